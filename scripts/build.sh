@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures and builds everything into build/ (or $PRAMIK2_BUILD_DIR) with all cores.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${PRAMIK2_BUILD_DIR:-$root/build}
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${PRAMIK2_CMAKE_ARGS:-}
+fi
+cmake --build "$build" --parallel "${PRAMIK2_JOBS:-$(nproc)}"

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. Exits non-zero when a test fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh"
+build=${PRAMIK2_BUILD_DIR:-$root/build}
+cd "$build"
+ctest --output-on-failure --parallel "${PRAMIK2_JOBS:-$(nproc)}" --timeout 300
