@@ -1,0 +1,15 @@
+// untUtils: the text utilities every layer of the engine uses.
+//
+// The unit is large, so it is declared in several headers by topic; including
+// this one gives all of them.
+#pragma once
+
+#include "foundation/ByteSet.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/StrPrim.h"
+
+// -- character classes, case, rule lists, letter sets, scanners, frequency counters
+
+// -- collation, numbers in words, code pages, Russian scripts, Format
+
+// -- registry, stream and file helpers
