@@ -41,7 +41,9 @@ TEST(LineCodec, ReservedSetHoldsWhatATextLineWouldLoseAndTheShiftLeavesIt) {
     for (int b = 0; b <= 0x20; ++b) EXPECT_TRUE(reserved.Has(b)) << b;
     EXPECT_TRUE(reserved.Has(kCodecEscapeByte));
     for (int b = 0; b < 256; ++b)
-        if (reserved.Has(b)) EXPECT_FALSE(reserved.Has((b + kCodecShift) & 0xFF)) << b;
+        if (reserved.Has(b)) {
+            EXPECT_FALSE(reserved.Has((b + kCodecShift) & 0xFF)) << b;
+        }
 }
 
 TEST(LineCodec, RandomLinesRoundTripInEveryProductAndMode) {
@@ -92,7 +94,9 @@ TEST(LineCodec, LengthIsOnePlusBytesPlusEscapes) {
             ASSERT_EQ(coded.size(), 3u + escapes);
             shortest |= coded.size() == 3;
             longest |= coded.size() == 5;
-            if (coded.size() == 5) ASSERT_EQ(codec.DecodeRecord(coded, kProduct, 1), plain);
+            if (coded.size() == 5) {
+                ASSERT_EQ(codec.DecodeRecord(coded, kProduct, 1), plain);
+            }
         }
     EXPECT_TRUE(shortest);
     EXPECT_TRUE(longest);
