@@ -70,6 +70,8 @@ constexpr auto kIndeclinable =
 
 void BuildMasculine(Build& b) {
     const std::string& w = b.w;
+    // The lemma is its own masculine nominative: a superlative or a noun phrase needs it in the table.
+    b.S(S::mnom) = w;
     std::string gen;
     std::string r;
     if (In(w, "<moj><tvoj><svoj><koj>")) {

@@ -45,6 +45,7 @@ TEST(RusAdjective, FullDeclension) {
         {"novyj", "7", 0, 0, 2, 4, 0, false, "novyh"}, // plural animate accusative
         {"novyj", "7", 0, 1, 2, 4, 0, false, "novye"},
         {"novyj", "7", 0, 1, 1, 2, 2, false, "samogo novogo"},
+        {"novyj", "7", 0, 1, 1, 1, 2, false, "samyj novyj"},
         {"novyj", "7", 0, 3, 2, 5, 2, false, "samymi novymi"},
         {"novyj", "7", 0, 3, 1, 3, 1, false, "novee"}, // comparative in every case
         {"novyj", "7", 0, 1, 1, 7, 0, false, "novyj"}, // case outside 1..6: nominative

@@ -54,6 +54,7 @@ TEST_F(RusNoun, FrameworkAndPicker) {
         {"sani", "4", G, "sani"},    // plural-only: singular request gives the lemma
         {"sani", "4", G + P, "sanej"},
         {"belyj dom", "<1", G, "belogo doma"},
+        {"belyj dom", "<1", N, "belyj dom"},
         {"belyj dom", "<1", I + P, "belymi domámi"_cp},
         {"dom otdyha", "%1", D, "domu otdyha"},
         {"dom belyj", ">1", D, "domu belomu"},
