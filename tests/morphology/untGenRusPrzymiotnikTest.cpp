@@ -163,6 +163,29 @@ TEST(RusAdjective, ShortFormsAndComparatives) {
     EXPECT_EQ(RussianAdjectiveTable()[PrzymSlot::stwyzszy][0], "");
 }
 
+// List words that were misspelt in the rules are found under their real spelling.
+TEST(RusAdjective, CorrectedListWords) {
+    struct Case {
+        std::string lemma;
+        int slot;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"psalomşičij"_cp, PrzymSlot::mgen, "psalomşič'ego"_cp},
+        {"os'minožij"_cp, PrzymSlot::mgen, "os'minož'ego"_cp},
+        {"malen'kij", PrzymSlot::stwyzszy, "men'še"_cp},
+        {"židkij"_cp, PrzymSlot::stwyzszy, "žiže"_cp},
+        {"nekotoryj", PrzymSlot::kmnom, ""},
+        {"devânostyj"_cp, PrzymSlot::kfnom, ""},
+        {"bližnij"_cp, PrzymSlot::kfnom, "bližnâ"_cp},
+        {"bližnij"_cp, PrzymSlot::kmnom, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(BuildRussianAdjectiveParadigm(c.lemma, "7", 0, "", ""), 0) << c.lemma;
+        EXPECT_EQ(RussianAdjectiveTable()[static_cast<std::size_t>(c.slot)][0], c.expected) << c.lemma;
+    }
+}
+
 TEST(RusAdjective, PrefixSuffixAndClear) {
     ASSERT_EQ(BuildRussianAdjectiveParadigm("pročitannyj"_cp, "7", kRusParticiplePastPassive, "ne", "sâ"_cp),
               0);

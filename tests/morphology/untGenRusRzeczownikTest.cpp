@@ -116,6 +116,9 @@ TEST_F(RusNoun, Masculine) {
         {"les", "1", L, "lese"},
         {"les", "1", L, "lesú"_cp, kRusNoun, false, true},
         {"brat", "10", N + P, "brat'â"_cp},
+        {"brat", "10", G + P, "brat'ev"},
+        {"list", "1", G + P, "list'ev"},
+        {"drug", "10", G + P, "druzéj"_cp},
         {"drug", "10", N + P, "druz'ä"_cp},
         {"sosed", "10", N + P, "sosedi"},
         {"čelovek"_cp, "10", N + P, "lűdi"_cp},
@@ -139,7 +142,10 @@ TEST_F(RusNoun, Masculine) {
         {"dâdâ"_cp, "10", G + P, "dâdej"_cp},
         {"dâdâ"_cp, "10", D + P, "dâdâm"_cp},
         {"mužčina"_cp, "10", I, "mužčinoj"_cp},
-        {"slugá"_cp, "10", N + P, "slúgy"_cp},
+        {"slugá"_cp, "10", G, "slugí"_cp},
+        {"slugá"_cp, "10", N + P, "slúgi"_cp},
+        {"slugá"_cp, "10", G + P, "slúg"_cp},
+        {"vel'moža"_cp, "10", I, "vel'možej"_cp},
         {"domiško"_cp, "1", G, "domiška"_cp},
         {"podmaster'e", "10", G + P, "podmaster'ev"},
         {"put'", "1", I, "putëm"_cp},
@@ -233,6 +239,17 @@ TEST_F(RusNoun, SpecialTypes) {
         {"Tokio", "1", G, "Tokio"},
         {"SŠA"_cp, "4", G + P, "SŠA"_cp},
         {"metro", "3", L, "metro"},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// List words that were misspelt in the rules are found under their real spelling.
+TEST_F(RusNoun, CorrectedListWords) {
+    const NounCase cases[] = {
+        {"pustomelâ"_cp, "10", G + P, "pustomelej"},
+        {"rant", "1", L, "rantú"_cp, kRusNoun, false, true},
+        {"ělektropoezd"_cp, "1", N + P, "ělektropoezdá"_cp},
+        {"krűk"_cp, "1", N + P, "krűč'â"_cp},
     };
     Check(std::begin(cases), std::end(cases));
 }
