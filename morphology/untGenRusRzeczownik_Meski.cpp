@@ -250,7 +250,9 @@ std::string GenitivePlural11(Build& b, const std::string& P) {
     } else if ((endsI || last == 0xE2 || last == 0xE4) && RusVowels().Has(before)) {
         r = ByExact(P, "i=ev,í=év,â=ev,ä=év"_cp);
     } else {
-        r = ByExact(P, "i=ej,í=éj,â=ev,ä=év,cy=cev,cý=cóv,y=ov,ý=óv,á=óv,e="_cp);
+        // A soft-stem plural in -â after a consonant takes -ej (učitelä → učiteléj); -ev
+        // belongs to the plurals in -â after a vowel (kraä → kraév), handled above.
+        r = ByExact(P, "i=ej,í=éj,â=ej,ä=éj,cy=cev,cý=cóv,y=ov,ý=óv,á=óv,e="_cp);
     }
     if (b.stressClass == 201 || b.stressClass == 301) r = StressedEnding(r, RusVowels(), b.Force());
     return r;

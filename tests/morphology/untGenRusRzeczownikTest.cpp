@@ -136,6 +136,8 @@ TEST_F(RusNoun, Masculine) {
         {"muravéj"_cp, "10", G, "murav'ä"_cp},
         {"kraj", "1", G, "kraâ"_cp},
         {"kraj", "1", G + P, "kraév"_cp},
+        {"učítel'"_cp, "10", N + P, "učitelä"_cp},
+        {"učítel'"_cp, "10", G + P, "učiteléj"_cp},
         {"geroj", "105", G, "geroâ"_cp}, // sub-code 5: not an adjectival noun
         {"muzéj"_cp, "1", D, "muzéű"_cp},
         {"dâdâ"_cp, "10", N + P, "dâdi"_cp},
