@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -254,6 +256,27 @@ TEST_F(RusNoun, CorrectedListWords) {
         {"krűk"_cp, "1", N + P, "krűč'â"_cp},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// The modules keep their paradigm in shared state; each public entry holds the
+// Russian inflection lock, so callers on several threads still get their own forms.
+TEST_F(RusNoun, ThreadsGetTheirOwnForms) {
+    const NounCase cases[] = {
+        {"stol", "1", G, "stola"},
+        {"golová"_cp, "2", A, "gólovu"_cp},
+        {"belyj dom", "<1", G, "belogo doma"},
+        {"oknó"_cp, "3", G + P, "ókon"_cp},
+    };
+    std::vector<int> wrong(std::size(cases), 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < std::size(cases); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 300; ++i)
+                if (Form(cases[t]) != cases[t].expected) ++wrong[t];
+        });
+    }
+    for (auto& th : threads) th.join();
+    for (std::size_t t = 0; t < std::size(cases); ++t) EXPECT_EQ(wrong[t], 0) << cases[t].lemma;
 }
 
 TEST_F(RusNoun, ClearTable) {
