@@ -173,7 +173,7 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                       "zbroja=zbrój,studnia=studzien,suknia=sukien,wiśnia=wiśni,stajnia=stajni,kuchnia=kuchni,"
                       "msza=mszy,loża=lóż,zorza=zórz,owca=owiec,rogoża=rogóż,wstęga=wstąg,panna=panien,wanna=wanien,"
                       "rynna=rynien,królewna=królewien,ćma=ciem,trumna=trumien,grzywna=grzywien,ciżma=ciżem,"
-                      "sarna=saren,troska=trosk,carewna=carewien,baronówna=baronówien,carówna=carewien"_cp,
+                      "sarna=saren,troska=trosk,carewna=carewien,baronówna=baronówien,carówna=carówien"_cp,
                       pgen)) {
     } else if (In(L, "<klamra><mutra><wydra><zadra>") && Apply("ra=er", L, pgen)) {
     } else if (In(L, "<pardwa><brzytwa><tratwa><łyżwa>"_cp) && Apply("wa=ew", L, pgen)) {
