@@ -61,7 +61,9 @@ std::string TBaseModulOdmiany::FormByName(std::string_view name) const {
     return {};
 }
 
-int TBaseModulOdmiany::SlotCount() const { return slotCount_; }
+int TBaseModulOdmiany::SlotCount() const {
+    return slotCount_;
+}
 
 int TBaseModulOdmiany::SlotNumber(int position) const {
     return position >= 1 && position <= slotCount_ ? slotNumbers_[position] : 0;

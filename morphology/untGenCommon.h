@@ -38,7 +38,7 @@ struct TSlotForm {
 };
 
 class TBaseModulOdmiany {
-public:
+  public:
     // Roles of a module: what it is used for.
     static constexpr std::uint8_t kRoleMain = 0;              // top-level modules, noun agreement modules
     static constexpr std::uint8_t kRoleVerbalNoun = 1;        // the verb's verbal noun
@@ -81,7 +81,7 @@ public:
     std::string Prefix() const;
     std::string Suffix() const;
 
-protected:
+  protected:
     // Fills the slot list, the names and the column range.
     virtual void LoadSlots() = 0;
     // Fills the form table for the current lemma and code.

@@ -75,10 +75,13 @@ int DeclineAdjectiveTable(std::string_view word, std::string_view code, TAdjecti
     if (cd == "79" || cd == "799") {
         for (int i = 0; i <= 46; ++i) t[static_cast<std::size_t>(i)] = lemma;
     } else {
-        if (EndsAny(lemma, "a,e")) ApplyInPlace("jedna=jeden,jedne=jeden,ka=ki,ga=gi,la=li,ia=i,a=y,le=li,ie=i,e=y", lemma);
+        if (EndsAny(lemma, "a,e"))
+            ApplyInPlace("jedna=jeden,jedne=jeden,ka=ki,ga=gi,la=li,ia=i,a=y,le=li,ie=i,e=y", lemma);
         std::string hard, soft, f;
-        if (!Lookup(lemma, "ów=ow,pewien=pewn,winien=winn,niejeden=niejedn,jeden=jedn,żaden=żadn,tamten=tamt,ten=t"_cp,
-                    hard) &&
+        if (!Lookup(
+                lemma,
+                "ów=ow,pewien=pewn,winien=winn,niejeden=niejedn,jeden=jedn,żaden=żadn,tamten=tamt,ten=t"_cp,
+                hard) &&
             !Apply("ój=oj,wszystek=wszystki,pełen=pełn,wesół=wesoł,y=,a=,li=l"_cp, lemma, hard))
             hard = lemma;
         if (!Lookup(lemma,
@@ -112,7 +115,8 @@ int DeclineAdjectiveTable(std::string_view word, std::string_view code, TAdjecti
         t[21] = f;
         t[22] = hard + "ej";
         t[23] = t[22];
-        if (!Lookup(lemma, "ten=tę,wszystek=wszystką"_cp, f) && !Apply("ki=ką,gi=gą"_cp, lemma, f)) f = hard + "ą"_cp.str();
+        if (!Lookup(lemma, "ten=tę,wszystek=wszystką"_cp, f) && !Apply("ki=ką,gi=gą"_cp, lemma, f))
+            f = hard + "ą"_cp.str();
         t[24] = f;
         if (!Lookup(lemma, "ten=tą"_cp, f)) f = t[24];
         t[25] = f;
@@ -128,7 +132,8 @@ int DeclineAdjectiveTable(std::string_view word, std::string_view code, TAdjecti
         t[46] = soft + "ch";
 
         // Neuter.
-        if (!Lookup(lemma, "ów=owo,niejeden=niejedno,jeden=jedno,sam=samo,ten=to,tamten=tamto,wszystek=wszystko"_cp,
+        if (!Lookup(lemma,
+                    "ów=owo,niejeden=niejedno,jeden=jedno,sam=samo,ten=to,tamten=tamto,wszystek=wszystko"_cp,
                     f))
             f = hard + "e";
         t[28] = f;

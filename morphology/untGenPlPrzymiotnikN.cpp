@@ -21,10 +21,10 @@ constexpr int kAgreement[7][2][7] = {
     {{pznom, pgen, pdat, pzacc, pins, ploc, pznom}, {pznom, pgen, pdat, pzacc, pins, ploc, pznom}},
 };
 
-constexpr const char* kSlotNames[] = {
-    "mnom",  "mgen",   "mdat", "mzacc", "mnzacc", "mins",   "mloc", "mvoc", "fnom", "fgen", "fdat",
-    "facc",  "fins",   "floc", "fvoc",  "nnom",   "ngen",   "ndat", "nacc", "nins", "nloc", "nvoc",
-    "pznom", "pnznom", "pgen", "pdat",  "pzacc",  "pnzacc", "pins", "ploc", "adv"};
+constexpr const char* kSlotNames[] = {"mnom", "mgen", "mdat",  "mzacc",  "mnzacc", "mins", "mloc",  "mvoc",
+                                      "fnom", "fgen", "fdat",  "facc",   "fins",   "floc", "fvoc",  "nnom",
+                                      "ngen", "ndat", "nacc",  "nins",   "nloc",   "nvoc", "pznom", "pnznom",
+                                      "pgen", "pdat", "pzacc", "pnzacc", "pins",   "ploc", "adv"};
 
 } // namespace
 
@@ -77,6 +77,10 @@ std::string TOdmianaPolskiPrzymiotnik::AdjectiveForm(std::string_view lemma, std
         if (nounCase < 1 || nounCase > 7) nounCase = 1;
         if (adverbSwitch)
             result = ComparativeBase(FormRef(adjslot::adv), "9", degree);
+        else if (code_ == "9")
+            // An adverb has only its adverb slot, which already holds the compared
+            // word; no agreement slot exists to read.
+            result = FormRef(adjslot::adv);
         else
             result = FormRef(AgreeingAdjectiveSlot(gender, number, nounCase));
     }
@@ -90,27 +94,30 @@ std::string TOdmianaPolskiPrzymiotnik::ComparativeBase(std::string_view word, st
     std::string form;
     bool got = false;
     if (code == "8") {
-        got = Lookup(word,
-                     "biały=bielszy,blady=bledszy,bliski=bliższy,brzydki=brzydszy,cienki=cieńszy,ciężki=cięższy,"
-                     "czerwony=czerwieńszy,częsty=częstszy,daleki=dalszy,dobry=lepszy,duży=większy,dziki=dzikszy,"
-                     "gęsty=gęstszy,gładki=gładszy,głęboki=głębszy,gorący=gorętszy,krótki=krótszy,lekki=lżejszy,"
-                     "mały=mniejszy,mądry=mądrzejszy,miękki=miększy,niski=niższy,prędki=prędszy,prosty=prostszy,"
-                     "rosły=roślejszy,rzadki=rzadszy,słodki=słodszy,szalony=szaleńszy,szeroki=szerszy,"
-                     "szybki=szybszy,śmiały=śmielszy,świeży=świeższy,tłusty=tłustszy,twardy=twardszy,"
-                     "wąski=węższy,wesoły=weselszy,wielki=większy,wysoki=wyższy,zielony=zieleńszy,zły=gorszy,"
-                     "zwięzły=zwięźlejszy"_cp,
-                     form);
+        got = Lookup(
+            word,
+            "biały=bielszy,blady=bledszy,bliski=bliższy,brzydki=brzydszy,cienki=cieńszy,ciężki=cięższy,"
+            "czerwony=czerwieńszy,częsty=częstszy,daleki=dalszy,dobry=lepszy,duży=większy,dziki=dzikszy,"
+            "gęsty=gęstszy,gładki=gładszy,głęboki=głębszy,gorący=gorętszy,krótki=krótszy,lekki=lżejszy,"
+            "mały=mniejszy,mądry=mądrzejszy,miękki=miększy,niski=niższy,prędki=prędszy,prosty=prostszy,"
+            "rosły=roślejszy,rzadki=rzadszy,słodki=słodszy,szalony=szaleńszy,szeroki=szerszy,"
+            "szybki=szybszy,śmiały=śmielszy,świeży=świeższy,tłusty=tłustszy,twardy=twardszy,"
+            "wąski=węższy,wesoły=weselszy,wielki=większy,wysoki=wyższy,zielony=zieleńszy,zły=gorszy,"
+            "zwięzły=zwięźlejszy"_cp,
+            form);
         if (!got &&
-            !InAngleList(word, "<chory><żelazny><konny><pochyły><szary><mokry><ponury><prawy><lewy><górny><dolny>"_cp,
-                         true, false) &&
+            !InAngleList(
+                word, "<chory><żelazny><konny><pochyły><szary><mokry><ponury><prawy><lewy><górny><dolny>"_cp,
+                true, false) &&
             !EndsAny(word, "yły,szły,sty,any,ony,ki,ski,owy") &&
             !EndsWithAnyAfterSet(word, Consonants(), "by,dy,hy,py,gi,pi", true)) {
             if (EndsWithAnyAfterSet(word, Vowels(), "gi,pi,ły,ny,ry,ty,wy,ni,by,dy,hy,py"_cp, true))
                 got = Apply("gi=ższy,pi=pszy,ły=lszy,ny=ńszy,ni=ńszy,y=szy"_cp, word, form);
             else
-                got = Apply("sły=ślejszy,zły=źlejszy,ły=lejszy,czny=czniejszy,szny=szniejszy,rzny=rzniejszy,"
-                            "sny=śniejszy,zny=źniejszy,ny=niejszy,ni=niejszy,ry=rzejszy,ty=ciejszy,wy=wiejszy"_cp,
-                            word, form);
+                got = Apply(
+                    "sły=ślejszy,zły=źlejszy,ły=lejszy,czny=czniejszy,szny=szniejszy,rzny=rzniejszy,"
+                    "sny=śniejszy,zny=źniejszy,ny=niejszy,ni=niejszy,ry=rzejszy,ty=ciejszy,wy=wiejszy"_cp,
+                    word, form);
         }
     } else if (code == "9") {
         got = Lookup(word, "daleko=dalej,wysoko=wyżej"_cp, form);
@@ -168,10 +175,11 @@ bool TOdmianaPolskiPrzymiotnik::GenerateParadigm() {
 
 void TOdmianaPolskiPrzymiotnik::BuildStems(std::string& hard, std::string& soft) const {
     const std::string& lemma = workLemma_;
-    if (!Lookup(lemma,
-                "ów=ow,zdrów=zdrow,pewien=pewn,winien=winn,niejeden=niejedn,jeden=jedn,żaden=żadn,tamten=tamt,"
-                "ten=t"_cp,
-                hard) &&
+    if (!Lookup(
+            lemma,
+            "ów=ow,zdrów=zdrow,pewien=pewn,winien=winn,niejeden=niejedn,jeden=jedn,żaden=żadn,tamten=tamt,"
+            "ten=t"_cp,
+            hard) &&
         !Apply("ój=oj,wszystek=wszystki,pełen=pełn,wesół=wesoł,y=,a=,li=l,yi=yj"_cp, lemma, hard))
         hard = lemma;
     if (!Lookup(lemma,
@@ -200,14 +208,16 @@ void TOdmianaPolskiPrzymiotnik::FillForms(const std::string& hard, const std::st
     SetForm(fnom, f);
     SetForm(fgen, hard + "ej");
     SetForm(fdat, FormRef(fgen));
-    if (!Lookup(lemma, "ten=tę,wszystek=wszystką"_cp, f) && !Apply("ki=ką,gi=gą"_cp, lemma, f)) f = hard + "ą"_cp.str();
+    if (!Lookup(lemma, "ten=tę,wszystek=wszystką"_cp, f) && !Apply("ki=ką,gi=gą"_cp, lemma, f))
+        f = hard + "ą"_cp.str();
     SetForm(facc, f);
     if (!Lookup(lemma, "ten=tą"_cp, f)) f = FormRef(facc);
     SetForm(fins, f);
     SetForm(floc, FormRef(fgen));
     SetForm(fvoc, FormRef(fnom));
 
-    if (!Lookup(lemma, "ów=owo,niejeden=niejedno,jeden=jedno,sam=samo,ten=to,tamten=tamto,wszystek=wszystko"_cp, f))
+    if (!Lookup(lemma,
+                "ów=owo,niejeden=niejedno,jeden=jedno,sam=samo,ten=to,tamten=tamto,wszystek=wszystko"_cp, f))
         f = hard + "e";
     SetForm(nnom, f);
     SetForm(ngen, hard + "ego");
@@ -221,14 +231,17 @@ void TOdmianaPolskiPrzymiotnik::FillForms(const std::string& hard, const std::st
         const bool applied =
             role_ == kRolePassiveParticiple
                 ? Apply("ki=cy,gi=dzy,ony=eni,szny=szni,rzny=rzni,czny=czni,dzny=dzni,zny=źni,sny=śni,ry=rzy,"
-                        "szy=si,sty=ści,ty=ci,ży=zi,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,szły=szli,czły=czli,"
+                        "szy=si,sty=ści,ty=ci,ży=zi,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,szły=szli,czły="
+                        "czli,"
                         "rzły=rzli,zły=źli,ły=li,y=i,i=i"_cp,
                         soft, f)
-                : Apply("wesoły=weseli,ciony=ceni,dziony=dzeni,szny=szni,rzny=rzni,czny=czni,dzny=dzni,łony=łoni,"
-                        "wony=woni,rony=roni,ki=cy,gi=dzy,ony=eni,zny=źni,sny=śni,ry=rzy,szy=si,sty=ści,ty=ci,"
-                        "duży=duzi,ży=ży,chy=si,hy=si,cy=cy,czy=czy,dzy=dzy,dy=dzi,sły=śli,szły=szli,czły=czli,"
-                        "rzły=rzli,zły=źli,ły=li,y=i,i=i"_cp,
-                        soft, f);
+                : Apply(
+                      "wesoły=weseli,ciony=ceni,dziony=dzeni,szny=szni,rzny=rzni,czny=czni,dzny=dzni,łony="
+                      "łoni,"
+                      "wony=woni,rony=roni,ki=cy,gi=dzy,ony=eni,zny=źni,sny=śni,ry=rzy,szy=si,sty=ści,ty=ci,"
+                      "duży=duzi,ży=ży,chy=si,hy=si,cy=cy,czy=czy,dzy=dzy,dy=dzi,sły=śli,szły=szli,czły=czli,"
+                      "rzły=rzli,zły=źli,ły=li,y=i,i=i"_cp,
+                      soft, f);
         if (!applied) f.clear();
     }
     SetForm(pznom, f);
@@ -241,14 +254,15 @@ void TOdmianaPolskiPrzymiotnik::FillForms(const std::string& hard, const std::st
     SetForm(ploc, soft + "ch");
 
     if (!Lookup(lemma, "wytrzymały=wytrzymale,mocny=mocno,suty=suto", f) &&
-        !Apply("cały=cało,chytry=chytrze,ciepły=ciepło,czerwony=czerwono,częsty=często,gęsty=gęsto,"
-               "czysty=czysto,dobry=dobrze,goły=goło,mądry=mądrze,mdły=mdło,miły=miło,okrągły=okrągło,"
-               "prosty=prosto,szczery=szczerze,szczodry=szczodrze,śmiały=śmiało,wesoły=wesoło,zielony=zielono,"
-               "świadomy=świadomie,późniejszy=później,zupełny=zupełnie,pełny=pełno,pusty=pusto,tłusty=tłusto,"
-               "biały=biało,cały=cało,mały=mało,czny=cznie,szny=sznie,rzny=rznie,omy=omo,ony=enie,owy=owo,"
-               "esny=eśnie,osny=ośnie,sny=sno,zny=źnie,sły=śle,sty=ście,szły=szle,zły=źle,ki=ko,li=lo,ły=le,"
-               "my=mie,ny=nie,pi=pio,ry=ro,ty=cie,wy=wie,y=o,ni=nio,yi=yjo,gi=go,ki=ko,li=lo,i=io,go=go"_cp,
-               lemma, f))
+        !Apply(
+            "cały=cało,chytry=chytrze,ciepły=ciepło,czerwony=czerwono,częsty=często,gęsty=gęsto,"
+            "czysty=czysto,dobry=dobrze,goły=goło,mądry=mądrze,mdły=mdło,miły=miło,okrągły=okrągło,"
+            "prosty=prosto,szczery=szczerze,szczodry=szczodrze,śmiały=śmiało,wesoły=wesoło,zielony=zielono,"
+            "świadomy=świadomie,późniejszy=później,zupełny=zupełnie,pełny=pełno,pusty=pusto,tłusty=tłusto,"
+            "biały=biało,cały=cało,mały=mało,czny=cznie,szny=sznie,rzny=rznie,omy=omo,ony=enie,owy=owo,"
+            "esny=eśnie,osny=ośnie,sny=sno,zny=źnie,sły=śle,sty=ście,szły=szle,zły=źle,ki=ko,li=lo,ły=le,"
+            "my=mie,ny=nie,pi=pio,ry=ro,ty=cie,wy=wie,y=o,ni=nio,yi=yjo,gi=go,ki=ko,li=lo,i=io,go=go"_cp,
+            lemma, f))
         f.clear();
     SetForm(adv, f);
 }

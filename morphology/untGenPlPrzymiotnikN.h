@@ -27,7 +27,7 @@ inline constexpr int adv = 31;
 int AgreeingAdjectiveSlot(int gender, int number, int nounCase);
 
 class TOdmianaPolskiPrzymiotnik final : public TBaseModulOdmiany {
-public:
+  public:
     TOdmianaPolskiPrzymiotnik(TBaseOdmiana* owner, std::uint8_t role);
 
     // One form by case 1..7, number 1..2, gender 0..6 and degree 0..2; with
@@ -45,11 +45,11 @@ public:
     // The gender the last generation settled on (-1: the requested one decides).
     int GenderOverride() const;
 
-protected:
+  protected:
     void LoadSlots() override;
     bool GenerateParadigm() override;
 
-private:
+  private:
     void BuildStems(std::string& hard, std::string& soft) const;
     void FillForms(const std::string& hard, const std::string& soft);
     void ComposeWithParticle();

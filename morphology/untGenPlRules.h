@@ -51,19 +51,28 @@ inline bool In(std::string_view word, std::string_view angleList) {
 }
 
 // w ends with text, ignoring case.
-inline bool Ends(std::string_view w, std::string_view text) { return EndsWithText(w, text, false); }
+inline bool Ends(std::string_view w, std::string_view text) {
+    return EndsWithText(w, text, false);
+}
 
 // w ends with one item of a comma list, case-sensitive.
-inline bool EndsAny(std::string_view w, std::string_view commaList) { return EndsWithAnyOf(w, commaList, true); }
+inline bool EndsAny(std::string_view w, std::string_view commaList) {
+    return EndsWithAnyOf(w, commaList, true);
+}
 
 // The last byte of w is a vowel.
-inline bool EndsWithVowel(std::string_view w) { return !w.empty() && Vowels().Has(CharAt(w, Length(w))); }
+inline bool EndsWithVowel(std::string_view w) {
+    return !w.empty() && Vowels().Has(CharAt(w, Length(w)));
+}
 
 // w without its last n bytes.
-inline std::string DropLast(std::string_view w, int n = 1) { return CutEnd(w, n); }
+inline std::string DropLast(std::string_view w, int n = 1) {
+    return CutEnd(w, n);
+}
 
 // The last occurrence of byte `from` or `from2` in w replaced by `to`; w unchanged when neither occurs.
-inline std::string ReplaceLastOf(std::string_view w, unsigned char from, unsigned char from2, unsigned char to) {
+inline std::string ReplaceLastOf(std::string_view w, unsigned char from, unsigned char from2,
+                                 unsigned char to) {
     std::string r(w);
     for (int i = Length(r); i >= 1; --i) {
         const unsigned char c = CharAt(r, i);

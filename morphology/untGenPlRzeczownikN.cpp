@@ -19,8 +19,8 @@ using TCompound = std::array<std::string, 13>;
 
 const std::vector<TCompound>& Compounds() {
     static const std::vector<TCompound> table = {
-        {"Wielkanoc"_cp, "Wielkiejnocy"_cp, "Wielkiejnocy"_cp, "Wielkanoc"_cp, "Wielkąnocą"_cp, "Wielkiejnocy"_cp,
-         "Wielkanocy"_cp, "", "", "", "", "", ""},
+        {"Wielkanoc"_cp, "Wielkiejnocy"_cp, "Wielkiejnocy"_cp, "Wielkanoc"_cp, "Wielkąnocą"_cp,
+         "Wielkiejnocy"_cp, "Wielkanocy"_cp, "", "", "", "", "", ""},
         {"rzeczpospolita"_cp, "rzeczypospolitej"_cp, "rzeczypospolitej"_cp, "rzeczpospolitą"_cp,
          "rzecząpospolitą"_cp, "rzeczypospolitej"_cp, "rzeczypospolita"_cp, "rzeczypospolite"_cp,
          "rzeczypospolitych"_cp, "rzeczompospolitym"_cp, "rzeczypospolite"_cp, "rzeczamipospolitymi"_cp,

@@ -27,7 +27,7 @@ inline constexpr int owy = 14, zdrob = 15, femin = 16, pgenArch = 17, ski = 18;
 } // namespace nounslot
 
 class TOdmianaPolskiRzeczownik final : public TBaseModulOdmiany {
-public:
+  public:
     TOdmianaPolskiRzeczownik(TBaseOdmiana* owner, std::uint8_t role);
     ~TOdmianaPolskiRzeczownik() override;
 
@@ -42,11 +42,11 @@ public:
     // The gender the last code was read as, -1 when it gave none.
     int Gender() const;
 
-protected:
+  protected:
     void LoadSlots() override;
     bool GenerateParadigm() override;
 
-private:
+  private:
     void ReadCode();
     void ApplyVowelAlternation();
     bool Digit(int d) const { return d >= 0 && d <= 9 && digits_.test(static_cast<std::size_t>(d)); }

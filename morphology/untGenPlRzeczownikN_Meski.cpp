@@ -28,11 +28,13 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     // 1. Genitive. The a-stem mark: the noun declines like a feminine noun in -a.
     bool aStem = false;
     std::string gen;
-    if (Lookup(L,
-               "ojciec=ojca,Ojciec=Ojca,praojciec=praojca,kozioł=kozła,osioł=osła,kocioł=kotła,chrzest=chrztu,"
-               "dech=tchu,przeddzień=przedednia,deszcz=deszczu,tydzień=tygodnia,garniec=garnca,kwiecień=kwietnia,"
-               "kościół=kościoła,świat=świata,sąsiad=sąsiada,ksiądz=księdza"_cp,
-               gen)) {
+    if (Lookup(
+            L,
+            "ojciec=ojca,Ojciec=Ojca,praojciec=praojca,kozioł=kozła,osioł=osła,kocioł=kotła,chrzest=chrztu,"
+            "dech=tchu,przeddzień=przedednia,deszcz=deszczu,tydzień=tygodnia,garniec=garnca,kwiecień="
+            "kwietnia,"
+            "kościół=kościoła,świat=świata,sąsiad=sąsiada,ksiądz=księdza"_cp,
+            gen)) {
     } else if (In(L, "<Czarnogórzec><czerwonoskórzec><marzec><Marzec><dworzec><kobierzec><korzec><kwarzec>"
                      "<proporzec><wzorzec><mędrzec><starzec><gróboskórzec><nurzec>"_cp) &&
                Apply("rzec=rca", L, gen)) {
@@ -78,17 +80,20 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
             }
         }
     } else {
-        if (!ApplyInPlace("ń=ni,ś=si,ź=zi,ć=ci"_cp, stem) && Digit(6) && EndsAny(stem, "b,f,m,p,w")) stem += "i";
+        if (!ApplyInPlace("ń=ni,ś=si,ź=zi,ć=ci"_cp, stem) && Digit(6) && EndsAny(stem, "b,f,m,p,w"))
+            stem += "i";
         const bool notPersonal = gender_ == 1 || gender_ == 2;
-        if (notPersonal &&
-            In(L, "<antrykot><bufor><cekin><for><grot><kilof><klaps><konar><konidiofor><konus><kotlet><lambrekin>"
-                  "<liczman><mat><piorun><płat><rentgen><tost><wywijas><zadzior><śmigus><śrubokręt><bilard><motor>"
-                  "<mostek><token><blog>"_cp)) {
+        if (notPersonal && In(L, "<antrykot><bufor><cekin><for><grot><kilof><klaps><konar><konidiofor><konus>"
+                                 "<kotlet><lambrekin>"
+                                 "<liczman><mat><piorun><płat><rentgen><tost><wywijas><zadzior><śmigus><"
+                                 "śrubokręt><bilard><motor>"
+                                 "<mostek><token><blog>"_cp)) {
             gen = stem + "a";
         } else if (notPersonal &&
-                   In(L, "<Dublin><bakłażan><bar><blezer><cirrus><cumulus><folder><jodofor><jonnofor><kantor>"
-                         "<karpofor><kilogramometr><kilwater><kostur><kłus><lumen><luminafor><luminofor><migdał>"
-                         "<osmofor><por><porofor><puf><sandał><skotofor><zefir><toner><adapter><tłok>"_cp)) {
+                   In(L,
+                      "<Dublin><bakłażan><bar><blezer><cirrus><cumulus><folder><jodofor><jonnofor><kantor>"
+                      "<karpofor><kilogramometr><kilwater><kostur><kłus><lumen><luminafor><luminofor><migdał>"
+                      "<osmofor><por><porofor><puf><sandał><skotofor><zefir><toner><adapter><tłok>"_cp)) {
             gen = stem + "u";
         } else if (gender_ == 1) {
             gen = stem + (pattern_ == 1 ? "u" : "a");
@@ -105,7 +110,8 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     std::string dat;
     if (hrabia && Apply("ia=iemu", L, dat)) {
     } else if (Apply("ego=emu", gen, dat)) {
-    } else if (In(L, "<książę><arcyksiążę><ojciec><Ojciec><praojciec><pan><Pan><waćpan><bóg><Bóg><świat><kot><kat>"
+    } else if (In(L, "<książę><arcyksiążę><ojciec><Ojciec><praojciec><pan><Pan><waćpan><bóg><Bóg><świat><kot>"
+                     "<kat>"
                      "<diabeł><pies><kozioł><osioł><lew><chłopiec><ksiądz><brat>"_cp) &&
                Apply("a=u", gen, dat)) {
     } else if (In(L, "<człek><kiep><dziad><chłop>"_cp) && Apply("a=u", gen, dat)) {
@@ -114,9 +120,10 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     } else if (aStem && Apply("ki=ce,gi=dze,i=i", gen, dat)) {
     } else if (Ends(gen, "y")) {
         dat = DropLast(gen);
-        if (!ApplyInPlace("ch=sze,czn=cznie,szn=sznie,st=ście,zd=ździe,zn=źnie,sn=śnie,cz=czy,sz=szy,rz=rzy,dz=dzy,"
-                          "c=cy,t=cie,d=dzie,r=rze,h=że,ł=le"_cp,
-                          dat))
+        if (!ApplyInPlace(
+                "ch=sze,czn=cznie,szn=sznie,st=ście,zd=ździe,zn=źnie,sn=śnie,cz=czy,sz=szy,rz=rzy,dz=dzy,"
+                "c=cy,t=cie,d=dzie,r=rze,h=że,ł=le"_cp,
+                dat))
             dat += "ie";
     }
     SetForm(s::dat, dat);
@@ -156,7 +163,8 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
         loc = L + "u";
     } else {
         std::string W = O;
-        if (In(L, "<anioł><archanioł><sąsiad><dojazd><kwiat><las><najazd><obiad><objazd><odjazd><podjazd><pojazd>"
+        if (In(L, "<anioł><archanioł><sąsiad><dojazd><kwiat><las><najazd><obiad><objazd><odjazd><podjazd><"
+                  "pojazd>"
                   "<przejazd><przyjazd><rozjazd><wiatr><wjazd><wyjazd><zajazd><zjazd><kościół><popiół><świat>"
                   "<wszechświat><oddział>"_cp))
             W = ReplaceLastOf(W, 'a', 'o', 'e');
@@ -175,12 +183,14 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     std::string voc;
     if (In(L, "<książę><arcyksiążę>"_cp)) {
         voc = L;
-    } else if (Lookup(L,
-                      "Chrystus=Chryste,lud=ludu,dziad=dziadu,Kozak=Kozacze,pan=panie,waćpan=waćpanie,Pan=Panie,"
-                      "ksiądz=księże,człek=człeku,człowiek=człowieku,bóg=boże,Bóg=Boże,Jezus=Jezu"_cp,
-                      voc)) {
+    } else if (Lookup(
+                   L,
+                   "Chrystus=Chryste,lud=ludu,dziad=dziadu,Kozak=Kozacze,pan=panie,waćpan=waćpanie,Pan=Panie,"
+                   "ksiądz=księże,człek=człeku,człowiek=człowieku,bóg=boże,Bóg=Boże,Jezus=Jezu"_cp,
+                   voc)) {
     } else if (In(L, "<ojciec><Ojciec><praojciec><chłopiec><chciwiec><głupiec><malec><strzelec><tubylec>"
-                     "<zagorzalec><zarozumialec><zuchwalec><zwyrodnialec><cudzoziemiec><gorliwiec><krajowiec><kupiec>"
+                     "<zagorzalec><zarozumialec><zuchwalec><zwyrodnialec><cudzoziemiec><gorliwiec><krajowiec>"
+                     "<kupiec>"
                      "<niegodziwiec><obcokrajowiec><obrzydliwiec><poczciwiec><szubrawiec><wędrowiec><krawiec>"
                      "<światowiec><wielkoświatowiec><skąpiec>"_cp) &&
                Apply("c=cze,k=cze", O, voc)) {
@@ -202,7 +212,8 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     std::string pnom;
     if (Lookup(L,
                "człowiek=ludzie,praczłowiek=praludzie,podczłowiek=podludzie,nadczłowiek=nadludzie,rok=lata,"
-               "megawatorok=megawatolata,Czech=Czesi,Włoch=Włosi,mnich=mnisi,ksiądz=księża,dzień=dni,śmieć=śmieci,"
+               "megawatorok=megawatolata,Czech=Czesi,Włoch=Włosi,mnich=mnisi,ksiądz=księża,dzień=dni,śmieć="
+               "śmieci,"
                "anioł=aniołowie,archanioł=archaniołowie,brat=bracia,sąsiad=sąsiedzi,książę=książęta,"
                "arcyksiążę=arcyksiążęta,zakrystian=zakrystiani,diabeł=diabły,Polak=Polacy,mafiozo=mafiozi"_cp,
                pnom)) {
@@ -218,7 +229,8 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
             pnom = O + "owie";
         } else if (Digit(2)) {
             Apply("k=cy,g=dzy,c=cy,r=rzy,st=ści,d=dzi,t=ci,h=hy,=i"_cp, O, pnom);
-        } else if (gender_ == 1 && EndsAny(L, "ans,ons") && !In(L, "<sekans><cosecans><kosekans><renesans><Renesans>")) {
+        } else if (gender_ == 1 && EndsAny(L, "ans,ons") &&
+                   !In(L, "<sekans><cosecans><kosekans><renesans><Renesans>")) {
             pnom = O + "e";
         } else if (gender_ == 0 && Ends(L, "anin")) {
             Apply("anin=anie", L, pnom);
@@ -239,7 +251,8 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
         else if (Digit(3))
             Apply("y=owie", L, pnom);
         else if (gender_ == 0)
-            Apply("ki=cy,gi=dzy,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,zły=źli,ły=li,ony=oni,zny=źni,sny=śni,"
+            Apply("ki=cy,gi=dzy,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,zły=źli,ły=li,ony=oni,zny=źni,sny="
+                  "śni,"
                   "ry=rzy,szy=si,sty=ści,ty=ci,ży=zi,y=i,i=i"_cp,
                   L, pnom);
         else
@@ -259,18 +272,21 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
             Apply("a=i", L, pnom);
         else if (In(L, "<dziadzia>"))
             Apply("a=owie", L, pnom);
-        else if (In(L, "<mąciwoda><nosiwoda><przybłęda><skarżypyta><wagabunda><wiercipięta><woziwoda><łachudra>"
-                       "<ciamajda><fujara><maruda><niecnota><niedojda><niedorajda><znajda><zrzęda><satelita>"
-                       "<gamajda><niezdara><chamojło><ciura><klecha><przechrzta><rębajło><safanduła><sknera>"
-                       "<strachajło><wychrzta><wykidajło><zadziora><sierota><golibroda><haraburda><hałaburda>"
-                       "<kostera><moczygęba><moczymorda><paliwoda><przechera><srajda><ślamazara><ględa><kwękała>"_cp))
+        else if (
+            In(L,
+               "<mąciwoda><nosiwoda><przybłęda><skarżypyta><wagabunda><wiercipięta><woziwoda><łachudra>"
+               "<ciamajda><fujara><maruda><niecnota><niedojda><niedorajda><znajda><zrzęda><satelita>"
+               "<gamajda><niezdara><chamojło><ciura><klecha><przechrzta><rębajło><safanduła><sknera>"
+               "<strachajło><wychrzta><wykidajło><zadziora><sierota><golibroda><haraburda><hałaburda>"
+               "<kostera><moczygęba><moczymorda><paliwoda><przechera><srajda><ślamazara><ględa><kwękała>"_cp))
             Apply("a=y,o=y", L, pnom);
         else if (Digit(3))
             Apply("a=owie", L, pnom);
         else if (Digit(2))
             Apply("ka=cy,ga=dzy,sta=ści,ta=ci,zda=ździ,da=dzi,ra=rzy,za=zi,a=y,o=y"_cp, L, pnom);
         else
-            Apply("ca=cy,dza=dze,sza=sze,cza=cze,rza=rze,ża=że,ka=cy,ga=dzy,sta=ści,ta=ci,zda=ździ,da=dzi,ra=rzy,"
+            Apply("ca=cy,dza=dze,sza=sze,cza=cze,rza=rze,ża=że,ka=cy,ga=dzy,sta=ści,ta=ci,zda=ździ,da=dzi,ra="
+                  "rzy,"
                   "za=zi,la=le,ja=je,a=y,o=y"_cp,
                   L, pnom);
     }
@@ -278,27 +294,30 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
 
     // Plural genitive.
     std::string pgen;
-    if (Lookup(L,
-               "miesiąc=miesięcy,pieniądz=pieniędzy,zając=zajęcy,człowiek=ludzi,praczłowiek=praludzi,"
-               "podczłowiek=podludzi,nadczłowiek=nadludzi,rok=lat,megawatorok=megawatolat,przyjaciel=przyjaciół,"
-               "nieprzyjaciel=nieprzyjaciół,ksiądz=księży,brat=braci,książę=książąt,arcyksiążę=arcyksiążąt,"
-               "tysiąc=tysięcy,król=królów"_cp,
-               pgen)) {
+    if (Lookup(
+            L,
+            "miesiąc=miesięcy,pieniądz=pieniędzy,zając=zajęcy,człowiek=ludzi,praczłowiek=praludzi,"
+            "podczłowiek=podludzi,nadczłowiek=nadludzi,rok=lat,megawatorok=megawatolat,przyjaciel=przyjaciół,"
+            "nieprzyjaciel=nieprzyjaciół,ksiądz=księży,brat=braci,książę=książąt,arcyksiążę=arcyksiążąt,"
+            "tysiąc=tysięcy,król=królów"_cp,
+            pgen)) {
     } else if (hrabia && Apply("a=ów"_cp, L, pgen)) {
     } else if (Ends(L, "anin") && gender_ == 0) {
-        if (!Lookup(L,
-                    "Rosjanin=Rosjan,Egipcjanin=Egipcjan,Fenicjanin=Fenicjan,poganin=pogan,mieszczanin=mieszczan,"
-                    "ziemianin=ziemian,chrześcijanin=chrześcijan"_cp,
-                    pgen))
+        if (!Lookup(
+                L,
+                "Rosjanin=Rosjan,Egipcjanin=Egipcjan,Fenicjanin=Fenicjan,poganin=pogan,mieszczanin=mieszczan,"
+                "ziemianin=ziemian,chrześcijanin=chrześcijan"_cp,
+                pgen))
             Apply("nin=nów"_cp, L, pgen);
     } else if (!O.empty()) {
         if (Digit(4) || Digit(3)) {
             pgen = O + "ów"_cp.str();
         } else if (EndsAny(O, "c") && EndsAny(pnom, "cy") && Apply("c=ców"_cp, O, pgen)) {
         } else if (Apply("l=li,j=i,i=i,y=yów,c=ców,dz=dzów"_cp, O, pgen)) {
-        } else if (In(L, "<klucz><chrząszcz><chrabąszcz><chrząszcz><dreszcz><frencz><gąszcz><jaszcz><kecz><kleszcz>"
-                         "<kocz><leszcz><miecz><mlecz><pryszcz><płaszcz><roztocz><skecz><warkocz><świerszcz>"_cp) &&
-                   Apply("cz=czy", O, pgen)) {
+        } else if (
+            In(L, "<klucz><chrząszcz><chrabąszcz><chrząszcz><dreszcz><frencz><gąszcz><jaszcz><kecz><kleszcz>"
+                  "<kocz><leszcz><miecz><mlecz><pryszcz><płaszcz><roztocz><skecz><warkocz><świerszcz>"_cp) &&
+            Apply("cz=czy", O, pgen)) {
         } else if (Digit(1)) {
             Apply("rz=rzów,ż=żów,sz=szów,cz=czów,=ów"_cp, O, pgen);
         } else {
@@ -307,15 +326,18 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     } else if (Ends(gen, "go")) {
         pgen = L + "ch";
     } else if (aStem) {
-        if (Lookup(L, "mężczyzna=mężczyzn,kaleka=kalek,zawalidroga=zawalidrogów,cieśla=cieślów,mądrala=mądrali"_cp,
-                   pgen)) {
+        if (Lookup(
+                L,
+                "mężczyzna=mężczyzn,kaleka=kalek,zawalidroga=zawalidrogów,cieśla=cieślów,mądrala=mądrali"_cp,
+                pgen)) {
         } else if (Digit(3)) {
             Apply("a=ów,o=ów"_cp, L, pgen);
         } else if (In(L, "<magnificencja><koala>")) {
             Apply("a=i", L, pgen);
-        } else if (In(L, "<ciemięga><włóczęga><kuternoga><powsinoga><nieboga><rozbijaka><sługa><wyga><zabijaka>"
-                         "<zawadiaka><niedołęga><wywłoka><łamaga><ciura><klecha><przechrzta><safanduła><sknera>"
-                         "<wychrzta><zadziora>"_cp)) {
+        } else if (In(L,
+                      "<ciemięga><włóczęga><kuternoga><powsinoga><nieboga><rozbijaka><sługa><wyga><zabijaka>"
+                      "<zawadiaka><niedołęga><wywłoka><łamaga><ciura><klecha><przechrzta><safanduła><sknera>"
+                      "<wychrzta><zadziora>"_cp)) {
             Apply("a=ów"_cp, L, pgen);
         } else {
             Apply("a=ów,o=ów"_cp, L, pgen);
@@ -325,11 +347,12 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
 
     // Plural dative.
     std::string pdat;
-    if (Lookup(L,
-               "człowiek=ludziom,praczłowiek=praludziom,podczłowiek=podludziom,nadczłowiek=nadludziom,rok=latom,"
-               "megawatorok=megawatolatom,przyjaciel=przyjaciołom,nieprzyjaciel=nieprzyjaciołom,ksiądz=księżom,"
-               "brat=braciom,książę=książętom,arcyksiążę=arcyksiążętom"_cp,
-               pdat)) {
+    if (Lookup(
+            L,
+            "człowiek=ludziom,praczłowiek=praludziom,podczłowiek=podludziom,nadczłowiek=nadludziom,rok=latom,"
+            "megawatorok=megawatolatom,przyjaciel=przyjaciołom,nieprzyjaciel=nieprzyjaciołom,ksiądz=księżom,"
+            "brat=braciom,książę=książętom,arcyksiążę=arcyksiążętom"_cp,
+            pdat)) {
     } else if (Ends(L, "anin") && gender_ == 0 && Apply("anin=anom", L, pdat)) {
     } else if (Apply("a=om,o=om", L, pdat)) {
     } else if (Ends(gen, "go") && Apply("y=ym,i=im", L, pdat)) {
@@ -343,17 +366,19 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
 
     // Plural instrumental.
     std::string pins;
-    if (!Lookup(L,
-                "człowiek=ludźmi,praczłowiek=praludźmi,podczłowiek=podludźmi,nadczłowiek=nadludźmi,rok=latami,"
-                "przyjaciel=przyjaciółmi,nieprzyjaciel=nieprzyjaciółmi,ksiądz=księżmi,brat=braćmi,gość=gośćmi,"
-                "liść=liśćmi,pieniądz=pieniędzmi,koń=końmi,gwóźdź=gwoździami"_cp,
-                pins))
+    if (!Lookup(
+            L,
+            "człowiek=ludźmi,praczłowiek=praludźmi,podczłowiek=podludźmi,nadczłowiek=nadludźmi,rok=latami,"
+            "przyjaciel=przyjaciółmi,nieprzyjaciel=nieprzyjaciółmi,ksiądz=księżmi,brat=braćmi,gość=gośćmi,"
+            "liść=liśćmi,pieniądz=pieniędzmi,koń=końmi,gwóźdź=gwoździami"_cp,
+            pins))
         Apply("ym=ymi,im=imi,om=ami", pdat, pins);
     SetForm(s::pins, pins);
 
     // Plural locative.
     std::string ploc;
-    if (!Lookup(L, "przyjaciel=przyjaciołach,nieprzyjaciel=nieprzyjaciołach,ksiądz=księżach,brat=braciach"_cp, ploc))
+    if (!Lookup(L, "przyjaciel=przyjaciołach,nieprzyjaciel=nieprzyjaciołach,ksiądz=księżach,brat=braciach"_cp,
+                ploc))
         Apply("ym=ych,im=ich,om=ach", pdat, ploc);
     SetForm(s::ploc, ploc);
 }

@@ -37,15 +37,16 @@ void TOdmianaPolskiRzeczownik::DeclinePluralOnly() {
     std::string S;
     if (nounCode_ == "5817") {
         S = L;
-    } else if (Lookup(L,
-                      "przyjaciele=przyjacioł,mężczyźni=mężczyzn,Włosi=Włoch,Czesi=Czech,Turcy=Turk,mnisi=mnich,"
-                      "sąsiedzi=sąsiad,muzułmanie=muzułman"_cp,
-                      S)) {
-    } else if (StartsWithText(restOfCode_, "89", true)
-                   ? Apply("owie=,dzy=g,dzi=d,acy=ak,ecy=ek,icy=ik,ocy=ok,ycy=yk,nie=n,rzy=r,ści=st,ci=t,e=,i=,y=,"
-                           "a="_cp,
-                           L, S)
-                   : Apply("owie=,ręce=ręk,e=,i=,y=,a="_cp, L, S)) {
+    } else if (Lookup(
+                   L,
+                   "przyjaciele=przyjacioł,mężczyźni=mężczyzn,Włosi=Włoch,Czesi=Czech,Turcy=Turk,mnisi=mnich,"
+                   "sąsiedzi=sąsiad,muzułmanie=muzułman"_cp,
+                   S)) {
+    } else if (StartsWithText(restOfCode_, "89", true) ? Apply("owie=,dzy=g,dzi=d,acy=ak,ecy=ek,icy=ik,ocy="
+                                                               "ok,ycy=yk,nie=n,rzy=r,ści=st,ci=t,e=,i=,y=,"
+                                                               "a="_cp,
+                                                               L, S)
+                                                       : Apply("owie=,ręce=ręk,e=,i=,y=,a="_cp, L, S)) {
     } else {
         S = L;
     }

@@ -16,8 +16,7 @@ void TOdmianaPolskiRzeczownik::DeclineNeuter() {
 
     // 0. Indeclinable nouns.
     SetForm(s::nom, L);
-    const bool declines =
-        pattern_ != 9 && !In(L, "<banjo>") && (EndsAny(L, "e,o,ę"_cp) || Ends(L, "um"));
+    const bool declines = pattern_ != 9 && !In(L, "<banjo>") && (EndsAny(L, "e,o,ę"_cp) || Ends(L, "um"));
     if (!declines) {
         FillAll(L);
         return;
@@ -60,10 +59,10 @@ void TOdmianaPolskiRzeczownik::DeclineNeuter() {
                "dobro=dobru,zło=złu,ciasto=cieście,ciało=ciele,gniazdo=gnieździe,miasto=mieście,"
                "trójmiasto=trójmieście,światło=świetle,lato=lecie"_cp,
                loc)) {
-    } else if (Ends(L, "o") &&
-               Apply("sto=ście,to=cie,zdo=ździe,do=dzie,zło=źle,sło=śle,ło=le,ro=rze,smo=śmie,ko=ku,go=gu,ho=hu,"
-                     "io=iu,o=ie"_cp,
-                     L, loc)) {
+    } else if (Ends(L, "o") && Apply("sto=ście,to=cie,zdo=ździe,do=dzie,zło=źle,sło=śle,ło=le,ro=rze,smo="
+                                     "śmie,ko=ku,go=gu,ho=hu,"
+                                     "io=iu,o=ie"_cp,
+                                     L, loc)) {
     } else if (Digit(5)) {
         loc = ins;
     } else if (EndsAny(L, "ę,e"_cp) && Apply("a=u,e=e", gen, loc)) {
@@ -89,7 +88,8 @@ void TOdmianaPolskiRzeczownik::DeclineNeuter() {
     // 8. Plural genitive.
     std::string pgen;
     if (Lookup(L,
-               "radio=radiów,studio=studiów,przysłowie=przysłów,oko=oczu,ucho=uszu,nasienie=nasion,dzieci=dzieci,"
+               "radio=radiów,studio=studiów,przysłowie=przysłów,oko=oczu,ucho=uszu,nasienie=nasion,dzieci="
+               "dzieci,"
                "niebo=niebios,złoże=złóż,drewno=drewien,gówno=gówien,gumno=gumien,płótno=płócien,"
                "półpłótno=półpłócien,ziarno=ziarn,jarzmo=jarzm,pasmo=pasm,ziele=ziół,dziecko=dzieci"_cp,
                pgen)) {
@@ -109,11 +109,13 @@ void TOdmianaPolskiRzeczownik::DeclineNeuter() {
     } else if (EndsWithAnyAfterSet(L, Vowels(), "ko", true) && Apply("ko=k", L, pgen)) {
     } else if (Apply("ko=ek", L, pgen)) {
     } else if (In(L, "<karło><rzemiosło><truchło>"_cp) && Apply("o=", L, pgen)) {
-    } else if (Digit(7) ||
-               In(L, "<berło><biodro><chuchro><czółno><cło><dno><futro><jądro><kojądro><kowłókno><lustro>"
-                     "<międzypiętro><okno><olstro><piekło><piętro><podpiętro><podziarno><puzdro><półpiętro><półsukno>"
-                     "<srebro><sukno><szkło><tarło><tło><wiadro><włókno><zgrzebło><zło><źdźbło><łajno><żebro><Brno>"
-                     "<ciepło>"_cp)) {
+    } else if (
+        Digit(7) ||
+        In(L,
+           "<berło><biodro><chuchro><czółno><cło><dno><futro><jądro><kojądro><kowłókno><lustro>"
+           "<międzypiętro><okno><olstro><piekło><piętro><podpiętro><podziarno><puzdro><półpiętro><półsukno>"
+           "<srebro><sukno><szkło><tarło><tło><wiadro><włókno><zgrzebło><zło><źdźbło><łajno><żebro><Brno>"
+           "<ciepło>"_cp)) {
         pgen = InsertMobileE(DropLast(L));
     } else if (Apply("dło=deł,tło=teł,sło=seł,zło=zeł,gno=gien,gło=gieł,io=iów,o="_cp, L, pgen)) {
     } else if (EndsAny(L, "ę"_cp) && Apply("ęta=ąt,ona=on"_cp, pnom, pgen)) {

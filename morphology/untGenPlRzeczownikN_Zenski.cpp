@@ -34,29 +34,35 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     if (Ends(L, "a")) {
         if (Lookup(L, "Mania=Mani,mania=manii", gen)) {
         } else if (In(L, "<Kalpurnia><Kalifornia>") && Apply("ia=ii", L, gen)) {
-        } else if (In(L, "<ziemia><Rumia><chełbia><głębia><skrobia><nitroskrobia><panwia><rękojmia><stułbia><szałwia>"
-                         "<Ania><Gdynia><bania><brzoskwinia><ciotunia><babunia><dynia><gunia><jaskinia><kania>"
-                         "<pustynia><skrzynia><świnia><świątynia><łania><mamunia><niania><Bośnia><Genia><Gienia>"
-                         "<Miśnia><Tonia><cukinia><strzygonia>"_cp) &&
+        } else if (In(L,
+                      "<ziemia><Rumia><chełbia><głębia><skrobia><nitroskrobia><panwia><rękojmia><stułbia><"
+                      "szałwia>"
+                      "<Ania><Gdynia><bania><brzoskwinia><ciotunia><babunia><dynia><gunia><jaskinia><kania>"
+                      "<pustynia><skrzynia><świnia><świątynia><łania><mamunia><niania><Bośnia><Genia><Gienia>"
+                      "<Miśnia><Tonia><cukinia><strzygonia>"_cp) &&
                    Apply("ia=i", L, gen)) {
         } else if (pattern_ == 5 && Apply("ka=kiej,ga=giej,a=ej", L, gen)) {
-        } else if (Apply("la=li,ea=ei,oa=oi,ua=ui,sja=sji,cja=cji,zja=zji,jja=jji,ja=i,ka=ki,ga=gi,cia=ci,zia=zi,"
+        } else if (Apply("la=li,ea=ei,oa=oi,ua=ui,sja=sji,cja=cji,zja=zji,jja=jji,ja=i,ka=ki,ga=gi,cia=ci,"
+                         "zia=zi,"
                          "sia=si",
                          L, gen)) {
         } else {
-            Apply("rnia=rni,lnia=lni,jnia=jni,wnia=wni,mnia=mnii,ania=anii,enia=enii,onia=onii,inia=inii,unia=unii,"
+            Apply("rnia=rni,lnia=lni,jnia=jni,wnia=wni,mnia=mnii,ania=anii,enia=enii,onia=onii,inia=inii,"
+                  "unia=unii,"
                   "ynia=ynii,nia=ni,ia=ii,a=y",
                   L, gen);
         }
     } else {
-        if (Lookup(L,
-                   "cześć=czci,wesz=wszy,wieś=wsi,płeć=płci,gałąź=gałęzi,głąb=głębi,żołądź=żołędzi,obróż=obroży,"
-                   "uprząż=uprzęży"_cp,
-                   gen)) {
+        if (Lookup(
+                L,
+                "cześć=czci,wesz=wszy,wieś=wsi,płeć=płci,gałąź=gałęzi,głąb=głębi,żołądź=żołędzi,obróż=obroży,"
+                "uprząż=uprzęży"_cp,
+                gen)) {
         } else if (In(L, "<młódź><powódź><łódź><Łódź>"_cp) && Apply("ódź=odzi"_cp, L, gen)) {
         } else if (In(L, "<sól><pseudosól>"_cp) && Apply("ól=oli"_cp, L, gen)) {
         } else {
-            Apply("i=i,j=i,ć=ci,ń=ni,ś=si,ź=zi,l=li,p=pi,b=bi,m=mi,kiew=kwi,giew=gwi,ew=wi,c=cy,cz=czy,rz=rzy,dz=dzy,"
+            Apply("i=i,j=i,ć=ci,ń=ni,ś=si,ź=zi,l=li,p=pi,b=bi,m=mi,kiew=kwi,giew=gwi,ew=wi,c=cy,cz=czy,rz="
+                  "rzy,dz=dzy,"
                   "z=zy,ż=ży"_cp,
                   L, gen);
         }
@@ -78,7 +84,8 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                     break;
                 }
         }
-        if (Apply("ka=ce,ga=dze,cha=sze,czna=cznie,szna=sznie,sta=ście,ta=cie,zda=ździe,da=dzie,ra=rze,ha=że,ła=le,"
+        if (Apply("ka=ce,ga=dze,cha=sze,czna=cznie,szna=sznie,sta=ście,ta=cie,zda=ździe,da=dzie,ra=rze,ha=że,"
+                  "ła=le,"
                   "zna=źnie,sna=śnie,ua=ui,sza=szy,cza=czy,rza=rzy,ża=ży,ca=cy,dza=dzy"_cp,
                   W, dat)) {
         } else if (EndsAny(W, "ba,fa,ma,na,pa,sa,wa,va,xa,za")) {
@@ -114,10 +121,11 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     std::string voc;
     if (Digit(5)) {
         voc = L;
-    } else if (In(L, "<Andzia><babcia><Ania><ciocia><cizia><gosposia><kicia><mamunia><mamusia><matula><modnisia>"
-                     "<niania><skromnisia><strojnisia><babunia><Joasia><Kasia><Krzysia><babunia><ciotunia><Agnisia>"
-                     "<Michasia><żartownisia>"_cp) &&
-               Apply("a=u", L, voc)) {
+    } else if (
+        In(L, "<Andzia><babcia><Ania><ciocia><cizia><gosposia><kicia><mamunia><mamusia><matula><modnisia>"
+              "<niania><skromnisia><strojnisia><babunia><Joasia><Kasia><Krzysia><babunia><ciotunia><Agnisia>"
+              "<Michasia><żartownisia>"_cp) &&
+        Apply("a=u", L, voc)) {
     } else if (Apply("a=o,i=i", L, voc)) {
     } else {
         voc = gen;
@@ -128,18 +136,21 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     std::string pnom;
     if (Lookup(L, "szansa=szanse,ansa=anse,ręka=ręce,czeluść=czeluści,pizza=pizze"_cp, pnom)) {
     } else if (Digit(5) && Apply("ka=kie,ga=gie,a=e", L, pnom)) {
-    } else if (Apply("ua=uy,ea=ee,ja=je,ia=ie,la=le,sza=sze,cza=cze,rza=rze,ża=że,ca=ce,dza=dze,ka=ki,ga=gi,a=y,"
+    } else if (Apply("ua=uy,ea=ee,ja=je,ia=ie,la=le,sza=sze,cza=cze,rza=rze,ża=że,ca=ce,dza=dze,ka=ki,ga=gi,"
+                     "a=y,"
                      "i=ie,j=je"_cp,
                      L, pnom)) {
     } else if (In(L, "<myśl>"_cp) && Apply("li=li", gen, pnom)) {
     } else if (In(L, "<Białoruś><gęś><nurogęś><pierś>"_cp) && Apply("si=si", gen, pnom)) {
-    } else if (In(L, "<gawiedź><miedź><odpowiedź><piędź><podpowiedź><spowiedź><szadź><więź><wypowiedź><zapowiedź>"
+    } else if (In(L, "<gawiedź><miedź><odpowiedź><piędź><podpowiedź><spowiedź><szadź><więź><wypowiedź><"
+                     "zapowiedź>"
                      "<śniedź>"_cp) &&
                Apply("zi=zi", gen, pnom)) {
     } else if (In(L, "<bojaźń><bezdeń><bruń><cieśń><pieśń>"_cp) && Apply("ni=ni", gen, pnom)) {
     } else if (In(L, "<brew><krew>") && Apply("wi=wi", gen, pnom)) {
-    } else if (In(L, "<Prypeć><barć><garść><kiść><knieć><kopyść><nać><ortęć><paproć><pieczęć><płoć><rzyć><troć>"
-                     "<waszeć><waszmość><śnieć><płeć><kibić>"_cp) &&
+    } else if (In(L,
+                  "<Prypeć><barć><garść><kiść><knieć><kopyść><nać><ortęć><paproć><pieczęć><płoć><rzyć><troć>"
+                  "<waszeć><waszmość><śnieć><płeć><kibić>"_cp) &&
                Apply("ci=cie", gen, pnom)) {
     } else if (In(L, "<mysz><wesz><rzecz>") && Apply("y=y", gen, pnom)) {
     } else if (In(L, "<połać><postać><przepaść>"_cp)) {
@@ -160,29 +171,33 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     } else if (Digit(5) && Apply("ka=kich,ga=gich,la=lich,ia=ich,a=ych", L, pgen)) {
     } else if (In(L, "<bejca><msza><obroża><rdza><rozprza><szarańcza><wieczerza><wodza>"_cp) &&
                Apply("a=y", L, pgen)) {
-    } else if (In(L, "<Jamajka><Polska><Małopolska><Wielkopolska><alka><arka><beztroska><blanka><Blanka><klęska>"
-                     "<łaska><niełaska><soldateska><walka>"_cp) &&
+    } else if (In(L,
+                  "<Jamajka><Polska><Małopolska><Wielkopolska><alka><arka><beztroska><blanka><Blanka><klęska>"
+                  "<łaska><niełaska><soldateska><walka>"_cp) &&
                Apply("a=", L, pgen)) {
-    } else if ((Digit(8) ||
-                In(L, "<droga><hulajnoga><księga><morga><męka><niedomoga><noga><obłoga><odnoga><ostroga><podłoga>"
-                      "<pożoga><przestroga><przysięga><rozłoga><stonoga><toga><trwoga><zapomoga><załoga><śreżoga>"
-                      "<kuternoga><powsinoga><białogłowa><rola><topola><głowa><opora><przedkomora><odnowa><ponowa>"
-                      "<podwoda>"_cp)) &&
-               Apply("a=", RaiseLastVowel(L), pgen)) {
-    } else if (Lookup(L,
-                      "zbroja=zbrój,studnia=studzien,suknia=sukien,wiśnia=wiśni,stajnia=stajni,kuchnia=kuchni,"
-                      "msza=mszy,loża=lóż,zorza=zórz,owca=owiec,rogoża=rogóż,wstęga=wstąg,panna=panien,wanna=wanien,"
-                      "rynna=rynien,królewna=królewien,ćma=ciem,trumna=trumien,grzywna=grzywien,ciżma=ciżem,"
-                      "sarna=saren,troska=trosk,carewna=carewien,baronówna=baronówien,carówna=carówien"_cp,
-                      pgen)) {
+    } else if (
+        (Digit(8) ||
+         In(L, "<droga><hulajnoga><księga><morga><męka><niedomoga><noga><obłoga><odnoga><ostroga><podłoga>"
+               "<pożoga><przestroga><przysięga><rozłoga><stonoga><toga><trwoga><zapomoga><załoga><śreżoga>"
+               "<kuternoga><powsinoga><białogłowa><rola><topola><głowa><opora><przedkomora><odnowa><ponowa>"
+               "<podwoda>"_cp)) &&
+        Apply("a=", RaiseLastVowel(L), pgen)) {
+    } else if (
+        Lookup(L,
+               "zbroja=zbrój,studnia=studzien,suknia=sukien,wiśnia=wiśni,stajnia=stajni,kuchnia=kuchni,"
+               "msza=mszy,loża=lóż,zorza=zórz,owca=owiec,rogoża=rogóż,wstęga=wstąg,panna=panien,wanna=wanien,"
+               "rynna=rynien,królewna=królewien,ćma=ciem,trumna=trumien,grzywna=grzywien,ciżma=ciżem,"
+               "sarna=saren,troska=trosk,carewna=carewien,baronówna=baronówien,carówna=carówien"_cp,
+               pgen)) {
     } else if (In(L, "<klamra><mutra><wydra><zadra>") && Apply("ra=er", L, pgen)) {
     } else if (In(L, "<pardwa><brzytwa><tratwa><łyżwa>"_cp) && Apply("wa=ew", L, pgen)) {
     } else if (In(L, "<bitwa><dratwa><poszwa><przyszwa>") && Apply("wa=w", L, pgen)) {
     } else if (In(L, "<opończa><pomarańcza><prycza><łosza>"_cp) && Apply("a=y", L, pgen)) {
-    } else if (In(L, "<ankra><cegła><centra><cyberwojna><druhna><flądra><gra><igła><iskra><jodła><karczma>"
-                     "<kolendra><kołdra><kra><kukła><kurwa><listwa><mgła><miotła><moszna><pchła><perła><pluskwa>"
-                     "<pochwa><podeszwa><salamandra><skra><sosna><torba><wełna><wiosna><wojna><łza><ćwikła><rwa>"
-                     "<krzta><dna><jagła>"_cp)) {
+    } else if (In(L,
+                  "<ankra><cegła><centra><cyberwojna><druhna><flądra><gra><igła><iskra><jodła><karczma>"
+                  "<kolendra><kołdra><kra><kukła><kurwa><listwa><mgła><miotła><moszna><pchła><perła><pluskwa>"
+                  "<pochwa><podeszwa><salamandra><skra><sosna><torba><wełna><wiosna><wojna><łza><ćwikła><rwa>"
+                  "<krzta><dna><jagła>"_cp)) {
         pgen = InsertMobileE(DropLast(L));
     } else if (In(L, "<chochla><grobla><przerębla><szpachla><szufla><tafla><czapla><kropla><muszla><raszpla>"
                      "<szabla>"_cp) &&

@@ -54,4 +54,4 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
     return out;
 }
 
-}  // namespace pramik2::tool
+} // namespace pramik2::tool

@@ -12,4 +12,4 @@ namespace pramik2::tool {
 bool Utf8ToCp1250(std::string_view utf8, std::string& out);
 std::string Cp1250ToUtf8(std::string_view bytes);
 
-}  // namespace pramik2::tool
+} // namespace pramik2::tool

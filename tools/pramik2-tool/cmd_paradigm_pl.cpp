@@ -43,6 +43,8 @@ int RunParadigmPolish(const Args& args, ToolIo& io) {
     return 0;
 }
 
-int RunFormPolish(const Args&, ToolIo&) { throw UsageError("Polish single forms are not built yet"); }
+int RunFormPolish(const Args&, ToolIo&) {
+    throw UsageError("Polish single forms are not built yet");
+}
 
-}  // namespace pramik2::tool
+} // namespace pramik2::tool
