@@ -3,6 +3,7 @@
 #include "foundation/ByteSet.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
+#include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 
 namespace pramik2 {
@@ -269,6 +270,13 @@ void WordClassAbbreviation(int wordClass, int language, std::string& text) {
 void WordClassAbbreviationOfCode(std::string_view code, int codeLanguage, int abbreviationLanguage,
                                  std::string& text) {
     WordClassAbbreviation(WordClassOfCode(code, codeLanguage, true, false), abbreviationLanguage, text);
+}
+
+std::u16string WordClassAbbreviationOfCodeW(std::string_view code, int codeLanguage,
+                                            int abbreviationLanguage) {
+    std::string text;
+    WordClassAbbreviationOfCode(code, codeLanguage, abbreviationLanguage, text);
+    return AnsiToWideLang(text, abbreviationLanguage, false);
 }
 
 std::string DerivedEntryNote(std::string_view referenceCode, std::string_view grammarCode, int language) {

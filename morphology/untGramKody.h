@@ -90,6 +90,11 @@ void WordClassAbbreviation(int wordClass, int language, std::string& text);
 void WordClassAbbreviationOfCode(std::string_view code, int codeLanguage, int abbreviationLanguage,
                                  std::string& text);
 
+// The same abbreviation, starting from an empty text, as wide text converted in
+// the abbreviation language.
+std::u16string WordClassAbbreviationOfCodeW(std::string_view code, int codeLanguage,
+                                            int abbreviationLanguage);
+
 // Short note printed before the headword that a derived Polish entry refers to;
 // empty for Russian and for an entry that is not derived.
 std::string DerivedEntryNote(std::string_view referenceCode, std::string_view grammarCode, int language);
