@@ -41,6 +41,7 @@ TEST(PolishNoun, MasculineFamily) {
         {"ojciec", "03", "voc", "ojcze"},
         {"ojciec", "03", "pnom", "ojcowie"},
         {"ojciec", "03", "pgen", "ojców"},
+        {"ojciec", "03", "pacc", "ojców"},
         {"dzień", "17", "gen", "dnia"},
         {"dzień", "17", "acc", "dzień"},
         {"dzień", "17", "pnom", "dni"},
@@ -230,6 +231,7 @@ TEST(PolishNoun, NounFormObeysNumberFlagsAndRanges) {
         {"Wielkanoc", "2", 5, 2, "Wielkąnocą"}, // singular-only answers in the singular
         {"Kowalenko", "0", 2, 2, "Kowalenki"},
         {"Noe", "05", 3, 2, "Noemu"},
+        {"biały dom rodzinny", "<>1", 7, 2, "białe domy rodzinne"},
         {"ojciec", "7", 2, 1, "ojciec"}, // a code without a noun gender: the lemma
         {"ojciec", "", 2, 1, "ojciec"},
         {"", "0", 2, 1, ""},

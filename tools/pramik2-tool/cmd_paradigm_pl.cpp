@@ -4,8 +4,8 @@
 #include "morphology/untGenPlPrzymiotnikN.h"
 #include "morphology/untGenPlRzeczownikN.h"
 #include "morphology/untGramKody.h"
+#include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/LangCommands.h"
-#include "tools/pramik2-tool/PolishUtf8.h"
 
 namespace pramik2::tool {
 
@@ -13,9 +13,9 @@ int RunParadigmPolish(const Args& args, ToolIo& io) {
     Args rest = args;
     RejectUnknownOptions(rest);
     if (rest.size() != 2) throw UsageError("paradigm --lang pl takes CODE LEMMA");
-    std::string code, lemma;
-    if (!Utf8ToCp1250(rest[0], code)) throw UsageError("the code is not Windows-1250 text in UTF-8");
-    if (!Utf8ToCp1250(rest[1], lemma)) throw UsageError("the lemma is not Windows-1250 text in UTF-8");
+    std::string code, lemma, bad;
+    if (!Utf8ToCp1250(rest[0], code, bad)) throw UsageError("code: " + bad + " is not Polish text");
+    if (!Utf8ToCp1250(rest[1], lemma, bad)) throw UsageError("lemma: " + bad + " is not Polish text");
 
     std::vector<TSlotForm> listing;
     bool built = false;
