@@ -139,6 +139,11 @@ TEST(PolishVerb, IrregularPartsAndDerivedForms) {
         // A word no rule knows gets no present.
         {"xyz", "5", "p3", ""},
         {"xyz", "5", "inf", "xyz"},
+        // ... and nothing is derived from a part that does not exist.
+        {"xyz", "5", "i3f", ""},
+        {"xyz", "5", "cn3f", ""},
+        {"xyz", "5", "pt3m", ""},
+        {"xyz", "5", "f1", "będę xyz"},
     };
     TOdmianaPolskiCzasownik module(nullptr, TBaseModulOdmiany::kRoleMain);
     ExpectSlots(module, cases, std::size(cases));
@@ -227,6 +232,8 @@ TEST(PolishVerb, VerbFormPicker) {
         {"czytać", "5", 1, 1, 1, 1, -1, 3, 1, "czytać"},
         {"czytać2", "5", 1, 1, 1, 1, kLemma, 3, 1, "czytać2"},
         {"xyz", "5", 1, 1, 1, 1, kPresent, 3, 1, "xyz"},
+        {"xyz", "5", 1, 1, 1, 1, kImpersonalPresent, 3, 1, "xyz"},
+        {"xyz", "5", 1, 1, 2, 1, kRelativePast, 3, 1, "xyz"},
         {"", "5", 1, 1, 1, 1, kPresent, 3, 1, ""},
         {"nie czytać", "%5", 1, 1, 1, 1, kPresent, 3, 1, "nie czyta"},
     };
