@@ -2,10 +2,7 @@
 #include "morphology/untGenRusCzasownik_Odmiana.h"
 
 #include "morphology/untGenRusPrzymiotnik.h"
-#if __has_include("morphology/untGenRusRzeczownik.h")
 #include "morphology/untGenRusRzeczownik.h"
-#define PRAMIK2_HAS_RUS_NOUNS 1
-#endif
 
 namespace pramik2::rusverb_detail {
 
@@ -24,15 +21,9 @@ void DeclineRussianParticiple(std::string_view form, int kind, std::string_view 
 void DeclineRussianVerbalNoun(std::string_view form, std::string_view prefix, std::string_view suffix,
                               TRusVerbalNounTable& out) {
     out.fill(std::string());
-#ifndef PRAMIK2_HAS_RUS_NOUNS
-    (void)form;
-    (void)prefix;
-    (void)suffix;
-#else
     if (BuildRussianNounParadigm(form, "3", 1, prefix, suffix) != 0) return;
     const auto& table = RussianNounTable();
     for (std::size_t i = 0; i < out.size() && i < table.size(); ++i) out[i] = table[i][0];
-#endif
 }
 
 } // namespace pramik2::rusverb_detail

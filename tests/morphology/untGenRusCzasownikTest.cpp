@@ -280,7 +280,10 @@ INSTANTIATE_TEST_SUITE_P(Declined, VerbPick, ::testing::Values(
     PickCase{"pročitat'"_cp, "6", 79, 0, 1, 3, 0, 0, 1, false, "pročitannaâ"_cp},
     PickCase{"pročitat'"_cp, "6", 79, 0, 1, 3, 0, 0, 0, true, "pročitana"_cp},   // short feminine
     PickCase{"pročitat'"_cp, "6", 69, 0, 1, 4, 0, 0, 3, false, "pročitavšemu"_cp},
-    PickCase{"imet'"_cp, "5", 7, 0, 1, 1, 0, 0, 1, false, "imeemyj"_cp}));       // falls back to present passive
+    PickCase{"imet'"_cp, "5", 7, 0, 1, 1, 0, 0, 1, false, "imeemyj"_cp},         // falls back to present passive
+    PickCase{"čitat'"_cp, "5", 9, 0, 1, 0, 0, 0, 2, false, "čitaniâ"_cp},
+    PickCase{"čitat'"_cp, "5", 9, 0, 2, 0, 0, 0, 5, false, "čitaniâmi"_cp},
+    PickCase{"čitat'"_cp, "5", 9, 0, 1, 0, 0, 0, 5, true, "čitaniem"_cp}));      // no short form: the case
 // clang-format on
 
 // The picker reads the paradigm the last build left and builds nothing.
