@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "morphology/untGenXTypy.h"
+
 namespace pramik2 {
 
 inline constexpr int kRusVerbRows = 34;
@@ -139,6 +141,12 @@ void PickRussianVerbForm(std::string_view lemma, std::string_view code, int tens
 std::string PickFromRussianVerbParadigm(const TRusVerbParadigm& paradigm, std::string_view lemma, int tense,
                                         int person, int number, int gender, int subjNumber, int subjGender,
                                         int cas, bool shortForm);
+
+// The conjugation table the dictionary window shows: false for an empty or
+// non-verb code; true otherwise, with an empty table when the verb cannot be
+// conjugated. Rows: a header, then per tense a title row and its forms (label,
+// singular, plural).
+bool RussianConjugationTable(std::string_view lemma, std::string_view code, TOdmianaTabArray& table);
 
 // The paradigm of the last build (an empty one before the first build).
 std::shared_ptr<const TRusVerbParadigm> CurrentRussianVerbParadigm();
