@@ -70,6 +70,8 @@ constexpr auto kIndeclinable =
 
 void BuildMasculine(Build& b) {
     const std::string& w = b.w;
+    // The lemma is its own masculine nominative: a superlative or a noun phrase needs it in the table.
+    b.S(S::mnom) = w;
     std::string gen;
     std::string r;
     if (In(w, "<moj><tvoj><svoj><koj>")) {
@@ -161,7 +163,8 @@ void BuildFeminine(Build& b) {
     b.S(S::fdat) = gen;
     b.S(S::fins) = gen;
     b.S(S::floc) = gen;
-    b.S(S::fzacc) = By(nom, "aâ=uű,ââ=űű,áâ=úű,äâ=üű,'â=ű,a=u,â=ű"_cp);
+    // The soft sign stays before the ending: tret'â → tret'ű, č'â → č'ű.
+    b.S(S::fzacc) = By(nom, "aâ=uű,ââ=űű,áâ=úű,äâ=üű,'â='ű,a=u,â=ű"_cp);
     b.S(S::fnzacc) = b.S(S::fzacc);
 }
 
@@ -173,8 +176,10 @@ void BuildNeuter(Build& b) {
         nom = By(w, "j=e");
     } else if (In(w, "<čej><ničej>"_cp)) {
         nom = By(w, "ej='e");
-    } else if (In(w, "<naš><vaš><sam>"_cp)) {
+    } else if (In(w, "<naš><vaš>"_cp)) {
         nom = w + "e";
+    } else if (In(w, "<sam>")) {
+        nom = w + "o"; // samo: a hard stem, unlike naše, vaše
     } else if (Pairs(w, "ětot=ěto,odin=odno,sej=sie,tot=to,ves'=vsë,koj=koe,nekij=nekoe"_cp, r)) {
         nom = r;
     } else if (Ends(w, "j")) {

@@ -240,7 +240,8 @@ std::string GenitivePlural11(Build& b, const std::string& P) {
         return r;
     if (Ends(w, "nok") && EndsAny(P, "ata,âta"_cp)) return By(P, "a=");
     if (Pairs(w, "zât'ä=zâtëv,dâd'ä=dâd'ëv"_cp, r)) return r;
-    if (ByExact(P, "'â=ej,'ä=éj,'a='ev"_cp, r)) return r;
+    // Plurals in -'â: unstressed ones take -'ev (brat'ev, list'ev), stressed ones -éj (druzéj).
+    if (ByExact(P, "'ä=éj,'â='ev"_cp, r)) return r;
     const unsigned char last = LastChar(P);
     const unsigned char before = BeforeLast(P);
     const bool endsI = last == 'i' || last == 0xED; // i, í
@@ -249,7 +250,9 @@ std::string GenitivePlural11(Build& b, const std::string& P) {
     } else if ((endsI || last == 0xE2 || last == 0xE4) && RusVowels().Has(before)) {
         r = ByExact(P, "i=ev,í=év,â=ev,ä=év"_cp);
     } else {
-        r = ByExact(P, "i=ej,í=éj,â=ev,ä=év,cy=cev,cý=cóv,y=ov,ý=óv,á=óv,e="_cp);
+        // A soft-stem plural in -â after a consonant takes -ej (učitelä → učiteléj); -ev
+        // belongs to the plurals in -â after a vowel (kraä → kraév), handled above.
+        r = ByExact(P, "i=ej,í=éj,â=ej,ä=éj,cy=cev,cý=cóv,y=ov,ý=óv,á=óv,e="_cp);
     }
     if (b.stressClass == 201 || b.stressClass == 301) r = StressedEnding(r, RusVowels(), b.Force());
     return r;
@@ -339,13 +342,16 @@ void DeclineType13(Build& b) {
     } else if (In(w, "<agá><mirzá><mullá><murzá><pašá>"_cp)) {
         b.stressClass = 2;
     }
-    const std::string gen = EndsAny(w, "ča,ša,čá,šá"_cp) ? By(w, "a=i,á=í"_cp) : By(w, "a=y,á=ý,â=i,ä=í"_cp);
+    // After a velar or hushing consonant the ending is -i, as in the feminine (slugí, vel'moži).
+    const std::string gen = EndsAny(w, "ča,ša,ža,ka,ga,ha,čá,šá,žá,ká,gá,há"_cp)
+                                ? By(w, "a=i,á=í"_cp)
+                                : By(w, "a=y,á=ý,â=i,ä=í"_cp);
     b.S(S::gen) = gen;
     b.S(S::dat) = By(w, "íâ=íi,iä=ií,iâ=ii,a=e,á=é,â=e,ä=é"_cp);
     b.S(S::acc) = By(w, "a=u,á=ú,â=ű,ä=ü"_cp);
-    if (EndsAny(w, "ša,ča,ca"_cp)) {
+    if (EndsAny(w, "ša,ča,ca,ža"_cp)) {
         b.S(S::ins) = By(w, "a=ej");
-    } else if (EndsAny(w, "šá,čá,cá"_cp)) {
+    } else if (EndsAny(w, "šá,čá,cá,žá"_cp)) {
         b.S(S::ins) = By(w, "á=ój"_cp);
     } else {
         b.S(S::ins) = By(w, "a=oj,á=ój,â=ej,ä=éj"_cp);

@@ -45,6 +45,7 @@ TEST(RusAdjective, FullDeclension) {
         {"novyj", "7", 0, 0, 2, 4, 0, false, "novyh"}, // plural animate accusative
         {"novyj", "7", 0, 1, 2, 4, 0, false, "novye"},
         {"novyj", "7", 0, 1, 1, 2, 2, false, "samogo novogo"},
+        {"novyj", "7", 0, 1, 1, 1, 2, false, "samyj novyj"},
         {"novyj", "7", 0, 3, 2, 5, 2, false, "samymi novymi"},
         {"novyj", "7", 0, 3, 1, 3, 1, false, "novee"}, // comparative in every case
         {"novyj", "7", 0, 1, 1, 7, 0, false, "novyj"}, // case outside 1..6: nominative
@@ -60,6 +61,10 @@ TEST(RusAdjective, FullDeclension) {
         {"volčij"_cp, "7", 0, 3, 1, 1, 0, false, "volč'â"_cp},
         {"horošij"_cp, "7", 0, 3, 1, 1, 0, false, "horošaâ"_cp},
         {"moj", "7", 0, 1, 1, 6, 0, false, "moëm"_cp},
+        {"sam", "7", 0, 4, 1, 1, 0, false, "samo"},
+        {"tretij", "7", 0, 3, 1, 4, 0, false, "tret'ű"_cp},
+        {"čej"_cp, "7", 0, 3, 1, 4, 0, false, "č'ű"_cp},
+        {"sinij", "7", 0, 3, 1, 4, 0, false, "sinűű"_cp},
         {"ětot"_cp, "7", 0, 1, 1, 5, 0, false, "ětim"_cp},
         {"kakoj-nibud'", "7", 0, 1, 1, 2, 0, false, "kakogo-nibud'"},
         {"čéj-to"_cp, "7", 0, 1, 1, 2, 0, false, "č'ego-to"_cp},
@@ -160,6 +165,29 @@ TEST(RusAdjective, ShortFormsAndComparatives) {
     ASSERT_EQ(BuildRussianAdjectiveParadigm("učaşijsâ"_cp, "7", 0, "", ""), 0);
     EXPECT_EQ(RussianAdjectiveTable()[PrzymSlot::kmnom][0], "");
     EXPECT_EQ(RussianAdjectiveTable()[PrzymSlot::stwyzszy][0], "");
+}
+
+// List words that were misspelt in the rules are found under their real spelling.
+TEST(RusAdjective, CorrectedListWords) {
+    struct Case {
+        std::string lemma;
+        int slot;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"psalomşičij"_cp, PrzymSlot::mgen, "psalomşič'ego"_cp},
+        {"os'minožij"_cp, PrzymSlot::mgen, "os'minož'ego"_cp},
+        {"malen'kij", PrzymSlot::stwyzszy, "men'še"_cp},
+        {"židkij"_cp, PrzymSlot::stwyzszy, "žiže"_cp},
+        {"nekotoryj", PrzymSlot::kmnom, ""},
+        {"devânostyj"_cp, PrzymSlot::kfnom, ""},
+        {"bližnij"_cp, PrzymSlot::kfnom, "bližnâ"_cp},
+        {"bližnij"_cp, PrzymSlot::kmnom, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(BuildRussianAdjectiveParadigm(c.lemma, "7", 0, "", ""), 0) << c.lemma;
+        EXPECT_EQ(RussianAdjectiveTable()[static_cast<std::size_t>(c.slot)][0], c.expected) << c.lemma;
+    }
 }
 
 TEST(RusAdjective, PrefixSuffixAndClear) {

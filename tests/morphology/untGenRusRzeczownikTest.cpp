@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -54,6 +56,7 @@ TEST_F(RusNoun, FrameworkAndPicker) {
         {"sani", "4", G, "sani"},    // plural-only: singular request gives the lemma
         {"sani", "4", G + P, "sanej"},
         {"belyj dom", "<1", G, "belogo doma"},
+        {"belyj dom", "<1", N, "belyj dom"},
         {"belyj dom", "<1", I + P, "belymi domámi"_cp},
         {"dom otdyha", "%1", D, "domu otdyha"},
         {"dom belyj", ">1", D, "domu belomu"},
@@ -115,6 +118,9 @@ TEST_F(RusNoun, Masculine) {
         {"les", "1", L, "lese"},
         {"les", "1", L, "lesú"_cp, kRusNoun, false, true},
         {"brat", "10", N + P, "brat'â"_cp},
+        {"brat", "10", G + P, "brat'ev"},
+        {"list", "1", G + P, "list'ev"},
+        {"drug", "10", G + P, "druzéj"_cp},
         {"drug", "10", N + P, "druz'ä"_cp},
         {"sosed", "10", N + P, "sosedi"},
         {"čelovek"_cp, "10", N + P, "lűdi"_cp},
@@ -132,13 +138,18 @@ TEST_F(RusNoun, Masculine) {
         {"muravéj"_cp, "10", G, "murav'ä"_cp},
         {"kraj", "1", G, "kraâ"_cp},
         {"kraj", "1", G + P, "kraév"_cp},
+        {"učítel'"_cp, "10", N + P, "učitelä"_cp},
+        {"učítel'"_cp, "10", G + P, "učiteléj"_cp},
         {"geroj", "105", G, "geroâ"_cp}, // sub-code 5: not an adjectival noun
         {"muzéj"_cp, "1", D, "muzéű"_cp},
         {"dâdâ"_cp, "10", N + P, "dâdi"_cp},
         {"dâdâ"_cp, "10", G + P, "dâdej"_cp},
         {"dâdâ"_cp, "10", D + P, "dâdâm"_cp},
         {"mužčina"_cp, "10", I, "mužčinoj"_cp},
-        {"slugá"_cp, "10", N + P, "slúgy"_cp},
+        {"slugá"_cp, "10", G, "slugí"_cp},
+        {"slugá"_cp, "10", N + P, "slúgi"_cp},
+        {"slugá"_cp, "10", G + P, "slúg"_cp},
+        {"vel'moža"_cp, "10", I, "vel'možej"_cp},
         {"domiško"_cp, "1", G, "domiška"_cp},
         {"podmaster'e", "10", G + P, "podmaster'ev"},
         {"put'", "1", I, "putëm"_cp},
@@ -234,6 +245,38 @@ TEST_F(RusNoun, SpecialTypes) {
         {"metro", "3", L, "metro"},
     };
     Check(std::begin(cases), std::end(cases));
+}
+
+// List words that were misspelt in the rules are found under their real spelling.
+TEST_F(RusNoun, CorrectedListWords) {
+    const NounCase cases[] = {
+        {"pustomelâ"_cp, "10", G + P, "pustomelej"},
+        {"rant", "1", L, "rantú"_cp, kRusNoun, false, true},
+        {"ělektropoezd"_cp, "1", N + P, "ělektropoezdá"_cp},
+        {"krűk"_cp, "1", N + P, "krűč'â"_cp},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+// The modules keep their paradigm in shared state; each public entry holds the
+// Russian inflection lock, so callers on several threads still get their own forms.
+TEST_F(RusNoun, ThreadsGetTheirOwnForms) {
+    const NounCase cases[] = {
+        {"stol", "1", G, "stola"},
+        {"golová"_cp, "2", A, "gólovu"_cp},
+        {"belyj dom", "<1", G, "belogo doma"},
+        {"oknó"_cp, "3", G + P, "ókon"_cp},
+    };
+    std::vector<int> wrong(std::size(cases), 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < std::size(cases); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 300; ++i)
+                if (Form(cases[t]) != cases[t].expected) ++wrong[t];
+        });
+    }
+    for (auto& th : threads) th.join();
+    for (std::size_t t = 0; t < std::size(cases); ++t) EXPECT_EQ(wrong[t], 0) << cases[t].lemma;
 }
 
 TEST_F(RusNoun, ClearTable) {
