@@ -15,6 +15,7 @@ int RunForm(const Args& args, ToolIo& io);
 // -- registry
 
 // -- Russian: pronounce
+int RunPronounce(const Args& args, ToolIo& io);
 
 // -- dictionary: lookup, forms
 
@@ -42,9 +43,19 @@ constexpr ToolCommand kCommands[] = {
      "usage: pramik2-tool form --lang pl|ru [--internal] < requests\n"
      "Each input line is tab-separated key=value fields: lemma=, code=, case=, number=,\n"
      "gender=, subjgender=, subjnumber=, tense=, person=, degree= and flags. One output\n"
-     "line per request: the generated form, or an error line for a malformed request.\n",
+     "line per request: the generated form, or an error line for a malformed request.\n"
+     "Russian flags, bare or =1/=0: prep (after a preposition), vvona (after v, vo, na),\n"
+     "short (short form). An omitted number is 0, an omitted flag is off. Exit status 1\n"
+     "when some request was malformed.\n",
      RunForm},
     // -- Russian: pronounce
+    {"pronounce", "pronunciation of a Russian headword in Polish letters",
+     "usage: pramik2-tool pronounce [--internal] [--class N] WORD\n"
+     "Prints the pronunciation notation of a Russian word: Cyrillic with U+0301 after\n"
+     "the stressed vowel (or --internal for the internal transliteration). A word of\n"
+     "one vowel is stressed automatically unless --class is 5, 6 or 10 (preposition,\n"
+     "conjunction, particle). An empty line: no stress known, no pronunciation.\n",
+     RunPronounce},
 
     // -- dictionary: lookup, forms
 
