@@ -1,7 +1,10 @@
 // The Russian single-form generator, verb form types and the conjugation table.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "foundation/ByteSet.h"
 #include "foundation/Cp1250Lit.h"
