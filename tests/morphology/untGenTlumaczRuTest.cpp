@@ -170,5 +170,38 @@ TEST(RussianConjugationTable, SectionsAndRefusals) {
     EXPECT_TRUE(table.empty());
 }
 
+// The modules keep the last paradigm in shared state; callers on several
+// threads must still each get the form they asked for.
+TEST(GenerateRussianForm, ConcurrentCallersGetTheirOwnForms) {
+    struct Req {
+        std::string lemma, code;
+        int cas, tense, person;
+        std::string expected;
+    };
+    const std::vector<Req> reqs = {
+        {"čitat'"_cp, "5", 1, 1, 2, "čitaeš'"_cp},
+        {"idti"_cp, "5", 1, 2, 1, "šël"_cp},
+        {"dom", "1", 2, 0, 0, "doma"},
+        {"novyj", "7", 3, 0, 0, "novomu"},
+        {"pisat'", "5", 1, 1, 6, "pišut"_cp},
+        {"vzât'"_cp, "6", 1, 1, 1, "voz'mú"_cp},
+    };
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            std::string result;
+            for (int i = 0; i < 300; ++i) {
+                const Req& r = reqs[static_cast<std::size_t>(i + t) % reqs.size()];
+                GenerateRussianForm(r.lemma, r.code, r.cas, 1, 1, 0, 1, r.tense, r.person, 0, false, false,
+                                    false, result);
+                if (result != r.expected) ++mismatches;
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(mismatches.load(), 0);
+}
+
 } // namespace
 } // namespace pramik2
