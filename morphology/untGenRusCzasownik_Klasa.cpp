@@ -368,7 +368,9 @@ void VerbBuilder::BlockA() {
         mark_ = 13;
     }
 
-    // A2: the third person plural.
+    // A2: the third person plural. The compounds with a vowel prefix (otobrat',
+    // izodrat', otozvat') are tried before brat', drat', zvat', whose reading
+    // would keep the vowel (otoberut for otberut).
     std::string v;
     if (Listed("<živopisat'>"_cp)) {
         cls_ = 2;
@@ -424,6 +426,14 @@ void VerbBuilder::BlockA() {
     } else if (Listed("<vrat'><ždat'><žrat'><lgat'><poprat'><rvat'><ržat'><sosat'><tkat'>"_cp)) {
         cls_ = 15;
         ReplaceReadingEnding("át'=út,at'=ut"_cp, r, 0);
+    } else if (Listed("<vobrat'><obobrat'><otobrat'><podobrat'><razobrat'>") &&
+               ReplaceReadingEnding("obrat'=berut", r, 0)) {
+        cls_ = 16;
+    } else if (Listed("<izodrat'><otodrat'><razodrat'><sdrat'>") &&
+               ReplaceReadingEnding("odrat'=derut", r, 0)) {
+        cls_ = 16;
+    } else if (Listed("<otozvat'><podozvat'>") && ReplaceReadingEnding("ozvat'=zovut", r, 0)) {
+        cls_ = 16;
     } else if (Listed("<brat'><drat'><zvat'>")) {
         cls_ = 16;
         if (ValueFromPairsRu(wv_, "razobrat'=razberut", v, true)) {
@@ -432,15 +442,6 @@ void VerbBuilder::BlockA() {
         } else {
             ReplaceReadingEnding("brat'=berut,drat'=derut,zvat'=zovut", r, 0);
         }
-    } else if (Listed("<vobrat'><obobrat'><otobrat'><podobrat'><razobrat'>")) {
-        cls_ = 16;
-        ReplaceReadingEnding("obrat'=berut", r, 0);
-    } else if (Listed("<izodrat'><otodrat'><razodrat'><sdrat'>")) {
-        cls_ = 16;
-        ReplaceReadingEnding("odrat'=derut", r, 0);
-    } else if (Listed("<otozvat'><podozvat'>")) {
-        cls_ = 16;
-        ReplaceReadingEnding("ozvat'=zovut", r, 0);
     } else if (Listed("<načat'><začat'><počat'>"_cp)) {
         cls_ = 28;
         F(r, 0) = Less3() + "nut";
@@ -554,6 +555,8 @@ bool VerbBuilder::BlockB_Avat() {
     return true;
 }
 
+// The compounds vmât', izmât' ... are tried before mât' itself, whose reading
+// would give vmnut for vomnut.
 bool VerbBuilder::BlockB_Yat() {
     if (!WvEnds("ât'"_cp)) return false;
     const int r = rusverb::pr6;
@@ -567,23 +570,24 @@ bool VerbBuilder::BlockB_Yat() {
                       "<seât'><smeât'><taât'><haât'><čaât'><čuât'><vozliât'><vopiât'><deât'>"_cp)) {
         cls_ = 14;
         ReplaceReadingEnding("ât'=űt,ät'=üt"_cp, r, 0);
-    } else if (Listed("<mât'><raspât'>"_cp)) {
-        cls_ = 27;
-        F(r, 0) = Less3() + "nut";
     } else if (WvListed("<vmât'><izmât'><obmât'><podmât'><razmât'><smât'>"_cp)) {
         cls_ = 27;
         WvReplace("mât'=omnut"_cp, r, 0);
+    } else if (Listed("<mât'><raspât'>"_cp)) {
+        cls_ = 27;
+        F(r, 0) = Less3() + "nut";
     } else if (Listed("<zanât'><donât'><nanât'><perenât'><prizanât'><ponât'><pronât'><unât'>"_cp)) {
         cls_ = 28;
         ReplaceReadingEnding("nât'=jmut"_cp, r, 0);
     } else if (Listed("<vnât'><obnât'><otnât'><raznât'><snât'>"_cp)) {
         cls_ = 28;
         ReplaceReadingEnding("nât'=nimut"_cp, r, 0);
-    } else if (ReadingPairValue("prinât'=primut,iznât'=izymut"_cp, r, 0, true)) {
+    } else if (ReadingPairValue("prinât'=primut,iz$ât'=izymut"_cp, r, 0, true)) {
         cls_ = 28;
-    } else if (ReadingPairValue("obât'=obymut,otât'=otymut,podât'=podymut,razât'=razymut"_cp, r, 0, true)) {
+    } else if (ReadingPairValue("ob$ât'=obymut,ot$ât'=otymut,pod$ât'=podymut,raz$ât'=razymut"_cp, r, 0,
+                                true)) {
         cls_ = 28;
-        ReadingPairValue("obât'=obojmut"_cp, r, 1, false);
+        ReadingPairValue("ob$ât'=obojmut"_cp, r, 1, false);
     } else if (ReadingPairValue("vzât'=voz'mút"_cp, r, 0, true)) {
         cls_ = 28;
     } else {
@@ -752,7 +756,7 @@ bool VerbBuilder::BlockB_Rest() {
             else if (Listed("<čest'>"_cp))
                 ReplaceReadingEnding("čest'=čtut"_cp, r, 0);
             else if (Listed("<sest'>"))
-                ReplaceReadingEnding("sest'=sadut", r, 0);
+                ReplaceReadingEnding("sest'=sâdut"_cp, r, 0);
             else if (Listed("<klast'><past'><krast'>"))
                 ReplaceReadingEnding("st'=dut", r, 0);
             else

@@ -56,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(ThirdPersonPlural, VerbCells, ::testing::Values(
     CellCase{"deržat'"_cp, "5", pr6, 0, "deržat"_cp},
     CellCase{"moč'"_cp, "5", pr6, 0, "mogut"_cp},
     CellCase{"vzât'"_cp, "6", pr6, 0, "voz'mút"_cp},
+    // compounds whose vowel prefix drops, and the hard-sign verbs
+    CellCase{"otobrat'"_cp, "6", pr6, 0, "otberut"_cp},
+    CellCase{"sobrat'"_cp, "6", pr6, 0, "soberut"_cp},
+    CellCase{"izodrat'"_cp, "6", pr6, 0, "izderut"_cp},
+    CellCase{"sdrat'"_cp, "6", pr6, 0, "sderut"_cp},
+    CellCase{"otozvat'"_cp, "6", pr6, 0, "otzovut"_cp},
+    CellCase{"vmât'"_cp, "6", pr6, 0, "vomnut"_cp},
+    CellCase{"pomât'"_cp, "6", pr6, 0, "pomnut"_cp},
+    CellCase{"sest'"_cp, "6", pr6, 0, "sâdut"_cp},
+    CellCase{"iz$ât'"_cp, "6", pr6, 0, "izymut"_cp},
+    CellCase{"ob$ât'"_cp, "6", pr6, 1, "obojmut"_cp},
     CellCase{"abcd"_cp, "5", pr6, 0, ""}));                    // no known ending: nothing
 
 INSTANTIATE_TEST_SUITE_P(Present, VerbCells, ::testing::Values(
