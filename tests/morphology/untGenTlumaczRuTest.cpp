@@ -203,5 +203,23 @@ TEST(GenerateRussianForm, ConcurrentCallersGetTheirOwnForms) {
     EXPECT_EQ(mismatches.load(), 0);
 }
 
+// Short and odd words: every tense of a verb and every case of a noun comes
+// back non-empty (the lemma at worst), and nothing reads outside the word.
+TEST(GenerateRussianForm, OddWordsNeverComeBackEmpty) {
+    const std::string words[] = {"'",   "$",     "t",     "ti",   "č'"_cp,   "at'",   "it'",
+                                 "ut'", "nut'",  "sâ"_cp, "tis'", "a",       "á"_cp,  "ë"_cp,
+                                 "vy",  "vý"_cp, "vyt'",  "o ti", "ne  at'", "dat' ", "sčest'"_cp};
+    static constexpr int kTenses[] = {0, 1, 2, 3, 4, 5, 52, 54, 55, 6, 7, 8, 9, 61, 69, 79};
+    std::string result;
+    for (const auto& w : words) {
+        for (const char* code : {"5", "6", "%5", "1", "7", "90"}) {
+            for (int tense : kTenses) {
+                GenerateRussianForm(w, code, 2, 1, 1, 3, 1, tense, 2, 0, false, false, false, result);
+                EXPECT_FALSE(result.empty()) << w << " " << code << " " << tense;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace pramik2

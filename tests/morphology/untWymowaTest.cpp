@@ -63,5 +63,20 @@ TEST(Pronunciation, WrapperAndStressMark) {
     EXPECT_EQ(AppendBeforeStressMark("", "j"), "j");
 }
 
+// Letters at either end of the word look at nothing outside it.
+TEST(RussianPronunciation, EdgesOfTheWord) {
+    const std::string words[] = {
+        "'",  "$",  "á"_cp,   "ä"_cp,    "ü"_cp,   "ë"_cp,   "ég"_cp, "óg"_cp,  "gó"_cp,  "čá"_cp,   "şí"_cp,
+        "n'", "ss", "tsâ"_cp, "t'sâ"_cp, "âd'"_cp, "ât'"_cp, "ll",    "óčn"_cp, "ógo"_cp, "čto-"_cp, "sč"_cp};
+    for (const auto& w : words) {
+        std::string result = "junk";
+        RussianPronunciation(w, 0, result);
+        EXPECT_NE(result, "junk") << w;
+    }
+    std::string result;
+    RussianPronunciation("ógo"_cp, 0, result);
+    EXPECT_EQ(result, "´owa"_cp.str());
+}
+
 } // namespace
 } // namespace pramik2
