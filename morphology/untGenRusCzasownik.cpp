@@ -15,7 +15,7 @@ namespace {
 // A verb is conjugated again for every form asked of it; remembering whole
 // paradigms by lemma and code makes the next request an index. The table is
 // emptied when full rather than aged: the working set of one text is small.
-constexpr std::size_t kMaxRememberedVerbs = 2048;
+constexpr std::size_t kMaxRememberedVerbs = 512; // about 10 KB each
 
 struct VerbModuleState {
     std::shared_ptr<const TRusVerbParadigm> current = std::make_shared<const TRusVerbParadigm>();
