@@ -70,9 +70,12 @@ constexpr ToolCommand kCommands[] = {
      "Each input line is tab-separated key=value fields: lemma=, code=, case=, number=,\n"
      "gender=, subjgender=, subjnumber=, tense=, person=, degree= and flags. One output\n"
      "line per request: the generated form, or an error line for a malformed request.\n"
-     "Russian flags, bare or =1/=0: prep (after a preposition), vvona (after v, vo, na),\n"
-     "short (short form). An omitted number is 0, an omitted flag is off. Exit status 1\n"
-     "when some request was malformed.\n",
+     "Polish flags (bare, =1 or =0): prep (form after a preposition), adv (adverb of an\n"
+     "adjective), oblique (oblique personal pronoun as lemma), comb (combining form of a\n"
+     "numeral). An omitted feature is passed as unknown (-1).\n"
+     "Russian flags (bare, =1 or =0): prep (after a preposition), vvona (after v, vo or\n"
+     "na), short (short form). An omitted Russian feature is 0, an omitted flag off.\n"
+     "Exit status 1 when some request was malformed.\n",
      RunForm},
     // -- Russian: pronounce
     {"pronounce", "pronunciation of a Russian headword in Polish letters",
