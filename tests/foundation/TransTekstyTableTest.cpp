@@ -94,11 +94,14 @@ TEST(InterfaceTextTable, ParserSkipsBadLinesAndReportsThem) {
         const auto problems =
             detail::ParseInterfaceTextTable("# comment\n\n" + c.line + "\r\n7\t0\tok\n", table);
         EXPECT_EQ(problems.empty(), c.ok) << c.line;
-        if (!problems.empty()) EXPECT_EQ(problems[0].rfind("line 3:", 0), 0u) << problems[0];
+        if (!problems.empty()) {
+            EXPECT_EQ(problems[0].rfind("line 3:", 0), 0u) << problems[0];
+        }
         EXPECT_EQ(table.cells[7][0], "ok") << "later lines still load: " << c.line;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(table.cells[static_cast<std::size_t>(c.id)][static_cast<std::size_t>(c.column)],
                       c.want);
+        }
     }
 }
 
