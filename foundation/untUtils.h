@@ -9,8 +9,12 @@
 #include "foundation/StrPrim.h"
 
 // -- character classes, case, rule lists, letter sets, scanners, frequency counters
+#include "foundation/untUtils_Freq.h"
 #include "foundation/untUtils_Text.h"
 
 // -- collation, numbers in words, code pages, Russian scripts, Format
+#include "foundation/Format.h"
+#include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Russian.h"
 
 // -- registry, stream and file helpers
