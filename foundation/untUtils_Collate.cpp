@@ -185,6 +185,24 @@ int CompareWords(std::string_view a, std::string_view b, int alphabet, int flags
     return Walk(A, B, alphabet == 4 ? PolishRow() : RussianRow());
 }
 
+std::string CollationSkeleton(std::string_view word, int alphabet, int flags) {
+    std::string w =
+        alphabet == 9 && !(flags & kCmpNoRussianPreFold) ? FoldAccents(word, 6, false) : std::string(word);
+    if (flags & kCmpNoSoftHyphens) DeleteSoftHyphens(w);
+    if (alphabet != 4 && alphabet != 9) return w;
+    const Row& row = alphabet == 4 ? PolishRow() : RussianRow();
+    std::string skeleton;
+    for (int pos = 1; pos <= Length(w); ++pos) {
+        const unsigned char c = At(w, pos);
+        if (!row.known.Has(UpperChar1250(c))) continue;
+        if (pos == 1 && c == '-') continue;
+        const unsigned char key = row.mapUpperCase ? UpperChar1250(c) : c;
+        const unsigned char letter = row.mapTo[key] != 0 ? row.mapTo[key] : c;
+        skeleton += static_cast<char>(row.rank[UpperChar1250(letter)]);
+    }
+    return skeleton;
+}
+
 int CompareWordsLang(std::string_view a, std::string_view b, int language, int flags) {
     if (language < 0 || language > 7) return 0;
     return CompareWords(a, b, AlphabetOfLanguage(language), flags);
