@@ -87,7 +87,7 @@ namespace {
 
 // Where a line of the filter view stands in the full list now: its recorded
 // position when that still holds the same line, else wherever the line is.
-int LocateFullLine(const std::vector<std::string>& items, int recorded, const std::string& line) {
+int LocateFullLine(const std::vector<TLinia>& items, int recorded, const std::string& line) {
     if (recorded >= 0 && recorded < static_cast<int>(items.size()) &&
         items[static_cast<std::size_t>(recorded)] == line)
         return recorded;
@@ -103,20 +103,22 @@ bool TTransSlownik::WriteLine(int index, const std::string& coded) {
     {
         std::unique_lock lock(Lines->Mutex);
         if (index < 0 || index >= CountUnlocked()) return false;
-        old = std::exchange(Lines->Items[static_cast<std::size_t>(index)], coded);
+        TLinia& item = Lines->Items[static_cast<std::size_t>(index)];
+        old = std::string(item.View());
+        item = TLinia(coded);
     }
     if (FilterMode && SavedLines && SavedLines != Lines) {
         std::unique_lock lock(SavedLines->Mutex);
         const int full = LocateFullLine(SavedLines->Items, FullIndex(index), old);
         if (full >= 0) {
-            SavedLines->Items[static_cast<std::size_t>(full)] = coded;
+            SavedLines->Items[static_cast<std::size_t>(full)] = TLinia(coded);
             FilterSource[static_cast<std::size_t>(index)] = full;
         }
     }
     return true;
 }
 
-int TTransSlownik::SortedInsertPosition(const std::vector<std::string>& items, int index,
+int TTransSlownik::SortedInsertPosition(const std::vector<TLinia>& items, int index,
                                         std::string_view headword) const {
     const int n = static_cast<int>(items.size());
     auto key = [&](int i) {
@@ -133,11 +135,11 @@ int TTransSlownik::InsertLineSorted(int index, std::string_view headword, const 
     {
         std::unique_lock lock(Lines->Mutex);
         p = SortedInsertPosition(Lines->Items, index, headword);
-        Lines->Items.insert(Lines->Items.begin() + p, coded);
+        Lines->Items.insert(Lines->Items.begin() + p, TLinia(coded));
     }
     if (FilterMode && SavedLines && SavedLines != Lines) {
         std::unique_lock lock(SavedLines->Mutex);
-        std::vector<std::string>& full = SavedLines->Items;
+        std::vector<TLinia>& full = SavedLines->Items;
         // The view holds only some lines, so the place in the full list is
         // searched afresh.
         int lo = 0;
@@ -151,7 +153,7 @@ int TTransSlownik::InsertLineSorted(int index, std::string_view headword, const 
             else
                 hi = mid;
         }
-        full.insert(full.begin() + lo, coded);
+        full.insert(full.begin() + lo, TLinia(coded));
         for (int& s : FilterSource)
             if (s >= lo) ++s;
         FilterSource.insert(FilterSource.begin() + std::min<int>(p, static_cast<int>(FilterSource.size())),
@@ -166,7 +168,7 @@ bool TTransSlownik::DeleteLineAt(int index) {
     {
         std::unique_lock lock(Lines->Mutex);
         if (index < 0 || index >= CountUnlocked()) return false;
-        old = std::move(Lines->Items[static_cast<std::size_t>(index)]);
+        old = std::string(Lines->Items[static_cast<std::size_t>(index)].View());
         Lines->Items.erase(Lines->Items.begin() + index);
     }
     if (FilterMode && SavedLines && SavedLines != Lines) {

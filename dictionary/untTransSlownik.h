@@ -131,8 +131,7 @@ class TTransSlownik {
     bool FindLocked(TZnajdzOpcje& r);
     bool RelaxedPasses(std::string_view head, TZnajdzOpcje& r, int& c);
     int CompareKey(std::string_view head, int index, int flags) const;
-    int SortedInsertPosition(const std::vector<std::string>& items, int index,
-                             std::string_view headword) const;
+    int SortedInsertPosition(const std::vector<TLinia>& items, int index, std::string_view headword) const;
 };
 
 // Line helpers of the subclasses.

@@ -258,7 +258,7 @@ bool FilterMatches(std::string_view key, std::string_view pattern, bool wholeWor
 
 int TTransSlownik::Filter(std::string_view pattern, bool wholeWord, bool caseSensitive) {
     if (FilterMode) SetFilterMode(false);
-    std::vector<std::string> selected;
+    std::vector<TLinia> selected;
     std::vector<int> source;
     if (Lines) {
         const std::string p = caseSensitive ? std::string(pattern) : LowerCase1250(pattern);
@@ -269,7 +269,7 @@ int TTransSlownik::Filter(std::string_view pattern, bool wholeWord, bool caseSen
             if (!caseSensitive) k = LowerCase1250(k);
             if (Language == kRussianLanguage) k = FoldAccents(k, kRussianLanguage, false);
             if (!FilterMatches(k, p, wholeWord)) continue;
-            selected.push_back(Lines->Items[static_cast<std::size_t>(i)]);
+            selected.push_back(TLinia(std::string(Lines->Items[static_cast<std::size_t>(i)].View())));
             source.push_back(i);
         }
     }

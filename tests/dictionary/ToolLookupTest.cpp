@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -21,22 +22,22 @@ class ToolLookup : public pramik2::test::DictionaryTest {
         const std::filesystem::path dir =
             std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) / "lookup";
         std::filesystem::create_directories(dir);
+        dir_ = dir.string();
         const std::string path = (dir / name).string();
         std::ofstream out(path, std::ios::binary);
-        for (const std::string& line : lines.Items) out << line << "\r\n";
+        for (const TLinia& line : lines.Items) out << line.View() << "\r\n";
         return path;
     }
-    // Runs the tool; gives its standard output and sets status.
+    // Runs the tool; gives its output and sets its exit status.
     std::string Run(const std::string& arguments, int& status) {
-        const std::string command = std::string(PRAMIK2_TOOL) + " " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        status = pipe ? pclose(pipe) : -1;
-        status = status >= 0 ? WEXITSTATUS(status) : status;
-        return out;
+        const std::string output = dir_ + "/output.txt";
+        const std::string command = std::string(PRAMIK2_TOOL) + " " + arguments + " > " + output + " 2>&1";
+        const int raw = std::system(command.c_str());
+        status = raw >= 0 ? (raw >> 8) & 0xFF : raw;
+        std::ifstream in(output, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    std::string dir_;
 };
 
 } // namespace
