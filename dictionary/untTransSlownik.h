@@ -9,7 +9,7 @@
 // Threads: the line list is shared with the other object of the same
 // dictionary and carries the one lock both use (see TLinieSlownika). A search
 // holds it shared for the whole search; an edit holds it exclusive only while
-// it writes. Current, CachedIndex, the filter view and the subclasses' scratch
+// it writes. Current, the filter view and the subclasses' scratch
 // entries belong to the object: one object is used by one thread at a time.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "foundation/ByteSet.h"
 #include "morphology/untGenXTypy.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,7 +58,9 @@ class TTransSlownik {
     // it points at FilterLines.
     TLinieSlownika* Lines = nullptr;
     int Current = 0;
-    int CachedIndex = -1;
+    // Reset from the window thread when an edit through the twin object
+    // changes the shared list, hence atomic.
+    std::atomic<int> CachedIndex{-1};
     unsigned char Kind = 0;
     unsigned char Language = 0;
     unsigned char SecondLanguage = 0;

@@ -231,9 +231,9 @@ TEST_F(MainFormat, WindowAndEngineObjectsShareOneList) {
     window->Twin = engine.get();
 
     EXPECT_EQ(Shape(engine->GetEntry(0)), "1:kot");
-    EXPECT_EQ(engine->CachedIndex, 0);
+    EXPECT_EQ(engine->CachedIndex.load(), 0);
     window->AddTranslation("kot", "kocur", 0, ByteSet(), false, true, "1", false, "", "");
-    EXPECT_EQ(engine->CachedIndex, -1);
+    EXPECT_EQ(engine->CachedIndex.load(), -1);
     EXPECT_EQ(Shape(engine->GetEntry(0)), "1:kot|kocur");
 
     // The engine keeps searching while the window adds words; every word that
