@@ -69,7 +69,25 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
                                : std::string();
     SetFontDefaults();
 
+    // Keyboard maps: layout 1 everywhere; every language with a map starts
+    // with it switched on and its default key combinations (Russian also
+    // those of its second layout).
     KeyboardTabNr.fill(1);
+    for (std::size_t lang = 0; lang < KeyMapEnabled.size(); ++lang) {
+        const TMapKeysInfo& map = KeyboardMaps(static_cast<int>(lang));
+        if (!map.Active) continue;
+        KeyMapEnabled[lang] = true;
+        auto& lists = ShortcutLists[lang];
+        lists[0].clear();
+        lists[1].clear();
+        for (int k = 0; k < map.KeyCount; ++k)
+            lists[0].emplace_back(map.Keys[static_cast<std::size_t>(k)].ShortCut);
+        if (lang == kRussian) {
+            const TMapKeysInfo& alt = RussianAltKeyboardMap();
+            for (int k = 0; k < alt.KeyCount; ++k)
+                lists[1].emplace_back(alt.Keys[static_cast<std::size_t>(k)].ShortCut);
+        }
+    }
 }
 
 void TTransUstawienia::SetFontDefaults() {
