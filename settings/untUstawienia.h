@@ -83,9 +83,10 @@ using TTekstyW = std::vector<std::u16string>;
 // A string list without additions; nothing but the settings object uses it.
 using TAppLog = std::vector<std::string>;
 
-// Whether a font face offers a character set. The windows install the
-// platform's answer; without one every face is taken to have every set.
-using TFontCharsetQuery = std::function<bool(std::string_view face, int charset)>;
+// Whether a font face offers a character set, by the set's name
+// ("RUSSIAN_CHARSET"). Start-up installs the platform's FontHasCharset;
+// without one every face is taken to have every set.
+using TFontCharsetQuery = std::function<bool(std::string_view face, std::string_view charsetName)>;
 
 // Default document suffixes by language code.
 inline constexpr std::array<std::string_view, 8> DefaultExtensions = {"_pl", "_en", "_fr", "_de",

@@ -92,7 +92,7 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
 
 void TTransUstawienia::SetFontDefaults() {
     const auto hasRussian = [this](std::string_view face) {
-        return !FontHasCharset || FontHasCharset(face, kRussianCharset);
+        return !FontHasCharset || FontHasCharset(face, "RUSSIAN_CHARSET");
     };
     InterfaceFontName = "Arial";
     CyrillicFontName = "Arial";

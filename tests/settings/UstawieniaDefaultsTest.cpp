@@ -131,8 +131,8 @@ TEST_F(UstawieniaTest, CyrillicFontFallsBackToAFaceWithTheRussianSet) {
     };
     for (const auto& c : cases) {
         auto& s = Settings();
-        s.FontHasCharset = [&](std::string_view face, int charset) {
-            return charset == kRussianCharset && c.withRussian.count(std::string(face)) > 0;
+        s.FontHasCharset = [&](std::string_view face, std::string_view charset) {
+            return charset == "RUSSIAN_CHARSET" && c.withRussian.count(std::string(face)) > 0;
         };
         s.SetDefaults();
         EXPECT_EQ(s.CyrillicFontName, c.want);
