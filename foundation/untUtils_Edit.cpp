@@ -281,22 +281,35 @@ bool HasCharOfSet(std::string_view text, const ByteSet& set) {
 
 namespace {
 
-// Wildcard matching of text[i..] against pattern[j..]. Each state is computed
-// once, so patterns with many any-run wildcards stay polynomial.
+// Wildcard matching of text[i..] against pattern[j..]. The states tried after
+// an any-run wildcard are each computed once, so patterns with many of them
+// stay polynomial; the memo holds one row per any-run wildcard only.
 class Wildcard {
   public:
     Wildcard(std::string_view text, std::string_view pattern, unsigned char anyRun, unsigned char anyByte)
-        : t_(text), p_(pattern), anyRun_(anyRun), anyByte_(anyByte),
-          memo_((t_.size() + 1) * (p_.size() + 1), kUnknown) {}
-
-    bool Match(std::size_t i, std::size_t j) {
-        signed char& m = memo_[i * (p_.size() + 1) + j];
-        if (m == kUnknown) m = Compute(i, j) ? 1 : 0;
-        return m == 1;
+        : t_(text), p_(pattern), anyRun_(anyRun), anyByte_(anyByte), slot_(pattern.size() + 1, -1) {
+        int runs = 0;
+        for (std::size_t j = 0; j < p_.size(); ++j)
+            if (IsRun(j)) slot_[j + 1] = runs++;
+        memo_.assign(static_cast<std::size_t>(runs) * (t_.size() + 1), kUnknown);
     }
+
+    bool Match() { return Compute(0, 0); }
 
   private:
     static constexpr signed char kUnknown = -1;
+
+    bool IsRun(std::size_t j) const {
+        const auto pc = static_cast<unsigned char>(p_[j]);
+        return pc == anyRun_ && pc != anyByte_;
+    }
+
+    // j always stands just after an any-run wildcard here.
+    bool MatchAfterRun(std::size_t i, std::size_t j) {
+        signed char& m = memo_[static_cast<std::size_t>(slot_[j]) * (t_.size() + 1) + i];
+        if (m == kUnknown) m = Compute(i, j) ? 1 : 0;
+        return m == 1;
+    }
 
     bool Compute(std::size_t i, std::size_t j) {
         while (i < t_.size() && j < p_.size()) {
@@ -307,7 +320,7 @@ class Wildcard {
             } else if (pc == anyRun_) {
                 ++j;
                 for (std::size_t k = i; k < t_.size(); ++k)
-                    if (Match(k, j)) return true;
+                    if (MatchAfterRun(k, j)) return true;
                 i = t_.size();
             } else {
                 // A literal byte that differs fails the match outright.
@@ -322,6 +335,7 @@ class Wildcard {
 
     std::string_view t_, p_;
     unsigned char anyRun_, anyByte_;
+    std::vector<int> slot_; // memo row of each position just after an any-run wildcard
     std::vector<signed char> memo_;
 };
 
@@ -336,10 +350,10 @@ std::string AsciiUpper(std::string_view s) {
 
 bool WildcardMatch(std::string_view text, std::string_view pattern, bool caseSensitive, unsigned char anyRun,
                    unsigned char anyByte) {
-    if (caseSensitive) return Wildcard(text, pattern, anyRun, anyByte).Match(0, 0);
+    if (caseSensitive) return Wildcard(text, pattern, anyRun, anyByte).Match();
     const std::string t = AsciiUpper(text);
     const std::string p = AsciiUpper(pattern);
-    return Wildcard(t, p, anyRun, anyByte).Match(0, 0);
+    return Wildcard(t, p, anyRun, anyByte).Match();
 }
 
 bool LooksLikeHour(std::string_view text) {

@@ -76,6 +76,7 @@ void NextToken(std::string_view text, int& position, int& next, const ByteSet& s
         q = p;
         SkipUntilSet(text, q, separators, false);
     } else {
+        p = std::min(p, Length(text) + 1); // beyond the end is all the same, and p + 1 cannot overflow
         SkipWhileSet(text, p, separators, true);
         q = p + 1;
         SkipUntilSet(text, p, separators, true);

@@ -89,11 +89,13 @@ TEST_F(ScanTest, NextTokenWalksBothWays) {
     EXPECT_EQ(p, 3);
     EXPECT_EQ(q, 7);
 
-    for (int start : {0, -3, 99}) {
-        p = start;
-        tok = "x";
-        NextToken(text, p, q, seps, false, tok);
-        EXPECT_EQ(tok, "") << start;
+    for (int start : {0, -3, 99, INT_MAX, INT_MIN}) {
+        for (bool back : {false, true}) {
+            p = start;
+            tok = "x";
+            NextToken(text, p, q, seps, back, tok);
+            EXPECT_EQ(tok, "") << start << back;
+        }
     }
 }
 
