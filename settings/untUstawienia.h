@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/ByteSet.h"
+
 namespace pramik2 {
 
 class TTransUstawienia;
@@ -88,6 +90,46 @@ using TAppLog = std::vector<std::string>;
 // without one every face is taken to have every set.
 using TFontCharsetQuery = std::function<bool(std::string_view face, std::string_view charsetName)>;
 
+// One subject profile: what a text is about.
+struct TProfilTekstu {
+    std::string Nazwa;    // the displayed name
+    std::int32_t Kod = 0; // the subject code
+    ByteSet Zawiera;      // the codes the profile stands for, normally Kod among them
+    bool Wybrany = false; // selected by the user
+};
+
+// The ordered list of subject profiles. Copies are deep.
+class TProfileTekstu {
+  public:
+    TProfileTekstu() = default;
+    TProfileTekstu(const TProfileTekstu& other);
+    TProfileTekstu& operator=(const TProfileTekstu& other);
+    TProfileTekstu(TProfileTekstu&&) noexcept = default;
+    TProfileTekstu& operator=(TProfileTekstu&&) noexcept = default;
+
+    // The profile at the index; outside the list the profile returned last,
+    // or null when there is none (or it has been deleted since).
+    TProfilTekstu* GetItem(int index);
+    // Appends a profile standing for its own code, not selected; its index.
+    int Add(std::string_view name, std::int32_t code);
+    // The same with a wide name, converted in the interface language.
+    int AddW(std::u16string_view name, std::int32_t code);
+    // Removes the profile and its code from every other profile's set; false
+    // for an index outside the list.
+    bool Delete(int index);
+    int Count() const { return static_cast<int>(items_.size()); }
+    void Clear();
+    // The union of Kod and Zawiera over the selected profiles; {0} when none
+    // is selected in a non-empty list.
+    ByteSet SelectedCodes() const;
+    // Selects exactly the profiles whose Kod is in the set.
+    void SelectByCodes(const ByteSet& codes);
+
+  private:
+    std::vector<std::unique_ptr<TProfilTekstu>> items_;
+    TProfilTekstu* last_ = nullptr;
+};
+
 // Default document suffixes by language code.
 inline constexpr std::array<std::string_view, 8> DefaultExtensions = {"_pl", "_en", "_fr", "_de",
                                                                       "_it", "_es", "_ru", "_hu"};
@@ -105,6 +147,12 @@ class TTransUstawienia {
     // The interface language: always the product's default one here (nothing
     // stored is read back). Sets JezykInterfejsu and InterfaceLanguage.
     std::uint8_t LoadInterfaceLanguage();
+
+    // Gives the built-in profiles their codes and every profile with a code
+    // that has one its default set of contained codes.
+    void ApplyProfileDefaults();
+    // Names the profiles of codes 0..58 from the interface texts.
+    void LoadProfileNames();
 
     // Side 0 or 1 resets that document; any other value resets both.
     void ResetDocument(int side);
@@ -153,6 +201,7 @@ class TTransUstawienia {
 
     // -- 5. owned lists
     std::vector<std::string> RecentFiles; // at most 4, most recent first
+    TProfileTekstu Profiles;
 
     // -- 6. keyboard input state
     bool KeyConsumed = false;
@@ -373,6 +422,7 @@ class TTransUstawienia {
     TFontCharsetQuery FontHasCharset;
 
   private:
+    void AddMissingDefaultProfiles();
     void SetFontDefaults();
     void ResetOneDocument(int side);
 };

@@ -20,6 +20,7 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
     // registered, the two documents, the log and the platform's font query.
     TTransUstawienia fresh;
     fresh.AppLog = std::move(AppLog);
+    fresh.Profiles = std::move(Profiles);
     fresh.OnTrybPracyChange = std::move(OnTrybPracyChange);
     fresh.OnPasekNarzedziowyChange = std::move(OnPasekNarzedziowyChange);
     fresh.OnIkonyGraficzneChange = std::move(OnIkonyGraficzneChange);
@@ -39,6 +40,10 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
     fresh.FontHasCharset = std::move(FontHasCharset);
     fresh.DataFolderPath = std::move(DataFolderPath);
     *this = std::move(fresh);
+
+    // The built-in subject profiles, unnamed until the interface language is
+    // applied.
+    AddMissingDefaultProfiles();
 
     // The translation modes the product offers, in ascending order; their
     // names come with the interface texts.
