@@ -130,6 +130,44 @@ class TProfileTekstu {
     TProfilTekstu* last_ = nullptr;
 };
 
+// One document format of the open and save dialogs.
+struct TFormatPliku {
+    std::int32_t DocKind = 0; // 1 all documents, 2 RTF, 3 text, 4 Unicode text, 5 Word, 6 any file
+    std::string Name;         // shown in the dialog
+    std::string Mask;         // the dialog's file mask
+    std::string Extension;    // lower case, without the dot; empty for kinds 1 and 6
+};
+
+// "Name (Mask)|Mask|": one item of a file dialog's filter.
+std::string FormatFilterItem(const TFormatPliku& entry);
+
+// The ordered list of formats a file dialog offers. Copies are deep.
+class TFormatyPlikow {
+  public:
+    TFormatyPlikow() = default;
+    TFormatyPlikow(const TFormatyPlikow& other);
+    TFormatyPlikow& operator=(const TFormatyPlikow& other);
+    TFormatyPlikow(TFormatyPlikow&&) noexcept = default;
+    TFormatyPlikow& operator=(TFormatyPlikow&&) noexcept = default;
+
+    int Add();                        // an empty entry; its index
+    TFormatPliku* GetItem(int index); // null outside the list
+    const TFormatPliku* GetItem(int index) const;
+    bool Delete(int index);
+    int Count() const { return static_cast<int>(items_.size()); }
+    void Clear() { items_.clear(); }
+
+    // The filter string of a file dialog: every entry's FormatFilterItem.
+    std::string FilterText() const;
+    // The index (from 0) of the entry for a file name and document kind. When
+    // a typed format is chosen and the name has a plain extension, the name
+    // loses it (the dialog adds the chosen filter's own).
+    int FilterIndexOf(std::string& fileName, int kind) const;
+
+  private:
+    std::vector<std::unique_ptr<TFormatPliku>> items_;
+};
+
 // Default document suffixes by language code.
 inline constexpr std::array<std::string_view, 8> DefaultExtensions = {"_pl", "_en", "_fr", "_de",
                                                                       "_it", "_es", "_ru", "_hu"};
@@ -153,6 +191,9 @@ class TTransUstawienia {
     void ApplyProfileDefaults();
     // Names the profiles of codes 0..58 from the interface texts.
     void LoadProfileNames();
+
+    // Names the entries of both format lists from the interface texts.
+    void LoadFormatNames();
 
     // Side 0 or 1 resets that document; any other value resets both.
     void ResetDocument(int side);
@@ -392,6 +433,8 @@ class TTransUstawienia {
     TObjProcArray AfterUserDictionaryListeners;
 
     // -- 19.
+    TFormatyPlikow OpenFormats;
+    TFormatyPlikow SaveFormats;
     std::string CyrillicFontName;
     std::string InterfaceFontName;
     std::string DataFolderPath; // per-user data folder, with a trailing separator
