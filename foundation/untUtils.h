@@ -15,6 +15,8 @@
 // -- collation, numbers in words, code pages, Russian scripts, Format
 #include "foundation/Format.h"
 #include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Collate.h"
+#include "foundation/untUtils_Numbers.h"
 #include "foundation/untUtils_Russian.h"
 
 // -- registry, stream and file helpers
