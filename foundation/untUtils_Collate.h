@@ -13,11 +13,14 @@
 // and different words can compare equal. Never hand it to std::sort; sort
 // dictionary lines with SortDictionaryLines (foundation/DictSort.h).
 //
+// Pure functions: any thread may call them; the row tables are constants.
+//
 // Alphabet ids other than 0, 4 and 9 belong to languages outside this product
 // and compare in plain byte order, like row 0.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pramik2 {
@@ -36,6 +39,14 @@ inline constexpr int kCmpSearch = kCmpYoRelaxed | kCmpNoSoftHyphens;
 int CompareWords(std::string_view a, std::string_view b, int alphabet, int flags);
 // CompareWords with AlphabetOfLanguage(language); 0 for a language outside 0..7.
 int CompareWordsLang(std::string_view a, std::string_view b, int language, int flags);
+// The letters of a word that decide its place before any tie-break: one byte
+// per character the row knows (its rank, after case and accent folding), the
+// characters it ignores left out. Words with different skeletons compare as
+// their skeletons do (a shorter prefix first; the empty word last); CompareWords'
+// tie-breaks only order words of one skeleton. Rows other than 4 and 9 give the
+// word itself.
+std::string CollationSkeleton(std::string_view word, int alphabet, int flags);
+
 // A flag word with bit n set when the (n+1)-th argument is true.
 int MakeCompareFlags(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5);
 

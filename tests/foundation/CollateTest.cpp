@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace pramik2;
 using namespace pramik2::literals;
 
@@ -94,4 +96,39 @@ TEST(Collate, MakeCompareFlagsSetsOneBitPerArgument) {
     EXPECT_EQ(MakeCompareFlags(true, false, false, false, false, false), 1);
     EXPECT_EQ(MakeCompareFlags(false, true, false, true, false, true), 0x2A);
     EXPECT_EQ(MakeCompareFlags(true, true, true, true, true, true), 0x3F);
+}
+
+// The sort of dictionary lines relies on this: between words of different
+// skeletons, CompareWords agrees with the skeleton order.
+TEST(Collate, SkeletonOrderAgreesWithCompareWordsAcrossSkeletons) {
+    struct Alphabet {
+        int id;
+        std::string letters;
+    };
+    const Alphabet alphabets[] = {
+        {4, "aAąĄbcćCdeęéÉEfłŁnńoóÓsśzźżŻ -'."_cp.str() + "\x97\xAD"},
+        {9, "aábBvčČeëËéžŽşŞ$'yýâäűüAE -"_cp},
+    };
+    std::mt19937 rng(5);
+    for (const auto& a : alphabets)
+        for (int flags : {0, kCmpNoSoftHyphens}) {
+            std::uniform_int_distribution<std::size_t> letter(0, a.letters.size() - 1), length(1, 5);
+            std::vector<std::string> words;
+            for (int n = 0; n < 300; ++n) {
+                std::string w;
+                for (std::size_t k = length(rng); k > 0; --k) w += a.letters[letter(rng)];
+                words.push_back(w);
+            }
+            for (const auto& x : words)
+                for (const auto& y : words) {
+                    const std::string sx = CollationSkeleton(x, a.id, flags),
+                                      sy = CollationSkeleton(y, a.id, flags);
+                    if (sx == sy || sx.empty() || sy.empty()) continue;
+                    ASSERT_EQ(CompareWords(x, y, a.id, flags) < 0, sx < sy) << x << " " << y;
+                }
+        }
+    EXPECT_EQ(CollationSkeleton("-Kot", 4, 0), CollationSkeleton("ko't", 4, 0));
+    EXPECT_EQ(CollationSkeleton("café"_cp, 4, 0), CollationSkeleton("CAFE", 4, 0));
+    EXPECT_EQ(CollationSkeleton("ëlká"_cp, 9, 0), CollationSkeleton("Elka", 9, 0));
+    EXPECT_EQ(CollationSkeleton("ABC", 0, 0), "ABC");
 }
