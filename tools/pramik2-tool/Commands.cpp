@@ -69,7 +69,10 @@ constexpr ToolCommand kCommands[] = {
      "usage: pramik2-tool form --lang pl|ru [--internal] < requests\n"
      "Each input line is tab-separated key=value fields: lemma=, code=, case=, number=,\n"
      "gender=, subjgender=, subjnumber=, tense=, person=, degree= and flags. One output\n"
-     "line per request: the generated form, or an error line for a malformed request.\n",
+     "line per request: the generated form, or an error line for a malformed request.\n"
+     "Polish flags (bare, =1 or =0): prep (form after a preposition), adv (adverb of an\n"
+     "adjective), oblique (oblique personal pronoun as lemma), comb (combining form of a\n"
+     "numeral). An omitted feature is passed as unknown (-1).\n",
      RunForm},
     // -- Russian: pronounce
 
