@@ -12,6 +12,7 @@
 // them directly.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -112,5 +113,35 @@ std::string_view LanguageMarkerWords(int language);
 std::string_view FixedPhrases(int language);
 std::string_view FixedPhrases2(int language);
 std::string_view QuestionPhrases(int language);
+
+// One key of a keyboard map: the key combination as the standard shortcut
+// text and the letters it types in the language's code page; the look-alike
+// letters are Windows-1250 (0 when none).
+struct TMapKey {
+    std::string_view ShortCut;
+    unsigned char Upper = 0;
+    unsigned char Lower = 0;
+    unsigned char SimilarUpper = 0;
+    unsigned char SimilarLower = 0;
+};
+
+// The keys that type the letters of a language whatever keyboard layout is
+// active. Keys[0..KeyCount-1] are the keys numbered 1..KeyCount.
+struct TMapKeysInfo {
+    bool Active = false;
+    bool OfferUnicodeFont = false;
+    bool OfferSimilarLetters = false;
+    unsigned char Charset = 0;
+    unsigned char SimilarCharset = 0;
+    std::string_view LangCode;
+    int KeyCount = 0;
+    std::array<TMapKey, 40> Keys{};
+};
+
+// The map of a language code (an inactive, empty map for any language but
+// Polish and Russian), and the second Russian layout (the standard Russian
+// arrangement).
+const TMapKeysInfo& KeyboardMaps(int language);
+const TMapKeysInfo& RussianAltKeyboardMap();
 
 } // namespace pramik2

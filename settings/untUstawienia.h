@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/ByteSet.h"
+
 namespace pramik2 {
 
 class TTransUstawienia;
@@ -83,9 +85,88 @@ using TTekstyW = std::vector<std::u16string>;
 // A string list without additions; nothing but the settings object uses it.
 using TAppLog = std::vector<std::string>;
 
-// Whether a font face offers a character set. The windows install the
-// platform's answer; without one every face is taken to have every set.
-using TFontCharsetQuery = std::function<bool(std::string_view face, int charset)>;
+// Whether a font face offers a character set, by the set's name
+// ("RUSSIAN_CHARSET"). Start-up installs the platform's FontHasCharset;
+// without one every face is taken to have every set.
+using TFontCharsetQuery = std::function<bool(std::string_view face, std::string_view charsetName)>;
+
+// One subject profile: what a text is about.
+struct TProfilTekstu {
+    std::string Nazwa;    // the displayed name
+    std::int32_t Kod = 0; // the subject code
+    ByteSet Zawiera;      // the codes the profile stands for, normally Kod among them
+    bool Wybrany = false; // selected by the user
+};
+
+// The ordered list of subject profiles. Copies are deep.
+class TProfileTekstu {
+  public:
+    TProfileTekstu() = default;
+    TProfileTekstu(const TProfileTekstu& other);
+    TProfileTekstu& operator=(const TProfileTekstu& other);
+    TProfileTekstu(TProfileTekstu&&) noexcept = default;
+    TProfileTekstu& operator=(TProfileTekstu&&) noexcept = default;
+
+    // The profile at the index; outside the list the profile returned last,
+    // or null when there is none (or it has been deleted since).
+    TProfilTekstu* GetItem(int index);
+    // Appends a profile standing for its own code, not selected; its index.
+    int Add(std::string_view name, std::int32_t code);
+    // The same with a wide name, converted in the interface language.
+    int AddW(std::u16string_view name, std::int32_t code);
+    // Removes the profile and its code from every other profile's set; false
+    // for an index outside the list.
+    bool Delete(int index);
+    int Count() const { return static_cast<int>(items_.size()); }
+    void Clear();
+    // The union of Kod and Zawiera over the selected profiles; {0} when none
+    // is selected in a non-empty list.
+    ByteSet SelectedCodes() const;
+    // Selects exactly the profiles whose Kod is in the set.
+    void SelectByCodes(const ByteSet& codes);
+
+  private:
+    std::vector<std::unique_ptr<TProfilTekstu>> items_;
+    TProfilTekstu* last_ = nullptr;
+};
+
+// One document format of the open and save dialogs.
+struct TFormatPliku {
+    std::int32_t DocKind = 0; // 1 all documents, 2 RTF, 3 text, 4 Unicode text, 5 Word, 6 any file
+    std::string Name;         // shown in the dialog
+    std::string Mask;         // the dialog's file mask
+    std::string Extension;    // lower case, without the dot; empty for kinds 1 and 6
+};
+
+// "Name (Mask)|Mask|": one item of a file dialog's filter.
+std::string FormatFilterItem(const TFormatPliku& entry);
+
+// The ordered list of formats a file dialog offers. Copies are deep.
+class TFormatyPlikow {
+  public:
+    TFormatyPlikow() = default;
+    TFormatyPlikow(const TFormatyPlikow& other);
+    TFormatyPlikow& operator=(const TFormatyPlikow& other);
+    TFormatyPlikow(TFormatyPlikow&&) noexcept = default;
+    TFormatyPlikow& operator=(TFormatyPlikow&&) noexcept = default;
+
+    int Add();                        // an empty entry; its index
+    TFormatPliku* GetItem(int index); // null outside the list
+    const TFormatPliku* GetItem(int index) const;
+    bool Delete(int index);
+    int Count() const { return static_cast<int>(items_.size()); }
+    void Clear() { items_.clear(); }
+
+    // The filter string of a file dialog: every entry's FormatFilterItem.
+    std::string FilterText() const;
+    // The index (from 0) of the entry for a file name and document kind. When
+    // a typed format is chosen and the name has a plain extension, the name
+    // loses it (the dialog adds the chosen filter's own).
+    int FilterIndexOf(std::string& fileName, int kind) const;
+
+  private:
+    std::vector<std::unique_ptr<TFormatPliku>> items_;
+};
 
 // Default document suffixes by language code.
 inline constexpr std::array<std::string_view, 8> DefaultExtensions = {"_pl", "_en", "_fr", "_de",
@@ -104,6 +185,15 @@ class TTransUstawienia {
     // The interface language: always the product's default one here (nothing
     // stored is read back). Sets JezykInterfejsu and InterfaceLanguage.
     std::uint8_t LoadInterfaceLanguage();
+
+    // Gives the built-in profiles their codes and every profile with a code
+    // that has one its default set of contained codes.
+    void ApplyProfileDefaults();
+    // Names the profiles of codes 0..58 from the interface texts.
+    void LoadProfileNames();
+
+    // Names the entries of both format lists from the interface texts.
+    void LoadFormatNames();
 
     // Side 0 or 1 resets that document; any other value resets both.
     void ResetDocument(int side);
@@ -152,6 +242,7 @@ class TTransUstawienia {
 
     // -- 5. owned lists
     std::vector<std::string> RecentFiles; // at most 4, most recent first
+    TProfileTekstu Profiles;
 
     // -- 6. keyboard input state
     bool KeyConsumed = false;
@@ -342,6 +433,8 @@ class TTransUstawienia {
     TObjProcArray AfterUserDictionaryListeners;
 
     // -- 19.
+    TFormatyPlikow OpenFormats;
+    TFormatyPlikow SaveFormats;
     std::string CyrillicFontName;
     std::string InterfaceFontName;
     std::string DataFolderPath; // per-user data folder, with a trailing separator
@@ -372,6 +465,7 @@ class TTransUstawienia {
     TFontCharsetQuery FontHasCharset;
 
   private:
+    void AddMissingDefaultProfiles();
     void SetFontDefaults();
     void ResetOneDocument(int side);
 };

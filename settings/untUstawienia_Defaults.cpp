@@ -20,6 +20,7 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
     // registered, the two documents, the log and the platform's font query.
     TTransUstawienia fresh;
     fresh.AppLog = std::move(AppLog);
+    fresh.Profiles = std::move(Profiles);
     fresh.OnTrybPracyChange = std::move(OnTrybPracyChange);
     fresh.OnPasekNarzedziowyChange = std::move(OnPasekNarzedziowyChange);
     fresh.OnIkonyGraficzneChange = std::move(OnIkonyGraficzneChange);
@@ -39,6 +40,10 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
     fresh.FontHasCharset = std::move(FontHasCharset);
     fresh.DataFolderPath = std::move(DataFolderPath);
     *this = std::move(fresh);
+
+    // The built-in subject profiles, unnamed until the interface language is
+    // applied.
+    AddMissingDefaultProfiles();
 
     // The translation modes the product offers, in ascending order; their
     // names come with the interface texts.
@@ -69,12 +74,30 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
                                : std::string();
     SetFontDefaults();
 
+    // Keyboard maps: layout 1 everywhere; every language with a map starts
+    // with it switched on and its default key combinations (Russian also
+    // those of its second layout).
     KeyboardTabNr.fill(1);
+    for (std::size_t lang = 0; lang < KeyMapEnabled.size(); ++lang) {
+        const TMapKeysInfo& map = KeyboardMaps(static_cast<int>(lang));
+        if (!map.Active) continue;
+        KeyMapEnabled[lang] = true;
+        auto& lists = ShortcutLists[lang];
+        lists[0].clear();
+        lists[1].clear();
+        for (int k = 0; k < map.KeyCount; ++k)
+            lists[0].emplace_back(map.Keys[static_cast<std::size_t>(k)].ShortCut);
+        if (lang == kRussian) {
+            const TMapKeysInfo& alt = RussianAltKeyboardMap();
+            for (int k = 0; k < alt.KeyCount; ++k)
+                lists[1].emplace_back(alt.Keys[static_cast<std::size_t>(k)].ShortCut);
+        }
+    }
 }
 
 void TTransUstawienia::SetFontDefaults() {
     const auto hasRussian = [this](std::string_view face) {
-        return !FontHasCharset || FontHasCharset(face, kRussianCharset);
+        return !FontHasCharset || FontHasCharset(face, "RUSSIAN_CHARSET");
     };
     InterfaceFontName = "Arial";
     CyrillicFontName = "Arial";

@@ -210,6 +210,62 @@ TEST_F(StaleApp, PerLanguageTables) {
     }
 }
 
+TEST_F(StaleApp, KeyboardMaps) {
+    struct Row {
+        const TMapKeysInfo& map;
+        std::string_view code;
+        int count, charset;
+    };
+    const Row rows[] = {
+        {KeyboardMaps(0), "PL", 9, 238},
+        {KeyboardMaps(6), "RU", 35, 204},
+        {RussianAltKeyboardMap(), "RUALT", 39, 204},
+    };
+    for (const auto& r : rows) {
+        EXPECT_TRUE(r.map.Active) << r.code;
+        EXPECT_FALSE(r.map.OfferUnicodeFont);
+        EXPECT_FALSE(r.map.OfferSimilarLetters);
+        EXPECT_EQ(r.map.LangCode, r.code);
+        EXPECT_EQ(r.map.KeyCount, r.count);
+        EXPECT_EQ(r.map.Charset, r.charset);
+        EXPECT_EQ(r.map.SimilarCharset, 238);
+        for (std::size_t k = 0; k < r.map.Keys.size(); ++k) {
+            const bool used = static_cast<int>(k) < r.count;
+            EXPECT_EQ(!r.map.Keys[k].ShortCut.empty(), used) << r.code << " key " << k + 1;
+            EXPECT_EQ(r.map.Keys[k].Lower != 0, used) << r.code << " key " << k + 1;
+        }
+    }
+    struct Key {
+        const TMapKeysInfo& map;
+        int number;
+        std::string_view shortcut;
+        int upper, lower, similar;
+    };
+    const Key keys[] = {
+        {KeyboardMaps(0), 1, "Ctrl+Alt+A", 0xA5, 0xB9, 0xA5},
+        {KeyboardMaps(0), 8, "Ctrl+Alt+X", 0x8F, 0x9F, 0x8F},
+        {KeyboardMaps(0), 9, "Ctrl+Alt+Z", 0xAF, 0xBF, 0xAF},
+        {KeyboardMaps(6), 3, "W", 0xC2, 0xE2, 0},
+        {KeyboardMaps(6), 7, "Ctrl+Alt+E", 0xA8, 0xB8, 0},
+        {KeyboardMaps(6), 30, "\\", 0xDC, 0xFC, 0},
+        {KeyboardMaps(6), 33, "Ctrl+Alt+A", 0xDF, 0xFF, 0},
+        {KeyboardMaps(6), 35, "X", 0xD5, 0xF5, 0},
+        {RussianAltKeyboardMap(), 1, "F", 0xC0, 0xE0, 0},
+        {RussianAltKeyboardMap(), 7, "`", 0xA8, 0xB8, 0},
+        {RussianAltKeyboardMap(), 31, "'", 0xDD, 0xFD, 0},
+        {RussianAltKeyboardMap(), 34, "Shift+2", '"', '"', 0},
+        {RussianAltKeyboardMap(), 39, "Shift+/", ',', ',', 0},
+    };
+    for (const auto& k : keys) {
+        const TMapKey& key = k.map.Keys[static_cast<std::size_t>(k.number - 1)];
+        EXPECT_EQ(key.ShortCut, k.shortcut) << k.map.LangCode << k.number;
+        EXPECT_EQ(key.Upper, k.upper) << k.map.LangCode << k.number;
+        EXPECT_EQ(key.Lower, k.lower) << k.map.LangCode << k.number;
+        EXPECT_EQ(key.SimilarUpper, k.similar) << k.map.LangCode << k.number;
+    }
+    for (int lang : {-1, 1, 2, 5, 7, 8}) EXPECT_FALSE(KeyboardMaps(lang).Active) << lang;
+}
+
 TEST_F(StaleApp, QualifierCodeOfLabel) {
     struct Case {
         std::string label;

@@ -79,6 +79,22 @@ TEST_F(UstawieniaTest, DefaultsReplaceChangedSettingsButKeepCallbacks) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(UstawieniaTest, DefaultsFillTheKeyboardShortcuts) {
+    auto& s = Settings();
+    s.ShortcutLists[0][0] = {"stale"};
+    s.SetDefaults();
+    for (std::size_t lang = 0; lang < 8; ++lang)
+        EXPECT_EQ(s.KeyMapEnabled[lang], lang == 0 || lang == 6) << lang;
+    ASSERT_EQ(s.ShortcutLists[0][0].size(), 9u);
+    EXPECT_EQ(s.ShortcutLists[0][0][0], "Ctrl+Alt+A");
+    EXPECT_TRUE(s.ShortcutLists[0][1].empty());
+    ASSERT_EQ(s.ShortcutLists[6][0].size(), 35u);
+    EXPECT_EQ(s.ShortcutLists[6][0][6], "Ctrl+Alt+E");
+    ASSERT_EQ(s.ShortcutLists[6][1].size(), 39u);
+    EXPECT_EQ(s.ShortcutLists[6][1][38], "Shift+/");
+    EXPECT_TRUE(s.ShortcutLists[1][0].empty());
+}
+
 TEST_F(UstawieniaTest, FactoryValuesOfStoredSettings) {
     auto& s = Settings();
     s.SetDefaults();
@@ -115,8 +131,8 @@ TEST_F(UstawieniaTest, CyrillicFontFallsBackToAFaceWithTheRussianSet) {
     };
     for (const auto& c : cases) {
         auto& s = Settings();
-        s.FontHasCharset = [&](std::string_view face, int charset) {
-            return charset == kRussianCharset && c.withRussian.count(std::string(face)) > 0;
+        s.FontHasCharset = [&](std::string_view face, std::string_view charset) {
+            return charset == "RUSSIAN_CHARSET" && c.withRussian.count(std::string(face)) > 0;
         };
         s.SetDefaults();
         EXPECT_EQ(s.CyrillicFontName, c.want);
