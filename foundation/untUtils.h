@@ -13,3 +13,4 @@
 // -- collation, numbers in words, code pages, Russian scripts, Format
 
 // -- registry, stream and file helpers
+#include "foundation/untUtils_Registry.h"
