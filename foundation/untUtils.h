@@ -9,6 +9,8 @@
 #include "foundation/StrPrim.h"
 
 // -- character classes, case, rule lists, letter sets, scanners, frequency counters
+#include "foundation/untUtils_Freq.h"
+#include "foundation/untUtils_Text.h"
 
 // -- collation, numbers in words, code pages, Russian scripts, Format
 

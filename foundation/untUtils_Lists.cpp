@@ -1,0 +1,241 @@
+// Rule lists written inside plain strings (angle, comma and pair lists) and the
+// small set algebra of code strings.
+//
+// Out parameters are assigned only after the result is complete, so a caller
+// may pass the same string as input and output.
+#include "foundation/StrPrim.h"
+#include "foundation/untUtils_Text.h"
+
+namespace pramik2 {
+
+namespace {
+
+bool SameText(std::string_view a, std::string_view b, bool caseSensitive) {
+    if (a.size() != b.size()) return false;
+    if (caseSensitive) return a == b;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerChar1250(static_cast<unsigned char>(a[i])) !=
+            LowerChar1250(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Calls f(item) for every item of a comma list in order until f returns true.
+// A leading comma or two adjacent commas give an empty item; a trailing comma
+// gives none; the empty list has no items.
+template <class F> bool AnyCommaItem(std::string_view list, F f) {
+    std::size_t from = 0;
+    while (from < list.size()) {
+        const std::size_t comma = list.find(',', from);
+        const std::size_t end = comma == std::string_view::npos ? list.size() : comma;
+        if (f(list.substr(from, end - from))) return true;
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    return false;
+}
+
+// Calls f(left, right) for every pair of a pair list "l=r,l=r" until it returns
+// true. The left side runs to the next '=', so a pair without '=' swallows the
+// following pair's text; a last pair without '=' has an empty right side.
+template <class F> bool AnyPair(std::string_view pairs, F f) {
+    std::size_t from = 0;
+    while (from < pairs.size()) {
+        const std::size_t eq = pairs.find('=', from);
+        if (eq == std::string_view::npos) return f(pairs.substr(from), std::string_view());
+        const std::size_t comma = pairs.find(',', eq + 1);
+        const std::size_t end = comma == std::string_view::npos ? pairs.size() : comma;
+        if (f(pairs.substr(from, eq - from), pairs.substr(eq + 1, end - eq - 1))) return true;
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+bool InAngleList(std::string_view word, std::string_view list, bool lowerCase, bool stripNumber) {
+    std::string w = stripNumber ? StripHomonymNumber(word) : std::string(word);
+    const std::string key = "<" + (lowerCase ? LowerCase1250(w) : w) + ">";
+    if (lowerCase) return Pos(key, LowerCase1250(list)) > 0;
+    return Pos(key, list) > 0;
+}
+
+bool InCommaList(std::string_view item, std::string_view list) {
+    const std::string key = "," + std::string(item) + ",";
+    const std::string all = "," + std::string(list) + ",";
+    return Pos(key, all) > 0;
+}
+
+bool StartsWithText(std::string_view text, std::string_view prefix, bool caseSensitive) {
+    return prefix.size() <= text.size() && SameText(text.substr(0, prefix.size()), prefix, caseSensitive);
+}
+
+bool EndsWithText(std::string_view text, std::string_view suffix, bool caseSensitive) {
+    return suffix.size() <= text.size() &&
+           SameText(text.substr(text.size() - suffix.size()), suffix, caseSensitive);
+}
+
+bool StartsWithAnyOf(std::string_view text, std::string_view list, bool caseSensitive) {
+    return AnyCommaItem(list,
+                        [&](std::string_view item) { return StartsWithText(text, item, caseSensitive); });
+}
+
+bool EndsWithAnyOf(std::string_view text, std::string_view list, bool caseSensitive) {
+    return AnyCommaItem(list, [&](std::string_view item) { return EndsWithText(text, item, caseSensitive); });
+}
+
+namespace {
+// The text ends with the suffix and the byte just before it is in the set.
+bool EndsAfterSet(std::string_view text, const ByteSet& set, std::string_view suffix, bool caseSensitive) {
+    if (suffix.size() >= text.size()) return false;
+    if (!EndsWithText(text, suffix, caseSensitive)) return false;
+    return set.Has(CharAt(text, Length(text) - Length(suffix)));
+}
+} // namespace
+
+bool EndsWithAfterSet(std::string_view text, const ByteSet& set, std::string_view suffix) {
+    return EndsAfterSet(text, set, suffix, false);
+}
+
+bool EndsWithAnyAfterSet(std::string_view text, const ByteSet& set, std::string_view list,
+                         bool caseSensitive) {
+    return AnyCommaItem(list,
+                        [&](std::string_view item) { return EndsAfterSet(text, set, item, caseSensitive); });
+}
+
+std::string CutPrefixOfList(std::string_view text, std::string_view list, bool caseSensitive) {
+    std::string r(text);
+    AnyCommaItem(list, [&](std::string_view item) {
+        if (!StartsWithText(text, item, caseSensitive)) return false;
+        r = std::string(text.substr(item.size()));
+        return true;
+    });
+    return r;
+}
+
+std::string CutSuffixOfList(std::string_view text, std::string_view list, bool caseSensitive) {
+    std::string r(text);
+    AnyCommaItem(list, [&](std::string_view item) {
+        if (!EndsWithText(text, item, caseSensitive)) return false;
+        r = std::string(text.substr(0, text.size() - item.size()));
+        return true;
+    });
+    return r;
+}
+
+bool ReplacePrefixByList(std::string_view text, std::string_view pairs, std::string& result,
+                         bool caseSensitive) {
+    std::string r;
+    const bool found = AnyPair(pairs, [&](std::string_view left, std::string_view right) {
+        if (!StartsWithText(text, left, caseSensitive)) return false;
+        r = std::string(right) + std::string(text.substr(left.size()));
+        return true;
+    });
+    if (found) result = std::move(r);
+    return found;
+}
+
+bool ReplaceEndingByList(std::string_view text, std::string_view pairs, std::string& result,
+                         bool caseSensitive) {
+    std::string r;
+    const bool found = AnyPair(pairs, [&](std::string_view left, std::string_view right) {
+        if (!EndsWithText(text, left, caseSensitive)) return false;
+        r = std::string(text.substr(0, text.size() - left.size())) + std::string(right);
+        return true;
+    });
+    if (found) result = std::move(r);
+    return found;
+}
+
+bool ReplaceRightmostByList(std::string_view pairs, int width, std::string& text) {
+    // A window of no bytes has nothing to replace.
+    if (width < 1 || Length(text) < width) return false;
+    for (int start = Length(text) - width + 1; start >= 1; --start) {
+        std::string window = Copy(text, start, width);
+        if (ReplacePrefixByList(window, pairs, window, true)) {
+            text = Copy(text, 1, start - 1) + window + CopyFrom(text, start + width);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ValueFromPairs(std::string_view key, std::string_view pairs, std::string& value) {
+    std::string r;
+    const bool found = AnyPair(pairs, [&](std::string_view left, std::string_view right) {
+        if (left != key) return false;
+        r = std::string(right);
+        return true;
+    });
+    if (found) value = std::move(r);
+    return found;
+}
+
+bool ReplaceEnding(std::string& text, std::string_view oldEnding, std::string_view newEnding,
+                   bool caseSensitive) {
+    if (!EndsWithText(text, oldEnding, caseSensitive)) return false;
+    std::string r = text.substr(0, text.size() - oldEnding.size());
+    r += newEnding;
+    text = std::move(r);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Code strings
+
+std::string CommonChars(std::string_view a, std::string_view b) {
+    std::string r;
+    for (char c : a)
+        if (b.find(c) != std::string_view::npos && r.find(c) == std::string::npos) r += c;
+    return r;
+}
+
+bool HaveCommonChar(std::string_view a, std::string_view b) {
+    return !CommonChars(a, b).empty();
+}
+
+std::string UnionChars(std::string_view a, std::string_view b, bool keepSorted) {
+    std::string r(a);
+    for (char c : b) {
+        if (r.find(c) != std::string::npos) continue;
+        if (!keepSorted) {
+            r += c;
+            continue;
+        }
+        std::size_t at = 0;
+        while (at < r.size() && static_cast<unsigned char>(r[at]) <= static_cast<unsigned char>(c)) ++at;
+        r.insert(at, 1, c);
+    }
+    return r;
+}
+
+std::string AddPluralCaseCodes(std::string_view cases) {
+    // The vocative plural is written as the nominative plural.
+    static constexpr char kPlural[7] = {'A', 'B', 'C', 'D', 'E', 'F', 'A'};
+    std::string r(cases);
+    for (int d = 0; d < 7; ++d)
+        if (cases.find(static_cast<char>('1' + d)) != std::string_view::npos)
+            r = UnionChars(r, std::string_view(&kPlural[d], 1), false);
+    return r;
+}
+
+int CharCodeIfInSet(int value, const ByteSet& set) {
+    return set.Has(value) ? value : -1;
+}
+
+bool IntInCharSet(int value, const ByteSet& set) {
+    return CharCodeIfInSet(value, set) == value;
+}
+
+unsigned char ClosingBracket(unsigned char opening) {
+    switch (opening) {
+    case '(': return ')';
+    case '<': return '>';
+    case '[': return ']';
+    case '{': return '}';
+    default: return ' ';
+    }
+}
+
+} // namespace pramik2
