@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "foundation/untUtils_Registry.h"
+#include "foundation/untUtils_Text.h"
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
 
@@ -149,6 +150,20 @@ std::string MailToAddress(std::u16string_view text) {
 
 bool SendTextByMail(std::u16string_view text) {
     return Desktop().shell->Open(MailToAddress(text), "");
+}
+
+int EffectiveAnsiLanguageOf(int language, bool force, int foreignLanguage, int nativeLanguage) {
+    const int system = SystemLanguage();
+    if (force || foreignLanguage != 6 || language == system) return language;
+    return system == foreignLanguage ? foreignLanguage : nativeLanguage;
+}
+
+std::string PickDisplayableTextOf(int language, bool force, std::string_view foreignText,
+                                  std::string_view nativeText, int foreignLanguage, int nativeLanguage) {
+    return std::string(EffectiveAnsiLanguageOf(language, force, foreignLanguage, nativeLanguage) ==
+                               foreignLanguage
+                           ? foreignText
+                           : nativeText);
 }
 
 const TCharSetRec kCharSets[19] = {

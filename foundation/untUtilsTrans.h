@@ -45,6 +45,16 @@ std::string MailToAddress(std::u16string_view text);
 // Opens MailToAddress(text) with the default mail program; true when started.
 bool SendTextByMail(std::u16string_view text);
 
+// The language whose 8-bit text the windows can show: the given language when
+// forced, when the product's foreign language is not Russian (6) or when it is
+// the system's language (SystemLanguage); otherwise the foreign language when
+// the system's language is the foreign one, else the native language. The
+// product's languages are passed in, as the product identity owns them.
+int EffectiveAnsiLanguageOf(int language, bool force, int foreignLanguage, int nativeLanguage);
+// The foreign text when EffectiveAnsiLanguageOf gives the foreign language, else the native text.
+std::string PickDisplayableTextOf(int language, bool force, std::string_view foreignText,
+                                  std::string_view nativeText, int foreignLanguage, int nativeLanguage);
+
 // A character set of the system's fonts.
 struct TCharSetRec {
     std::string_view Name;

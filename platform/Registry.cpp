@@ -184,7 +184,7 @@ bool Registry::DeleteKey(std::string_view path) {
 
 const RegKeyNode* Registry::Current() const {
     if (!open_) return nullptr;
-    return const_cast<RegKeyNode&>(tree_).Find(currentPath_);
+    return tree_.Find(currentPath_);
 }
 
 bool Registry::ValueExists(std::string_view name) const {

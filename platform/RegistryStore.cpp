@@ -87,6 +87,15 @@ RegKeyNode* RegKeyNode::Find(const std::vector<std::string>& path) {
     return k;
 }
 
+const RegKeyNode* RegKeyNode::Find(const std::vector<std::string>& path) const {
+    const RegKeyNode* k = this;
+    for (const auto& n : path) {
+        k = k->FindSubkey(n);
+        if (!k) return nullptr;
+    }
+    return k;
+}
+
 RegKeyNode& RegKeyNode::FindOrCreate(const std::vector<std::string>& path) {
     RegKeyNode* k = this;
     for (const auto& n : path) k = &k->SubkeyOrAdd(n);

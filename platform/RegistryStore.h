@@ -65,6 +65,7 @@ struct RegKeyNode {
     bool RemoveValue(std::string_view n);
     // The key at the path below this one, or null.
     RegKeyNode* Find(const std::vector<std::string>& path);
+    const RegKeyNode* Find(const std::vector<std::string>& path) const;
     // The key at the path, creating what is missing.
     RegKeyNode& FindOrCreate(const std::vector<std::string>& path);
 };

@@ -432,6 +432,34 @@ TEST_F(PlatformHelpersTest, SendTextByMailOpensTheAddress) {
     EXPECT_FALSE(SendTextByMail(u"a b"));
 }
 
+// ---- displayable language
+
+TEST(DisplayableLanguage, FollowsTheSystemLanguage) {
+    struct Case {
+        int locale; // the system's locale at start-up
+        int language;
+        bool force;
+        int foreign;
+        int expected;
+    };
+    const Case cases[] = {
+        {0x0415, 6, false, 6, 0}, // Polish system cannot show Russian: the native language
+        {0x0415, 6, true, 6, 6},  // unless forced
+        {0x0419, 6, false, 6, 6}, // a Russian system can
+        {0x0419, 0, false, 6, 6}, // and shows the foreign language for any other
+        {0x0415, 0, false, 6, 0}, // the system's own language
+        {0x0415, 3, false, 3, 3}, // foreign language not Russian
+    };
+    for (const auto& c : cases) {
+        InitUtils(c.locale);
+        EXPECT_EQ(EffectiveAnsiLanguageOf(c.language, c.force, c.foreign, 0), c.expected)
+            << c.locale << " " << c.language << " " << c.force;
+        EXPECT_EQ(PickDisplayableTextOf(c.language, c.force, "obcy", "rodzimy", c.foreign, 0),
+                  c.expected == c.foreign ? "obcy" : "rodzimy");
+    }
+    InitUtils();
+}
+
 // ---- fonts, hints, layout
 
 TEST_F(PlatformHelpersTest, FontCharsets) {
