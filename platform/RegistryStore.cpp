@@ -103,6 +103,9 @@ RegKeyNode& RegKeyNode::FindOrCreate(const std::vector<std::string>& path) {
 }
 
 bool SplitKeyPath(std::string_view path, std::vector<std::string>& names) {
+    // A bound on the depth keeps the recursive writing and freeing of a tree
+    // from a hand-made file within the stack.
+    constexpr std::size_t kMaxKeyDepth = 512;
     names.clear();
     if (!regtext::IsValidUtf8(path)) return false;
     for (char ch : path)
@@ -119,6 +122,7 @@ bool SplitKeyPath(std::string_view path, std::vector<std::string>& names) {
         const std::string_view part = body.substr(from, bs == std::string_view::npos ? body.npos : bs - from);
         if (part.empty()) return false;
         names.emplace_back(part);
+        if (names.size() > kMaxKeyDepth) return false;
         if (bs == std::string_view::npos) break;
         from = bs + 1;
     }
@@ -540,9 +544,10 @@ void RegStoreFile::Commit(const std::vector<RegEdit>& edits, RegKeyNode& merged,
     std::string report;
     {
         FileLock lock(lockPath_);
-        LoadLocked(merged, report);
-        for (const auto& e : edits) ApplyEdit(merged, e);
-        const std::string text = FormatRegFile(merged, rootName_);
+        RegKeyNode tree;
+        LoadLocked(tree, report);
+        for (const auto& e : edits) ApplyEdit(tree, e);
+        const std::string text = FormatRegFile(tree, rootName_);
         const std::string tmp = path_ + ".tmp-" + std::to_string(::getpid());
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) throw RegistryError("cannot create " + tmp + ": " + ErrnoText(errno));
@@ -563,6 +568,7 @@ void RegStoreFile::Commit(const std::vector<RegEdit>& edits, RegKeyNode& merged,
             ::close(dfd);
         }
         stamp = Stamp();
+        merged = std::move(tree);
     }
     if (!report.empty()) ReportError(report);
 }

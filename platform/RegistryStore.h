@@ -71,8 +71,8 @@ struct RegKeyNode {
 };
 
 // Splits "A\B\C" into its names. A leading and a trailing backslash are
-// allowed; an empty name in between, a control character or malformed UTF-8
-// make the path invalid (false). The empty path is the root key itself.
+// allowed; an empty name in between, a control character, malformed UTF-8 or
+// more than 512 names make the path invalid (false). The empty path is the root key itself.
 bool SplitKeyPath(std::string_view path, std::vector<std::string>& names);
 
 // One change of a writer, replayed on the current file at each write.

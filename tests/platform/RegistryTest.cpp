@@ -120,8 +120,10 @@ TEST_F(RegistryTest, ReadOnlyObjectsNeitherCreateNorWrite) {
 
 TEST_F(RegistryTest, InvalidPathsAreRefused) {
     Registry reg(KEY_ALL_ACCESS, RegistryText::Utf8, dir.str());
-    for (const char* bad : {"a\\\\b", "\\a\\\\", "a\tb", "\xC3"}) {
-        SCOPED_TRACE(bad);
+    std::string deep = "k";
+    for (int i = 0; i < 512; ++i) deep += "\\k";
+    for (const std::string bad : {"a\\\\b", "\\a\\\\", "a\tb", "\xC3", deep.c_str()}) {
+        SCOPED_TRACE(bad.substr(0, 20));
         EXPECT_FALSE(reg.OpenKey(bad, true));
         EXPECT_FALSE(reg.KeyExists(bad));
     }
@@ -279,17 +281,22 @@ TEST_F(RegistryTest, DamagedFileIsKeptAsideAndReported) {
         {"trailing text", "Pramik2 registry 1\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"x\" y\n"},
         {"not utf-8", "Pramik2 registry 1\n[HKEY_CURRENT_USER\\A]\n\"a\"=\"\xB3\"\n"},
         {"unknown type", "Pramik2 registry 1\n[HKEY_CURRENT_USER\\A]\n\"a\"=hex:00\n"},
+        {"too deep", nullptr},
     };
+    std::string deep = "Pramik2 registry 1\n[HKEY_CURRENT_USER";
+    for (int i = 0; i < 100000; ++i) deep += "\\k";
+    deep += "]\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         test::TempFolder folder{"damaged"};
         reports.clear();
-        WriteFile(folder.path() / "HKEY_CURRENT_USER.reg", c.text);
+        const std::string text = c.text ? c.text : deep;
+        WriteFile(folder.path() / "HKEY_CURRENT_USER.reg", text);
         Registry reg(KEY_ALL_ACCESS, RegistryText::Windows1250, folder.str());
         EXPECT_FALSE(reg.KeyExists("A"));
         const auto aside = DamagedCopies(folder.path());
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadFile(aside[0]), c.text);
+        EXPECT_EQ(ReadFile(aside[0]), text);
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_NE(reports[0].find(aside[0].filename().string()), std::string::npos) << reports[0];
         // The program carries on: new values are stored in a fresh file.
