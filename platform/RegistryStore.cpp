@@ -541,36 +541,44 @@ void RegStoreFile::Commit(const std::vector<RegEdit>& edits, RegKeyNode& merged,
     std::filesystem::create_directories(folder_, ec);
     if (!std::filesystem::is_directory(folder_, ec))
         throw RegistryError("cannot create the settings folder " + folder_);
-    std::string report;
+    std::string report, failure;
     {
         FileLock lock(lockPath_);
         RegKeyNode tree;
-        LoadLocked(tree, report);
-        for (const auto& e : edits) ApplyEdit(tree, e);
-        const std::string text = FormatRegFile(tree, rootName_);
-        const std::string tmp = path_ + ".tmp-" + std::to_string(::getpid());
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0) throw RegistryError("cannot create " + tmp + ": " + ErrnoText(errno));
-        bool ok = WriteAll(fd, text);
-        int e = ok ? 0 : errno;
-        if (ok && ::fsync(fd) != 0) ok = false, e = errno;
-        if (::close(fd) != 0 && ok) ok = false, e = errno;
-        if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) ok = false, e = errno;
-        if (!ok) {
-            ::unlink(tmp.c_str());
-            if (!report.empty()) ReportError(report);
-            throw RegistryError("cannot write the settings file " + path_ + ": " + ErrnoText(e));
+        try {
+            LoadLocked(tree, report);
+        } catch (const RegistryError& e) {
+            failure = e.what();
         }
-        // Make the rename itself durable.
-        const int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
+        if (failure.empty()) {
+            for (const auto& e : edits) ApplyEdit(tree, e);
+            const std::string text = FormatRegFile(tree, rootName_);
+            const std::string tmp = path_ + ".tmp-" + std::to_string(::getpid());
+            const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            bool ok = fd >= 0;
+            int err = ok ? 0 : errno;
+            if (ok && !WriteAll(fd, text)) ok = false, err = errno;
+            if (ok && ::fsync(fd) != 0) ok = false, err = errno;
+            if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, err = errno;
+            if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) ok = false, err = errno;
+            if (ok) {
+                // Make the rename itself durable.
+                const int dfd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (dfd >= 0) {
+                    ::fsync(dfd);
+                    ::close(dfd);
+                }
+                stamp = Stamp();
+                merged = std::move(tree);
+            } else {
+                if (fd >= 0) ::unlink(tmp.c_str());
+                failure = "cannot write the settings file " + path_ + ": " + ErrnoText(err);
+            }
         }
-        stamp = Stamp();
-        merged = std::move(tree);
     }
+    // Reports and errors leave only after the lock is released.
     if (!report.empty()) ReportError(report);
+    if (!failure.empty()) throw RegistryError(failure);
 }
 
 } // namespace pramik2

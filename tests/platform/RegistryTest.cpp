@@ -329,6 +329,22 @@ TEST_F(RegistryTest, WriteFailureIsReportedAndChangesStayPending) {
     EXPECT_EQ(check.ReadInteger("w"), 2);
 }
 
+// A store that exists but cannot be read may still be whole: it is neither
+// set aside nor written over.
+TEST_F(RegistryTest, UnreadableStoreIsNeverWrittenOver) {
+    const fs::path store = dir.path() / "HKEY_CURRENT_USER.reg";
+    fs::create_directories(store);
+    WriteFile(store / "marker", "keep");
+    Registry reg(KEY_ALL_ACCESS, RegistryText::Windows1250, dir.str());
+    ASSERT_TRUE(reg.OpenKey("K", true));
+    EXPECT_EQ(reports.size(), 1u);
+    reg.WriteInteger("v", 1);
+    EXPECT_THROW(reg.Flush(), RegistryError);
+    EXPECT_EQ(ReadFile(store / "marker"), "keep");
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+    fs::remove_all(store); // the destructor's retry may now succeed
+}
+
 TEST_F(RegistryTest, UnsavedChangesAtDestructionAreReported) {
     const fs::path blocker = dir.path() / "notafolder";
     WriteFile(blocker, "x");
