@@ -16,12 +16,14 @@
 //   (CloseKey), by Flush, and when the object is destroyed; with LazyWrite off,
 //   at once. Each write re-reads the store under a lock and applies only this
 //   object's changes, so two programs never lose each other's values.
-// - Errors: a read of a missing value or of a value of another type, and any
-//   change through a read-only object or without an open key, throw
-//   RegistryError. A store that cannot be written throws RegistryError from
-//   CloseKey / Flush (the changes stay pending for the next attempt); at
+// - Errors: a read of a missing value or of a value of another type, any
+//   change through a read-only object, and a value written or deleted without
+//   an open key throw RegistryError. A store that cannot be written throws
+//   RegistryError from CloseKey / Flush (or from the write itself with
+//   LazyWrite off); the changes stay pending for the next attempt, and at
 //   destruction the failure goes to ReportError. A damaged store file is set
-//   aside and reported, and the object carries on with an empty store.
+//   aside and reported, and the object carries on with an empty store; a file
+//   that exists but cannot be read is reported and never written over.
 #pragma once
 
 #include <cstdint>
