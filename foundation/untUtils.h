@@ -13,6 +13,11 @@
 #include "foundation/untUtils_Text.h"
 
 // -- collation, numbers in words, code pages, Russian scripts, Format
+#include "foundation/Format.h"
+#include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Collate.h"
+#include "foundation/untUtils_Numbers.h"
+#include "foundation/untUtils_Russian.h"
 
 // -- registry, stream and file helpers
 #include "foundation/untUtils_Registry.h"

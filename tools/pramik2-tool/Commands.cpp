@@ -11,6 +11,9 @@ int RunForm(const Args& args, ToolIo& io);
 // -- text core
 
 // -- codec, sort, translit
+int RunCodec(const Args& args, ToolIo& io);
+int RunSort(const Args& args, ToolIo& io);
+int RunTranslit(const Args& args, ToolIo& io);
 
 // -- registry
 int RunRegistry(const Args& args, ToolIo& io);
@@ -29,6 +32,29 @@ constexpr ToolCommand kCommands[] = {
     // -- text core
 
     // -- codec, sort, translit
+    {"codec", "code or decode one dictionary line",
+     "usage: pramik2-tool codec encode|decode --mode N\n"
+     "Codes standard input as one plain dictionary line with the line codec of product 14\n"
+     "and codec mode N (1 main dictionary, 2 word-form index, 3 user dictionary, 4 other\n"
+     "lists, 5 and 6 unused) and writes the coded line and a line break. decode reads one\n"
+     "coded line (a trailing line break is dropped) and writes the plain bytes exactly,\n"
+     "without a line break. Binary-safe: encode then decode gives the input back.\n",
+     RunCodec},
+    {"sort", "sort dictionary lines in the collation of a language",
+     "usage: pramik2-tool sort --lang pl|ru < lines\n"
+     "Sorts plain dictionary lines (UTF-8) by the key before the first \"_\" (the whole\n"
+     "line without one) in the word collation of the language; empty lines are dropped.\n"
+     "With --lang ru a key written in Cyrillic (U+0301 after a stressed vowel) is first\n"
+     "turned into the internal transliteration, and the lines are written that way.\n"
+     "Exits 1 when a character has no Windows-1250 form, or when binary search could not\n"
+     "find every line of the result.\n",
+     RunSort},
+    {"translit", "convert Russian between Cyrillic and the internal transliteration",
+     "usage: pramik2-tool translit --to internal|cyrillic < text\n"
+     "Converts each line of Russian text (UTF-8) from Cyrillic to the internal\n"
+     "transliteration (shown as its Windows-1250 glyphs, stressed vowels as accented\n"
+     "letters) or back. On the Cyrillic side stress is U+0301 after the stressed vowel.\n",
+     RunTranslit},
 
     // -- registry
     {"registry", "read and edit the settings store",

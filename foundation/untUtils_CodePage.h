@@ -1,0 +1,60 @@
+// untUtils code pages and Unicode: the one boundary between the 8-bit text of
+// the engine and the UTF-16 text of the windows, editors and add-in hosts.
+//
+// Byte to Unicode goes through the table of a language's code page (0 and 7
+// Windows-1250, 1..5 Windows-1252, 6 Windows-1251, 8 and above a base table for
+// phonetic notation). Each table deliberately departs from the standard code
+// page where the engine's bytes mean something else: the apostrophe, caret and
+// grave accent come out as U+2032, U+2038 and U+2035 (so a stored apostrophe is
+// never taken for a typographic quote and comes back unchanged); the Windows-1251
+// table shows the Latin letters the Russian transliteration uses (Š Ž Ş) instead
+// of Serbian or Ukrainian letters; bytes a code page leaves undefined give the
+// control code point of the same number.
+//
+// Unicode to byte goes through one merged table for every language; anything it
+// cannot map gives '?'.
+#pragma once
+
+#include "foundation/Format.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pramik2 {
+
+// Byte and Unicode. The language used is the argument when force is set or the
+// platform is IsWinNT(), otherwise SystemLanguage().
+char16_t CharToWideLang(unsigned char c, int language, bool force);
+std::u16string AnsiToWideLang(std::string_view text, int language, bool force);
+unsigned char WideCharToAnsiLang(char16_t c, int language);
+std::string WideToAnsiLang(std::u16string_view text, int language);
+bool IsUnmappableWideChar(char16_t c, int language);
+
+// Conversions that take Russian across the boundary with its transliteration.
+std::u16string TextToWide(std::string_view text, int language, bool force);
+std::u16string LatinTextToWide(std::string_view text, int language, bool force);
+std::string WideToText(std::u16string_view text, int language);
+unsigned char WideCharToText(char16_t c, int language);
+bool SameWordFolded(std::string_view a, std::string_view b, int language, bool foldYo, bool fold);
+
+// Unicode case, mirroring the 8-bit case functions for the letters of the
+// system's code pages.
+char16_t UpperCharWide(char16_t c);
+char16_t LowerCharWide(char16_t c);
+std::u16string UpperCaseWide(std::u16string_view s);
+std::u16string LowerCaseWide(std::u16string_view s);
+std::u16string CapitalizeWordWide(std::u16string_view s, bool lowerRest);
+std::u16string CapitalizeEachWordWide(std::u16string_view s, bool lowerRest);
+std::u16string ToggleCaseWide(std::u16string_view s);
+int DetectCaseStyleWide(std::u16string_view s);
+std::u16string ApplyCaseStyleWide(std::u16string_view s, int style, bool flag);
+std::u16string TrimSpacesWide(std::u16string_view s);
+
+// Format into wide text: an item that is exactly "%s" with a wide argument
+// inserts it unchanged; every other item is formatted by the 8-bit Format and
+// converted with AnsiToWideLang(language, force). Throws FormatError as Format.
+void FormatWideLang(std::u16string_view format, std::span<const FormatArg> args, int language, bool force,
+                    std::u16string& result);
+
+} // namespace pramik2

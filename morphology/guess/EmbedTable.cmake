@@ -1,0 +1,18 @@
+# Writes OUT, a C++ source that holds the text of the file IN as the string
+# constant pramik2::guess_data::NAME. Run by GuessTables.cmake at build time.
+file(READ "${IN}" content)
+string(FIND "${content}" ")pramik2tab\"" clash)
+if(NOT clash EQUAL -1)
+  message(FATAL_ERROR "${IN} contains the closing mark of the embedded text")
+endif()
+set(text "// Generated from ${IN}; edit that file instead.
+#include <string_view>
+
+namespace pramik2::guess_data {
+extern const std::string_view ${NAME};
+const std::string_view ${NAME} = R\"pramik2tab(${content})pramik2tab\";
+}  // namespace pramik2::guess_data
+")
+file(WRITE "${OUT}.tmp" "${text}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")

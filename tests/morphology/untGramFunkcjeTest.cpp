@@ -1,0 +1,230 @@
+#include "morphology/untGramFunkcje.h"
+
+#include "foundation/Cp1250Lit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace pramik2;
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr int PL = 0;
+constexpr int RU = 6;
+
+} // namespace
+
+TEST(GramFunkcje, ConvertTenseCode) {
+    struct Case {
+        int source, target, code, fallback, want;
+    };
+    const Case cases[] = {
+        {RU, PL, 0, 79, 7}, {RU, PL, 79, 1, 7}, {RU, PL, -3, 2, 2}, {RU, PL, 61, 1, 61}, {PL, RU, 79, 1, 79},
+        {PL, RU, 0, 5, 5},  {PL, PL, 3, 1, 0},  {RU, RU, 3, 1, 0},  {PL, 1, 3, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertTenseCode(c.source, c.target, c.code, c.fallback), c.want) << c.code;
+}
+
+TEST(GramFunkcje, TenseNames) {
+    struct Case {
+        int code;
+        std::string name, genitive;
+    };
+    const Case cases[] = {
+        {1, "czas teraźniejszy"_cp, "czasu teraźniejszego"_cp},
+        {54, "tryb rozkazujący"_cp, "trybu rozkazującego"_cp},
+        {22, "forma bezosobowa czasu przeszłego"_cp, "forma bezosobowa czasu przeszłego"_cp},
+        {27, "bezokolicznik", "bezokolicznika"},
+        {79, "imiesłów bierny czasu przeszłego"_cp, "imiesłowu biernego czasu przeszłego"_cp},
+        {11, "", ""},
+        {0, "", ""},
+    };
+    for (const auto& c : cases)
+        for (int language : {PL, RU}) {
+            EXPECT_EQ(TenseName(language, c.code), c.name) << c.code;
+            EXPECT_EQ(TenseNameGenitive(language, c.code), c.genitive) << c.code;
+        }
+    EXPECT_EQ(TenseName(1, 1), "");
+}
+
+TEST(GramFunkcje, ConvertGenderCodeAndLabels) {
+    const int polishToRussian[] = {0, 1, 1, 3, 4, 1, 0};
+    const int russianToPolish[] = {0, 1, 3, 3, 4, 1, 0};
+    for (int g = 0; g < 7; ++g) {
+        EXPECT_EQ(ConvertGenderCode(PL, RU, g), polishToRussian[g]) << g;
+        EXPECT_EQ(ConvertGenderCode(RU, PL, g), russianToPolish[g]) << g;
+        EXPECT_EQ(ConvertGenderCode(PL, PL, g), -1) << g;
+    }
+    for (int g : {-1, 7, 255}) {
+        EXPECT_EQ(ConvertGenderCode(PL, RU, g), -1) << g;
+        EXPECT_EQ(ConvertGenderCode(RU, PL, g), -1) << g;
+    }
+    EXPECT_EQ(ConvertCaseCode(RU, PL, 6), 6);
+
+    const char* labels[] = {"m", "m", "f", "f", "n", "pl", "pl", ""};
+    for (int g = 0; g < 8; ++g) {
+        EXPECT_EQ(GenderNumberLabel(RU, g), labels[g]) << g;
+        EXPECT_EQ(GenderNumberLabel(PL, g), "") << g;
+    }
+}
+
+TEST(GramFunkcje, NumeralAgreementClass) {
+    struct Case {
+        std::string word;
+        double number;
+        int want;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"", 2, 0},
+        {"", 3, 0},
+        {"", 4, 0},
+        {"", 22, 0},
+        {"", 104, 0},
+        {"", 1, 0},
+        {"", 0, 0},
+        {"", 5, 1},
+        {"", 11, 1},
+        {"", 12, 1},
+        {"", 14, 1},
+        {"", 21, 1},
+        {"", 112, 1},
+        {"", 1000, 2},
+        {"", 2000, 2},
+        {"", 1001, 1},
+        {"", 1005, 1},
+        {"", 1002, 0},
+        {"", 2.5, 3},
+        {"", -2, 0},
+        {"", 1e20, 2},
+        {"", inf, 3},
+        {"kilka", 2, 1},
+        {"kilka", 2.5, 1},
+        {"bardzo dużo"_cp, 3, 1},
+        {"większość"_cp, 3, 2},
+        {"pewna liczba", 5, 2},
+        {"Kilka", 2, 0},
+        {"kilk", 7, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumeralAgreementClass(c.word, c.number), c.want) << c.word << " " << c.number;
+}
+
+TEST(GramFunkcje, PolishPrepositionVowel) {
+    struct Case {
+        std::string preposition, next;
+        bool want;
+    };
+    const Case cases[] = {
+        {"w", "Wrocławiu"_cp, true}, {"w", "wodzie", false},   {"w", "f", false},
+        {"w", "fstydzie", true},     {"w", "domu", false},     {"w", "", false},
+        {"z", "szkoły"_cp, true},    {"z", "szafą"_cp, false}, {"z", "stołu"_cp, true},
+        {"z", "s", false},           {"z", "sz", false},       {"z", "ziemi", false},
+        {"z", "źródła"_cp, true},    {"z", "żoną"_cp, false},  {"z", "domu", false},
+        {"przez", "mnie", true},     {"Przez", "MNIE", true},  {"przez", "nas", false},
+        {"pod", "mną"_cp, true},     {"o", "mnie", false},     {"W", "wodzie", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NeedsPolishPrepositionVowel(c.preposition, c.next), c.want)
+            << c.preposition << " " << c.next;
+}
+
+TEST(GramFunkcje, RussianPrepositionSuffix) {
+    struct Case {
+        std::string preposition, next, lemma, want;
+    };
+    const Case cases[] = {
+        {"o", "mne", "", "bo"},        {"o", "vsëm"_cp, "", "bo"},
+        {"o", "ulice", "", "b"},       {"o", "Éhe"_cp, "", "b"},
+        {"o", "dome", "", ""},         {"o", "", "", ""},
+        {"v", "vtornik", "", "o"},     {"v", "Fránciű"_cp, "", "o"},
+        {"v", "fterme", "", "o"},      {"v", "vode", "", ""},
+        {"v", "fonde", "", ""},        {"v", "sne", "", "o"},
+        {"v", "mne", "", "o"},         {"V", "MNE", "", "o"},
+        {"s", "stola", "", "o"},       {"s", "zverem", "", "o"},
+        {"s", "sestroj", "", ""},      {"s", "mnoű"_cp, "", "o"},
+        {"k", "mne", "", "o"},         {"k", "vsem", "", "o"},
+        {"k", "domu", "", ""},         {"bez", "vsâkogo"_cp, "vsâkij"_cp, "o"},
+        {"bez", "vsego", "ves'", "o"}, {"bez", "Vsego", "ves'", "o"},
+        {"bez", "ego", "ves'", ""},    {"bez", "mne", "", "o"},
+        {"nad", "mnoj", "", "o"},      {"pod", "stolom", "", ""},
+        {"pered", "mnoű"_cp, "", "o"}, {"na", "mne", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RussianPrepositionSuffix(c.preposition, c.next, c.lemma), c.want)
+            << c.preposition << " " << c.next;
+}
+
+TEST(GramFunkcje, MarkSlotsInSentencePair) {
+    auto marker = [](const std::string& token, const char* kind) {
+        return "<info tekst=\"" + token + "\" typ=\"" + kind + "\">";
+    };
+    const std::string n12 = marker("12", "%number%");
+    const std::string n3 = marker("3", "%number%");
+    const std::string ivan = marker("Ivan", "%propname%");
+    struct Case {
+        std::string sentence, translation, wantSentence, wantTranslation;
+    };
+    const Case cases[] = {
+        // a capitalised word at the very start is never a name
+        {"Ivan i Ivan", "Ivan i Ivan", "Ivan i " + ivan, ivan + " i Ivan"},
+        {"My 12 dni.", "Mamy 12 dni.", "My " + n12 + " dni.", "Mamy " + n12 + " dni."},
+        {"tylko 12 tu", "nic tu", "tylko 12 tu", "nic tu"},
+        {"a 3 i 3!", "b 3, 3", "a " + n3 + " i " + n3 + "!", "b " + n3 + ", " + n3},
+        // matching runs forward: the name before the number in the translation is missed
+        {"u 12 Ivan", "Ivan 12", "u " + n12 + " Ivan", "Ivan " + n12},
+        {"x 1e5 y", "1e5", "x " + marker("1e5", "%number%") + " y", marker("1e5", "%number%")},
+        {"x 12a y", "12a", "x 12a y", "12a"}, // not a number, not a name
+        {"x 12 y", "112 12", "x " + n12 + " y", "112 " + n12},
+        {"", "12", "", "12"},
+        {"?!", "", "?!", ""},
+    };
+    for (const auto& c : cases) {
+        std::string sentence = c.sentence, translation = c.translation;
+        MarkSlotsInSentencePair(sentence, translation);
+        EXPECT_EQ(sentence, c.wantSentence) << c.sentence;
+        EXPECT_EQ(translation, c.wantTranslation) << c.sentence;
+    }
+}
+
+TEST(GramFunkcje, PolishCodeFromRussian) {
+    struct Case {
+        int source, target;
+        std::string word, code;
+        TCechySlowa features;
+        std::string want;
+    };
+    const Case cases[] = {
+        {RU, PL, "miłość"_cp, "2", {}, "2"},
+        {RU, PL, "ściana"_cp, "20", {}, "2"},
+        {RU, PL, "kość"_cp, "3", {}, ""},
+        {RU, PL, "okno", "3", {}, "3"},
+        {RU, PL, "pole", "3a", {}, "3"},
+        {RU, PL, "stół"_cp, "1", {}, "1"},
+        {RU, PL, "pan", "10", {}, "0"},
+        {RU, PL, "panu", "10", {}, ""},
+        {RU, PL, "nożyce"_cp, "4", {}, ""}, // plural-only
+        {RU, PL, "Iwan", "10", {178}, "02"},
+        {RU, PL, "Anna", "20", {181}, "2"},
+        {RU, PL, "Iwanowicz", "1", {182}, "02"},
+        {RU, PL, "wysoki", "7", {}, "8"},
+        {RU, PL, "nowy", "77", {}, "8"},
+        {RU, PL, "nowa", "7", {}, ""},
+        {RU, PL, "biegać"_cp, "6", {}, ""},
+        {RU, PL, "PAN", "10", {}, ""}, // the consonant test is on lower-case letters
+        {PL, RU, "pan", "10", {}, ""},
+        {RU, RU, "pan", "10", {178}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PolishCodeFromRussian(c.source, c.target, c.word, c.code, c.features), c.want)
+            << c.word << " " << c.code;
+}
+
+TEST(GramFunkcje, PassThroughForm) {
+    EXPECT_EQ(PassThroughForm("dom "), "dom ");
+}

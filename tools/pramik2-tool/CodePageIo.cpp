@@ -1,0 +1,173 @@
+#include "tools/pramik2-tool/CodePageIo.h"
+
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Russian.h"
+
+#include <istream>
+
+namespace pramik2::tool {
+
+namespace {
+
+constexpr char16_t kCombiningAcute = 0x0301;
+
+int Cp1250Byte(char16_t c) {
+    if (c >= 0x80 && c <= 0x9F && kCp1250High[c - 0x80] == 0)
+        return c; // undefined slots travel as themselves
+    return Cp1250ByteOf(c);
+}
+
+char16_t Cp1250Char(unsigned char b) {
+    if (b < 0x80) return b;
+    const char16_t c = kCp1250High[b - 0x80];
+    return c != 0 ? c : b;
+}
+
+bool IsRussianLetter(char16_t c) {
+    return (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451;
+}
+
+std::string Describe(char16_t c) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string s = "U+";
+    for (int shift = 12; shift >= 0; shift -= 4) s += hex[(c >> shift) & 0xF];
+    return s + " (" + Utf16ToUtf8(std::u16string(1, c)) + ")";
+}
+
+} // namespace
+
+bool Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
+    out.clear();
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        char32_t cp = 0;
+        std::size_t extra = 0;
+        if (b0 < 0x80) {
+            cp = b0;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            cp = b0 & 0x1F;
+            extra = 1;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            cp = b0 & 0x0F;
+            extra = 2;
+        } else {
+            return false;
+        }
+        if (extra > 0 && i + extra >= utf8.size()) return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(utf8[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        out += static_cast<char16_t>(cp);
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool Utf8ToCp1250(std::string_view utf8, std::string& out, std::string& bad) {
+    std::u16string wide;
+    if (!Utf8ToUtf16(utf8, wide)) {
+        bad = "malformed UTF-8";
+        return false;
+    }
+    out.clear();
+    for (char16_t c : wide) {
+        const int b = Cp1250Byte(c);
+        if (b < 0) {
+            bad = Describe(c);
+            return false;
+        }
+        out += static_cast<char>(b);
+    }
+    return true;
+}
+
+std::string Cp1250ToUtf8(std::string_view text) {
+    std::u16string wide;
+    for (unsigned char b : text) wide += Cp1250Char(b);
+    return Utf16ToUtf8(wide);
+}
+
+bool CyrillicUtf8ToInternal(std::string_view utf8, std::string& out, std::string& bad) {
+    std::u16string wide;
+    if (!Utf8ToUtf16(utf8, wide)) {
+        bad = "malformed UTF-8";
+        return false;
+    }
+    out.clear();
+    for (char16_t c : wide) {
+        if (c == kCombiningAcute) {
+            // ё is never marked; a mark after anything but a vowel is not Russian stress.
+            const auto last = out.empty() ? 0 : static_cast<unsigned char>(out.back());
+            const unsigned char stressed = StressVowel(last);
+            if (stressed == last && last != 0xEB && last != 0xCB) {
+                bad = "stress mark U+0301 after a letter that is not a vowel";
+                return false;
+            }
+            if (!out.empty()) out.back() = static_cast<char>(stressed);
+            continue;
+        }
+        if (IsRussianLetter(c)) {
+            out += static_cast<char>(TranslitChar(WideCharToAnsiLang(c, 6), true, 9));
+            continue;
+        }
+        const int b = Cp1250Byte(c);
+        if (b < 0) {
+            bad = Describe(c);
+            return false;
+        }
+        out += static_cast<char>(b);
+    }
+    return true;
+}
+
+std::string InternalToCyrillicUtf8(std::string_view internal) {
+    std::u16string wide;
+    for (unsigned char b : internal) {
+        const std::string plain = StressToMark(std::string(1, static_cast<char>(b)), 6, false);
+        const auto p = static_cast<unsigned char>(plain[0]);
+        const unsigned char cyr = TranslitChar(p, false, 9);
+        if (cyr != p) {
+            wide += CharToWideLang(cyr, 6, true);
+        } else {
+            wide += Cp1250Char(p);
+        }
+        if (p != b) wide += kCombiningAcute;
+    }
+    return Utf16ToUtf8(wide);
+}
+
+std::vector<std::string> ReadLines(std::istream& in) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    return lines;
+}
+
+} // namespace pramik2::tool
