@@ -5,8 +5,10 @@
 // replaces keeps Unicode); the engine reads and writes Windows-1250 bytes. The
 // five bytes Windows-1250 leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) are
 // kept as the C1 control characters of the same number, so that any 8-bit
-// string survives a write and a read unchanged. These helpers are private to
-// the store: the engine's own code-page functions live in foundation/.
+// string survives a write and a read unchanged. The mapping is the standard
+// code page, not the display tables of foundation/untUtils_CodePage.h (which
+// show the apostrophe as a prime, for instance): a stored file name must read
+// the same to any other program. These helpers are private to the store.
 #pragma once
 
 #include <string>
