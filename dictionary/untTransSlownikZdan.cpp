@@ -2,6 +2,7 @@
 
 #include "dictionary/untInfoZnacznik.h"
 #include "dictionary/untSlownikTekst.h"
+#include "dictionary/untTransSlownikKwal.h"
 #include "dictionary/untZnajdzOpcje.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Collate.h"
@@ -15,29 +16,6 @@ namespace pramik2 {
 namespace {
 
 constexpr std::string_view kTagStart = "<info ";
-
-// The value of a name=value part of a tag; the tag name itself is never an
-// attribute. A quoted value runs to the next double quote.
-std::string TagAttribute(std::string_view tag, std::string_view name) {
-    const std::string wanted = std::string(name) + "=";
-    const int n = Length(tag);
-    int p = 1;
-    while (p <= n) {
-        while (p <= n && CharAt(tag, p) != ' ') ++p;
-        while (p <= n && CharAt(tag, p) == ' ') ++p;
-        if (p > n) break;
-        if (MatchesAt(wanted, tag, p, false)) {
-            p += Length(wanted);
-            if (CharAt(tag, p) == '"') {
-                const int close = PosChar('"', tag, p + 1);
-                return close == 0 ? CopyFrom(tag, p + 1LL) : Copy(tag, p + 1, close - p - 1);
-            }
-            const int space = PosChar(' ', tag, p);
-            return space == 0 ? CopyFrom(tag, p) : Copy(tag, p, space - p);
-        }
-    }
-    return {};
-}
 
 std::string_view Sep(const unsigned char& c) {
     return std::string_view(reinterpret_cast<const char*>(&c), 1);
@@ -89,8 +67,8 @@ void TTransSlownikZdanCustomTlumZdanie::SetText(std::string_view text, bool numb
         const int end = gt == 0 ? n : gt;
         // The closing bracket is not part of the last value.
         const std::string tag = Copy(RawText, lt, (gt == 0 ? end + 1 : end) - lt);
-        const std::string t = UnescapeSlotText(TagAttribute(tag, "tekst"));
-        const std::string y = TagAttribute(tag, "typ");
+        const std::string t = UnescapeSlotText(ValueOfAttribute(tag, "tekst"));
+        const std::string y = ValueOfAttribute(tag, "typ");
         const std::string placeholder = numbered ? "%" + IntToStr(slot) + "%" : y;
         if (y == "%verb%" || y == "%article%" || y == "%perspron%") {
             GeneralText3 += placeholder;
