@@ -1,5 +1,6 @@
 #include "morphology/untWpisFonetyczny.h"
 
+#include "dictionary/untSlowniki.h"
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikNieTlum.h"
 #include "dictionary/untTransSlownikOdwolan.h"
@@ -278,6 +279,14 @@ void TranscriptionToRussian(std::string_view text, int format, bool useWordList,
         result = Copy(result, 1, p - 1) + replacement + CopyFrom(result, end);
         p += Length(replacement);
     }
+}
+
+void TranscriptionToRussian(std::string_view text, int format, bool useWordList, bool alsoFormIndex,
+                            std::string& result) {
+    TSlowniki& d = Dictionaries();
+    const TPhoneticDictionaries dictionaries{d.UserDictionary.get(), d.FormIndex.get(),
+                                             d.MainDictionary.get(), d.TranscriptionWordList.get()};
+    TranscriptionToRussian(text, format, useWordList, alsoFormIndex, result, dictionaries);
 }
 
 } // namespace pramik2

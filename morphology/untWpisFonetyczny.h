@@ -120,4 +120,9 @@ class TPhoneticSearch {
 void TranscriptionToRussian(std::string_view text, int format, bool useWordList, bool alsoFormIndex,
                             std::string& result, const TPhoneticDictionaries& dictionaries);
 
+// The same over the dictionaries of the file set (UserDictionary, FormIndex,
+// MainDictionary, TranscriptionWordList); CreateDictionaries must have run.
+void TranscriptionToRussian(std::string_view text, int format, bool useWordList, bool alsoFormIndex,
+                            std::string& result);
+
 } // namespace pramik2

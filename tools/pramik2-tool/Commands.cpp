@@ -24,6 +24,9 @@ int RunPronounce(const Args& args, ToolIo& io);
 // -- dictionary: lookup, forms
 int RunLookup(const Args& args, ToolIo& io);
 
+// -- phonetic
+int RunPhonetic(const Args& args, ToolIo& io);
+
 namespace {
 
 constexpr ToolCommand kCommands[] = {
@@ -110,6 +113,18 @@ constexpr ToolCommand kCommands[] = {
      "(default for .su), 4 surface forms and proper names (default for .sp, .snw).\n"
      "Exit status 1 when the word is not found (the nearest headword is printed).\n",
      RunLookup},
+
+    // -- phonetic
+    {"phonetic", "convert Russian typed by ear into the internal transliteration",
+     "usage: pramik2-tool phonetic [--program-dir D] TEXT\n"
+     "Reads TEXT (UTF-8) as Russian typed with Polish letters as it is heard, and prints\n"
+     "the internal transliteration the phonetic input makes of it, in Cyrillic with\n"
+     "U+0301 after a stressed vowel. A reading of a word is accepted when the Russian\n"
+     "dictionaries of the program folder know it (D, else $PRAMIK2_PROGRAM_DIR, else the\n"
+     "installed one): the word-form index rus2.so, the main dictionary ruspol2.sg and the\n"
+     "whole-word list rus.str. A word that no dictionary knows in any reading stays as\n"
+     "typed (and is shown letter by letter in Cyrillic).\n",
+     RunPhonetic},
 
 };
 
