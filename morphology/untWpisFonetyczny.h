@@ -46,9 +46,10 @@ struct TPhoneticDictionaries {
 
 // Bounds of the search of one word: calls of the search, and complete readings
 // looked up in the dictionaries (each costs up to three searches, one of them
-// with the analysis of unknown forms).
+// with the analysis of unknown forms). Against an index of 600,000 forms a word
+// that reaches the look-up bound takes some 50 to 100 ms (bench_phonetic).
 inline constexpr int kPhoneticMaxSteps = 20000;
-inline constexpr int kPhoneticMaxLookups = 1000;
+inline constexpr int kPhoneticMaxLookups = 2000;
 
 // The work done for the last word.
 struct TPhoneticWork {
