@@ -72,8 +72,6 @@ bool TPhoneticSearch::BoundaryFrom(int from, int skip) const {
 }
 
 bool TPhoneticSearch::ConvertWord(std::string_view word, std::string& result) {
-    typed_.clear(); // a new word: forget the failed states of the last one
-    boundary_.clear();
     std::string candidate;
     if (!PhoneticToTranslit(word, 1, candidate, 1, 1, 0)) return false;
     result = candidate;
@@ -82,6 +80,11 @@ bool TPhoneticSearch::ConvertWord(std::string_view word, std::string& result) {
 
 bool TPhoneticSearch::PhoneticToTranslit(std::string_view word, int position, std::string& candidate,
                                          int level, int previousLevel, int boundary) {
+    if (level == 1) {
+        // Only the top call has level 1: a new word, with fresh memory and bounds.
+        typed_.clear();
+        boundary_.clear();
+    }
     PrepareWord(word);
     if (work_.Exhausted) return false;
     if (++work_.Steps > kPhoneticMaxSteps) {

@@ -157,6 +157,10 @@ TEST_F(PhoneticInput, LongWordsEndWithinTheBound) {
             }
             EXPECT_LE(search.Work().Steps, kPhoneticMaxSteps) << w;
             EXPECT_LE(search.Work().Lookups, kPhoneticMaxLookups) << w;
+            // The bounds hold per word: the next word is searched afresh.
+            std::string next;
+            EXPECT_EQ(search.PhoneticToTranslit("sabaka", 1, next, 1, 1, 0), format != 1) << w;
+            EXPECT_EQ(next, format == 1 ? "" : "sobaka") << w;
         }
         EXPECT_EQ(Convert(w, 6), w);
     }
