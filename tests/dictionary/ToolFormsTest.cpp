@@ -51,11 +51,12 @@ TEST_F(ToolForms, PrintsReferencesAndAnalyses) {
         std::string output;
     } cases[] = {
         {"--lang pl --file " + pl + " Zamku", 0,
-         "form: zamku\nzamek\ttype 7\tpriority 100\nzamek\ttype 3\tpriority 50\n"},
+         "form: zamku\nzamek\ttype 7\tpriority 100\tcases 7\nzamek\ttype 3\tpriority 50\tcases 3\n"},
         {"--lang pl --file " + pl + " nowość", 0,
          "form: nowość (unknown; analysed by ending as nowy)\nguess values: 3 -1 0\n"},
-        {"--lang ru --file " + ru + " дома́", 0, "form: дома́\nдо́м\ttype 21\tpriority 80\n"},
-        {"--lang ru --internal --file " + ru + " domá", 0, "form: domá\ndóm\ttype 21\tpriority 80\n"},
+        {"--lang ru --file " + ru + " дома́", 0, "form: дома́\nдо́м\ttype 21\tpriority 80\tcases 17A\n"},
+        {"--lang ru --internal --file " + ru + " domá", 0,
+         "form: domá\ndóm\ttype 21\tpriority 80\tcases 17A\n"},
         {"--lang ru --file " + ru + " новее", 0, "form: новее (unknown; analysed by ending as новый)\n"},
         {"--lang pl --file " + pl + " kot", 1, "not found: kot\n"},
         {"--lang de --file " + pl + " kot", 2, ""},
@@ -71,6 +72,6 @@ TEST_F(ToolForms, PrintsReferencesAndAnalyses) {
     // The analysis shows the recoded reference and the features of the guess.
     int status = -1;
     const std::string out = Run("forms --lang pl --file " + pl + " nowość", status);
-    EXPECT_NE(out.find("nowy\ttype 17\tpriority 50"), std::string::npos) << out;
+    EXPECT_NE(out.find("nowy\ttype 17\tpriority 50\tcases 14\n"), std::string::npos) << out;
     EXPECT_NE(out.find("guess features: 136 155\n"), std::string::npos) << out;
 }

@@ -5,6 +5,7 @@
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "morphology/untGramTabele.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/LangCommands.h"
 #include "tools/pramik2-tool/RussianNotation.h"
@@ -100,9 +101,13 @@ int RunForms(const Args& args, ToolIo& io) {
         PrintNotes(io.out, "note", r.GuessNotes);
         PrintNotes(io.out, "note 2", r.GuessNotes2);
     }
-    for (const auto& ref : index.References.Items)
-        io.out << notation.Out(ref->Lemma) << "\ttype " << int(ref->Code1) << "\tpriority " << ref->Priority
-               << "\n";
+    for (const auto& ref : index.References.Items) {
+        io.out << notation.Out(ref->Lemma) << "\ttype " << int(ref->Code1) << "\tpriority " << ref->Priority;
+        // Declined forms: the cases the form can be in.
+        const std::string cases = CaseStringOfType(ref->Code1, language);
+        if (!cases.empty()) io.out << "\tcases " << cases;
+        io.out << "\n";
+    }
     return 0;
 }
 
