@@ -23,6 +23,7 @@ int RunPronounce(const Args& args, ToolIo& io);
 
 // -- dictionary: lookup, forms
 int RunLookup(const Args& args, ToolIo& io);
+int RunForms(const Args& args, ToolIo& io);
 
 // -- phonetic
 int RunPhonetic(const Args& args, ToolIo& io);
@@ -113,6 +114,17 @@ constexpr ToolCommand kCommands[] = {
      "(default for .su), 4 surface forms and proper names (default for .sp, .snw).\n"
      "Exit status 1 when the word is not found (the nearest headword is printed).\n",
      RunLookup},
+    {"forms", "print the references of a word form in a coded word-form index",
+     "usage: pramik2-tool forms --file F --lang pl|ru [--internal] FORM\n"
+     "Finds FORM (UTF-8; Russian in Cyrillic, or with --internal in the internal\n"
+     "transliteration) in the coded word-form index F of the language of --lang and prints\n"
+     "one line per reference, best first: headword<TAB>type N<TAB>priority P, and for a\n"
+     "declined form <TAB>cases followed by its case string (\"1234567ABCDEFG\"). A form the\n"
+     "index lacks is analysed by the guess tables; the first line then names the known\n"
+     "form it was explained by, followed by the values, features and notes of the guess.\n"
+     "A capital first letter or a word in capitals may match a lower-case form.\n"
+     "Exit status 1 when the form is neither found nor explained.\n",
+     RunForms},
 
     // -- phonetic
     {"phonetic", "convert Russian typed by ear into the internal transliteration",
