@@ -3,6 +3,7 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
+#include "platform/ErrorReport.h"
 
 namespace pramik2 {
 
@@ -178,6 +179,7 @@ bool SetAppId(int appId, int major, int minor, int release) {
     VersionMinor = minor;
     Release = release;
     const bool known = appId >= 1 && appId <= kProductCount;
+    if (!known) ReportError(kUnknownAppIdMessage);
     if (known) {
         const int foreign = ForeignLanguages(appId);
         if (foreign >= 0) ForeignLanguage = static_cast<unsigned char>(foreign);
@@ -301,6 +303,14 @@ std::span<const int> DefaultProfiles(int appId) {
 
 std::uint32_t AllowedWorkModes(int appId) {
     return IsThisProduct(appId) ? 0x7FF : 0;
+}
+
+ByteSet AllowedOpenFormats(int appId) {
+    return IsThisProduct(appId) ? ByteSet{1, 2, 3, 4, 6} : ByteSet{};
+}
+
+ByteSet AllowedSaveFormats(int appId) {
+    return IsThisProduct(appId) ? ByteSet{2, 3, 4, 5, 6} : ByteSet{};
 }
 
 // -- per-language tables

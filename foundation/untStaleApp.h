@@ -50,16 +50,16 @@ inline constexpr std::string_view kTransUsunZSUName = "TransUsunZSU";
 extern std::uint32_t MsgTransDodajDoSU;
 extern std::uint32_t MsgTransUsunZSU;
 
-// Text shown when SetAppId is given a product number outside 1..15.
+// Message reported when SetAppId is given a product number outside 1..15.
 inline constexpr std::string_view kUnknownAppIdMessage = "Unknown AppId !";
 
 // Start-up of the unit: registers the two messages and puts every global back
 // to its state before the product is fixed (tests call it to start afresh).
 void InitStaleApp();
 
-// Fixes the product: number, version and release. Returns false for a product
-// number outside 1..15; the caller shows kUnknownAppIdMessage then. The number
-// is stored even so, and ForeignLanguage keeps its value.
+// Fixes the product: number, version and release. A product number outside
+// 1..15 is reported (kUnknownAppIdMessage through ReportError) and gives false;
+// the number is stored even so, and ForeignLanguage keeps its value.
 bool SetAppId(int appId, int major, int minor, int release);
 
 // Sets the program mode and with it the direction, the alphabets, the mode
@@ -99,6 +99,9 @@ std::string_view IconResourceNames(int appId, int mode);
 std::span<const int> DefaultProfiles(int appId);
 // Bit v allows the translation mode TrybPracy = v.
 std::uint32_t AllowedWorkModes(int appId);
+// The document kinds the open and the save dialogs offer.
+ByteSet AllowedOpenFormats(int appId);
+ByteSet AllowedSaveFormats(int appId);
 
 // -- per-language tables (row = language code 0..7; only 0 and 6 have values)
 std::string_view ImportPartOfSpeechLetters(int language);

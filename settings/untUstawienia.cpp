@@ -4,6 +4,7 @@
 
 #include "foundation/StrPrim.h"
 #include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Registry.h"
 
 namespace pramik2 {
 
@@ -24,6 +25,10 @@ TTransUstawienia& Settings() {
     auto& instance = Instance();
     if (!instance) instance = std::make_unique<TTransUstawienia>();
     return *instance;
+}
+
+TTransUstawienia::TTransUstawienia() {
+    ProgramDir(DataFolderPath);
 }
 
 std::uint8_t TTransUstawienia::LoadInterfaceLanguage() {

@@ -85,11 +85,6 @@ using TTekstyW = std::vector<std::u16string>;
 // A string list without additions; nothing but the settings object uses it.
 using TAppLog = std::vector<std::string>;
 
-// Whether a font face offers a character set, by the set's name
-// ("RUSSIAN_CHARSET"). Start-up installs the platform's FontHasCharset;
-// without one every face is taken to have every set.
-using TFontCharsetQuery = std::function<bool(std::string_view face, std::string_view charsetName)>;
-
 // One subject profile: what a text is about.
 struct TProfilTekstu {
     std::string Nazwa;    // the displayed name
@@ -174,7 +169,8 @@ inline constexpr std::array<std::string_view, 8> DefaultExtensions = {"_pl", "_e
 
 class TTransUstawienia {
   public:
-    TTransUstawienia() = default;
+    // Empty settings; the data folder starts as the program folder.
+    TTransUstawienia();
 
     // Every field to its factory default. Called after SetDirection and before
     // the windows are created. params are the program's command-line
@@ -192,6 +188,8 @@ class TTransUstawienia {
     // Names the profiles of codes 0..58 from the interface texts.
     void LoadProfileNames();
 
+    // Fills both format lists with the kinds the product allows.
+    void FillFileFormats();
     // Names the entries of both format lists from the interface texts.
     void LoadFormatNames();
 
@@ -460,9 +458,6 @@ class TTransUstawienia {
     std::array<std::int32_t, 8> KeyboardTabNr{};
     std::vector<TTrybRecord> WorkModes;
     std::uintptr_t LockedKeyboardLayout = 0;
-
-    // The platform's font query used by SetDefaults (see TFontCharsetQuery).
-    TFontCharsetQuery FontHasCharset;
 
   private:
     void AddMissingDefaultProfiles();

@@ -1,5 +1,7 @@
 // Factory defaults of the settings object.
 #include "foundation/untStaleApp.h"
+#include "foundation/untUtilsTrans.h"
+#include "foundation/untUtils_Registry.h"
 #include "foundation/untUtils_Text.h"
 #include "settings/untUstawienia.h"
 
@@ -7,6 +9,8 @@ namespace pramik2 {
 
 namespace {
 
+constexpr int kAddInModeRuPl = 3;
+constexpr int kAddInModePlRu = 4;
 constexpr int kDictionaryModeRuPl = 5;
 constexpr int kDictionaryModePlRu = 6;
 constexpr int kRussian = 6;
@@ -37,9 +41,12 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
     fresh.AfterUserDictionaryListeners = std::move(AfterUserDictionaryListeners);
     fresh.Documents = std::move(Documents);
     fresh.LockedKeyboardLayout = LockedKeyboardLayout;
-    fresh.FontHasCharset = std::move(FontHasCharset);
-    fresh.DataFolderPath = std::move(DataFolderPath);
     *this = std::move(fresh);
+
+    // The application's icon, unless running inside the add-in library (a
+    // missing icon is no reason to stop). The window title is ModeCaption.
+    if (ProgramMode != kAddInModeRuPl && ProgramMode != kAddInModePlRu)
+        LoadApplicationIcon(IconResourceNames(AppId, ProgramMode));
 
     // The built-in subject profiles, unnamed until the interface language is
     // applied.
@@ -63,7 +70,7 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
 
     // System facts: the windows are Unicode; the engine's own text is
     // Windows-1250.
-    UnicodeSystem = IsWinNT();
+    UnicodeSystem = IsUnicodeSystem();
     ThreadLocale = kPolishLocaleId;
     AnsiCodePage = kPolishAnsiCodePage;
     CzcionkaW2K = UnicodeSystem;
@@ -93,12 +100,13 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
                 lists[1].emplace_back(alt.Keys[static_cast<std::size_t>(k)].ShortCut);
         }
     }
+
+    FillFileFormats();
+    DataFolder(AppId, DataFolderPath);
 }
 
 void TTransUstawienia::SetFontDefaults() {
-    const auto hasRussian = [this](std::string_view face) {
-        return !FontHasCharset || FontHasCharset(face, "RUSSIAN_CHARSET");
-    };
+    const auto hasRussian = [](std::string_view face) { return FontHasCharset(face, "RUSSIAN_CHARSET"); };
     InterfaceFontName = "Arial";
     CyrillicFontName = "Arial";
     if (!hasRussian("Arial")) {

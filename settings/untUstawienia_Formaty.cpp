@@ -1,6 +1,8 @@
 // File format lists of the open and save dialogs.
 #include "foundation/StrPrim.h"
+#include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
+#include "foundation/untUtils_Registry.h"
 #include "foundation/untUtils_Text.h"
 #include "settings/untUstawienia.h"
 
@@ -109,6 +111,20 @@ int TFormatyPlikow::FilterIndexOf(std::string& fileName, int kind) const {
     if (items_[static_cast<std::size_t>(found)]->DocKind != kAnyFile && stem.find('.') == std::string::npos)
         fileName = stem;
     return found;
+}
+
+void TTransUstawienia::FillFileFormats() {
+    const ByteSet open = AllowedOpenFormats(AppId);
+    const ByteSet save = AllowedSaveFormats(AppId);
+    for (const TFormatDane& row : kFormatDane) {
+        for (auto [list, allowed] : {std::pair{&OpenFormats, &open}, std::pair{&SaveFormats, &save}}) {
+            if (!allowed->Has(row.Kind)) continue;
+            TFormatPliku* entry = list->GetItem(list->Add());
+            entry->DocKind = row.Kind;
+            entry->Mask = std::string(row.Mask);
+            entry->Extension = std::string(row.Extension);
+        }
+    }
 }
 
 void TTransUstawienia::LoadFormatNames() {

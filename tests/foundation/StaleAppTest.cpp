@@ -2,11 +2,14 @@
 
 #include <climits>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "platform/ErrorReport.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -96,10 +99,14 @@ TEST_F(StaleApp, ModeOutsideOneToEightIsRefusedAndChangesNothing) {
 }
 
 TEST_F(StaleApp, UnknownProductIsReportedAndTablesStaySafe) {
+    std::vector<std::string> reported;
+    SetErrorReportHook([&](std::string_view m) { reported.emplace_back(m); });
     for (int bad : {0, 16, -1, 99, INT_MAX}) {
         InitStaleApp();
         SetAppId(14, 2, 0, 1);
+        reported.clear();
         EXPECT_FALSE(SetAppId(bad, 2, 0, 1)) << bad;
+        EXPECT_EQ(reported, std::vector<std::string>{"Unknown AppId !"}) << bad;
         EXPECT_EQ(AppId, bad);
         EXPECT_EQ(ForeignLanguage, 6) << "kept as it was";
         ASSERT_TRUE(SetDirection(1));
@@ -113,7 +120,10 @@ TEST_F(StaleApp, UnknownProductIsReportedAndTablesStaySafe) {
         EXPECT_TRUE(DefaultProfiles(AppId).empty());
         EXPECT_EQ(AllowedWorkModes(AppId), 0u);
     }
+    reported.clear();
     EXPECT_TRUE(SetAppId(1, 2, 0, 1)) << "a product of the line, though not this one";
+    EXPECT_TRUE(reported.empty());
+    SetErrorReportHook({});
 }
 
 TEST_F(StaleApp, PerModeTablesOfProduct14) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/untUtils_Text.h"
-#include "settings/untUstawienia.h"
+#include "tests/settings/SettingsEnv.h"
 
 using namespace pramik2;
 
@@ -28,9 +27,8 @@ TFormatyPlikow ListOf(std::initializer_list<int> kinds) {
     return list;
 }
 
-class FormatyTest : public ::testing::Test {
+class FormatyTest : public test::SettingsEnv {
   protected:
-    void SetUp() override { InitUtils(); }
     TFormatyPlikow open_ = ListOf({1, 2, 3, 4, 6});
     TFormatyPlikow save_ = ListOf({2, 3, 4, 5, 6});
 };

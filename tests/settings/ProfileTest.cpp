@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Cp1250Lit.h"
-#include "foundation/untInitAppTrans.h"
-#include "foundation/untStaleApp.h"
-#include "foundation/untUtils_Text.h"
-#include "settings/untUstawienia.h"
+#include "tests/settings/SettingsEnv.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -15,14 +12,10 @@ ByteSet Set(std::initializer_list<int> codes) {
     return ByteSet(codes);
 }
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public test::SettingsEnv {
   protected:
     void SetUp() override {
-        InitUtils();
-        InitStaleApp();
-        InitAppTrans();
-        SetDirection(1);
-        InitUstawienia();
+        SettingsEnv::SetUp();
         Settings().SetDefaults();
         Settings().ApplyProfileDefaults();
     }

@@ -5,25 +5,27 @@
 #include <fstream>
 #include <set>
 
-#include "foundation/untInitAppTrans.h"
-#include "foundation/untStaleApp.h"
-#include "foundation/untUtils_Text.h"
-#include "settings/untUstawienia.h"
+#include "platform/Desktop.h"
+#include "tests/settings/SettingsEnv.h"
 
 using namespace pramik2;
 namespace fs = std::filesystem;
 
 namespace {
 
-class UstawieniaTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        InitUtils();
-        InitStaleApp();
-        InitAppTrans();
-        SetDirection(1);
-        InitUstawienia();
+using UstawieniaTest = test::SettingsEnv;
+
+// Fonts of a system that has the Russian character set only in some faces.
+class FakeFonts : public FontService {
+  public:
+    explicit FakeFonts(std::set<std::string> withRussian) : withRussian_(std::move(withRussian)) {}
+    std::vector<int> FaceCharsets(std::string_view face) override {
+        if (withRussian_.count(std::string(face)) > 0) return {0, kRussianCharset, kEastEuropeCharset};
+        return {0, kEastEuropeCharset};
     }
+
+  private:
+    std::set<std::string> withRussian_;
 };
 
 TEST_F(UstawieniaTest, DefaultsDependOnTheDirection) {
@@ -131,9 +133,9 @@ TEST_F(UstawieniaTest, CyrillicFontFallsBackToAFaceWithTheRussianSet) {
     };
     for (const auto& c : cases) {
         auto& s = Settings();
-        s.FontHasCharset = [&](std::string_view face, std::string_view charset) {
-            return charset == "RUSSIAN_CHARSET" && c.withRussian.count(std::string(face)) > 0;
-        };
+        DesktopServices desktop;
+        desktop.fonts = std::make_unique<FakeFonts>(c.withRussian);
+        InstallDesktop(std::move(desktop));
         s.SetDefaults();
         EXPECT_EQ(s.CyrillicFontName, c.want);
         EXPECT_EQ(s.InterfaceFontName, c.want) << "the foreign language is Russian";
@@ -179,18 +181,14 @@ class ResetDocumentTest : public UstawieniaTest {
   protected:
     void SetUp() override {
         UstawieniaTest::SetUp();
-        const char* base = std::getenv("PRAMIK2_TEST_TMP");
-        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) /
-               (std::string("reset-document-") +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = Root() / "documents";
         fs::create_directories(dir_);
         previous_ = fs::current_path();
         fs::current_path(dir_);
     }
     void TearDown() override {
         fs::current_path(previous_);
-        fs::remove_all(dir_);
+        UstawieniaTest::TearDown();
     }
     static void Touch(const char* name) { std::ofstream(name) << "x"; }
 
@@ -226,6 +224,29 @@ TEST_F(ResetDocumentTest, OneSideLeavesTheOther) {
     s.ResetDocument(1);
     EXPECT_EQ(s.Documents[0].FileName, "left.rtf");
     EXPECT_EQ(s.Documents[1].FileName, "Dokument1_pl.rtf");
+}
+
+TEST_F(UstawieniaTest, DefaultsFindTheDataFolderAndFillTheFormatLists) {
+    auto& s = Settings();
+    EXPECT_EQ(s.DataFolderPath, (Root() / "program").string() + "/")
+        << "a new object uses the program folder";
+    s.SetDefaults();
+    s.SetDefaults(); // the lists are rebuilt, not filled twice
+    EXPECT_EQ(s.DataFolderPath, (Root() / "data").string() + "/");
+    EXPECT_TRUE(fs::is_directory(Root() / "data"));
+
+    struct Case {
+        const TFormatyPlikow& list;
+        std::vector<int> kinds;
+    };
+    for (const auto& c : {Case{s.OpenFormats, {1, 2, 3, 4, 6}}, Case{s.SaveFormats, {2, 3, 4, 5, 6}}}) {
+        ASSERT_EQ(c.list.Count(), static_cast<int>(c.kinds.size()));
+        for (std::size_t i = 0; i < c.kinds.size(); ++i)
+            EXPECT_EQ(c.list.GetItem(static_cast<int>(i))->DocKind, c.kinds[i]);
+    }
+    EXPECT_EQ(s.OpenFormats.GetItem(0)->Mask, "*.rtf;*.txt");
+    EXPECT_EQ(s.SaveFormats.GetItem(3)->Extension, "doc");
+    EXPECT_TRUE(s.SaveFormats.GetItem(4)->Extension.empty());
 }
 
 TEST_F(UstawieniaTest, InitUstawieniaStartsAfresh) {
