@@ -395,7 +395,8 @@ void FormatWideLang(std::u16string_view format, std::span<const FormatArg> args,
             std::string narrow;
             for (char16_t c : item) {
                 if (c != u'*') {
-                    narrow += static_cast<char>(WideCharToAnsiLang(c, language));
+                    // Items are ASCII; the look-alike rule of Russian must not touch 'p' or 'c'.
+                    narrow += c < 0x80 ? static_cast<char>(c) : '?';
                     continue;
                 }
                 if (next >= args.size()) throw FormatError("FormatWideLang: too few arguments");

@@ -13,6 +13,10 @@
 //
 // Unicode to byte goes through one merged table for every language; anything it
 // cannot map gives '?'.
+//
+// Every function here is pure and may be called from any thread; a character
+// that cannot be converted gives a documented stand-in, never an error (only
+// FormatWideLang reports a format that does not match its arguments).
 #pragma once
 
 #include "foundation/Format.h"

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace pramik2 {
 
@@ -96,8 +97,8 @@ struct Side {
     }
 };
 
-int Walk(const std::string& a, const std::string& b, const Row& row) {
-    Side A{a}, B{b};
+int Walk(std::string a, std::string b, const Row& row) {
+    Side A{std::move(a)}, B{std::move(b)};
     enum { kNone, kFirstUpper, kFirstLower } caseMark = kNone;
     int j = 1, i = 1;
     while (j <= Length(A.w) && i <= Length(B.w)) {
@@ -182,7 +183,7 @@ int CompareWords(std::string_view a, std::string_view b, int alphabet, int flags
     if (A == B) return 0;
     if (alphabet == 9 && (flags & kCmpYoRelaxed) && FoldAccents(B, 6, true) == A) return 0;
 
-    return Walk(A, B, alphabet == 4 ? PolishRow() : RussianRow());
+    return Walk(std::move(A), std::move(B), alphabet == 4 ? PolishRow() : RussianRow());
 }
 
 std::string CollationSkeleton(std::string_view word, int alphabet, int flags) {

@@ -13,6 +13,8 @@
 // and different words can compare equal. Never hand it to std::sort; sort
 // dictionary lines with SortDictionaryLines (foundation/DictSort.h).
 //
+// Pure functions: any thread may call them; the row tables are constants.
+//
 // Alphabet ids other than 0, 4 and 9 belong to languages outside this product
 // and compare in plain byte order, like row 0.
 #pragma once

@@ -63,6 +63,14 @@ const std::vector<TLiczebnikTekst>& Ordinals() {
     return table;
 }
 
+} // namespace
+
+const std::vector<TLiczebnikTekst>& NumeralTextTable() {
+    return Ordinals();
+}
+
+namespace {
+
 const std::vector<TLiczbaWartosc>& Cardinals() {
     static const std::vector<TLiczbaWartosc> table = [] {
         std::vector<TLiczbaWartosc> t;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pramik2 {
 
@@ -24,6 +25,9 @@ struct TLiczebnikTekst {
     std::string ordinal; // masculine nominative singular
     std::int64_t value;
 };
+
+// The cardinal/ordinal number words of every alphabet, in table order.
+const std::vector<TLiczebnikTekst>& NumeralTextTable();
 
 // The value of a number in digits ("1.000,5" for Polish: '.' groups, ',' is the
 // decimal separator; '%' is dropped) or in words ("dwa tysiące trzysta"); -1

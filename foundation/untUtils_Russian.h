@@ -6,6 +6,9 @@
 // letter (ж ž, ч č, ш š, щ ş, ъ $, ь ', э ě, ю ű, я â, ё ë), with a stressed
 // vowel written as an accented letter (á é í ó ú ý, ä for я, ę for э, ü for ю;
 // ё carries no mark). Cyrillic outside the engine is Windows-1251.
+//
+// Pure functions, safe from any thread, except that PolishSpellingToTranslit
+// reads the current letter sets for the case of a nasal letter.
 #pragma once
 
 #include "foundation/ByteSet.h"

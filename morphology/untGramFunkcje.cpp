@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
+#include "foundation/untUtils_Numbers.h"
 #include "foundation/untUtils_Text.h"
 #include "morphology/untGramKody.h"
 
@@ -269,6 +270,12 @@ void MarkSlotsInSentencePair(std::string& sentence, std::string& translation) {
         Insert(marker, translation, found);
         tp = found + Length(marker);
     }
+}
+
+std::string OrdinalOfNumeral(std::string_view word) {
+    for (const auto& row : NumeralTextTable())
+        if (row.cardinal == word) return row.ordinal;
+    return std::string(word);
 }
 
 } // namespace pramik2

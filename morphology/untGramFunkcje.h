@@ -41,6 +41,10 @@ std::string GenderNumberLabel(int language, int gender);
 // the indefinite quantities), 2 as after a whole thousand, 3 for a fraction.
 int NumeralAgreementClass(std::string_view quantityWord, double number);
 
+// The ordinal adjective of a cardinal number word ("pięć" -> "piąty"), or the
+// word itself when it is no cardinal of the numeral table.
+std::string OrdinalOfNumeral(std::string_view word);
+
 // The text of an equivalent as the engine writes it out: unchanged.
 std::string PassThroughForm(std::string_view text);
 

@@ -83,6 +83,7 @@ TEST(CodePage, EveryByteComesBackThroughTheMergedTable) {
         for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
         const std::u16string wide = AnsiToWideLang(all, language, true);
         ASSERT_EQ(wide.size(), 256u);
+        // Back through a language without the look-alike rule, which would read Latin C, P, Y as Cyrillic.
         const std::string back = WideToAnsiLang(wide, language == 6 ? 0 : language);
         for (int b = 0; b < 256; ++b)
             EXPECT_EQ(static_cast<unsigned char>(back[b]), b) << language << " " << b;
@@ -231,6 +232,10 @@ TEST(CodePage, FormatWideLangKeepsWideStringsAndFormatsTheRest) {
          u"100% жёлт"}, // 8-bit text in the language's code page
         {u"%s", {std::string("\xB3\xF3\xB6")}, 0, u"łó¶"},
         {u"%3s|", {std::u16string(u"ż")}, 0, u"  ż|"},
+        {u"%p|%x",
+         {static_cast<const void*>(nullptr), 255},
+         6,
+         std::u16string(2 * sizeof(void*), u'0') + u"|FF"},
         {u"no items", {}, 0, u"no items"},
         {u"tail %", {}, 0, u"tail %"},
     };

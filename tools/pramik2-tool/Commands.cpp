@@ -19,6 +19,7 @@ int RunTranslit(const Args& args, ToolIo& io);
 int RunRegistry(const Args& args, ToolIo& io);
 
 // -- Russian: pronounce
+int RunPronounce(const Args& args, ToolIo& io);
 
 // -- dictionary: lookup, forms
 
@@ -81,9 +82,22 @@ constexpr ToolCommand kCommands[] = {
      "usage: pramik2-tool form --lang pl|ru [--internal] < requests\n"
      "Each input line is tab-separated key=value fields: lemma=, code=, case=, number=,\n"
      "gender=, subjgender=, subjnumber=, tense=, person=, degree= and flags. One output\n"
-     "line per request: the generated form, or an error line for a malformed request.\n",
+     "line per request: the generated form, or an error line for a malformed request.\n"
+     "Polish flags (bare, =1 or =0): prep (form after a preposition), adv (adverb of an\n"
+     "adjective), oblique (oblique personal pronoun as lemma), comb (combining form of a\n"
+     "numeral). An omitted feature is passed as unknown (-1).\n"
+     "Russian flags (bare, =1 or =0): prep (after a preposition), vvona (after v, vo or\n"
+     "na), short (short form). An omitted Russian feature is 0, an omitted flag off.\n"
+     "Exit status 1 when some request was malformed.\n",
      RunForm},
     // -- Russian: pronounce
+    {"pronounce", "pronunciation of a Russian headword in Polish letters",
+     "usage: pramik2-tool pronounce [--internal] [--class N] WORD\n"
+     "Prints the pronunciation notation of a Russian word: Cyrillic with U+0301 after\n"
+     "the stressed vowel (or --internal for the internal transliteration). A word of\n"
+     "one vowel is stressed automatically unless --class is 5, 6 or 10 (preposition,\n"
+     "conjunction, particle). An empty line: no stress known, no pronunciation.\n",
+     RunPronounce},
 
     // -- dictionary: lookup, forms
 

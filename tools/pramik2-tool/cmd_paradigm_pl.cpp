@@ -6,6 +6,7 @@
 #include "morphology/untGramKody.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/LangCommands.h"
+#include "tools/pramik2-tool/PolishVerbalParadigm.h"
 
 namespace pramik2::tool {
 
@@ -27,9 +28,8 @@ int RunParadigmPolish(const Args& args, ToolIo& io) {
         // Adjectives, adjectival pronouns, and adverbs (code 9: only the adverb slot).
         TOdmianaPolskiPrzymiotnik adjectives(nullptr, TBaseModulOdmiany::kRoleMain);
         built = adjectives.GenerateListing(lemma, code, listing);
-    } else if (wordClass == 1) {
-        io.err << "paradigm: Polish verbs are not built yet\n";
-        return 1;
+    } else if (ListPolishVerbalParadigm(wordClass, lemma, code, listing, built)) {
+        // Verbs, pronouns and numerals.
     } else {
         io.err << "paradigm: no Polish paradigm for code '" << rest[0] << "'\n";
         return 1;
@@ -41,10 +41,6 @@ int RunParadigmPolish(const Args& args, ToolIo& io) {
     for (const TSlotForm& slot : listing)
         if (!slot.form.empty()) io.out << slot.name << '\t' << Cp1250ToUtf8(slot.form) << '\n';
     return 0;
-}
-
-int RunFormPolish(const Args&, ToolIo&) {
-    throw UsageError("Polish single forms are not built yet");
 }
 
 } // namespace pramik2::tool

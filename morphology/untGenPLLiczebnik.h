@@ -1,0 +1,27 @@
+// untGenPLLiczebnik: declension of Polish numerals (grammar code "95").
+//
+// Cardinal and collective numerals, "dwa"/"oba" with their alternative forms,
+// compounds of a ten and a unit ("dwadzieścia dwa"), and ordinal or fractional
+// phrases of two words ("dwudziesty pierwszy", "jedna trzecia"), which decline
+// like adjectives. The forms are built into module-wide tables on every call.
+//
+// Thread contract: each call takes the module's lock for the whole build and read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pramik2 {
+
+// One form of numeral: case 1..6 (others count as 1, so the vocative gives the
+// nominative), number 1..2 (used by ordinal phrases), gender 0..4 (others count
+// as 1); combining asks for the form that begins a compound ("pięcio-"). The
+// code is not read. result is the empty string when no form exists.
+void PolishNumeralForm(std::string_view numeral, std::string_view code, int nounCase, int number, int gender,
+                       bool combining, std::string& result);
+
+// The first and the alternative form of the last built table at case 1..6 and
+// gender 0..4; empty outside those ranges. For tests and paradigm listings.
+std::string NumeralTableForm(int nounCase, int gender, int variant);
+
+} // namespace pramik2
