@@ -22,6 +22,8 @@ int RunRegistry(const Args& args, ToolIo& io);
 int RunPronounce(const Args& args, ToolIo& io);
 
 // -- dictionary: lookup, forms
+int RunLookup(const Args& args, ToolIo& io);
+int RunForms(const Args& args, ToolIo& io);
 
 namespace {
 
@@ -100,6 +102,26 @@ constexpr ToolCommand kCommands[] = {
      RunPronounce},
 
     // -- dictionary: lookup, forms
+    {"lookup", "find a word in a coded dictionary file and print its entry",
+     "usage: pramik2-tool lookup --file F --lang pl|ru [--mode N] WORD\n"
+     "Finds WORD (UTF-8; Russian in Cyrillic) in the coded main-format dictionary F, whose\n"
+     "headwords are in the language of --lang, and prints the parsed entry: sub-records\n"
+     "with codes, senses with their words, codes, qualifiers, government patterns, and\n"
+     "phrases. --mode is the codec mode of the file: 1 main (default), 3 user dictionary\n"
+     "(default for .su), 4 surface forms and proper names (default for .sp, .snw).\n"
+     "Exit status 1 when the word is not found (the nearest headword is printed).\n",
+     RunLookup},
+    {"forms", "print the references of a word form in a coded word-form index",
+     "usage: pramik2-tool forms --file F --lang pl|ru [--internal] FORM\n"
+     "Finds FORM (UTF-8; Russian in Cyrillic, or with --internal in the internal\n"
+     "transliteration) in the coded word-form index F of the language of --lang and prints\n"
+     "one line per reference, best first: headword<TAB>type N<TAB>priority P, and for a\n"
+     "declined form <TAB>cases followed by its case string (\"1234567ABCDEFG\"). A form the\n"
+     "index lacks is analysed by the guess tables; the first line then names the known\n"
+     "form it was explained by, followed by the values, features and notes of the guess.\n"
+     "A capital first letter or a word in capitals may match a lower-case form.\n"
+     "Exit status 1 when the form is neither found nor explained.\n",
+     RunForms},
 
 };
 
