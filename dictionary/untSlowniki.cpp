@@ -91,6 +91,7 @@ void SetReverseCharSets(TTransSlownikGlowny& d) {
 // A second object reading the same lines the same way.
 std::unique_ptr<TTransSlownikGlowny> CopyOf(const TTransSlownikGlowny& d) {
     auto c = MakeMainFormatDictionary(d.Kind, d.Language, d.SecondLanguage);
+    c->CodecMode = d.CodecMode;
     c->Separator1 = d.Separator1;
     c->Separator2 = d.Separator2;
     c->Separator3 = d.Separator3;
