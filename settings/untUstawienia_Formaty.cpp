@@ -1,0 +1,119 @@
+// File format lists of the open and save dialogs.
+#include "foundation/StrPrim.h"
+#include "foundation/untTransTeksty.h"
+#include "foundation/untUtils_Text.h"
+#include "settings/untUstawienia.h"
+
+namespace pramik2 {
+
+namespace {
+
+constexpr int kAnyFile = 6;
+
+// Interface text of a kind's name in the open and in the save list (0: none).
+int OpenNameText(int kind) {
+    switch (kind) {
+    case 1: return 558;
+    case 2: return 559;
+    case 3: return 560;
+    case 4: return 561;
+    case 6: return 562;
+    default: return 0;
+    }
+}
+
+int SaveNameText(int kind) {
+    return kind >= 2 && kind <= 6 ? 562 + kind : 0;
+}
+
+void NameEntries(TFormatyPlikow& list, int (*textOfKind)(int), int language) {
+    for (int i = 0; i < list.Count(); ++i) {
+        TFormatPliku* entry = list.GetItem(i);
+        if (const int id = textOfKind(entry->DocKind); id != 0) entry->Name = InterfaceTextAnsi(language, id);
+    }
+}
+
+// The position of the dot that starts the file name's extension, or npos: the
+// last dot after the last folder separator.
+std::size_t ExtensionDot(std::string_view name) {
+    const std::size_t dot = name.find_last_of('.');
+    const std::size_t sep = name.find_last_of("\\/:");
+    if (dot == std::string_view::npos || (sep != std::string_view::npos && sep > dot))
+        return std::string_view::npos;
+    return dot;
+}
+
+} // namespace
+
+std::string FormatFilterItem(const TFormatPliku& entry) {
+    return entry.Name + " (" + entry.Mask + ")|" + entry.Mask + "|";
+}
+
+TFormatyPlikow::TFormatyPlikow(const TFormatyPlikow& other) {
+    *this = other;
+}
+
+TFormatyPlikow& TFormatyPlikow::operator=(const TFormatyPlikow& other) {
+    if (this == &other) return *this;
+    items_.clear();
+    for (const auto& item : other.items_) items_.push_back(std::make_unique<TFormatPliku>(*item));
+    return *this;
+}
+
+int TFormatyPlikow::Add() {
+    items_.push_back(std::make_unique<TFormatPliku>());
+    return Count() - 1;
+}
+
+TFormatPliku* TFormatyPlikow::GetItem(int index) {
+    return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+const TFormatPliku* TFormatyPlikow::GetItem(int index) const {
+    return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+bool TFormatyPlikow::Delete(int index) {
+    if (index < 0 || index >= Count()) return false;
+    items_.erase(items_.begin() + index);
+    return true;
+}
+
+std::string TFormatyPlikow::FilterText() const {
+    std::string text;
+    for (const auto& item : items_) text += FormatFilterItem(*item);
+    return text;
+}
+
+int TFormatyPlikow::FilterIndexOf(std::string& fileName, int kind) const {
+    if (fileName.empty()) {
+        for (int i = 0; i < Count(); ++i)
+            if (items_[static_cast<std::size_t>(i)]->DocKind == kind) return i;
+        return 0;
+    }
+    const std::size_t dot = ExtensionDot(fileName);
+    const std::string stem = dot == std::string::npos ? fileName : fileName.substr(0, dot);
+    const std::string extension =
+        dot == std::string::npos ? std::string() : LowerCase1250(fileName.substr(dot + 1));
+
+    int found = -1;
+    for (int i = 0; i < Count() && found < 0; ++i) {
+        const TFormatPliku& e = *items_[static_cast<std::size_t>(i)];
+        if (e.Extension == extension && e.DocKind == kind) found = i;
+    }
+    for (int i = 0; i < Count() && found < 0; ++i) {
+        const TFormatPliku& e = *items_[static_cast<std::size_t>(i)];
+        if (e.Extension == extension || e.DocKind == kAnyFile) found = i;
+    }
+    if (found < 0) return 0;
+    if (items_[static_cast<std::size_t>(found)]->DocKind != kAnyFile && stem.find('.') == std::string::npos)
+        fileName = stem;
+    return found;
+}
+
+void TTransUstawienia::LoadFormatNames() {
+    NameEntries(OpenFormats, OpenNameText, JezykInterfejsu);
+    NameEntries(SaveFormats, SaveNameText, JezykInterfejsu);
+}
+
+} // namespace pramik2
