@@ -16,6 +16,7 @@ int RunSort(const Args& args, ToolIo& io);
 int RunTranslit(const Args& args, ToolIo& io);
 
 // -- registry
+int RunRegistry(const Args& args, ToolIo& io);
 
 // -- Russian: pronounce
 
@@ -56,6 +57,18 @@ constexpr ToolCommand kCommands[] = {
      RunTranslit},
 
     // -- registry
+    {"registry", "read and edit the settings store",
+     "usage: pramik2-tool registry get KEY NAME\n"
+     "       pramik2-tool registry set KEY NAME VALUE\n"
+     "       pramik2-tool registry delete KEY [NAME]\n"
+     "       pramik2-tool registry list KEY\n"
+     "KEY is a full path such as HKEY_CURRENT_USER\\SOFTWARE\\Zelvia\\Morvek2 (HKCU, HKLM, HKCR\n"
+     "also do). VALUE is a text, or dword:N for a number. get prints a text as it is and a\n"
+     "number as dword:N; delete without NAME deletes the key with all its subkeys; list\n"
+     "prints the subkeys (ending in a backslash) and then NAME<TAB>VALUE per value, @ for\n"
+     "the unnamed one. The store is in $PRAMIK2_CONFIG_DIR, else $XDG_CONFIG_HOME/Pramik2.\n"
+     "Exit status 1 when the key or value is missing.\n",
+     RunRegistry},
 
     // -- morphology
     {"paradigm", "print every form of a lemma's paradigm",
