@@ -21,6 +21,7 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
     TTransUstawienia fresh;
     fresh.AppLog = std::move(AppLog);
     fresh.Profiles = std::move(Profiles);
+    fresh.UserDictionaries = std::move(UserDictionaries);
     fresh.OnTrybPracyChange = std::move(OnTrybPracyChange);
     fresh.OnPasekNarzedziowyChange = std::move(OnPasekNarzedziowyChange);
     fresh.OnIkonyGraficzneChange = std::move(OnIkonyGraficzneChange);
