@@ -79,7 +79,6 @@ void TProfileTekstu::LoadFromRegistry(std::string_view key) {
             const int code = reg.ReadInteger(name);
             if (code >= 0 && code <= kMaxCode) profile.Zawiera.Add(code);
         }
-        reg.CloseKey();
     }
 }
 
@@ -98,8 +97,8 @@ bool TProfileTekstu::SaveToRegistry(std::string_view key) {
             for (int code = 0; code <= kMaxCode; ++code)
                 if (profile.Zawiera.Has(static_cast<unsigned char>(code)))
                     reg.WriteInteger("Zawiera" + IntToStr(n++), code);
-            reg.CloseKey();
         }
+        reg.CloseKey(); // one write of the store for the whole list
         return true;
     } catch (const std::exception&) {
         return false;

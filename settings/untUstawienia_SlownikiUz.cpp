@@ -297,7 +297,6 @@ void TSlownikiUzytkownika::LoadFromRegistry(std::string_view key, std::string_vi
                 } catch (const RegistryError&) {
                 }
             }
-            reg.CloseKey();
         }
         if (IndexOfPath(defaultPath) < 0) {
             Insert(0);
@@ -331,11 +330,10 @@ bool TSlownikiUzytkownika::SaveToRegistry(std::string_view key) {
             if (!reg.OpenKey(SubKey(key, n), true)) continue;
             reg.WriteString("Lokalizacja", items_[static_cast<std::size_t>(n)]->Lokalizacja);
             reg.WriteString("Opis", items_[static_cast<std::size_t>(n)]->Opis);
-            reg.CloseKey();
         }
         if (!reg.OpenKey(key, true)) return false;
         reg.WriteInteger("Biezacy", Biezacy);
-        reg.CloseKey();
+        reg.CloseKey(); // one write of the store for the whole list
         return true;
     } catch (const std::exception&) {
         return false;
