@@ -21,6 +21,7 @@ int RunRegistry(const Args& args, ToolIo& io);
 // -- Russian: pronounce
 
 // -- dictionary: lookup, forms
+int RunLookup(const Args& args, ToolIo& io);
 
 namespace {
 
@@ -89,6 +90,15 @@ constexpr ToolCommand kCommands[] = {
     // -- Russian: pronounce
 
     // -- dictionary: lookup, forms
+    {"lookup", "find a word in a coded dictionary file and print its entry",
+     "usage: pramik2-tool lookup --file F --lang pl|ru [--mode N] WORD\n"
+     "Finds WORD (UTF-8; Russian in Cyrillic) in the coded main-format dictionary F, whose\n"
+     "headwords are in the language of --lang, and prints the parsed entry: sub-records\n"
+     "with codes, senses with their words, codes, qualifiers, government patterns, and\n"
+     "phrases. --mode is the codec mode of the file: 1 main (default), 3 user dictionary\n"
+     "(default for .su), 4 surface forms and proper names (default for .sp, .snw).\n"
+     "Exit status 1 when the word is not found (the nearest headword is printed).\n",
+     RunLookup},
 
 };
 

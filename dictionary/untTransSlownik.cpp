@@ -1,0 +1,215 @@
+#include "dictionary/untTransSlownik.h"
+
+#include "dictionary/untSlownikTekst.h"
+#include "foundation/StrPrim.h"
+#include "foundation/untKod.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Collate.h"
+#include "foundation/untUtils_Text.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace pramik2 {
+
+TTransSlownik::TTransSlownik(int kind, int codecMode, int language, int secondLanguage,
+                             unsigned char separator1, unsigned char separator2, unsigned char separator3,
+                             unsigned char separator4, unsigned char separator5, std::string_view marker,
+                             const ByteSet& charSet1, const ByteSet& charSet2, const ByteSet& charSet3,
+                             const ByteSet& charSet4, const ByteSet& charSet5)
+    : Kind(static_cast<unsigned char>(kind)), CodecMode(codecMode), Separator1(separator1),
+      Separator2(separator2), Separator3(separator3), Separator4(separator4), Separator5(separator5),
+      Marker(marker), CharSet1(charSet1), CharSet2(charSet2), CharSet3(charSet3), CharSet4(charSet4),
+      CharSet5(charSet5) {
+    TTransSlownik::SetLanguage(language);
+    SetSecondLanguage(secondLanguage);
+}
+
+TTransSlownik::~TTransSlownik() {
+    SetFilterMode(false);
+}
+
+void TTransSlownik::BindLines(TLinieSlownika* lines) {
+    SetFilterMode(false);
+    Lines = lines;
+    CachedIndex = -1;
+}
+
+void TTransSlownik::SetLanguage(int language) {
+    Language = static_cast<unsigned char>(language);
+    Alphabet = static_cast<unsigned char>(AlphabetOfLanguage(language));
+    CompareAlphabet = Alphabet;
+}
+
+void TTransSlownik::SetSecondLanguage(int language) {
+    SecondLanguage = static_cast<unsigned char>(language);
+    SecondAlphabet = static_cast<unsigned char>(AlphabetOfLanguage(language));
+}
+
+int TTransSlownik::Count() const {
+    return Lines ? Lines->Count() : 0;
+}
+
+int TTransSlownik::CountUnlocked() const {
+    return Lines ? static_cast<int>(Lines->Items.size()) : 0;
+}
+
+std::string TTransSlownik::RawLine(int index) const {
+    return Lines ? Lines->Get(index) : std::string();
+}
+
+std::string TTransSlownik::PlainLine(int index) const {
+    return DecodeDictionaryLine(RawLine(index), *this);
+}
+
+std::string TTransSlownik::GetKey(int index) const {
+    if (!Lines) return {};
+    std::shared_lock lock(Lines->Mutex);
+    return KeyAt(index);
+}
+
+std::string TTransSlownik::KeyAt(int index) const {
+    if (index < 0 || index >= CountUnlocked()) return {};
+    return KeyOfLine(DecodeDictionaryLine(Lines->Items[static_cast<std::size_t>(index)], *this));
+}
+
+int TTransSlownik::FullIndex(int index) const {
+    if (!FilterMode) return index;
+    if (index < 0 || index >= static_cast<int>(FilterSource.size())) return -1;
+    return FilterSource[static_cast<std::size_t>(index)];
+}
+
+// ---------------------------------------------------------------------------
+// Edits
+
+namespace {
+
+// Where a line of the filter view stands in the full list now: its recorded
+// position when that still holds the same line, else wherever the line is.
+int LocateFullLine(const std::vector<TLinia>& items, int recorded, const std::string& line) {
+    if (recorded >= 0 && recorded < static_cast<int>(items.size()) &&
+        items[static_cast<std::size_t>(recorded)] == line)
+        return recorded;
+    const auto it = std::find(items.begin(), items.end(), line);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+} // namespace
+
+bool TTransSlownik::WriteLine(int index, const std::string& coded) {
+    if (!Lines) return false;
+    std::string old;
+    {
+        std::unique_lock lock(Lines->Mutex);
+        if (index < 0 || index >= CountUnlocked()) return false;
+        TLinia& item = Lines->Items[static_cast<std::size_t>(index)];
+        old = std::string(item.View());
+        item = TLinia(coded);
+    }
+    if (FilterMode && SavedLines && SavedLines != Lines) {
+        std::unique_lock lock(SavedLines->Mutex);
+        const int full = LocateFullLine(SavedLines->Items, FullIndex(index), old);
+        if (full >= 0) {
+            SavedLines->Items[static_cast<std::size_t>(full)] = TLinia(coded);
+            FilterSource[static_cast<std::size_t>(index)] = full;
+        }
+    }
+    return true;
+}
+
+int TTransSlownik::SortedInsertPosition(const std::vector<TLinia>& items, int index,
+                                        std::string_view headword) const {
+    const int n = static_cast<int>(items.size());
+    auto key = [&](int i) {
+        return KeyOfLine(DecodeDictionaryLine(items[static_cast<std::size_t>(i)], *this));
+    };
+    int p = std::clamp(index, 0, n);
+    if (p < n && CompareWords(headword, key(p), CompareAlphabet, 0) > 0) ++p;
+    return p;
+}
+
+int TTransSlownik::InsertLineSorted(int index, std::string_view headword, const std::string& coded) {
+    if (!Lines) return -1;
+    int p;
+    {
+        std::unique_lock lock(Lines->Mutex);
+        p = SortedInsertPosition(Lines->Items, index, headword);
+        Lines->Items.insert(Lines->Items.begin() + p, TLinia(coded));
+    }
+    if (FilterMode && SavedLines && SavedLines != Lines) {
+        std::unique_lock lock(SavedLines->Mutex);
+        std::vector<TLinia>& full = SavedLines->Items;
+        // The view holds only some lines, so the place in the full list is
+        // searched afresh.
+        int lo = 0;
+        int hi = static_cast<int>(full.size());
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            const std::string key =
+                KeyOfLine(DecodeDictionaryLine(full[static_cast<std::size_t>(mid)], *this));
+            if (CompareWords(headword, key, CompareAlphabet, 0) > 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        full.insert(full.begin() + lo, TLinia(coded));
+        for (int& s : FilterSource)
+            if (s >= lo) ++s;
+        FilterSource.insert(FilterSource.begin() + std::min<int>(p, static_cast<int>(FilterSource.size())),
+                            lo);
+    }
+    return p;
+}
+
+bool TTransSlownik::DeleteLineAt(int index) {
+    if (!Lines) return false;
+    std::string old;
+    {
+        std::unique_lock lock(Lines->Mutex);
+        if (index < 0 || index >= CountUnlocked()) return false;
+        old = std::string(Lines->Items[static_cast<std::size_t>(index)].View());
+        Lines->Items.erase(Lines->Items.begin() + index);
+    }
+    if (FilterMode && SavedLines && SavedLines != Lines) {
+        std::unique_lock lock(SavedLines->Mutex);
+        const int full = LocateFullLine(SavedLines->Items, FullIndex(index), old);
+        if (full >= 0) {
+            SavedLines->Items.erase(SavedLines->Items.begin() + full);
+            for (int& s : FilterSource)
+                if (s > full) --s;
+        }
+        if (index < static_cast<int>(FilterSource.size())) FilterSource.erase(FilterSource.begin() + index);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Line helpers
+
+std::string EncodeDictionaryLine(std::string_view line, int codecMode) {
+    return LineCodec().EncodeRecord(line, AppId, codecMode);
+}
+
+std::string DecodeDictionaryLine(std::string_view coded, const TTransSlownik& dictionary) {
+    return LineCodec().DecodeRecord(coded, AppId, dictionary.CodecMode);
+}
+
+std::string LineHeadword(std::string_view line, const TTransSlownik& dictionary) {
+    const int p = PosChar(dictionary.Separator1, line);
+    if (p == 0) return {};
+    std::string head = TrimSet(Copy(line, 1, p - 1), ByteSet{' '});
+    const ByteSet cut = dictionary.CharSet1 | dictionary.CharSet2;
+    if (!cut.Empty()) {
+        head = TextBeforeSetChar(head, cut);
+        head = TrimRightSet(head, ByteSet{' '});
+    }
+    return head;
+}
+
+std::string LineBody(std::string_view line, const TTransSlownik& dictionary) {
+    const int p = PosChar(dictionary.Separator1, line);
+    return p == 0 ? std::string(line) : CopyFrom(line, p + 1LL);
+}
+
+} // namespace pramik2

@@ -1,0 +1,146 @@
+// TTransSlownik: the base of every dictionary class.
+//
+// A dictionary is a sorted list of coded lines, one entry per line, searched
+// in place: nothing is decoded at load time, every read of a line decodes it.
+// A subclass says what the key of a line is; all searching (binary search under
+// the word collation with case and accent relaxations, nearest match, prefix
+// match, wildcard filter) is done here on those keys.
+//
+// Threads: the line list is shared with the other object of the same
+// dictionary and carries the one lock both use (see TLinieSlownika). A search
+// holds it shared for the whole search; an edit holds it exclusive only while
+// it writes. Current, the filter view and the subclasses' scratch
+// entries belong to the object: one object is used by one thread at a time.
+#pragma once
+
+#include "dictionary/untLinieSlownika.h"
+#include "foundation/ByteSet.h"
+#include "morphology/untGenXTypy.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2 {
+
+// Kinds of dictionary.
+inline constexpr int kKindMain = 0;
+inline constexpr int kKindFormIndex = 1;
+inline constexpr int kKindUser = 2;
+inline constexpr int kKindSurfaceForms = 3;
+inline constexpr int kKindCategories = 5;
+inline constexpr int kKindCollocations = 6;
+inline constexpr int kKindSentenceArchive = 7;
+inline constexpr int kKindProperNames = 8;
+inline constexpr int kKindWordLists = 9;
+
+// The byte that starts the tail of a search text (kept aside while searching)
+// and the group number of a sub-record.
+inline constexpr unsigned char kTailByte = 0xF7;
+
+// The collation flags every dictionary search starts from.
+inline constexpr int kSearchCompareBase = 0x0900;
+
+class TTransSlownik {
+  public:
+    TTransSlownik(int kind, int codecMode, int language, int secondLanguage, unsigned char separator1,
+                  unsigned char separator2, unsigned char separator3, unsigned char separator4,
+                  unsigned char separator5, std::string_view marker, const ByteSet& charSet1,
+                  const ByteSet& charSet2, const ByteSet& charSet3, const ByteSet& charSet4,
+                  const ByteSet& charSet5);
+    virtual ~TTransSlownik();
+    TTransSlownik(const TTransSlownik&) = delete;
+    TTransSlownik& operator=(const TTransSlownik&) = delete;
+
+    // The line list (not owned; null until bound). While the filter view is on
+    // it points at FilterLines.
+    TLinieSlownika* Lines = nullptr;
+    int Current = 0;
+    // Reset from the window thread when an edit through the twin object
+    // changes the shared list, hence atomic.
+    std::atomic<int> CachedIndex{-1};
+    unsigned char Kind = 0;
+    unsigned char Language = 0;
+    unsigned char SecondLanguage = 0;
+    unsigned char Alphabet = 0;
+    unsigned char SecondAlphabet = 0;
+    unsigned char CompareAlphabet = 0;
+    int CodecMode = 0;
+    unsigned char Separator1 = 0;
+    unsigned char Separator2 = 0;
+    unsigned char Separator3 = 0;
+    unsigned char Separator4 = 0;
+    unsigned char Separator5 = 0;
+    std::string Marker;
+    ByteSet CharSet1, CharSet2, CharSet3, CharSet4, CharSet5, CharSet6, CharSet7, CharSet8, CharSet9,
+        CharSet10, CharSet11, CharSet12, CharSet13;
+    // The full list while the filter view is on.
+    TLinieSlownika* SavedLines = nullptr;
+    // The lines of the last filter, coded as stored, and where each one stands
+    // in the full list (so that edits made in the view reach the full list).
+    TLinieSlownika FilterLines;
+    std::vector<int> FilterSource;
+    bool FilterMode = false;
+
+    // Binds a line list (the loader's). Switches the filter view off first.
+    void BindLines(TLinieSlownika* lines);
+
+    // The key of the line at a position; empty outside the list.
+    std::string GetKey(int index) const;
+    virtual void SetLanguage(int language);
+    void SetSecondLanguage(int language);
+
+    int Count() const;
+    // The coded line / the decoded line at a position; empty outside the list.
+    std::string RawLine(int index) const;
+    std::string PlainLine(int index) const;
+
+    bool Find(TZnajdzOpcje& r);
+    bool FindWord(std::string_view text, int& index);
+    bool KeysMatch(std::string_view searchKey, std::string_view foundKey, int round,
+                   const TZnajdzOpcje& r) const;
+    bool FindNearest(TZnajdzOpcje& r, int& index);
+    bool FindPrefixFrom(TZnajdzOpcje& r, int& index);
+    std::string TrimToAlphabet(std::string_view text) const;
+    int LetterPosition(std::string_view text);
+
+    int Filter(std::string_view pattern, bool wholeWord, bool caseSensitive);
+    int FilterWide(std::u16string_view pattern, bool wholeWord, bool caseSensitive);
+    void DropLastFiltered(int n);
+    void SetFilterMode(bool on);
+
+  protected:
+    // The key of a decoded line.
+    virtual std::string KeyOfLine(std::string_view plainLine) const = 0;
+    // Key of line i of Lines; the caller holds Lines->Mutex.
+    std::string KeyAt(int index) const;
+    int CountUnlocked() const;
+
+    // Edits of the bound list. In the filter view each also reaches the full
+    // list, so nothing is lost when the view is switched off.
+    // Replaces line index by a coded line; false outside the list.
+    bool WriteLine(int index, const std::string& coded);
+    // Inserts a coded line at its sorted place for headword, starting from the
+    // position index that a search gave; returns where it went.
+    int InsertLineSorted(int index, std::string_view headword, const std::string& coded);
+    // Deletes a line; false outside the list.
+    bool DeleteLineAt(int index);
+    // The position in the full list of a line of the bound list.
+    int FullIndex(int index) const;
+
+  private:
+    bool FindLocked(TZnajdzOpcje& r);
+    bool RelaxedPasses(std::string_view head, TZnajdzOpcje& r, int& c);
+    int CompareKey(std::string_view head, int index, int flags) const;
+    int SortedInsertPosition(const std::vector<TLinia>& items, int index, std::string_view headword) const;
+};
+
+// Line helpers of the subclasses.
+std::string EncodeDictionaryLine(std::string_view line, int codecMode);
+std::string DecodeDictionaryLine(std::string_view coded, const TTransSlownik& dictionary);
+std::string LineHeadword(std::string_view line, const TTransSlownik& dictionary);
+std::string LineBody(std::string_view line, const TTransSlownik& dictionary);
+
+} // namespace pramik2

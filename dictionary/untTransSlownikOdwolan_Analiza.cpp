@@ -1,0 +1,139 @@
+// The analysis of unknown word forms: a form the index lacks is changed at its
+// end (or its beginning) by the rows of the guess tables until a form the index
+// knows turns up; that form's references, filtered and recoded by the row,
+// stand for the unknown form.
+#include "dictionary/untTransSlownikOdwolan.h"
+
+#include "foundation/StrPrim.h"
+#include "foundation/untUtils_Text.h"
+
+namespace pramik2 {
+
+namespace {
+
+constexpr int kPolish = 0;
+constexpr int kRussian = 6;
+constexpr const char* kLineEnd = "\r\n";
+
+} // namespace
+
+std::uint8_t TTransSlownikOdwolan::GuessStrategies() const {
+    if (guessTables_) return guessTables_->Strategies;
+    return GuessStrategiesFor(Language, SecondLanguage);
+}
+
+int TTransSlownikOdwolan::GuessRowCount(int kind) const {
+    if (kind < 0 || kind > 7) return 0;
+    if (guessTables_) return static_cast<int>(guessTables_->Rows[kind].size());
+    return SimulatedDataCount(Language, SecondLanguage, kind);
+}
+
+void TTransSlownikOdwolan::GuessRow(int kind, int index, TSymulowaneDane& row) const {
+    if (guessTables_) {
+        if (kind >= 0 && kind <= 7 && index >= 1 && index <= GuessRowCount(kind))
+            row = guessTables_->Rows[kind][static_cast<std::size_t>(index - 1)];
+        return;
+    }
+    GetSimulatedData(Language, SecondLanguage, kind, row, index);
+}
+
+void ApplyGuessRow(TZnajdzOpcje& r, const TSymulowaneDane& row, int kind) {
+    if (row.Value1 >= 0) r.GuessValue1 = row.Value1;
+    if (row.Value2 > 0) r.GuessValue2 = row.Value2;
+    if (row.Value3 > 0) r.GuessValue3 = row.Value3;
+    if (!row.Note1.empty()) r.GuessNotes += row.Note1 + kLineEnd;
+    if (!row.Note2.empty()) r.GuessNotes2 += row.Note2 + kLineEnd;
+    if (!row.Note3.empty()) r.GuessNotes += row.Note3 + kLineEnd;
+    if (!row.Features.Empty()) r.GuessFeatures |= row.Features;
+    if (kind >= 0 && kind <= 7) r.GuessKinds = static_cast<std::uint8_t>(r.GuessKinds | (1u << kind));
+}
+
+bool TTransSlownikOdwolan::AnalyseUnknown(TZnajdzOpcje& r) {
+    // Every copy made from here on carries the cleared flag, so no nested
+    // search starts an analysis of its own.
+    r.AnalyseUnknown = false;
+    if (Language != kPolish && Language != kRussian) return false;
+    const std::string text = r.Text;
+    const std::uint8_t strategies = GuessStrategies();
+    bool found = false;
+    if (strategies & (1u << kGuessByEnding)) {
+        TZnajdzOpcje k = r;
+        found = GuessByEnding(k, kGuessByEnding);
+        if (found) r = k;
+    }
+    if (!found && (strategies & (1u << kGuessByPrefix))) {
+        TZnajdzOpcje k = r;
+        found = GuessByPrefix(k);
+        if (found) r = k;
+    }
+    if (found) {
+        r.FoundForm = r.Text;
+        r.Text = text;
+        r.AnalysedText = text;
+    }
+    return found;
+}
+
+bool TTransSlownikOdwolan::GuessByEnding(TZnajdzOpcje& r, int kind) {
+    const int rows = GuessRowCount(kind);
+    for (int index = 1; index <= rows; ++index) {
+        TSymulowaneDane row;
+        GuessRow(kind, index, row);
+        std::string candidate;
+        if (!row.Pairs.empty()) {
+            if (!ReplaceEndingByList(r.Text, row.Pairs, candidate, false)) candidate.clear();
+        } else if (!row.Cuts.empty() && EndsWithAnyOf(r.Text, row.Cuts, false)) {
+            candidate = CutSuffixOfList(r.Text, row.Cuts, false);
+        } else if (!row.Cut.empty() && EndsWithText(r.Text, row.Cut, false)) {
+            candidate = CutEnd(r.Text, Length(row.Cut));
+        }
+        if (candidate.empty() || !SimulatedDataMatches(Language, SecondLanguage, candidate, row, r)) continue;
+        candidate += row.Add;
+        FixGuessedCapitals(Language, candidate, row);
+
+        TZnajdzOpcje k = r;
+        k.Text = candidate;
+        if (!FindReferences(k)) continue;
+        if (!FindReferencesFiltered(k, row.Types, row.Types2, row.NewType, row.NewCode2, row.TypeShift,
+                                    row.Code2Shift, true))
+            continue;
+        k.AnalysedForm = r.Text;
+        r = k;
+        ApplyGuessRow(r, row, kind);
+        return true;
+    }
+    return false;
+}
+
+bool TTransSlownikOdwolan::GuessByPrefix(TZnajdzOpcje& r) {
+    const int rows = GuessRowCount(kGuessByPrefix);
+    for (int index = 1; index <= rows; ++index) {
+        TSymulowaneDane row;
+        GuessRow(kGuessByPrefix, index, row);
+        std::string candidate;
+        if (!row.Pairs.empty()) {
+            if (!ReplacePrefixByList(r.Text, row.Pairs, candidate, false)) candidate.clear();
+        } else if (!row.Cuts.empty() && StartsWithAnyOf(r.Text, row.Cuts, false)) {
+            candidate = CutPrefixOfList(r.Text, row.Cuts, false);
+        } else if (!row.Cut.empty() && StartsWithText(r.Text, row.Cut, false)) {
+            candidate = CutStart(r.Text, Length(row.Cut));
+        }
+        if (candidate.empty()) continue;
+        candidate = row.Add + candidate;
+
+        TZnajdzOpcje k = r;
+        k.Text = candidate;
+        // A compound's second part may itself be an unknown inflected form.
+        if (!FindReferences(k) && !GuessByEnding(k, kGuessByEnding)) continue;
+        if (!FindReferencesFiltered(k, row.Types, row.Types2, row.NewType, row.NewCode2, row.TypeShift,
+                                    row.Code2Shift, true))
+            continue;
+        k.AnalysedForm = r.Text;
+        r = k;
+        ApplyGuessRow(r, row, kGuessByPrefix);
+        return true;
+    }
+    return false;
+}
+
+} // namespace pramik2

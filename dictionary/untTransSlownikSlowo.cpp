@@ -1,0 +1,408 @@
+#include "dictionary/untTransSlownikSlowo.h"
+
+#include "dictionary/untSlownikTekst.h"
+#include "dictionary/untTransSlownik.h"
+#include "dictionary/untTransSlownikGlowny.h"
+#include "foundation/StrPrim.h"
+#include "foundation/untUtils_Text.h"
+#include "morphology/untGramFunkcje.h"
+
+namespace pramik2 {
+
+namespace {
+
+constexpr int kPolish = 0;
+
+bool IsStarCode(std::string_view code) {
+    static const std::string list =
+        std::string("<*R><*r><*t><*i><*h><*C><*T><*x><*y><*") + '\x89' + "><*" + '\xF8' + ">";
+    return !code.empty() && InAngleList(code, list, false, false);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Sub-record
+
+void TTransSlownikPodrekord::Clear() {
+    Code.clear();
+    GroupId.clear();
+    StarCode.clear();
+    Reflexive = false;
+    SpecialCode = false;
+    Senses.Clear();
+    UserInfo.Clear();
+}
+
+void TTransSlownikPodrekord::Assign(const TTransSlownikPodrekord& other) {
+    if (this == &other) return;
+    Code = other.Code;
+    GroupId = other.GroupId;
+    StarCode = other.StarCode;
+    Reflexive = other.Reflexive;
+    SpecialCode = other.SpecialCode;
+    Senses.Assign(other.Senses);
+    UserInfo.Assign(other.UserInfo);
+}
+
+void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view label, const TTransSlownik& d) {
+    Clear();
+    std::string t(text);
+    std::size_t lead = 0;
+    while (lead < t.size() && t[lead] == '#') ++lead;
+    t.erase(0, lead);
+
+    if (!t.empty() && t[0] != ' ') {
+        const int space = PosChar(' ', t);
+        const std::string token = space == 0 ? t : Copy(t, 1, space - 1);
+        std::string code = RemoveCharsOfSet(NormalizeCodeToken(token, false, ByteSet()), d.CharSet11);
+        if (PosChar(0xEF, code) > 0) {
+            SpecialCode = true;
+            code = RemoveCharsOfSet(code, ByteSet{0xEF});
+        }
+        Code = TrimSet(code, ByteSet{0x86, 0x87});
+        Delete(t, 1, Length(token) + 1LL);
+    } else if (!t.empty()) {
+        t.erase(0, 1);
+    }
+    Code = RemoveCharsOfSet(Code, ByteSet{d.Separator2});
+
+    if (d.Language == kPolish) {
+        if (IsStarCode(Code)) {
+            StarCode = Code == "*R" ? std::string("*r") : Code;
+            Code = std::string(label);
+        } else if (Code.empty()) {
+            Code = std::string(label);
+        }
+        Reflexive = PosChar(0xF8, Code) > 0;
+    }
+
+    if (d.Kind == kKindUser) {
+        const int p = Pos("(PODSUINFO", t);
+        if (p > 0) {
+            const int close = PosChar(')', t, p);
+            const int end = close == 0 ? Length(t) + 1 : close;
+            UserInfo.Parse(Copy(t, p + 10LL, end - p - 10LL));
+            Delete(t, p, end - p + 1);
+        }
+    }
+
+    const ByteSet groups = d.CharSet4 | d.CharSet3;
+    while (!t.empty()) {
+        int p = 1;
+        int separator = 0;
+        const int n = Length(t);
+        while (p <= n) {
+            const unsigned char c = CharAt(t, p);
+            if (d.CharSet9.Has(c)) {
+                separator = p;
+                break;
+            }
+            if (groups.Has(c)) {
+                const int close = PosChar(ClosingBracket(c), t, p + 1LL);
+                p = close == 0 ? n + 1 : close + 1;
+                continue;
+            }
+            ++p;
+        }
+        std::string sense = separator == 0 ? t : Copy(t, 1, separator - 1);
+        if (!d.CharSet5.Empty()) DeleteBracketed(sense, d.CharSet5);
+        sense = TrimBlanks(sense);
+        if (!sense.empty()) Senses.AddParsed(sense, d);
+        t = separator == 0 ? std::string() : TrimBlanks(CopyFrom(t, separator + 1LL));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sub-record list
+
+TTransSlownikPodrekord* TTransSlownikPodrekordy::GetItem(int i) const {
+    return i >= 0 && i < Count() ? items_[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+int TTransSlownikPodrekordy::AddParsed(std::string_view text, std::string_view label,
+                                       const TTransSlownik& dictionary) {
+    auto record = std::make_unique<TTransSlownikPodrekord>();
+    if (!text.empty() || !label.empty()) record->Parse(text, label, dictionary);
+    items_.push_back(std::move(record));
+    return Count() - 1;
+}
+
+void TTransSlownikPodrekordy::Delete(int i) {
+    if (i >= 0 && i < Count()) items_.erase(items_.begin() + i);
+}
+
+bool TTransSlownikPodrekordy::Move(int from, int to) {
+    if (from < 0 || from >= Count() || to < 0 || to > Count() || from == to) return false;
+    auto item = std::move(items_[static_cast<std::size_t>(from)]);
+    items_.erase(items_.begin() + from);
+    if (to > from) --to;
+    items_.insert(items_.begin() + to, std::move(item));
+    return true;
+}
+
+void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& other) {
+    if (this == &other) return;
+    Clear();
+    for (const auto& r : other.items_) items_.push_back(std::make_unique<TTransSlownikPodrekord>(*r));
+}
+
+std::string TTransSlownikPodrekordy::ToText() const {
+    std::string r;
+    for (const auto& s : items_)
+        r += "##" + s->Code + " (PODSUINFO " + s->UserInfo.ToText() + " ) " + s->Senses.ToText() + " ";
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Entry
+
+void TTransSlownikSlowo::Clear() {
+    Headword.clear();
+    TagText.clear();
+    MarkedWord.clear();
+    SubRecords.Clear();
+    Phrases.Clear();
+    Filtered = false;
+    Categories.Clear();
+    NoPriority = false;
+}
+
+void TTransSlownikSlowo::Assign(const TTransSlownikSlowo& other) {
+    if (this == &other) return;
+    Headword = other.Headword;
+    LineIndex = other.LineIndex;
+    TagText = other.TagText;
+    MarkedWord = other.MarkedWord;
+    SubRecords.Assign(other.SubRecords);
+    Filtered = other.Filtered;
+    Phrases.Assign(other.Phrases);
+    Categories = other.Categories;
+    NoPriority = other.NoPriority;
+    Visible = other.Visible;
+}
+
+std::string TTransSlownikSlowo::ToLine(const TTransSlownik& dictionary) const {
+    // Tags and the no-priority mark are kept so that a rewritten line loses
+    // nothing the reader would have taken from it.
+    std::string marks;
+    if (!TagText.empty()) marks += "{" + TagText + "} ";
+    if (NoPriority) marks += "{NOPRIOR} ";
+    return Headword + " " + static_cast<char>(dictionary.Separator1) + marks + SubRecords.ToText();
+}
+
+void TTransSlownikSlowo::Parse(std::string_view line, bool phrasesWanted, const TTransSlownik& d) {
+    Clear();
+    const bool polish = d.Language == kPolish;
+    const int sep = PosChar(d.Separator1, line);
+    Headword = sep == 0 ? std::string() : TrimBlanks(Copy(line, 1, sep - 1));
+    if (!d.CharSet10.Empty()) Headword = TrimBlanks(CollapseSpaces(RemoveCharsOfSet(Headword, d.CharSet10)));
+
+    std::string body = LineBody(line, d);
+    body = ReplaceAllText(body, " // ", " ");
+    body = ReplaceAllText(body, "/-/", "");
+    if (const int p = Pos("{NOPRIOR}", body); p > 0) {
+        NoPriority = true;
+        Delete(body, p, 9);
+    }
+
+    if (!d.CharSet6.Empty()) {
+        int p = 1;
+        for (;;) {
+            while (p <= Length(body) && !d.CharSet6.Has(CharAt(body, p))) ++p;
+            if (p > Length(body)) break;
+            const int close = PosChar(ClosingBracket(CharAt(body, p)), body, p + 1LL);
+            const int end = close == 0 ? Length(body) : close;
+            const std::string group = Copy(body, p, end - p + 1);
+            if (polish && (StartsWithText(group, "{T", true) || StartsWithText(group, "{R", true) ||
+                           StartsWithText(group, "{V", true))) {
+                p = end + 1;
+                continue;
+            }
+            Delete(body, p, end - p + 1);
+            Categories |= ProperNameCategorySet(group);
+        }
+    }
+
+    const auto* main = dynamic_cast<const TTransSlownikGlowny*>(&d);
+    Visible = !main || (Categories & main->HiddenFeatures).Empty();
+
+    if (!d.Marker.empty()) {
+        for (int p = Pos(d.Marker, body); p > 0; p = Pos(d.Marker, body)) {
+            Delete(body, p, Length(d.Marker));
+            const int space = PosChar(' ', body, p);
+            const int end = space == 0 ? Length(body) + 1 : space;
+            MarkedWord = Copy(body, p, end - p);
+            Delete(body, p, end - p);
+        }
+    }
+
+    if (phrasesWanted) {
+        for (int p = PosChar(d.Separator4, body); p > 0; p = PosChar(d.Separator4, body)) {
+            const int next = PosChar(d.Separator4, body, p + 1LL);
+            const int end = next == 0 ? Length(body) + 1 : next;
+            Phrases.AddParsed(Copy(body, p, end - p), d);
+            Delete(body, p, end - p);
+        }
+    } else if (const int p = PosChar(d.Separator4, body); p > 0) {
+        body.resize(static_cast<std::size_t>(p - 1));
+    }
+
+    if (polish) {
+        for (int p = PosChar('{', body); p > 0; p = PosChar('{', body, p)) {
+            const int close = PosChar('}', body, p + 1LL);
+            if (close == 0) break;
+            TagText += Copy(body, p + 1LL, close - p - 1LL);
+            Delete(body, p, close - p + 1);
+        }
+    }
+
+    std::string label;
+    int p = 1;
+    const int n = Length(body);
+    while (p <= n) {
+        while (p <= n && CharAt(body, p) == '#') ++p;
+        if (p > n) break;
+        int end = PosChar('#', body, p);
+        if (end == 0) end = n + 1;
+        const std::string segment = Copy(body, p, end - p);
+        p = end;
+        const std::string trimmed = TrimBlanks(segment);
+        if (trimmed.empty()) continue;
+        if (!polish || segment[0] == ' ' || PosChar(' ', trimmed) > 0)
+            SubRecords.AddParsed(segment, label, d);
+        else
+            label = RemoveCharsOfSet(trimmed, ByteSet{d.Separator2});
+    }
+
+    if (d.Kind == kKindMain && polish) NormalizeSubRecords();
+    NumberGroups();
+
+    for (int s = 0; s < SubRecords.Count(); ++s) {
+        TTransSlownikZnaczenia& senses = SubRecords.GetItem(s)->Senses;
+        for (int j = 0; j + 1 < senses.Count(); ++j) {
+            TTransSlownikZnaczenie* keep = senses.GetItem(j);
+            const std::string text = keep->FullText();
+            for (int i = senses.Count() - 1; i > j; --i) {
+                const TTransSlownikZnaczenie* other = senses.GetItem(i);
+                if (other->FullText() != text) continue;
+                keep->Qualifiers |= other->Qualifiers;
+                if (other->Preferred) keep->Preferred = true;
+                senses.Delete(i);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Normalisations and filters
+
+void TTransSlownikSlowo::NormalizeSubRecords() {
+    for (int i = 1; i < SubRecords.Count(); ++i) {
+        TTransSlownikPodrekord* r = SubRecords.GetItem(i);
+        if (r->Code.empty() && !r->StarCode.empty()) r->Code = SubRecords.GetItem(i - 1)->Code;
+    }
+    const std::string x89 = "<*\x89><*\xF8>";
+    MergeByStarCodes(x89, x89 + "<*R><*r>");
+    MergeByStarCodes("<*R><*r>" + x89, "<*R><*r>" + x89);
+    MergeByStarCodes("<*C><*T>", "<*C><*T>");
+    MergeByStarCodes("<*x><*y>", "<*t><*i>");
+}
+
+void TTransSlownikSlowo::MergeByStarCodes(std::string_view moved, std::string_view partners) {
+    auto inList = [](const std::string& code, std::string_view list) {
+        return !code.empty() && InAngleList(code, list, false, false);
+    };
+    int k = 1;
+    while (k < SubRecords.Count()) {
+        const TTransSlownikPodrekord* source = SubRecords.GetItem(k);
+        if (!inList(source->StarCode, moved)) {
+            ++k;
+            continue;
+        }
+        int partner = -1;
+        for (int i = 0; i < SubRecords.Count(); ++i) {
+            if (i == k) continue;
+            const TTransSlownikPodrekord* r = SubRecords.GetItem(i);
+            if (r->Code != source->Code || !inList(r->StarCode, partners)) continue;
+            if (i > k && inList(r->StarCode, moved)) continue;
+            partner = i;
+            break;
+        }
+        if (partner >= 0 && MergeSubRecordInto(partner, k) && partner < k) continue;
+        ++k;
+    }
+}
+
+bool TTransSlownikSlowo::MergeSubRecordInto(int target, int source) {
+    if (target == source || !SubRecords.GetItem(target) || !SubRecords.GetItem(source)) return false;
+    TTransSlownikPodrekord* to = SubRecords.GetItem(target);
+    const TTransSlownikPodrekord* from = SubRecords.GetItem(source);
+    for (int i = 0; i < from->Senses.Count(); ++i) to->Senses.AddCopy(*from->Senses.GetItem(i));
+    SubRecords.Delete(source);
+    return true;
+}
+
+void TTransSlownikSlowo::NumberGroups() {
+    int number = 0;
+    const TTransSlownikPodrekord* previous = nullptr;
+    for (int i = 0; i < SubRecords.Count(); ++i) {
+        TTransSlownikPodrekord* r = SubRecords.GetItem(i);
+        if (!previous || r->Code != previous->Code) ++number;
+        r->GroupId = std::string(1, static_cast<char>(kTailByte)) + IntToStr(number);
+        previous = r;
+    }
+}
+
+void TTransSlownikSlowo::KeepGroup(std::string_view groupId) {
+    if (groupId.empty()) return;
+    bool keeping = false;
+    int i = 0;
+    while (i < SubRecords.Count()) {
+        const std::string& g = SubRecords.GetItem(i)->GroupId;
+        if (!g.empty()) keeping = g == groupId;
+        if (keeping)
+            ++i;
+        else
+            SubRecords.Delete(i);
+    }
+    Filtered = true;
+}
+
+void TTransSlownikSlowo::RemoveExcludedSenses() {
+    for (int s = 0; s < SubRecords.Count(); ++s) {
+        TTransSlownikZnaczenia& senses = SubRecords.GetItem(s)->Senses;
+        for (int i = senses.Count() - 1; i >= 0; --i)
+            if (senses.GetItem(i)->Excluded) senses.Delete(i);
+    }
+}
+
+void TTransSlownikSlowo::RemoveSlashedSenses() {
+    for (int s = 0; s < SubRecords.Count(); ++s) {
+        TTransSlownikZnaczenia& senses = SubRecords.GetItem(s)->Senses;
+        for (int i = senses.Count() - 1; i >= 0; --i)
+            if (senses.GetItem(i)->Slashed) senses.Delete(i);
+    }
+}
+
+void TTransSlownikSlowo::RemoveSpecialCodes(int language) {
+    if (language != kPolish) return;
+    for (int i = SubRecords.Count() - 1; i >= 0; --i)
+        if (InAngleList(SubRecords.GetItem(i)->Code, "<991><992><993><994><995><996>", false, false))
+            SubRecords.Delete(i);
+}
+
+void TTransSlownikSlowo::FillMissingCodes(int language, int secondLanguage) {
+    for (int s = 0; s < SubRecords.Count(); ++s) {
+        TTransSlownikPodrekord* r = SubRecords.GetItem(s);
+        for (int i = 0; i < r->Senses.Count(); ++i) {
+            TTransSlownikZnaczenie* sense = r->Senses.GetItem(i);
+            if (sense->WordCount() != 1 || !sense->GetCode(0).empty()) continue;
+            const std::string code =
+                PolishCodeFromRussian(language, secondLanguage, sense->GetWord(0), r->Code, Categories);
+            if (!code.empty()) sense->SetCode(0, "*" + code);
+        }
+    }
+}
+
+} // namespace pramik2

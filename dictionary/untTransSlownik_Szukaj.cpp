@@ -1,0 +1,308 @@
+// Searching a dictionary: binary search with case and accent relaxations,
+// nearest and prefix match, the wildcard filter and the filter view.
+#include "dictionary/untTransSlownik.h"
+
+#include "dictionary/untZnajdzOpcje.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/StrPrim.h"
+#include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Collate.h"
+#include "foundation/untUtils_Text.h"
+
+#include <mutex>
+
+namespace pramik2 {
+
+namespace {
+
+constexpr int kRussianAlphabet = 9;
+constexpr int kRussianLanguage = 6;
+
+using namespace pramik2::literals;
+
+// The letters that order the words of a sort alphabet, as the collation
+// ranks them (upper case).
+std::string_view SortAlphabet(int alphabet) {
+    static const std::string polish = "0123456789 -AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ"_cp;
+    static const std::string russian = "0123456789 -ABVGDEŽZIJKLMNOPRSTUFHCČŠŞ$Y'ĚŰÂ"_cp;
+    if (alphabet == 4) return polish;
+    if (alphabet == kRussianAlphabet) return russian;
+    return {};
+}
+
+bool InSortAlphabet(unsigned char c, int alphabet) {
+    return SortAlphabet(alphabet).find(static_cast<char>(UpperChar1250(c))) != std::string_view::npos;
+}
+
+} // namespace
+
+int TTransSlownik::CompareKey(std::string_view head, int index, int flags) const {
+    return CompareWords(head, KeyAt(index), CompareAlphabet, kSearchCompareBase | flags);
+}
+
+bool TTransSlownik::Find(TZnajdzOpcje& r) {
+    r.Index = 0;
+    if (!Lines || r.Text.empty()) return false;
+    std::shared_lock lock(Lines->Mutex);
+    return FindLocked(r);
+}
+
+bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
+    const int n = CountUnlocked();
+    if (n == 0 || r.Text.empty()) return false;
+
+    const std::size_t split = r.Text.find(static_cast<char>(kTailByte));
+    const std::string head = r.Text.substr(0, split);
+    const std::string tail = split == std::string::npos ? std::string() : r.Text.substr(split);
+
+    bool found = false;
+    int lo = 0;
+    int hi = n - 1;
+    for (;;) {
+        const int mid = (lo + hi) / 2;
+        Current = mid;
+        int c = CompareKey(head, mid, 0);
+        if (c == 0) {
+            r.Text = KeyAt(mid);
+            while (Current > 0) {
+                std::string before = KeyAt(Current - 1);
+                if (CompareWords(head, before, CompareAlphabet, kSearchCompareBase) != 0) break;
+                r.Text = std::move(before);
+                --Current;
+            }
+            // The collation ignores stress; a key with the very stress of the
+            // search text is preferred when the run holds one.
+            if (CompareAlphabet == kRussianAlphabet && r.Text != head &&
+                FoldAccents(r.Text, kRussianLanguage, false) == FoldAccents(head, kRussianLanguage, false)) {
+                for (int i = Current + 1; i < n; ++i) {
+                    std::string key = KeyAt(i);
+                    if (CompareWords(head, key, CompareAlphabet, kSearchCompareBase) != 0) break;
+                    if (key == head) {
+                        r.Text = std::move(key);
+                        Current = i;
+                        break;
+                    }
+                }
+            }
+        } else if (lo == hi) {
+            RelaxedPasses(head, r, c);
+        }
+        if (c == 0) {
+            found = KeysMatch(head, r.Text, 1, r);
+            break;
+        }
+        if (lo >= hi) {
+            Current = lo;
+            break;
+        }
+        if (c < 0)
+            hi = Current;
+        else
+            lo = Current + 1;
+    }
+    if (found) r.Tail = tail;
+    r.Index = Current;
+    return found;
+}
+
+bool TTransSlownik::RelaxedPasses(std::string_view head, TZnajdzOpcje& r, int& c) {
+    const int n = CountUnlocked();
+    const int accents = r.Options & 0x0F;
+    static constexpr int kPasses[][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}};
+    for (const auto& pass : kPasses) {
+        const int group = pass[0];
+        const int i = pass[1];
+        if (group == 2 && accents == 0) continue;
+        if (i == 1 && group != 2) continue;
+        if (i == 2 && !(r.IgnoreFirstCase || r.CapitalInitial || r.AllCapitals)) continue;
+        if (i == 3 && !r.AllCapitals) continue;
+        const int flags =
+            MakeCompareFlags(i == 2, i == 3, group == 2 && (accents & 1), group == 2 && (accents & 2),
+                             group == 2 && (accents & 4), group == 2 && (accents & 8));
+        if (Current >= 0 && Current < n) c = CompareKey(head, Current, flags);
+        while (Current > 0 && c < 0) {
+            c = CompareKey(head, Current - 1, flags);
+            if (c <= 0) --Current;
+        }
+        while (Current + 1 < n && c > 0) {
+            c = CompareKey(head, Current + 1, flags);
+            if (c >= 0) ++Current;
+        }
+        if (c == 0) {
+            r.Text = KeyAt(Current);
+            r.CapitalInitial = i == 2 && !r.IgnoreFirstCase;
+            r.AllCapitals = i == 3;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TTransSlownik::KeysMatch(std::string_view searchKey, std::string_view foundKey, int round,
+                              const TZnajdzOpcje& r) const {
+    std::string a(searchKey);
+    std::string b(foundKey);
+    if (Language == kRussianLanguage) {
+        a = FoldAccents(a, kRussianLanguage, false);
+        b = FoldAccents(b, kRussianLanguage, round == 2);
+    }
+    bool match = a == b;
+    if (!match && (r.IgnoreFirstCase || r.CapitalInitial)) match = LowerFirstChar(a) == b;
+    if (!match && r.AllCapitals)
+        match = LowerCase1250(a) == b || CapitalizeWord(a, true) == b || CapitalizeEachWord(a, true) == b;
+    if (!match && round == 1 && Language == kRussianLanguage) return KeysMatch(searchKey, foundKey, 2, r);
+    return match;
+}
+
+bool TTransSlownik::FindWord(std::string_view text, int& index) {
+    TZnajdzOpcje r;
+    FillSearchOptions(text, false, false, false, 0, false, false, false, r);
+    const bool found = Find(r);
+    index = r.Index;
+    return found;
+}
+
+bool TTransSlownik::FindNearest(TZnajdzOpcje& r, int& index) {
+    index = -1;
+    if (Count() == 0) return false;
+    const bool found = Find(r);
+    index = r.Index;
+    if (found) return true;
+    if (index > 0) --index;
+    FindPrefixFrom(r, index);
+    return false;
+}
+
+bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& r, int& index) {
+    if (!Lines) {
+        index = -1;
+        return false;
+    }
+    const int flags =
+        kSearchCompareBase | MakeCompareFlags(r.IgnoreFirstCase || r.CapitalInitial, r.AllCapitals,
+                                              r.Options & 1, r.Options & 2, r.Options & 4, r.Options & 8);
+    std::shared_lock lock(Lines->Mutex);
+    const int n = CountUnlocked();
+    if (index < 0 || index >= n) {
+        index = -1;
+        return false;
+    }
+    int c = CompareWords(r.Text, KeyAt(index), CompareAlphabet, flags);
+    while (c > 0) {
+        ++index;
+        if (index >= n) {
+            index = -1;
+            return false;
+        }
+        c = CompareWords(r.Text, KeyAt(index), CompareAlphabet, flags);
+    }
+    if (c == 0) return true;
+    const std::string key = KeyAt(index);
+    auto startsWith = [&](std::string_view prefix) {
+        return CompareWords(prefix, Copy(key, 1, Length(prefix)), CompareAlphabet, flags) == 0;
+    };
+    if (startsWith(r.Text)) return false;
+    const std::string t = TrimToAlphabet(r.Text);
+    if (t == r.Text || !startsWith(t)) index = -1;
+    return false;
+}
+
+std::string TTransSlownik::TrimToAlphabet(std::string_view text) const {
+    const int alphabet = AlphabetOfLanguage(Language);
+    int first = 1;
+    int last = Length(text);
+    while (first <= last && !InSortAlphabet(CharAt(text, first), alphabet)) ++first;
+    while (last >= first && !InSortAlphabet(CharAt(text, last), alphabet)) --last;
+    return Copy(text, first, last - first + 1);
+}
+
+int TTransSlownik::LetterPosition(std::string_view text) {
+    if (Count() == 0) return -1;
+    if (text == "A" || text == "a") return 0;
+    int index = 0;
+    FindWord(text, index);
+    return index;
+}
+
+// ---------------------------------------------------------------------------
+// Filter view
+
+namespace {
+
+bool WholeWordAt(std::string_view key, int start, int length) {
+    const int end = start + length - 1;
+    return (start == 1 || CharAt(key, start - 1) == ' ') &&
+           (end == Length(key) || CharAt(key, end + 1) == ' ');
+}
+
+bool FilterMatches(std::string_view key, std::string_view pattern, bool wholeWord) {
+    if (pattern.find('*') != std::string_view::npos) return WildcardMatch(key, pattern, true, '*', '?');
+    const int lp = Length(pattern);
+    if (pattern.find('?') == std::string_view::npos) {
+        for (int p = Pos(pattern, key); p > 0; p = Pos(pattern, key, p + 1LL))
+            if (!wholeWord || WholeWordAt(key, p, lp)) return true;
+        return false;
+    }
+    for (int s = 1; s + lp - 1 <= Length(key); ++s) {
+        bool same = true;
+        for (int j = 0; j < lp && same; ++j) {
+            const unsigned char pc = CharAt(pattern, j + 1LL);
+            same = pc == '?' || pc == CharAt(key, s + j);
+        }
+        if (same && (!wholeWord || WholeWordAt(key, s, lp))) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int TTransSlownik::Filter(std::string_view pattern, bool wholeWord, bool caseSensitive) {
+    if (FilterMode) SetFilterMode(false);
+    std::vector<TLinia> selected;
+    std::vector<int> source;
+    if (Lines) {
+        const std::string p = caseSensitive ? std::string(pattern) : LowerCase1250(pattern);
+        std::shared_lock lock(Lines->Mutex);
+        const int n = CountUnlocked();
+        for (int i = 0; i < n; ++i) {
+            std::string k = KeyAt(i);
+            if (!caseSensitive) k = LowerCase1250(k);
+            if (Language == kRussianLanguage) k = FoldAccents(k, kRussianLanguage, false);
+            if (!FilterMatches(k, p, wholeWord)) continue;
+            selected.push_back(TLinia(std::string(Lines->Items[static_cast<std::size_t>(i)].View())));
+            source.push_back(i);
+        }
+    }
+    std::unique_lock lock(FilterLines.Mutex);
+    FilterLines.Items.swap(selected);
+    FilterSource.swap(source);
+    return static_cast<int>(FilterLines.Items.size());
+}
+
+int TTransSlownik::FilterWide(std::u16string_view pattern, bool wholeWord, bool caseSensitive) {
+    return Filter(WideToText(pattern, Language), wholeWord, caseSensitive);
+}
+
+void TTransSlownik::DropLastFiltered(int n) {
+    if (n <= 0) return;
+    std::unique_lock lock(FilterLines.Mutex);
+    const std::size_t keep = n >= static_cast<int>(FilterLines.Items.size())
+                                 ? 0
+                                 : FilterLines.Items.size() - static_cast<std::size_t>(n);
+    FilterLines.Items.resize(keep);
+    if (FilterSource.size() > keep) FilterSource.resize(keep);
+}
+
+void TTransSlownik::SetFilterMode(bool on) {
+    CachedIndex = -1;
+    if (on) {
+        if (!FilterMode || Lines != &FilterLines) SavedLines = Lines;
+        Lines = &FilterLines;
+    } else if (SavedLines) {
+        Lines = SavedLines;
+        SavedLines = nullptr;
+    }
+    FilterMode = on;
+}
+
+} // namespace pramik2
