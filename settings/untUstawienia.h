@@ -386,6 +386,10 @@ class TTransUstawienia {
     // The receive side of the instance channel: "TransDodajDoSU" and
     // "TransUsunZSU" go to UserDictionaryChangedMessage, others are ignored.
     void HandleInstanceMessage(const InstanceMessage& message);
+    // Hands what has arrived on the program's instance channel
+    // (InstanceMessagesService) to HandleInstanceMessage, on the calling
+    // (main) thread; how many messages there were.
+    int DispatchInstanceMessages();
     // Tells every running instance that the current user dictionary changed
     // (added is true for "TransDodajDoSU"); how many instances it reached.
     int BroadcastUserDictionaryChange(bool added);

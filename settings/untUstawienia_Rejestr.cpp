@@ -272,10 +272,7 @@ bool TTransUstawienia::SaveToRegistry() {
                                                        : std::string());
         SaveRows(*this, *reg, kSaveAlways);
         if (AutozapisPreferencji) {
-            reg->WriteString("DomyslneRozszerzenie", DomyslneRozszerzenie);
             reg->WriteInteger("FormatTekstuIn", GetFormatTekstuIn());
-            reg->WriteInteger("JezykInterfejsu", JezykInterfejsu);
-            reg->WriteInteger("TrybPracy", TrybPracy);
             SaveRows(*this, *reg, kSaveAuto);
             SaveKeyboardMaps(*reg);
         }
@@ -319,7 +316,6 @@ bool TTransUstawienia::SaveDictionaryWindowSettings() {
             return;
         }
         reg->WriteInteger("FormatTekstuIn", GetFormatTekstuIn());
-        reg->WriteInteger("JezykInterfejsu", JezykInterfejsu);
         SaveRows(*this, *reg, kSaveDictionary);
         SaveKeyboardMaps(*reg);
         written = CloseRegKey(reg);

@@ -10,7 +10,14 @@ using T = TTransUstawienia;
 
 // clang-format off
 const TValueDescriptor kValues[] = {
-    // Interface
+    // Recent files and documents; the recent files and "FormatTekstuIn" have
+    // rules of their own, and the loads read "DomyslneRozszerzenie" first.
+    {.Name = "DomyslneRozszerzenie", .Type = TValueType::String, .Field = &T::DomyslneRozszerzenie, .Saves = kSaveAuto, .VariableDefault = true},
+
+    // Interface; the loads take "TrybPracy" by its own rule and never read
+    // "JezykInterfejsu" (the interface of this product is always Polish).
+    {.Name = "JezykInterfejsu", .Type = TValueType::Byte, .Field = &T::JezykInterfejsu, .Default = 0, .Saves = kSaveAuto | kSaveDictionary},
+    {.Name = "TrybPracy", .Type = TValueType::Byte, .Field = &T::TrybPracy, .Default = 0, .Saves = kSaveAuto},
     {.Name = "PasekFormatowania", .Type = TValueType::Flag, .Field = &T::PasekFormatowania, .Default = true, .Loads = kLoadFull, .Saves = kSaveAuto},
     {.Name = "PaskiStanu", .Type = TValueType::Flag, .Field = &T::PaskiStanu, .Default = true, .Loads = kLoadFull, .Saves = kSaveAuto},
     {.Name = "PasekStanuProgramu", .Type = TValueType::Flag, .Field = &T::PasekStanuProgramu, .Default = true, .Loads = kLoadFull, .Saves = kSaveAuto},

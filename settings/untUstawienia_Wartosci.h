@@ -3,9 +3,10 @@
 // Every value a mode key holds is one row: its registry name, its type, the
 // field it lives in, which loads read it, which saves write it and how a
 // stored number out of range is mended. The loads and saves walk this table
-// instead of naming every value by hand. The values with a rule of their own
-// (the recent files, the translation mode, the interface language and the
-// input text format) are not rows; the loads and saves handle them first.
+// instead of naming every value by hand. The values with a load rule of their own
+// are rows too, without a load mark: the loads read them by their own rule
+// (the translation mode, the document suffix). The recent files and the
+// input text format, written in a form of their own, are not rows.
 #pragma once
 
 #include <cstdint>

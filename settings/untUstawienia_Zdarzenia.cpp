@@ -216,6 +216,10 @@ void TTransUstawienia::HandleInstanceMessage(const InstanceMessage& message) {
     UserDictionaryChangedMessage(message.HighWord(), message.LowWord(), message.LParam(), message.IsOwn());
 }
 
+int TTransUstawienia::DispatchInstanceMessages() {
+    return InstanceMessagesService().Dispatch([this](const InstanceMessage& m) { HandleInstanceMessage(m); });
+}
+
 int TTransUstawienia::BroadcastUserDictionaryChange(bool added) {
     OwnBroadcastPending = true;
     const int reached =

@@ -146,7 +146,7 @@ TEST_F(ZdarzeniaTest, AChangeFromAnotherInstanceIsNotMistakenForOurOwnBroadcast)
     messages.Inject("TransUsunZSU", MakeWParam(14, 5), 0, InstanceIdentity{20, 2});
     messages.Inject("TransDodajDoSU", MakeWParam(14, 1), 0, InstanceIdentity{10, 1});
     messages.Inject("InnaWiadomosc", MakeWParam(14, 1), 0, InstanceIdentity{20, 2});
-    EXPECT_EQ(messages.Dispatch([&](const InstanceMessage& m) { s.HandleInstanceMessage(m); }), 3);
+    EXPECT_EQ(s.DispatchInstanceMessages(), 3);
     EXPECT_EQ(reloaded, 1);
     EXPECT_FALSE(s.OwnBroadcastPending);
 }
@@ -170,7 +170,7 @@ TEST_F(ZdarzeniaTest, TwoRealChannels) {
 
     // The sender's own copy comes back and is passed over.
     ASSERT_TRUE(InstanceMessagesService().Wait(5000));
-    InstanceMessagesService().Dispatch([&](const InstanceMessage& m) { s.HandleInstanceMessage(m); });
+    EXPECT_EQ(s.DispatchInstanceMessages(), 1);
     EXPECT_EQ(ownReloads, 0);
     EXPECT_FALSE(s.OwnBroadcastPending);
 
