@@ -85,6 +85,9 @@ TEST_F(ZdarzeniaTest, TheInterfaceStaysPolishButARequestReappliesTheTexts) {
     TTransUstawienia& s = Settings();
     int applied = 0;
     s.AddLanguageListener([&] { ++applied; });
+    // The defaults already fill the cache of texts.
+    ASSERT_EQ(s.Texts.size(), kTextsIds.size());
+    EXPECT_EQ(s.Texts[static_cast<std::size_t>(TextSlotOf(129))], InterfaceTextAnsi(0, 129));
     s.SetJezykInterfejsu(0);
     EXPECT_EQ(applied, 0);
     s.SetJezykInterfejsu(1);
