@@ -5,7 +5,7 @@
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Collate.h"
 
-#include <initializer_list>
+#include <array>
 #include <mutex>
 #include <utility>
 
@@ -88,17 +88,18 @@ void AssignReference(TOdwolanie& target, const TOdwolanie& source) {
 // Code preference of a Polish index
 
 bool PolishCodePreferred(int code, int laterCode) {
-    // Row c - 150: the codes put before a reference of code c of equal priority.
-    static const std::initializer_list<int> kRows[] = {
-        {81}, {91}, {82}, {83}, {84},      {85}, {86}, {87}, {88}, {89}, {90}, // 150..160
-        {92}, {82}, {83}, {84}, {85},      {86}, {87}, {88}, {89}, {90},       // 161..170
-        {},   {},   {},   {},   {},        {},   {},   {},   {},   {},         // 171..180
-        {18}, {28}, {29}, {5},  {55, 100}, {56}, {12}, {57},                   // 181..188
-    };
-    if (laterCode < 150 || laterCode > 188) return false;
-    for (int c : kRows[laterCode - 150])
-        if (c == code) return true;
-    return false;
+    // Row c - 150: the codes (at most two; -1 for none) put before a
+    // reference of code c of equal priority.
+    static constexpr std::array<std::array<int, 2>, 39> kRows = {{
+        {81, -1}, {91, -1}, {82, -1}, {83, -1},  {84, -1}, {85, -1}, {86, -1}, {87, -1}, // 150..157
+        {88, -1}, {89, -1}, {90, -1}, {92, -1},  {82, -1}, {83, -1}, {84, -1}, {85, -1}, // 158..165
+        {86, -1}, {87, -1}, {88, -1}, {89, -1},  {90, -1}, {-1, -1}, {-1, -1}, {-1, -1}, // 166..173
+        {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},  {-1, -1}, {-1, -1}, {-1, -1}, {18, -1}, // 174..181
+        {28, -1}, {29, -1}, {5, -1},  {55, 100}, {56, -1}, {12, -1}, {57, -1},           // 182..188
+    }};
+    if (laterCode < 150 || laterCode > 188 || code < 0) return false;
+    const std::array<int, 2>& row = kRows[static_cast<std::size_t>(laterCode - 150)];
+    return row[0] == code || row[1] == code;
 }
 
 // ---------------------------------------------------------------------------

@@ -128,6 +128,8 @@ std::string MasculineShort(Build& b) {
         InsertFleetingVowel(x, "o", ByteSet(), true, r);
         return r;
     }
+    // A soft stem in -nij after a vowel keeps its softness: sinij gives sin'.
+    if (Ends(w, "nij") && EndsAfter(x, RusVowels(), "n")) return x + "'";
     return x;
 }
 
@@ -210,7 +212,8 @@ void BuildShortOnly(Build& b) {
     b.S(S::kmnom) = w;
     b.S(S::kfnom) = By(w, "dolžen=dolžna,nek=n'ka,=a"_cp);
     b.S(S::knnom) = By(b.S(S::kfnom), "a=o");
-    b.S(S::kpnom) = By(w, "malovát=malováty,dolžen=dolžny,nek=n'ki,=i"_cp);
+    // rad, gorazd, lűb: a hard stem takes -y in the plural (rady).
+    b.S(S::kpnom) = By(w, "malovát=malováty,dolžen=dolžny,nek=n'ki,=y"_cp);
 }
 
 void BuildComparative(Build& b) {

@@ -336,3 +336,17 @@ TEST_F(FormIndex, GrammarTablesOfBothLanguages) {
         EXPECT_EQ(r.GuessKinds, 1);
     }
 }
+
+TEST(CodePreference, PartnersOfThePolishTable) {
+    const struct {
+        int code, later;
+        bool preferred;
+    } cases[] = {
+        {81, 150, true},  {91, 151, true},  {92, 161, true},  {82, 162, true},  {90, 170, true},
+        {18, 181, true},  {5, 184, true},   {55, 185, true},  {100, 185, true}, {57, 188, true},
+        {81, 151, false}, {90, 171, false}, {18, 180, false}, {150, 81, false}, {81, 149, false},
+        {57, 189, false}, {-1, 171, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PolishCodePreferred(c.code, c.later), c.preferred) << c.code << " before " << c.later;
+}

@@ -127,7 +127,7 @@ TEST(RusAdjective, ShortFormsAndComparatives) {
     };
     const Case cases[] = {
         {"novyj", 0, "nov", "nova", "novo", "novy", "novee"},
-        {"sinij", 0, "sin", "sinâ"_cp, "sine", "sini", "sinee"},
+        {"sinij", 0, "sin'", "sinâ"_cp, "sine", "sini", "sinee"},
         {"umnyj", 0, "umën"_cp, "umna", "umno", "umny", "umnee"},
         {"krepkij", 0, "krepok", "krepka", "krepko", "krepki", "krepče"_cp},
         {"spokojnyj", 0, "spokoen", "spokojna", "spokojno", "spokojny", "spokojnee"},
@@ -138,7 +138,7 @@ TEST(RusAdjective, ShortFormsAndComparatives) {
          "molože"_cp}, // stress kept on the feminine
         {"tihij", 0, "tih", "tiha", "tiho", "tihi", "tiše"_cp},
         {"delovoj", 0, "delov", "delova", "delovo", "delovy", ""},
-        {"rad", 0, "rad", "rada", "rado", "radi", ""}, // short-only
+        {"rad", 0, "rad", "rada", "rado", "rady", ""}, // short-only
         {"dolžen"_cp, 0, "dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp, ""},
         {"horošij"_cp, 0, "", "", "", "", "lučše"_cp},
         {"dorogoj", 0, "dorog", "doroga", "dorogo", "dorogi", "dorože"_cp},

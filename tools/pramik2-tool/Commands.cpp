@@ -19,9 +19,11 @@ int RunTranslit(const Args& args, ToolIo& io);
 int RunRegistry(const Args& args, ToolIo& io);
 
 // -- Russian: pronounce
+int RunPronounce(const Args& args, ToolIo& io);
 
 // -- dictionary: lookup, forms
 int RunLookup(const Args& args, ToolIo& io);
+int RunForms(const Args& args, ToolIo& io);
 
 namespace {
 
@@ -85,9 +87,19 @@ constexpr ToolCommand kCommands[] = {
      "line per request: the generated form, or an error line for a malformed request.\n"
      "Polish flags (bare, =1 or =0): prep (form after a preposition), adv (adverb of an\n"
      "adjective), oblique (oblique personal pronoun as lemma), comb (combining form of a\n"
-     "numeral). An omitted feature is passed as unknown (-1).\n",
+     "numeral). An omitted feature is passed as unknown (-1).\n"
+     "Russian flags (bare, =1 or =0): prep (after a preposition), vvona (after v, vo or\n"
+     "na), short (short form). An omitted Russian feature is 0, an omitted flag off.\n"
+     "Exit status 1 when some request was malformed.\n",
      RunForm},
     // -- Russian: pronounce
+    {"pronounce", "pronunciation of a Russian headword in Polish letters",
+     "usage: pramik2-tool pronounce [--internal] [--class N] WORD\n"
+     "Prints the pronunciation notation of a Russian word: Cyrillic with U+0301 after\n"
+     "the stressed vowel (or --internal for the internal transliteration). A word of\n"
+     "one vowel is stressed automatically unless --class is 5, 6 or 10 (preposition,\n"
+     "conjunction, particle). An empty line: no stress known, no pronunciation.\n",
+     RunPronounce},
 
     // -- dictionary: lookup, forms
     {"lookup", "find a word in a coded dictionary file and print its entry",
@@ -99,6 +111,17 @@ constexpr ToolCommand kCommands[] = {
      "(default for .su), 4 surface forms and proper names (default for .sp, .snw).\n"
      "Exit status 1 when the word is not found (the nearest headword is printed).\n",
      RunLookup},
+    {"forms", "print the references of a word form in a coded word-form index",
+     "usage: pramik2-tool forms --file F --lang pl|ru [--internal] FORM\n"
+     "Finds FORM (UTF-8; Russian in Cyrillic, or with --internal in the internal\n"
+     "transliteration) in the coded word-form index F of the language of --lang and prints\n"
+     "one line per reference, best first: headword<TAB>type N<TAB>priority P, and for a\n"
+     "declined form <TAB>cases followed by its case string (\"1234567ABCDEFG\"). A form the\n"
+     "index lacks is analysed by the guess tables; the first line then names the known\n"
+     "form it was explained by, followed by the values, features and notes of the guess.\n"
+     "A capital first letter or a word in capitals may match a lower-case form.\n"
+     "Exit status 1 when the form is neither found nor explained.\n",
+     RunForms},
 
 };
 

@@ -7,6 +7,7 @@
 #include "morphology/untGenRusRzeczownik.h"
 #include "tools/pramik2-tool/LangCommands.h"
 #include "tools/pramik2-tool/RussianNotation.h"
+#include "tools/pramik2-tool/cmd_paradigm_ru_verb.h"
 
 #include <mutex>
 #include <ostream>
@@ -61,9 +62,9 @@ int AdjectiveParadigm(const Request& r, unsigned char kind, ToolIo& io) {
     return 0;
 }
 
-// Verbs (codes beginning "5" or "6") come with the verb module.
-int VerbParadigm(const Request&, ToolIo&) {
-    throw UsageError("Russian verbs are not built yet");
+// Verbs (codes beginning "5" or "6").
+int VerbParadigm(const Request& r, ToolIo& io) {
+    return RunParadigmRussianVerb(r.code, r.lemma, r.internalNotation, io);
 }
 
 } // namespace
@@ -86,10 +87,6 @@ int RunParadigmRussian(const Args& args, ToolIo& io) {
     if (first == '7' || bare == "96") return AdjectiveParadigm(r, kRusAdjective, io);
     if (first == '5' || first == '6') return VerbParadigm(r, io);
     throw UsageError("no Russian paradigm for the code '" + r.code + "'");
-}
-
-int RunFormRussian(const Args&, ToolIo&) {
-    throw UsageError("Russian inflection is not built yet");
 }
 
 } // namespace pramik2::tool

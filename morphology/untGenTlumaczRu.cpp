@@ -1,0 +1,156 @@
+// The Russian single-form generator and the decoding of verb form types.
+#include "morphology/untGenTlumaczRu.h"
+
+#include <mutex>
+
+#include "foundation/Cp1250Lit.h"
+#include "foundation/StrPrim.h"
+#include "foundation/untUtils_Text.h"
+#include "morphology/untGenRusCzasownik.h"
+#include "morphology/untGenRusFunkcje.h"
+#include "morphology/untGenRusPrzymiotnik.h"
+#include "morphology/untGenRusRzeczownik.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+int NormalisedPerson(int person) {
+    while (person >= 10) person /= 10;
+    return person >= 1 && person <= 6 ? person : 3;
+}
+
+// Predicatives (code "X"): the forms agree with the subject's gender only.
+std::string Predicative(std::string_view lemma, int tense, int subjGender) {
+    const bool feminine = subjGender == 2 || subjGender == 3;
+    if (lemma == "vynuždennym"_cp.view() && tense != 27 && tense != 61 && tense != 69) {
+        if (feminine) return "vynuždena"_cp;
+        if (subjGender == 4) return "vynuždeno"_cp;
+        return "vynužden"_cp;
+    }
+    if (lemma == "dólžen"_cp.view() || lemma == "dolžen"_cp.view()) {
+        if (feminine) return "dolžna"_cp;
+        if (subjGender == 4) return "dolžno"_cp;
+    }
+    return std::string();
+}
+
+} // namespace
+
+void GenerateRussianForm(std::string_view lemmaIn, std::string_view codeIn, int cas, int number, int gender,
+                         int subjGender, int subjNumber, int tense, int person, int degree,
+                         bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result) {
+    std::lock_guard<std::recursive_mutex> lock(RussianInflectionLock());
+    result.clear();
+    std::string lemma(lemmaIn);
+    std::string code(codeIn);
+    if (!code.empty() && code[0] == '*') code.erase(0, 1);
+    const std::size_t marker = code.find_first_of("\x86\x87");
+    if (marker != std::string::npos) code.resize(marker);
+
+    if (!code.empty()) {
+        if (cas < 1 || cas > 7) cas = 1;
+        if (number != 2) number = 1;
+        if (gender < 0 || gender > 4) gender = 1;
+        if (subjGender < 0 || subjGender > 4) subjGender = 1;
+        if (subjNumber != 2) subjNumber = 1;
+        person = NormalisedPerson(person);
+        if (degree < 0 || degree > 2) degree = 0;
+
+        const unsigned char first = static_cast<unsigned char>(code[0]);
+        if (first >= '0' && first <= '4') {
+            RussianNounForm(lemma, code, 0, number, cas, afterPreposition, afterVVoNa, result);
+        } else if (code == "90") {
+            RussianNounForm(lemma, code, 2, number, cas, afterPreposition, afterVVoNa, result);
+        } else if (code == "901" && cas >= 2) {
+            // The pronoun rules decline the nominative of these forms.
+            if (lemma == "ničëm"_cp.view())
+                lemma = "ničto"_cp;
+            else if (lemma == "nego")
+                lemma = "ono";
+            RussianNounForm(lemma, "90", 2, number, cas, afterPreposition, afterVVoNa, result);
+        } else if (first == '5' || first == '6') {
+            RussianVerbForm(lemma, code, tense, person, number, gender, subjNumber, subjGender, cas,
+                            shortForm, result);
+        } else if (first == '7' || code == "96") {
+            RussianAdjectiveForm(lemma, code, kRusAdjective, gender, number, cas, degree, shortForm, result);
+        } else if (code == "95") {
+            RussianAdjectiveForm(lemma, code, kRusNumeral, gender, number, cas, degree, shortForm, result);
+        } else if (code == "9") {
+            if (degree == 2)
+                result = "naibolee " + lemma;
+            else if (degree == 1)
+                result = "bolee " + lemma;
+            else
+                result = lemma;
+        } else if (code == "X") {
+            result = Predicative(lemma, tense, subjGender);
+        }
+        result = TrimSet(result, ByteSet::Range(0, 32));
+    }
+    if (result.empty()) result = lemma;
+}
+
+bool DecodeRussianTypeId(int type, int& person, int& tense, int& gender, int& number, int& cas,
+                         ByteSet& persons) {
+    person = 0;
+    tense = 0;
+    cas = 0;
+    gender = -1;
+    number = -1;
+    persons = ByteSet();
+    const bool known = (type >= 100 && type <= 149) || (type >= 151 && type <= 189) ||
+                       (type >= 191 && type <= 207) || (type >= 221 && type <= 237);
+    if (!known) return false;
+    const ByteSet singularPersons{1, 2, 3};
+    const ByteSet pluralPersons{4, 5, 6};
+    if (type == 100) {
+        tense = 27;
+    } else if (type >= 101 && type <= 106) {
+        person = type - 100;
+        tense = 1;
+    } else if (type == 148) {
+        person = 5;
+        tense = 1;
+    } else if (type >= 107 && type <= 109) {
+        static constexpr int kImperativePersons[3] = {2, 4, 5};
+        person = kImperativePersons[type - 107];
+        tense = 5;
+    } else if ((type >= 114 && type <= 117) || (type >= 127 && type <= 130)) {
+        const int base = type <= 117 ? 114 : 127;
+        tense = type <= 117 ? 2 : 4;
+        if (type - base < 3) {
+            gender = (type - base) * 2;
+            number = 1;
+            persons = singularPersons;
+        } else {
+            number = 2;
+            persons = pluralPersons;
+        }
+    } else if (type >= 136 && type <= 141) {
+        person = type - 135;
+        tense = 3;
+    } else if (type == 149) {
+        person = 5;
+        tense = 3;
+    } else if (type == 142) {
+        tense = 6;
+    } else if (type == 143) {
+        tense = 8;
+    } else if (type >= 151 && type <= 167) {
+        tense = 61;
+    } else if (type >= 168 && type <= 180) {
+        tense = 69;
+    } else if (type >= 181 && type <= 189) {
+        tense = 9;
+    } else if (type >= 191 && type <= 207) {
+        tense = 7;
+    } else if (type >= 221 && type <= 237) {
+        tense = 79;
+    }
+    return true;
+}
+
+} // namespace pramik2

@@ -1,0 +1,312 @@
+// Russian verb conjugation: classes, present tense, imperative, past, future,
+// participles, gerunds, reflexive particle and fixed words, and the picker.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/Cp1250Lit.h"
+#include "morphology/untGenRusCzasownik.h"
+
+namespace pramik2 {
+namespace {
+
+using namespace pramik2::literals;
+using namespace pramik2::rusverb;
+
+struct CellCase {
+    std::string lemma;
+    std::string code;
+    int row;
+    int variant;
+    std::string expected; // empty: the cell must be empty
+};
+
+class VerbCells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(VerbCells, Conjugates) {
+    const CellCase& c = GetParam();
+    ASSERT_EQ(BuildRussianVerbParadigm(c.lemma, c.code), 0) << c.lemma;
+    const auto p = CurrentRussianVerbParadigm();
+    EXPECT_EQ(p->Forms[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.variant)], c.expected)
+        << c.lemma << " row " << kRusVerbRowNames[static_cast<std::size_t>(c.row)] << " variant "
+        << c.variant;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ThirdPersonPlural, VerbCells, ::testing::Values(
+    CellCase{"čitat'"_cp, "5", pr6, 0, "čitaűt"_cp},
+    CellCase{"perepisat'"_cp, "6", pr6, 0, "perepišut"_cp},   // reading pisat' with prefix pere
+    CellCase{"pisat'2"_cp, "5", pr6, 0, "pišut"_cp},           // homonym digit
+    CellCase{"vosstat'"_cp, "6", pr6, 0, "vosstanut"_cp},
+    CellCase{"razobrat'"_cp, "6", pr6, 0, "razberut"_cp},      // no prefix added
+    CellCase{"žat'"_cp, "51", pr6, 0, "žnut"_cp},
+    CellCase{"žat'"_cp, "52", pr6, 0, "žmut"_cp},
+    CellCase{"žat'"_cp, "5", pr6, 0, "žmut"_cp},
+    CellCase{"žat'"_cp, "5", pr6, 1, "žnut"_cp},
+    CellCase{"spet'"_cp, "62", pr6, 0, "speűt"_cp},
+    CellCase{"spet'"_cp, "6", pr6, 0, "spoűt"_cp},
+    CellCase{"ugasnut'"_cp, "6", pr6, 0, "ugasnut"_cp},        // prefix written once
+    CellCase{"idti"_cp, "5", pr6, 0, "idut"_cp},
+    CellCase{"dat'"_cp, "6", pr6, 0, "dadut"_cp},
+    CellCase{"est'"_cp, "5", pr6, 0, "edât"_cp},
+    CellCase{"videt'"_cp, "5", pr6, 0, "vidât"_cp},
+    CellCase{"risovat'"_cp, "5", pr6, 0, "risuűt"_cp},
+    CellCase{"davat'"_cp, "5", pr6, 0, "daűt"_cp},
+    CellCase{"govorit'"_cp, "5", pr6, 0, "govorât"_cp},
+    CellCase{"deržat'"_cp, "5", pr6, 0, "deržat"_cp},
+    CellCase{"moč'"_cp, "5", pr6, 0, "mogut"_cp},
+    CellCase{"vzât'"_cp, "6", pr6, 0, "voz'mút"_cp},
+    // compounds whose vowel prefix drops, and the hard-sign verbs
+    CellCase{"otobrat'"_cp, "6", pr6, 0, "otberut"_cp},
+    CellCase{"sobrat'"_cp, "6", pr6, 0, "soberut"_cp},
+    CellCase{"izodrat'"_cp, "6", pr6, 0, "izderut"_cp},
+    CellCase{"sdrat'"_cp, "6", pr6, 0, "sderut"_cp},
+    CellCase{"otozvat'"_cp, "6", pr6, 0, "otzovut"_cp},
+    CellCase{"vmât'"_cp, "6", pr6, 0, "vomnut"_cp},
+    CellCase{"pomât'"_cp, "6", pr6, 0, "pomnut"_cp},
+    CellCase{"sest'"_cp, "6", pr6, 0, "sâdut"_cp},
+    CellCase{"iz$ât'"_cp, "6", pr6, 0, "izymut"_cp},
+    CellCase{"ob$ât'"_cp, "6", pr6, 1, "obojmut"_cp},
+    CellCase{"abcd"_cp, "5", pr6, 0, ""}));                    // no known ending: nothing
+
+INSTANTIATE_TEST_SUITE_P(Present, VerbCells, ::testing::Values(
+    CellCase{"čitat'"_cp, "5", pr1, 0, "čitaű"_cp},
+    CellCase{"čitat'"_cp, "5", pr2, 0, "čitaeš'"_cp},
+    CellCase{"čitat'"_cp, "5", pr4, 0, "čitaem"_cp},
+    CellCase{"čitat'"_cp, "5", pr5, 0, "čitaete"_cp},
+    CellCase{"idti"_cp, "5", pr2, 0, "idëš'"_cp},
+    CellCase{"perepisat'"_cp, "6", pr2, 0, "perepišeš'"_cp},
+    CellCase{"govorit'"_cp, "5", pr1, 0, "govorű"_cp},
+    CellCase{"videt'"_cp, "5", pr1, 0, "vižu"_cp},
+    CellCase{"moč'"_cp, "5", pr2, 0, "možeš'"_cp},
+    CellCase{"vzât'"_cp, "6", pr1, 0, "voz'mú"_cp},
+    // dat', est' and their compounds
+    CellCase{"dat'"_cp, "6", pr1, 0, "dam"},
+    CellCase{"dat'"_cp, "6", pr2, 0, "daš'"_cp},
+    CellCase{"dat'"_cp, "6", pr3, 0, "dast"},
+    CellCase{"dat'"_cp, "6", pr4, 0, "dadim"},
+    CellCase{"dat'"_cp, "6", pr5, 0, "dadite"},
+    CellCase{"est'"_cp, "5", pr2, 0, "eš'"_cp},
+    CellCase{"est'"_cp, "5", pr4, 0, "edim"},
+    CellCase{"nadoest'"_cp, "6", pr2, 0, "nadoeš'"_cp},
+    CellCase{"nadoest'"_cp, "6", pr4, 0, "nadoedim"},
+    CellCase{"sozdat'"_cp, "6", pr4, 0, "sozdadim"},
+    CellCase{"prodat'"_cp, "6", pr2, 0, "prodaš'"_cp},
+    CellCase{"hotet'"_cp, "5", pr3, 0, "hočet"_cp},
+    CellCase{"hotet'"_cp, "5", pr4, 0, "hotim"_cp}));
+
+INSTANTIATE_TEST_SUITE_P(Imperative, VerbCells, ::testing::Values(
+    CellCase{"čitat'"_cp, "5", iv2, 0, "čitaj"_cp},
+    CellCase{"čitat'"_cp, "5", iv5, 0, "čitajte"_cp},
+    CellCase{"čitat'"_cp, "5", iv4, 0, "čitaemte"_cp},
+    CellCase{"čitat'"_cp, "5", iv3, 0, "pust' čitaet"_cp},
+    CellCase{"čitat'"_cp, "5", iv3, 1, "puskaj čitaet"_cp},
+    CellCase{"smotret'"_cp, "5", iv2, 0, "smotri"_cp},  // stress type 3
+    CellCase{"letet'"_cp, "5", iv2, 0, "leti"_cp},      // stress type 2
+    CellCase{"videt'"_cp, "5", iv2, 0, "vid'"_cp},      // stress type 1
+    CellCase{"pisat'"_cp, "5", iv2, 0, "piši"_cp},
+    CellCase{"davat'"_cp, "5", iv2, 0, "davaj"_cp},
+    CellCase{"ehat'"_cp, "5", iv2, 0, "pojezžaj"_cp},
+    CellCase{"leč'"_cp, "6", iv2, 0, "lâg"_cp},
+    CellCase{"bit'"_cp, "5", iv2, 0, "bej"_cp},
+    CellCase{"pit'"_cp, "5", iv2, 0, "pej"_cp},
+    CellCase{"razbit'"_cp, "6", iv2, 0, "razbej"_cp},
+    CellCase{"pit'"_cp, "5", iv5, 0, "pejte"_cp}));
+
+INSTANTIATE_TEST_SUITE_P(PastFutureConditional, VerbCells, ::testing::Values(
+    CellCase{"čitat'"_cp, "5", imm, 0, "čital"_cp},
+    CellCase{"čitat'"_cp, "5", imf, 0, "čitala"_cp},
+    CellCase{"čitat'"_cp, "5", imn, 0, "čitalo"_cp},
+    CellCase{"čitat'"_cp, "5", imp, 0, "čitali"_cp},
+    CellCase{"idti"_cp, "5", imm, 0, "šël"_cp},
+    CellCase{"idti"_cp, "5", imf, 0, "šla"_cp},
+    CellCase{"gasnut'"_cp, "5", imm, 0, "gasnul"_cp},
+    CellCase{"gasnut'"_cp, "5", imm, 1, "gas"_cp},
+    CellCase{"gasnut'"_cp, "5", imf, 0, "gasla"_cp},
+    CellCase{"nesti"_cp, "5", imm, 0, "nës"_cp},
+    CellCase{"nesti"_cp, "5", imf, 0, "nesla"_cp},
+    CellCase{"vesti"_cp, "5", imm, 0, "vël"_cp},
+    CellCase{"vesti"_cp, "5", imf, 0, "vela"_cp},
+    CellCase{"rasti"_cp, "5", imf, 0, "rosla"_cp},
+    CellCase{"moč'"_cp, "5", imm, 0, "mog"_cp},
+    CellCase{"umeret'"_cp, "6", imm, 0, "umer"_cp},
+    CellCase{"čitat'"_cp, "5", f1, 0, "budu čitat'"_cp},
+    CellCase{"čitat'"_cp, "5", f6, 0, "budut čitat'"_cp},
+    CellCase{"pročitat'"_cp, "6", f1, 0, "pročitaű"_cp},
+    CellCase{"byt'"_cp, "5", f3, 0, "budet"_cp},
+    CellCase{"čitat'"_cp, "5", cm, 0, "čital by"_cp},
+    CellCase{"čitat'"_cp, "5", cm, 1, ""},
+    CellCase{"čitat'"_cp, "5", cf, 1, "čitala b"_cp}));
+
+INSTANTIATE_TEST_SUITE_P(ParticiplesGerundsNoun, VerbCells, ::testing::Values(
+    CellCase{"čitat'"_cp, "5", partpresact, 0, "čitaűşij"_cp},
+    CellCase{"čitat'"_cp, "5", partprespass, 0, "čitaemyj"_cp},
+    CellCase{"čitat'"_cp, "5", partperfact, 0, "čitavšij"_cp},
+    CellCase{"čitat'"_cp, "5", partperfpass, 0, "čitannyj"_cp},
+    CellCase{"čitat'"_cp, "5", partadvpraes, 0, "čitaâ"_cp},
+    CellCase{"čitat'"_cp, "5", rzeczodsl, 0, "čitanie"_cp},
+    CellCase{"pročitat'"_cp, "6", partadvperf, 0, "pročitav"_cp},
+    CellCase{"pročitat'"_cp, "6", partadvperf, 1, "pročitavši"_cp},
+    CellCase{"pročitat'"_cp, "6", partpresact, 0, ""},  // a perfective verb has none
+    CellCase{"idti"_cp, "5", partperfact, 0, "šedšij"_cp},
+    CellCase{"vesti"_cp, "5", partperfact, 0, "vedšij"_cp},
+    CellCase{"gasnut'"_cp, "5", partperfact, 0, "gasnuvšij"_cp},
+    CellCase{"gasnut'"_cp, "5", partperfact, 1, "gasšij"_cp},
+    CellCase{"gasnut'"_cp, "5", partperfpass, 0, "gasnutyj"_cp},
+    CellCase{"perepisat'"_cp, "6", partperfpass, 0, "perepisannyj"_cp},
+    CellCase{"napisat'"_cp, "6", partpresact, 0, ""},   // perfective: none
+    CellCase{"pisat'"_cp, "5", partprespass, 0, "pišemyj"_cp},
+    CellCase{"ukrast'"_cp, "6", partperfpass, 0, "ukrádennyj"_cp},
+    CellCase{"nesti"_cp, "5", partadvpraes, 0, "nesâ"_cp}));
+
+INSTANTIATE_TEST_SUITE_P(ReflexiveAndFixedWords, VerbCells, ::testing::Values(
+    CellCase{"čitat'sâ"_cp, "5", inf, 0, "čitat'sâ"_cp},
+    CellCase{"čitat'sâ"_cp, "5", pr1, 0, "čitaűs'"_cp},
+    CellCase{"čitat'sâ"_cp, "5", pr3, 0, "čitaetsâ"_cp},
+    CellCase{"čitat'sâ"_cp, "5", cm, 0, "čitalsâ by"_cp},
+    CellCase{"čitat'sâ"_cp, "5", cf, 1, "čitalas' b"_cp},
+    CellCase{"čitat'sâ"_cp, "5", partpresact, 0, "čitaűşijsâ"_cp},
+    CellCase{"čitat'sâ"_cp, "5", partperfpass, 0, ""},  // no passive participles
+    CellCase{"nestis'"_cp, "5", inf, 0, "nestis'"_cp},
+    CellCase{"nestis'"_cp, "5", pr1, 0, "nesus'"_cp},
+    CellCase{"nestis'"_cp, "5", pr6, 0, "nesutsâ"_cp},
+    CellCase{"imet' v vidu"_cp, "%5", pr3, 0, "imeet v vidu"_cp},
+    CellCase{"imet' v vidu"_cp, "%5", inf, 0, "imet' v vidu"_cp},
+    CellCase{"ne znat'"_cp, "5", pr1, 0, "ne znaű"_cp}));
+// clang-format on
+
+TEST(RusVerbBuild, ResultCodesAndEmptyTable) {
+    struct Case {
+        std::string lemma, code;
+        int result;
+    };
+    const Case cases[] = {
+        {"", "5", 1},         {"12", "5", 1},        {"sâ"_cp, "5", 1},
+        {"čitat'"_cp, "", 2}, {"čitat'"_cp, "7", 3}, {"čitat'"_cp, "  5 ", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BuildRussianVerbParadigm(c.lemma, c.code), c.result) << c.lemma << "/" << c.code;
+        const auto p = CurrentRussianVerbParadigm();
+        if (c.result == 0) continue;
+        for (const auto& row : p->Forms)
+            for (const auto& cell : row) {
+                EXPECT_TRUE(cell.empty()) << c.lemma;
+            }
+    }
+}
+
+TEST(RusVerbBuild, VerbState) {
+    ASSERT_EQ(BuildRussianVerbParadigm("čitat'sâ"_cp, "5"), 0);
+    auto p = CurrentRussianVerbParadigm();
+    EXPECT_TRUE(p->Info.Reflexive);
+    EXPECT_EQ(p->Info.Particle, "sâ"_cp.str());
+    EXPECT_EQ(p->Info.ParticipleFlags, kRusPartPresAct | kRusPartPastAct);
+
+    ASSERT_EQ(BuildRussianVerbParadigm("pročitat'"_cp, "6"), 0);
+    p = CurrentRussianVerbParadigm();
+    EXPECT_TRUE(p->Info.Perfective);
+    EXPECT_TRUE(p->Info.MissingForms.test(partadvpraes)); // perfective, not class 33
+
+    ASSERT_EQ(BuildRussianVerbParadigm("gasnut'"_cp, "5"), 0);
+    p = CurrentRussianVerbParadigm();
+    EXPECT_TRUE(p->Info.MissingForms.test(partperfpass));
+
+    ASSERT_EQ(BuildRussianVerbParadigm("risovat'"_cp, "5"), 0);
+    EXPECT_TRUE(CurrentRussianVerbParadigm()->Info.AvoidedForms.test(partperfpass)); // class 6
+    ASSERT_EQ(BuildRussianVerbParadigm("čitat'"_cp, "5"), 0);
+    EXPECT_FALSE(CurrentRussianVerbParadigm()->Info.AvoidedForms.test(partperfpass));
+
+    ASSERT_EQ(BuildRussianVerbParadigm("imet' v vidu"_cp, "%5"), 0);
+    p = CurrentRussianVerbParadigm();
+    EXPECT_EQ(p->Info.Code, "5");
+    EXPECT_EQ(p->Info.TrailingWords, " v vidu");
+    EXPECT_EQ(p->Info.Verb, "imet'");
+}
+
+// A remembered build gives exactly what a fresh build gives.
+TEST(RusVerbBuild, RememberedBuildIsTheSame) {
+    ResetRussianVerbModule();
+    ASSERT_EQ(BuildRussianVerbParadigm("perepisat'"_cp, "6"), 0);
+    const auto first = CurrentRussianVerbParadigm();
+    ASSERT_EQ(BuildRussianVerbParadigm("idti"_cp, "5"), 0);
+    ASSERT_EQ(BuildRussianVerbParadigm("perepisat'"_cp, "6"), 0);
+    const auto again = CurrentRussianVerbParadigm();
+    ResetRussianVerbModule();
+    ASSERT_EQ(BuildRussianVerbParadigm("perepisat'"_cp, "6"), 0);
+    const auto fresh = CurrentRussianVerbParadigm();
+    EXPECT_EQ(first->Forms, fresh->Forms);
+    EXPECT_EQ(again->Forms, fresh->Forms);
+    EXPECT_EQ(again->Participles, fresh->Participles);
+    EXPECT_EQ(again->VerbalNoun, fresh->VerbalNoun);
+}
+
+struct PickCase {
+    std::string lemma, code;
+    int tense, person, number, gender, subjNumber, subjGender, cas;
+    bool shortForm;
+    std::string expected;
+};
+
+class VerbPick : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(VerbPick, Picks) {
+    const PickCase& c = GetParam();
+    std::string result = "junk";
+    RussianVerbForm(c.lemma, c.code, c.tense, c.person, c.number, c.gender, c.subjNumber, c.subjGender, c.cas,
+                    c.shortForm, result);
+    EXPECT_EQ(result, c.expected) << c.lemma << " tense " << c.tense;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tenses, VerbPick, ::testing::Values(
+    PickCase{"čitat'"_cp, "5", 0, 0, 0, 0, 0, 0, 0, false, "čitat'"_cp},
+    PickCase{"čitat'"_cp, "5", 27, 0, 0, 0, 0, 0, 0, false, "čitat'"_cp},
+    PickCase{"čitat'"_cp, "5", 1, 2, 0, 0, 0, 0, 0, false, "čitaeš'"_cp},
+    PickCase{"čitat'"_cp, "5", 1, 9, 0, 0, 0, 0, 0, false, "čitaet"_cp},      // outside 1..6: third person
+    PickCase{"čitat'"_cp, "5", 2, 1, 0, 0, 1, 3, 0, false, "čitala"_cp},      // feminine subject
+    PickCase{"čitat'"_cp, "5", 2, 1, 0, 0, 1, 4, 0, false, "čitalo"_cp},
+    PickCase{"čitat'"_cp, "5", 2, 1, 0, 0, 2, 3, 0, false, "čitali"_cp},      // plural subject
+    PickCase{"čitat'"_cp, "5", 2, 5, 0, 0, 1, 3, 0, false, "čitali"_cp},
+    PickCase{"čitat'"_cp, "5", 3, 1, 0, 0, 0, 0, 0, false, "budu čitat'"_cp},
+    PickCase{"čitat'"_cp, "5", 4, 5, 0, 0, 0, 0, 0, false, "čitali by"_cp},
+    PickCase{"čitat'"_cp, "5", 4, 1, 0, 0, 1, 2, 0, false, "čitala by"_cp},
+    PickCase{"čitat'"_cp, "5", 5, 2, 0, 0, 0, 0, 0, false, "čitaj"_cp},
+    PickCase{"čitat'"_cp, "5", 52, 0, 0, 0, 0, 0, 0, false, "čitaj"_cp},
+    PickCase{"čitat'"_cp, "5", 54, 0, 0, 0, 0, 0, 0, false, "čitaemte"_cp},
+    PickCase{"čitat'"_cp, "5", 55, 0, 0, 0, 0, 0, 0, false, "čitajte"_cp},
+    PickCase{"čitat'"_cp, "5", 6, 0, 0, 0, 0, 0, 0, false, "čitaâ"_cp},
+    PickCase{"čitat'"_cp, "5", 10, 1, 0, 0, 0, 0, 0, false, "čitat'"_cp},     // unknown tense: lemma
+    PickCase{"pročitat'"_cp, "6", 8, 0, 0, 0, 0, 0, 0, false, "pročitav"_cp},
+    PickCase{"čitat'sâ"_cp, "5", 1, 1, 0, 0, 0, 0, 0, false, "čitaűs'"_cp},
+    PickCase{"čitat'sâ"_cp, "5", 4, 1, 0, 0, 0, 0, 0, false, "čitalsâ by"_cp},
+    PickCase{"abcd"_cp, "5", 1, 1, 0, 0, 0, 0, 0, false, "abcd"_cp},          // unclassified: lemma
+    PickCase{"čitat'"_cp, "7", 1, 1, 0, 0, 0, 0, 0, false, "čitat'"_cp}));     // not a verb code: lemma
+
+INSTANTIATE_TEST_SUITE_P(Declined, VerbPick, ::testing::Values(
+    PickCase{"čitat'"_cp, "5", 61, 0, 1, 1, 0, 0, 2, false, "čitaűşego"_cp},
+    PickCase{"čitat'"_cp, "5", 61, 0, 2, 1, 0, 0, 1, false, "čitaűşie"_cp},
+    PickCase{"čitat'sâ"_cp, "5", 61, 0, 1, 3, 0, 0, 1, false, "čitaűşaâsâ"_cp},
+    PickCase{"pročitat'"_cp, "6", 61, 0, 1, 1, 0, 0, 1, false, "pročitat'"_cp},  // no present participle
+    PickCase{"čitat'sâ"_cp, "5", 79, 0, 1, 1, 0, 0, 1, false, "čitat'sâ"_cp},    // no passive participle
+    PickCase{"pročitat'"_cp, "6", 79, 0, 1, 3, 0, 0, 1, false, "pročitannaâ"_cp},
+    PickCase{"pročitat'"_cp, "6", 79, 0, 1, 3, 0, 0, 0, true, "pročitana"_cp},   // short feminine
+    PickCase{"pročitat'"_cp, "6", 69, 0, 1, 4, 0, 0, 3, false, "pročitavšemu"_cp},
+    PickCase{"imet'"_cp, "5", 7, 0, 1, 1, 0, 0, 1, false, "imeemyj"_cp},         // falls back to present passive
+    PickCase{"čitat'"_cp, "5", 9, 0, 1, 0, 0, 0, 2, false, "čitaniâ"_cp},
+    PickCase{"čitat'"_cp, "5", 9, 0, 2, 0, 0, 0, 5, false, "čitaniâmi"_cp},
+    PickCase{"čitat'"_cp, "5", 9, 0, 1, 0, 0, 0, 5, true, "čitaniem"_cp}));      // no short form: the case
+// clang-format on
+
+// The picker reads the paradigm the last build left and builds nothing.
+TEST(RusVerbPick, ReadsTheLastBuild) {
+    ASSERT_EQ(BuildRussianVerbParadigm("idti"_cp, "5"), 0);
+    std::string result;
+    PickRussianVerbForm("idti"_cp, "5", 2, 1, 1, 0, 1, 0, 1, false, result);
+    EXPECT_EQ(result, "šël"_cp.str());
+    ASSERT_EQ(BuildRussianVerbParadigm("čitat'"_cp, ""), 2);
+    PickRussianVerbForm("xyz", "5", 2, 1, 1, 0, 1, 0, 1, false, result);
+    EXPECT_EQ(result, "xyz");
+}
+
+} // namespace
+} // namespace pramik2
