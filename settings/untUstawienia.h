@@ -226,7 +226,8 @@ class TSlownikiUzytkownika {
     bool ChangeDictionaryW(int index, std::u16string_view newPath, std::u16string_view newDescription);
     // Removes the item (and its file unless keepFile). Biezacy keeps naming
     // the same dictionary; when the current one goes, the default becomes
-    // current. The default dictionary is refused (LastError 2).
+    // current (the caller loads it: SelectUserDictionary with force). The
+    // default dictionary is refused (LastError 2).
     bool DeleteDictionary(int index, bool keepFile);
 
     void LoadFromRegistry(std::string_view key, std::string_view defaultPath,
