@@ -6,15 +6,17 @@
 // Run: build/bench/pramik2-bench --benchmark_filter=DictionaryFileSet
 #include <benchmark/benchmark.h>
 
+#include "dictionary/untSlownikTekst.h"
 #include "dictionary/untSlowniki.h"
 #include "foundation/DictSort.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
-#include "dictionary/untSlownikTekst.h"
 #include "foundation/untUtils_Text.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,14 +104,27 @@ struct FileSetFixture {
     }
 };
 
+// CPU time of every thread of the process, in milliseconds: on a busy machine
+// the wall time says little, this says how much work a load is.
+double ProcessCpuMs() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 void BM_DictionaryFileSetLoad(benchmark::State& state) {
     static FileSetFixture fixture;
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         const TWynikLadowania r = LoadDictionaries(false, fixture.data + "ruspol2.su", fixture.data, true);
         if (!r.Ok) state.SkipWithError(r.Message.c_str());
         benchmark::DoNotOptimize(Dictionaries().MainDictionary->Count());
     }
     state.counters["lines"] = static_cast<double>(fixture.lines);
+    state.counters["cpu_all_threads_ms"] =
+        (ProcessCpuMs() - cpuBefore) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_DictionaryFileSetLoad)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 

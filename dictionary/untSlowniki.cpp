@@ -4,7 +4,13 @@
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 
+#include "foundation/StrPrim.h"
+
+#include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace pramik2 {
 
@@ -82,7 +88,72 @@ void SetReverseCharSets(TTransSlownikGlowny& d) {
     d.CharSet13 = ByteSet::Of("+");
 }
 
+// A second object reading the same lines the same way.
+std::unique_ptr<TTransSlownikGlowny> CopyOf(const TTransSlownikGlowny& d) {
+    auto c = MakeMainFormatDictionary(d.Kind, d.Language, d.SecondLanguage);
+    c->CodecMode = d.CodecMode;
+    c->Separator1 = d.Separator1;
+    c->Separator2 = d.Separator2;
+    c->Separator3 = d.Separator3;
+    c->Separator4 = d.Separator4;
+    c->Separator5 = d.Separator5;
+    c->Marker = d.Marker;
+    c->CharSet1 = d.CharSet1;
+    c->CharSet2 = d.CharSet2;
+    c->CharSet3 = d.CharSet3;
+    c->CharSet4 = d.CharSet4;
+    c->CharSet5 = d.CharSet5;
+    c->CharSet6 = d.CharSet6;
+    c->CharSet7 = d.CharSet7;
+    c->CharSet8 = d.CharSet8;
+    c->CharSet9 = d.CharSet9;
+    c->CharSet10 = d.CharSet10;
+    c->CharSet11 = d.CharSet11;
+    c->CharSet12 = d.CharSet12;
+    c->CharSet13 = d.CharSet13;
+    c->CompareAlphabet = d.CompareAlphabet;
+    c->ParsePhrases = d.ParsePhrases;
+    c->HiddenFeatures = d.HiddenFeatures;
+    c->BindLines(d.Lines);
+    return c;
+}
+
 } // namespace
+
+void RebuildMainPositionsInParallel(TTransSlownikGlowny& side) {
+    constexpr int kLinesPerThread = 4000;
+    const int n = side.Count();
+    const int threads = std::min<int>(
+        {4, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), n / kLinesPerThread});
+    if (threads < 2 || !side.MainLink || side.FilterMode || side.MainLink->FilterMode) {
+        side.RebuildMainPositions();
+        return;
+    }
+    side.MainPositions.assign(static_cast<std::size_t>(n), std::string());
+    std::vector<std::unique_ptr<TTransSlownikGlowny>> mains, sides;
+    for (int t = 0; t < threads; ++t) {
+        mains.push_back(CopyOf(*side.MainLink));
+        sides.push_back(CopyOf(side));
+        sides.back()->MainLink = mains.back().get();
+    }
+    std::vector<std::exception_ptr> errors(static_cast<std::size_t>(threads));
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                try {
+                    TTransSlownikGlowny& d = *sides[static_cast<std::size_t>(t)];
+                    for (int i = n * t / threads; i < n * (t + 1) / threads; ++i)
+                        side.MainPositions[static_cast<std::size_t>(i)] =
+                            IntToStr(d.MainInsertPosition(d.GetKey(i)));
+                } catch (...) {
+                    errors[static_cast<std::size_t>(t)] = std::current_exception();
+                }
+            });
+    }
+    for (const auto& e : errors)
+        if (e) std::rethrow_exception(e);
+}
 
 std::string_view DictionaryFileName(TPlikSlownika file, int appId, int mode) {
     if (appId != kThisProduct || mode < 1 || mode > 8) return {};

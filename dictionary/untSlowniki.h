@@ -76,6 +76,13 @@ TSlowniki& Dictionaries();
 // Every dictionary object of the set (not the line lists).
 std::vector<TTransSlownik*> AllDictionaryObjects(TSlowniki& s);
 
+// RebuildMainPositions of a side dictionary (user dictionary, proper names)
+// spread over several threads for a long list, each with its own copies of
+// the two dictionary objects over the same line lists, so that no search
+// state is shared. The result is the same as RebuildMainPositions. The
+// filter views must be off.
+void RebuildMainPositionsInParallel(TTransSlownikGlowny& side);
+
 // File names of product 14 (empty for another product or a mode without that
 // file).
 enum class TPlikSlownika {

@@ -26,8 +26,13 @@ void TSlownikiWyswietlane::FillPage(int start, int count, std::vector<std::strin
     positions.clear();
     if (items_.empty()) return;
     const int m = IndexOfKind(kKindMain) < 0 ? 0 : IndexOfKind(kKindMain);
-    TTransSlownikGlowny* main = items_[static_cast<std::size_t>(m)];
-    const bool mainTakesPart = main->Kind == kKindMain && main->Shown;
+    TTransSlownikGlowny* main = items_[static_cast<std::size_t>(m)]->Kind == kKindMain
+                                    ? items_[static_cast<std::size_t>(m)]
+                                    : nullptr;
+    const bool mainTakesPart = main && main->Shown;
+    // The main cursor; kept here too, so that a list without a main
+    // dictionary never moves a side dictionary's cursor.
+    int mainCursor = 0;
 
     std::vector<TTransSlownikGlowny*> sides;
     std::vector<int> sideIndex;
@@ -57,19 +62,29 @@ void TSlownikiWyswietlane::FillPage(int start, int count, std::vector<std::strin
 
     // The cursors for the start position.
     int q = start;
-    for (;;) {
-        int mp = 0;
-        const int j = nextSide(mp);
-        if (j < 0 || mp >= q) break;
-        ++sides[static_cast<std::size_t>(j)]->MergeCursor;
-        --q;
+    if (mainTakesPart) {
+        for (;;) {
+            int mp = 0;
+            const int j = nextSide(mp);
+            if (j < 0 || mp >= q) break;
+            ++sides[static_cast<std::size_t>(j)]->MergeCursor;
+            --q;
+        }
+    } else {
+        // Without main lines the page starts after that many side lines.
+        for (; q > 0; --q) {
+            int mp = 0;
+            const int j = nextSide(mp);
+            if (j < 0) break;
+            ++sides[static_cast<std::size_t>(j)]->MergeCursor;
+        }
     }
-    main->MergeCursor = q;
+    mainCursor = q;
 
     const int total = TotalCount();
     int added = 0;
     while (added < count && start + added < total) {
-        q = main->MergeCursor;
+        q = mainCursor;
         bool took = false;
         for (std::size_t j = 0; j < sides.size() && !took; ++j) {
             TTransSlownikGlowny* d = sides[j];
@@ -89,7 +104,7 @@ void TSlownikiWyswietlane::FillPage(int start, int count, std::vector<std::strin
                 positions.push_back(IntToStr(m) + "=" + IntToStr(q));
                 ++added;
             }
-            main->MergeCursor = q + 1;
+            mainCursor = q + 1;
             continue;
         }
         // The main dictionary has nothing at this place (it is hidden or at
@@ -97,8 +112,9 @@ void TSlownikiWyswietlane::FillPage(int start, int count, std::vector<std::strin
         // line that never comes.
         int mp = 0;
         if (nextSide(mp) < 0 || mp <= q) break;
-        main->MergeCursor = mp;
+        mainCursor = mp;
     }
+    if (main) main->MergeCursor = mainCursor;
 }
 
 int TSlownikiWyswietlane::MergedIndexOfMain(int p, bool strict) {

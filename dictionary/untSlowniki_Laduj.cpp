@@ -7,6 +7,11 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <exception>
+#include <thread>
+#include <vector>
+
 namespace pramik2 {
 
 namespace {
@@ -41,27 +46,77 @@ std::string_view FileOf(TPlikSlownika file, int mode) {
     return DictionaryFileName(file, AppId, mode);
 }
 
-// Reads a file into a list when it exists. A missing file leaves the list
-// empty; a file that exists but cannot be read leaves it empty too and is
-// noted in the result (and, for the lists the user edits, in their state so
-// that they are never saved over it).
+// The files of one load. Each is read into its own list when it exists; a
+// missing file leaves its list as it is (empty after a reload). A file that
+// exists but cannot be read leaves its list empty and is noted in the result
+// (and, for the lists the user edits, in their state, so that they are never
+// saved over it).
+//
+// The files are independent, so they are read on two worker threads (the
+// word-form indexes, the largest files, on one; the rest on the other) while
+// this thread reads the main dictionary and the proper names and works out
+// where each name stands in the main dictionary, the longest step of a load.
+// A worker touches only the lists of its own files.
+enum class TWatek { Here, Indexes, Others };
+
 class TLoader {
   public:
     TWynikLadowania Result;
 
-    bool Load(TLinieSlownika& list, const std::string& folder, std::string_view name,
-              TStanPliku* state = nullptr) {
-        if (name.empty()) return true;
-        const std::string path = folder + std::string(name);
-        if (state) *state = TStanPliku{path, false};
-        if (KindOf(path) == TFileKind::Missing) return true;
-        if (ReadFile(list, path)) return true;
+    void Add(TLinieSlownika& list, const std::string& folder, std::string_view name, TWatek thread,
+             TStanPliku* state = nullptr) {
+        if (name.empty()) return;
+        TTask task{&list, folder + std::string(name), state};
+        if (state) *state = TStanPliku{task.path, false};
+        tasks_[static_cast<std::size_t>(thread)].push_back(std::move(task));
+    }
+
+    void StartWorkers() {
+        for (std::size_t w = 1; w < tasks_.size(); ++w)
+            workers_[w - 1] = std::jthread([this, w] {
+                try {
+                    Run(tasks_[w]);
+                } catch (...) {
+                    errors_[w - 1] = std::current_exception();
+                }
+            });
+    }
+    void RunHere() { Run(tasks_[0]); }
+    // Waits for the workers and collects the failures, in thread order.
+    void Finish() {
+        for (auto& w : workers_)
+            if (w.joinable()) w.join();
+        for (const auto& e : errors_)
+            if (e) std::rethrow_exception(e);
+        for (auto& tasks : tasks_) {
+            for (const TTask& t : tasks)
+                if (t.failed) Fail(t.path, t.state);
+            tasks.clear();
+        }
+    }
+
+    void Fail(const std::string& path, TStanPliku* state) {
         if (state) state->Unreadable = true;
         Result.Ok = false;
         if (!Result.Message.empty()) Result.Message += "\n";
         Result.Message += "Cannot read the dictionary file \"" + path + "\"";
-        return false;
     }
+
+  private:
+    struct TTask {
+        TLinieSlownika* list;
+        std::string path;
+        TStanPliku* state;
+        bool failed = false;
+    };
+    static void Run(std::vector<TTask>& tasks) {
+        for (TTask& t : tasks)
+            if (KindOf(t.path) != TFileKind::Missing) t.failed = !ReadFile(*t.list, t.path);
+    }
+
+    std::array<std::vector<TTask>, 3> tasks_;
+    std::array<std::exception_ptr, 2> errors_;
+    std::array<std::jthread, 2> workers_; // last: joined before the tasks go
 };
 
 void ResetCachedPositions(TSlowniki& s) {
@@ -103,46 +158,53 @@ TWynikLadowania LoadDictionaries(bool bothDirections, const std::string& userPat
     LoadQualifierLists(program);
     ConfigureDictionaryCharSets();
 
-    // 4: the main dictionaries and their word-form indexes. Each file is read
-    // on its own: one that cannot be read is reported and the rest still load.
+    // 4 to 6: plan the files. The main dictionary of the direction and the
+    // proper names are read here, everything else on the worker.
     TLinieSlownika& sourceMain = polishSource ? s.NativeMainLines : s.ForeignMainLines;
     TLinieSlownika& sourceIndex = polishSource ? s.NativeIndexLines : s.ForeignIndexLines;
     TLinieSlownika& targetMain = polishSource ? s.ForeignMainLines : s.NativeMainLines;
     TLinieSlownika& targetIndex = polishSource ? s.ForeignIndexLines : s.NativeIndexLines;
+    TLinieSlownika& sourceForms = polishSource ? s.NativeFormLines : s.ForeignFormLines;
     if (sourceMain.Count() == 0) {
-        loader.Load(sourceMain, program, FileOf(TPlikSlownika::Main, mode));
-        if (!dictionaryWindow) loader.Load(sourceIndex, program, FileOf(TPlikSlownika::Index, mode));
+        loader.Add(sourceMain, program, FileOf(TPlikSlownika::Main, mode), TWatek::Here);
+        if (!dictionaryWindow)
+            loader.Add(sourceIndex, program, FileOf(TPlikSlownika::Index, mode), TWatek::Indexes);
     }
     if (bothDirections && targetMain.Count() == 0) {
-        loader.Load(targetMain, program, FileOf(TPlikSlownika::Main, PartnerOf(mode)));
+        loader.Add(targetMain, program, FileOf(TPlikSlownika::Main, PartnerOf(mode)), TWatek::Others);
         if (!dictionaryWindow)
-            loader.Load(targetIndex, program, FileOf(TPlikSlownika::Index, PartnerOf(mode)));
+            loader.Add(targetIndex, program, FileOf(TPlikSlownika::Index, PartnerOf(mode)), TWatek::Indexes);
     }
-
-    // 5: the user's lists of the direction, the data lists (no files in this
-    // product), the transcription list once, the proper names.
     if (mode >= 1 && mode <= 4) {
-        loader.Load(s.ArchiveLines, data, FileOf(TPlikSlownika::Archive, mode), &s.ArchiveFile);
-        loader.Load(s.UntranslatedLines, data, FileOf(TPlikSlownika::Untranslated, mode),
-                    &s.UntranslatedFile);
+        loader.Add(s.ArchiveLines, data, FileOf(TPlikSlownika::Archive, mode), TWatek::Others,
+                   &s.ArchiveFile);
+        loader.Add(s.UntranslatedLines, data, FileOf(TPlikSlownika::Untranslated, mode), TWatek::Others,
+                   &s.UntranslatedFile);
     }
+    // The data lists have no files in this product; the transcription list is
+    // read once.
     if (s.TranscriptionLines.Count() == 0)
-        loader.Load(s.TranscriptionLines, program, DataListFiles(SourceLanguage));
-    loader.Load(s.NamesLines, program, FileOf(TPlikSlownika::Names, mode));
-
-    // 6
+        loader.Add(s.TranscriptionLines, program, DataListFiles(SourceLanguage), TWatek::Others);
+    loader.Add(s.NamesLines, program, FileOf(TPlikSlownika::Names, mode), TWatek::Here);
     if (!dictionaryWindow) {
-        loader.Load(s.ForeignFormLines, program, FileOf(TPlikSlownika::ForeignForms, mode));
-        loader.Load(s.NativeFormLines, program, FileOf(TPlikSlownika::NativeForms, mode));
-        loader.Load(s.CollocationLines, program, FileOf(TPlikSlownika::Collocations, mode));
-        loader.Load(s.CollocationLines2, program, FileOf(TPlikSlownika::Collocations2, mode));
-        loader.Load(s.SourceCategoryLines, program, FileOf(TPlikSlownika::SourceCategories, mode));
-        loader.Load(s.TargetCategoryLines, program, FileOf(TPlikSlownika::TargetCategories, mode));
+        loader.Add(s.ForeignFormLines, program, FileOf(TPlikSlownika::ForeignForms, mode), TWatek::Others);
+        loader.Add(s.NativeFormLines, program, FileOf(TPlikSlownika::NativeForms, mode), TWatek::Others);
+        loader.Add(s.CollocationLines, program, FileOf(TPlikSlownika::Collocations, mode), TWatek::Others);
+        loader.Add(s.CollocationLines2, program, FileOf(TPlikSlownika::Collocations2, mode), TWatek::Others);
+        loader.Add(s.SourceCategoryLines, program, FileOf(TPlikSlownika::SourceCategories, mode),
+                   TWatek::Others);
+        loader.Add(s.TargetCategoryLines, program, FileOf(TPlikSlownika::TargetCategories, mode),
+                   TWatek::Others);
     }
+    loader.StartWorkers();
+    loader.RunHere();
+    s.MainDictionary->BindLines(&sourceMain);
+    s.NamesDictionary->BindLines(&s.NamesLines);
+    s.NamesDictionary->MainLink = s.MainDictionary.get();
+    RebuildMainPositionsInParallel(*s.NamesDictionary);
+    loader.Finish();
 
     // 7: bind.
-    TLinieSlownika& sourceForms = polishSource ? s.NativeFormLines : s.ForeignFormLines;
-    s.MainDictionary->BindLines(&sourceMain);
     s.ReverseMainDictionary->BindLines(&targetMain);
     if (!dictionaryWindow) {
         s.EngineMainDictionary->BindLines(&sourceMain);
@@ -166,7 +228,6 @@ TWynikLadowania LoadDictionaries(bool bothDirections, const std::string& userPat
     s.EngineDoNotTranslateList->BindLines(&s.UntranslatedLines);
     s.SourceDataList->BindLines(&s.SourceDataLines);
     s.TargetDataList->BindLines(&s.TargetDataLines);
-    s.NamesDictionary->BindLines(&s.NamesLines);
     s.TranscriptionWordList->BindLines(&s.TranscriptionLines);
 
     // 8: categories and collocations are prepared once per load.
@@ -177,18 +238,12 @@ TWynikLadowania LoadDictionaries(bool bothDirections, const std::string& userPat
     SubstituteCategories(*s.CollocationDictionary, *s.SourceCategoryDictionary);
     SubstituteCategories(*s.CollocationDictionary2, *s.SourceCategoryDictionary);
 
-    // 9
-    s.NamesDictionary->MainLink = s.MainDictionary.get();
-    s.NamesDictionary->RebuildMainPositions();
+    // 9 (the names' positions were worked out above)
     ResetCachedPositions(s);
 
     // 10, 11
     LoadUserDictionary(userPath);
-    if (s.UserFile.Unreadable) {
-        loader.Result.Ok = false;
-        if (!loader.Result.Message.empty()) loader.Result.Message += "\n";
-        loader.Result.Message += "Cannot read the user dictionary \"" + userPath + "\"";
-    }
+    if (s.UserFile.Unreadable) loader.Fail(userPath, nullptr);
     s.ShownDictionaries.Clear();
     s.ShownDictionaries.Add(s.MainDictionary.get());
     s.ShownDictionaries.Add(s.UserDictionary.get());
@@ -201,7 +256,9 @@ void LoadReverseMainDictionary() {
     TLinieSlownika& list = SourceLanguage == kPolish ? s.ForeignMainLines : s.NativeMainLines;
     if (list.Count() == 0) {
         TLoader loader;
-        loader.Load(list, ProgramFolder(), FileOf(TPlikSlownika::Main, PartnerOf(ProgramMode)));
+        loader.Add(list, ProgramFolder(), FileOf(TPlikSlownika::Main, PartnerOf(ProgramMode)), TWatek::Here);
+        loader.RunHere();
+        loader.Finish();
     }
     s.ReverseMainDictionary->CachedIndex = -1;
 }
@@ -221,7 +278,7 @@ void LoadUserDictionary(const std::string& path) {
     s.EngineUserDictionary->BindLines(&s.UserLines);
     s.UserDictionary->MainLink = s.MainDictionary.get();
     s.UserDictionary->Twin = s.EngineUserDictionary.get();
-    s.UserDictionary->RebuildMainPositions();
+    RebuildMainPositionsInParallel(*s.UserDictionary);
     s.UserDictionary->CachedIndex = -1;
     s.EngineUserDictionary->CachedIndex = -1;
 }

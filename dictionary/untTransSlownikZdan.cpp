@@ -182,11 +182,12 @@ TTransSlownikZdan::TTransSlownikZdan(int kind, int codecMode, int language, int 
                     ByteSet(), ByteSet(), ByteSet(), ByteSet()) {}
 
 std::string TTransSlownikZdan::KeyOfLine(std::string_view plainLine) const {
-    // A sentence of its own, so that reading keys never disturbs the scratch
-    // sentence a caller is holding.
-    TTransSlownikZdanZdanie key;
-    key.ParseLine(plainLine, *this);
-    return key.TextForPercent(MatchPercent);
+    // Only the source is read (the translations play no part in the key),
+    // into a record of its own so that the scratch sentence a caller holds
+    // stays as it is.
+    TTransSlownikZdanCustomTlumZdanie source;
+    source.SetText(EntryHead(plainLine, Sep(Separator1), 1, ByteSet(), ByteSet()), false);
+    return source.TextForPercent(MatchPercent);
 }
 
 bool TTransSlownikZdan::FindSentence(std::string_view text, int percentage, int& position) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Registry.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/Desktop.h"
@@ -101,16 +102,9 @@ void SpecialFolderPath(int folderId, std::string& path) {
 void DataFolder(int product, std::string& folder) {
     ProgramDir(folder);
     if (product <= 9) return;
-    // The per-user folder, which an environment setting may place elsewhere;
-    // otherwise the application-data folder with the product's folder name.
-    std::string candidate = UserDataFolder();
-    if (candidate.empty()) {
-        std::string appData;
-        SpecialFolderPath(kCSIDL_APPDATA, appData);
-        if (appData.empty()) return;
-        candidate = appData + std::string(kDataFolderName) + "/";
-    }
-    if (ForceFolders(candidate)) folder = candidate;
+    const std::string_view name = DataFolderNames(product);
+    if (name.empty()) return; // a product without a folder of its own
+    if (const std::string candidate = UserDataFolderFor(name); ForceFolders(candidate)) folder = candidate;
 }
 
 bool LoadApplicationIcon(std::string_view resourceName) {
@@ -164,6 +158,15 @@ std::string PickDisplayableTextOf(int language, bool force, std::string_view for
                                foreignLanguage
                            ? foreignText
                            : nativeText);
+}
+
+int EffectiveAnsiLanguage(int language, bool force) {
+    return EffectiveAnsiLanguageOf(language, force, ForeignLanguage, NativeLanguage);
+}
+
+std::string PickDisplayableText(int language, bool force, std::string_view foreignText,
+                                std::string_view nativeText) {
+    return PickDisplayableTextOf(language, force, foreignText, nativeText, ForeignLanguage, NativeLanguage);
 }
 
 const TCharSetRec kCharSets[19] = {

@@ -29,9 +29,10 @@ inline constexpr int kCSIDL_APPDATA = 26;
 // the settings store, when they have been written there.
 void SpecialFolderPath(int folderId, std::string& path);
 
-// The per-user data folder of the product: for a product number above 9 the
-// per-user data folder (platform/Folders.h), created with its parents when
-// missing; otherwise, or when it cannot be found or created, the program folder.
+// The per-user data folder of the product: for a product number above 9 with a
+// data folder name (DataFolderNames), the per-user data folder of that name
+// (platform/Folders.h), created with its parents when missing; otherwise, or
+// when it cannot be found or created, the program folder.
 void DataFolder(int product, std::string& folder);
 
 // Replaces the application's icon by the named resource; an empty name or any
@@ -54,6 +55,10 @@ int EffectiveAnsiLanguageOf(int language, bool force, int foreignLanguage, int n
 // The foreign text when EffectiveAnsiLanguageOf gives the foreign language, else the native text.
 std::string PickDisplayableTextOf(int language, bool force, std::string_view foreignText,
                                   std::string_view nativeText, int foreignLanguage, int nativeLanguage);
+// The same for this product's languages (ForeignLanguage, NativeLanguage).
+int EffectiveAnsiLanguage(int language, bool force);
+std::string PickDisplayableText(int language, bool force, std::string_view foreignText,
+                                std::string_view nativeText);
 
 // A character set of the system's fonts.
 struct TCharSetRec {

@@ -72,10 +72,14 @@ std::string ProgramFolder() {
     return WithTrailingSlash(share.string());
 }
 
-std::string UserDataFolder() {
+std::string UserDataFolderFor(std::string_view folderName) {
     std::string v = Env("PRAMIK2_DATA_DIR");
     if (!v.empty()) return WithTrailingSlash(v);
-    return Join(UserDataHome(), kDataFolderName);
+    return Join(UserDataHome(), folderName);
+}
+
+std::string UserDataFolder() {
+    return UserDataFolderFor(kDataFolderName);
 }
 
 std::string ConfigFolder() {

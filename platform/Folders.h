@@ -25,6 +25,9 @@ inline constexpr std::string_view kDataFolderName = "Pramik2";
 
 std::string ProgramFolder();
 std::string UserDataFolder();
+// The per-user data folder of a product with that folder name: $PRAMIK2_DATA_DIR,
+// else the data home followed by the name. UserDataFolder() is this with "Pramik2".
+std::string UserDataFolderFor(std::string_view folderName);
 std::string ConfigFolder();
 
 // The per-user application data home: $XDG_DATA_HOME, else ~/.local/share/.

@@ -288,3 +288,31 @@ TEST_F(FileSet, FileNamesOfTheModes) {
     for (const auto& c : cases) EXPECT_EQ(DictionaryFileName(c.file, 14, c.mode), c.name) << c.mode;
     EXPECT_EQ(DictionaryFileName(TPlikSlownika::Main, 13, 1), "");
 }
+
+TEST_F(FileSet, ParallelMainPositionsEqualTheSerialOnes) {
+    // Enough lines for the work to be split; Russian keys with stress marks
+    // and words that fall between, before and after the main entries.
+    std::vector<std::string> main, side;
+    for (int i = 0; i < 3000; ++i) main.push_back("m" + std::to_string(i * 7) + " _##1 x");
+    for (int i = 0; i < 9000; ++i)
+        side.push_back("m" + std::to_string(i * 3) + (i % 5 ? "" : "a") + " _##1 y");
+    side.push_back("a _##1 z");
+    side.push_back(std::string("zz") + "\xE1" + " _##1 z");
+    for (int language : {6, 0}) {
+        auto m = MakeMainFormatDictionary(kKindMain, language, 6 - language);
+        auto serial = MakeMainFormatDictionary(kKindProperNames, language, 6 - language);
+        auto parallel = MakeMainFormatDictionary(kKindProperNames, language, 6 - language);
+        TLinieSlownika mainLines, sideLines;
+        pramik2::test::FillLines(mainLines, main, *m);
+        pramik2::test::FillLines(sideLines, side, *serial);
+        m->BindLines(&mainLines);
+        for (auto* d : {serial.get(), parallel.get()}) {
+            d->BindLines(&sideLines);
+            d->MainLink = m.get();
+        }
+        serial->RebuildMainPositions();
+        RebuildMainPositionsInParallel(*parallel);
+        ASSERT_EQ(parallel->MainPositions.size(), side.size());
+        EXPECT_EQ(parallel->MainPositions, serial->MainPositions) << language;
+    }
+}

@@ -91,6 +91,7 @@ TEST_F(Shown, HiddenDictionariesTakeNoPlace) {
     shown_.SetKindShown(kKindProperNames, true);
     shown_.SetKindShown(kKindMain, false);
     EXPECT_EQ(Page(0, 10), std::make_pair(V{"b", "d"}, V{"1=0", "2=0"}));
+    EXPECT_EQ(Page(1, 10), std::make_pair(V{"d"}, V{"2=0"}));
     EXPECT_EQ(shown_.IndexOfKind(kKindSentenceArchive), -1);
     EXPECT_FALSE(shown_.IsKindShown(kKindSentenceArchive));
     EXPECT_EQ(shown_.GetDictionary(3), nullptr);

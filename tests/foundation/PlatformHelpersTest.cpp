@@ -7,6 +7,7 @@
 
 #include "foundation/untHtmlHelp.h"
 #include "foundation/untSendKeys.h"
+#include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
 #include "foundation/untUtilsTrans.h"
 #include "platform/Desktop.h"
@@ -374,6 +375,8 @@ TEST(Folders, DataFolderIsCreatedOrFallsBackToTheProgramFolder) {
         EXPECT_TRUE(fs::is_directory(tmp.path() / "deep/user"));
         DataFolder(9, folder);
         EXPECT_EQ(folder, tmp.str() + "program/");
+        DataFolder(13, folder); // a product without a folder name of its own
+        EXPECT_EQ(folder, tmp.str() + "program/");
     }
     {
         std::ofstream(tmp.path() / "blocker") << "x";
@@ -458,6 +461,19 @@ TEST(DisplayableLanguage, FollowsTheSystemLanguage) {
                   c.expected == c.foreign ? "obcy" : "rodzimy");
     }
     InitUtils();
+}
+
+TEST(DisplayableLanguage, UsesThisProductsLanguages) {
+    InitStaleApp();
+    ASSERT_TRUE(SetAppId(14, 2, 0, 1));
+    InitUtils(0x0415);
+    EXPECT_EQ(EffectiveAnsiLanguage(6, false), 0);
+    EXPECT_EQ(PickDisplayableText(6, true, "obcy", "rodzimy"), "obcy");
+    EXPECT_EQ(PickDisplayableText(6, false, "obcy", "rodzimy"), "rodzimy");
+    InitUtils(0x0419);
+    EXPECT_EQ(EffectiveAnsiLanguage(0, false), 6);
+    InitUtils();
+    InitStaleApp();
 }
 
 // ---- fonts, hints, layout

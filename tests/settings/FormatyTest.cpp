@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/settings/SettingsEnv.h"
+#include "tests/settings/DefaultsEnv.h"
 
 using namespace pramik2;
 
@@ -27,7 +27,7 @@ TFormatyPlikow ListOf(std::initializer_list<int> kinds) {
     return list;
 }
 
-class FormatyTest : public test::SettingsEnv {
+class FormatyTest : public test::DefaultsEnv {
   protected:
     TFormatyPlikow open_ = ListOf({1, 2, 3, 4, 6});
     TFormatyPlikow save_ = ListOf({2, 3, 4, 5, 6});

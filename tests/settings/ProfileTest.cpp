@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Cp1250Lit.h"
-#include "tests/settings/SettingsEnv.h"
+#include "tests/settings/DefaultsEnv.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -12,10 +12,10 @@ ByteSet Set(std::initializer_list<int> codes) {
     return ByteSet(codes);
 }
 
-class ProfileTest : public test::SettingsEnv {
+class ProfileTest : public test::DefaultsEnv {
   protected:
     void SetUp() override {
-        SettingsEnv::SetUp();
+        DefaultsEnv::SetUp();
         Settings().SetDefaults();
         Settings().ApplyProfileDefaults();
     }

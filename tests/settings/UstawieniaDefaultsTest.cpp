@@ -6,14 +6,14 @@
 #include <set>
 
 #include "platform/Desktop.h"
-#include "tests/settings/SettingsEnv.h"
+#include "tests/settings/DefaultsEnv.h"
 
 using namespace pramik2;
 namespace fs = std::filesystem;
 
 namespace {
 
-using UstawieniaTest = test::SettingsEnv;
+using UstawieniaTest = test::DefaultsEnv;
 
 // Fonts of a system that has the Russian character set only in some faces.
 class FakeFonts : public FontService {

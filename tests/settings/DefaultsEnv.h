@@ -1,0 +1,66 @@
+// Test fixture of the settings suite: product 14 in a given program mode, a
+// fresh settings object, the headless desktop, and the program, data and
+// settings folders pointed at a temporary folder of the test's own, so that
+// nothing touches the real home folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "foundation/untInitAppTrans.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Text.h"
+#include "platform/Desktop.h"
+#include "settings/untUstawienia.h"
+
+namespace pramik2::test {
+
+class DefaultsEnv : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* base = std::getenv("PRAMIK2_TEST_TMP");
+        root_ =
+            std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) /
+            ("settings-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        for (std::size_t i = 0; i < std::size(kVars); ++i) {
+            const char* old = std::getenv(kVars[i]);
+            saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
+            ::setenv(kVars[i], (root_ / kDirs[i]).c_str(), 1);
+        }
+        ResetDesktop();
+        InitUtils();
+        InitStaleApp();
+        InitAppTrans();
+        SetDirection(1);
+        InitUstawienia();
+    }
+    void TearDown() override {
+        ResetDesktop();
+        for (std::size_t i = 0; i < std::size(kVars); ++i) {
+            if (saved_[i])
+                ::setenv(kVars[i], saved_[i]->c_str(), 1);
+            else
+                ::unsetenv(kVars[i]);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    const std::filesystem::path& Root() const { return root_; }
+
+  private:
+    static constexpr const char* kVars[] = {"PRAMIK2_PROGRAM_DIR", "PRAMIK2_DATA_DIR", "PRAMIK2_CONFIG_DIR"};
+    static constexpr const char* kDirs[] = {"program", "data", "config"};
+    std::filesystem::path root_;
+    std::optional<std::string> saved_[3];
+};
+
+} // namespace pramik2::test
