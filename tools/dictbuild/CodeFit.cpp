@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "foundation/untUtils_Text.h"
 #include "morphology/untGenCommon.h"
 #include "morphology/untGenPlCzasownikN.h"
 #include "morphology/untGenPlPrzymiotnikN.h"
@@ -90,7 +91,8 @@ std::string FormKey(std::string_view form, FitLanguage language) {
         if (c == 0xCB) c = 'E';
         key += static_cast<char>(c);
     }
-    return key;
+    // OpenCorpora writes names in lower case.
+    return LowerCase1250(key);
 }
 
 bool BuildParadigm(FitLanguage language, FitPos pos, std::string_view code, std::string_view lemma,
@@ -119,26 +121,36 @@ FitScore ScoreParadigm(const Paradigm& paradigm, const SlotForms& attested, FitL
 FitResult FitBest(FitLanguage language, FitPos pos, std::string_view lemma,
                   const std::vector<Candidate>& candidates, const GroupedForms& attested) {
     FitResult best;
+    std::size_t bestGroupRank = 0;
+    std::vector<std::string> groups; // in the order of first appearance: the lexicon's order of readings
     Paradigm paradigm;
     for (const Candidate& candidate : candidates) {
         const auto group = attested.find(candidate.group);
         if (group == attested.end() || group->second.empty()) continue;
         if (!BuildParadigm(language, pos, candidate.code, lemma, paradigm)) continue;
         const FitScore score = ScoreParadigm(paradigm, group->second, language);
+        std::size_t rank = std::find(groups.begin(), groups.end(), candidate.group) - groups.begin();
+        if (rank == groups.size()) groups.push_back(candidate.group);
         // Compare shares, so that readings with different numbers of attested
-        // slots (two genders of one lemma) compare fairly; then the simpler code.
+        // slots (two genders of one lemma) compare fairly; then more evidence;
+        // then the reading the lexicon lists first; then the simpler code.
         const long long lhs = static_cast<long long>(score.matched) * std::max(best.score.attested, 1);
         const long long rhs = static_cast<long long>(best.score.matched) * std::max(score.attested, 1);
-        const bool better =
-            !best.fitted || lhs > rhs ||
-            (lhs == rhs &&
-             (score.attested > best.score.attested ||
-              (score.attested == best.score.attested && SimplerCode(candidate.code, best.code))));
+        bool better = !best.fitted || lhs > rhs;
+        if (best.fitted && lhs == rhs) {
+            if (score.attested != best.score.attested)
+                better = score.attested > best.score.attested;
+            else if (rank != bestGroupRank)
+                better = rank < bestGroupRank;
+            else
+                better = SimplerCode(candidate.code, best.code);
+        }
         if (better) {
             best.code = candidate.code;
             best.group = candidate.group;
             best.score = score;
             best.fitted = true;
+            bestGroupRank = rank;
         }
     }
     return best;

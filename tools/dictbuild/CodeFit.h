@@ -7,7 +7,9 @@
 // gender, animacy and aspect allow, and keeps the code that reproduces most
 // attested slots; ties go to the simplest code (shortest, then the lowest in
 // byte order). A word whose best code reproduces less than kNearFit of its
-// attested slots, or that has no attested forms, belongs on the review list.
+// attested slots, or that has no attested forms, belongs on the review list;
+// it still gets its best code (or, without forms, the commonest code of its
+// ending) so that every headword can be coded.
 //
 // All text here is internal bytes: Polish in Windows-1250, Russian in the
 // internal transliteration (stressed vowels as accented letters). Russian forms
@@ -66,8 +68,8 @@ struct FitScore {
 };
 FitScore ScoreParadigm(const Paradigm& paradigm, const SlotForms& attested, FitLanguage language);
 
-// Comparison key of a form: Russian loses its stress marks and reads ë as e;
-// Polish is compared byte for byte.
+// Comparison key of a form: Russian loses its stress marks and case and reads
+// ë as e; Polish is compared byte for byte.
 std::string FormKey(std::string_view form, FitLanguage language);
 
 // A candidate code and the group of attested forms it is scored against.
@@ -99,8 +101,11 @@ struct FitResult {
     bool fitted = false; // false: no candidate or no attested form; code is the rule's default
 };
 
-// Fits the best candidate. attested holds the forms by group; a candidate whose
-// group has no attested slot is skipped.
+// Fits the best candidate: the highest share of attested slots reproduced; on a
+// tie the reading with more attested slots, then the group that comes first in
+// the candidate list (the lexicon's first reading), then the simpler code.
+// attested holds the forms by group; a candidate whose group has no attested
+// slot is skipped.
 FitResult FitBest(FitLanguage language, FitPos pos, std::string_view lemma,
                   const std::vector<Candidate>& candidates, const GroupedForms& attested);
 

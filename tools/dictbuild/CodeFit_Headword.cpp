@@ -211,6 +211,28 @@ std::string StressProblem(std::string_view lemma, std::string_view source) {
     return source == "ambiguous" ? "stress ambiguous" : "stress unknown";
 }
 
+// A Russian noun the forms file does not know: the gender its ending suggests.
+std::string GuessRussianNounCode(std::string_view key) {
+    const auto last = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+    if (last == 'a' || last == 0xE2) return "2"; // -a, -â
+    if (last == 'o' || last == 'e') return "3";
+    return "1";
+}
+
+// The headword with the stress of the forms file's lemma, keeping the
+// headword's own capitals (the forms file writes names in lower case).
+std::string TransferStress(std::string_view given, std::string_view stressed) {
+    if (given.size() != stressed.size()) return std::string(given);
+    std::string out(given);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto s = static_cast<unsigned char>(stressed[i]);
+        if (UnstressRusChar(s) == s) continue;
+        const std::string one(1, static_cast<char>(s));
+        out[i] = IsUpperChar(static_cast<unsigned char>(given[i])) ? UpperCase1250(one)[0] : one[0];
+    }
+    return out;
+}
+
 bool LexemeFits(FitPos pos, const std::vector<std::string>& grammemes) {
     if (grammemes.empty()) return false;
     if (pos == FitPos::Noun) return grammemes[0] == "NOUN";
@@ -229,7 +251,7 @@ CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
     std::string source = "freedict";
     // The forms file carries the stress where the glossary lacks it.
     if (stressed != forms.stressedLemma.end() && StressProblem(h.lemma, "").size() > 0) {
-        stressedHead.lemma = stressed->second;
+        stressedHead.lemma = TransferStress(h.lemma, stressed->second);
         source = forms.lemmaStressSource.at(key);
     }
     auto withStress = [&](CodedHeadword out) {
@@ -244,7 +266,9 @@ CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
     const auto found = forms.byLemma.find(key);
     const GroupedForms& attested = found != forms.byLemma.end() ? found->second : kNone;
     std::vector<Candidate> candidates;
-    std::string fallback = rule.pos == FitPos::Noun ? "1" : rule.pos == FitPos::Adjective ? "7" : "5";
+    std::string fallback = rule.pos == FitPos::Noun        ? GuessRussianNounCode(key)
+                           : rule.pos == FitPos::Adjective ? "7"
+                                                           : "5";
     const auto lexemes = forms.lexemeGrammemes.find(key);
     if (lexemes != forms.lexemeGrammemes.end()) {
         for (const auto& [lexeme, text] : lexemes->second) {

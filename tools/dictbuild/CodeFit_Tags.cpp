@@ -210,7 +210,8 @@ void RussianAdjectiveSlots(const std::vector<std::string>& g, std::vector<TagSlo
         if (!Has(g, "Cmp2") && !Has(g, "V-ej")) put("stwyzszy");
         return;
     }
-    if (!Has(g, "ADJF")) return;
+    // Superlatives in -ejšij are adjectives of their own.
+    if (!Has(g, "ADJF") || Has(g, "Supr")) return;
     const char* c = RussianCase(g);
     if (c == nullptr || std::string_view(c) == "loc2") return;
     const std::string cs = c;
@@ -294,6 +295,9 @@ std::vector<TagSlot> RussianTagSlots(std::string_view tags) {
             if (!item.empty()) g.push_back(std::move(item));
     std::vector<TagSlot> out;
     if (g.empty()) return out;
+    // Informal, archaic, erroneous and distorted variants are not what a code should reproduce.
+    for (const char* mark : {"Infr", "Arch", "Erro", "Dist"})
+        if (Has(g, mark)) return out;
     if (g[0] == "NOUN")
         RussianNounSlots(g, out);
     else if (g[0] == "ADJF" || g[0] == "ADJS" || g[0] == "COMP")
