@@ -37,19 +37,19 @@ TEST(CodeFitTags, PolishTagsNameTheListingSlots) {
         {"adj:pl:nom.voc:m1.p1:pos", {"pznom"}},
         {"adj:pl:acc:m2.m3.f.n1.n2.p2.p3:pos", {"pnzacc"}},
         {"adj:sg:nom:m1.m2.m3:com", {}},
-        {"verb:fin:sg:pri:imperf:refl.nonrefl", {"p1"}},
-        {"verb:fin:pl:ter:perf", {"p6"}},
-        {"verb:praet:sg:f:ter:imperf", {"i3f"}},
-        {"verb:praet:pl:m1.p1:sec:imperf", {"i5m"}},
-        {"verb:praet:pl:m2.m3.f.n1.n2.p2.p3:ter:imperf", {"i6f"}},
+        {"verb:fin:sg:pri:imperf:refl.nonrefl", {"imperf/p1"}},
+        {"verb:fin:pl:ter:perf", {"perf/p6"}},
+        {"verb:praet:sg:f:ter:imperf", {"imperf/i3f"}},
+        {"verb:praet:pl:m1.p1:sec:imperf", {"imperf/i5m"}},
+        {"verb:praet:pl:m2.m3.f.n1.n2.p2.p3:ter:imperf", {"imperf/i6f"}},
         {"verb:praet:sg:m1.m2.m3:imperf:agl", {}},
-        {"verb:pot:sg:f:pri:imperf", {"cn1f"}},
-        {"verb:impt:pl:pri:imperf", {"iv4"}},
-        {"verb:imps:imperf", {"noto"}},
-        {"pcon:imperf", {"ppd"}},
-        {"pact:pl:nom.voc:m1.p1:imperf:aff+pact:sg:nom.voc:m1.m2.m3:imperf:aff", {"ppa"}},
+        {"verb:pot:sg:f:pri:imperf", {"imperf/cn1f"}},
+        {"verb:impt:pl:pri:imperf", {"imperf/iv4"}},
+        {"verb:imps:imperf.perf", {"imperf/noto", "perf/noto"}},
+        {"pcon:imperf", {"imperf/ppd"}},
+        {"pact:pl:nom.voc:m1.p1:imperf:aff+pact:sg:nom.voc:m1.m2.m3:imperf:aff", {"imperf/ppa"}},
         {"ppas:sg:nom.voc:m1.m2.m3:imperf:neg", {}},
-        {"ger:sg:nom.acc:n2:imperf:aff", {"rzeczodsl"}},
+        {"ger:sg:nom.acc:n2:imperf:aff", {"imperf/rzeczodsl"}},
         {"ger:sg:gen:n2:imperf:aff", {}},
         {"prep:gen", {}},
     };
@@ -275,6 +275,10 @@ TEST(CodeFitHeadword, PolishHeadwordsAreFittedOrCodedByRule) {
     const CodedHeadword bac = CodePolishHeadword({"bać się"_cp, "v", "imperf"}, forms);
     EXPECT_EQ(bac.code, "5");
     EXPECT_EQ(bac.score.attested, 2);
+
+    // No aspect in the glossary: the forms file's aspect decides the head digit.
+    AddPolishForm(forms, "zrobić"_cp, "zrobię"_cp, "verb:fin:sg:pri:perf");
+    EXPECT_EQ(CodePolishHeadword({"zrobić"_cp, "v", ""}, forms).code, "6");
 
     const CodedHeadword w = CodePolishHeadword({"w", "preposition", ""}, forms);
     EXPECT_EQ(w.code, "91");

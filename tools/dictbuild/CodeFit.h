@@ -36,7 +36,7 @@ enum class FitPos { Noun, Adjective, Verb, Other };
 
 // One paradigm slot an attested form fills. group says which reading of the
 // lemma it belongs to: the Polish gender tag ("m1", "f", "p2" ...) of a noun,
-// empty otherwise.
+// the aspect ("imperf", "perf") of a Polish verb, empty otherwise.
 struct TagSlot {
     FitPos pos = FitPos::Other;
     std::string group;
@@ -131,7 +131,7 @@ struct CodedHeadword {
 
 // The forms of every lemma of a forms file, by lemma (Russian: FormKey of the
 // lemma) and then by group and slot. A group names the part of speech and the
-// reading: "n:m1" (Polish noun, PoliMorf gender), "adj", "v"; for Russian the
+// reading: "n:m1" (Polish noun, PoliMorf gender), "adj", "v:perf"; for Russian the
 // part of speech and the lexeme number ("n:1", "adj:2", "v:1").
 struct FormsIndex {
     std::map<std::string, GroupedForms> byLemma;

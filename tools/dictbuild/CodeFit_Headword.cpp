@@ -170,18 +170,26 @@ CodedHeadword CodePolishHeadword(const Headword& h, const FormsIndex& forms) {
         candidates = {{"8", "adj"}, {"89", "adj"}};
         fallback = "8";
     } else {
+        // The glossary's aspect, else the aspects the forms file gives the verb.
+        std::vector<std::string> aspects;
+        for (const char* a : {"imperf", "perf"})
+            if (Contains(gram, a)) aspects.push_back(a);
+        if (aspects.empty())
+            for (const char* a : {"imperf", "perf"})
+                if (attested.count(std::string("v:") + a)) aspects.push_back(a);
+        if (aspects.empty()) aspects.push_back("imperf");
         std::vector<std::string> heads;
-        if (Contains(gram, "imperf")) heads.push_back("5");
-        if (Contains(gram, "perf")) heads.push_back("6");
-        if (heads.empty()) heads = {"5", "6"};
         // The digits choose between alternative present and past stems of a few verbs.
         static const std::string kDigits = "12356789";
-        for (const std::string& head : heads) {
-            candidates.push_back({head, "v"});
-            for (char d : kDigits) candidates.push_back({head + d, "v"});
+        for (const std::string& aspect : aspects) {
+            const std::string head = aspect == "perf" ? "6" : "5";
+            const std::string group = "v:" + aspect;
+            heads.push_back(head);
+            candidates.push_back({head, group});
+            for (char d : kDigits) candidates.push_back({head + d, group});
             for (std::size_t i = 0; i < kDigits.size(); ++i)
                 for (std::size_t j = i + 1; j < kDigits.size(); ++j)
-                    candidates.push_back({head + kDigits[i] + kDigits[j], "v"});
+                    candidates.push_back({head + kDigits[i] + kDigits[j], group});
         }
         fallback = heads.front();
     }

@@ -94,7 +94,15 @@ void VerbSlots(std::vector<std::string> f, std::vector<TagSlot>& out) {
     if (f[0] == "verb") f.erase(f.begin());
     if (f.empty()) return;
     const std::string& cls = f[0];
-    auto put = [&](std::string slot) { out.push_back({FitPos::Verb, "", std::move(slot)}); };
+    // The aspect is the reading: a verb's forms are grouped by it.
+    std::vector<std::string> aspects;
+    for (std::size_t i = 1; i < f.size(); ++i)
+        for (const std::string& a : Split(f[i], '.'))
+            if (a == "imperf" || a == "perf") aspects.push_back(a);
+    if (aspects.empty()) aspects.push_back("");
+    auto put = [&](std::string slot) {
+        for (const std::string& a : aspects) out.push_back({FitPos::Verb, a, slot});
+    };
     if (Has(f, "neg")) return;
     if (cls == "inf") {
         put("inf");
