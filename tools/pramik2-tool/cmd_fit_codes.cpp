@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "tools/dictbuild/CodeFit.h"
@@ -93,7 +94,10 @@ void ReadForms(std::istream& in, Converter& convert, FormsIndex& index) {
             dictbuild::AddRussianForm(index, lemma, row[1], row[2], form, row[4], row[5]);
 }
 
-std::vector<Headword> ReadGlossary(std::istream& in, Converter& convert) {
+// Headwords that the engine's code page cannot hold, as UTF-8 lemma and pos.
+using Unwritable = std::set<std::pair<std::string, std::string>>;
+
+std::vector<Headword> ReadGlossary(std::istream& in, Converter& convert, Unwritable& unwritable) {
     const bool russian = convert.russian;
     Table table(in, "glossary",
                 russian ? std::vector<std::string>{"ru", "pos", "ru_gram"}
@@ -102,7 +106,11 @@ std::vector<Headword> ReadGlossary(std::istream& in, Converter& convert) {
     std::vector<std::string> row;
     std::string lemma;
     while (table.Next(row)) {
-        if (row[0].empty() || !convert(row[0], lemma)) continue;
+        if (row[0].empty()) continue;
+        if (!convert(row[0], lemma)) {
+            unwritable.insert({row[0], row[1]});
+            continue;
+        }
         Headword& h = unique[{lemma, row[1]}];
         h.lemma = lemma;
         h.pos = row[1];
@@ -155,7 +163,8 @@ int RunFitCodes(const Args& args, ToolIo& io) {
     }
     std::ifstream glossaryFile(rest[0], std::ios::binary);
     if (!glossaryFile) throw std::runtime_error("cannot read " + rest[0]);
-    const std::vector<Headword> headwords = ReadGlossary(glossaryFile, convert);
+    Unwritable unwritable;
+    const std::vector<Headword> headwords = ReadGlossary(glossaryFile, convert, unwritable);
 
     struct Line {
         std::string key; // UTF-8 lemma, tab, pos: the sort order of the lexicon files
@@ -181,6 +190,13 @@ int RunFitCodes(const Args& args, ToolIo& io) {
         lines.push_back({lemma + '\t' + c.pos, std::move(text), c.Review()});
         if (c.Review()) lines.back().text += '\t' + c.note;
     }
+    // Not coded at all: the review list names them so that they are not lost unseen.
+    for (const auto& [lemma, pos] : unwritable) {
+        lines.push_back({lemma + '\t' + pos,
+                         lemma + '\t' + pos + "\t\tnone\t0\t0\tnot writable in the code page of the language",
+                         true});
+        ++review;
+    }
     std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
 
     const std::string header = "lemma\tpos\tcode\tscore\tmatched\tattested";
@@ -188,13 +204,15 @@ int RunFitCodes(const Args& args, ToolIo& io) {
     for (const Line& line : lines) {
         if (line.review) reviewText += line.text + '\n';
         // The coded list has every headword; its review note lives in the review list.
-        codes += line.text.substr(0, line.review ? line.text.rfind('\t') : std::string::npos) + '\n';
+        if (line.text.find("\t\tnone\t") == std::string::npos)
+            codes += line.text.substr(0, line.review ? line.text.rfind('\t') : std::string::npos) + '\n';
     }
     WriteAtomically(rest[2], codes);
     if (rest.size() == 4) WriteAtomically(rest[3], reviewText);
-    io.err << "fit-codes: " << headwords.size() << " headwords: " << perfect << " perfect fit, " << near
-           << " near fit (at least " << static_cast<int>(dictbuild::kNearFit * 100) << "% of the forms), "
-           << rule << " coded by rule, " << review << " for review";
+    io.err << "fit-codes: " << headwords.size() + unwritable.size() << " headwords: " << perfect
+           << " perfect fit, " << near << " near fit (at least "
+           << static_cast<int>(dictbuild::kNearFit * 100) << "% of the forms), " << rule << " coded by rule, "
+           << review << " for review";
     if (convert.skipped > 0) io.err << "; " << convert.skipped << " fields not convertible, skipped";
     io.err << '\n';
     return 0;
