@@ -76,6 +76,8 @@ TEST(CodeFitTags, RussianTagsNameTheListingSlots) {
         {"VERB,impf,tran plur,impr,excl", {"iv5"}},
         {"VERB,impf,tran plur,impr,incl", {}},
         {"GRND,impf,tran pres", {"partadvpraes"}},
+        {"GRND,perf,tran past", {"partadvperf"}},
+        {"GRND,impf,tran past", {}},
         {"PRTF,perf,tran,past,pssv masc,sing,nomn", {"partperfpass"}},
         {"PRTF,perf,tran,past,pssv femn,sing,nomn", {}},
     };

@@ -282,7 +282,9 @@ void RussianVerbSlots(const std::vector<std::string>& g, std::vector<TagSlot>& o
     }
     if (Has(g, "GRND")) {
         if (Has(g, "pres")) put("partadvpraes");
-        if (Has(g, "past")) put("partadvperf");
+        // The generator builds the past gerund of perfective verbs only, by design:
+        // an imperfective one ("čitav") says nothing about the code.
+        if (Has(g, "past") && !Has(g, "impf")) put("partadvperf");
         return;
     }
     if (Has(g, "PRTF")) {
