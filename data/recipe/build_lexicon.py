@@ -166,6 +166,9 @@ def lemma_grammar(tag):
 
 NAME_KEYWORDS = [
     ('given-name-m', ['imię męskie']), ('given-name-f', ['imię żeńskie']), ('surname', ['nazwisko']),
+    ('person', ['postać', 'matematyk', 'filozof', 'faraon', 'prorok', 'król', 'królowa', 'cesarz', 'poeta',
+                'pisarz', 'kompozytor', 'malarz', 'bohater', 'patriarch', 'władca', 'apostoł', 'syn ', 'córka']),
+    ('ethnonym', ['przedstawiciel', 'mieszkaniec', 'mieszkanka', 'obywatel']),
     ('country', ['państwo', 'kraj w ', 'królestwo', 'księstwo', 'republika']),
     ('city', ['miasto', 'stolica', 'wieś', 'osada', 'miejscowość']),
     ('river', ['rzeka', 'dopływ']), ('lake', ['jezioro']),
@@ -174,8 +177,10 @@ NAME_KEYWORDS = [
     ('region', ['region', 'kraina', 'województwo', 'prowincja', 'stan ', 'obwód', 'kraj związkowy', 'dzielnica',
                 'półwysep', 'departament', 'republika autonomiczna', 'kraj ']),
     ('continent', ['kontynent', 'część świata']),
-    ('celestial', ['planeta', 'gwiazda', 'gwiazdozbiór', 'konstelacja', 'księżyc', 'kometa']),
+    ('celestial', ['planeta', 'planetoid', 'gwiazd', 'konstelacja', 'księżyc', 'kometa']),
     ('deity', ['bóg', 'bogini', 'bóstwo']),
+    ('organisation', ['organizacja', 'partia', 'agencja', 'wywiad']),
+    ('holiday', ['święto']),
 ]
 
 
@@ -193,6 +198,8 @@ def name_type(sense):
         return 'place'
     if any(l.startswith('mitologia') for l in sense.labels):
         return 'deity'
+    if 'astronomia' in sense.labels:
+        return 'celestial'
     return 'other'
 
 
@@ -281,8 +288,8 @@ def main():
     for w in ru_words:
         stresser.want(w)
     name_rows = iso_names(stresser)
-    log(f'espeak-ng for {len(stresser.espeak_queue)} words')
-    stresser.run_espeak()
+    asked = stresser.run_espeak()
+    log(f'espeak-ng asked for {asked} words')
 
     # ---- pl-ru.tsv
     pl_rows = []

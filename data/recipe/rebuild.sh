@@ -43,6 +43,9 @@ if ((${#need[@]})); then
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${need[@]}"
 fi
 
+# The recipe's own checks first: a parser that went wrong would rewrite every file.
+python3 -m unittest discover -s "$recipe" -p 'test_*.py'
+
 if [[ -n ${PRAMIK2_LEXICON_WORK:-} ]]; then
     work=$PRAMIK2_LEXICON_WORK
     mkdir -p "$work"

@@ -184,6 +184,7 @@ class Stresser:
             self.espeak_queue.add(word.lower())
 
     def run_espeak(self):
+        """Asks espeak-ng about the noted words; returns how many it was asked."""
         queue = sorted(w for w in self.espeak_queue if w not in self.cache and re.fullmatch(r'[а-яё-]+', w))
         self.cache.update(espeak_stress(queue))
         self.espeak_queue.clear()
@@ -192,6 +193,7 @@ class Stresser:
                 for w in sorted(self.cache):
                     index = self.cache[w]
                     f.write(w + '\t' + ('' if index is None else str(index)) + '\n')
+        return len(queue)
 
     def word(self, word):
         """(stressed word, source); the source is empty when the stress is unknown."""
