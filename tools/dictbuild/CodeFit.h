@@ -4,9 +4,10 @@
 // paradigm reproduces the forms that open lexicons attest for it. The fitter
 // maps the lexicons' tags to the slots of the system's own paradigm listings,
 // builds the paradigm of every candidate code that the word's part of speech,
-// gender, animacy and aspect allow, and keeps the code that reproduces most
-// attested slots; ties go to the simplest code (shortest, then the lowest in
-// byte order). A word whose best code reproduces less than kNearFit of its
+// gender, animacy and aspect allow, and keeps the code that reproduces the
+// largest share of attested slots; ties go to the reading the lexicon lists
+// first (a gender or lexeme), then to the simplest code (shortest, then the
+// lowest in byte order). A word whose best code reproduces less than kNearFit of its
 // attested slots, or that has no attested forms, belongs on the review list;
 // it still gets its best code (or, without forms, the commonest code of its
 // ending) so that every headword can be coded.

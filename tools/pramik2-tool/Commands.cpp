@@ -148,7 +148,8 @@ constexpr ToolCommand kCommands[] = {
      "ru-forms.tsv, uncompressed; - for standard input) and writes OUT: one line per\n"
      "headword and part of speech, lemma<TAB>pos<TAB>code<TAB>score<TAB>matched<TAB>attested,\n"
      "sorted. Nouns, adjectives and verbs get the candidate code whose generated paradigm\n"
-     "reproduces most attested forms (ties: the shortest code, then the lowest); score is\n"
+     "reproduces the largest share of attested forms (ties: the reading the lexicon lists\n"
+     "first, then the shortest code, then the lowest); score is\n"
      "that share, \"rule\" for a class coded by rule, \"none\" without attested forms.\n"
      "REVIEW lists the headwords that fit below 90%, have no forms or (Russian) no\n"
      "known stress, with a note. Russian lemmas are written with their stress.\n",
