@@ -253,6 +253,23 @@ TEST(CodeFitBest, PicksTheCodeThatReproducesTheForms) {
     }
 }
 
+TEST(CodeFitBest, ReadingsThatFitEquallyAreNamedAndTheFirstIsKept) {
+    // "dom" attested only in forms that a masculine and a neuter reading share
+    // equally badly or well: the groups tie, the first listed wins.
+    const GroupedForms attested = {{"n:m3", {{"nom", {"dom"}}}}, {"n:n2", {{"nom", {"dom"}}}}};
+    const FitResult fit =
+        FitBest(FitLanguage::Polish, FitPos::Noun, "dom", {{"1", "n:m3"}, {"3", "n:n2"}}, attested);
+    EXPECT_EQ(fit.code, "1");
+    EXPECT_EQ(fit.equallyGood, std::vector<std::string>{"n:n2=3"});
+    const FitResult reversed =
+        FitBest(FitLanguage::Polish, FitPos::Noun, "dom", {{"3", "n:n2"}, {"1", "n:m3"}}, attested);
+    EXPECT_EQ(reversed.code, "3");
+    // A reading that fits worse is not named.
+    const GroupedForms better = {{"n:m3", {{"gen", {"domu"}}}}, {"n:n2", {{"gen", {"domu"}}}}};
+    EXPECT_TRUE(FitBest(FitLanguage::Polish, FitPos::Noun, "dom", {{"11", "n:m3"}, {"3", "n:n2"}}, better)
+                    .equallyGood.empty());
+}
+
 TEST(CodeFitBest, NothingToScoreIsNoFit) {
     const FitResult fit =
         FitBest(FitLanguage::Polish, FitPos::Noun, "dom", {{"1", "n:m3"}}, {{"n:m1", {{"gen", {"domu"}}}}});

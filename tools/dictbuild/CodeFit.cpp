@@ -78,6 +78,16 @@ bool RussianListing(FitPos pos, std::string_view code, std::string_view lemma, P
     return false;
 }
 
+// Within one reading: a higher share, then more evidence, then the simpler code.
+bool SameOrBetter(const FitScore& score, const FitScore& other, const std::string& code,
+                  const std::string& otherCode) {
+    const long long lhs = static_cast<long long>(score.matched) * std::max(other.attested, 1);
+    const long long rhs = static_cast<long long>(other.matched) * std::max(score.attested, 1);
+    if (lhs != rhs) return lhs > rhs;
+    if (score.attested != other.attested) return score.attested > other.attested;
+    return SimplerCode(code, otherCode);
+}
+
 } // namespace
 
 std::string FormKey(std::string_view form, FitLanguage language) {
@@ -122,6 +132,7 @@ FitResult FitBest(FitLanguage language, FitPos pos, std::string_view lemma,
                   const std::vector<Candidate>& candidates, const GroupedForms& attested) {
     FitResult best;
     std::size_t bestGroupRank = 0;
+    std::map<std::string, std::pair<FitScore, std::string>> bestOfGroup;
     std::vector<std::string> groups; // in the order of first appearance: the lexicon's order of readings
     Paradigm paradigm;
     for (const Candidate& candidate : candidates) {
@@ -131,6 +142,9 @@ FitResult FitBest(FitLanguage language, FitPos pos, std::string_view lemma,
         const FitScore score = ScoreParadigm(paradigm, group->second, language);
         std::size_t rank = std::find(groups.begin(), groups.end(), candidate.group) - groups.begin();
         if (rank == groups.size()) groups.push_back(candidate.group);
+        auto& own = bestOfGroup[candidate.group];
+        if (own.second.empty() || SameOrBetter(score, own.first, candidate.code, own.second))
+            own = {score, candidate.code};
         // Compare shares, so that readings with different numbers of attested
         // slots (two genders of one lemma) compare fairly; then more evidence;
         // then the reading the lexicon lists first; then the simpler code.
@@ -153,6 +167,10 @@ FitResult FitBest(FitLanguage language, FitPos pos, std::string_view lemma,
             bestGroupRank = rank;
         }
     }
+    for (const auto& [group, own] : bestOfGroup)
+        if (group != best.group && own.first.matched == best.score.matched &&
+            own.first.attested == best.score.attested && own.second != best.code)
+            best.equallyGood.push_back(group + "=" + own.second);
     return best;
 }
 

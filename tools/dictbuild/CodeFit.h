@@ -100,6 +100,9 @@ struct FitResult {
     std::string group;
     FitScore score;
     bool fitted = false; // false: no candidate or no attested form; code is the rule's default
+    // Other readings (groups) whose best code fits exactly as well, as "group=code":
+    // the forms cannot tell them apart, so the choice is the lexicon's order.
+    std::vector<std::string> equallyGood;
 };
 
 // Fits the best candidate: the highest share of attested slots reproduced; on a

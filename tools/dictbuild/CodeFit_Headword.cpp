@@ -86,7 +86,14 @@ CodedHeadword Finish(const Headword& h, const FitResult& fit, const std::string&
         out.code = fit.code;
         out.score = fit.score;
         out.fitted = true;
-        if (fit.score.Share() < kNearFit) out.note = PercentNote(fit.score);
+        if (fit.score.Share() < kNearFit) {
+            out.note = PercentNote(fit.score);
+        } else if (!fit.equallyGood.empty()) {
+            // The forms fit two readings (a gender, a lexeme) equally: the first listed was kept.
+            std::string others;
+            for (const std::string& g : fit.equallyGood) others += (others.empty() ? "" : ", ") + g;
+            out.note = "fits " + fit.group + " and " + others + " equally; kept the first";
+        }
     } else {
         out.code = fallback;
         out.note = missingNote;
