@@ -24,6 +24,10 @@ int RunPronounce(const Args& args, ToolIo& io);
 int RunLookup(const Args& args, ToolIo& io);
 int RunForms(const Args& args, ToolIo& io);
 
+// -- dictionary build: build-dict, coverage
+int RunBuildDict(const Args& args, ToolIo& io);
+int RunCoverage(const Args& args, ToolIo& io);
+
 namespace {
 
 constexpr ToolCommand kCommands[] = {
@@ -109,6 +113,27 @@ constexpr ToolCommand kCommands[] = {
      "A capital first letter or a word in capitals may match a lower-case form.\n"
      "Exit status 1 when the form is neither found nor explained.\n",
      RunForms},
+
+    // -- dictionary build: build-dict, coverage
+    {"build-dict", "build the coded dictionary files from the lexicon sources",
+     "usage: pramik2-tool build-dict --lexicon DIR --out DIR [--forms DIR]\n"
+     "Reads the UTF-8 lexicon sources of DIR (pl-ru.tsv, ru-pl.tsv, core-pl-ru.tsv,\n"
+     "core-ru-pl.tsv, pl-codes.tsv, ru-codes.tsv, names.tsv) and the inflection lists\n"
+     "pl-forms.tsv and ru-forms.tsv (uncompressed; from --forms DIR, else the lexicon\n"
+     "folder) and writes the coded files ruspol2.sg, polrus2.sg, rus2.so, pol2.so,\n"
+     "ruspol2.snw and polrus2.snw into --out. Missing optional sources are skipped.\n"
+     "Exits 1 when a glossary is missing or a file cannot be written or searched.\n",
+     RunBuildDict},
+    {"coverage", "share of the words of a text that have a dictionary entry",
+     "usage: pramik2-tool coverage --dir ru-pl|pl-ru [--program DIR] [--top N] [--missing] FILE\n"
+     "Counts the words of FILE (UTF-8 text in the language the direction translates\n"
+     "from) whose lemma, through the word-form index, or whose own text has an entry\n"
+     "in the main dictionary of the direction, and prints the share. A file of one\n"
+     "word per line (maybe followed by a count) is a frequency list: each listed\n"
+     "word counts once, the first N with --top. --missing prints the words without\n"
+     "an entry. The files come from the program folder (--program, else\n"
+     "PRAMIK2_PROGRAM_DIR, else share/pramik2 above the executable).\n",
+     RunCoverage},
 
 };
 
