@@ -289,6 +289,42 @@ TEST_F(DictBuild, BuildsTheSixFilesFromATinyLexicon) {
     EXPECT_FALSE(index.FindFormReferences("psa", at));
 }
 
+// A form of two lemmas: the word list decides which leads; without one the
+// lemma with more senses does.
+TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "mama\t1\tn\tf\t1\t\tма́ма\n"
+                           "mama\t1\tn\tf\t2\t\tмать\n"
+                           "mieć\t1\tv\timperf\t1\t\tиме́ть\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "mama\tmam\tsubst:pl:gen:f\n"
+                              "mieć\tmam\tverb:fin:sg:pri:imperf\n");
+    struct Case {
+        std::string wordList, lemma;
+        int type;
+    } cases[] = {{"", "mama", 55}, {"mieć\nmama\n", "mieć", 101}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir_ / "pl-freq.txt");
+        if (!c.wordList.empty()) WriteFile("pl-freq.txt", c.wordList);
+        BuildReport report;
+        std::string error;
+        const std::string out = (dir_ / "out").string();
+        ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+        TLinieSlownika lines;
+        ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
+        TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
+        index.BindLines(&lines);
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences("mam", at));
+        ASSERT_EQ(index.References.Count(), 2);
+        EXPECT_EQ(index.References.GetItem(0)->Lemma, Engine(c.lemma, 0)) << c.wordList;
+        EXPECT_EQ(index.References.GetItem(0)->Code1, c.type);
+        EXPECT_EQ(index.References.GetItem(0)->Priority, 70);
+        EXPECT_EQ(index.References.GetItem(1)->Priority, 50);
+    }
+}
+
 TEST_F(DictBuild, MissingGlossaryIsAnError) {
     WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
     BuildReport report;

@@ -163,6 +163,9 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         !WriteDictionaryFile((out / kRusPolMain).string(), std::move(ruMain), FileKind::Main, 6, error))
         return false;
 
+    // Optional word lists, commonest first, rank the lemmas of ambiguous forms.
+    if (exists(lex / "pl-freq.txt")) polish.LoadRanks((lex / "pl-freq.txt").string());
+    if (exists(lex / "ru-freq.txt")) russian.LoadRanks((lex / "ru-freq.txt").string());
     std::vector<std::string> plIndex = BuildIndexLines((forms / "pl-forms.tsv").string(), polish, skipped);
     std::vector<std::string> ruIndex = BuildIndexLines((forms / "ru-forms.tsv").string(), russian, skipped);
     report.indexLines[0] = static_cast<int>(plIndex.size());

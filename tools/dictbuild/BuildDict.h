@@ -3,7 +3,8 @@
 // BuildDictionaries reads the UTF-8 lexicon folder (glossaries pl-ru.tsv and
 // ru-pl.tsv, the hand-curated core-pl-ru.tsv and core-ru-pl.tsv, the fitted
 // codes pl-codes.tsv and ru-codes.tsv, the inflection lists pl-forms.tsv and
-// ru-forms.tsv, the proper names names.tsv) and writes the six coded files of
+// ru-forms.tsv, the proper names names.tsv, the optional word-frequency lists
+// pl-freq.txt and ru-freq.txt, one word per line, commonest first) and writes the six coded files of
 // the program folder. Files that are missing are skipped (a missing glossary
 // is an error); the core rows come first, so their senses lead their entries.
 #pragma once

@@ -58,6 +58,9 @@ bool IsPhrase(std::string_view s) {
     return s.find(' ') != std::string_view::npos;
 }
 
+// The byte of a Polish verb code that marks the reflexive verb ("... się").
+constexpr char kReflexiveMark = '\xF8';
+
 } // namespace
 
 Entry& EntrySet::EntryOf(const std::string& headword) {
@@ -95,6 +98,24 @@ std::vector<std::string> EntrySet::Lines() const {
     lines.reserve(entries.size());
     for (const Entry& e : entries) lines.push_back(EntryLine(e));
     return lines;
+}
+
+int EntrySet::RankOf(const std::string& headword) const {
+    const auto it = rank.find(PlainKey(headword, language));
+    return it == rank.end() ? 1 << 30 : it->second;
+}
+
+bool EntrySet::LoadRanks(const std::string& path) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(path, rows)) return false;
+    int n = 0;
+    for (const std::string& row : rows) {
+        std::string word;
+        const std::string_view first = std::string_view(row).substr(0, row.find_first_of("\t "));
+        if (first.empty() || !LexiconToEngine(first, language, word)) continue;
+        rank.emplace(PlainKey(word, language), ++n);
+    }
+    return true;
 }
 
 void EntrySet::DropEmpty() {
@@ -296,9 +317,14 @@ bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTab
             ++skipped;
             continue;
         }
+        // A reflexive verb stands under its verb, its code marked reflexive,
+        // so that the forms of the verb lead to it.
+        const bool reflexive = WordClassOfPos(pos) == 1 && pl.size() > 5 && pl.ends_with(" si\xEA");
+        if (reflexive) pl.resize(pl.size() - 4);
         std::string code(Field(f, cCode));
         if (code.empty()) code = plCodes.Find(pl, pos);
         if (code.empty()) code = IsPhrase(pl) ? "79" : DefaultPolishCode(pos, Field(f, cGram));
+        if (reflexive) code += kReflexiveMark;
         Sense sense;
         sense.government = std::string(Field(f, cGov));
         for (const std::string& item : SplitList(Field(f, cRu), ";")) {

@@ -26,8 +26,8 @@ bool IsParticipleType(int type) {
 }
 
 // Priorities of the references of one form. With one lemma all stay at 50.
-// Between lemmas, the lemma the form is the base form of, else the lemma with
-// the most senses, leads (70); a participle or verbal-noun reading beside a
+// Between lemmas, the lemma the form is the base form of, else the commonest,
+// leads (70); a participle or verbal-noun reading beside a
 // reading of another kind comes last (30), since it is seldom what is meant.
 void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t to, const EntrySet& entries) {
     std::set<std::string> lemmas;
@@ -37,15 +37,19 @@ void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t t
         (IsParticipleType(refs[i].type) ? participle : plain) = true;
     }
     if (lemmas.size() > 1) {
-        std::string best;
-        long bestScore = -1;
-        for (const std::string& l : lemmas) {
-            const long score =
-                (PlainKey(l, entries.language) == PlainKey(refs[from].form, entries.language) ? 1000000L
-                                                                                              : 0L) +
-                entries.SenseCount(l);
-            if (score > bestScore) bestScore = score, best = l;
-        }
+        // The lemma the form is the base form of, else the commonest lemma of
+        // the word list, else the one with the most senses.
+        const auto better = [&](const std::string& a, const std::string& b) {
+            const std::string form = PlainKey(refs[from].form, entries.language);
+            const bool baseA = PlainKey(a, entries.language) == form,
+                       baseB = PlainKey(b, entries.language) == form;
+            if (baseA != baseB) return baseA;
+            if (entries.RankOf(a) != entries.RankOf(b)) return entries.RankOf(a) < entries.RankOf(b);
+            return entries.SenseCount(a) > entries.SenseCount(b);
+        };
+        std::string best = *lemmas.begin();
+        for (const std::string& l : lemmas)
+            if (better(l, best)) best = l;
         for (std::size_t i = from; i < to; ++i)
             if (refs[i].lemma == best) refs[i].priority = 70;
     }

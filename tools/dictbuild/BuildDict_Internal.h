@@ -24,6 +24,12 @@ struct EntrySet {
     // Headword that a lemma of the inflection lists stands for, or empty.
     std::string HeadwordOfLemma(const std::string& lemma) const;
     int SenseCount(const std::string& headword) const;
+    // Frequency rank of headwords (1 the commonest), from an optional word list.
+    std::unordered_map<std::string, int> rank;
+    int RankOf(const std::string& headword) const;
+    // Reads a word list, one word per line (anything after a tab or space is
+    // ignored), commonest first; false when the file cannot be read.
+    bool LoadRanks(const std::string& path);
     std::vector<std::string> Lines() const;
     // Drops the entries that would give no line (no equivalent survived).
     void DropEmpty();

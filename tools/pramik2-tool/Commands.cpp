@@ -118,7 +118,8 @@ constexpr ToolCommand kCommands[] = {
     {"build-dict", "build the coded dictionary files from the lexicon sources",
      "usage: pramik2-tool build-dict --lexicon DIR --out DIR [--forms DIR]\n"
      "Reads the UTF-8 lexicon sources of DIR (pl-ru.tsv, ru-pl.tsv, core-pl-ru.tsv,\n"
-     "core-ru-pl.tsv, pl-codes.tsv, ru-codes.tsv, names.tsv) and the inflection lists\n"
+     "core-ru-pl.tsv, pl-codes.tsv, ru-codes.tsv, names.tsv, the word lists pl-freq.txt\n"
+     "and ru-freq.txt that rank lemmas, commonest first) and the inflection lists\n"
      "pl-forms.tsv and ru-forms.tsv (uncompressed; from --forms DIR, else the lexicon\n"
      "folder) and writes the coded files ruspol2.sg, polrus2.sg, rus2.so, pol2.so,\n"
      "ruspol2.snw and polrus2.snw into --out. Missing optional sources are skipped.\n"
