@@ -58,6 +58,19 @@ void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t t
             if (IsParticipleType(refs[i].type)) refs[i].priority = 30;
 }
 
+// The word classes of an entry's codes; 0 (take any reading) when a code is
+// a phrase or names no class.
+TZbiorKlas WordClassesOf(const EntrySet& entries, const std::string& headword) {
+    TZbiorKlas set = 0;
+    const Entry& e = entries.entries[entries.byHeadword.at(headword)];
+    for (const SubRecord& r : e.subRecords) {
+        const int cls = WordClassOfCode(r.code, entries.language, true, false);
+        if (cls == 13 || cls == 12 || cls == 27) return 0;
+        set |= WordClassBit(cls);
+    }
+    return set;
+}
+
 } // namespace
 
 std::vector<std::string> BuildIndexLines(const std::string& formsPath, const EntrySet& entries,
@@ -104,7 +117,14 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
     std::vector<Reference> refs;
     std::set<std::string> indexedLemmas;
     for (const auto& [key, reading] : readings) {
-        for (int type : reading.AllTypes()) refs.push_back(Reference{key.first, type, key.second, 50});
+        // Readings of a homograph of another part of speech ("dobry" as a
+        // noun) would lead the engine to a sub-record the entry lacks.
+        const TZbiorKlas classes = WordClassesOf(entries, key.second);
+        std::vector<int> types = reading.AllTypes(), kept;
+        for (int type : types)
+            if (classes == 0 || (WordClassSetOfNumber(type, language) & classes) != 0) kept.push_back(type);
+        for (int type : kept.empty() ? types : kept)
+            refs.push_back(Reference{key.first, type, key.second, 50});
         indexedLemmas.insert(key.second);
     }
     // A headword the lists do not inflect is indexed as itself, with the type
