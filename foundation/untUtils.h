@@ -20,3 +20,4 @@
 #include "foundation/untUtils_Russian.h"
 
 // -- registry, stream and file helpers
+#include "foundation/untUtils_Registry.h"

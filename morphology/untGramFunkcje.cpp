@@ -1,5 +1,6 @@
 #include "morphology/untGramFunkcje.h"
 
+#include "dictionary/untInfoZnacznik.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Numbers.h"
@@ -261,8 +262,10 @@ void MarkSlotsInSentencePair(std::string& sentence, std::string& translation) {
             }
         if (found == 0) continue;
 
+        // The token is escaped: a '"' or '>' in it would end the tag early
+        // and corrupt the archived line.
         std::string marker = "<info tekst=\"";
-        marker.append(token).append("\" typ=\"").append(kind).append("\">");
+        marker.append(EscapeSlotText(token)).append("\" typ=\"").append(kind).append("\">");
         Delete(sentence, start, Length(token));
         Insert(marker, sentence, start);
         sp = start + Length(marker);

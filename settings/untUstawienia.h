@@ -23,6 +23,11 @@
 #include "foundation/ByteSet.h"
 
 namespace pramik2 {
+class Registry;
+class InstanceMessage;
+} // namespace pramik2
+
+namespace pramik2 {
 
 class TTransUstawienia;
 
@@ -125,6 +130,12 @@ class TProfileTekstu {
     // Selects exactly the profiles whose Kod is in the set.
     void SelectByCodes(const ByteSet& codes);
 
+    // The profiles stored under the key as subkeys "Profil0", "Profil1"...;
+    // loading stops at the first missing subkey and keeps what it read.
+    void LoadFromRegistry(std::string_view key);
+    // Rewrites the subkeys whole; false when the store could not be written.
+    bool SaveToRegistry(std::string_view key);
+
   private:
     std::vector<std::unique_ptr<TProfilTekstu>> items_;
     TProfilTekstu* last_ = nullptr;
@@ -168,6 +179,126 @@ class TFormatyPlikow {
     std::vector<std::unique_ptr<TFormatPliku>> items_;
 };
 
+// One user dictionary of a direction.
+struct TSlownikUzytkownika {
+    std::string Lokalizacja; // the file path
+    std::string Opis;        // the description shown to the user
+    bool BuiltIn = false;    // the built-in default dictionary
+};
+
+// Result codes of the list operations (LastError).
+inline constexpr std::int32_t kSlownikBrakBledu = 0;
+inline constexpr std::int32_t kSlownikJuzJest = 1;   // the path is already in the list
+inline constexpr std::int32_t kSlownikChroniony = 2; // the default dictionary cannot be removed
+inline constexpr std::int32_t kSlownikBladPliku = 3; // the file cannot be created or copied
+
+// The user dictionaries of one direction, one of them current. Paths compare
+// without regard to case (LowerCase1250). The default dictionary of the
+// direction (DefaultPath, set by LoadFromRegistry) is never removed.
+class TSlownikiUzytkownika {
+  public:
+    TSlownikiUzytkownika() = default;
+    TSlownikiUzytkownika(const TSlownikiUzytkownika& other);
+    TSlownikiUzytkownika& operator=(const TSlownikiUzytkownika& other);
+    TSlownikiUzytkownika(TSlownikiUzytkownika&&) noexcept = default;
+    TSlownikiUzytkownika& operator=(TSlownikiUzytkownika&&) noexcept = default;
+
+    TSlownikUzytkownika* GetItem(int index); // null outside the list
+    const TSlownikUzytkownika* GetItem(int index) const;
+    int Count() const { return static_cast<int>(items_.size()); }
+    int Add();              // an empty item; its index
+    bool Insert(int index); // an empty item at 0..Count
+    bool Delete(int index); // false outside the list
+    void Clear();           // also Biezacy = -1, LastError = 0
+
+    int IndexOfPath(std::string_view path) const;
+    // Whether a file can be written at the path. An existing file is opened
+    // for appending and left exactly as it was; a new one is created empty
+    // and removed again.
+    static bool CanCreateFile(std::string_view path);
+
+    bool AddDictionary(std::string_view path, std::string_view description, bool skipTest);
+    bool AddDictionaryW(std::u16string_view path, std::u16string_view description, bool skipTest);
+    // Moves the item to a new path, copying its file there. The old file is
+    // removed only once the copy reads back equal; when the copy fails the
+    // list and both files stay as they were (LastError 3).
+    bool ChangeDictionary(int index, std::string_view newPath, std::string_view newDescription);
+    bool ChangeDictionaryW(int index, std::u16string_view newPath, std::u16string_view newDescription);
+    // Removes the item (and its file unless keepFile). Biezacy keeps naming
+    // the same dictionary; when the current one goes, the default becomes
+    // current (the caller loads it: SelectUserDictionary with force). The
+    // default dictionary is refused (LastError 2).
+    bool DeleteDictionary(int index, bool keepFile);
+
+    void LoadFromRegistry(std::string_view key, std::string_view defaultPath,
+                          std::string_view defaultDescription);
+    // False when the store could not be written.
+    bool SaveToRegistry(std::string_view key);
+
+    std::int32_t Biezacy = -1;
+    std::int32_t LastError = kSlownikBrakBledu;
+    std::string DefaultPath; // the default dictionary of the direction
+
+  private:
+    bool IsProtected(int index) const;
+    std::vector<std::unique_ptr<TSlownikUzytkownika>> items_;
+};
+
+// Lines in the item's file: 0 when there is no file, -1 when it cannot be read.
+int UserDictionaryLineCount(const TSlownikUzytkownika& item);
+
+// How a dictionary load ended.
+enum class TDictionaryLoadResult { Ok, OutOfMemory, Failed };
+
+// The dictionary file set as the settings see it. Loading the settings loads
+// the dictionaries of the direction, and the dictionaries read the settings;
+// this interface keeps the settings free of the dictionary classes. The file
+// set installs its implementation at start-up (InstallDictionaryLoader).
+//
+// Contract: called on the main thread only. A list whose file failed to load
+// is marked by the loader, and the Save operations never write over that
+// file (they return false for it and go on with the others). Results say
+// whether everything asked for worked; failures are not thrown.
+class IDictionaryLoader {
+  public:
+    virtual ~IDictionaryLoader() = default;
+    // Every dictionary of the current direction (of both with bothDirections),
+    // the given user dictionary and the lists in the data folder.
+    virtual TDictionaryLoadResult LoadDictionaries(bool bothDirections, std::string_view userDictionaryPath,
+                                                   std::string_view dataFolder) = 0;
+    virtual TDictionaryLoadResult LoadUserDictionary(std::string_view path) = 0;
+    virtual bool SaveUserDictionary(std::string_view path) = 0;
+    // The user dictionary, the sentence archive and the untranslated words.
+    virtual bool SaveSentenceLists(std::string_view userDictionaryPath, std::string_view dataFolder) = 0;
+};
+
+// Installs the loader (null: one that loads and saves nothing, successfully).
+void InstallDictionaryLoader(std::unique_ptr<IDictionaryLoader> loader);
+IDictionaryLoader& DictionaryLoader();
+
+// Where the settings show a failure the user must hear about (the question
+// dialog in the program). Without a hook the text goes to ReportError.
+using TSettingsMessageHook = std::function<void(const std::string& text)>;
+void SetSettingsMessageHook(TSettingsMessageHook hook);
+void ShowSettingsMessage(const std::string& text);
+
+// Interface text ids of the cached slots of Texts (TextsW has these and then
+// kTextsWExtraIds); 0 marks a slot left empty.
+extern const std::array<int, 84> kTextsIds;
+inline constexpr std::array<int, 3> kTextsWExtraIds = {142, 144, 145};
+// The slot of an id in Texts, or -1.
+int TextSlotOf(int id);
+
+// A font's stored values: prefix + "Name", "Size", "Charset", "Style", "Colour".
+inline constexpr int kFontName = 1;
+inline constexpr int kFontSize = 2;
+inline constexpr int kFontCharset = 4;
+inline constexpr int kFontStyle = 8;
+inline constexpr int kFontColour = 16;
+// Read the values the flags name that exist in the open key.
+void LoadFontFromRegistry(Registry& reg, TFontRecord& font, std::string_view prefix, int flags);
+void SaveFontToRegistry(Registry& reg, const TFontRecord& font, std::string_view prefix, int flags);
+
 // Default document suffixes by language code.
 inline constexpr std::array<std::string_view, 8> DefaultExtensions = {"_pl", "_en", "_fr", "_de",
                                                                       "_it", "_es", "_ru", "_hu"};
@@ -201,6 +332,77 @@ class TTransUstawienia {
     bool IsTargetLanguage(int language) const;
     // 1 the target language; any other side the source language.
     std::uint8_t LanguageOfSide(int side) const;
+
+    // -- storage in the registry store (untUstawienia_Rejestr*.cpp)
+    //
+    // A value of the wrong type is skipped (the field keeps its value) and
+    // the rest are read or written; any other failure ends that load or save
+    // quietly. The saves return false when the store could not be written.
+    void LoadAll(bool full);
+    void LoadAllDictionaryWindow(bool full);
+    bool SaveAll();
+    bool SaveAllDictionaryWindow();
+    void LoadFromRegistry(bool full);
+    bool SaveToRegistry();
+    void LoadDictionaryWindowSettings(bool full);
+    bool SaveDictionaryWindowSettings();
+    void LoadNotices();
+    bool SaveNotices();
+    void LoadKeyboardMaps(Registry& reg);
+    void SaveKeyboardMaps(Registry& reg);
+    // FormatTekstuIn when the source language is Russian, else 0.
+    std::uint8_t GetFormatTekstuIn() const;
+    void SetFormatTekstuIn(std::uint8_t format);
+
+    // -- events and the interface language (untUstawienia_Zdarzenia.cpp)
+    void AddAfterLoadListener(TObjProc callback);
+    void AddBeforeSaveListener(TObjProc callback);
+    void AddLanguageListener(TObjProc callback);
+    void AddBeforeUserDictionaryListener(TObjProc callback);
+    void AddAfterUserDictionaryListener(TObjProc callback);
+
+    void SetTrybPracy(std::uint8_t value);
+    void SetPasekNarzedziowy(bool value);
+    void SetIkonyGraficzne(bool value);
+    void SetPasekLitery(bool value);
+    void SetWidokPoziomy(bool value);
+    void SetSlownikWOknie(std::uint8_t value);
+    void SetNaWierzchu(bool value);
+    void SetJezykInterfejsu(std::uint8_t language);
+    void SetLiteryPodobne(bool value);
+    void SetAutozapis(bool value);
+    void SetAutozapisTimeMin(std::int32_t minutes);
+    // Stores the switch; registering the key with the desktop is the windows'.
+    void SetHotKeyWlaczony(bool value);
+
+    void ApplyInterfaceLanguage();
+    void LoadTexts();
+    void SelectHelpFile();
+    void SwapDirection();
+    void SwapDirectionDictionaryWindow();
+
+    // Another running instance (or this one) changed a user dictionary. own
+    // tells this instance's own broadcast coming back; it is never reloaded.
+    void UserDictionaryChangedMessage(int product, int senderMode, int dictionaryNumber, bool own);
+    // The receive side of the instance channel: "TransDodajDoSU" and
+    // "TransUsunZSU" go to UserDictionaryChangedMessage, others are ignored.
+    void HandleInstanceMessage(const InstanceMessage& message);
+    // Hands what has arrived on the program's instance channel
+    // (InstanceMessagesService) to HandleInstanceMessage, on the calling
+    // (main) thread; how many messages there were.
+    int DispatchInstanceMessages();
+    // Tells every running instance that the current user dictionary changed
+    // (added is true for "TransDodajDoSU"); how many instances it reached.
+    int BroadcastUserDictionaryChange(bool added);
+
+    // -- the user dictionary list (untUstawienia_SlownikiUz.cpp)
+    std::string UserDictionaryPath() const;
+    // The default dictionary of the current mode and its description.
+    std::string DefaultUserDictionaryPath() const;
+    void LoadUserDictionaries();
+    bool SaveUserDictionaries();
+    void SelectUserDictionary(int index, bool force, bool saveCurrent);
+    void SetSlownikTranslatora(bool value);
 
     // -- 1. flags at the head of the object
     bool OwnBroadcastPending = false;
@@ -243,6 +445,7 @@ class TTransUstawienia {
     // -- 5. owned lists
     std::vector<std::string> RecentFiles; // at most 4, most recent first
     TProfileTekstu Profiles;
+    TSlownikiUzytkownika UserDictionaries;
 
     // -- 6. keyboard input state
     bool KeyConsumed = false;
@@ -437,7 +640,8 @@ class TTransUstawienia {
     TFormatyPlikow SaveFormats;
     std::string CyrillicFontName;
     std::string InterfaceFontName;
-    std::string DataFolderPath; // per-user data folder, with a trailing separator
+    std::string DataFolderPath;      // per-user data folder, with a trailing separator
+    std::string ApplicationHelpFile; // set by SelectHelpFile for WinHelp files only
 
     // -- 20. cached interface texts
     TTeksty Texts;
@@ -465,6 +669,10 @@ class TTransUstawienia {
     TFontCharsetQuery FontHasCharset;
 
   private:
+    // Calls the callbacks present when it starts, in order; one added
+    // meanwhile waits for the next time.
+    static void FireListeners(const TObjProcArray& listeners);
+    void ReportDictionaryLoad(TDictionaryLoadResult result);
     void AddMissingDefaultProfiles();
     void SetFontDefaults();
     void ResetOneDocument(int side);

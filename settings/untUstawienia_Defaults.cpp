@@ -21,6 +21,7 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
     TTransUstawienia fresh;
     fresh.AppLog = std::move(AppLog);
     fresh.Profiles = std::move(Profiles);
+    fresh.UserDictionaries = std::move(UserDictionaries);
     fresh.OnTrybPracyChange = std::move(OnTrybPracyChange);
     fresh.OnPasekNarzedziowyChange = std::move(OnPasekNarzedziowyChange);
     fresh.OnIkonyGraficzneChange = std::move(OnIkonyGraficzneChange);
@@ -52,6 +53,7 @@ void TTransUstawienia::SetDefaults(const std::vector<std::string>& params) {
         if (allowed & (1u << v)) WorkModes.push_back(TTrybRecord{static_cast<std::uint8_t>(v), {}, {}});
 
     LoadInterfaceLanguage();
+    LoadTexts();
     TestFlags.set(1);
 
     // The dictionary window runs hidden when started with "/m" as its first

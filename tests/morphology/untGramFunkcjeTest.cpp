@@ -183,6 +183,9 @@ TEST(GramFunkcje, MarkSlotsInSentencePair) {
         {"x 12 y", "112 12", "x " + n12 + " y", "112 " + n12},
         {"", "12", "", "12"},
         {"?!", "", "?!", ""},
+        // a '"' or '>' in a name is escaped, so the tag still ends where it should
+        {"x Ab\"c>d y", "Ab\"c>d", "x " + marker("Ab&quot;c&gt;d", "%propname%") + " y",
+         marker("Ab&quot;c&gt;d", "%propname%")},
     };
     for (const auto& c : cases) {
         std::string sentence = c.sentence, translation = c.translation;

@@ -16,6 +16,7 @@ int RunSort(const Args& args, ToolIo& io);
 int RunTranslit(const Args& args, ToolIo& io);
 
 // -- registry
+int RunRegistry(const Args& args, ToolIo& io);
 
 // -- Russian: pronounce
 int RunPronounce(const Args& args, ToolIo& io);
@@ -23,6 +24,9 @@ int RunPronounce(const Args& args, ToolIo& io);
 // -- dictionary: lookup, forms
 int RunLookup(const Args& args, ToolIo& io);
 int RunForms(const Args& args, ToolIo& io);
+
+// -- phonetic
+int RunPhonetic(const Args& args, ToolIo& io);
 
 // -- dictionary build: build-dict, coverage
 int RunBuildDict(const Args& args, ToolIo& io);
@@ -63,6 +67,18 @@ constexpr ToolCommand kCommands[] = {
      RunTranslit},
 
     // -- registry
+    {"registry", "read and edit the settings store",
+     "usage: pramik2-tool registry get KEY NAME\n"
+     "       pramik2-tool registry set KEY NAME VALUE\n"
+     "       pramik2-tool registry delete KEY [NAME]\n"
+     "       pramik2-tool registry list KEY\n"
+     "KEY is a full path such as HKEY_CURRENT_USER\\SOFTWARE\\Zelvia\\Morvek2 (HKCU, HKLM, HKCR\n"
+     "also do). VALUE is a text, or dword:N for a number. get prints a text as it is and a\n"
+     "number as dword:N; delete without NAME deletes the key with all its subkeys; list\n"
+     "prints the subkeys (ending in a backslash) and then NAME<TAB>VALUE per value, @ for\n"
+     "the unnamed one. The store is in $PRAMIK2_CONFIG_DIR, else $XDG_CONFIG_HOME/Pramik2.\n"
+     "Exit status 1 when the key or value is missing.\n",
+     RunRegistry},
 
     // -- morphology
     {"paradigm", "print every form of a lemma's paradigm",
@@ -113,6 +129,18 @@ constexpr ToolCommand kCommands[] = {
      "A capital first letter or a word in capitals may match a lower-case form.\n"
      "Exit status 1 when the form is neither found nor explained.\n",
      RunForms},
+
+    // -- phonetic
+    {"phonetic", "convert Russian typed by ear into the internal transliteration",
+     "usage: pramik2-tool phonetic [--program-dir D] TEXT\n"
+     "Reads TEXT (UTF-8) as Russian typed with Polish letters as it is heard, and prints\n"
+     "the internal transliteration the phonetic input makes of it, in Cyrillic with\n"
+     "U+0301 after a stressed vowel. A reading of a word is accepted when the Russian\n"
+     "dictionaries of the program folder know it (D, else $PRAMIK2_PROGRAM_DIR, else the\n"
+     "installed one): the word-form index rus2.so, the main dictionary ruspol2.sg and the\n"
+     "whole-word list rus.str. A word that no dictionary knows in any reading stays as\n"
+     "typed (and is shown letter by letter in Cyrillic).\n",
+     RunPhonetic},
 
     // -- dictionary build: build-dict, coverage
     {"build-dict", "build the coded dictionary files from the lexicon sources",

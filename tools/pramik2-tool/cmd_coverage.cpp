@@ -8,6 +8,7 @@
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
+#include "platform/Folders.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/ToolCommand.h"
 
@@ -42,11 +43,14 @@ std::vector<std::u16string> Words(std::u16string_view text) {
     return words;
 }
 
-// The program folder: --program, else $PRAMIK2_PROGRAM_DIR, else the share
-// folder of the install or of the build tree.
+// The program folder: --program, else the program's own (PRAMIK2_PROGRAM_DIR,
+// else share/pramik2 beside the executable's folder), else the nearest
+// share/pramik2 above the executable, where the build tree keeps the files.
 std::string FindProgramFolder(const std::string& given) {
     if (!given.empty()) return given;
     if (const char* env = std::getenv("PRAMIK2_PROGRAM_DIR"); env && *env) return env;
+    if (const std::string own = ProgramFolder(); !own.empty() && std::filesystem::exists(own + "pol2.so"))
+        return own;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};

@@ -1,0 +1,99 @@
+#include "platform/Folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace pramik2 {
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+// A base directory variable is only meaningful when it is absolute; a relative
+// one is ignored, as the base directory convention asks.
+std::string AbsoluteEnv(const char* name) {
+    std::string v = Env(name);
+    if (v.empty() || v.front() != '/') return {};
+    return v;
+}
+
+std::string Join(const std::string& base, std::string_view name) {
+    if (base.empty()) return {};
+    return WithTrailingSlash(WithTrailingSlash(base) + std::string(name));
+}
+
+} // namespace
+
+std::string WithTrailingSlash(std::string_view path) {
+    if (path.empty()) return {};
+    std::string s(path);
+    if (s.back() != '/') s += '/';
+    return s;
+}
+
+std::string HomeFolder() {
+    return WithTrailingSlash(AbsoluteEnv("HOME"));
+}
+
+std::string UserDataHome() {
+    std::string v = AbsoluteEnv("XDG_DATA_HOME");
+    if (!v.empty()) return WithTrailingSlash(v);
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + ".local/share/";
+}
+
+std::string UserConfigHome() {
+    std::string v = AbsoluteEnv("XDG_CONFIG_HOME");
+    if (!v.empty()) return WithTrailingSlash(v);
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + ".config/";
+}
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    return WithTrailingSlash(exe.parent_path().string());
+}
+
+std::string ProgramFolder() {
+    std::string v = Env("PRAMIK2_PROGRAM_DIR");
+    if (!v.empty()) return WithTrailingSlash(v);
+    const std::string exe = ExecutableFolder();
+    if (exe.empty()) return {};
+    std::error_code ec;
+    auto share =
+        std::filesystem::weakly_canonical(std::filesystem::path(exe) / ".." / "share" / "pramik2", ec);
+    if (ec) share = std::filesystem::path(exe) / ".." / "share" / "pramik2";
+    return WithTrailingSlash(share.string());
+}
+
+std::string UserDataFolderFor(std::string_view folderName) {
+    std::string v = Env("PRAMIK2_DATA_DIR");
+    if (!v.empty()) return WithTrailingSlash(v);
+    return Join(UserDataHome(), folderName);
+}
+
+std::string UserDataFolder() {
+    return UserDataFolderFor(kDataFolderName);
+}
+
+std::string ConfigFolder() {
+    std::string v = Env("PRAMIK2_CONFIG_DIR");
+    if (!v.empty()) return WithTrailingSlash(v);
+    return Join(UserConfigHome(), kDataFolderName);
+}
+
+bool ForceFolders(std::string_view path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    const std::filesystem::path p{std::string(path)};
+    std::filesystem::create_directories(p, ec);
+    return std::filesystem::is_directory(p, ec);
+}
+
+} // namespace pramik2

@@ -1,0 +1,43 @@
+// Safe saving of the user's files (user dictionaries, the sentence archive,
+// the untranslated words).
+//
+// A save never leaves a half-written file behind: the text goes to a
+// temporary file in the same folder, is flushed to disk, and is then renamed
+// over the old file. A reader, or the next start after a crash, sees either
+// the old file or the new one, never a mixture. A save that fails leaves the
+// old file as it was and says so; it is never reported as a success.
+//
+// Failures are described in SaveResult::Message and, for the callers that
+// want it, passed on through ReportError (platform/ErrorReport.h): the program
+// installs a hook that shows them, a headless client drops them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2 {
+
+struct SaveResult {
+    bool Ok = true;
+    std::string Message; // empty on success
+    explicit operator bool() const { return Ok; }
+};
+
+// Writes the lines, each ended by "\r\n" (the line break of the dictionary
+// files), to path through a temporary file and a rename. The folder must
+// exist. The file mode of an existing file is kept; a new file gets 0644.
+SaveResult WriteLinesAtomically(const std::string& path, const std::vector<std::string_view>& lines);
+
+// Deletes the file; a file that does not exist counts as deleted.
+SaveResult DeleteFileIfExists(const std::string& path);
+
+// A test hook run after the temporary file is complete and flushed and before
+// it is renamed over the target. Returning false stands for the process dying
+// at that point: the writer stops there, leaves the temporary file behind as a
+// crash would, and reports failure. An empty function removes the hook.
+using SaveInterruptHook = std::function<bool(const std::string& path)>;
+void SetSaveInterruptHook(SaveInterruptHook hook);
+
+} // namespace pramik2

@@ -1,0 +1,233 @@
+// Events of the settings object: listener lists, the setters that fire the
+// single events, the interface language and its cached texts, the direction
+// swap and the messages by which running instances report a changed user
+// dictionary.
+#include <filesystem>
+
+#include "foundation/untStaleApp.h"
+#include "foundation/untTransTeksty.h"
+#include "foundation/untUtils_Registry.h"
+#include "foundation/untUtils_Text.h"
+#include "platform/InstanceMessages.h"
+#include "settings/untUstawienia.h"
+
+namespace pramik2 {
+
+namespace {
+
+constexpr int kWorkModeNameBase = 713;
+
+void Fire(const TSettingsEvent& event, TTransUstawienia& sender) {
+    if (event) event(sender);
+}
+
+bool EndsWithHlp(std::string_view name) {
+    const std::string lower = LowerCase1250(name);
+    return lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".hlp") == 0;
+}
+
+bool TranslatorOrDictionaryMode(int mode) {
+    return mode == 1 || mode == 2 || mode == 5 || mode == 6;
+}
+
+} // namespace
+
+// clang-format off
+const std::array<int, 84> kTextsIds = {
+    21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+    101, 102, 103, 104, 105, 138,
+    106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 127,
+    117, 118, 119, 120, 125, 126, 130, 131, 135, 121, 122, 123, 124,
+    353, 354, 410, 411, 460, 459, 473, 472, 462, 461, 435, 436, 464, 463, 1435, 1436, 467, 466,
+    11, 12, 13, 17, 19, 42, 49, 0,
+    14, 15, 16, 18, 20, 43, 50, 0,
+    128, 129, 132, 133, 134, 136, 137,
+};
+// clang-format on
+
+int TextSlotOf(int id) {
+    if (id <= 0) return -1;
+    for (std::size_t i = 0; i < kTextsIds.size(); ++i)
+        if (kTextsIds[i] == id) return static_cast<int>(i);
+    return -1;
+}
+
+void TTransUstawienia::FireListeners(const TObjProcArray& listeners) {
+    const std::size_t count = listeners.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // A copy: a callback that registers another one may move the list.
+        const TObjProc callback = listeners[i];
+        if (callback) callback();
+    }
+}
+
+void TTransUstawienia::AddAfterLoadListener(TObjProc callback) {
+    AfterLoadListeners.push_back(std::move(callback));
+}
+void TTransUstawienia::AddBeforeSaveListener(TObjProc callback) {
+    BeforeSaveListeners.push_back(std::move(callback));
+}
+void TTransUstawienia::AddLanguageListener(TObjProc callback) {
+    LanguageListeners.push_back(std::move(callback));
+}
+void TTransUstawienia::AddBeforeUserDictionaryListener(TObjProc callback) {
+    BeforeUserDictionaryListeners.push_back(std::move(callback));
+}
+void TTransUstawienia::AddAfterUserDictionaryListener(TObjProc callback) {
+    AfterUserDictionaryListeners.push_back(std::move(callback));
+}
+
+void TTransUstawienia::SetTrybPracy(std::uint8_t value) {
+    if (value >= 32 || (AllowedWorkModes(AppId) & (1u << value)) == 0) return;
+    TrybPracy = value;
+    Fire(OnTrybPracyChange, *this);
+}
+
+void TTransUstawienia::SetPasekNarzedziowy(bool value) {
+    if (AppId == 5) return;
+    PasekNarzedziowy = value;
+    Fire(OnPasekNarzedziowyChange, *this);
+}
+
+void TTransUstawienia::SetIkonyGraficzne(bool value) {
+    if (AppId == 5 || AppId == 9 || (AppId >= 12 && AppId <= 15)) return;
+    IkonyGraficzne = value;
+    Fire(OnIkonyGraficzneChange, *this);
+}
+
+void TTransUstawienia::SetPasekLitery(bool value) {
+    PasekLitery = value;
+    Fire(OnPasekLiteryChange, *this);
+}
+
+void TTransUstawienia::SetWidokPoziomy(bool value) {
+    if (AppId == 5) return;
+    WidokPoziomy = value;
+    Fire(OnLayoutChange, *this);
+}
+
+void TTransUstawienia::SetSlownikWOknie(std::uint8_t value) {
+    if (AppId == 5) return;
+    SlownikWOknie = value;
+    Fire(OnLayoutChange, *this);
+}
+
+void TTransUstawienia::SetNaWierzchu(bool value) {
+    NaWierzchu = value;
+    Fire(OnNaWierzchuChange, *this);
+}
+
+void TTransUstawienia::SetJezykInterfejsu(std::uint8_t language) {
+    if (language == JezykInterfejsu) return;
+    JezykInterfejsu = (AppId == 10 || AppId == 14) ? DefaultInterfaceLanguage : language;
+    InterfaceLanguage = JezykInterfejsu;
+    ApplyInterfaceLanguage();
+}
+
+void TTransUstawienia::SetLiteryPodobne(bool value) {
+    if (value == LiteryPodobne) return;
+    LiteryPodobne = value;
+    ApplyInterfaceLanguage();
+}
+
+void TTransUstawienia::SetAutozapis(bool value) {
+    Autozapis = value;
+    Fire(OnAutozapisChange, *this);
+}
+
+void TTransUstawienia::SetAutozapisTimeMin(std::int32_t minutes) {
+    AutozapisTimeMin = minutes;
+    Fire(OnAutozapisChange, *this);
+}
+
+void TTransUstawienia::SetHotKeyWlaczony(bool value) {
+    HotKeyWlaczony = value;
+}
+
+void TTransUstawienia::LoadTexts() {
+    Texts.assign(kTextsIds.size(), std::string());
+    TextsW.assign(kTextsIds.size() + kTextsWExtraIds.size(), std::u16string());
+    for (std::size_t i = 0; i < kTextsIds.size(); ++i) {
+        if (kTextsIds[i] == 0) continue;
+        Texts[i] = InterfaceTextAnsi(JezykInterfejsu, kTextsIds[i]);
+        TextsW[i] = InterfaceText(JezykInterfejsu, kTextsIds[i], false);
+    }
+    for (std::size_t i = 0; i < kTextsWExtraIds.size(); ++i)
+        TextsW[kTextsIds.size() + i] = InterfaceText(JezykInterfejsu, kTextsWExtraIds[i], false);
+}
+
+void TTransUstawienia::SelectHelpFile() {
+    const bool dictionary = ProgramMode == 5 || ProgramMode == 6;
+    const std::string_view main = dictionary ? DictionaryHelpFiles(AppId) : TranslatorHelpFiles(AppId);
+    const std::string_view alt = dictionary ? DictionaryHelpFilesAlt(AppId) : TranslatorHelpFilesAlt(AppId);
+    std::string folder;
+    ProgramDir(folder);
+    if (JezykInterfejsu != DefaultInterfaceLanguage && !alt.empty() && EndsWithHlp(alt)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(folder + std::string(alt), ec)) {
+            ApplicationHelpFile = folder + std::string(alt);
+            return;
+        }
+    }
+    if (EndsWithHlp(main)) ApplicationHelpFile = folder + std::string(main);
+}
+
+void TTransUstawienia::ApplyInterfaceLanguage() {
+    SelectHelpFile();
+    // The screen fonts follow InterfaceFont in the windows (LanguageListeners).
+    LoadTexts();
+    LoadProfileNames();
+    LoadFormatNames();
+    for (auto& mode : WorkModes) {
+        mode.Name = InterfaceTextAnsi(JezykInterfejsu, kWorkModeNameBase + mode.Mode);
+        mode.NameW = InterfaceText(JezykInterfejsu, kWorkModeNameBase + mode.Mode, false);
+    }
+    FireListeners(LanguageListeners);
+}
+
+void TTransUstawienia::SwapDirection() {
+    SaveAll();
+    SetDirection(PartnerMode);
+    LoadAll(false);
+}
+
+void TTransUstawienia::SwapDirectionDictionaryWindow() {
+    SaveAllDictionaryWindow();
+    SetDirection(PartnerMode);
+    LoadAllDictionaryWindow(false);
+}
+
+void TTransUstawienia::UserDictionaryChangedMessage(int product, int senderMode, int /*dictionaryNumber*/,
+                                                    bool own) {
+    if (product != AppId || senderMode % 2 != ProgramMode % 2 || !TranslatorOrDictionaryMode(ProgramMode))
+        return;
+    // Only this instance's own broadcast is passed over; a change another
+    // instance made is always reloaded, whatever arrived before it.
+    if (own) {
+        OwnBroadcastPending = false;
+        return;
+    }
+    DictionaryLoader().LoadUserDictionary(UserDictionaryPath());
+    Fire(OnUserDictionaryReloaded, *this);
+}
+
+void TTransUstawienia::HandleInstanceMessage(const InstanceMessage& message) {
+    if (message.Name() != kTransDodajDoSUName && message.Name() != kTransUsunZSUName) return;
+    UserDictionaryChangedMessage(message.HighWord(), message.LowWord(), message.LParam(), message.IsOwn());
+}
+
+int TTransUstawienia::DispatchInstanceMessages() {
+    return InstanceMessagesService().Dispatch([this](const InstanceMessage& m) { HandleInstanceMessage(m); });
+}
+
+int TTransUstawienia::BroadcastUserDictionaryChange(bool added) {
+    OwnBroadcastPending = true;
+    const int reached =
+        InstanceMessagesService().Broadcast(added ? kTransDodajDoSUName : kTransUsunZSUName,
+                                            MakeWParam(AppId, ProgramMode), UserDictionaries.Biezacy);
+    // Nothing comes back when the message reached nobody, not even us.
+    if (reached == 0) OwnBroadcastPending = false;
+    return reached;
+}
+
+} // namespace pramik2

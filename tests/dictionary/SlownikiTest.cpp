@@ -1,0 +1,318 @@
+#include "dictionary/DictTestSupport.h"
+#include "dictionary/untSlownikTekst.h"
+#include "dictionary/untSlowniki.h"
+#include "dictionary/untTransSlownikKwal.h"
+#include "platform/ErrorReport.h"
+#include "platform/SafeFile.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace pramik2;
+using namespace pramik2::literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string S1 = "\x14";
+
+class FileSet : public pramik2::test::DictionaryTest {
+  protected:
+    void SetUp() override {
+        DictionaryTest::SetUp();
+        const char* base = std::getenv("PRAMIK2_TEST_TMP");
+        static int counter = 0;
+        root_ = fs::path(base && *base ? base : fs::temp_directory_path().string()) /
+                ("fileset-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "program");
+        fs::create_directories(root_ / "data");
+        program_ = (root_ / "program").string() + "/";
+        data_ = (root_ / "data").string() + "/";
+        ::setenv("PRAMIK2_PROGRAM_DIR", program_.c_str(), 1);
+        ::setenv("PRAMIK2_DATA_DIR", data_.c_str(), 1);
+        SetErrorReportHook([this](std::string_view m) { reports_.emplace_back(m); });
+        CreateDictionaries();
+
+        // Russian-keyed and Polish-keyed main dictionaries, word-form indexes,
+        // names, categories, the user's lists of both directions.
+        Write(program_ + "ruspol2.sg",
+              {"dom _##1 dom", "kot _##1 kot", "stol _##1 " + std::string("stół"_cp)}, kCodecMainDictionary,
+              6);
+        Write(program_ + "polrus2.sg",
+              {"dom _##1 dom", "kot _##1 kot", std::string("stół"_cp) + " _##1 stol"}, kCodecMainDictionary,
+              0);
+        Write(program_ + "rus2.so", {"koty\\Akot", "doma\\Adom"}, kCodecFormIndex, 6, IndexKey);
+        Write(program_ + "pol2.so", {"koty\\Akot"}, kCodecFormIndex, 0, IndexKey);
+        Write(program_ + "ruspol2.snw", {"Moskva _##1 Moskwa"}, kCodecOtherList, 6);
+        Write(program_ + "rus2.skt", {"zver=kot,pës"_cp}, kCodecOtherList, 6, CategoryKey);
+        Write(program_ + "rus.str", {"ja_â"_cp}, kCodecOtherList, 6);
+        Write(data_ + "ruspol2.szd", {"to dom " + S1 + " to dom"}, kCodecOtherList, 6, ArchiveKey);
+        Write(data_ + "polrus2.szd",
+              {"to kot " + S1 + " " + std::string("ěto"_cp) + " kot", "ala " + S1 + " ala"}, kCodecOtherList,
+              0, ArchiveKey);
+        Write(data_ + "ruspol2.snt", {"xyz _"}, kCodecOtherList, 6);
+        Write(data_ + "ruspol2.su", {"kit _##1 wieloryb"}, kCodecUserDictionary, 6);
+    }
+    void TearDown() override {
+        SetSaveInterruptHook({});
+        SetErrorReportHook({});
+        FreeDictionaries();
+        ::unsetenv("PRAMIK2_PROGRAM_DIR");
+        ::unsetenv("PRAMIK2_DATA_DIR");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+        DictionaryTest::TearDown();
+    }
+
+    static std::string IndexKey(std::string_view line) {
+        return std::string(line.substr(0, line.find('\\')));
+    }
+    static std::string CategoryKey(std::string_view line) {
+        return std::string(line.substr(0, line.find('=')));
+    }
+    static std::string ArchiveKey(std::string_view line) {
+        return TrimBlanks(line.substr(0, line.find('\x14')));
+    }
+    static void Write(const std::string& path, std::vector<std::string> plain, int codec, int language,
+                      const LineKeyFn& key = DictionaryLineKey) {
+        SortDictionaryLines(plain, AlphabetOfLanguage(language), 0, key);
+        std::ofstream out(path, std::ios::binary);
+        for (const auto& l : plain) out << EncodeDictionaryLine(l, codec) << "\r\n";
+    }
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static bool Has(TTransSlownik* d, std::string_view word) {
+        int index = 0;
+        return d && d->FindWord(word, index);
+    }
+    TWynikLadowania Load(int mode, bool both, bool reloadAll = false) {
+        SetDirection(mode);
+        return LoadDictionaries(both, data_ + (mode % 2 ? "ruspol2.su" : "polrus2.su"), data_, reloadAll);
+    }
+
+    fs::path root_;
+    std::string program_, data_;
+    std::vector<std::string> reports_;
+};
+
+} // namespace
+
+TEST_F(FileSet, RussianToPolishLoadsAndBindsEveryList) {
+    const TWynikLadowania r = Load(1, true);
+    EXPECT_TRUE(r.Ok) << r.Message;
+    TSlowniki& s = Dictionaries();
+    struct Case {
+        TTransSlownik* dictionary;
+        std::string word;
+        bool found;
+    };
+    const Case cases[] = {
+        {s.MainDictionary.get(), "stol", true},
+        {s.EngineMainDictionary.get(), "stol", true},
+        {s.ReverseMainDictionary.get(), "stół"_cp, true},
+        {s.ReverseMainDictionary.get(), "stol", false},
+        {s.FormIndex.get(), "doma", true},
+        {s.EngineFormIndex.get(), "koty", true},
+        {s.NamesDictionary.get(), "Moskva", true},
+        {s.SentenceArchive.get(), "to dom", true},
+        {s.EngineSentenceArchive.get(), "to dom", true},
+        {s.DoNotTranslateList.get(), "xyz", true},
+        {s.EngineDoNotTranslateList.get(), "xyz", true},
+        {s.UserDictionary.get(), "kit", true},
+        {s.EngineUserDictionary.get(), "kit", true},
+        {s.TranscriptionWordList.get(), "ja", true},
+        {s.SourceCategoryDictionary.get(), "zver", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Has(c.dictionary, c.word), c.found) << c.word;
+    EXPECT_EQ(s.MainDictionary->Lines, &s.ForeignMainLines);
+    EXPECT_EQ(s.EngineMainDictionary->Lines, s.MainDictionary->Lines);
+    EXPECT_EQ(s.MainDictionary->Language, 6);
+    EXPECT_EQ(s.ReverseMainDictionary->Language, 0);
+    EXPECT_EQ(s.TargetCategoryDictionary->Language, 0);
+    EXPECT_TRUE(s.MainDictionary->ParsePhrases);
+    EXPECT_FALSE(s.EngineMainDictionary->ParsePhrases);
+    EXPECT_EQ(s.MainDictionary->Marker, "``");
+    EXPECT_TRUE(s.ReverseMainDictionary->CharSet4.Has('['));
+    EXPECT_EQ(s.UserDictionary->MainLink, s.MainDictionary.get());
+    EXPECT_EQ(s.UserDictionary->Twin, s.EngineUserDictionary.get());
+    EXPECT_EQ(s.NamesDictionary->MainLink, s.MainDictionary.get());
+    ASSERT_EQ(s.ShownDictionaries.Count(), 3);
+    EXPECT_EQ(s.ShownDictionaries.GetDictionary(0), s.MainDictionary.get());
+    EXPECT_EQ(s.ShownDictionaries.GetDictionary(1), s.UserDictionary.get());
+    EXPECT_EQ(s.ShownDictionaries.GetDictionary(2), s.NamesDictionary.get());
+    EXPECT_EQ(QualifierList1().Language, 6);
+}
+
+TEST_F(FileSet, ChangingDirectionReloadsTheListsOfTheOtherDirection) {
+    ASSERT_TRUE(Load(1, false).Ok);
+    TSlowniki& s = Dictionaries();
+    EXPECT_EQ(s.ReverseMainDictionary->Count(), 0); // one direction only
+    LoadReverseMainDictionary();
+    EXPECT_TRUE(Has(s.ReverseMainDictionary.get(), "stół"_cp));
+
+    ASSERT_TRUE(SaveSentenceLists(data_ + "ruspol2.su", data_).Ok);
+    ASSERT_TRUE(Load(2, false, true).Ok);
+    EXPECT_EQ(s.MainDictionary->Lines, &s.NativeMainLines);
+    EXPECT_TRUE(Has(s.MainDictionary.get(), "stół"_cp));
+    EXPECT_TRUE(Has(s.SentenceArchive.get(), "to kot"));
+    EXPECT_FALSE(Has(s.SentenceArchive.get(), "to dom"));
+    EXPECT_EQ(s.DoNotTranslateList->Count(), 0);
+    EXPECT_EQ(s.UserDictionary->Count(), 0);
+    EXPECT_EQ(s.ForeignIndexLines.Count(), 0);
+    EXPECT_TRUE(Has(s.FormIndex.get(), "koty"));
+    EXPECT_EQ(s.MainDictionary->Language, 0);
+}
+
+TEST_F(FileSet, DictionaryWindowModeLeavesTheEngineObjectsUnbound) {
+    ASSERT_TRUE(Load(5, false).Ok);
+    TSlowniki& s = Dictionaries();
+    EXPECT_TRUE(Has(s.MainDictionary.get(), "kot"));
+    EXPECT_EQ(s.EngineMainDictionary->Lines, nullptr);
+    EXPECT_EQ(s.FormIndex->Lines, nullptr);
+    EXPECT_EQ(s.EngineFormIndex->Count(), 0);
+    EXPECT_EQ(s.ForeignIndexLines.Count(), 0);
+    EXPECT_EQ(s.ArchiveLines.Count(), 0);
+    EXPECT_EQ(s.SourceCategoryLines.Count(), 0);
+    EXPECT_TRUE(Has(s.NamesDictionary.get(), "Moskva"));
+}
+
+TEST_F(FileSet, TheTranscriptionListIsReadOncePerDirection) {
+    ASSERT_TRUE(Load(1, false).Ok);
+    TSlowniki& s = Dictionaries();
+    Write(program_ + "rus.str", {"ja_â"_cp, "ty_ty"}, kCodecOtherList, 6);
+    ASSERT_TRUE(Load(1, false).Ok);
+    EXPECT_EQ(s.TranscriptionLines.Count(), 1); // kept
+    ASSERT_TRUE(Load(1, false, true).Ok);
+    EXPECT_EQ(s.TranscriptionLines.Count(), 2); // read again
+}
+
+TEST_F(FileSet, SavingWritesTheEditedListsAndDeletesAnEmptiedOne) {
+    ASSERT_TRUE(Load(1, false).Ok);
+    TSlowniki& s = Dictionaries();
+    s.SentenceArchive->AddSentence("to kot", "to kot");
+    int p = 0;
+    ASSERT_TRUE(s.DoNotTranslateList->AddWord("abc", p));
+    ASSERT_TRUE(s.UserDictionary->DeleteEntry(0));
+    ASSERT_TRUE(SaveSentenceLists(data_ + "ruspol2.su", data_).Ok);
+    EXPECT_FALSE(fs::exists(data_ + "ruspol2.su"));
+    EXPECT_TRUE(reports_.empty());
+
+    FreeDictionaries();
+    CreateDictionaries();
+    ASSERT_TRUE(Load(1, false).Ok);
+    EXPECT_TRUE(Has(Dictionaries().SentenceArchive.get(), "to kot"));
+    EXPECT_TRUE(Has(Dictionaries().SentenceArchive.get(), "to dom"));
+    EXPECT_EQ(Dictionaries().DoNotTranslateList->Count(), 2);
+    EXPECT_EQ(Dictionaries().UserDictionary->Count(), 0);
+}
+
+TEST_F(FileSet, TheAddInNeverWritesTheUsersFiles) {
+    ASSERT_TRUE(Load(3, false).Ok);
+    TSlowniki& s = Dictionaries();
+    const std::string before = ReadAll(data_ + "ruspol2.szd");
+    s.EngineSentenceArchive->AddSentence("nowe", "nowe");
+    s.UserDictionary->DeleteEntry(0);
+    EXPECT_TRUE(SaveSentenceLists(data_ + "ruspol2.su", data_).Ok);
+    EXPECT_EQ(ReadAll(data_ + "ruspol2.szd"), before);
+    EXPECT_TRUE(fs::exists(data_ + "ruspol2.su"));
+}
+
+TEST_F(FileSet, AFileThatCannotBeReadIsNeverSavedOver) {
+    // A folder where the archive and the user dictionary should be: both
+    // exist but cannot be read.
+    fs::remove(data_ + "ruspol2.szd");
+    fs::create_directories(data_ + "ruspol2.szd/keep");
+    fs::remove(data_ + "ruspol2.su");
+    fs::create_directories(data_ + "ruspol2.su/keep");
+    const TWynikLadowania r = Load(1, false);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Message.find("ruspol2.szd"), std::string::npos);
+    EXPECT_NE(r.Message.find("ruspol2.su"), std::string::npos);
+    TSlowniki& s = Dictionaries();
+    EXPECT_TRUE(s.ArchiveFile.Unreadable);
+    EXPECT_TRUE(s.UserFile.Unreadable);
+    EXPECT_TRUE(Has(s.MainDictionary.get(), "kot")); // the rest still loads
+    EXPECT_TRUE(Has(s.DoNotTranslateList.get(), "xyz"));
+
+    s.SentenceArchive->AddSentence("a", "b");
+    const SaveResult saved = SaveSentenceLists(data_ + "ruspol2.su", data_);
+    EXPECT_FALSE(saved.Ok);
+    EXPECT_EQ(reports_.size(), 2u);
+    EXPECT_TRUE(fs::exists(data_ + "ruspol2.szd/keep"));
+    EXPECT_TRUE(fs::exists(data_ + "ruspol2.su/keep"));
+    EXPECT_EQ(ReadAll(data_ + "ruspol2.snt").empty(), false); // the readable list was saved
+}
+
+TEST_F(FileSet, AnInterruptedSaveLeavesTheOldFileAndIsReported) {
+    ASSERT_TRUE(Load(1, false).Ok);
+    const std::string before = ReadAll(data_ + "ruspol2.szd");
+    Dictionaries().SentenceArchive->AddSentence("nowe zdanie", "nowe zdanie");
+    SetSaveInterruptHook([](const std::string& path) { return path.find(".szd") == std::string::npos; });
+    const SaveResult r = SaveSentenceLists(data_ + "ruspol2.su", data_);
+    EXPECT_FALSE(r.Ok);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].find("ruspol2.szd"), std::string::npos);
+    EXPECT_EQ(ReadAll(data_ + "ruspol2.szd"), before);
+    SetSaveInterruptHook({});
+    EXPECT_TRUE(SaveSentenceLists(data_ + "ruspol2.su", data_).Ok);
+    EXPECT_NE(ReadAll(data_ + "ruspol2.szd"), before);
+}
+
+TEST_F(FileSet, FileNamesOfTheModes) {
+    struct Case {
+        TPlikSlownika file;
+        int mode;
+        std::string_view name;
+    };
+    const Case cases[] = {
+        {TPlikSlownika::Main, 1, "ruspol2.sg"},
+        {TPlikSlownika::Main, 6, "polrus2.sg"},
+        {TPlikSlownika::Index, 4, "pol2.so"},
+        {TPlikSlownika::Index, 5, ""},
+        {TPlikSlownika::TargetCategories, 1, "pol2.skt"},
+        {TPlikSlownika::Archive, 2, "polrus2.szd"},
+        {TPlikSlownika::Untranslated, 6, ""},
+        {TPlikSlownika::Names, 5, "ruspol2.snw"},
+        {TPlikSlownika::Collocations2, 3, "ruspol2.skp"},
+        {TPlikSlownika::Main, 9, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DictionaryFileName(c.file, 14, c.mode), c.name) << c.mode;
+    EXPECT_EQ(DictionaryFileName(TPlikSlownika::Main, 13, 1), "");
+}
+
+TEST_F(FileSet, ParallelMainPositionsEqualTheSerialOnes) {
+    // Enough lines for the work to be split; Russian keys with stress marks
+    // and words that fall between, before and after the main entries.
+    std::vector<std::string> main, side;
+    for (int i = 0; i < 3000; ++i) main.push_back("m" + std::to_string(i * 7) + " _##1 x");
+    for (int i = 0; i < 9000; ++i)
+        side.push_back("m" + std::to_string(i * 3) + (i % 5 ? "" : "a") + " _##1 y");
+    side.push_back("a _##1 z");
+    side.push_back(std::string("zz") + "\xE1" + " _##1 z");
+    for (int language : {6, 0}) {
+        auto m = MakeMainFormatDictionary(kKindMain, language, 6 - language);
+        auto serial = MakeMainFormatDictionary(kKindProperNames, language, 6 - language);
+        auto parallel = MakeMainFormatDictionary(kKindProperNames, language, 6 - language);
+        TLinieSlownika mainLines, sideLines;
+        pramik2::test::FillLines(mainLines, main, *m);
+        pramik2::test::FillLines(sideLines, side, *serial);
+        m->BindLines(&mainLines);
+        for (auto* d : {serial.get(), parallel.get()}) {
+            d->BindLines(&sideLines);
+            d->MainLink = m.get();
+        }
+        serial->RebuildMainPositions();
+        RebuildMainPositionsInParallel(*parallel);
+        ASSERT_EQ(parallel->MainPositions.size(), side.size());
+        EXPECT_EQ(parallel->MainPositions, serial->MainPositions) << language;
+    }
+}

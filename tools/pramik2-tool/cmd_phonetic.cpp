@@ -1,0 +1,47 @@
+// `phonetic`: the internal transliteration the phonetic input makes of Russian
+// typed by ear, with the dictionaries of a program folder.
+#include "dictionary/untSlowniki.h"
+#include "foundation/untKod.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Text.h"
+#include "morphology/untWpisFonetyczny.h"
+#include "platform/Folders.h"
+#include "tools/pramik2-tool/CodePageIo.h"
+#include "tools/pramik2-tool/RussianNotation.h"
+#include "tools/pramik2-tool/ToolCommand.h"
+
+#include <cstdlib>
+#include <ostream>
+
+namespace pramik2::tool {
+
+int RunPhonetic(const Args& args, ToolIo& io) {
+    Args rest = args;
+    std::string programDir;
+    if (TakeOption(rest, "program-dir", programDir)) ::setenv("PRAMIK2_PROGRAM_DIR", programDir.c_str(), 1);
+    RejectUnknownOptions(rest);
+    if (rest.empty()) throw UsageError("phonetic needs the TEXT to convert");
+    std::string text;
+    for (const std::string& part : rest) text += (text.empty() ? "" : " ") + part;
+    std::string bytes, bad;
+    if (!Utf8ToCp1250(text, bytes, bad)) throw UsageError("the text cannot be read: " + bad);
+
+    InitUtils();
+    InitStaleApp();
+    SetAppId(14, 2, 0, 1);
+    SetDirection(1); // Russian to Polish: the Russian dictionaries and letter set
+    CreateLineCodec();
+    CreateDictionaries();
+    const TWynikLadowania loaded = LoadDictionaries(false, "", UserDataFolder(), false);
+    if (!loaded.Ok) io.err << "pramik2-tool phonetic: " << loaded.Message << "\n";
+
+    std::string result;
+    TranscriptionToRussian(bytes, kScriptByEarWithBoundaries, true, true, result);
+    io.out << RussianToUtf8(result, false) << "\n";
+
+    FreeDictionaries();
+    FreeLineCodec();
+    return io.out ? 0 : 1;
+}
+
+} // namespace pramik2::tool
