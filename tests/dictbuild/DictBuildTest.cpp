@@ -325,6 +325,35 @@ TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {
     }
 }
 
+// Fitted codes replace the default code of a part of speech; a code fitted
+// for another part of speech is not taken.
+TEST_F(DictBuild, FittedCodesOverrideDefaults) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "czytać\t1\tv\timperf\t1\t\tчита́ть\n"
+                           "kot\t1\tn\tm2\t1\t\tкот\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "czytać\tv\t57\t1.00\t30\t30\n"
+                              "kot\tadj\t899\t1.00\t1\t1\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
+    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
+    main->BindLines(&lines);
+    struct Case {
+        std::string headword, code;
+    } cases[] = {{Engine("czytać", 0), "57"}, {"kot", "10"}};
+    for (const auto& c : cases) {
+        TZnajdzOpcje r;
+        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << c.headword;
+        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Code, c.code) << c.headword;
+    }
+}
+
 TEST_F(DictBuild, MissingGlossaryIsAnError) {
     WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
     BuildReport report;
