@@ -166,6 +166,8 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     // Optional word lists, commonest first, rank the lemmas of ambiguous forms.
     if (exists(lex / "pl-freq.txt")) polish.LoadRanks((lex / "pl-freq.txt").string());
     if (exists(lex / "ru-freq.txt")) russian.LoadRanks((lex / "ru-freq.txt").string());
+    report.formsRead[0] = exists(forms / "pl-forms.tsv");
+    report.formsRead[1] = exists(forms / "ru-forms.tsv");
     std::vector<std::string> plIndex = BuildIndexLines((forms / "pl-forms.tsv").string(), polish, skipped);
     std::vector<std::string> ruIndex = BuildIndexLines((forms / "ru-forms.tsv").string(), russian, skipped);
     report.indexLines[0] = static_cast<int>(plIndex.size());

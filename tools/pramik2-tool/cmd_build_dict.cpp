@@ -36,6 +36,9 @@ int RunBuildDict(const Args& args, ToolIo& io) {
            << "pol2.so " << report.indexLines[0] << " lines, rus2.so " << report.indexLines[1] << " lines\n"
            << "polrus2.snw " << report.nameLines[0] << " lines, ruspol2.snw " << report.nameLines[1]
            << " lines\n";
+    for (int i = 0; i < 2; ++i)
+        if (!report.formsRead[i])
+            io.out << (i == 0 ? "pl" : "ru") << "-forms.tsv not found: the index holds the headwords only\n";
     if (report.skippedRows > 0)
         io.out << report.skippedRows << " source items skipped (text the engine cannot hold)\n";
     return 0;
