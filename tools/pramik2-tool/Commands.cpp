@@ -32,6 +32,9 @@ int RunPhonetic(const Args& args, ToolIo& io);
 int RunBuildDict(const Args& args, ToolIo& io);
 int RunCoverage(const Args& args, ToolIo& io);
 
+// -- dictionary builder: fit-codes
+int RunFitCodes(const Args& args, ToolIo& io);
+
 namespace {
 
 constexpr ToolCommand kCommands[] = {
@@ -164,6 +167,19 @@ constexpr ToolCommand kCommands[] = {
      "PRAMIK2_PROGRAM_DIR, else share/pramik2 above the executable).\n",
      RunCoverage},
 
+    // -- dictionary builder: fit-codes
+    {"fit-codes", "fit the grammar code of every headword of a lexicon glossary",
+     "usage: pramik2-tool fit-codes --lang pl|ru GLOSSARY FORMS OUT [REVIEW]\n"
+     "Reads a glossary (pl-ru.tsv or ru-pl.tsv) and a forms file (pl-forms.tsv or\n"
+     "ru-forms.tsv, uncompressed; - for standard input) and writes OUT: one line per\n"
+     "headword and part of speech, lemma<TAB>pos<TAB>code<TAB>score<TAB>matched<TAB>attested,\n"
+     "sorted. Nouns, adjectives and verbs get the candidate code whose generated paradigm\n"
+     "reproduces the largest share of attested forms (ties: the reading the lexicon lists\n"
+     "first, then the shortest code, then the lowest); score is\n"
+     "that share, \"rule\" for a class coded by rule, \"none\" without attested forms.\n"
+     "REVIEW lists the headwords that fit below 90%, have no forms or (Russian) no\n"
+     "known stress, with a note. Russian lemmas are written with their stress.\n",
+     RunFitCodes},
 };
 
 }  // namespace
