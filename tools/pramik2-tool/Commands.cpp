@@ -28,6 +28,10 @@ int RunForms(const Args& args, ToolIo& io);
 // -- phonetic
 int RunPhonetic(const Args& args, ToolIo& io);
 
+// -- dictionary build: build-dict, coverage
+int RunBuildDict(const Args& args, ToolIo& io);
+int RunCoverage(const Args& args, ToolIo& io);
+
 // -- dictionary builder: fit-codes
 int RunFitCodes(const Args& args, ToolIo& io);
 
@@ -140,6 +144,28 @@ constexpr ToolCommand kCommands[] = {
      "whole-word list rus.str. A word that no dictionary knows in any reading stays as\n"
      "typed (and is shown letter by letter in Cyrillic).\n",
      RunPhonetic},
+
+    // -- dictionary build: build-dict, coverage
+    {"build-dict", "build the coded dictionary files from the lexicon sources",
+     "usage: pramik2-tool build-dict --lexicon DIR --out DIR [--forms DIR]\n"
+     "Reads the UTF-8 lexicon sources of DIR (pl-ru.tsv, ru-pl.tsv, core-pl-ru.tsv,\n"
+     "core-ru-pl.tsv, pl-codes.tsv, ru-codes.tsv, names.tsv, the word lists pl-freq.txt\n"
+     "and ru-freq.txt that rank lemmas, commonest first) and the inflection lists\n"
+     "pl-forms.tsv and ru-forms.tsv (uncompressed; from --forms DIR, else the lexicon\n"
+     "folder) and writes the coded files ruspol2.sg, polrus2.sg, rus2.so, pol2.so,\n"
+     "ruspol2.snw and polrus2.snw into --out. Missing optional sources are skipped.\n"
+     "Exits 1 when a glossary is missing or a file cannot be written or searched.\n",
+     RunBuildDict},
+    {"coverage", "share of the words of a text that have a dictionary entry",
+     "usage: pramik2-tool coverage --dir ru-pl|pl-ru [--program DIR] [--top N] [--missing] FILE\n"
+     "Counts the words of FILE (UTF-8 text in the language the direction translates\n"
+     "from) whose lemma, through the word-form index, or whose own text has an entry\n"
+     "in the main dictionary of the direction, and prints the share. A file of one\n"
+     "word per line (maybe followed by a count) is a frequency list: each listed\n"
+     "word counts once, the first N with --top. --missing prints the words without\n"
+     "an entry. The files come from the program folder (--program, else\n"
+     "PRAMIK2_PROGRAM_DIR, else share/pramik2 above the executable).\n",
+     RunCoverage},
 
     // -- dictionary builder: fit-codes
     {"fit-codes", "fit the grammar code of every headword of a lexicon glossary",
