@@ -6,6 +6,7 @@
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
+#include "morphology/untGenXTypy.h"
 #include "tools/pramik2-tool/LangCommands.h"
 
 #include <ostream>
