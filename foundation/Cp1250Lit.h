@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Utf8.h"
+
 namespace pramik2 {
 
 // Unicode code point of each Windows-1250 byte 0x80..0xFF; 0 marks the five
@@ -72,30 +74,11 @@ consteval CodePageBytes<N> Utf8ToCp1250(const char (&s)[N]) {
     std::size_t i = 0;
     const std::size_t len = N - 1;  // drop the terminating zero
     while (i < len) {
-        const unsigned char b0 = static_cast<unsigned char>(s[i]);
         char32_t cp = 0;
-        std::size_t extra = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            cp = b0 & 0x1F;
-            extra = 1;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            cp = b0 & 0x0F;
-            extra = 2;
-        } else {
-            invalid_utf8_or_unmapped_glyph();
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if (i + k >= len) invalid_utf8_or_unmapped_glyph();
-            const unsigned char bk = static_cast<unsigned char>(s[i + k]);
-            if ((bk & 0xC0) != 0x80) invalid_utf8_or_unmapped_glyph();
-            cp = (cp << 6) | (bk & 0x3F);
-        }
+        if (!DecodeUtf8(std::string_view(s, len), i, cp)) invalid_utf8_or_unmapped_glyph();
         const int byte = Cp1250ByteOf(cp);
         if (byte < 0) invalid_utf8_or_unmapped_glyph();
         out.data[out.size++] = static_cast<char>(static_cast<unsigned char>(byte));
-        i += extra + 1;
     }
     return out;
 }
