@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/AsciiText.h"
 #include "foundation/Utf8.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Registry.h"
@@ -47,17 +48,6 @@ bool ReadShellFolder(RootKey root, std::string_view name, std::string& path) {
         return false;
     }
     path = WithTrailingSlash(value);
-    return true;
-}
-
-bool SameAsciiNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-        if (x != y) return false;
-    }
     return true;
 }
 
