@@ -44,6 +44,24 @@ constexpr int Cp1250ByteOf(char32_t cp) {
     return -1;
 }
 
+// The code page as a lossless map, for text that must come back unchanged
+// from Unicode: the five undefined bytes stand for the C1 control characters
+// of the same number.
+constexpr char16_t Cp1250CharOfByte(unsigned char b) {
+    if (b < 0x80) return b;
+    const char16_t c = kCp1250High[b - 0x80];
+    return c != 0 ? c : b;
+}
+
+// The byte of a character under that map, or -1 when it has none.
+constexpr int Cp1250ByteOfChar(char32_t cp) {
+    if (cp >= 0x80 && cp <= 0x9F) {
+        const int b = static_cast<int>(cp);
+        return kCp1250High[b - 0x80] == 0 ? b : -1;
+    }
+    return Cp1250ByteOf(cp);
+}
+
 namespace detail {
 
 template <std::size_t N>

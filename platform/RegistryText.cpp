@@ -7,20 +7,6 @@ namespace pramik2::regtext {
 
 namespace {
 
-char32_t CharOfByte(unsigned char b) {
-    if (b < 0x80) return b;
-    const char16_t cp = kCp1250High[b - 0x80];
-    return cp != 0 ? cp : b; // undefined bytes keep their own number
-}
-
-int ByteOfChar(char32_t cp) {
-    if (cp >= 0x80 && cp <= 0x9F) {
-        const int b = static_cast<int>(cp);
-        return kCp1250High[b - 0x80] == 0 ? b : -1;
-    }
-    return Cp1250ByteOf(cp);
-}
-
 char32_t FoldChar(char32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 0x20;
     if (c < 0xC0) return c;
@@ -49,7 +35,7 @@ bool IsValidUtf8(std::string_view s) {
 std::string Cp1250ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (char ch : s) AppendUtf8(CharOfByte(static_cast<unsigned char>(ch)), out);
+    for (char ch : s) AppendUtf8(Cp1250CharOfByte(static_cast<unsigned char>(ch)), out);
     return out;
 }
 
@@ -64,7 +50,7 @@ std::string Utf8ToCp1250(std::string_view s) {
             ++i;
             continue;
         }
-        const int b = ByteOfChar(cp);
+        const int b = Cp1250ByteOfChar(cp);
         out += b < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(b));
     }
     return out;

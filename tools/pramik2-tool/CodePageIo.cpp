@@ -13,18 +13,6 @@ namespace {
 
 constexpr char16_t kCombiningAcute = 0x0301;
 
-int Cp1250Byte(char16_t c) {
-    if (c >= 0x80 && c <= 0x9F && kCp1250High[c - 0x80] == 0)
-        return c; // undefined slots travel as themselves
-    return Cp1250ByteOf(c);
-}
-
-char16_t Cp1250Char(unsigned char b) {
-    if (b < 0x80) return b;
-    const char16_t c = kCp1250High[b - 0x80];
-    return c != 0 ? c : b;
-}
-
 bool IsRussianLetter(char16_t c) {
     return (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451;
 }
@@ -45,7 +33,7 @@ bool ReadUtf8(std::string_view utf8, std::u16string& wide, std::string& bad) {
 
 // Appends the Windows-1250 byte of c; bad names c when the code page lacks it.
 bool AppendCp1250(char16_t c, std::string& out, std::string& bad) {
-    const int b = Cp1250Byte(c);
+    const int b = Cp1250ByteOfChar(c);
     if (b < 0) {
         bad = Describe(c);
         return false;
@@ -84,7 +72,7 @@ bool Utf8ToCp1250(std::string_view utf8, std::string& out, std::string& bad) {
 
 std::string Cp1250ToUtf8(std::string_view text) {
     std::u16string wide;
-    for (unsigned char b : text) wide += Cp1250Char(b);
+    for (unsigned char b : text) wide += Cp1250CharOfByte(b);
     return Utf16ToUtf8(wide);
 }
 
@@ -122,7 +110,7 @@ std::string InternalToCyrillicUtf8(std::string_view internal) {
         if (cyr != p) {
             wide += CharToWideLang(cyr, 6, true);
         } else {
-            wide += Cp1250Char(p);
+            wide += Cp1250CharOfByte(p);
         }
         if (p != b) wide += kCombiningAcute;
     }
