@@ -281,6 +281,10 @@ def main():
 
     # ---- stress: everything we are going to write
     stresser = stress.Stresser(mueller, os.path.join(work, 'espeak-stress.tsv'))
+    for e in entries:
+        for s in e.senses:
+            for q in s.equivalents:
+                stresser.add_marked(q)
     for lemma, forms in rum.lexemes.values():
         stresser.want(lemma)
         for _, form, _ in forms:

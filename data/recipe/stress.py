@@ -159,6 +159,7 @@ class Stresser:
 
     def __init__(self, mueller, cache_path=None):
         self.mueller = mueller
+        self.marked = {}  # key -> vowel index, where the bilingual source marked the stress
         self.cache = {}
         self.espeak_queue = set()
         # espeak-ng answers are kept in a work file so that a rerun of the
@@ -178,9 +179,17 @@ class Stresser:
             return word, SRC_MONO
         return None
 
+    def add_marked(self, text):
+        """Takes the stress marks a source already wrote (Герма́ния) as the
+        stress of those words wherever they occur."""
+        for token in re.findall(r'[А-Яа-яЁё\u0301]+', text):
+            index = stressed_vowel(token)
+            if index is not None and token.count(ACUTE) == 1:
+                self.marked.setdefault(key(token), index)
+
     def want(self, word):
         """Notes a single word for the espeak-ng fallback if the dictionary lacks it."""
-        if self._trivial(word) is None and self.mueller.lookup(word) is None:
+        if self._trivial(word) is None and key(word) not in self.marked and self.mueller.lookup(word) is None:
             self.espeak_queue.add(word.lower())
 
     def run_espeak(self):
@@ -202,7 +211,12 @@ class Stresser:
             return trivial
         index = self.mueller.lookup(word)
         if index == AMBIGUOUS:
+            # Homographs (ду́ша / душа́): a mark the source wrote on one of
+            # them stays where it was written and is not spread.
             return word, SRC_AMBIGUOUS
+        marked = self.marked.get(key(word))
+        if marked is not None:
+            return put_stress(word, marked), SRC_WIKT
         if index is not None:
             return put_stress(word, index), SRC_DICT
         index = self.cache.get(word.lower())

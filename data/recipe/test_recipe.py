@@ -97,6 +97,12 @@ class Stress(unittest.TestCase):
         s.cache['собака'] = 1
         self.assertEqual(s.word('Собака'), ('Соба' + A + 'ка', stress.SRC_ESPEAK))
         self.assertEqual(s.phrase('кошка и собака'), ('ко' + A + 'шка и соба' + A + 'ка', stress.SRC_ESPEAK))
+        # A stress the bilingual source wrote wins, also for the unmarked spelling.
+        s.add_marked('Герма' + A + 'ния, зАмок')
+        self.assertEqual(s.word('германия'), ('герма' + A + 'ния', stress.SRC_WIKT))
+        self.assertEqual(s.word('Герма' + A + 'ния'), ('Герма' + A + 'ния', stress.SRC_WIKT))
+        s.add_marked('замо' + A + 'к')  # not spread over a homograph
+        self.assertEqual(s.word('замок'), ('замок', stress.SRC_AMBIGUOUS))
 
 
 class Coverage(unittest.TestCase):
