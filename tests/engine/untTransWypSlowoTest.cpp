@@ -194,7 +194,8 @@ TEST_F(WordTest, MarkersAndInsertedTexts) {
 TEST_F(WordTest, SelectMeaningMovesItFrontOrResetsTheText) {
     TCustomWypSlowo w;
     w.Text = "byli";
-    for (const auto& [lemma, category] : {std::pair{"być", 110}, std::pair{"byle", 213}}) {
+    for (const auto& [lemma, category] :
+         {std::pair{std::string("być"_cp), 110}, std::pair{std::string("byle"), 213}}) {
         TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
         m.Lemma = lemma;
         m.Category = category;
@@ -207,7 +208,7 @@ TEST_F(WordTest, SelectMeaningMovesItFrontOrResetsTheText) {
     EXPECT_EQ(w.Meanings.Item(0).Lemma, "byle");
     EXPECT_FALSE(w.SelectMeaningOfClass(13));
     EXPECT_TRUE(w.SelectMeaningOfClass(1));
-    EXPECT_EQ(w.Lemma, "być");
+    EXPECT_EQ(w.Lemma, std::string("być"_cp));
     EXPECT_EQ(w.WordClass, 1);
     w.SelectMeaning(5, false); // invalid: the word falls back to its own text
     EXPECT_EQ(w.Meanings.Count(), 0);
@@ -387,7 +388,7 @@ TEST_F(WordTest, GroupHeadReadsNumberAndGenderOfThePolishEquivalent) {
 }
 
 TEST_F(WordTest, EquivalentGovernmentMatchesPrepositionAndCase) {
-    TTransSlownikZnaczenie s = test::MakeSense({{"czekać", "*5"}});
+    TTransSlownikZnaczenie s = test::MakeSense({{"czekac", "*5"}});
     const struct {
         const char *source, *sourceCase, *target, *targetCase;
     } records[] = {{"na", "2", "na", "4"}, {"na", "4", "do", "2"}, {"", "3", "", "3"}};
@@ -464,4 +465,40 @@ TEST_F(WordTest, TakeFoundEntryCopiesWhatTheLookUpDelivered) {
     EXPECT_TRUE(w.HasFlag(181));
     EXPECT_EQ(w.FoundBefore, (std::vector<std::string>{"przed"}));
     EXPECT_EQ(w.FoundAfter, (std::vector<std::string>{"po1", "po2"}));
+}
+
+TEST_F(WordTest, CollectSensesPrefersSensesOfTheSubjectProfile) {
+    auto qualified = [](const char* word, std::initializer_list<int> qualifiers) {
+        TTransSlownikZnaczenie s = test::MakeSense({{word, ""}});
+        for (int q : qualifiers) s.Qualifiers.Add(q);
+        return s;
+    };
+    const std::vector<TTransSlownikZnaczenie> senses{qualified("ogolny", {0}), qualified("techniczny", {7}),
+                                                     qualified("czas", {61})};
+    const struct {
+        int selectedCode; // -1: no profile
+        unsigned char kind;
+        int flag;
+        const char* collected;
+    } cases[] = {
+        {-1, 0, -1, "ogolny"},    // no profile: every sense, the first one
+        {7, 0, -1, "techniczny"}, // the profile's qualifier
+        {-1, 0, 224, "czas"},     // flag 224 adds qualifier 61
+        {-1, 2, -1, "ogolny"},    // a user meaning reads the general qualifier
+        {7, 2, -1, "techniczny"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.selectedCode << "/" << int(c.kind) << "/" << c.flag);
+        Settings().Profiles.Clear();
+        if (c.selectedCode >= 0) {
+            const int p = Settings().Profiles.Add("technika", c.selectedCode);
+            Settings().Profiles.GetItem(p)->Wybrany = true;
+        }
+        TCustomWypSlowo w;
+        w.IncludeFlag(c.flag);
+        AddMeaning(w, senses, c.kind);
+        EXPECT_TRUE(w.CollectSenses(0, 0, false, false));
+        ASSERT_EQ(w.Senses.size(), 1u);
+        EXPECT_EQ(w.Senses[0]->Text(), c.collected);
+    }
 }
