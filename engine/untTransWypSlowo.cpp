@@ -365,9 +365,8 @@ void TCustomWypSlowo::RecategorizeMeanings(const ByteSet& categories, int c) {
 }
 
 bool TCustomWypSlowo::HasMeaningOfClass(int wordClass) const {
-    auto& meanings = const_cast<TZnaczenia&>(Meanings);
-    for (int i = 0; i < meanings.Count(); ++i)
-        if (WordClassSetOfNumber(meanings.Item(i).Category, SourceLanguage) & WordClassBit(wordClass))
+    for (int i = 0; i < Meanings.Count(); ++i)
+        if (WordClassSetOfNumber(Meanings.Item(i).Category, SourceLanguage) & WordClassBit(wordClass))
             return true;
     return false;
 }

@@ -65,6 +65,9 @@ class TZnaczenia {
     void Clear();
     // Meaning i, made current; the default meaning out of range.
     TZnaczenie& Item(int i);
+    // Read-only access: meaning i, the default meaning out of range; the
+    // current meaning is left as it is.
+    const TZnaczenie& Item(int i) const { return Valid(i) ? *items_[static_cast<std::size_t>(i)] : default_; }
     // The meaning last returned or added (the default meaning when none).
     TZnaczenie& Current() { return current_ ? *current_ : default_; }
     // Appends a fresh meaning, makes it current, returns its index.

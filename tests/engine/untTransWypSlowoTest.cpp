@@ -502,3 +502,13 @@ TEST_F(WordTest, CollectSensesPrefersSensesOfTheSubjectProfile) {
         EXPECT_EQ(w.Senses[0]->Text(), c.collected);
     }
 }
+
+TEST_F(WordTest, HasMeaningOfClassReadsTheCategories) {
+    TCustomWypSlowo w;
+    w.Meanings.Item(w.Meanings.Add()).Category = 211;
+    const TCustomWypSlowo& read = w;
+    EXPECT_TRUE(read.HasMeaningOfClass(5));
+    EXPECT_FALSE(read.HasMeaningOfClass(1));
+    w.SetCategory(0);
+    EXPECT_EQ(w.WordClass, 13); // a category below 1 leaves the class as it was
+}
