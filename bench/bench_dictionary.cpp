@@ -6,6 +6,7 @@
 // (the median of the repetitions is the figure to read).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchWords.h"
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untZnajdzOpcje.h"
 #include "foundation/DictSort.h"
@@ -35,21 +36,14 @@ struct Fixture {
     std::string file;
 
     Fixture() {
-        InitUtils();
-        InitStaleApp();
-        SetAppId(14, 2, 0, 1);
-        CreateLineCodec();
+        bench::StartDictionaries();
         dictionary = MakeMainFormatDictionary(kKindMain, 0, 6);
 
-        std::mt19937 rng(20261212);
-        const std::string letters = "aabcdeefghiijklmnoopqrstuuwyz\xB9\xEA\xB3\xF3\x9C\xBF";
-        std::uniform_int_distribution<int> length(4, 12), letter(0, static_cast<int>(letters.size()) - 1);
+        std::mt19937 rng(bench::kSeed);
         std::vector<std::string> plain;
         plain.reserve(kLines);
         for (int i = 0; i < kLines; ++i) {
-            std::string word;
-            const int n = length(rng);
-            for (int k = 0; k < n; ++k) word += letters[static_cast<std::size_t>(letter(rng))];
+            std::string word = bench::RandomLetters(rng, bench::kPolishLetters, 4, 12);
             word += static_cast<char>('a' + i % 26);
             word += std::to_string(i);
             plain.push_back(word + " _##11 " + word + "ek, " + word + "owy; +ar zamek (domowy)##2 x" + word);

@@ -6,6 +6,7 @@
 // (the median of the repetitions is the figure to read).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchWords.h"
 #include "dictionary/untSlownikTekst.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untZnajdzOpcje.h"
@@ -34,24 +35,17 @@ struct IndexFixture {
     std::vector<std::string> unknown;
 
     IndexFixture() {
-        InitUtils();
-        InitStaleApp();
-        SetAppId(14, 2, 0, 1);
-        CreateLineCodec();
+        bench::StartDictionaries();
         index =
             std::make_unique<TTransSlownikOdwolan>(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
 
-        std::mt19937 rng(20261212);
-        const std::string letters = "aabcdeefghiijklmnoopqrstuuwyz\xB9\xEA\xB3\xF3\x9C\xBF";
+        std::mt19937 rng(bench::kSeed);
         const std::string markers[] = {"", "", "", "+", "*", "#", "\x87"};
-        std::uniform_int_distribution<int> length(4, 12), letter(0, static_cast<int>(letters.size()) - 1),
-            references(1, 4), code(1, 200), marker(0, 6);
+        std::uniform_int_distribution<int> references(1, 4), code(1, 200), marker(0, 6);
         std::vector<std::string> plain;
         plain.reserve(kLines);
         for (int form = 0; static_cast<int>(plain.size()) < kLines; ++form) {
-            std::string word;
-            const int n = length(rng);
-            for (int k = 0; k < n; ++k) word += letters[static_cast<std::size_t>(letter(rng))];
+            std::string word = bench::RandomLetters(rng, bench::kPolishLetters, 4, 12);
             word += static_cast<char>('a' + form % 26);
             word += std::to_string(form);
             const int refs = references(rng);

@@ -6,6 +6,7 @@
 // Run: build/bench/pramik2-bench --benchmark_filter=DictionaryFileSet
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchWords.h"
 #include "dictionary/untSlownikTekst.h"
 #include "dictionary/untSlowniki.h"
 #include "foundation/DictSort.h"
@@ -35,10 +36,7 @@ struct FileSetFixture {
     long long lines = 0;
 
     FileSetFixture() {
-        InitUtils();
-        InitStaleApp();
-        SetAppId(14, 2, 0, 1);
-        CreateLineCodec();
+        bench::StartDictionaries();
         SetDirection(1);
         root = fs::temp_directory_path() / ("pramik2-bench-files-" + std::to_string(::getpid()));
         fs::create_directories(root / "program");
@@ -50,11 +48,7 @@ struct FileSetFixture {
 
         std::mt19937 rng(1212);
         auto word = [&rng](int i) {
-            static const std::string letters = "abvgdeziklmnoprstufhcy";
-            std::uniform_int_distribution<int> length(3, 9), letter(0, static_cast<int>(letters.size()) - 1);
-            std::string w;
-            for (int k = length(rng); k > 0; --k) w += letters[static_cast<std::size_t>(letter(rng))];
-            return w + std::to_string(i);
+            return bench::RandomLetters(rng, "abvgdeziklmnoprstufhcy", 3, 9) + std::to_string(i);
         };
         auto write = [&](const std::string& path, int count, int codec, int alphabet, const LineKeyFn& key,
                          auto makeLine) {

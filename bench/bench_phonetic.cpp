@@ -6,6 +6,7 @@
 // Run: build/bench/pramik2-bench --benchmark_filter=Phonetic
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchWords.h"
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "foundation/Cp1250Lit.h"
@@ -39,14 +40,11 @@ struct Fixture {
             std::make_unique<TTransSlownikOdwolan>(kKindFormIndex, kCodecFormIndex, 6, 0, kIndexSeparator);
         main = MakeMainFormatDictionary(kKindMain, 6, 0);
 
-        std::mt19937 rng(20261212);
+        std::mt19937 rng(bench::kSeed);
         const std::string letters = "aabvgdeežzijklmnoprstufhcčšşy'ëěűâ"_cp;
-        std::uniform_int_distribution<int> length(3, 11), letter(0, static_cast<int>(letters.size()) - 1);
         std::vector<std::string> forms, heads;
         for (int i = 0; i < 600000; ++i) {
-            std::string word;
-            const int n = length(rng);
-            for (int k = 0; k < n; ++k) word += letters[static_cast<std::size_t>(letter(rng))];
+            const std::string word = bench::RandomLetters(rng, letters, 3, 11);
             forms.push_back(word + "\\" + static_cast<char>(1 + i % 200) + word);
             if (i % 3 == 0) heads.push_back(word + " _##1 " + word);
         }

@@ -14,8 +14,8 @@
 #pragma once
 
 #include "dictionary/untLinieSlownika.h"
+#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/ByteSet.h"
-#include "morphology/untGenXTypy.h"
 
 #include <atomic>
 #include <cstdint>

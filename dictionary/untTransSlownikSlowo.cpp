@@ -133,12 +133,7 @@ void TTransSlownikPodrekordy::Delete(int i) {
 }
 
 bool TTransSlownikPodrekordy::Move(int from, int to) {
-    if (from < 0 || from >= Count() || to < 0 || to > Count() || from == to) return false;
-    auto item = std::move(items_[static_cast<std::size_t>(from)]);
-    items_.erase(items_.begin() + from);
-    if (to > from) --to;
-    items_.insert(items_.begin() + to, std::move(item));
-    return true;
+    return MoveOwnedItem(items_, from, to);
 }
 
 void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& other) {

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "dictionary/untTransSlownikZnaczenie.h"
-#include "morphology/untGenXTypy.h"
+#include "foundation/FeatureSet.h"
 
 #include <memory>
 #include <string>

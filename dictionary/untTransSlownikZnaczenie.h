@@ -10,6 +10,7 @@
 
 #include "foundation/ByteSet.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,18 @@ class TTransSlownikRekcja {
     int SourceCase() const;
     int TargetCase() const;
 };
+
+// Moves the item at from so that it stands before the item that was at to
+// (to == size puts it last). Out of range or from == to: false, nothing moves.
+template <class T> bool MoveOwnedItem(std::vector<std::unique_ptr<T>>& items, int from, int to) {
+    const int count = static_cast<int>(items.size());
+    if (from < 0 || from >= count || to < 0 || to > count || from == to) return false;
+    auto item = std::move(items[static_cast<std::size_t>(from)]);
+    items.erase(items.begin() + from);
+    if (to > from) --to;
+    items.insert(items.begin() + to, std::move(item));
+    return true;
+}
 
 // A list that owns its items. GetItem out of range returns the item returned
 // last (null when none was fetched yet).

@@ -1,16 +1,43 @@
 // Filling the search-options record of a dictionary look-up.
 //
-// The record itself (TZnajdzOpcje) is declared with the feature types it
-// carries; these two functions put a caller's request into it and reset every
-// result, so nothing of an earlier look-up leaks into the next one.
+// FillSearchOptions and InitSearchOptions put a caller's request into the
+// record and reset every result, so nothing of an earlier look-up leaks into
+// the next one.
 #pragma once
 
-#include "morphology/untGenXTypy.h"
+#include "foundation/FeatureSet.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pramik2 {
+
+// The record every dictionary look-up takes and fills: the search text and the
+// relaxations the caller allows go in; the key found, its position and what
+// the analysis of an unknown form guessed come out. A plain value, copied whole.
+struct TZnajdzOpcje {
+    std::string Text;       // in: search text; out: the key found
+    std::string Tail;       // out: the part from the first byte 0xF7 on
+    std::int32_t Index = 0; // out: line position where the search ended
+    bool IgnoreFirstCase = false;
+    bool CapitalInitial = false;
+    bool AllCapitals = false;
+    std::uint16_t Options = 0; // accent relaxations (bits 0..3) and guess-row selectors
+    bool AnalyseUnknown = false;
+    bool OtherFlag1 = false;
+    bool OtherFlag2 = false;
+    std::uint8_t GuessKinds = 0; // bit k: a row of guess table kind k produced the result
+    std::string AnalysedText;
+    std::string AnalysedForm;
+    std::string FoundForm;
+    std::int32_t GuessValue2 = -1;
+    std::int32_t GuessValue1 = -1;
+    std::int32_t GuessValue3 = 0;
+    TCechySlowa GuessFeatures;
+    std::string GuessNotes;
+    std::string GuessNotes2;
+};
 
 // Stores the eight inputs and resets every result field. Index is left as it
 // was: every search writes it.

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Utf8.h"
+
 namespace pramik2 {
 
 // Unicode code point of each Windows-1250 byte 0x80..0xFF; 0 marks the five
@@ -40,6 +42,24 @@ constexpr int Cp1250ByteOf(char32_t cp) {
     for (int i = 0; i < 128; ++i)
         if (kCp1250High[i] != 0 && kCp1250High[i] == cp) return 0x80 + i;
     return -1;
+}
+
+// The code page as a lossless map, for text that must come back unchanged
+// from Unicode: the five undefined bytes stand for the C1 control characters
+// of the same number.
+constexpr char16_t Cp1250CharOfByte(unsigned char b) {
+    if (b < 0x80) return b;
+    const char16_t c = kCp1250High[b - 0x80];
+    return c != 0 ? c : b;
+}
+
+// The byte of a character under that map, or -1 when it has none.
+constexpr int Cp1250ByteOfChar(char32_t cp) {
+    if (cp >= 0x80 && cp <= 0x9F) {
+        const int b = static_cast<int>(cp);
+        return kCp1250High[b - 0x80] == 0 ? b : -1;
+    }
+    return Cp1250ByteOf(cp);
 }
 
 namespace detail {
@@ -72,30 +92,11 @@ consteval CodePageBytes<N> Utf8ToCp1250(const char (&s)[N]) {
     std::size_t i = 0;
     const std::size_t len = N - 1;  // drop the terminating zero
     while (i < len) {
-        const unsigned char b0 = static_cast<unsigned char>(s[i]);
         char32_t cp = 0;
-        std::size_t extra = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            cp = b0 & 0x1F;
-            extra = 1;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            cp = b0 & 0x0F;
-            extra = 2;
-        } else {
-            invalid_utf8_or_unmapped_glyph();
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if (i + k >= len) invalid_utf8_or_unmapped_glyph();
-            const unsigned char bk = static_cast<unsigned char>(s[i + k]);
-            if ((bk & 0xC0) != 0x80) invalid_utf8_or_unmapped_glyph();
-            cp = (cp << 6) | (bk & 0x3F);
-        }
+        if (!DecodeUtf8(std::string_view(s, len), i, cp)) invalid_utf8_or_unmapped_glyph();
         const int byte = Cp1250ByteOf(cp);
         if (byte < 0) invalid_utf8_or_unmapped_glyph();
         out.data[out.size++] = static_cast<char>(static_cast<unsigned char>(byte));
-        i += extra + 1;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "morphology/untGenPLZaimek.h"
 
+#include "foundation/Utf8.h"
 #include "morphology/untGenPlRules.h"
 
 #include <array>
@@ -65,15 +66,15 @@ constexpr TFixedPronoun kFixed[] = {
 // UTF-8 to Windows-1250 for the fixed tables (every glyph in them has a byte).
 std::string ToCp(std::string_view utf8) {
     std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char b0 = static_cast<unsigned char>(utf8[i]);
-        const std::size_t extra = b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
-        char32_t cp = extra == 2 ? (b0 & 0x0F) : extra == 1 ? (b0 & 0x1F) : b0;
-        for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        const int byte = Cp1250ByteOf(cp);
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = 0;
+        int byte = -1;
+        if (DecodeUtf8(utf8, i, cp))
+            byte = Cp1250ByteOf(cp);
+        else
+            ++i; // a malformed byte reads as one unknown glyph
         out.push_back(static_cast<char>(byte < 0 ? '?' : byte));
-        i += extra + 1;
     }
     return out;
 }

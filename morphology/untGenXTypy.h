@@ -1,10 +1,14 @@
-// Grammatical feature types shared by the dictionary store, the inflection
-// code and the translation engine: word feature sets and group flags, the case
-// strings of a word per gender (TRodzajCasus), syntactic role labels, rows of a
-// shown inflection table, and the search-options record of a look-up.
+// Grammatical feature types shared by the inflection code and the translation
+// engine: group flags, the named word features, the case strings of a word per
+// gender (TRodzajCasus), syntactic role labels and rows of a shown inflection
+// table. The word feature set (foundation/FeatureSet.h) and the search-options
+// record of a look-up (dictionary/untZnajdzOpcje.h) live below, where the
+// dictionary store can reach them; they come along with this header.
 #pragma once
 
+#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/ByteSet.h"
+#include "foundation/FeatureSet.h"
 #include "morphology/untGramKody.h"
 
 #include <array>
@@ -18,70 +22,6 @@
 
 namespace pramik2 {
 
-// A set of small numbers 0..N-1. Adding or removing a member outside the range
-// is ignored and testing one gives false, so callers may pass any number. The
-// byte image puts member n in bit n mod 8 of byte n div 8.
-template <std::size_t N> class TZbiorBitow {
-  public:
-    static constexpr std::size_t kSize = N;
-    static constexpr std::size_t kBytes = (N + 7) / 8;
-
-    TZbiorBitow() = default;
-    TZbiorBitow(std::initializer_list<int> members) {
-        for (int m : members) Add(m);
-    }
-
-    bool Has(long long n) const { return n >= 0 && n < static_cast<long long>(N) && bits_.test(Index(n)); }
-    TZbiorBitow& Add(long long n) {
-        if (n >= 0 && n < static_cast<long long>(N)) bits_.set(Index(n));
-        return *this;
-    }
-    TZbiorBitow& Remove(long long n) {
-        if (n >= 0 && n < static_cast<long long>(N)) bits_.reset(Index(n));
-        return *this;
-    }
-    bool Empty() const { return bits_.none(); }
-    int Count() const { return static_cast<int>(bits_.count()); }
-    void Clear() { bits_.reset(); }
-
-    TZbiorBitow& operator|=(const TZbiorBitow& o) {
-        bits_ |= o.bits_;
-        return *this;
-    }
-    TZbiorBitow& operator&=(const TZbiorBitow& o) {
-        bits_ &= o.bits_;
-        return *this;
-    }
-    TZbiorBitow& operator-=(const TZbiorBitow& o) {
-        bits_ &= ~o.bits_;
-        return *this;
-    }
-    friend TZbiorBitow operator|(TZbiorBitow a, const TZbiorBitow& b) { return a |= b; }
-    friend TZbiorBitow operator&(TZbiorBitow a, const TZbiorBitow& b) { return a &= b; }
-    friend TZbiorBitow operator-(TZbiorBitow a, const TZbiorBitow& b) { return a -= b; }
-    friend bool operator==(const TZbiorBitow& a, const TZbiorBitow& b) { return a.bits_ == b.bits_; }
-
-    std::array<std::uint8_t, kBytes> ToBytes() const {
-        std::array<std::uint8_t, kBytes> out{};
-        for (std::size_t n = 0; n < N; ++n)
-            if (bits_.test(n)) out[n / 8] = static_cast<std::uint8_t>(out[n / 8] | (1u << (n % 8)));
-        return out;
-    }
-    // Bits of the image beyond N are ignored.
-    static TZbiorBitow FromBytes(const std::array<std::uint8_t, kBytes>& bytes) {
-        TZbiorBitow s;
-        for (std::size_t n = 0; n < N; ++n)
-            if (bytes[n / 8] & (1u << (n % 8))) s.bits_.set(n);
-        return s;
-    }
-
-  private:
-    static std::size_t Index(long long n) { return static_cast<std::size_t>(n); }
-    std::bitset<N> bits_;
-};
-
-// The features of a dictionary entry or a word of an utterance (29 bytes).
-using TCechySlowa = TZbiorBitow<232>;
 // The flags of a phrase group (6 bytes).
 using TFlagiGrupy = TZbiorBitow<48>;
 
@@ -157,31 +97,5 @@ using TOdmianaTabArray = std::vector<TOdmianaTab>;
 
 void AddOdmianaTabRow(TOdmianaTabArray& table, std::string_view label, std::string_view singular,
                       std::string_view plural);
-
-// The record every dictionary look-up takes and fills: the search text and the
-// relaxations the caller allows go in; the key found, its position and what
-// the analysis of an unknown form guessed come out. A plain value, copied whole.
-struct TZnajdzOpcje {
-    std::string Text;       // in: search text; out: the key found
-    std::string Tail;       // out: the part from the first byte 0xF7 on
-    std::int32_t Index = 0; // out: line position where the search ended
-    bool IgnoreFirstCase = false;
-    bool CapitalInitial = false;
-    bool AllCapitals = false;
-    std::uint16_t Options = 0; // accent relaxations (bits 0..3) and guess-row selectors
-    bool AnalyseUnknown = false;
-    bool OtherFlag1 = false;
-    bool OtherFlag2 = false;
-    std::uint8_t GuessKinds = 0; // bit k: a row of guess table kind k produced the result
-    std::string AnalysedText;
-    std::string AnalysedForm;
-    std::string FoundForm;
-    std::int32_t GuessValue2 = -1;
-    std::int32_t GuessValue1 = -1;
-    std::int32_t GuessValue3 = 0;
-    TCechySlowa GuessFeatures;
-    std::string GuessNotes;
-    std::string GuessNotes2;
-};
 
 } // namespace pramik2

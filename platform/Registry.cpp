@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/AsciiText.h"
 #include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/RegistryText.h"
@@ -24,17 +25,6 @@ constexpr RootName kRootNames[] = {
     {RootKey::CurrentConfig, "HKEY_CURRENT_CONFIG", "HKCC"},
 };
 
-bool SameAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string_view RootKeyName(RootKey root) {
@@ -45,7 +35,7 @@ std::string_view RootKeyName(RootKey root) {
 
 bool RootKeyFromName(std::string_view name, RootKey& root) {
     for (const auto& r : kRootNames) {
-        if (SameAscii(name, r.name) || SameAscii(name, r.shortName)) {
+        if (SameAsciiNoCase(name, r.name) || SameAsciiNoCase(name, r.shortName)) {
             root = r.root;
             return true;
         }

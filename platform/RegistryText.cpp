@@ -1,78 +1,11 @@
 #include "platform/RegistryText.h"
 
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Utf8.h"
 
 namespace pramik2::regtext {
 
 namespace {
-
-// Decodes one character at i; returns false on a malformed sequence.
-bool Decode(std::string_view s, std::size_t& i, char32_t& cp) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    char32_t min = 0;
-    if (b0 < 0x80) {
-        cp = b0;
-        ++i;
-        return true;
-    }
-    if ((b0 & 0xE0) == 0xC0) {
-        cp = b0 & 0x1F;
-        extra = 1;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        cp = b0 & 0x0F;
-        extra = 2;
-        min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        cp = b0 & 0x07;
-        extra = 3;
-        min = 0x10000;
-    } else {
-        return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-    return true;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-char32_t CharOfByte(unsigned char b) {
-    if (b < 0x80) return b;
-    const char16_t cp = kCp1250High[b - 0x80];
-    return cp != 0 ? cp : b; // undefined bytes keep their own number
-}
-
-int ByteOfChar(char32_t cp) {
-    if (cp >= 0x80 && cp <= 0x9F) {
-        const int b = static_cast<int>(cp);
-        return kCp1250High[b - 0x80] == 0 ? b : -1;
-    }
-    return Cp1250ByteOf(cp);
-}
 
 char32_t FoldChar(char32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 0x20;
@@ -95,14 +28,14 @@ bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
     char32_t cp = 0;
     while (i < s.size())
-        if (!Decode(s, i, cp)) return false;
+        if (!DecodeUtf8(s, i, cp)) return false;
     return true;
 }
 
 std::string Cp1250ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    for (char ch : s) Encode(CharOfByte(static_cast<unsigned char>(ch)), out);
+    for (char ch : s) AppendUtf8(Cp1250CharOfByte(static_cast<unsigned char>(ch)), out);
     return out;
 }
 
@@ -112,12 +45,12 @@ std::string Utf8ToCp1250(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
         char32_t cp = 0;
-        if (!Decode(s, i, cp)) {
+        if (!DecodeUtf8(s, i, cp)) {
             out += '?';
             ++i;
             continue;
         }
-        const int b = ByteOfChar(cp);
+        const int b = Cp1250ByteOfChar(cp);
         out += b < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(b));
     }
     return out;
@@ -130,12 +63,12 @@ std::string FoldName(std::string_view s) {
     while (i < s.size()) {
         char32_t cp = 0;
         const std::size_t at = i;
-        if (!Decode(s, i, cp)) {
+        if (!DecodeUtf8(s, i, cp)) {
             out += s[at]; // malformed bytes compare as themselves
             i = at + 1;
             continue;
         }
-        Encode(FoldChar(cp), out);
+        AppendUtf8(FoldChar(cp), out);
     }
     return out;
 }

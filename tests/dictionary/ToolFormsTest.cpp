@@ -1,6 +1,7 @@
 // Whole-program check of `pramik2-tool forms` over coded word-form indexes
 // written the way an index file is stored.
 #include "dictionary/DictIndexTestSupport.h"
+#include "dictionary/ToolTestSupport.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 
 #include <cstdlib>
@@ -22,17 +23,11 @@ class ToolForms : public pramik2::test::DictionaryTest {
         pramik2::test::FillKeyed(lines, std::move(plain), index);
         if (dir_.empty()) dir_ = pramik2::test::TempFolder("forms").string();
         const std::string path = dir_ + "/" + name;
-        std::ofstream out(path, std::ios::binary);
-        for (const TLinia& line : lines.Items) out << line.View() << "\r\n";
+        pramik2::test::WriteCodedLines(path, lines);
         return path;
     }
     std::string Run(const std::string& arguments, int& status) {
-        const std::string output = dir_ + "/output.txt";
-        const std::string command = std::string(PRAMIK2_TOOL) + " " + arguments + " > " + output + " 2>&1";
-        const int raw = std::system(command.c_str());
-        status = raw >= 0 ? (raw >> 8) & 0xFF : raw;
-        std::ifstream in(output, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return pramik2::test::RunTool(dir_, arguments, status);
     }
     std::string dir_;
 };

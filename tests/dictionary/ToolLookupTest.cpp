@@ -1,6 +1,7 @@
 // Whole-program check of `pramik2-tool lookup` over a coded file written the
 // way a dictionary file is stored.
 #include "dictionary/DictTestSupport.h"
+#include "dictionary/ToolTestSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,18 +25,12 @@ class ToolLookup : public pramik2::test::DictionaryTest {
         std::filesystem::create_directories(dir);
         dir_ = dir.string();
         const std::string path = (dir / name).string();
-        std::ofstream out(path, std::ios::binary);
-        for (const TLinia& line : lines.Items) out << line.View() << "\r\n";
+        pramik2::test::WriteCodedLines(path, lines);
         return path;
     }
     // Runs the tool; gives its output and sets its exit status.
     std::string Run(const std::string& arguments, int& status) {
-        const std::string output = dir_ + "/output.txt";
-        const std::string command = std::string(PRAMIK2_TOOL) + " " + arguments + " > " + output + " 2>&1";
-        const int raw = std::system(command.c_str());
-        status = raw >= 0 ? (raw >> 8) & 0xFF : raw;
-        std::ifstream in(output, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return pramik2::test::RunTool(dir_, arguments, status);
     }
     std::string dir_;
 };

@@ -30,3 +30,13 @@ TEST(Cp1250Lit, EveryTableEntryRoundTrips) {
     }
     EXPECT_EQ(Cp1250ByteOf(U'ж'), -1);
 }
+
+TEST(Cp1250Lit, LosslessMapKeepsEveryByteIncludingTheUndefinedOnes) {
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(Cp1250ByteOfChar(Cp1250CharOfByte(static_cast<unsigned char>(b))), b) << b;
+    EXPECT_EQ(Cp1250CharOfByte(0x81), u'\x81');
+    EXPECT_EQ(Cp1250CharOfByte(0x80), u'€');
+    // A C1 character whose byte the code page gives to another glyph has no byte.
+    EXPECT_EQ(Cp1250ByteOfChar(0x80), -1);
+    EXPECT_EQ(Cp1250ByteOfChar(U'ж'), -1);
+}

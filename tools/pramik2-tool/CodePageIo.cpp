@@ -1,6 +1,7 @@
 #include "tools/pramik2-tool/CodePageIo.h"
 
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Utf8.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Russian.h"
 
@@ -11,18 +12,6 @@ namespace pramik2::tool {
 namespace {
 
 constexpr char16_t kCombiningAcute = 0x0301;
-
-int Cp1250Byte(char16_t c) {
-    if (c >= 0x80 && c <= 0x9F && kCp1250High[c - 0x80] == 0)
-        return c; // undefined slots travel as themselves
-    return Cp1250ByteOf(c);
-}
-
-char16_t Cp1250Char(unsigned char b) {
-    if (b < 0x80) return b;
-    const char16_t c = kCp1250High[b - 0x80];
-    return c != 0 ? c : b;
-}
 
 bool IsRussianLetter(char16_t c) {
     return (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451;
@@ -35,87 +24,61 @@ std::string Describe(char16_t c) {
     return s + " (" + Utf16ToUtf8(std::u16string(1, c)) + ")";
 }
 
+// The characters of UTF-8 input; bad names the fault when it is malformed.
+bool ReadUtf8(std::string_view utf8, std::u16string& wide, std::string& bad) {
+    if (Utf8ToUtf16(utf8, wide)) return true;
+    bad = "malformed UTF-8";
+    return false;
+}
+
+// Appends the Windows-1250 byte of c; bad names c when the code page lacks it.
+bool AppendCp1250(char16_t c, std::string& out, std::string& bad) {
+    const int b = Cp1250ByteOfChar(c);
+    if (b < 0) {
+        bad = Describe(c);
+        return false;
+    }
+    out += static_cast<char>(b);
+    return true;
+}
+
 } // namespace
 
 bool Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
     out.clear();
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
         char32_t cp = 0;
-        std::size_t extra = 0;
-        if (b0 < 0x80) {
-            cp = b0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            cp = b0 & 0x1F;
-            extra = 1;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            cp = b0 & 0x0F;
-            extra = 2;
-        } else {
-            return false;
-        }
-        if (extra > 0 && i + extra >= utf8.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(utf8[i + k]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+        if (!DecodeUtf8(utf8, i, cp) || cp > 0xFFFF) return false; // one UTF-16 unit per character
         out += static_cast<char16_t>(cp);
-        i += extra + 1;
     }
     return true;
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char16_t c : text) AppendUtf8(c, out);
     return out;
 }
 
 bool Utf8ToCp1250(std::string_view utf8, std::string& out, std::string& bad) {
     std::u16string wide;
-    if (!Utf8ToUtf16(utf8, wide)) {
-        bad = "malformed UTF-8";
-        return false;
-    }
+    if (!ReadUtf8(utf8, wide, bad)) return false;
     out.clear();
-    for (char16_t c : wide) {
-        const int b = Cp1250Byte(c);
-        if (b < 0) {
-            bad = Describe(c);
-            return false;
-        }
-        out += static_cast<char>(b);
-    }
+    for (char16_t c : wide)
+        if (!AppendCp1250(c, out, bad)) return false;
     return true;
 }
 
 std::string Cp1250ToUtf8(std::string_view text) {
     std::u16string wide;
-    for (unsigned char b : text) wide += Cp1250Char(b);
+    for (unsigned char b : text) wide += Cp1250CharOfByte(b);
     return Utf16ToUtf8(wide);
 }
 
 bool CyrillicUtf8ToInternal(std::string_view utf8, std::string& out, std::string& bad) {
     std::u16string wide;
-    if (!Utf8ToUtf16(utf8, wide)) {
-        bad = "malformed UTF-8";
-        return false;
-    }
+    if (!ReadUtf8(utf8, wide, bad)) return false;
     out.clear();
     for (char16_t c : wide) {
         if (c == kCombiningAcute) {
@@ -133,12 +96,7 @@ bool CyrillicUtf8ToInternal(std::string_view utf8, std::string& out, std::string
             out += static_cast<char>(TranslitChar(WideCharToAnsiLang(c, 6), true, 9));
             continue;
         }
-        const int b = Cp1250Byte(c);
-        if (b < 0) {
-            bad = Describe(c);
-            return false;
-        }
-        out += static_cast<char>(b);
+        if (!AppendCp1250(c, out, bad)) return false;
     }
     return true;
 }
@@ -152,7 +110,7 @@ std::string InternalToCyrillicUtf8(std::string_view internal) {
         if (cyr != p) {
             wide += CharToWideLang(cyr, 6, true);
         } else {
-            wide += Cp1250Char(p);
+            wide += Cp1250CharOfByte(p);
         }
         if (p != b) wide += kCombiningAcute;
     }

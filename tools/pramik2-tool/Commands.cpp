@@ -28,6 +28,13 @@ int RunForms(const Args& args, ToolIo& io);
 // -- phonetic
 int RunPhonetic(const Args& args, ToolIo& io);
 
+// -- dictionary build: build-dict, coverage
+int RunBuildDict(const Args& args, ToolIo& io);
+int RunCoverage(const Args& args, ToolIo& io);
+
+// -- dictionary builder: fit-codes
+int RunFitCodes(const Args& args, ToolIo& io);
+
 namespace {
 
 constexpr ToolCommand kCommands[] = {
@@ -138,6 +145,41 @@ constexpr ToolCommand kCommands[] = {
      "typed (and is shown letter by letter in Cyrillic).\n",
      RunPhonetic},
 
+    // -- dictionary build: build-dict, coverage
+    {"build-dict", "build the coded dictionary files from the lexicon sources",
+     "usage: pramik2-tool build-dict --lexicon DIR --out DIR [--forms DIR]\n"
+     "Reads the UTF-8 lexicon sources of DIR (pl-ru.tsv, ru-pl.tsv, core-pl-ru.tsv,\n"
+     "core-ru-pl.tsv, pl-codes.tsv, ru-codes.tsv, names.tsv, the word lists pl-freq.txt\n"
+     "and ru-freq.txt that rank lemmas, commonest first) and the inflection lists\n"
+     "pl-forms.tsv and ru-forms.tsv (uncompressed; from --forms DIR, else the lexicon\n"
+     "folder) and writes the coded files ruspol2.sg, polrus2.sg, rus2.so, pol2.so,\n"
+     "ruspol2.snw and polrus2.snw into --out. Missing optional sources are skipped.\n"
+     "Exits 1 when a glossary is missing or a file cannot be written or searched.\n",
+     RunBuildDict},
+    {"coverage", "share of the words of a text that have a dictionary entry",
+     "usage: pramik2-tool coverage --dir ru-pl|pl-ru [--program DIR] [--top N] [--missing] FILE\n"
+     "Counts the words of FILE (UTF-8 text in the language the direction translates\n"
+     "from) whose lemma, through the word-form index, or whose own text has an entry\n"
+     "in the main dictionary of the direction, and prints the share. A file of one\n"
+     "word per line (maybe followed by a count) is a frequency list: each listed\n"
+     "word counts once, the first N with --top. --missing prints the words without\n"
+     "an entry. The files come from the program folder (--program, else\n"
+     "PRAMIK2_PROGRAM_DIR, else share/pramik2 above the executable).\n",
+     RunCoverage},
+
+    // -- dictionary builder: fit-codes
+    {"fit-codes", "fit the grammar code of every headword of a lexicon glossary",
+     "usage: pramik2-tool fit-codes --lang pl|ru GLOSSARY FORMS OUT [REVIEW]\n"
+     "Reads a glossary (pl-ru.tsv or ru-pl.tsv) and a forms file (pl-forms.tsv or\n"
+     "ru-forms.tsv, uncompressed; - for standard input) and writes OUT: one line per\n"
+     "headword and part of speech, lemma<TAB>pos<TAB>code<TAB>score<TAB>matched<TAB>attested,\n"
+     "sorted. Nouns, adjectives and verbs get the candidate code whose generated paradigm\n"
+     "reproduces the largest share of attested forms (ties: the reading the lexicon lists\n"
+     "first, then the shortest code, then the lowest); score is\n"
+     "that share, \"rule\" for a class coded by rule, \"none\" without attested forms.\n"
+     "REVIEW lists the headwords that fit below 90%, have no forms or (Russian) no\n"
+     "known stress, with a note. Russian lemmas are written with their stress.\n",
+     RunFitCodes},
 };
 
 }  // namespace

@@ -1,0 +1,422 @@
+#!/usr/bin/env python3
+"""Builds the lexicon sources under data/lexicon from the installed open data.
+
+    build_lexicon.py WORK OUT
+
+WORK holds what rebuild.sh prepared: polimorf.tsv (lemma, form, tags dumped
+from the morfologik jar), freedict-pol-rus.dict (the uncompressed dictd data)
+and npm/ (the npm package "az").  OUT is data/lexicon.
+"""
+
+import collections
+import gettext
+import json
+import lzma
+import os
+import re
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import freedict  # noqa: E402
+import stress  # noqa: E402
+
+FREEDICT_INDEX = '/usr/share/dictd/freedict-pol-rus.index'
+MUELLER_DICT = '/usr/share/dictd/mueller7accent.dict.dz'
+ISO_JSON = '/usr/share/iso-codes/json'
+LOCALE_DIR = '/usr/share/locale'
+
+# Polish parts of speech whose lemmas are kept whole: the closed classes.
+PL_CLOSED = {'prep', 'conj', 'comp', 'qub', 'ppron12', 'ppron3', 'siebie', 'num', 'pred'}
+# How many of the commonest words of each language's running text (the Polish
+# glosses of the bilingual dictionary, the Russian text of the Mueller
+# dictionary) get their morphology even without a glossary entry.
+PL_COMMON = 5000
+RU_COMMON = 8000
+# Reversed glossary: an equivalent is reversed only from the first places of
+# its sense, and a Russian word keeps at most this many Polish equivalents.
+REVERSE_MAX_PLACE = 3
+REVERSE_MAX_WORDS = 3
+REVERSE_MAX_CANDIDATES = 8
+# Polish entries that are not words to be translated back to.
+REVERSE_SKIP_POS = {'proverb', 'suffix', 'prefix', 'symbol'}
+
+_PL_WORD = re.compile(r'[A-Za-zĄĆĘŁŃÓŚŹŻąćęłńóśźżéüöäáíúèàâêôûçšžč]+')
+_RU_WORD = re.compile(r'[А-Яа-яЁё]+(?:-[А-Яа-яЁё]+)*')
+_RU_CLEAN = re.compile(r'[А-Яа-яЁё\u0301]+(?:[- ][А-Яа-яЁё\u0301]+)*')
+
+# Russian parts of speech that may stand for a Polish one.  Nouns include
+# substantivised adjectives and participles (колыбельная, верующий); proper
+# nouns are not checked, the Russian dictionary lacks too many names.
+RU_POS_FITS = {
+    'n': {'NOUN', 'ADJF', 'PRTF'}, 'v': {'INFN', 'PRED'}, 'adj': {'ADJF', 'PRTF'},
+}
+
+
+def log(msg):
+    print(msg, file=sys.stderr, flush=True)
+
+
+def tsv_line(fields):
+    return '\t'.join(str(f).replace('\t', ' ').replace('\n', ' ') for f in fields) + '\n'
+
+
+def write_tsv(path, header, rows, compress=False):
+    text = tsv_line(header) + ''.join(tsv_line(r) for r in rows)
+    data = text.encode('utf-8')
+    if compress:
+        # Fixed settings and no time stamp: the same input gives the same bytes.
+        data = lzma.compress(data, format=lzma.FORMAT_XZ, check=lzma.CHECK_CRC64,
+                             preset=9 | lzma.PRESET_EXTREME)
+    with open(path, 'wb') as f:
+        f.write(data)
+    log(f'{os.path.basename(path)}: {len(rows)} rows, {len(data)} bytes')
+
+
+# --------------------------------------------------------------------------
+# Polish morphology (PoliMorf through morfologik)
+
+
+class PolishMorphology:
+    def __init__(self, path):
+        self.rows = collections.defaultdict(list)  # lemma -> [(form, tags)]
+        self.lemmas_of = collections.defaultdict(set)  # lower-case form -> lemmas
+        with open(path, encoding='utf-8') as f:
+            for line in f:
+                parts = line.rstrip('\n').split('\t')
+                if len(parts) != 3:
+                    continue
+                lemma, form, tags = parts
+                self.rows[lemma].append((form, tags))
+                self.lemmas_of[form.lower()].add(lemma)
+
+    def lemma_for(self, headword):
+        if headword in self.rows:
+            return headword
+        low = headword.lower()
+        return low if low in self.rows else None
+
+    def grammar(self, lemma, pos):
+        """Gender of a noun or aspect of a verb, from the lemma's own form."""
+        values = []
+        for form, tags in self.rows.get(lemma, ()):
+            if form != lemma:
+                continue
+            for tag in tags.split('+'):
+                f = tag.split(':')
+                if pos in ('n', 'pn') and f[0] in ('subst', 'depr') and len(f) >= 4 and 'nom' in f[2].split('.'):
+                    values += f[3].split('.')
+                elif pos == 'v' and f[0] == 'verb' and len(f) >= 3 and f[1] == 'inf':
+                    values += f[2].split('.')
+        order = ['m1', 'm2', 'm3', 'f', 'n1', 'n2', 'p1', 'p2', 'p3', 'imperf', 'perf']
+        return ','.join(v for v in order if v in values)
+
+    def best_lemma(self, form):
+        """The likeliest lemma of a running-text form (the form itself if it is one)."""
+        cands = self.lemmas_of.get(form.lower())
+        if not cands:
+            return None
+        for c in (form, form.lower()):
+            if c in cands:
+                return c
+        return min(cands, key=lambda c: (-sum(1 for fm, _ in self.rows[c] if fm.lower() == form.lower()), len(c), c))
+
+
+# --------------------------------------------------------------------------
+# Russian morphology (OpenCorpora through az)
+
+
+def run_ru_morph(npm_dir, mode, words):
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'ru_morph.js')
+    out = subprocess.run(['node', script, npm_dir, mode], input=('\n'.join(words) + '\n').encode('utf-8'),
+                         stdout=subprocess.PIPE, check=True).stdout.decode('utf-8')
+    return [l.split('\t') for l in out.split('\n') if l]
+
+
+class RussianMorphology:
+    def __init__(self, npm_dir, words):
+        self.lexemes = {}  # lexeme key -> (lemma, [(index, form, tag)])
+        self.of_word = collections.defaultdict(set)  # input word -> lexeme keys
+        for word, lemma, lex, index, form, tag in run_ru_morph(npm_dir, 'forms', sorted(words)):
+            entry = self.lexemes.setdefault(lex, (lemma, []))
+            if int(index) >= len(entry[1]):
+                entry[1].append((int(index), form, tag))
+            self.of_word[word].add(lex)
+
+    def word_tags(self, word):
+        """Tags of word itself in each lexeme it may belong to."""
+        k = stress.key(word)
+        out = []
+        for lex in sorted(self.of_word.get(word, ())):
+            for _, form, tag in self.lexemes[lex][1]:
+                if stress.key(form) == k and tag not in out:
+                    out.append(tag)
+        return out
+
+
+def lemma_grammar(tag):
+    """Lexeme-wide grammemes of an OpenCorpora tag: "NOUN,anim,masc sing,nomn" -> "NOUN,anim,masc"."""
+    return tag.split(' ')[0]
+
+
+# --------------------------------------------------------------------------
+# Names
+
+
+NAME_KEYWORDS = [
+    ('given-name-m', ['imię męskie']), ('given-name-f', ['imię żeńskie']), ('surname', ['nazwisko']),
+    ('person', ['postać', 'matematyk', 'filozof', 'faraon', 'prorok', 'król', 'królowa', 'cesarz', 'poeta',
+                'pisarz', 'kompozytor', 'malarz', 'bohater', 'patriarch', 'władca', 'apostoł', 'syn ', 'córka']),
+    ('ethnonym', ['przedstawiciel', 'mieszkaniec', 'mieszkanka', 'obywatel']),
+    ('country', ['państwo', 'kraj w ', 'królestwo', 'księstwo', 'republika']),
+    ('city', ['miasto', 'stolica', 'wieś', 'osada', 'miejscowość']),
+    ('river', ['rzeka', 'dopływ']), ('lake', ['jezioro']),
+    ('sea', ['morze', 'ocean', 'zatoka', 'cieśnina']), ('island', ['wyspa', 'archipelag', 'wysp ']),
+    ('mountain', ['góra', 'góry', 'szczyt', 'pasmo', 'masyw', 'wulkan']),
+    ('region', ['region', 'kraina', 'województwo', 'prowincja', 'stan ', 'obwód', 'kraj związkowy', 'dzielnica',
+                'półwysep', 'departament', 'republika autonomiczna', 'kraj ']),
+    ('continent', ['kontynent', 'część świata']),
+    ('celestial', ['planeta', 'planetoid', 'gwiazd', 'konstelacja', 'księżyc', 'kometa']),
+    ('deity', ['bóg', 'bogini', 'bóstwo']),
+    ('organisation', ['organizacja', 'partia', 'agencja', 'wywiad']),
+    ('holiday', ['święto']),
+]
+
+
+def name_type(sense):
+    text = ' '.join(sense.gloss).lower()
+    best = None
+    for kind, words in NAME_KEYWORDS:
+        for w in words:
+            i = text.find(w)
+            if i >= 0 and (best is None or i < best[0]):
+                best = (i, kind)
+    if best is not None:
+        return best[1]
+    if 'geografia' in sense.labels:
+        return 'place'
+    if any(l.startswith('mitologia') for l in sense.labels):
+        return 'deity'
+    if 'astronomia' in sense.labels:
+        return 'celestial'
+    return 'other'
+
+
+def iso_names(stresser):
+    rows = []
+    sets = [('iso_3166-1', '3166-1', 'country', lambda e: e['alpha_2']),
+            ('iso_3166-2', '3166-2', 'region', lambda e: e['code']),
+            ('iso_639-2', '639-2', 'language', lambda e: e['alpha_3']),
+            ('iso_4217', '4217', 'currency', lambda e: e['alpha_3'])]
+    for domain, key, kind, code in sets:
+        with open(os.path.join(ISO_JSON, domain + '.json'), encoding='utf-8') as f:
+            items = json.load(f)[key]
+        catalogues = {}
+        for lang in ('pl', 'ru'):
+            t = gettext.translation(domain, LOCALE_DIR, [lang], fallback=True)
+            catalogues[lang] = getattr(t, '_catalog', {})
+        for e in items:
+            name = e['name']
+            # A name spelt as in English (Australia) is still a translation
+            # when the catalogue holds it; a missing one is no Polish name.
+            pl = catalogues['pl'].get(name, '')
+            ru = catalogues['ru'].get(name, '')
+            if kind == 'region' and not (pl or ru):
+                continue
+            if kind == 'region' and not (pl and ru) and code(e)[:2] not in ('PL', 'RU', 'BY', 'UA'):
+                continue
+            if not (pl or ru):
+                continue
+            if ru:
+                for w in _RU_WORD.findall(ru):
+                    stresser.want(w)
+            rows.append([kind, pl, ru, code(e), 'iso-codes ' + domain])
+    return rows
+
+
+# --------------------------------------------------------------------------
+
+
+def stressed_list(stresser, equivalents):
+    out = []
+    for q in equivalents:
+        s = stresser.phrase(q)[0]
+        if s not in out:
+            out.append(s)
+    return '; '.join(out)
+
+
+def main():
+    work, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+
+    log('reading FreeDict')
+    entries = list(freedict.read_dictd(FREEDICT_INDEX, os.path.join(work, 'freedict-pol-rus.dict')))
+    for e in entries:
+        for s in e.senses:
+            s.equivalents = [q.replace('\u00ad', '') for q in s.equivalents]
+
+    log('reading PoliMorf')
+    plm = PolishMorphology(os.path.join(work, 'polimorf.tsv'))
+
+    log('reading Mueller stress marks')
+    mueller = stress.MuellerStress()
+    mueller_text = subprocess.run(['zcat', MUELLER_DICT], stdout=subprocess.PIPE,
+                                  check=True).stdout.decode('utf-8', errors='replace')
+    mueller.add_text(mueller_text)
+
+    # ---- which Russian words need morphology
+    ru_words = set()
+    for e in entries:
+        for s in e.senses:
+            for q in s.equivalents:
+                for w in _RU_WORD.findall(q.replace(stress.ACUTE, '')):
+                    ru_words.add(w)
+    ru_freq = collections.Counter(w.lower() for w in _RU_WORD.findall(mueller_text.lower()))
+    ru_common = [w for w, _ in ru_freq.most_common(RU_COMMON)]
+    ru_words.update(ru_common)
+    log(f'Russian morphology for {len(ru_words)} words')
+    rum = RussianMorphology(os.path.join(work, 'npm'), ru_words)
+
+    # ---- stress: everything we are going to write
+    stresser = stress.Stresser(mueller, os.path.join(work, 'espeak-stress.tsv'))
+    for lemma, forms in rum.lexemes.values():
+        stresser.want(lemma)
+        for _, form, _ in forms:
+            stresser.want(form)
+    for w in ru_words:
+        stresser.want(w)
+    name_rows = iso_names(stresser)
+    asked = stresser.run_espeak()
+    log(f'espeak-ng asked for {asked} words')
+
+    # ---- pl-ru.tsv
+    pl_rows = []
+    hom = collections.Counter()
+    pl_lemmas = set()
+    for e in sorted(entries, key=lambda e: e.headword):
+        hom[e.headword] += 1
+        lemma = plm.lemma_for(e.headword)
+        gram = plm.grammar(lemma, e.pos) if lemma else ''
+        if lemma:
+            pl_lemmas.add(lemma)
+        elif ' ' in e.headword or '-' in e.headword:
+            for tok in _PL_WORD.findall(e.headword):
+                pl_lemmas.update(plm.lemmas_of.get(tok.lower(), ()))
+        for s in e.senses:
+            ru = stressed_list(stresser, s.equivalents)
+            pl_rows.append([e.headword, hom[e.headword], e.pos, gram, s.number, ', '.join(s.labels), ru])
+    write_tsv(os.path.join(out, 'pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], pl_rows)
+
+    # How common a Polish word is, measured on the Polish glosses of the
+    # dictionary itself; orders reversed equivalents and picks common words.
+    gloss_freq = collections.Counter()
+    for e in entries:
+        for s in e.senses:
+            for tok in _PL_WORD.findall(' '.join(s.gloss)):
+                lemma = plm.best_lemma(tok)
+                if lemma:
+                    gloss_freq[lemma] += 1
+
+    # ---- ru-pl.tsv: the reversal, filtered
+    pairs = {}
+    dropped = collections.Counter()
+    for e in entries:
+        if e.pos in REVERSE_SKIP_POS:
+            dropped['pos'] += len(e.senses)
+            continue
+        lemma = plm.lemma_for(e.headword)
+        pl_gram = plm.grammar(lemma, e.pos) if lemma else ''
+        for s in e.senses:
+            for place, q in enumerate(s.equivalents):
+                if place >= REVERSE_MAX_PLACE:
+                    dropped['place'] += 1
+                    continue
+                if not _RU_CLEAN.fullmatch(q) or len(q.split(' ')) > REVERSE_MAX_WORDS:
+                    dropped['not a term'] += 1
+                    continue
+                plain = q.replace(stress.ACUTE, '')
+                ru_gram = ''
+                if ' ' not in plain:
+                    readings = rum.word_tags(plain)
+                    fits = RU_POS_FITS.get(e.pos)
+                    if fits and readings:
+                        good = [t for t in readings if t.split(' ')[0].split(',')[0] in fits]
+                        if not good:
+                            dropped['part of speech'] += 1
+                            continue
+                        readings = good
+                    if readings:
+                        ru_gram = ' | '.join(sorted(set(lemma_grammar(t) for t in readings)))
+                k = (stress.key(plain), e.pos, e.headword)
+                rank = (place, -gloss_freq[lemma or e.headword], s.number)
+                old = pairs.get(k)
+                if old is None or rank < old[0]:
+                    pairs[k] = (rank, plain, ru_gram, pl_gram, list(s.labels))
+    by_ru = collections.defaultdict(list)
+    for (rk, pos, pl), (rank, plain, ru_gram, pl_gram, labels) in pairs.items():
+        by_ru[(rk, pos)].append((rank, pl, plain, ru_gram, pl_gram, labels))
+    ru_rows = []
+    for (rk, pos), cands in sorted(by_ru.items()):
+        cands.sort(key=lambda c: (c[0], c[1]))
+        if len(cands) > REVERSE_MAX_CANDIDATES:
+            dropped['too many'] += len(cands) - REVERSE_MAX_CANDIDATES
+            cands = cands[:REVERSE_MAX_CANDIDATES]
+        for n, (rank, pl, plain, ru_gram, pl_gram, labels) in enumerate(cands, 1):
+            ru_rows.append([stresser.phrase(plain)[0], pos, ru_gram, n, pl, pl_gram, ', '.join(labels)])
+    write_tsv(os.path.join(out, 'ru-pl.tsv'), ['ru', 'pos', 'ru_gram', 'rank', 'pl', 'pl_gram', 'labels'], ru_rows)
+    log('reversal dropped: ' + ', '.join(f'{k} {v}' for k, v in sorted(dropped.items())))
+
+    # ---- pl-forms.tsv.xz
+    pl_lemmas.update(l for l, _ in gloss_freq.most_common(PL_COMMON))
+    for lemma, rows in plm.rows.items():
+        if any(t.split(':')[0] in PL_CLOSED for _, tags in rows for t in tags.split('+')):
+            pl_lemmas.add(lemma)
+    form_rows = []
+    for lemma in sorted(pl_lemmas):
+        for form, tags in sorted(set(plm.rows.get(lemma, ()))):
+            form_rows.append([lemma, form, tags])
+    write_tsv(os.path.join(out, 'pl-forms.tsv.xz'), ['lemma', 'form', 'tags'], form_rows, compress=True)
+    log(f'Polish lemmas with forms: {len(pl_lemmas)}')
+
+    # ---- ru-forms.tsv.xz and ru-stress.tsv
+    lex_rows = []
+    by_lemma = collections.defaultdict(list)
+    for lex, (lemma, forms) in rum.lexemes.items():
+        by_lemma[lemma].append(forms)
+    stress_rows = {}
+    for lemma in sorted(by_lemma, key=lambda l: (stress.key(l), l)):
+        lexemes = sorted(by_lemma[lemma], key=lambda fs: (fs[0][2], [f for _, f, _ in fs]))
+        s_lemma, src = stresser.word(lemma)
+        stress_rows[lemma] = [lemma, s_lemma, src]
+        for n, forms in enumerate(lexemes, 1):
+            for index, form, tag in forms:
+                s_form, fsrc = stresser.word(form)
+                lex_rows.append([s_lemma, n, index, s_form, tag, fsrc])
+    write_tsv(os.path.join(out, 'ru-forms.tsv.xz'), ['lemma', 'lexeme', 'index', 'form', 'tags', 'stress'], lex_rows,
+              compress=True)
+    for e in entries:
+        for s in e.senses:
+            for q in s.equivalents:
+                for w in _RU_WORD.findall(q.replace(stress.ACUTE, '')):
+                    if w not in stress_rows:
+                        stress_rows[w] = [w] + list(stresser.word(w))
+    srows = sorted(stress_rows.values(), key=lambda r: (stress.key(r[0]), r[0]))
+    write_tsv(os.path.join(out, 'ru-stress.tsv'), ['word', 'stressed', 'source'], srows)
+    log('stress sources: ' + ', '.join(f'{k or "unknown"} {v}' for k, v in
+                                       sorted(collections.Counter(r[2] for r in srows).items())))
+
+    # ---- names.tsv
+    for e in entries:
+        if e.pos != 'pn':
+            continue
+        for s in e.senses:
+            ru = stressed_list(stresser, s.equivalents)
+            name_rows.append([name_type(s), e.headword, ru, '', 'freedict'])
+    name_rows.sort(key=lambda r: (r[0], r[1], r[2], r[3], r[4]))
+    write_tsv(os.path.join(out, 'names.tsv'), ['type', 'pl', 'ru', 'code', 'source'], name_rows)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Recipe step: the grammar code of every glossary headword, fitted to the forms
+# the lexicon attests for it (pramik2-tool fit-codes), for both languages.
+#
+#   bash data/recipe/fit-codes.sh [LEXICON_DIR]
+#
+# Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz from
+# LEXICON_DIR (default data/lexicon) and rewrites there:
+#   pl-codes.tsv, ru-codes.tsv               lemma, pos, code, score, matched, attested
+#   pl-codes-review.tsv, ru-codes-review.tsv the headwords to look at, with a note
+# A code is kept without review when its paradigm reproduces at least 90% of
+# the attested forms; ties go to the shortest code, then the lowest.
+# Builds pramik2-tool first when it is missing (PRAMIK2_BUILD_DIR as for
+# scripts/build.sh). Needs xz.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+lexicon=${1:-$root/data/lexicon}
+build=${PRAMIK2_BUILD_DIR:-$root/build}
+tool=$build/tools/pramik2-tool/pramik2-tool
+[ -x "$tool" ] || "$root/scripts/build.sh"
+
+xz -dc "$lexicon/pl-forms.tsv.xz" |
+  "$tool" fit-codes --lang pl "$lexicon/pl-ru.tsv" - "$lexicon/pl-codes.tsv" "$lexicon/pl-codes-review.tsv"
+xz -dc "$lexicon/ru-forms.tsv.xz" |
+  "$tool" fit-codes --lang ru "$lexicon/ru-pl.tsv" - "$lexicon/ru-codes.tsv" "$lexicon/ru-codes-review.tsv"

@@ -1,0 +1,366 @@
+// The dictionary builder: form types, line writers read back by the
+// dictionary store, and a whole build over a tiny lexicon.
+#include "dictionary/untLinieSlownika.h"
+#include "dictionary/untTransSlownikGlowny.h"
+#include "dictionary/untTransSlownikOdwolan.h"
+#include "dictionary/untTransSlownikSlowo.h"
+#include "dictionary/untZnajdzOpcje.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untKod.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Text.h"
+#include "tools/dictbuild/BuildDict.h"
+#include "tools/dictbuild/DictWriters.h"
+#include "tools/dictbuild/FormTypes.h"
+#include "tools/dictbuild/LexiconText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pramik2::dictbuild {
+namespace {
+
+using namespace pramik2::literals;
+
+class DictBuild : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InitUtils();
+        InitStaleApp();
+        SetAppId(14, 2, 0, 1);
+        CreateLineCodec();
+        const char* tmp = std::getenv("PRAMIK2_TEST_TMP");
+        dir_ = std::filesystem::path(tmp && *tmp ? tmp : std::filesystem::temp_directory_path().string()) /
+               ("dictbuild-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        FreeLineCodec();
+        std::filesystem::remove_all(dir_);
+    }
+    void WriteFile(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    std::filesystem::path dir_;
+};
+
+std::string Engine(std::string_view utf8, int language) {
+    std::string out;
+    EXPECT_TRUE(LexiconToEngine(utf8, language, out)) << utf8;
+    return out;
+}
+
+TEST(FormTypes, NounTypesOfCases) {
+    struct Case {
+        std::string cases;
+        std::vector<int> types;
+    } cases[] = {
+        {"1", {1}},        {"14", {17}},      {"147", {18}},  {"2AD", {32}},
+        {"25", {2, 5}},    {"1234567", {14}}, {"AG", {8}},    {"ADG", {40}},
+        {"2367ABD", {26}}, {"", {}},          {"74", {4, 7}}, {"1234567ABCDEFG", {16}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NounTypesOfCases(c.cases), c.types) << c.cases;
+}
+
+TEST(FormTypes, PolishTags) {
+    struct Case {
+        std::string tags;
+        std::vector<int> types;
+    } cases[] = {
+        {"verb:inf:imperf:refl.nonrefl", {100}},
+        {"verb:fin:sg:pri:imperf:refl.nonrefl", {101}},
+        {"verb:fin:pl:ter:imperf", {106}},
+        {"verb:impt:sg:sec:imperf", {107}},
+        {"verb:praet:sg:f:pri:imperf:refl.nonrefl", {111}},
+        {"verb:praet:sg:m1.m2.m3:ter:imperf", {114}},
+        {"verb:praet:sg:n1.n2:ter:imperf", {116}},
+        {"verb:praet:pl:m1.p1:sec:imperf", {119}},
+        {"verb:praet:pl:m2.m3.f.n1.n2.p2.p3:ter:imperf", {122}},
+        {"verb:pot:sg:m1.m2.m3:ter:imperf", {127}},
+        {"verb:imps:imperf", {144}},
+        {"pcon:imperf:refl.nonrefl", {142}},
+        {"adj:sg:nom.voc:f:pos", {82}},
+        {"adj:sg:acc:m1.m2:pos+adj:sg:gen:m1.m2.m3.n1.n2:pos", {84}},
+        {"adj:sg:acc:m3:pos+adj:sg:nom.voc:m1.m2.m3:pos", {81}},
+        {"adj:pl:nom.voc:m1.p1:pos", {91}},
+        {"pact:sg:nom.voc:f:imperf:aff", {162}},
+        {"pact:pl:nom.voc:m1.p1:imperf:aff+pact:sg:nom.voc:m1.m2.m3:imperf:aff", {161}},
+        {"ppas:pl:nom.voc:m1.p1:imperf:aff", {151}},
+        {"ppas:sg:acc.inst:f:imperf:aff", {157}},
+        {"ger:sg:gen:n2:imperf:aff+ger:pl:nom:n2:imperf:aff", {182}},
+        {"subst:sg:gen:f+subst:sg:dat:f+subst:sg:loc:f", {24}},
+        {"subst:pl:nom.acc.voc:m3", {40}},
+        {"prep:gen", {211}},
+        {"brev:pun", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PolishFormReading(c.tags).AllTypes(), c.types) << c.tags;
+}
+
+TEST(FormTypes, RussianTags) {
+    struct Case {
+        std::string tag;
+        std::vector<int> types;
+    } cases[] = {
+        {"NOUN,inan,femn sing,accs", {4}},
+        {"NOUN,anim,masc plur,gent", {55}},
+        {"ADJF,Qual masc,sing,nomn", {81}},
+        {"ADJF masc,sing,accs", {81, 84}},
+        {"ADJF femn,sing,ablt,V-oy", {89}},
+        {"ADJF plur,ablt", {93}},
+        {"ADJS sing,femn", {95}},
+        {"COMP,Qual", {99}},
+        {"INFN,impf,tran", {100}},
+        {"VERB,impf,tran sing,1per,pres,indc", {101}},
+        {"VERB,perf,tran plur,3per,futr,indc", {106}},
+        {"VERB,perf,tran femn,sing,past,indc", {115}},
+        {"VERB,perf,tran plur,past,indc", {117}},
+        {"VERB,impf,tran sing,impr,excl", {107}},
+        {"PRTF,perf,tran,past,pssv masc,sing,nomn", {221}},
+        {"PRTF,impf,tran,pres,actv femn,sing,nomn", {152}},
+        {"PRTS,perf,past,pssv sing,femn", {235}},
+        {"GRND,impf,tran pres", {142}},
+        {"PREP", {211}},
+        {"CONJ", {212}},
+        {"UNKN", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RussianFormReading(c.tag).AllTypes(), c.types) << c.tag;
+}
+
+TEST(LexiconText, CyrillicBecomesInternalWithStress) {
+    EXPECT_EQ(Engine("кни́га", 6), "kníga"_cp.str());
+    EXPECT_EQ(Engine("ёлка", 6), "ëlka"_cp.str());
+    EXPECT_EQ(EngineToLexicon("kníga"_cp, 6), "кни́га");
+    EXPECT_EQ(Engine("źrebię", 0), "źrebię"_cp.str());
+    std::string out;
+    EXPECT_FALSE(LexiconToEngine("中", 0, out));
+    EXPECT_FALSE(LexiconToEngine("\xC5", 0, out)); // cut UTF-8 sequence
+}
+
+TEST(DictWriters, SafeEquivalent) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"kot", "kot"}, {"kot (domowy)", "kot"}, {"a, b", ""}, {"a; b", ""}, {"*x", ""},   {"+x", ""},
+        {"x+y", "x+y"}, {"po  co", "po co"},     {"a#b", ""},  {"a_b", ""},  {"a <b", ""}, {"(tylko)", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SafeEquivalent(c.in), c.out) << c.in;
+}
+
+// Lines the writers produce read back through the store's own parser.
+TEST_F(DictBuild, EntryLineParsesBack) {
+    Entry e;
+    e.headword = "v";
+    e.subRecords.push_back(
+        SubRecord{"91",
+                  {Sense{{Equivalent{"w", "91"}}, {}, "4:4"},
+                   Sense{{Equivalent{"do", "91"}, Equivalent{"bad, one", "91"}}, {"b"}, ""}}});
+    e.subRecords.push_back(SubRecord{"1", {Sense{{Equivalent{"(nic)", "1"}}, {}, ""}}});
+    const std::string line = EntryLine(e);
+    auto d = MakeMainFormatDictionary(kKindMain, 6, 0);
+    TTransSlownikSlowo parsed;
+    parsed.Parse(line, false, *d);
+    EXPECT_EQ(parsed.Headword, "v");
+    ASSERT_EQ(parsed.SubRecords.Count(), 1) << line; // the sub-record without a safe word is left out
+    const TTransSlownikPodrekord& r = *parsed.SubRecords.GetItem(0);
+    EXPECT_EQ(r.Code, "91");
+    ASSERT_EQ(r.Senses.Count(), 2) << line;
+    const TTransSlownikZnaczenie& first = *r.Senses.GetItem(0);
+    EXPECT_EQ(first.GetWord(0), "w");
+    EXPECT_EQ(first.GetCode(0), "*91");
+    ASSERT_EQ(first.Government.Count(), 1);
+    EXPECT_EQ(first.Government.GetItem(0)->SourceCase(), 4);
+    EXPECT_EQ(first.Government.GetItem(0)->TargetCase(), 4);
+    const TTransSlownikZnaczenie& second = *r.Senses.GetItem(1);
+    EXPECT_EQ(second.GetWord(0), "do");
+    EXPECT_TRUE(second.Qualifiers.Has(QualifierCodeOfLabel(14, 6, "b")));
+
+    Entry empty;
+    empty.headword = "x";
+    empty.subRecords.push_back(SubRecord{"1", {Sense{{Equivalent{"a;b", ""}}, {}, ""}}});
+    EXPECT_EQ(EntryLine(empty), "");
+}
+
+TEST_F(DictBuild, IndexLinesReadBackInPriorityOrder) {
+    const std::string path = (dir_ / "pol2.so").string();
+    std::string error;
+    ASSERT_TRUE(
+        WriteDictionaryFile(path,
+                            {IndexLine("mam", 101, "mieć"_cp, 70), IndexLine("mam", 32, "mama", 50),
+                             IndexLine("czytałam"_cp, 111, "czytać"_cp, 50), IndexLine("kot", 1, "kot", 50)},
+                            FileKind::Index, 0, error))
+        << error;
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(path));
+    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
+    index.BindLines(&lines);
+    struct Case {
+        std::string form, lemma;
+        int type, priority;
+    } cases[] = {
+        {"mam", "mieć"_cp, 101, 70},
+        {"czytałam"_cp, "czytać"_cp, 111, 50},
+        {"kot", "kot", 1, 50},
+    };
+    for (const auto& c : cases) {
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences(c.form, at)) << c.form;
+        const TOdwolanie* ref = index.References.GetItem(0);
+        ASSERT_NE(ref, nullptr);
+        EXPECT_EQ(ref->Lemma, c.lemma);
+        EXPECT_EQ(ref->Code1, c.type);
+        EXPECT_EQ(ref->Priority, c.priority);
+    }
+    EXPECT_EQ(index.References.Count(), 1);
+}
+
+TEST_F(DictBuild, WriteFailsWithoutTouchingTarget) {
+    std::string error;
+    EXPECT_FALSE(WriteDictionaryFile((dir_ / "no-such-folder" / "x.sg").string(), {"a_##1 b "},
+                                     FileKind::Main, 0, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(DictBuild, BuildsTheSixFilesFromATinyLexicon) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "czytać\t1\tv\timperf\t1\t\tчита́ть\n"
+                           "kot\t1\tn\tm2\t1\tzoologia\tкот; ко́шка\n"
+                           "a giorno\t1\tadj\t\t1\t\tа джо́рно\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "кни́га\tn\tNOUN,inan,femn\t1\tksiążka\tf\t\n"
+                           "чита́ть\tv\tINFN,impf\t1\tczytać\timperf\t\n");
+    WriteFile("core-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\tcode\tgov\tpl_code\n"
+                                "в\tpreposition\t\t1\tw\t\t\t91\t6:6\t91\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "czytać\tczytałam\tverb:praet:sg:f:pri:imperf\n"
+                              "czytać\tczytać\tverb:inf:imperf\n"
+                              "pies\tpsa\tsubst:sg:gen:m2\n");
+    WriteFile("ru-forms.tsv", "lemma\tlexeme\tindex\tform\ttags\tstress\n"
+                              "кни́га\t1\t0\tкни́га\tNOUN,inan,femn sing,nomn\tmueller\n"
+                              "кни́га\t1\t3\tкни́гу\tNOUN,inan,femn sing,accs\tmueller\n");
+    WriteFile("names.tsv", "type\tpl\tru\tcode\tsource\ncity\tMoskwa\tМосква́\t\tfreedict\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    EXPECT_EQ(report.entries[0], 3);
+    EXPECT_EQ(report.entries[1], 3); // книга, читать and the core в
+    EXPECT_EQ(report.nameLines[0], 1);
+
+    // A form of the index leads to a headword of the main dictionary.
+    struct Case {
+        const char* index;
+        const char* main;
+        int language;
+        std::string form, lemma;
+    } cases[] = {
+        {kPolIndex, kPolRusMain, 0, "czytałam"_cp, "czytać"_cp},
+        {kRusIndex, kRusPolMain, 6, "knígu"_cp, "kníga"_cp},
+        {kRusIndex, kRusPolMain, 6, "v", "v"}, // not inflected: indexed as itself
+    };
+    for (const auto& c : cases) {
+        TLinieSlownika indexLines, mainLines;
+        ASSERT_TRUE(indexLines.LoadFromFile(out + "/" + c.index));
+        ASSERT_TRUE(mainLines.LoadFromFile(out + "/" + c.main));
+        TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, c.language, 6 - c.language,
+                                   kIndexSeparator);
+        index.BindLines(&indexLines);
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences(c.form, at)) << c.form;
+        EXPECT_EQ(index.References.GetItem(0)->Lemma, c.lemma);
+        auto main = MakeMainFormatDictionary(kKindMain, c.language, 6 - c.language);
+        main->BindLines(&mainLines);
+        TZnajdzOpcje r;
+        FillSearchOptions(c.lemma, true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << c.lemma;
+        EXPECT_GT(main->GetEntry(r.Index).SubRecords.Count(), 0);
+    }
+    // "psa" belongs to a lemma without an entry: not indexed.
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
+    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
+    index.BindLines(&lines);
+    int at = -1;
+    EXPECT_FALSE(index.FindFormReferences("psa", at));
+}
+
+// A form of two lemmas: the word list decides which leads; without one the
+// lemma with more senses does.
+TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "mama\t1\tn\tf\t1\t\tма́ма\n"
+                           "mama\t1\tn\tf\t2\t\tмать\n"
+                           "mieć\t1\tv\timperf\t1\t\tиме́ть\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "mama\tmam\tsubst:pl:gen:f\n"
+                              "mieć\tmam\tverb:fin:sg:pri:imperf\n");
+    struct Case {
+        std::string wordList, lemma;
+        int type;
+    } cases[] = {{"", "mama", 55}, {"mieć\nmama\n", "mieć", 101}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir_ / "pl-freq.txt");
+        if (!c.wordList.empty()) WriteFile("pl-freq.txt", c.wordList);
+        BuildReport report;
+        std::string error;
+        const std::string out = (dir_ / "out").string();
+        ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+        TLinieSlownika lines;
+        ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
+        TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
+        index.BindLines(&lines);
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences("mam", at));
+        ASSERT_EQ(index.References.Count(), 2);
+        EXPECT_EQ(index.References.GetItem(0)->Lemma, Engine(c.lemma, 0)) << c.wordList;
+        EXPECT_EQ(index.References.GetItem(0)->Code1, c.type);
+        EXPECT_EQ(index.References.GetItem(0)->Priority, 70);
+        EXPECT_EQ(index.References.GetItem(1)->Priority, 50);
+    }
+}
+
+// Fitted codes replace the default code of a part of speech; a code fitted
+// for another part of speech is not taken.
+TEST_F(DictBuild, FittedCodesOverrideDefaults) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "czytać\t1\tv\timperf\t1\t\tчита́ть\n"
+                           "kot\t1\tn\tm2\t1\t\tкот\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "czytać\tv\t57\t1.00\t30\t30\n"
+                              "kot\tadj\t899\t1.00\t1\t1\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
+    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
+    main->BindLines(&lines);
+    struct Case {
+        std::string headword, code;
+    } cases[] = {{Engine("czytać", 0), "57"}, {"kot", "10"}};
+    for (const auto& c : cases) {
+        TZnajdzOpcje r;
+        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << c.headword;
+        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Code, c.code) << c.headword;
+    }
+}
+
+TEST_F(DictBuild, MissingGlossaryIsAnError) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    BuildReport report;
+    std::string error;
+    EXPECT_FALSE(BuildDictionaries(BuildOptions{dir_.string(), "", (dir_ / "out").string()}, report, error));
+    EXPECT_NE(error.find("ru-pl.tsv"), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace pramik2::dictbuild

@@ -1,0 +1,191 @@
+#include "tools/dictbuild/BuildDict.h"
+
+#include "tools/dictbuild/BuildDict_Internal.h"
+#include "tools/dictbuild/LexiconText.h"
+
+#include "foundation/Cp1250Lit.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace pramik2::dictbuild {
+
+namespace detail {
+
+namespace {
+
+using namespace pramik2::literals;
+
+std::string NameCategory(std::string_view type) {
+    if (type == "city") return "miasto";
+    if (type == "given-name-m") return "imię męskie"_cp;
+    if (type == "given-name-f") return "imię żeńskie"_cp;
+    if (type == "surname") return "nazwisko";
+    static constexpr std::string_view geographic[] = {"country", "region",   "river",     "lake", "sea",
+                                                      "island",  "mountain", "continent", "place"};
+    for (std::string_view g : geographic)
+        if (type == g) return "nazwa geograficzna";
+    return {};
+}
+
+// A noun code for a name from its ending and kind: feminine for a given name
+// of a woman and for the usual feminine endings, else masculine.
+std::string NameCode(const std::string& name, std::string_view type, int language) {
+    if (name.find(' ') != std::string::npos) return language == 0 ? "79" : "99";
+    const auto last = name.empty() ? 0 : static_cast<unsigned char>(name.back());
+    const bool feminineEnding =
+        language == 0 ? last == 'a' : (last == 'a' || last == 0xE2 || last == 0xE1 || last == 0xE4);
+    const bool person = type == "given-name-m" || type == "given-name-f" || type == "surname";
+    if (type == "given-name-f" || (feminineEnding && type != "given-name-m"))
+        return person ? (language == 0 ? "2" : "20") : "2";
+    if (person) return language == 0 ? "0" : "10";
+    return "1";
+}
+
+void AddName(EntrySet& set, const std::string& headword, const std::string& equivalent,
+             const std::string& code, const std::string& equivalentCode, const std::string& category) {
+    Entry& e = set.EntryOf(headword);
+    if (!category.empty() &&
+        std::find(e.categories.begin(), e.categories.end(), category) == e.categories.end())
+        e.categories.push_back(category);
+    SubRecord& r = set.SubRecordOf(e, code);
+    for (const Sense& s : r.senses)
+        if (s.equivalents.front().text == equivalent) return;
+    r.senses.push_back(Sense{{Equivalent{equivalent, equivalentCode}}, {}, {}});
+}
+
+} // namespace
+
+bool ReadNames(const std::string& path, std::vector<std::string>& polishLines,
+               std::vector<std::string>& russianLines, int& skipped) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(path, rows)) return false;
+    EntrySet polish, russian;
+    polish.language = 0;
+    russian.language = 6;
+    int cType = 0, cPl = 1, cRu = 2;
+    if (!rows.empty()) {
+        const auto h = SplitFields(rows[0]);
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            if (h[i] == "type") cType = static_cast<int>(i);
+            if (h[i] == "pl") cPl = static_cast<int>(i);
+            if (h[i] == "ru") cRu = static_cast<int>(i);
+        }
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto f = SplitFields(rows[i]);
+        const auto at = [&](int c) {
+            return static_cast<std::size_t>(c) < f.size() ? f[static_cast<std::size_t>(c)]
+                                                          : std::string_view();
+        };
+        const std::string_view type = at(cType);
+        std::string pl;
+        if (at(cPl).empty() || at(cRu).empty()) continue;
+        if (!LexiconToEngine(at(cPl), 0, pl) || !SafeHeadword(pl, 0)) {
+            ++skipped;
+            continue;
+        }
+        const std::string category = NameCategory(type);
+        const std::string plCode = NameCode(pl, type, 0);
+        for (const std::string& item : SplitList(at(cRu), ";")) {
+            std::string ru;
+            if (!LexiconToEngine(item, 6, ru) || !SafeHeadword(ru, 6)) {
+                ++skipped;
+                continue;
+            }
+            const std::string ruCode = NameCode(ru, type, 6);
+            AddName(polish, pl, ru, plCode, ruCode, category);
+            AddName(russian, ru, pl, ruCode, plCode, category);
+        }
+    }
+    polishLines = polish.Lines();
+    russianLines = russian.Lines();
+    return true;
+}
+
+} // namespace detail
+
+bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::string& error) {
+    namespace fs = std::filesystem;
+    using namespace detail;
+    const fs::path lex(options.lexiconDir);
+    const fs::path forms(options.formsDir.empty() ? options.lexiconDir : options.formsDir);
+    const fs::path out(options.outDir);
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    if (!fs::is_directory(out)) {
+        error = "cannot create " + out.string();
+        return false;
+    }
+    auto exists = [](const fs::path& p) { return fs::exists(p); };
+
+    CodeTable plCodes, ruCodes;
+    plCodes.language = 0;
+    ruCodes.language = 6;
+    if (exists(lex / "pl-codes.tsv")) plCodes.Load((lex / "pl-codes.tsv").string());
+    if (exists(lex / "ru-codes.tsv")) ruCodes.Load((lex / "ru-codes.tsv").string());
+
+    EntrySet russian, polish;
+    russian.language = 6;
+    polish.language = 0;
+    for (const char* name : {"ru-pl.tsv", "pl-ru.tsv"})
+        if (!exists(lex / name)) {
+            error = "missing glossary " + (lex / name).string();
+            return false;
+        }
+    int& skipped = report.skippedRows;
+    if (exists(lex / "core-ru-pl.tsv") &&
+        !ReadRussianGlossary((lex / "core-ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
+        error = "cannot read " + (lex / "core-ru-pl.tsv").string();
+        return false;
+    }
+    if (!ReadRussianGlossary((lex / "ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
+        error = "cannot read " + (lex / "ru-pl.tsv").string();
+        return false;
+    }
+    if (exists(lex / "core-pl-ru.tsv") &&
+        !ReadPolishGlossary((lex / "core-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian, skipped)) {
+        error = "cannot read " + (lex / "core-pl-ru.tsv").string();
+        return false;
+    }
+    if (!ReadPolishGlossary((lex / "pl-ru.tsv").string(), polish, plCodes, ruCodes, russian, skipped)) {
+        error = "cannot read " + (lex / "pl-ru.tsv").string();
+        return false;
+    }
+
+    polish.DropEmpty();
+    russian.DropEmpty();
+    std::vector<std::string> plMain = polish.Lines(), ruMain = russian.Lines();
+    report.entries[0] = static_cast<int>(plMain.size());
+    report.entries[1] = static_cast<int>(ruMain.size());
+    if (!WriteDictionaryFile((out / kPolRusMain).string(), std::move(plMain), FileKind::Main, 0, error) ||
+        !WriteDictionaryFile((out / kRusPolMain).string(), std::move(ruMain), FileKind::Main, 6, error))
+        return false;
+
+    // Optional word lists, commonest first, rank the lemmas of ambiguous forms.
+    if (exists(lex / "pl-freq.txt")) polish.LoadRanks((lex / "pl-freq.txt").string());
+    if (exists(lex / "ru-freq.txt")) russian.LoadRanks((lex / "ru-freq.txt").string());
+    report.formsRead[0] = exists(forms / "pl-forms.tsv");
+    report.formsRead[1] = exists(forms / "ru-forms.tsv");
+    std::vector<std::string> plIndex = BuildIndexLines((forms / "pl-forms.tsv").string(), polish, skipped);
+    std::vector<std::string> ruIndex = BuildIndexLines((forms / "ru-forms.tsv").string(), russian, skipped);
+    report.indexLines[0] = static_cast<int>(plIndex.size());
+    report.indexLines[1] = static_cast<int>(ruIndex.size());
+    if (!WriteDictionaryFile((out / kPolIndex).string(), std::move(plIndex), FileKind::Index, 0, error) ||
+        !WriteDictionaryFile((out / kRusIndex).string(), std::move(ruIndex), FileKind::Index, 6, error))
+        return false;
+
+    std::vector<std::string> plNames, ruNames;
+    if (exists(lex / "names.tsv") && !ReadNames((lex / "names.tsv").string(), plNames, ruNames, skipped)) {
+        error = "cannot read " + (lex / "names.tsv").string();
+        return false;
+    }
+    report.nameLines[0] = static_cast<int>(plNames.size());
+    report.nameLines[1] = static_cast<int>(ruNames.size());
+    return WriteDictionaryFile((out / kPolRusNames).string(), std::move(plNames), FileKind::Names, 0,
+                               error) &&
+           WriteDictionaryFile((out / kRusPolNames).string(), std::move(ruNames), FileKind::Names, 6, error);
+}
+
+} // namespace pramik2::dictbuild

@@ -1,0 +1,43 @@
+// The shipped dictionaries from the lexicon sources.
+//
+// BuildDictionaries reads the UTF-8 lexicon folder (glossaries pl-ru.tsv and
+// ru-pl.tsv, the hand-curated core-pl-ru.tsv and core-ru-pl.tsv, the fitted
+// codes pl-codes.tsv and ru-codes.tsv, the inflection lists pl-forms.tsv and
+// ru-forms.tsv, the proper names names.tsv, the optional word-frequency lists
+// pl-freq.txt and ru-freq.txt, one word per line, commonest first) and writes the six coded files of
+// the program folder. Files that are missing are skipped (a missing glossary
+// is an error); the core rows come first, so their senses lead their entries.
+#pragma once
+
+#include <string>
+
+namespace pramik2::dictbuild {
+
+// File names of the program folder.
+inline constexpr const char* kRusPolMain = "ruspol2.sg";
+inline constexpr const char* kPolRusMain = "polrus2.sg";
+inline constexpr const char* kRusIndex = "rus2.so";
+inline constexpr const char* kPolIndex = "pol2.so";
+inline constexpr const char* kRusPolNames = "ruspol2.snw";
+inline constexpr const char* kPolRusNames = "polrus2.snw";
+
+struct BuildOptions {
+    std::string lexiconDir; // glossaries, core, codes, names
+    std::string formsDir;   // pl-forms.tsv and ru-forms.tsv (uncompressed); lexiconDir when empty
+    std::string outDir;
+};
+
+struct BuildReport {
+    int entries[2] = {0, 0};            // main entries: [0] Polish headwords, [1] Russian headwords
+    int indexLines[2] = {0, 0};         // word-form index lines: [0] Polish, [1] Russian
+    int nameLines[2] = {0, 0};          // proper-name lines: [0] Polish headwords, [1] Russian headwords
+    int skippedRows = 0;                // source rows with text the engine cannot hold
+    bool formsRead[2] = {false, false}; // the inflection list was there: [0] Polish, [1] Russian
+};
+
+// Writes the six files into options.outDir (created when missing). False with
+// a message in error when a glossary cannot be read or a file cannot be
+// written or searched; files written before the failure stay.
+bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::string& error);
+
+} // namespace pramik2::dictbuild

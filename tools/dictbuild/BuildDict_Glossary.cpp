@@ -1,0 +1,362 @@
+// Main dictionary entries from the glossaries and the core vocabulary.
+#include "tools/dictbuild/BuildDict_Internal.h"
+#include "tools/dictbuild/LexiconText.h"
+
+#include "morphology/untGramKody.h"
+
+#include <algorithm>
+#include <map>
+
+namespace pramik2::dictbuild::detail {
+
+namespace {
+
+// Column positions by header name; -1 when the header lacks the name.
+struct Columns {
+    std::map<std::string, int, std::less<>> byName;
+    explicit Columns(std::string_view header) {
+        int i = 0;
+        for (std::string_view f : SplitFields(header)) byName[std::string(f)] = i++;
+    }
+    int operator[](std::string_view name) const {
+        const auto it = byName.find(name);
+        return it == byName.end() ? -1 : it->second;
+    }
+};
+
+std::string_view Field(const std::vector<std::string_view>& f, int column) {
+    return column >= 0 && static_cast<std::size_t>(column) < f.size() ? f[static_cast<std::size_t>(column)]
+                                                                      : std::string_view();
+}
+
+// The first reading of an OpenCorpora grammeme list ("NOUN,anim,masc | ADJF")
+// whose part of speech fits the glossary's part of speech; the first reading
+// when none does.
+std::string ReadingForPos(std::string_view ruGram, std::string_view pos) {
+    const std::vector<std::string> readings = SplitList(ruGram, "|");
+    if (readings.empty()) return {};
+    const int wanted = WordClassOfPos(pos);
+    for (const std::string& r : readings) {
+        const std::string head = r.substr(0, r.find(','));
+        const int cls = head == "NOUN"                     ? 0
+                        : head == "VERB" || head == "INFN" ? 1
+                        : head == "ADJF" || head == "ADJS" ? 2
+                        : head == "ADVB"                   ? 3
+                        : head == "NPRO"                   ? 4
+                        : head == "PREP"                   ? 5
+                        : head == "CONJ"                   ? 6
+                        : head == "INTJ"                   ? 7
+                        : head == "NUMR"                   ? 9
+                        : head == "PRCL"                   ? 10
+                                                           : -1;
+        if (cls == wanted) return r;
+    }
+    return readings.front();
+}
+
+bool IsPhrase(std::string_view s) {
+    return s.find(' ') != std::string_view::npos;
+}
+
+// The byte of a Polish verb code that marks the reflexive verb ("... się").
+constexpr char kReflexiveMark = '\xF8';
+
+} // namespace
+
+Entry& EntrySet::EntryOf(const std::string& headword) {
+    const auto it = byHeadword.find(headword);
+    if (it != byHeadword.end()) return entries[it->second];
+    byHeadword.emplace(headword, entries.size());
+    byPlainKey.emplace(PlainKey(headword, language), headword);
+    entries.push_back(Entry{headword, {}, {}});
+    return entries.back();
+}
+
+SubRecord& EntrySet::SubRecordOf(Entry& entry, const std::string& code) {
+    for (SubRecord& r : entry.subRecords)
+        if (r.code == code) return r;
+    entry.subRecords.push_back(SubRecord{code, {}});
+    return entry.subRecords.back();
+}
+
+std::string EntrySet::HeadwordOfLemma(const std::string& lemma) const {
+    if (byHeadword.count(lemma)) return lemma;
+    const auto it = byPlainKey.find(PlainKey(lemma, language));
+    return it == byPlainKey.end() ? std::string() : it->second;
+}
+
+int EntrySet::SenseCount(const std::string& headword) const {
+    const auto it = byHeadword.find(headword);
+    if (it == byHeadword.end()) return 0;
+    int n = 0;
+    for (const SubRecord& r : entries[it->second].subRecords) n += static_cast<int>(r.senses.size());
+    return n;
+}
+
+std::vector<std::string> EntrySet::Lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(entries.size());
+    for (const Entry& e : entries) lines.push_back(EntryLine(e));
+    return lines;
+}
+
+int EntrySet::RankOf(const std::string& headword) const {
+    const auto it = rank.find(PlainKey(headword, language));
+    return it == rank.end() ? 1 << 30 : it->second;
+}
+
+bool EntrySet::LoadRanks(const std::string& path) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(path, rows)) return false;
+    int n = 0;
+    for (const std::string& row : rows) {
+        std::string word;
+        const std::string_view first = std::string_view(row).substr(0, row.find_first_of("\t "));
+        if (first.empty() || !LexiconToEngine(first, language, word)) continue;
+        rank.emplace(PlainKey(word, language), ++n);
+    }
+    return true;
+}
+
+void EntrySet::DropEmpty() {
+    std::vector<Entry> kept;
+    kept.reserve(entries.size());
+    for (Entry& e : entries)
+        if (!EntryLine(e).empty()) kept.push_back(std::move(e));
+    entries = std::move(kept);
+    byHeadword.clear();
+    byPlainKey.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        byHeadword.emplace(entries[i].headword, i);
+        byPlainKey.emplace(PlainKey(entries[i].headword, language), entries[i].headword);
+    }
+}
+
+bool CodeTable::Load(const std::string& path) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(path, rows) || rows.empty()) return false;
+    const Columns cols(rows[0]);
+    int lemmaCol = cols["lemma"];
+    if (lemmaCol < 0) lemmaCol = cols["word"];
+    if (lemmaCol < 0) lemmaCol = cols["headword"];
+    if (lemmaCol < 0) lemmaCol = 0;
+    const int posCol = cols["pos"];
+    const int codeCol = cols["code"];
+    if (codeCol < 0) return false;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto f = SplitFields(rows[i]);
+        std::string lemma;
+        const std::string code(Field(f, codeCol));
+        if (code.empty() || !LexiconToEngine(Field(f, lemmaCol), language, lemma)) continue;
+        const std::string key = PlainKey(lemma, language);
+        byLemma.emplace(key, code);
+        if (posCol >= 0) byLemmaPos.emplace(key + '\t' + std::string(Field(f, posCol)), code);
+    }
+    return true;
+}
+
+std::string CodeTable::Find(const std::string& lemma, std::string_view pos) const {
+    const std::string key = PlainKey(lemma, language);
+    if (const auto it = byLemmaPos.find(key + '\t' + std::string(pos)); it != byLemmaPos.end())
+        return it->second;
+    // A code fitted for another part of speech is no use.
+    if (const auto it = byLemma.find(key); it != byLemma.end() && byLemmaPos.empty()) return it->second;
+    return {};
+}
+
+int WordClassOfPos(std::string_view pos) {
+    static const std::map<std::string_view, int> table = {
+        {"n", 0},
+        {"pn", 0},
+        {"noun", 0},
+        {"acronym", 0},
+        {"abbr", 0},
+        {"v", 1},
+        {"verb", 1},
+        {"adj", 2},
+        {"adv", 3},
+        {"pronoun", 4},
+        {"preposition", 5},
+        {"prep", 5},
+        {"conjunction", 6},
+        {"conj", 6},
+        {"interjection", 7},
+        {"int", 7},
+        {"determiner", 8},
+        {"numeral", 9},
+        {"num", 9},
+        {"particle", 10},
+        {"idiom", 12},
+        {"proverb", 12},
+        {"phrase", 12},
+        {"personalPronoun", 4},
+        {"indefinitePronoun", 4},
+        {"interrogativePronoun", 4},
+        {"possessiveAdjective", 4},
+        {"participleAdjective", 2},
+        {"collective", 9},
+        {"cardinalNumeral", 9},
+        {"indefiniteCardinalNumeral", 9},
+        {"numeralFraction", 9},
+        {"modal", 3},
+        {"abbreviation", 0},
+    };
+    const auto it = table.find(pos);
+    return it == table.end() ? -1 : it->second;
+}
+
+std::string DefaultPolishCode(std::string_view pos, std::string_view gram) {
+    const int cls = WordClassOfPos(pos);
+    if (cls == 0) {
+        const std::vector<std::string> g = SplitList(gram, ",");
+        const std::string first = g.empty() ? std::string() : g.front();
+        if (first == "m1") return "0";
+        if (first == "m2") return "10";
+        if (first == "f") return "2";
+        if (first == "n1" || first == "n2") return "3";
+        if (first == "p1") return "488";
+        if (first == "p2" || first == "p3") return "47";
+        return "1";
+    }
+    if (cls == 12) return "79";
+    return cls < 0 ? std::string() : DefaultCodeOfWordClass(cls, 0);
+}
+
+std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram) {
+    const std::string reading = ReadingForPos(ruGram, pos);
+    const std::vector<std::string> g = SplitList(reading, ",");
+    auto has = [&](std::string_view x) { return std::find(g.begin(), g.end(), x) != g.end(); };
+    int cls = WordClassOfPos(pos);
+    if (!g.empty()) {
+        const std::string& head = g.front();
+        if (head == "NOUN")
+            cls = 0;
+        else if (head == "VERB" || head == "INFN")
+            cls = 1;
+        else if (head == "ADJF")
+            cls = 2;
+    }
+    if (cls == 0) {
+        if (has("Pltm")) return "4";
+        const bool anim = has("anim");
+        if (has("femn")) return anim ? "20" : "2";
+        if (has("neut")) return "3";
+        return anim ? "10" : "1";
+    }
+    if (cls == 12) return "99";
+    return cls < 0 ? std::string() : DefaultCodeOfWordClass(cls, 6);
+}
+
+std::string QualifierOfLabel(std::string_view label) {
+    static const std::map<std::string_view, std::string_view> table = {
+        {"zoologia", "zo"},    {"botanika", "b"},       {"medycyna", "m"},      {"chemia", "c"},
+        {"fizyka", "fz"},      {"matematyka", "mt"},    {"muzyka", "mz"},       {"muzykologia", "mz"},
+        {"prawo", "p"},        {"sport", "s"},          {"religia", "rl"},      {"historia", "hs"},
+        {"informatyka", "i"},  {"ekonomia", "ek"},      {"ekonomika", "ek"},    {"finanse", "ek"},
+        {"handel", "h"},       {"geografia", "gg"},     {"geologia", "gl"},     {"architektura", "ar"},
+        {"astronomia", "as"},  {"anatomia", "an"},      {"ornitologia", "orn"}, {"literatura", "ltr"},
+        {"wojskowość", "w"},   {"wojsko", "w"},         {"technika", "t"},      {"teatr", "te"},
+        {"rolnictwo", "r"},    {"filozofia", "fl"},     {"fotografia", "ft"},   {"elektryczność", "el"},
+        {"elektronika", "el"}, {"językoznawstwo", "j"}, {"gramatyka", "gr"},    {"mineralogia", "mn"},
+    };
+    const auto it = table.find(label);
+    return it == table.end() ? std::string() : std::string(it->second);
+}
+
+bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeTable& ruCodes,
+                         const CodeTable& plCodes, int& skipped) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(path, rows)) return false;
+    if (rows.empty()) return true;
+    const Columns c(rows[0]);
+    const int cRu = c["ru"], cPos = c["pos"], cGram = c["ru_gram"], cPl = c["pl"], cPlGram = c["pl_gram"],
+              cLabels = c["labels"], cCode = c["code"], cGov = c["gov"], cPlCode = c["pl_code"];
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto f = SplitFields(rows[i]);
+        const std::string_view pos = Field(f, cPos);
+        if (WordClassOfPos(pos) < 0) continue;
+        std::string ru, pl;
+        if (!LexiconToEngine(Field(f, cRu), 6, ru) || !LexiconToEngine(Field(f, cPl), 0, pl) ||
+            !SafeHeadword(ru, 6)) {
+            ++skipped;
+            continue;
+        }
+        std::string code(Field(f, cCode));
+        if (code.empty()) code = ruCodes.Find(ru, pos);
+        if (code.empty()) code = IsPhrase(ru) ? "99" : DefaultRussianCode(pos, Field(f, cGram));
+        std::string plCode(Field(f, cPlCode));
+        if (plCode.empty()) plCode = plCodes.Find(pl, pos);
+        if (plCode.empty() && !IsPhrase(pl)) plCode = DefaultPolishCode(pos, Field(f, cPlGram));
+        Sense sense;
+        sense.government = std::string(Field(f, cGov));
+        sense.equivalents.push_back(Equivalent{pl, plCode});
+        for (const std::string& label : SplitList(Field(f, cLabels), ","))
+            if (std::string q = QualifierOfLabel(label); !q.empty()) sense.qualifiers.push_back(q);
+        SubRecord& r = russian.SubRecordOf(russian.EntryOf(ru), code);
+        const bool repeated = std::any_of(r.senses.begin(), r.senses.end(),
+                                          [&](const Sense& s) { return s.equivalents.front().text == pl; });
+        if (!repeated) r.senses.push_back(std::move(sense));
+    }
+    return true;
+}
+
+bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTable& plCodes,
+                        const CodeTable& ruCodes, const EntrySet& russian, int& skipped) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(path, rows)) return false;
+    if (rows.empty()) return true;
+    const Columns c(rows[0]);
+    const int cPl = c["pl"], cPos = c["pos"], cGram = c["gram"], cLabels = c["labels"], cRu = c["ru"],
+              cCode = c["code"], cGov = c["gov"], cRuCode = c["ru_code"];
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto f = SplitFields(rows[i]);
+        const std::string_view pos = Field(f, cPos);
+        if (WordClassOfPos(pos) < 0) continue;
+        std::string pl;
+        if (!LexiconToEngine(Field(f, cPl), 0, pl) || !SafeHeadword(pl, 0)) {
+            ++skipped;
+            continue;
+        }
+        // A reflexive verb stands under its verb, its code marked reflexive,
+        // so that the forms of the verb lead to it.
+        const bool reflexive = WordClassOfPos(pos) == 1 && pl.size() > 5 && pl.ends_with(" si\xEA");
+        if (reflexive) pl.resize(pl.size() - 4);
+        std::string code(Field(f, cCode));
+        if (code.empty()) code = plCodes.Find(pl, pos);
+        if (code.empty()) code = IsPhrase(pl) ? "79" : DefaultPolishCode(pos, Field(f, cGram));
+        if (reflexive) code += kReflexiveMark;
+        Sense sense;
+        sense.government = std::string(Field(f, cGov));
+        for (const std::string& item : SplitList(Field(f, cRu), ";")) {
+            std::string ru;
+            if (!LexiconToEngine(item, 6, ru)) {
+                ++skipped;
+                continue;
+            }
+            // The Russian word's own code: fitted, else that of its Russian entry.
+            std::string ruCode(Field(f, cRuCode));
+            if (ruCode.empty()) ruCode = ruCodes.Find(ru, pos);
+            if (ruCode.empty() && !IsPhrase(ru)) {
+                const std::string head = russian.HeadwordOfLemma(ru);
+                if (!head.empty()) {
+                    const auto& e = russian.entries[russian.byHeadword.at(head)];
+                    for (const SubRecord& r : e.subRecords)
+                        if (WordClassOfCode(r.code, 6, true, false) ==
+                            WordClassOfCode(code, 0, true, false)) {
+                            ruCode = r.code;
+                            break;
+                        }
+                }
+                if (ruCode.empty()) ruCode = DefaultRussianCode(pos, "");
+            }
+            sense.equivalents.push_back(Equivalent{ru, ruCode});
+        }
+        if (sense.equivalents.empty()) continue;
+        for (const std::string& label : SplitList(Field(f, cLabels), ","))
+            if (std::string q = QualifierOfLabel(label); !q.empty()) sense.qualifiers.push_back(q);
+        polish.SubRecordOf(polish.EntryOf(pl), code).senses.push_back(std::move(sense));
+    }
+    return true;
+}
+
+} // namespace pramik2::dictbuild::detail

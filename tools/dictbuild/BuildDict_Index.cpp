@@ -1,0 +1,152 @@
+// Word-form index lines from the inflection lists.
+#include "tools/dictbuild/BuildDict_Internal.h"
+#include "tools/dictbuild/FormTypes.h"
+#include "tools/dictbuild/LexiconText.h"
+
+#include "morphology/untGramKody.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace pramik2::dictbuild::detail {
+
+namespace {
+
+struct Reference {
+    std::string form;
+    int type = 0;
+    std::string lemma;
+    int priority = 50;
+};
+
+bool IsParticipleType(int type) {
+    return type >= 150 && type <= 189;
+}
+
+// Priorities of the references of one form. With one lemma all stay at 50.
+// Between lemmas, the lemma the form is the base form of, else the commonest,
+// leads (70); a participle or verbal-noun reading beside a
+// reading of another kind comes last (30), since it is seldom what is meant.
+void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t to, const EntrySet& entries) {
+    std::set<std::string> lemmas;
+    bool plain = false, participle = false;
+    for (std::size_t i = from; i < to; ++i) {
+        lemmas.insert(refs[i].lemma);
+        (IsParticipleType(refs[i].type) ? participle : plain) = true;
+    }
+    if (lemmas.size() > 1) {
+        // The lemma the form is the base form of, else the commonest lemma of
+        // the word list, else the one with the most senses.
+        const auto better = [&](const std::string& a, const std::string& b) {
+            const std::string form = PlainKey(refs[from].form, entries.language);
+            const bool baseA = PlainKey(a, entries.language) == form,
+                       baseB = PlainKey(b, entries.language) == form;
+            if (baseA != baseB) return baseA;
+            if (entries.RankOf(a) != entries.RankOf(b)) return entries.RankOf(a) < entries.RankOf(b);
+            return entries.SenseCount(a) > entries.SenseCount(b);
+        };
+        std::string best = *lemmas.begin();
+        for (const std::string& l : lemmas)
+            if (better(l, best)) best = l;
+        for (std::size_t i = from; i < to; ++i)
+            if (refs[i].lemma == best) refs[i].priority = 70;
+    }
+    if (participle && plain)
+        for (std::size_t i = from; i < to; ++i)
+            if (IsParticipleType(refs[i].type)) refs[i].priority = 30;
+}
+
+// The word classes of an entry's codes; 0 (take any reading) when a code is
+// a phrase or names no class.
+TZbiorKlas WordClassesOf(const EntrySet& entries, const std::string& headword) {
+    TZbiorKlas set = 0;
+    const Entry& e = entries.entries[entries.byHeadword.at(headword)];
+    for (const SubRecord& r : e.subRecords) {
+        const int cls = WordClassOfCode(r.code, entries.language, true, false);
+        if (cls == 13 || cls == 12 || cls == 27) return 0;
+        set |= WordClassBit(cls);
+    }
+    return set;
+}
+
+} // namespace
+
+std::vector<std::string> BuildIndexLines(const std::string& formsPath, const EntrySet& entries,
+                                         int& skipped) {
+    const int language = entries.language;
+    // Readings by form and headword, in the order they first came.
+    std::map<std::pair<std::string, std::string>, FormReading> readings;
+    std::ifstream in(formsPath, std::ios::binary);
+    if (in) {
+        std::string row;
+        std::getline(in, row);
+        const auto header = SplitFields(row);
+        int cLemma = 0, cForm = 1, cTags = 2;
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (header[i] == "lemma") cLemma = static_cast<int>(i);
+            if (header[i] == "form") cForm = static_cast<int>(i);
+            if (header[i] == "tags") cTags = static_cast<int>(i);
+        }
+        const std::size_t need = static_cast<std::size_t>(std::max({cLemma, cForm, cTags}));
+        std::string lastLemmaText, lastHeadword, lemma, form;
+        while (std::getline(in, row)) {
+            if (!row.empty() && row.back() == '\r') row.pop_back();
+            const auto f = SplitFields(row);
+            if (f.size() <= need) continue;
+            const std::string_view lemmaText = f[static_cast<std::size_t>(cLemma)];
+            if (lemmaText != lastLemmaText) {
+                lastLemmaText = lemmaText;
+                lastHeadword.clear();
+                if (LexiconToEngine(lemmaText, language, lemma))
+                    lastHeadword = entries.HeadwordOfLemma(lemma);
+            }
+            if (lastHeadword.empty()) continue;
+            if (!LexiconToEngine(f[static_cast<std::size_t>(cForm)], language, form) ||
+                !SafeHeadword(form, language) || form.find(' ') != std::string::npos) {
+                ++skipped;
+                continue;
+            }
+            const std::string_view tags = f[static_cast<std::size_t>(cTags)];
+            readings[{form, lastHeadword}].Merge(language == 0 ? PolishFormReading(tags)
+                                                               : RussianFormReading(tags));
+        }
+    }
+
+    std::vector<Reference> refs;
+    std::set<std::string> indexedLemmas;
+    for (const auto& [key, reading] : readings) {
+        // Readings of a homograph of another part of speech ("dobry" as a
+        // noun) would lead the engine to a sub-record the entry lacks.
+        const TZbiorKlas classes = WordClassesOf(entries, key.second);
+        std::vector<int> types = reading.AllTypes(), kept;
+        for (int type : types)
+            if (classes == 0 || (WordClassSetOfNumber(type, language) & classes) != 0) kept.push_back(type);
+        for (int type : kept.empty() ? types : kept)
+            refs.push_back(Reference{key.first, type, key.second, 50});
+        indexedLemmas.insert(key.second);
+    }
+    // A headword the lists do not inflect is indexed as itself, with the type
+    // of each of its codes.
+    for (const Entry& e : entries.entries) {
+        if (e.headword.find(' ') != std::string::npos || indexedLemmas.count(e.headword)) continue;
+        std::set<int> types;
+        for (const SubRecord& r : e.subRecords) types.insert(TypeOfCode(r.code, language, false, false));
+        for (int type : types) refs.push_back(Reference{e.headword, type, e.headword, 50});
+    }
+    std::stable_sort(refs.begin(), refs.end(),
+                     [](const Reference& a, const Reference& b) { return a.form < b.form; });
+    for (std::size_t from = 0; from < refs.size();) {
+        std::size_t to = from + 1;
+        while (to < refs.size() && refs[to].form == refs[from].form) ++to;
+        SetPriorities(refs, from, to, entries);
+        from = to;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(refs.size());
+    for (const Reference& r : refs) lines.push_back(IndexLine(r.form, r.type, r.lemma, r.priority));
+    return lines;
+}
+
+} // namespace pramik2::dictbuild::detail

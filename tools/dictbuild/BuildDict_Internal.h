@@ -1,0 +1,73 @@
+// Shared state of the dictionary build, between its source readers.
+#pragma once
+
+#include "tools/dictbuild/DictWriters.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace pramik2::dictbuild::detail {
+
+// The entries of one main dictionary, in the order their headwords first came.
+struct EntrySet {
+    int language = 0;
+    std::vector<Entry> entries;
+    std::unordered_map<std::string, std::size_t> byHeadword;
+    // Headword by its stress-free lower-case key (the first one wins).
+    std::unordered_map<std::string, std::string> byPlainKey;
+
+    Entry& EntryOf(const std::string& headword);
+    // The sub-record of the entry with the code, appended when missing.
+    SubRecord& SubRecordOf(Entry& entry, const std::string& code);
+    // Headword that a lemma of the inflection lists stands for, or empty.
+    std::string HeadwordOfLemma(const std::string& lemma) const;
+    int SenseCount(const std::string& headword) const;
+    // Frequency rank of headwords (1 the commonest), from an optional word list.
+    std::unordered_map<std::string, int> rank;
+    int RankOf(const std::string& headword) const;
+    // Reads a word list, one word per line (anything after a tab or space is
+    // ignored), commonest first; false when the file cannot be read.
+    bool LoadRanks(const std::string& path);
+    std::vector<std::string> Lines() const;
+    // Drops the entries that would give no line (no equivalent survived).
+    void DropEmpty();
+};
+
+// Grammar codes fitted per lemma (and part of speech, when the file gives one).
+struct CodeTable {
+    int language = 0;
+    std::unordered_map<std::string, std::string> byLemmaPos;
+    std::unordered_map<std::string, std::string> byLemma;
+
+    bool Load(const std::string& path);
+    std::string Find(const std::string& lemma, std::string_view pos) const;
+};
+
+// Word class of a part-of-speech name of the glossaries; -1 for none we keep.
+int WordClassOfPos(std::string_view pos);
+
+// Default codes when no fitted code is known.
+std::string DefaultPolishCode(std::string_view pos, std::string_view gram);
+std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram);
+
+// Qualifier abbreviation of a Polish domain label, empty when it has none.
+std::string QualifierOfLabel(std::string_view labelUtf8);
+
+// Readers of the sources; each returns false only when the file exists and
+// cannot be read.
+bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTable& plCodes,
+                        const CodeTable& ruCodes, const EntrySet& russian, int& skipped);
+bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeTable& ruCodes,
+                         const CodeTable& plCodes, int& skipped);
+
+// Index lines of the headwords of a main dictionary from the forms file (may be
+// missing: then only the headwords themselves are indexed).
+std::vector<std::string> BuildIndexLines(const std::string& formsPath, const EntrySet& entries, int& skipped);
+
+// Proper-name lines of both directions from names.tsv.
+bool ReadNames(const std::string& path, std::vector<std::string>& polishLines,
+               std::vector<std::string>& russianLines, int& skipped);
+
+} // namespace pramik2::dictbuild::detail

@@ -1,0 +1,316 @@
+// Coding one headword: its part of speech decides whether the code is fitted
+// to attested forms (nouns, adjectives, verbs) or set by rule (every other
+// class gets the default code of its word class).
+#include "tools/dictbuild/CodeFit.h"
+
+#include <algorithm>
+
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untUtils_Text.h"
+#include "morphology/untGenRusFunkcje.h"
+#include "morphology/untGramKody.h"
+
+namespace pramik2::dictbuild {
+
+using namespace pramik2::literals;
+
+namespace {
+
+std::vector<std::string> SplitList(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string part(text.substr(start, end - start));
+        while (!part.empty() && part.front() == ' ') part.erase(part.begin());
+        while (!part.empty() && part.back() == ' ') part.pop_back();
+        if (!part.empty()) parts.push_back(std::move(part));
+        start = end + 1;
+    }
+    return parts;
+}
+
+bool Contains(const std::vector<std::string>& items, std::string_view item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+std::string GroupPrefix(FitPos pos) {
+    switch (pos) {
+    case FitPos::Noun: return "n";
+    case FitPos::Adjective: return "adj";
+    case FitPos::Verb: return "v";
+    default: return "";
+    }
+}
+
+// The glossary's part of speech: fitted, or the word class whose default code
+// the headword gets.
+struct PosRule {
+    FitPos pos = FitPos::Other;
+    int wordClass = kClassUnknown;
+};
+
+PosRule RuleOfPos(std::string_view pos) {
+    if (pos == "n" || pos == "pn" || pos == "acronym") return {FitPos::Noun, kClassNoun};
+    if (pos == "adj" || pos == "possessiveAdjective" || pos == "participleAdjective")
+        return {FitPos::Adjective, kClassAdjective};
+    if (pos == "v" || pos == "modal") return {FitPos::Verb, kClassVerb};
+    if (pos == "adv") return {FitPos::Other, kClassAdverb};
+    if (pos == "pronoun" || pos == "personalPronoun" || pos == "indefinitePronoun" ||
+        pos == "interrogativePronoun")
+        return {FitPos::Other, kClassPronoun};
+    if (pos == "preposition") return {FitPos::Other, kClassPreposition};
+    if (pos == "conjunction") return {FitPos::Other, kClassConjunction};
+    if (pos == "interjection") return {FitPos::Other, kClassInterjection};
+    if (pos == "particle") return {FitPos::Other, kClassParticle};
+    if (pos == "cardinalNumeral" || pos == "indefiniteCardinalNumeral" || pos == "numeralFraction" ||
+        pos == "collective")
+        return {FitPos::Other, kClassNumeral};
+    if (pos == "idiom" || pos == "proverb") return {FitPos::Other, kClassPhrase};
+    return {};
+}
+
+std::string PercentNote(const FitScore& score) {
+    return "best code reproduces " + std::to_string(score.matched) + " of " + std::to_string(score.attested) +
+           " attested forms";
+}
+
+// The outcome of a fit, or of a rule when nothing could be fitted.
+CodedHeadword Finish(const Headword& h, const FitResult& fit, const std::string& fallback,
+                     const std::string& missingNote) {
+    CodedHeadword out;
+    out.lemma = h.lemma;
+    out.pos = h.pos;
+    if (fit.fitted) {
+        out.code = fit.code;
+        out.score = fit.score;
+        out.fitted = true;
+        if (fit.score.Share() < kNearFit) {
+            out.note = PercentNote(fit.score);
+        } else if (!fit.equallyGood.empty()) {
+            // The forms fit two readings (a gender, a lexeme) equally: the first listed was kept.
+            std::string others;
+            for (const std::string& g : fit.equallyGood) others += (others.empty() ? "" : ", ") + g;
+            out.note = "fits " + fit.group + " and " + others + " equally; kept the first";
+        }
+    } else {
+        out.code = fallback;
+        out.note = missingNote;
+    }
+    return out;
+}
+
+CodedHeadword ByRule(const Headword& h, int wordClass, int language) {
+    CodedHeadword out;
+    out.lemma = h.lemma;
+    out.pos = h.pos;
+    out.code = DefaultCodeOfWordClass(wordClass, language);
+    if (out.code.empty()) out.note = "no code for the part of speech '" + h.pos + "'";
+    return out;
+}
+
+// A Polish noun the forms file does not know: the commonest code of its ending.
+std::string GuessPolishNounCode(std::string_view lemma) {
+    if (EndsWithText(lemma, "a", false)) return "2";
+    if (EndsWithText(lemma, "o", false) || EndsWithText(lemma, "e", false) ||
+        EndsWithText(lemma, "um", false))
+        return "3";
+    return "1";
+}
+
+} // namespace
+
+void AddPolishForm(FormsIndex& index, std::string_view lemma, std::string_view form, std::string_view tags) {
+    for (const TagSlot& ts : PolishTagSlots(tags)) {
+        std::string group = GroupPrefix(ts.pos);
+        if (!ts.group.empty()) group += ":" + ts.group;
+        index.byLemma[std::string(lemma)][group][ts.slot].insert(std::string(form));
+    }
+}
+
+void AddRussianForm(FormsIndex& index, std::string_view lemma, std::string_view lexeme,
+                    std::string_view paradigmIndex, std::string_view form, std::string_view tags,
+                    std::string_view stress) {
+    const std::string key = FormKey(lemma, FitLanguage::Russian);
+    for (const TagSlot& ts : RussianTagSlots(tags))
+        index.byLemma[key][GroupPrefix(ts.pos) + ":" + std::string(lexeme)][ts.slot].insert(
+            std::string(form));
+    if (paradigmIndex == "0") {
+        if (index.stressedLemma.find(key) == index.stressedLemma.end()) {
+            index.stressedLemma[key] = std::string(lemma);
+            index.lemmaStressSource[key] = std::string(stress);
+        }
+        const std::size_t space = tags.find(' ');
+        index.lexemeGrammemes[key][std::string(lexeme)] = std::string(tags.substr(0, space));
+    }
+}
+
+CodedHeadword CodePolishHeadword(const Headword& h, const FormsIndex& forms) {
+    const PosRule rule = RuleOfPos(h.pos);
+    static const std::string kReflexive = " się"_cp;
+    const bool reflexive = EndsWithText(h.lemma, kReflexive, true);
+    const std::string bare = reflexive ? h.lemma.substr(0, h.lemma.size() - kReflexive.size()) : h.lemma;
+    // Multiword headwords are entered as phrases; their words are not inflected together.
+    if (bare.find(' ') != std::string::npos) return ByRule(h, kClassPhrase, 0);
+    if (rule.pos == FitPos::Other) return ByRule(h, rule.wordClass, 0);
+
+    static const GroupedForms kNone;
+    const auto found = forms.byLemma.find(bare);
+    const GroupedForms& attested = found != forms.byLemma.end() ? found->second : kNone;
+    const std::vector<std::string> gram = SplitList(h.gram, ',');
+    std::vector<Candidate> candidates;
+    std::string fallback;
+    if (rule.pos == FitPos::Noun) {
+        std::vector<std::string> genders;
+        for (const std::string& g : gram)
+            if (!PolishNounCodes(g).empty()) genders.push_back(g);
+        // No gender in the glossary: every gender the forms file gives the lemma.
+        if (genders.empty())
+            for (const auto& [group, slots] : attested)
+                if (group.rfind("n:", 0) == 0) genders.push_back(group.substr(2));
+        for (const std::string& g : genders)
+            for (const std::string& code : PolishNounCodes(g)) candidates.push_back({code, "n:" + g});
+        fallback = GuessPolishNounCode(bare);
+    } else if (rule.pos == FitPos::Adjective) {
+        // "8" has the synthetic comparative; "89" is indeclinable.
+        candidates = {{"8", "adj"}, {"89", "adj"}};
+        fallback = "8";
+    } else {
+        // The glossary's aspect, else the aspects the forms file gives the verb.
+        std::vector<std::string> aspects;
+        for (const char* a : {"imperf", "perf"})
+            if (Contains(gram, a)) aspects.push_back(a);
+        if (aspects.empty())
+            for (const char* a : {"imperf", "perf"})
+                if (attested.count(std::string("v:") + a)) aspects.push_back(a);
+        if (aspects.empty()) aspects.push_back("imperf");
+        std::vector<std::string> heads;
+        // The digits choose between alternative present and past stems of a few verbs.
+        static const std::string kDigits = "12356789";
+        for (const std::string& aspect : aspects) {
+            const std::string head = aspect == "perf" ? "6" : "5";
+            const std::string group = "v:" + aspect;
+            heads.push_back(head);
+            candidates.push_back({head, group});
+            for (char d : kDigits) candidates.push_back({head + d, group});
+            for (std::size_t i = 0; i < kDigits.size(); ++i)
+                for (std::size_t j = i + 1; j < kDigits.size(); ++j)
+                    candidates.push_back({head + kDigits[i] + kDigits[j], group});
+        }
+        fallback = heads.front();
+    }
+    FitResult fit = FitBest(FitLanguage::Polish, rule.pos, bare, candidates, attested);
+    return Finish(h, fit, fallback, "no attested forms");
+}
+
+namespace {
+
+bool IsRussianVowel(unsigned char c) {
+    static const std::string kVowels = "aeiouyAEIOUYâÂűŰěĚëË"_cp;
+    return kVowels.find(static_cast<char>(UnstressRusChar(c))) != std::string::npos;
+}
+
+// "" when the lemma's stress is known or needs no mark (one vowel, or ë).
+std::string StressProblem(std::string_view lemma, std::string_view source) {
+    int vowels = 0;
+    bool marked = false;
+    for (char ch : lemma) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!IsRussianVowel(c)) continue;
+        ++vowels;
+        if (UnstressRusChar(c) != c || c == 0xEB || c == 0xCB) marked = true;
+    }
+    // Each word of a phrase is stressed on its own; only single words are checked.
+    if (marked || vowels <= 1 || lemma.find(' ') != std::string_view::npos) return "";
+    return source == "ambiguous" ? "stress ambiguous" : "stress unknown";
+}
+
+// A Russian noun the forms file does not know: the gender its ending suggests.
+std::string GuessRussianNounCode(std::string_view key) {
+    const auto last = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+    if (last == 'a' || last == 0xE2) return "2"; // -a, -â
+    if (last == 'o' || last == 'e') return "3";
+    return "1";
+}
+
+// The headword with the stress of the forms file's lemma, keeping the
+// headword's own capitals (the forms file writes names in lower case).
+std::string TransferStress(std::string_view given, std::string_view stressed) {
+    if (given.size() != stressed.size()) return std::string(given);
+    std::string out(given);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto s = static_cast<unsigned char>(stressed[i]);
+        if (UnstressRusChar(s) == s) continue;
+        const std::string one(1, static_cast<char>(s));
+        out[i] = IsUpperChar(static_cast<unsigned char>(given[i])) ? UpperCase1250(one)[0] : one[0];
+    }
+    return out;
+}
+
+bool LexemeFits(FitPos pos, const std::vector<std::string>& grammemes) {
+    if (grammemes.empty()) return false;
+    if (pos == FitPos::Noun) return grammemes[0] == "NOUN";
+    if (pos == FitPos::Adjective) return grammemes[0] == "ADJF";
+    if (pos == FitPos::Verb) return grammemes[0] == "INFN" || grammemes[0] == "VERB";
+    return false;
+}
+
+} // namespace
+
+CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
+    const PosRule rule = RuleOfPos(h.pos);
+    const std::string key = FormKey(h.lemma, FitLanguage::Russian);
+    const auto stressed = forms.stressedLemma.find(key);
+    Headword stressedHead = h;
+    std::string source = "freedict";
+    // The forms file carries the stress where the glossary lacks it.
+    if (stressed != forms.stressedLemma.end() && StressProblem(h.lemma, "").size() > 0) {
+        stressedHead.lemma = TransferStress(h.lemma, stressed->second);
+        source = forms.lemmaStressSource.at(key);
+    }
+    auto withStress = [&](CodedHeadword out) {
+        const std::string problem = StressProblem(out.lemma, source);
+        if (!problem.empty()) out.note = out.note.empty() ? problem : out.note + "; " + problem;
+        return out;
+    };
+    if (h.lemma.find(' ') != std::string::npos) return withStress(ByRule(stressedHead, kClassPhrase, 6));
+    if (rule.pos == FitPos::Other) return withStress(ByRule(stressedHead, rule.wordClass, 6));
+
+    static const GroupedForms kNone;
+    const auto found = forms.byLemma.find(key);
+    const GroupedForms& attested = found != forms.byLemma.end() ? found->second : kNone;
+    std::vector<Candidate> candidates;
+    std::string fallback = rule.pos == FitPos::Noun        ? GuessRussianNounCode(key)
+                           : rule.pos == FitPos::Adjective ? "7"
+                                                           : "5";
+    const auto lexemes = forms.lexemeGrammemes.find(key);
+    if (lexemes != forms.lexemeGrammemes.end()) {
+        for (const auto& [lexeme, text] : lexemes->second) {
+            const std::vector<std::string> g = SplitList(text, ',');
+            if (!LexemeFits(rule.pos, g)) continue;
+            const std::string group = GroupPrefix(rule.pos) + ":" + lexeme;
+            if (rule.pos == FitPos::Noun) {
+                std::string gender = Contains(g, "Pltm")   ? "plur"
+                                     : Contains(g, "ms-f") ? "ms-f"
+                                     : Contains(g, "masc") ? "masc"
+                                     : Contains(g, "femn") ? "femn"
+                                     : Contains(g, "neut") ? "neut"
+                                                           : "";
+                for (const std::string& code : RussianNounCodes(gender, Contains(g, "anim")))
+                    candidates.push_back({code, group});
+            } else if (rule.pos == FitPos::Adjective) {
+                for (const char* code : {"7", "71", "72", "79"}) candidates.push_back({code, group});
+            } else {
+                const std::string head = Contains(g, "perf") ? "6" : "5";
+                for (const std::string& code : {head, head + "1", head + "2"})
+                    candidates.push_back({code, group});
+            }
+        }
+    }
+    // Generate from the stressed lemma: stressed endings follow from it.
+    const FitResult fit = FitBest(FitLanguage::Russian, rule.pos, stressedHead.lemma, candidates, attested);
+    return withStress(Finish(stressedHead, fit, fallback, "no attested forms"));
+}
+
+} // namespace pramik2::dictbuild

@@ -1,0 +1,207 @@
+#include "tools/dictbuild/DictWriters.h"
+
+#include "dictionary/untTransSlownik.h"
+#include "foundation/ByteSet.h"
+#include "foundation/DictSort.h"
+#include "foundation/untKod.h"
+#include "foundation/untUtils_Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace pramik2::dictbuild {
+
+namespace {
+
+constexpr int kProduct = 14;
+
+// Bytes that mean syntax anywhere inside a sense or would end the line:
+// separators of senses ("#" "," ";" "|" 0xA6) and of phrases (0xD7), group
+// openers and closers, the exclusion mark 0x89, the priority marks 0x86 0x87,
+// the headword separator and the index separator.
+const ByteSet& ReservedInWords() {
+    static const ByteSet set = ByteSet::Of("#,;|_\\(){}[]<>") |
+                               ByteSet::Of("\xA6\xD7\x89\x86\x87\xF7\xF8\xEF") | ByteSet::Range(0, 31);
+    return set;
+}
+
+// Bytes a word must not begin with: code, qualifier and government markers.
+const ByteSet& ReservedAtWordStart() {
+    static const ByteSet set = ByteSet::Of("*+$%=");
+    return set;
+}
+
+std::string CollapseSpaces(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string WithoutBrackets(std::string_view s) {
+    std::string out;
+    int depth = 0;
+    for (char c : s) {
+        if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+            out += ' ';
+            continue;
+        }
+        if ((c == ')' || c == ']' || c == '}') && depth > 0) {
+            --depth;
+            out += ' ';
+            continue;
+        }
+        if (depth == 0) out += c;
+    }
+    return out;
+}
+
+int AlphabetOf(int language) {
+    return AlphabetOfLanguage(language);
+}
+
+} // namespace
+
+std::string SafeEquivalent(std::string_view text) {
+    std::string s = CollapseSpaces(WithoutBrackets(text));
+    if (s.empty()) return s;
+    if (s.find("///") != std::string::npos || s.find("==") != std::string::npos ||
+        s.find("//") != std::string::npos)
+        return {};
+    bool wordStart = true;
+    for (char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (ReservedInWords().Has(b)) return {};
+        if (wordStart && ReservedAtWordStart().Has(b)) return {};
+        wordStart = b == ' ';
+    }
+    return s;
+}
+
+bool SafeHeadword(std::string_view headword, int language) {
+    if (headword.empty() || headword.front() == ' ' || headword.back() == ' ') return false;
+    for (unsigned char b : headword) {
+        if (b < 0x20 || b == '_' || b == '\\' || b == '#' || b == 0xD7) return false;
+        if (language == 6 && ByteSet::Of("=[]\x8D\x8F\xA4\xA7\xB1\xB5\xDE\xF7\xFE").Has(b)) return false;
+    }
+    return true;
+}
+
+std::string EntryLine(const Entry& entry) {
+    std::string body;
+    for (const SubRecord& r : entry.subRecords) {
+        std::string senses;
+        for (const Sense& s : r.senses) {
+            std::string quals;
+            for (const std::string& q : s.qualifiers)
+                if (!q.empty() && q.find(' ') == std::string::npos) quals += " +" + q;
+            std::string group;
+            for (const Equivalent& e : s.equivalents) {
+                const std::string text = SafeEquivalent(e.text);
+                if (text.empty()) continue;
+                if (!group.empty()) group += " , ";
+                group += text;
+                if (!e.code.empty() && e.code.find(' ') == std::string::npos) group += " *" + e.code;
+                if (!s.government.empty() && s.government.find(' ') == std::string::npos)
+                    group += " $" + s.government;
+                group += quals;
+            }
+            if (group.empty()) continue;
+            if (!senses.empty()) senses += " ; ";
+            senses += group;
+        }
+        if (senses.empty()) continue;
+        body += "##" + r.code + " " + senses + " ";
+    }
+    if (body.empty()) return {};
+    std::string cats;
+    for (const std::string& c : entry.categories) cats += "{" + c + "} ";
+    return entry.headword + "_" + cats + body;
+}
+
+unsigned char PriorityMarker(int priority) {
+    switch (priority) {
+    case 0: return '#';
+    case 10: return 0x87;
+    case 20: return '@';
+    case 30: return 0x86;
+    case 70: return 0xA4;
+    case 80: return '*';
+    case 90: return 0xB1;
+    case 100: return '+';
+    default: return 0;
+    }
+}
+
+std::string IndexLine(std::string_view form, int type, std::string_view lemma, int priority) {
+    std::string line(form);
+    line += '\\';
+    line += static_cast<char>(static_cast<unsigned char>(type & 0xFF));
+    line += lemma;
+    if (const unsigned char m = PriorityMarker(priority)) line += static_cast<char>(m);
+    return line;
+}
+
+std::string IndexLineKey(std::string_view line) {
+    const std::size_t p = line.find('\\');
+    return std::string(p == std::string_view::npos ? std::string_view() : line.substr(0, p));
+}
+
+bool WriteDictionaryFile(const std::string& path, std::vector<std::string> lines, FileKind kind, int language,
+                         std::string& error) {
+    const LineKeyFn keyOf = kind == FileKind::Index ? LineKeyFn(IndexLineKey) : LineKeyFn(DictionaryLineKey);
+    const int mode = kind == FileKind::Main    ? kCodecMainDictionary
+                     : kind == FileKind::Index ? kCodecFormIndex
+                                               : kCodecOtherList;
+    const int alphabet = AlphabetOf(language);
+    std::erase_if(lines, [](const std::string& l) { return l.empty(); });
+    SortDictionaryLines(lines, alphabet, 0, keyOf);
+    // Exact repeats add nothing; equal keys with different lines stay in order.
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    for (const int flags : {0, kSearchCompareBase}) {
+        int missing = -1;
+        if (!IsSearchableDictionary(lines, alphabet, flags, keyOf, &missing)) {
+            error =
+                path + ": binary search cannot find line " + std::to_string(missing + 1) + " after sorting";
+            return false;
+        }
+    }
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = "cannot write " + temp;
+            return false;
+        }
+        const TKod& codec = LineCodec();
+        for (const std::string& line : lines) {
+            const std::string coded = codec.EncodeRecord(line, kProduct, mode);
+            if (codec.DecodeRecord(coded, kProduct, mode) != line) {
+                error = path + ": a line does not survive the line codec";
+                return false;
+            }
+            out << coded << '\n';
+        }
+        out.flush();
+        if (!out) {
+            error = "cannot write " + temp;
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        error = "cannot rename " + temp + " to " + path + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace pramik2::dictbuild

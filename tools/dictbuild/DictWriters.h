@@ -1,0 +1,87 @@
+// Writers of the shipped dictionary files: main-format entry lines, word-form
+// index lines and proper-name lines, and the one routine that codes, sorts,
+// checks and writes a whole file.
+//
+// All text handed in is engine text (Windows-1250 Polish, internal Russian).
+// The writers never emit a byte that the entry parser would take for syntax
+// inside a word: an equivalent that holds one is dropped (SafeEquivalent).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2::dictbuild {
+
+// One equivalent of a sense: one or more words and the grammar code of the
+// equivalent's language (without the leading "*"; empty when unknown).
+struct Equivalent {
+    std::string text;
+    std::string code;
+};
+
+// One sense: its equivalents and its domain qualifier labels (abbreviations
+// the qualifier list knows, or decimal numbers).
+struct Sense {
+    std::vector<Equivalent> equivalents;
+    std::vector<std::string> qualifiers;
+    // Government pattern of the sense ("4:4", "v6:w6"), written as "$" and the
+    // pattern after each equivalent; empty for none.
+    std::string government;
+};
+
+// One sub-record: the headword's grammar code and its senses.
+struct SubRecord {
+    std::string code;
+    std::vector<Sense> senses;
+};
+
+struct Entry {
+    std::string headword;
+    std::vector<SubRecord> subRecords;
+    // Category groups of a proper name ("miasto", "imię męskie" ...), written as
+    // brace groups before the first sub-record.
+    std::vector<std::string> categories;
+};
+
+// The equivalent with its brackets and their contents removed and spaces
+// collapsed, or empty when what is left still holds a byte the entry syntax
+// reserves (sense and sub-record separators, group openers, code, qualifier
+// and government markers, the phrase separator, priority and exclusion marks).
+std::string SafeEquivalent(std::string_view text);
+
+// True when a headword can stand before "_" of a line: not empty, no "_", no
+// line or tab byte, no byte that the key of a Russian line would drop.
+bool SafeHeadword(std::string_view headword, int language);
+
+// The entry as one plain line: "headword_" then, for every sub-record, "##",
+// its code and its senses; equivalents of one sense are joined by " , ",
+// senses by " ; "; each equivalent carries its code as "*code" and the
+// qualifiers of its sense as "+label" and its government as "$pattern". Sub-records without a safe equivalent
+// are left out; an entry with none left gives an empty line.
+std::string EntryLine(const Entry& entry);
+
+// One word-form index line: form, "\", the type byte, the lemma and the
+// priority marker of the priority (none for 50). Priority is one of the marker
+// values 0, 10, 20, 30, 50, 70, 80, 90, 100; another value is written as 50.
+std::string IndexLine(std::string_view form, int type, std::string_view lemma, int priority);
+
+// The priority marker byte of a priority, 0 for 50 (no marker) or a value
+// without a marker.
+unsigned char PriorityMarker(int priority);
+
+// The key of an index line: the text before the first "\".
+std::string IndexLineKey(std::string_view line);
+
+// Kinds of file, each with its codec mode and key.
+enum class FileKind { Main, Index, Names };
+
+// Sorts the plain lines in the collation of the language, drops exact
+// duplicates, checks that binary search finds every line, codes each line
+// with the line codec of this product and writes the file (a temporary file
+// renamed over the target). False with a message in error on any failure; the
+// target is then left as it was.
+bool WriteDictionaryFile(const std::string& path, std::vector<std::string> lines, FileKind kind, int language,
+                         std::string& error);
+
+} // namespace pramik2::dictbuild

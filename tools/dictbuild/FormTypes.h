@@ -1,0 +1,42 @@
+// Numeric grammar types of attested word forms.
+//
+// The lexicon sources tag every inflected form with the tag sets of their
+// corpora (NKJP tags for Polish, OpenCorpora grammemes for Russian). The
+// word-form index stores instead one numeric grammar type per reference: for a
+// declined form the type whose case string holds the form's cases, for a verb
+// form the type of its tense, person, number and gender. These functions do
+// that translation; a tag they do not know gives no type.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2::dictbuild {
+
+// Noun types whose case strings together give exactly the cases of the string
+// (characters of "1234567ABCDEFG"): the one type with that case string when
+// there is one, else a few types whose case strings cover it without overlap.
+// The plural vocative "G", which no single type names, is folded into "A".
+std::vector<int> NounTypesOfCases(std::string_view cases);
+
+// What the tags of one form say: the cases of its noun readings (a case
+// string, merged over all rows of the same form and lemma before it becomes
+// types) and the types of its other readings.
+struct FormReading {
+    std::string nounCases;
+    std::vector<int> types;
+
+    void Merge(const FormReading& other);
+    // Every type of the form, sorted, without repeats.
+    std::vector<int> AllTypes() const;
+};
+
+// One Polish form's tags: alternatives joined by "+", fields by ":",
+// alternatives within a field by ".".
+FormReading PolishFormReading(std::string_view tags);
+
+// One Russian form's OpenCorpora tag ("NOUN,anim,femn sing,gent").
+FormReading RussianFormReading(std::string_view tag);
+
+} // namespace pramik2::dictbuild

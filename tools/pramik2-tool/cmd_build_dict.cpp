@@ -1,0 +1,47 @@
+// `build-dict`: the six coded dictionary files of the program folder from the
+// lexicon sources.
+#include "foundation/untKod.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Text.h"
+#include "tools/dictbuild/BuildDict.h"
+#include "tools/pramik2-tool/ToolCommand.h"
+
+#include <ostream>
+
+namespace pramik2::tool {
+
+int RunBuildDict(const Args& args, ToolIo& io) {
+    Args rest = args;
+    dictbuild::BuildOptions options;
+    if (!TakeOption(rest, "lexicon", options.lexiconDir)) throw UsageError("--lexicon DIR is required");
+    if (!TakeOption(rest, "out", options.outDir)) throw UsageError("--out DIR is required");
+    TakeOption(rest, "forms", options.formsDir);
+    RejectUnknownOptions(rest);
+    if (!rest.empty()) throw UsageError("unexpected argument " + rest[0]);
+
+    InitUtils();
+    InitStaleApp();
+    SetAppId(14, 2, 0, 1);
+    CreateLineCodec();
+    dictbuild::BuildReport report;
+    std::string error;
+    const bool ok = dictbuild::BuildDictionaries(options, report, error);
+    FreeLineCodec();
+    if (!ok) {
+        io.err << "build-dict: " << error << "\n";
+        return 1;
+    }
+    io.out << "polrus2.sg " << report.entries[0] << " entries, ruspol2.sg " << report.entries[1]
+           << " entries\n"
+           << "pol2.so " << report.indexLines[0] << " lines, rus2.so " << report.indexLines[1] << " lines\n"
+           << "polrus2.snw " << report.nameLines[0] << " lines, ruspol2.snw " << report.nameLines[1]
+           << " lines\n";
+    for (int i = 0; i < 2; ++i)
+        if (!report.formsRead[i])
+            io.out << (i == 0 ? "pl" : "ru") << "-forms.tsv not found: the index holds the headwords only\n";
+    if (report.skippedRows > 0)
+        io.out << report.skippedRows << " source items skipped (text the engine cannot hold)\n";
+    return 0;
+}
+
+} // namespace pramik2::tool

@@ -1,0 +1,221 @@
+// `fit-codes --lang pl|ru GLOSSARY FORMS OUT [REVIEW]`: the grammar code of every
+// headword of a lexicon glossary, fitted to the attested forms of a forms file.
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tools/dictbuild/CodeFit.h"
+#include "tools/pramik2-tool/CodePageIo.h"
+#include "tools/pramik2-tool/LangCommands.h"
+
+namespace pramik2::tool {
+
+namespace {
+
+using dictbuild::CodedHeadword;
+using dictbuild::FormsIndex;
+using dictbuild::Headword;
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+// A TSV file with a header line: the column numbers of the named columns.
+class Table {
+  public:
+    Table(std::istream& in, const std::string& what, const std::vector<std::string>& columns) : in_(in) {
+        std::string header;
+        if (!std::getline(in_, header)) throw std::runtime_error(what + ": empty file");
+        if (!header.empty() && header.back() == '\r') header.pop_back();
+        const std::vector<std::string> names = Fields(header);
+        for (const std::string& c : columns) {
+            const auto it = std::find(names.begin(), names.end(), c);
+            if (it == names.end()) throw std::runtime_error(what + ": no column '" + c + "'");
+            index_.push_back(static_cast<std::size_t>(it - names.begin()));
+        }
+    }
+    // The named columns of the next row; false at the end.
+    bool Next(std::vector<std::string>& row) {
+        std::string line;
+        while (std::getline(in_, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty()) continue;
+            const std::vector<std::string> f = Fields(line);
+            row.clear();
+            for (std::size_t i : index_) row.push_back(i < f.size() ? f[i] : std::string());
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    std::istream& in_;
+    std::vector<std::size_t> index_;
+};
+
+struct Converter {
+    bool russian = false;
+    long skipped = 0;
+    bool operator()(const std::string& utf8, std::string& out) {
+        std::string bad;
+        const bool ok = russian ? CyrillicUtf8ToInternal(utf8, out, bad) : Utf8ToCp1250(utf8, out, bad);
+        if (!ok) ++skipped;
+        return ok;
+    }
+    std::string Back(const std::string& internal) const {
+        return russian ? InternalToCyrillicUtf8(internal) : Cp1250ToUtf8(internal);
+    }
+};
+
+void ReadForms(std::istream& in, Converter& convert, FormsIndex& index) {
+    std::vector<std::string> row;
+    std::string lemma, form;
+    if (!convert.russian) {
+        Table table(in, "forms", {"lemma", "form", "tags"});
+        while (table.Next(row))
+            if (convert(row[0], lemma) && convert(row[1], form))
+                dictbuild::AddPolishForm(index, lemma, form, row[2]);
+        return;
+    }
+    Table table(in, "forms", {"lemma", "lexeme", "index", "form", "tags", "stress"});
+    while (table.Next(row))
+        if (convert(row[0], lemma) && convert(row[3], form))
+            dictbuild::AddRussianForm(index, lemma, row[1], row[2], form, row[4], row[5]);
+}
+
+// Headwords that the engine's code page cannot hold, as UTF-8 lemma and pos.
+using Unwritable = std::set<std::pair<std::string, std::string>>;
+
+std::vector<Headword> ReadGlossary(std::istream& in, Converter& convert, Unwritable& unwritable) {
+    const bool russian = convert.russian;
+    Table table(in, "glossary",
+                russian ? std::vector<std::string>{"ru", "pos", "ru_gram"}
+                        : std::vector<std::string>{"pl", "pos", "gram"});
+    std::map<std::pair<std::string, std::string>, Headword> unique;
+    std::vector<std::string> row;
+    std::string lemma;
+    while (table.Next(row)) {
+        if (row[0].empty()) continue;
+        if (!convert(row[0], lemma)) {
+            unwritable.insert({row[0], row[1]});
+            continue;
+        }
+        Headword& h = unique[{lemma, row[1]}];
+        h.lemma = lemma;
+        h.pos = row[1];
+        if (h.gram.empty()) h.gram = row[2];
+    }
+    std::vector<Headword> out;
+    out.reserve(unique.size());
+    for (auto& [key, h] : unique) out.push_back(std::move(h));
+    return out;
+}
+
+std::string ScoreText(const CodedHeadword& c) {
+    if (!c.fitted)
+        return c.score.attested == 0 && c.note.find("no attested") != std::string::npos ? "none" : "rule";
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(3) << c.score.Share();
+    return s.str();
+}
+
+void WriteAtomically(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) throw std::runtime_error("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot replace " + path);
+}
+
+} // namespace
+
+int RunFitCodes(const Args& args, ToolIo& io) {
+    Args rest = args;
+    std::string lang;
+    if (!TakeOption(rest, "lang", lang) || (lang != "pl" && lang != "ru"))
+        throw UsageError("--lang pl|ru is required");
+    RejectUnknownOptions(rest);
+    if (rest.size() != 3 && rest.size() != 4) throw UsageError("fit-codes takes GLOSSARY FORMS OUT [REVIEW]");
+    Converter convert;
+    convert.russian = lang == "ru";
+
+    FormsIndex index;
+    if (rest[1] == "-") {
+        ReadForms(io.in, convert, index);
+    } else {
+        std::ifstream forms(rest[1], std::ios::binary);
+        if (!forms) throw std::runtime_error("cannot read " + rest[1]);
+        ReadForms(forms, convert, index);
+    }
+    std::ifstream glossaryFile(rest[0], std::ios::binary);
+    if (!glossaryFile) throw std::runtime_error("cannot read " + rest[0]);
+    Unwritable unwritable;
+    const std::vector<Headword> headwords = ReadGlossary(glossaryFile, convert, unwritable);
+
+    struct Line {
+        std::string key; // UTF-8 lemma, tab, pos: the sort order of the lexicon files
+        std::string text;
+        bool review = false;
+    };
+    std::vector<Line> lines;
+    int perfect = 0, near = 0, review = 0, rule = 0;
+    for (const Headword& h : headwords) {
+        const CodedHeadword c = convert.russian ? dictbuild::CodeRussianHeadword(h, index)
+                                                : dictbuild::CodePolishHeadword(h, index);
+        const std::string lemma = convert.Back(c.lemma);
+        std::string text = lemma + '\t' + c.pos + '\t' + c.code + '\t' + ScoreText(c) + '\t' +
+                           std::to_string(c.score.matched) + '\t' + std::to_string(c.score.attested);
+        if (c.Review())
+            ++review;
+        else if (!c.fitted)
+            ++rule;
+        else if (c.score.matched == c.score.attested)
+            ++perfect;
+        else
+            ++near;
+        lines.push_back({lemma + '\t' + c.pos, std::move(text), c.Review()});
+        if (c.Review()) lines.back().text += '\t' + c.note;
+    }
+    // Not coded at all: the review list names them so that they are not lost unseen.
+    for (const auto& [lemma, pos] : unwritable) {
+        lines.push_back({lemma + '\t' + pos,
+                         lemma + '\t' + pos + "\t\tnone\t0\t0\tnot writable in the code page of the language",
+                         true});
+        ++review;
+    }
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.key < b.key; });
+
+    const std::string header = "lemma\tpos\tcode\tscore\tmatched\tattested";
+    std::string codes = header + '\n', reviewText = header + "\tnote\n";
+    for (const Line& line : lines) {
+        if (line.review) reviewText += line.text + '\n';
+        // The coded list has every headword; its review note lives in the review list.
+        if (line.text.find("\t\tnone\t") == std::string::npos)
+            codes += line.text.substr(0, line.review ? line.text.rfind('\t') : std::string::npos) + '\n';
+    }
+    WriteAtomically(rest[2], codes);
+    if (rest.size() == 4) WriteAtomically(rest[3], reviewText);
+    io.err << "fit-codes: " << headwords.size() + unwritable.size() << " headwords: " << perfect
+           << " perfect fit, " << near << " near fit (at least "
+           << static_cast<int>(dictbuild::kNearFit * 100) << "% of the forms), " << rule << " coded by rule, "
+           << review << " for review";
+    if (convert.skipped > 0) io.err << "; " << convert.skipped << " fields not convertible, skipped";
+    io.err << '\n';
+    return 0;
+}
+
+} // namespace pramik2::tool
