@@ -198,6 +198,7 @@ void TTransSlownikZnaczenie::Clear() {
     Government.Clear();
     Qualifiers = ByteSet();
     Preferred = Forced = Excluded = Slashed = SpecialCode = false;
+    Default = PerfectivePartner = ImperfectivePartner = false;
     UserInfo.Clear();
 }
 
@@ -213,6 +214,9 @@ void TTransSlownikZnaczenie::Assign(const TTransSlownikZnaczenie& other) {
     Qualifiers = other.Qualifiers;
     Preferred = other.Preferred;
     Forced = other.Forced;
+    Default = other.Default;
+    PerfectivePartner = other.PerfectivePartner;
+    ImperfectivePartner = other.ImperfectivePartner;
     Excluded = other.Excluded;
     Slashed = other.Slashed;
     SpecialCode = other.SpecialCode;

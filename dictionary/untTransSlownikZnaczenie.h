@@ -139,6 +139,12 @@ class TTransSlownikZnaczenie {
     bool Excluded = false;
     bool Slashed = false;
     bool SpecialCode = false;
+    // Marks the translation engine reads when it collects senses: the sense a
+    // word takes by default, and the aspect partners of a verb sense. No
+    // parsed notation sets them; the engine and its callers do.
+    bool Default = false;
+    bool PerfectivePartner = false;
+    bool ImperfectivePartner = false;
     TTransSlownikSUInfo UserInfo;
 
     void Parse(std::string_view text, const TTransSlownik& dictionary);

@@ -1,0 +1,392 @@
+#include "engine/untTransWypSlowa.h"
+
+#include "dictionary/untSlowniki.h"
+#include "dictionary/untTransSlownikNieTlum.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+
+#include <algorithm>
+
+namespace pramik2 {
+
+namespace {
+
+void DropTrailingBlank(std::string& s) {
+    if (!s.empty() && s.back() == ' ') s.pop_back();
+}
+void DropLeadingBlank(std::string& s) {
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string r;
+    for (const std::string& l : lines) r += l + " ";
+    return TrimSet(r, ByteSet::Of(" "));
+}
+
+bool IsPunctWord(const std::string& t) {
+    return t == "," || t == "-" || t == "..";
+}
+
+} // namespace
+
+// ---- TCustomWypGrupa ----
+
+bool TCustomWypGrupa::AfterPreposition() const {
+    return GroupType == 4 || GroupType == 5 || GroupType == 10 || GroupType == 49;
+}
+
+bool TCustomWypGrupa::CanBeSubject() const {
+    return GroupType == 6 || GroupType == 7 || GroupType == 9;
+}
+
+int TCustomWypGrupa::Index() const {
+    return Owner ? Owner->IndexOfGroup(this) : -1;
+}
+
+void TCustomWypGrupa::SetFirstWord(int i) {
+    if (i < 0) return;
+    if (Owner) {
+        const int n = Owner->Count();
+        if (First >= 0 && First < i)
+            for (int k = First; k < i && k < n; ++k) Owner->GetWord(k)->SetGroup(Owner->DefaultGroup());
+        if (Last >= i)
+            for (int k = i; k <= Last && k < n; ++k) Owner->GetWord(k)->SetGroup(this);
+    }
+    First = i;
+}
+
+void TCustomWypGrupa::SetLastWord(int i) {
+    if (i < 0) return;
+    if (Owner) {
+        const int n = Owner->Count();
+        if (Last >= 0 && i < Last)
+            for (int k = i + 1; k <= Last && k < n; ++k) Owner->GetWord(k)->SetGroup(Owner->DefaultGroup());
+        if (First >= 0 && i >= First)
+            for (int k = First; k <= i && k < n; ++k) Owner->GetWord(k)->SetGroup(this);
+    }
+    Last = i;
+}
+
+void TCustomWypGrupa::SetType(int t) {
+    GroupType = static_cast<unsigned char>(t);
+    if (OnTypeChanged) OnTypeChanged(*this);
+}
+
+// ---- TCustomWypSlowa: construction and access ----
+
+TCustomWypSlowa::TCustomWypSlowa(TCustomWypowiedzenie* utterance) : Utterance(utterance) {
+    CreateDefaults();
+}
+
+TCustomWypSlowa::~TCustomWypSlowa() = default;
+
+void TCustomWypSlowa::CreateDefaults() {
+    defaultAround_ = std::make_unique<TPrzedPo>();
+    defaultGroup_ = NewGroup();
+    defaultGroup_->Owner = this;
+    defaultGroup_->Kind = kGroupDefault;
+    defaultWord_ = NewWord();
+    defaultWord_->Owner = this;
+    defaultWord_->SetGroup(defaultGroup_.get());
+}
+
+TCustomWypSlowo* TCustomWypSlowa::GetWord(int i) const {
+    return ValidWord(i) ? &W(i) : defaultWord_.get();
+}
+
+void TCustomWypSlowa::PutWord(int i, std::unique_ptr<TCustomWypSlowo> word) {
+    if (!ValidWord(i) || !word) return;
+    word->Owner = this;
+    words_[static_cast<std::size_t>(i)] = std::move(word);
+}
+
+TCustomWypGrupa* TCustomWypSlowa::GetGroup(int g) const {
+    return g >= 0 && g < GroupCount() ? groups_[static_cast<std::size_t>(g)].get() : defaultGroup_.get();
+}
+
+void TCustomWypSlowa::PutGroup(int g, std::unique_ptr<TCustomWypGrupa> group) {
+    if (g < 0 || g >= GroupCount() || !group) return;
+    group->Owner = this;
+    groups_[static_cast<std::size_t>(g)] = std::move(group);
+}
+
+std::unique_ptr<TCustomWypSlowo> TCustomWypSlowa::NewWord() {
+    return std::make_unique<TCustomWypSlowo>(this);
+}
+
+std::unique_ptr<TCustomWypGrupa> TCustomWypSlowa::NewGroup() {
+    return std::make_unique<TCustomWypGrupa>(this);
+}
+
+void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) {
+    text.clear();
+    if (!ValidWord(i)) return;
+    TCustomWypSlowo& w = W(i);
+    if (translation < 0 || translation >= w.Translations.Count()) {
+        text = w.Text;
+        return;
+    }
+    const TTlumaczenie& t = w.Translations.Item(translation);
+    if (!t.FixedText.empty()) {
+        text = t.FixedText;
+        return;
+    }
+    for (const std::string& line : t.Words) {
+        std::string head, code;
+        SplitAtSpaceStar(line, head, code, true);
+        if (head.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += head;
+    }
+}
+
+TPrzedPo& TCustomWypSlowa::BeforeAfter(int i) {
+    if (!ValidWord(i)) return *defaultAround_;
+    currentAround_ = &A(i);
+    return *currentAround_;
+}
+
+int TCustomWypSlowa::IndexOfWord(const TCustomWypSlowo* word) const {
+    for (int i = 0; i < Count(); ++i)
+        if (&W(i) == word) return i;
+    return -1;
+}
+
+int TCustomWypSlowa::IndexOfGroup(const TCustomWypGrupa* group) const {
+    for (int g = 0; g < GroupCount(); ++g)
+        if (groups_[static_cast<std::size_t>(g)].get() == group) return g;
+    return -1;
+}
+
+void TCustomWypSlowa::Clear() {
+    words_.clear();
+    around_.clear();
+    groups_.clear();
+    currentAround_ = nullptr;
+    LeadingText.clear();
+    ClosingText.clear();
+    Variants.Clear();
+}
+
+void TCustomWypSlowa::InsertAt(int i, std::unique_ptr<TCustomWypSlowo> word,
+                               std::unique_ptr<TPrzedPo> around) {
+    words_.insert(words_.begin() + i, std::move(word));
+    around_.insert(around_.begin() + i, std::move(around));
+}
+
+// ---- tokens and word edits ----
+
+void TCustomWypSlowa::AddToken(std::string_view text, std::string_view before, const TCechySlowa& flags,
+                               int end, int start, bool sentenceStart, std::u16string_view wideText,
+                               std::string_view after) {
+    if (text.empty()) return;
+    bool isWord = flags.Has(wf::Unmappable);
+    for (unsigned char c : text)
+        if (!isWord) isWord = IsLetterChar(c) || IsDigitChar(c) || c == '&' || c == ',';
+    if (!isWord) {
+        const std::string all = std::string(before) + std::string(text) + std::string(after);
+        if (Count() > 0)
+            A(Count() - 1).After += all;
+        else
+            LeadingText += all;
+        return;
+    }
+    auto word = NewWord();
+    auto around = std::make_unique<TPrzedPo>();
+    word->OnChosen = OnWordChosen;
+    around->Before = std::string(before);
+    around->After = std::string(after);
+    word->Owner = this;
+    word->SentenceStart = sentenceStart;
+    word->StartPos = start;
+    word->EndPos = end;
+    word->SetGroup(DefaultGroup());
+    word->IncludeFlags(flags);
+    if (Count() == 0) {
+        word->IncludeFlag(wf::ClauseStart);
+        LeadingText += around->Before;
+        around->Before.clear();
+    }
+    word->WideText = std::u16string(wideText);
+    TCustomWypSlowo& w = *word;
+    InsertAt(Count(), std::move(word), std::move(around));
+
+    int position = 0;
+    const auto& dnt = Dictionaries().EngineDoNotTranslateList;
+    if (flags.Has(wf::Unmappable) || (dnt && dnt->FindWord(text, position))) {
+        w.IncludeFlags(TCechySlowa{wf::AsWritten, wf::Untranslated, wf::KeepAsWritten});
+        w.Text = std::string(text);
+    } else {
+        w.SetTextAndAnalyse(text);
+    }
+}
+
+bool TCustomWypSlowa::InsertWord(int i, std::string_view text, bool joinStart, bool joinEnd) {
+    if (i < 0 || i > Count()) return false;
+    auto word = NewWord();
+    auto around = std::make_unique<TPrzedPo>();
+    word->OnChosen = OnWordChosen;
+    word->Owner = this;
+    word->SetGroup(DefaultGroup());
+    if (i > 0) {
+        if (A(i - 1).After.empty() || A(i - 1).After.back() != ' ')
+            around->Before = " ";
+        else
+            around->After = " ";
+    } else {
+        if (Count() > 0) {
+            word->SentenceStart = W(0).SentenceStart;
+            W(0).SentenceStart = false;
+        }
+        around->After = " ";
+    }
+    for (auto& g : groups_) {
+        if (g->First > i) {
+            ++g->First;
+            ++g->Last;
+        } else if (g->First == i) {
+            if (joinStart) {
+                ++g->Last;
+                word->SetGroup(g.get());
+            } else {
+                ++g->First;
+                ++g->Last;
+            }
+        } else if (g->Last == i - 1) {
+            if (joinEnd) {
+                ++g->Last;
+                word->SetGroup(g.get());
+            }
+        } else if (g->First < i && i <= g->Last) {
+            ++g->Last;
+            word->SetGroup(g.get());
+        }
+    }
+    TCustomWypSlowo& w = *word;
+    InsertAt(i, std::move(word), std::move(around));
+    w.SetTextAndAnalyse(text);
+    return true;
+}
+
+bool TCustomWypSlowa::DeleteWord(int i) {
+    if (!ValidWord(i)) return false;
+    TCustomWypGrupa* g = W(i).Group();
+    if (g && g != DefaultGroup() && g->First == i && g->Last == i) DeleteGroup(IndexOfGroup(g));
+    for (auto& h : groups_) {
+        if (h->First > i) --h->First;
+        if (h->Last >= i) --h->Last;
+    }
+    std::string before = A(i).Before, after = A(i).After;
+    if (!before.empty() && before.back() == ' ')
+        before.pop_back();
+    else
+        DropLeadingBlank(after);
+    const std::string kept = before + after;
+    if (i + 1 < Count()) {
+        A(i + 1).Before = kept + A(i + 1).Before;
+        if (W(i).SentenceStart) W(i + 1).SentenceStart = true;
+    } else if (i > 0) {
+        A(i - 1).After += kept;
+    } else {
+        LeadingText += kept;
+    }
+    if (currentAround_ == &A(i)) currentAround_ = nullptr;
+    words_.erase(words_.begin() + i);
+    around_.erase(around_.begin() + i);
+    return true;
+}
+
+int TCustomWypSlowa::AddGroup(int i, unsigned char kind) {
+    // A group must stand over a word of the list.
+    if (!ValidWord(i)) return -1;
+    auto group = NewGroup();
+    group->Owner = this;
+    group->OnTypeChanged = [this](TCustomWypGrupa& changed) { GroupTypeChanged(changed); };
+    group->First = group->Last = i;
+    group->Kind = kind;
+    W(i).SetGroup(group.get());
+    auto pos = std::find_if(groups_.begin(), groups_.end(), [&](const auto& h) { return h->First >= i; });
+    const int index = static_cast<int>(pos - groups_.begin());
+    groups_.insert(pos, std::move(group));
+    return index;
+}
+
+bool TCustomWypSlowa::DeleteGroup(int g) {
+    if (g < 0 || g >= GroupCount()) return false;
+    TCustomWypGrupa& group = *groups_[static_cast<std::size_t>(g)];
+    for (int k = std::max(0, group.First); k <= group.Last && k < Count(); ++k) {
+        W(k).SetGroup(DefaultGroup());
+        W(k).ExcludeFlag(wf::GroupHead);
+        W(k).ExcludeFlag(wf::GroupMember);
+    }
+    // Words that still point at the group (bounds out of step) lose it too.
+    for (int k = 0; k < Count(); ++k)
+        if (W(k).Group() == &group) W(k).SetGroup(DefaultGroup());
+    groups_.erase(groups_.begin() + g);
+    return true;
+}
+
+// ---- output helpers ----
+
+void TCustomWypSlowa::FixSpacing() {
+    for (int i = 0; i < Count(); ++i) {
+        TCustomWypSlowo& w = W(i);
+        TPrzedPo& a = A(i);
+        std::string* prevAfter = i > 0 ? &A(i - 1).After : nullptr;
+        std::string* nextBefore = i + 1 < Count() ? &A(i + 1).Before : nullptr;
+        if (!w.InsertedBefore.empty() && w.InsertedBefore[0] == ',') {
+            if (!a.Before.empty())
+                DropTrailingBlank(a.Before);
+            else if (prevAfter)
+                DropTrailingBlank(*prevAfter);
+        } else if (w.Emitted || IsPunctWord(w.Text)) {
+            if (!w.Emitted && w.Text == "," && (!prevAfter || prevAfter->empty()) && a.Before.empty() &&
+                a.After.empty() && (!nextBefore || nextBefore->empty()))
+                a.After = " ";
+            if (SourceLanguage == 0 && i > 0 && w.Emitted && W(i - 1).Emitted && !IsPunctWord(w.Text) &&
+                W(i - 1).Text != "-" && W(i - 1).Text != ".." && prevAfter->empty() && a.Before.empty())
+                *prevAfter = " ";
+        } else if (w.InsertedBefore.empty()) {
+            if (!a.Before.empty())
+                DropTrailingBlank(a.Before);
+            else if (prevAfter)
+                DropTrailingBlank(*prevAfter);
+        } else if ((i + 1 < Count() && W(i + 1).Emitted) || w.InsertedBefore.back() == ' ') {
+            if (!a.After.empty())
+                DropLeadingBlank(a.After);
+            else if (nextBefore)
+                DropLeadingBlank(*nextBefore);
+        }
+    }
+}
+
+void TCustomWypSlowa::GroupTexts(int i, std::string& before, std::string& after) const {
+    before.clear();
+    after.clear();
+    if (!ValidWord(i)) return;
+    const TCustomWypGrupa* g = W(i).Group();
+    if (!g || g == DefaultGroup() || IndexOfGroup(g) < 0) return;
+    const bool alone = g->First == g->Last;
+    if (!W(i).Emitted && !alone) return;
+    bool emittedBefore = false, emittedAfter = false;
+    for (int k = std::max(0, g->First); k < i; ++k) emittedBefore = emittedBefore || W(k).Emitted;
+    for (int k = i + 1; k <= g->Last && k < Count(); ++k) emittedAfter = emittedAfter || W(k).Emitted;
+    if (!emittedBefore && (W(i).Emitted || i == g->First)) before = JoinLines(g->BeforeTexts);
+    if (!emittedAfter && (W(i).Emitted || i == g->Last)) after = JoinLines(g->AfterTexts);
+}
+
+void TCustomWypSlowa::PassSentenceStart() {
+    if (Count() == 0 || !W(0).SentenceStart) return;
+    for (int k = 0; k < Count(); ++k)
+        if (!W(k).InsertedBefore.empty() || W(k).Emitted) {
+            W(k).SentenceStart = true;
+            return;
+        }
+}
+
+void TCustomWypSlowa::GroupTypeChanged(TCustomWypGrupa& group) {
+    if (OnGroupChanged) OnGroupChanged(*this, IndexOfGroup(&group), group.First);
+}
+
+} // namespace pramik2

@@ -1,0 +1,158 @@
+// The words of one utterance in order, the source texts around each word, the
+// phrase groups the transfer rules build over runs of words, and the sentence
+// variants. Base classes of every pair's word list and group: the pair's list
+// supplies the factories (slots 4 and 5) and the output of a word (slot 6).
+//
+// Invalid indexes make every operation do nothing (false where it returns a
+// Boolean); getters return the defaults owned by the list. A rule that writes
+// into the default word or default group changes only those defaults.
+#pragma once
+
+#include "engine/untTransWypSlowo.h"
+#include "engine/untTransWypTypy.h"
+#include "engine/untTransZnaczenia.h"
+#include "morphology/untGenXTypy.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2 {
+
+class TCustomWypowiedzenie;
+
+// A phrase group over the words First..Last of its list.
+class TCustomWypGrupa {
+  public:
+    using TOnTypeChanged = std::function<void(TCustomWypGrupa&)>;
+
+    explicit TCustomWypGrupa(TCustomWypSlowa* owner = nullptr) : Owner(owner) {}
+    virtual ~TCustomWypGrupa() = default;
+    TCustomWypGrupa(const TCustomWypGrupa&) = delete;
+    TCustomWypGrupa& operator=(const TCustomWypGrupa&) = delete;
+
+    TFlagiGrupy Flags;
+    int PersonNumber = 0;
+    int Person = 0;
+    int Form = 0;
+    int TenseCode = 0;
+    int SourceNumber = 0;
+    int TargetNumber = 0;
+    int SourceGender = -1;
+    int TargetGender = -1;
+    std::string CaseString;
+    std::string ChosenCaseString;
+    int SourceCase = 0;
+    int ChosenCase = 0;
+    TRodzajCasus GenderCases;
+    std::vector<std::string> BeforeTexts;
+    std::vector<std::string> AfterTexts;
+    TOnTypeChanged OnTypeChanged;
+    TCustomWypSlowa* Owner = nullptr;
+    int First = -1;
+    int Last = -1;
+    unsigned char Kind = kGroupDefault;
+    unsigned char GroupType = 0;
+
+    virtual bool AfterPreposition() const;
+    virtual bool CanBeSubject() const;
+
+    // Position in the owner's group list; -1 for the default group.
+    int Index() const;
+    void SetFirstWord(int i);
+    void SetLastWord(int i);
+    void SetType(int t);
+    void IncludeFlag(int n) { Flags.Add(n); }
+    void IncludeFlags(const TFlagiGrupy& set) { Flags |= set; }
+    void ExcludeFlags(const TFlagiGrupy& set) { Flags -= set; }
+    bool HasFlag(int n) const { return Flags.Has(n); }
+    bool HasAnyFlag(const TFlagiGrupy& set) const { return !(Flags & set).Empty(); }
+};
+
+class TCustomWypSlowa {
+  public:
+    using TOnGroupChanged = std::function<void(TCustomWypSlowa&, int group, int firstWord)>;
+
+    explicit TCustomWypSlowa(TCustomWypowiedzenie* utterance = nullptr);
+    virtual ~TCustomWypSlowa();
+    TCustomWypSlowa(const TCustomWypSlowa&) = delete;
+    TCustomWypSlowa& operator=(const TCustomWypSlowa&) = delete;
+
+    // Makes the default word and group through the factory slots; a derived
+    // list calls it from its own constructor, the base constructor calls it
+    // with the base factories.
+    void CreateDefaults();
+
+    TCustomWypowiedzenie* Utterance = nullptr;
+    std::string LeadingText;
+    std::string ClosingText;
+    TZdania Variants;
+    int VariantCounter = 0;
+    TOnGroupChanged OnGroupChanged;
+    TCustomWypSlowo::TOnChosen OnWordChosen;
+
+    // ---- virtual slots ----
+    virtual TCustomWypSlowo* GetWord(int i) const;
+    virtual void PutWord(int i, std::unique_ptr<TCustomWypSlowo> word);
+    virtual TCustomWypGrupa* GetGroup(int g) const;
+    virtual void PutGroup(int g, std::unique_ptr<TCustomWypGrupa> group);
+    virtual std::unique_ptr<TCustomWypSlowo> NewWord();
+    virtual std::unique_ptr<TCustomWypGrupa> NewGroup();
+    // The base writes the translation's fixed text, else its words without
+    // their codes; with no translation (-1 or out of range) the word's text.
+    virtual void WordOutputText(int i, int translation, std::string& text);
+
+    int Count() const { return static_cast<int>(words_.size()); }
+    int GroupCount() const { return static_cast<int>(groups_.size()); }
+    TPrzedPo& BeforeAfter(int i);
+    int IndexOfWord(const TCustomWypSlowo* word) const;
+    int IndexOfGroup(const TCustomWypGrupa* group) const;
+    TCustomWypSlowo* DefaultWord() const { return defaultWord_.get(); }
+    TCustomWypGrupa* DefaultGroup() const { return defaultGroup_.get(); }
+    void Clear();
+
+    void AddToken(std::string_view text, std::string_view before, const TCechySlowa& flags, int end,
+                  int start, bool sentenceStart, std::u16string_view wideText, std::string_view after);
+    bool InsertWord(int i, std::string_view text, bool joinStart, bool joinEnd);
+    void MoveWord(int i, int to);
+    void MoveGroup(int i, int to);
+    bool DeleteWord(int i);
+    int AddGroup(int i, unsigned char kind);
+    bool DeleteGroup(int g);
+    void FixSpacing();
+    void GroupTexts(int i, std::string& before, std::string& after) const;
+    void PassSentenceStart();
+    void GroupTypeChanged(TCustomWypGrupa& group);
+
+    // Variant count (the product of the translation counts, nested lists
+    // included; 2147483647 on overflow); rebuilds the variant list, at most
+    // 1000 variants.
+    int BuildSentenceVariants();
+    void VariantText(int v, std::string& text);
+    void ApplyVariant(int v);
+
+  private:
+    bool ValidWord(int i) const { return i >= 0 && i < Count(); }
+    TCustomWypSlowo& W(int i) const { return *words_[static_cast<std::size_t>(i)]; }
+    TPrzedPo& A(int i) const { return *around_[static_cast<std::size_t>(i)]; }
+    void InsertAt(int i, std::unique_ptr<TCustomWypSlowo> word, std::unique_ptr<TPrzedPo> around);
+    void RecomputeGroupBounds();
+    void ResetCounters(int upTo);
+    void AddVariant();
+    bool AdvanceNested(int i);
+    static void EnsureBlankBetween(TPrzedPo& earlier, TPrzedPo& later, bool toLater);
+
+    std::vector<std::unique_ptr<TCustomWypSlowo>> words_;
+    std::vector<std::unique_ptr<TPrzedPo>> around_;
+    std::vector<std::unique_ptr<TCustomWypGrupa>> groups_;
+    TPrzedPo* currentAround_ = nullptr;
+    std::unique_ptr<TPrzedPo> defaultAround_;
+    std::unique_ptr<TCustomWypSlowo> defaultWord_;
+    std::unique_ptr<TCustomWypGrupa> defaultGroup_;
+    int variantCount_ = 1; // result of the last BuildSentenceVariants
+};
+
+} // namespace pramik2

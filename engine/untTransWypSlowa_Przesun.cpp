@@ -1,0 +1,158 @@
+// Moving words and whole groups inside a word list: clause starts, the
+// sentence start, blanks and group bounds follow the moved words.
+#include "engine/untTransWypSlowa.h"
+
+#include <algorithm>
+
+namespace pramik2 {
+
+void TCustomWypSlowa::EnsureBlankBetween(TPrzedPo& earlier, TPrzedPo& later, bool toLater) {
+    if ((earlier.After + later.Before).find(' ') != std::string::npos) return;
+    if (toLater)
+        later.Before.insert(0, " ");
+    else
+        earlier.After.insert(0, " ");
+}
+
+void TCustomWypSlowa::RecomputeGroupBounds() {
+    for (auto& g : groups_) {
+        int first = -1;
+        for (int k = 0; k < Count() && first < 0; ++k)
+            if (W(k).Group() == g.get()) first = k;
+        if (first < 0) continue;
+        int last = first;
+        while (last + 1 < Count() && W(last + 1).Group() == g.get()) ++last;
+        g->First = first;
+        g->Last = last;
+    }
+}
+
+void TCustomWypSlowa::MoveWord(int i, int to) {
+    if (to == i || to == i + 1 || !ValidWord(i) || to < 0 || to > Count()) return;
+    if (to > i) {
+        if (W(i).HasFlag(wf::ClauseStart)) {
+            W(i).ExcludeFlag(wf::ClauseStart);
+            W(i + 1).IncludeFlag(wf::ClauseStart);
+        }
+    } else if (W(to).HasFlag(wf::ClauseStart)) {
+        W(to).ExcludeFlag(wf::ClauseStart);
+        W(i).IncludeFlag(wf::ClauseStart);
+    }
+    TCustomWypGrupa* g = W(i).Group();
+    if (g && g != DefaultGroup() && g->First == i && g->Last == i) {
+        MoveGroup(i, to);
+        return;
+    }
+    W(i).SetGroup(DefaultGroup());
+
+    auto word = std::move(words_[static_cast<std::size_t>(i)]);
+    auto around = std::move(around_[static_cast<std::size_t>(i)]);
+    words_.erase(words_.begin() + i);
+    around_.erase(around_.begin() + i);
+    const int p = i < to ? to - 1 : to;
+    InsertAt(p, std::move(word), std::move(around));
+
+    if (p == 0 && Count() > 1) {
+        W(0).SentenceStart = W(1).SentenceStart;
+        W(1).SentenceStart = false;
+    } else if (i == 0) {
+        W(0).SentenceStart = W(p).SentenceStart;
+        W(p).SentenceStart = false;
+    }
+    // Blanks at the new place, then where the word was.
+    if (p > 0) EnsureBlankBetween(A(p - 1), A(p), true);
+    if (p + 1 < Count()) EnsureBlankBetween(A(p), A(p + 1), false);
+    const int gap = i < to ? i : i + 1; // the later of the two words that closed up
+    if (gap > 0 && gap < Count()) EnsureBlankBetween(A(gap - 1), A(gap), false);
+
+    if (p > 0 && p + 1 < Count()) {
+        TCustomWypGrupa* left = W(p - 1).Group();
+        if (left && left != DefaultGroup() && left == W(p + 1).Group()) W(p).SetGroup(left);
+    }
+    RecomputeGroupBounds();
+}
+
+void TCustomWypSlowa::MoveGroup(int i, int to) {
+    if (!ValidWord(i) || to < 0 || to > Count() || i == to) return;
+    TCustomWypGrupa* g = W(i).Group();
+    if (!g || g == DefaultGroup()) return;
+    const int f = g->First, l = g->Last, len = l - f + 1;
+    // A destination inside the group itself moves nothing.
+    if (f < 0 || l >= Count() || (to >= f && to <= l + 1)) return;
+    const bool forward = to > l;
+    if (forward) {
+        if (W(f).HasFlag(wf::ClauseStart) && l + 1 < Count()) {
+            W(f).ExcludeFlag(wf::ClauseStart);
+            W(l + 1).IncludeFlag(wf::ClauseStart);
+        }
+    } else if (W(to).HasFlag(wf::ClauseStart)) {
+        W(to).ExcludeFlag(wf::ClauseStart);
+        W(f).IncludeFlag(wf::ClauseStart);
+    }
+
+    // The texts before the first and after the last word stay at the ends.
+    const bool touchesEnds = f == 0 || to == 0 || l == Count() - 1 || to == Count();
+    std::string firstBefore, lastAfter;
+    if (touchesEnds) {
+        firstBefore = A(0).Before;
+        lastAfter = A(Count() - 1).After;
+        A(0).Before = " ";
+        A(Count() - 1).After = " ";
+    }
+    const bool startFlag = W(0).SentenceStart;
+
+    for (auto& h : groups_) {
+        if (h.get() == g) continue;
+        if (h->First < to && to <= h->Last) {
+            for (int k = to; k <= h->Last; ++k) W(k).SetGroup(DefaultGroup());
+            h->Last = to - 1;
+        }
+    }
+    for (auto& h : groups_) {
+        if (h.get() == g) continue;
+        if (forward && h->First > l && h->First < to) {
+            h->First -= len;
+            h->Last -= len;
+        } else if (!forward && h->First >= to && h->First < f) {
+            h->First += len;
+            h->Last += len;
+        }
+    }
+    const int newFirst = forward ? to - len : to;
+
+    std::vector<std::unique_ptr<TCustomWypSlowo>> blockWords;
+    std::vector<std::unique_ptr<TPrzedPo>> blockAround;
+    for (int k = f; k <= l; ++k) {
+        blockWords.push_back(std::move(words_[static_cast<std::size_t>(k)]));
+        blockAround.push_back(std::move(around_[static_cast<std::size_t>(k)]));
+    }
+    words_.erase(words_.begin() + f, words_.begin() + l + 1);
+    around_.erase(around_.begin() + f, around_.begin() + l + 1);
+    for (int k = 0; k < len; ++k)
+        InsertAt(newFirst + k, std::move(blockWords[static_cast<std::size_t>(k)]),
+                 std::move(blockAround[static_cast<std::size_t>(k)]));
+    g->First = newFirst;
+    g->Last = newFirst + len - 1;
+
+    if (newFirst == 0) {
+        W(0).SentenceStart = startFlag || W(0).SentenceStart;
+        if (startFlag) W(len).SentenceStart = false;
+    } else if (f == 0) {
+        W(0).SentenceStart = W(newFirst).SentenceStart;
+        W(newFirst).SentenceStart = false;
+    }
+    if (touchesEnds) {
+        A(0).Before = firstBefore;
+        A(Count() - 1).After = lastAfter;
+    }
+
+    // Keep the group list in order of first words.
+    const int gi = IndexOfGroup(g);
+    auto owned = std::move(groups_[static_cast<std::size_t>(gi)]);
+    groups_.erase(groups_.begin() + gi);
+    auto pos =
+        std::find_if(groups_.begin(), groups_.end(), [&](const auto& h) { return h->First > newFirst; });
+    groups_.insert(pos, std::move(owned));
+}
+
+} // namespace pramik2

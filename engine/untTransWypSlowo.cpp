@@ -1,0 +1,508 @@
+#include "engine/untTransWypSlowo.h"
+
+#include "dictionary/untSlowniki.h"
+#include "dictionary/untTransSlownikSlowo.h"
+#include "engine/untTransWypSlowa.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+#include "morphology/untGramFunkcje.h"
+#include "morphology/untGramKody.h"
+#include "settings/untUstawienia.h"
+
+#include <algorithm>
+
+namespace pramik2 {
+
+namespace {
+
+TZagniezdzoneFabryka& NestedFactory() {
+    static TZagniezdzoneFabryka factory;
+    return factory;
+}
+
+const ByteSet kBlank = ByteSet::Of(" ");
+
+std::string Trimmed(std::string_view s) {
+    return TrimSet(s, kBlank);
+}
+
+} // namespace
+
+void SetNestedUtterancesFactory(TZagniezdzoneFabryka factory) {
+    NestedFactory() = std::move(factory);
+}
+
+TCustomWypSlowo::TCustomWypSlowo(TCustomWypSlowa* owner)
+    : Owner(owner), TargetLanguage(pramik2::TargetLanguage) {}
+
+TCustomWypSlowo::~TCustomWypSlowo() = default;
+
+// ---- slots of the base ----
+
+void TCustomWypSlowo::SetCategory(int c) {
+    NotFound = false;
+    Category = c;
+    if (c == 0) Emitted = false;
+    if (c == -1 && (IsLetterChar(static_cast<unsigned char>(CharAt(Text, 1))) ||
+                    IsDigitChar(static_cast<unsigned char>(CharAt(Text, 1))))) {
+        Category = 1;
+        WordClass = kClassNoun;
+        NotFound = true;
+    } else if (c > 0) {
+        if (HasFlag(wf::Pronoun))
+            WordClass = kClassPronoun;
+        else if (HasFlag(wf::Determiner))
+            WordClass = kClassDeterminer;
+        else
+            WordClass = WordClassOfNumber(c, SourceLanguage);
+    }
+}
+
+bool TCustomWypSlowo::LookUp(std::string_view, bool, bool) {
+    return false;
+}
+
+int TCustomWypSlowo::ChooseSubrecord(int i, bool, bool) {
+    if (i < 0 || i >= Meanings.Count()) return -1;
+    TZnaczenie& m = Meanings.Item(i);
+    const int n = m.Entry.SubRecords.Count();
+    if (m.SubrecordIndex >= 0 && m.SubrecordIndex < n) return m.SubrecordIndex;
+    return n > 0 ? 0 : -1;
+}
+
+void TCustomWypSlowo::ResetText(std::string_view text) {
+    Meanings.Clear();
+    Text = InitialText = Lemma = std::string(text);
+    SetCategory(-1);
+    AltWordClass = kClassNone;
+    MeaningChosen = false;
+    TCechySlowa kept{wf::AsWritten, wf::Untranslated, wf::KeepAsWritten, wf::LatinInRussian, wf::Unmappable};
+    Flags = TCechySlowa{wf::AsWritten} | (Flags & kept);
+    CapitalisedSource = EachWordCapitalised = AllCapsSource = false;
+    Gender = TargetGender = -1;
+    GenderSet = ByteSet();
+    CaseString.clear();
+    Number = TargetNumber = TenseOverride = -1;
+}
+
+bool TCustomWypSlowo::CollectSenses(int i, int subrecord, bool addRest, bool keepGoing) {
+    Senses.clear();
+    if (i < 0 || i >= Meanings.Count()) return false;
+    TZnaczenie& m = Meanings.Item(i);
+    TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(subrecord);
+    if (!sub) return false;
+
+    ByteSet profile = Settings().Profiles.SelectedCodes();
+    if (m.IsFromUserDictionary()) {
+        if (profile.Empty()) profile.Add(0);
+    } else {
+        profile.Remove(0);
+        if (HasFlag(wf::PhraseQualifier61)) profile.Add(61);
+    }
+
+    TTransSlownikZnaczenia& senses = sub->Senses;
+    const int n = senses.Count();
+    const bool perf = HasFlag(wf::Perfective), imperf = HasFlag(wf::CompoundFuture);
+    for (int pass = 1; pass <= 4 && Senses.empty(); ++pass) {
+        if (pass == 2 && profile.Empty()) continue;
+        for (int k = 0; k < n; ++k) {
+            TTransSlownikZnaczenie* s = senses.GetItem(k);
+            if (!s) continue;
+            const bool qualifies = pass == 1   ? s->Preferred
+                                   : pass == 2 ? !(s->Qualifiers & profile).Empty()
+                                   : pass == 3 ? s->Default
+                                               : true;
+            if (!qualifies) continue;
+            TTransSlownikZnaczenie* next = k + 1 < n ? senses.GetItem(k + 1) : nullptr;
+            if ((perf || imperf) && next && (next->PerfectivePartner || next->ImperfectivePartner) &&
+                ((perf && next->PerfectivePartner) || (imperf && next->ImperfectivePartner))) {
+                Senses.push_back(next);
+                ++k;
+            } else {
+                Senses.push_back(s);
+            }
+            if (!keepGoing || pass == 4) break;
+        }
+    }
+    if (addRest)
+        for (int k = 0; k < n; ++k) {
+            TTransSlownikZnaczenie* s = senses.GetItem(k);
+            if (s && std::find(Senses.begin(), Senses.end(), s) == Senses.end()) Senses.push_back(s);
+        }
+    return !Senses.empty();
+}
+
+// ---- flags, text ----
+
+int TCustomWypSlowo::Index() const {
+    return Owner ? Owner->IndexOfWord(this) : -1;
+}
+
+TZagniezdzoneWypowiedzenia* TCustomWypSlowo::EnsureNestedUtterances() {
+    if (!NestedUtterances && NestedFactory()) NestedUtterances = NestedFactory()(*this);
+    return NestedUtterances.get();
+}
+
+void TCustomWypSlowo::SetTextAndAnalyse(std::string_view s) {
+    if (s.empty() || s == Text) return;
+    Text = RemoveCharsOfSet(s, ByteSet{0xAD});
+    Meanings.Clear();
+    ExcludeFlag(wf::AsWritten);
+    ExcludeFlag(wf::KeepAsWritten);
+    MeaningChosen = false;
+    PrepareToken();
+}
+
+bool TCustomWypSlowo::TextInList(std::string_view angleList, bool ignoreCase, bool stripNumber) const {
+    if (SourceLanguage == 6)
+        return InAngleList(FoldAccents(Text, SourceLanguage, false),
+                           FoldAccents(angleList, SourceLanguage, false), ignoreCase, stripNumber);
+    return InAngleList(Text, angleList, ignoreCase, stripNumber);
+}
+
+bool TCustomWypSlowo::TextIs(std::string_view word, bool ignoreCase, bool stripNumber) const {
+    return TextInList("<" + std::string(word) + ">", ignoreCase, stripNumber);
+}
+
+void TCustomWypSlowo::AddInsertedBefore(std::string_view s) {
+    InsertedBefore += Trimmed(s) + " ";
+}
+
+void TCustomWypSlowo::AddMarker(std::string_view s) {
+    const std::string t = Trimmed(s);
+    if (t.empty()) return;
+    if ((" " + Markers + " ").find(" " + t + " ") != std::string::npos) return;
+    if (Markers.empty()) Markers = " ";
+    Markers += t + " ";
+}
+
+void TCustomWypSlowo::TakeFoundEntry(const TZnajdzOpcje& o) {
+    if (o.GuessKinds == 0) return;
+    Text = o.AnalysedText;
+    FoundText2 = o.FoundForm;
+    if (o.GuessValue1 >= 0)
+        for (int i = 0; i < Meanings.Count(); ++i) Meanings.Item(i).Gender = o.GuessValue1;
+    if (o.GuessValue2 > 0) CaseOverride = o.GuessValue2;
+    if (o.GuessValue3 > 0) Degree = o.GuessValue3;
+    Flags |= o.GuessFeatures;
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::string cur;
+        for (char c : text) {
+            if (c == '\r' || c == '\n') {
+                if (!cur.empty()) out.push_back(cur);
+                cur.clear();
+            } else {
+                cur += c;
+            }
+        }
+        if (!cur.empty()) out.push_back(cur);
+        return out;
+    };
+    FoundBefore = lines(o.GuessNotes);
+    FoundAfter = lines(o.GuessNotes2);
+}
+
+bool TCustomWypSlowo::LookUpWord() {
+    if (Text.empty()) return false;
+    bool found = LookUp(Text, false, false);
+    if (!found) found = LookUp(Text, true, false);
+    if (found) SelectFirstMeaning(false);
+    return found;
+}
+
+// ---- numbers and addresses ----
+
+void TCustomWypSlowo::DetectNumber() {
+    if (!IsDigitChar(static_cast<unsigned char>(CharAt(Text, 1)))) return;
+    static const ByteSet numberChars = ByteSet::Range('0', '9') | ByteSet::Of("%,-.") | ByteSet{0x97, 0xAD};
+    static const ByteSet digits = ByteSet::Range('0', '9');
+    for (unsigned char c : Text)
+        if (!numberChars.Has(c)) return;
+    NumberText = Text;
+    const int digitCount = CountCharsOfSet(Text, digits);
+    const int dots = static_cast<int>(std::count(Text.begin(), Text.end(), '.'));
+    const int nounCategory = DefaultTypeOfWordClass(kClassNoun, SourceLanguage, false);
+    const bool endsWithDot = !Text.empty() && Text.back() == '.';
+    long long value = 0;
+    if (Text.size() == 4 && digitCount == 4 && Text[0] != '0') value = std::stoll(Text);
+    if (Text.size() == 4 && digitCount == 4 && Text[0] != '0' && value >= 1800 && value <= 2050) {
+        SetCategory(nounCategory);
+        IncludeFlag(wf::Date);
+        IncludeFlag(wf::Year);
+        IncludeFlag(wf::DateOrYear);
+    } else if (HasCharOfSet(Text, ByteSet{'-', 0x97, 0xAD})) {
+        SetCategory(nounCategory);
+    } else if (dots == 2 && digitCount >= 3) {
+        SetCategory(nounCategory);
+        IncludeFlag(wf::Date);
+        IncludeFlag(wf::DateOrYear);
+    } else {
+        SetCategory(DefaultTypeOfWordClass(kClassNumeral, SourceLanguage, false));
+        if (endsWithDot) {
+            IncludeFlag(wf::Ordinal);
+            IncludeFlag(wf::TrailingDot);
+        }
+    }
+    if (LooksLikeHour(Text)) IncludeFlag(wf::ClockHour);
+    IncludeFlag(wf::Number);
+    NumberValue = ParseNumberWords(Text, AlphabetOfLanguage(SourceLanguage));
+    if (endsWithDot) {
+        IncludeFlag(wf::Ordinal);
+        IncludeFlag(wf::TrailingDot);
+    } else if (RemoveCharsOfSet(Text, digits).empty()) {
+        IncludeFlag(wf::DigitsOnly);
+    }
+    Resolved = true;
+}
+
+bool TCustomWypSlowo::DetectRomanNumeral(bool upperOnly) {
+    if (Text.empty()) return false;
+    const int style = DetectCaseStyle(Text);
+    if (upperOnly ? style != 0 : (style != 0 && style != 2)) return false;
+    static const ByteSet roman = ByteSet::Of("cdilmvx");
+    for (unsigned char c : LowerCase1250(Text))
+        if (!roman.Has(c)) return false;
+    IncludeFlag(wf::Number);
+    IncludeFlag(wf::Ordinal);
+    SetCategory(DefaultTypeOfWordClass(kClassNumeral, SourceLanguage, false));
+    NumberText = Text;
+    Resolved = true;
+    return true;
+}
+
+bool TCustomWypSlowo::DetectAddress() {
+    const std::string rest = Text.size() > 1 ? Text.substr(1) : std::string();
+    bool address = rest.find('@') != std::string::npos && rest.find('.') != std::string::npos;
+    if (!address) {
+        static const std::vector<std::string> marks{"http:", "https:", "ftp:", "mailto:", "www.", ".com",
+                                                    ".htm",  ".exe",   ".zip", ".pas",    ".pdf", ".rar"};
+        address = ContainsAnyOf(Text, marks, false);
+    }
+    if (!address) return false;
+    IncludeFlag(wf::Untranslated);
+    SentenceStart = false;
+    SetCategory(SourceLanguage == 0 ? 15 : 1);
+    return true;
+}
+
+// ---- meaning selection ----
+
+void TCustomWypSlowo::TakeMeaning(int i, bool keep) {
+    TZnaczenie& m = Meanings.Item(i);
+    Lemma = m.Lemma;
+    if (!keep) {
+        Category = m.Category;
+        SecondCategory = m.SecondCategory;
+        WordClass = m.WordClass;
+    }
+    NotFound = false;
+    MeaningChosen = true;
+}
+
+void TCustomWypSlowo::SelectFirstMeaning(bool keep) {
+    if (MeaningChosen) return;
+    if (Meanings.Count() == 0) {
+        ResetText(Text);
+        return;
+    }
+    TakeMeaning(0, keep);
+}
+
+void TCustomWypSlowo::SelectMeaning(int i, bool keep) {
+    if (i < 0 || i >= Meanings.Count()) {
+        ResetText(Text);
+        return;
+    }
+    Meanings.Move(i, 0);
+    TakeMeaning(0, keep);
+}
+
+bool TCustomWypSlowo::SelectMeaningOfClass(int wordClass) {
+    if (wordClass == kClassNone || wordClass == kClassReserved) return false;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        const int c = Meanings.Item(i).Category;
+        if (!(WordClassSetOfNumber(c, SourceLanguage) & WordClassBit(wordClass))) continue;
+        Meanings.Move(i, 0);
+        TZnaczenie& m = Meanings.Item(0);
+        Lemma = m.Lemma;
+        int category = m.Category;
+        if (WordClassOfNumber(category, SourceLanguage) == kClassReserved)
+            category = NarrowTypeToWordClass(category, wordClass, SourceLanguage);
+        SetCategory(category);
+        SetSecondCategory(m.SecondCategory);
+        MeaningChosen = true;
+        return true;
+    }
+    return false;
+}
+
+bool TCustomWypSlowo::SelectMeaningByLemma(std::string_view lemma, bool keep) {
+    for (int i = 0; i < Meanings.Count(); ++i)
+        if (Meanings.Item(i).Lemma == lemma) {
+            SelectMeaning(i, keep);
+            return true;
+        }
+    return false;
+}
+
+bool TCustomWypSlowo::SelectMeaningInCategories(const ByteSet& categories, bool keep) {
+    const int i = Meanings.FindCategoryIn(categories);
+    if (i < 0) return false;
+    SelectMeaning(i, keep);
+    return true;
+}
+
+void TCustomWypSlowo::RecategorizeMeanings(const ByteSet& categories, int c) {
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        TZnaczenie& m = Meanings.Item(i);
+        if (m.Category >= 0 && m.Category <= 255 && categories.Has(m.Category)) m.Category = c;
+    }
+}
+
+bool TCustomWypSlowo::HasMeaningOfClass(int wordClass) const {
+    for (int i = 0; i < Meanings.Count(); ++i)
+        if (WordClassSetOfNumber(Meanings.Item(i).Category, SourceLanguage) & WordClassBit(wordClass))
+            return true;
+    return false;
+}
+
+// ---- translations ----
+
+std::string TCustomWypSlowo::TranslationText(int i) {
+    std::string before, after;
+    const int index = Index();
+    if (Owner && index >= 0) Owner->GroupTexts(index, before, after);
+    if (Emitted) {
+        ListBefore = before;
+        ListAfter = after;
+    } else {
+        if (InsertedBefore.empty()) InsertedBefore = before;
+        if (InsertedAfter.empty()) InsertedAfter = after;
+        return Text == "-" && HasFlag(wf::LaterPart) && !HasFlag(144) ? " " : "";
+    }
+
+    auto output = [&](int t) {
+        std::string s;
+        if (Owner && index >= 0)
+            Owner->WordOutputText(index, t, s);
+        else
+            s = t >= 0 && t < Translations.Count() ? Translations.Item(t).FixedText : Text;
+        return s;
+    };
+
+    std::string text;
+    if (Translations.Count() == 0) {
+        text = output(-1);
+    } else {
+        const int mode = Settings().TrybPracy;
+        const bool interactive = (mode >= 1 && mode <= 4) || (mode >= 6 && mode <= 12);
+        if (interactive) {
+            text = output(i);
+        } else {
+            std::vector<std::string> seen;
+            for (int t = 0; t < Translations.Count(); ++t) {
+                std::string s = output(t);
+                if (std::find(seen.begin(), seen.end(), s) == seen.end()) seen.push_back(s);
+            }
+            text = seen[0];
+            if (seen.size() > 1) {
+                text += " {";
+                for (std::size_t k = 1; k < seen.size(); ++k) text += (k > 1 ? ", " : "") + seen[k];
+                text += "}";
+            }
+        }
+    }
+    if (!ListBefore.empty()) text = ListBefore + " " + text;
+    if (!ListAfter.empty()) text = text + " " + ListAfter;
+    bool hasLetter = false;
+    for (unsigned char c : text) hasLetter = hasLetter || IsLetterChar(c);
+    if (hasLetter)
+        text = ApplyCaseStyle(text, CaseStyleOfFlags(SentenceStart && InsertedBefore.empty(), AllCapsSource,
+                                                     EachWordCapitalised));
+    return text;
+}
+
+std::string TCustomWypSlowo::FullTranslationText(int i) {
+    TPrzedPo empty;
+    const int index = Index();
+    TPrzedPo& around = Owner && index >= 0 ? Owner->BeforeAfter(index) : empty;
+    const std::string middle = TranslationText(i);
+    return around.Before + InsertedBefore + middle + InsertedAfter + around.After;
+}
+
+std::string TCustomWypSlowo::TranslationNote(int i) {
+    return i >= 0 && i < Translations.Count() ? Translations.Item(i).Note : std::string();
+}
+
+void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTarget) {
+    int number = 0, gender = -1;
+    for (const std::string& line : t.Words) {
+        if (number > 0 || gender >= 0) break;
+        std::string head, code;
+        SplitAtSpaceStar(line, head, code, true);
+        if (!code.empty() && (!polishTarget || code != "90")) {
+            NumberAndGenderOfCode(code, pramik2::TargetLanguage, true, gender, number);
+        } else if (polishTarget && InAngleList(head, "<wszystko><nic><to><tamto><co>", false, false)) {
+            number = 1;
+            gender = 4;
+        }
+    }
+    TCustomWypGrupa* group = Group();
+    if ((number > 0 || gender >= 0) && group) {
+        group->TargetNumber = number == 2 ? 2 : HasFlag(wf::PluralOnlySource) ? 1 : 0;
+        group->TargetGender = gender;
+    }
+}
+
+void TCustomWypSlowo::SelectTranslation(int i) {
+    if (i >= 0 && i < Translations.Count()) {
+        Translations.Move(i, 0);
+        ChosenTranslation = 0;
+        const TTlumaczenie& t = Translations.Item(0);
+        const bool polishTarget = pramik2::TargetLanguage == 0;
+        TCustomWypGrupa* group = Group();
+        if (HasFlag(wf::GroupHead)) {
+            ReadGroupNumberGender(t, polishTarget);
+        } else if (polishTarget &&
+                   (WordClass == kClassAdverb || WordClass == kClassNumeral || HasFlag(211)) && group &&
+                   group->Kind == kGroupNoun &&
+                   !HasAnyFlag(TCechySlowa{wf::Ordinal, wf::TrailingDot, wf::Date, wf::Year})) {
+            std::string text;
+            if (NumberValue <= 0) {
+                for (const std::string& line : t.Words) {
+                    std::string head, code;
+                    SplitAtSpaceStar(line, head, code, true);
+                    text += head + " ";
+                }
+                text = Trimmed(text);
+                NumberValue = ParseNumberWords(text, AlphabetOfLanguage(pramik2::TargetLanguage));
+            }
+            NumeralClass = NumeralAgreementClass(text, NumberValue);
+        }
+    } else {
+        ChosenTranslation = -1;
+    }
+    if (OnChosen) OnChosen(*this, Index());
+}
+
+bool TCustomWypSlowo::FitsProfile(int i) {
+    if (i < 0 || i >= Meanings.Count()) return false;
+    const ByteSet profile = Settings().Profiles.SelectedCodes();
+    const auto& subs = Meanings.Item(i).Entry.SubRecords;
+    for (int k = 0; k < subs.Count(); ++k) {
+        const TTransSlownikPodrekord* sub = subs.GetItem(k);
+        if (!sub) continue;
+        for (int s = 0; s < sub->Senses.Count(); ++s) {
+            const TTransSlownikZnaczenie* sense = sub->Senses.GetItem(s);
+            if (sense && !(sense->Qualifiers & profile).Empty()) return true;
+        }
+    }
+    return false;
+}
+
+TZbiorKlas TCustomWypSlowo::WordClassSet() const {
+    return WordClassSetOfFeatures(Flags, WordClass);
+}
+
+} // namespace pramik2

@@ -1,0 +1,219 @@
+// One word (token) of an utterance: its source text and the texts around it,
+// its readings from the dictionaries (meanings), grammar state and flags, the
+// translations offered for it and the one chosen, and the utterances nested
+// in it. The base class of every pair's word; the pair's word fills the
+// virtual slots that need its languages (token preparation, look-up, grammar
+// readings, sub-record choice, translations).
+//
+// Out-of-range indexes are ignored: selection resets the text, queries return
+// empty or -1. Nothing raises.
+#pragma once
+
+#include "engine/untTransWypTypy.h"
+#include "engine/untTransZnaczenia.h"
+#include "foundation/ByteSet.h"
+#include "morphology/untGenXTypy.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2 {
+
+class TCustomWypSlowa;
+class TCustomWypGrupa;
+class TCustomWypSlowo;
+class TTransSlownikZnaczenie;
+
+// The utterances nested in a word (a quotation, a bracketed insertion). The
+// utterance list of the driver implements it; the word model needs only the
+// word list of each nested utterance.
+class TZagniezdzoneWypowiedzenia {
+  public:
+    virtual ~TZagniezdzoneWypowiedzenia() = default;
+    virtual int Count() const = 0;
+    // Word list of nested utterance i; null out of range.
+    virtual TCustomWypSlowa* WordListOf(int i) = 0;
+};
+
+// Makes the nested utterance list of a word on first use. The driver installs
+// it; without one a word gets no nested list.
+using TZagniezdzoneFabryka = std::function<std::unique_ptr<TZagniezdzoneWypowiedzenia>(TCustomWypSlowo&)>;
+void SetNestedUtterancesFactory(TZagniezdzoneFabryka factory);
+
+// The features with which a word's translation was last generated.
+struct TGenerationRecord {
+    int Number = 0;
+    int Case = 0;
+    int Gender = 0;
+    int SourceForm = 0;
+    int Person = 0;
+    int Form = 0;
+    int SubjectGender = 0;
+    int SubjectNumber = 0;
+    unsigned char WordClass = 0;
+    unsigned char Filled = 0; // '1' once written
+};
+
+class TCustomWypSlowo {
+  public:
+    using TOnChosen = std::function<void(TCustomWypSlowo&, int)>;
+
+    explicit TCustomWypSlowo(TCustomWypSlowa* owner = nullptr);
+    virtual ~TCustomWypSlowo();
+    TCustomWypSlowo(const TCustomWypSlowo&) = delete;
+    TCustomWypSlowo& operator=(const TCustomWypSlowo&) = delete;
+
+    TCustomWypSlowa* Owner = nullptr;
+    std::string Text;
+    std::string InitialText;
+    std::string Lemma;
+    std::u16string WideText;
+    int Category = kCategoryNotSet;
+    int SecondCategory = kSecondCategoryNone;
+    unsigned char WordClass = kClassNone;
+    unsigned char AltWordClass = kClassNone;
+    TZbiorKlas ClassMask = 0;
+    int Gender = -1;
+    int TargetGender = -1;
+    ByteSet GenderSet;
+    std::string CaseString;
+    int CaseOverride = -1;
+    int Number = -1;
+    int TargetNumber = -1;
+    int Degree = 0;
+    int Person = 0;
+    int PersonOverride = 0;
+    int FormCode = 0;
+    int TenseOverride = -1;
+    int SubjectNumber = -1;
+    int SubjectGender = -1;
+    int SubjectPerson = -1;
+    TRodzajCasus GenderCases;
+    ByteSet PersonSet;
+    ByteSet FormSet;
+    int NumeralClass = 0;
+    unsigned char ValencyCode = 0;
+    int StartPos = 0;
+    int EndPos = 0;
+    bool SentenceStart = false;
+    bool CapitalisedSource = false;
+    bool EachWordCapitalised = false;
+    bool AllCapsSource = false;
+    TCechySlowa Flags;
+    double NumberValue = 0;
+    unsigned char PositionCode = 0;
+    bool Emitted = true;
+    bool Translatable = true;
+    std::string NumberText;
+    bool Resolved = false;
+    bool NotFound = false;
+    bool MeaningChosen = false;
+    int ChosenTranslation = -1;
+    TTlumaczenia Translations;
+    std::string OutputText;
+    unsigned char TargetLanguage;
+    std::vector<std::string> FoundBefore;
+    std::vector<std::string> FoundAfter;
+    std::string TextBefore;
+    std::string TextAfter;
+    std::string Markers;
+    std::string InsertedBefore;
+    std::string InsertedAfter;
+    TGenerationRecord GenerationRecord;
+    std::string ListBefore;
+    std::string ListAfter;
+    std::string FoundText2;
+    int TranslationCounter = 0;
+    TZnaczenia Meanings;
+    // Senses collected for a meaning; they belong to the meaning's entry copy.
+    std::vector<TTransSlownikZnaczenie*> Senses;
+    std::unique_ptr<TZagniezdzoneWypowiedzenia> NestedUtterances;
+    TOnChosen OnChosen;
+
+    // ---- virtual slots ----
+    virtual void SetCategory(int c);
+    virtual void SetSecondCategory(int c) { SecondCategory = c; }
+    virtual void PrepareToken() {}
+    virtual bool LookUp(std::string_view text, bool relaxed, bool lookUpOnly);
+    virtual void OrderMeanings() {}
+    virtual void ReadMeaningsGrammar() {}
+    // The base takes the meaning's chosen sub-record, else the first one; -1
+    // when the meaning is invalid or its entry has none.
+    virtual int ChooseSubrecord(int i, bool strict, bool anyClass);
+    virtual bool CollectSenses(int i, int subrecord, bool addRest, bool keepGoing);
+    // The base keeps the group pointer itself so that the list's group
+    // operations work on any word.
+    virtual TCustomWypGrupa* Group() const { return group_; }
+    virtual void SetGroup(TCustomWypGrupa* group) { group_ = group; }
+    virtual void ResetText(std::string_view text);
+    virtual void IncludeFlag(int n) { Flags.Add(n); }
+    virtual void PruneMeanings() {}
+    virtual void BuildTranslations() {}
+
+    // ---- flags and text tests ----
+    void IncludeFlags(const TCechySlowa& set) { Flags |= set; }
+    void ExcludeFlag(int n) { Flags.Remove(n); }
+    void ExcludeFlags(const TCechySlowa& set) { Flags -= set; }
+    bool HasFlag(int n) const { return Flags.Has(n); }
+    bool HasAnyFlag(const TCechySlowa& set) const { return !(Flags & set).Empty(); }
+
+    int Index() const;
+    TZagniezdzoneWypowiedzenia* EnsureNestedUtterances();
+    void SetText(std::string_view s) { Text = std::string(s); }
+    void SetTextAndAnalyse(std::string_view s);
+    bool TextInList(std::string_view angleList, bool ignoreCase, bool stripNumber) const;
+    bool TextIs(std::string_view word, bool ignoreCase, bool stripNumber) const;
+    void AddInsertedBefore(std::string_view s);
+    void AddMarker(std::string_view s);
+    bool HasChoice() const { return Translatable && Translations.Count() > 1; }
+    void TakeFoundEntry(const TZnajdzOpcje& options);
+    bool LookUpWord();
+
+    // ---- numbers and addresses ----
+    void DetectNumber();
+    bool DetectRomanNumeral(bool upperOnly);
+    bool DetectAddress();
+
+    // ---- meaning selection ----
+    void SelectFirstMeaning(bool keep);
+    void SelectMeaning(int i, bool keep);
+    bool SelectMeaningOfClass(int wordClass);
+    bool SelectMeaningByLemma(std::string_view lemma, bool keep);
+    bool SelectMeaningInCategories(const ByteSet& categories, bool keep);
+    void RecategorizeMeanings(const ByteSet& categories, int c);
+    bool HasMeaningOfClass(int wordClass) const;
+
+    // ---- translations ----
+    int TranslationCount() const { return Translations.Count(); }
+    std::string TranslationText(int i);
+    std::string ChosenTranslationText() { return TranslationText(ChosenTranslation); }
+    std::string FullTranslationText(int i);
+    std::string TranslationNote(int i);
+    void CacheOutputText() { OutputText = ChosenTranslationText(); }
+    void SelectTranslation(int i);
+    bool FitsProfile(int i);
+    TZbiorKlas WordClassSet() const;
+
+    // ---- equivalents ----
+    std::string FirstEquivalent(bool firstOnly);
+    std::string EquivalentCodeOfClasses(bool keepMark, TZbiorKlas classMask);
+    bool EquivalentGovernment(std::string& preposition, int& caseNumber, std::string_view caseString);
+    int EquivalentTargetGender();
+    int EquivalentTargetNumber();
+    void ForceEquivalent(std::string_view text);
+
+  private:
+    // Usable meanings: those not from a user dictionary. Runs slots 6 and 7 on
+    // meaning i; false when it has no sub-record.
+    bool PrepareSenses(int i);
+    void TakeMeaning(int i, bool keep);
+    void ReadGroupNumberGender(const TTlumaczenie& t, bool polishTarget);
+
+    TCustomWypGrupa* group_ = nullptr;
+};
+
+} // namespace pramik2

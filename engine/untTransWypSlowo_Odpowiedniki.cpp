@@ -1,0 +1,153 @@
+// Equivalent queries of a word over its usable meanings (those not from a
+// user dictionary), and the equivalents forced by the rules.
+#include "engine/untTransWypSlowo.h"
+
+#include "dictionary/untSlowniki.h"
+#include "dictionary/untTransSlownikSlowo.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+#include "morphology/untGramKody.h"
+
+#include <algorithm>
+
+namespace pramik2 {
+
+// ---- equivalents ----
+
+bool TCustomWypSlowo::PrepareSenses(int i) {
+    const int sub = ChooseSubrecord(i, true, true);
+    if (sub < 0) return false;
+    CollectSenses(i, sub, false, false);
+    return true;
+}
+
+std::string TCustomWypSlowo::FirstEquivalent(bool firstOnly) {
+    if (!Emitted) return "";
+    if (!Translatable) return Text;
+    if (!NumberText.empty()) return NumberText;
+    int firstUsable = -1;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary()) continue;
+        if (firstUsable < 0) firstUsable = i;
+        if (PrepareSenses(i) && !Senses.empty()) return Senses[0]->Text();
+        if (firstOnly) break;
+    }
+    if (firstUsable >= 0) {
+        const TTransSlownikPodrekord* sub = Meanings.Item(firstUsable).Entry.SubRecords.GetItem(0);
+        const TTransSlownikZnaczenie* sense = sub ? sub->Senses.GetItem(0) : nullptr;
+        if (sense) return sense->Text();
+    }
+    return Text;
+}
+
+std::string TCustomWypSlowo::EquivalentCodeOfClasses(bool keepMark, TZbiorKlas classMask) {
+    const bool anyClass = (classMask & WordClassBit(14)) != 0;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i)) continue;
+        for (const TTransSlownikZnaczenie* sense : Senses)
+            for (int w = 0; w < sense->WordCount(); ++w) {
+                std::string code = sense->GetCode(w);
+                const int cls = WordClassOfCode(code, pramik2::TargetLanguage, false, true);
+                if (!anyClass && !(classMask & WordClassBit(cls))) continue;
+                if (!keepMark && !code.empty() && code[0] == '*') code.erase(0, 1);
+                return code;
+            }
+    }
+    return "";
+}
+
+bool TCustomWypSlowo::EquivalentGovernment(std::string& preposition, int& caseNumber,
+                                           std::string_view caseString) {
+    caseNumber = 0;
+    std::string cases(caseString);
+    for (char& c : cases)
+        if (c >= 'A' && c <= 'F') c = SingularCaseChar(c);
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
+        const TTransSlownikRekcje& gov = Senses[0]->Government;
+        const TTransSlownikRekcja* hit = nullptr;
+        for (int k = 0; k < gov.Count() && !hit; ++k) {
+            const TTransSlownikRekcja* r = gov.GetItem(k);
+            if (r && r->SourcePreposition == preposition && !r->SourceCaseText.empty() &&
+                cases.find(r->SourceCaseText[0]) != std::string::npos)
+                hit = r;
+        }
+        for (int k = 0; k < gov.Count() && !hit && !preposition.empty(); ++k) {
+            const TTransSlownikRekcja* r = gov.GetItem(k);
+            if (r && r->SourcePreposition == preposition) hit = r;
+        }
+        if (!hit) continue;
+        preposition = hit->TargetPreposition;
+        caseNumber = std::max(0, hit->TargetCase());
+        return !preposition.empty() || caseNumber > 0;
+    }
+    return false;
+}
+
+int TCustomWypSlowo::EquivalentTargetGender() {
+    if (TargetGender >= 0) return TargetGender;
+    int gender = -1, number = 0;
+    for (int i = 0; i < Meanings.Count() && gender < 0; ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
+        const TTransSlownikZnaczenie& s = *Senses[0];
+        for (int w = s.WordCount() - 1; w >= 0 && gender < 0; --w) {
+            if (WordClassOfCode(s.GetCode(w), pramik2::TargetLanguage, true, true) == kClassPreposition)
+                break;
+            NumberAndGenderOfCode(s.GetCode(w), pramik2::TargetLanguage, true, gender, number);
+        }
+        if (gender < 0 && s.WordCount() > 0)
+            NumberAndGenderOfCode(s.GetCode(0), pramik2::TargetLanguage, true, gender, number);
+        if (pramik2::TargetLanguage == 0 && s.WordCount() > 0 &&
+            EndsWithAnyOf(s.GetWord(0), "anie,enie", true))
+            gender = 4;
+        break;
+    }
+    return gender;
+}
+
+int TCustomWypSlowo::EquivalentTargetNumber() {
+    if (TargetNumber >= 1) return TargetNumber;
+    int gender = -1, number = 0;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
+        const TTransSlownikZnaczenie& s = *Senses[0];
+        for (int w = s.WordCount() - 1; w >= 0 && gender < 0; --w) {
+            if (WordClassOfCode(s.GetCode(w), pramik2::TargetLanguage, true, true) == kClassPreposition)
+                break;
+            NumberAndGenderOfCode(s.GetCode(w), pramik2::TargetLanguage, true, gender, number);
+        }
+        if (gender < 0 && s.WordCount() > 0)
+            NumberAndGenderOfCode(s.GetCode(0), pramik2::TargetLanguage, true, gender, number);
+        return number;
+    }
+    return number;
+}
+
+void TCustomWypSlowo::ForceEquivalent(std::string_view text) {
+    TTransSlownik* dictionary = Dictionaries().EngineMainDictionary.get();
+    if (!dictionary) return;
+    std::vector<std::string> items;
+    SplitToList(text, "/", items);
+    if (items.empty()) items.emplace_back();
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary()) continue;
+        const int c = ChooseSubrecord(i, true, false);
+        TTransSlownikPodrekord* sub = c >= 0 ? Meanings.Item(i).Entry.SubRecords.GetItem(c) : nullptr;
+        if (!sub) continue;
+        IncludeFlag(wf::ForcedEquivalent);
+        TTransSlownikZnaczenia& senses = sub->Senses;
+        const int before = senses.Count();
+        for (const std::string& item : items) {
+            const int k = senses.AddParsed(item, *dictionary);
+            TTransSlownikZnaczenie* s = senses.GetItem(k);
+            if (!s) continue;
+            if (!s->PerfectivePartner && !s->ImperfectivePartner) s->Preferred = true;
+            if (s->Text().empty()) Emitted = false;
+        }
+        // The appended senses go in front, in their order.
+        const int added = senses.Count() - before;
+        for (int k = 0; k < added; ++k) senses.Move(before + k, k);
+    }
+}
+
+} // namespace pramik2

@@ -1,0 +1,30 @@
+// Shared set-up of the sentence-model tests: product 14 in a chosen direction,
+// fresh settings and empty dictionaries.
+#pragma once
+
+#include "dictionary/untSlowniki.h"
+#include "dictionary/untTransSlownikZnaczenie.h"
+#include "foundation/untStaleApp.h"
+#include "settings/untUstawienia.h"
+
+#include <string>
+#include <vector>
+
+namespace pramik2::test {
+
+// Mode 1: Russian into Polish; mode 2: Polish into Russian.
+inline void StartEngine(int mode) {
+    SetAppId(14, 2, 0, 1);
+    SetDirection(mode);
+    InitUstawienia();
+    CreateDictionaries();
+}
+
+// A sense of words with their codes ("" for none).
+inline TTransSlownikZnaczenie MakeSense(const std::vector<std::pair<std::string, std::string>>& words) {
+    TTransSlownikZnaczenie s;
+    for (const auto& [w, c] : words) s.InsertWord(s.WordCount(), w, c);
+    return s;
+}
+
+} // namespace pramik2::test

@@ -1,0 +1,329 @@
+#include "engine/untTransWypSlowa.h"
+
+#include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace pramik2;
+
+namespace {
+
+class ListTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        test::StartEngine(2);
+        Settings().TrybPracy = 1;
+    }
+};
+
+// The list as "[LeadingText]" followed by "{Before|word|After}" per word.
+std::string Shape(TCustomWypSlowa& l) {
+    std::string r = "[" + l.LeadingText + "]";
+    for (int i = 0; i < l.Count(); ++i)
+        r += "{" + l.BeforeAfter(i).Before + "|" + l.GetWord(i)->Text + "|" + l.BeforeAfter(i).After + "}";
+    return r;
+}
+
+// Group bounds as "first-last" joined by blanks.
+std::string Groups(TCustomWypSlowa& l) {
+    std::string r;
+    for (int g = 0; g < l.GroupCount(); ++g)
+        r += (r.empty() ? "" : " ") + std::to_string(l.GetGroup(g)->First) + "-" +
+             std::to_string(l.GetGroup(g)->Last);
+    return r;
+}
+
+// Words "a b c ..." with a blank after each but the last.
+void Fill(TCustomWypSlowa& l, const std::vector<std::string>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i)
+        l.AddToken(words[i], "", TCechySlowa{}, 0, 0, i == 0, u"", i + 1 < words.size() ? " " : "");
+}
+
+void Translations(TCustomWypSlowo& w, int n) {
+    for (int k = 0; k < n; ++k) w.Translations.Item(w.Translations.Add()).FixedText = std::to_string(k);
+}
+
+// The utterances nested in a word, each a word list owned here.
+class Nested : public TZagniezdzoneWypowiedzenia {
+  public:
+    std::vector<std::unique_ptr<TCustomWypSlowa>> lists;
+    int Count() const override { return static_cast<int>(lists.size()); }
+    TCustomWypSlowa* WordListOf(int i) override {
+        return i >= 0 && i < Count() ? lists[static_cast<std::size_t>(i)].get() : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ListTest, TokensWithoutWordCharactersJoinTheTextAround) {
+    TCustomWypSlowa l;
+    l.AddToken("\"", "", TCechySlowa{}, 0, 0, false, u"", "");
+    l.AddToken("Ala", "(", TCechySlowa{}, 4, 2, true, u"Ala", " ");
+    l.AddToken("-", " ", TCechySlowa{}, 0, 0, false, u"", "");
+    l.AddToken("ma", "", TCechySlowa{}, 9, 8, false, u"ma", "");
+    l.AddToken("", "x", TCechySlowa{}, 0, 0, false, u"", "y");
+    EXPECT_EQ(Shape(l), "[\"(]{|Ala|  -}{|ma|}");
+    EXPECT_TRUE(l.GetWord(0)->HasFlag(39));
+    EXPECT_FALSE(l.GetWord(1)->HasFlag(39));
+    EXPECT_EQ(l.GetWord(1)->StartPos, 8);
+    EXPECT_EQ(l.GetWord(0)->Group(), l.DefaultGroup());
+    EXPECT_EQ(l.GetWord(5), l.DefaultWord());
+    EXPECT_EQ(&l.BeforeAfter(-1), &l.BeforeAfter(7));
+}
+
+TEST_F(ListTest, UnmappableTokensAreKeptAsWritten) {
+    TCustomWypSlowa l;
+    l.AddToken("??", "", TCechySlowa{222}, 0, 0, false, u"", "");
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_TRUE(l.GetWord(0)->HasFlag(73) && l.GetWord(0)->HasFlag(74) && l.GetWord(0)->HasFlag(75));
+    EXPECT_EQ(l.GetWord(0)->Text, "??");
+}
+
+TEST_F(ListTest, InsertWordSpacesAndGroups) {
+    // The group stands over b and c.
+    const struct {
+        int at;
+        bool joinStart, joinEnd;
+        const char* groups;
+        bool inGroup;
+    } cases[] = {
+        {0, false, false, "2-3", false}, {1, false, false, "2-3", false}, {1, true, false, "1-3", true},
+        {2, false, false, "1-3", true},  {3, false, false, "1-2", false}, {3, false, true, "1-3", true},
+        {4, false, true, "1-2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at << c.joinStart << c.joinEnd);
+        TCustomWypSlowa l;
+        Fill(l, {"a", "b", "c", "d"});
+        l.GetGroup(l.AddGroup(1, kGroupNoun))->SetLastWord(2);
+        EXPECT_TRUE(l.InsertWord(c.at, "n", c.joinStart, c.joinEnd));
+        EXPECT_EQ(l.GetWord(c.at)->Text, "n");
+        EXPECT_EQ(Groups(l), c.groups);
+        EXPECT_EQ(l.GetWord(c.at)->Group() == l.GetGroup(0), c.inGroup);
+    }
+    TCustomWypSlowa l;
+    Fill(l, {"a", "b"});
+    l.InsertWord(0, "n", false, false);
+    l.InsertWord(3, "m", false, false);
+    EXPECT_EQ(Shape(l), "[]{|n| }{|a| }{|b|}{ |m|}");
+    EXPECT_FALSE(l.InsertWord(5, "x", false, false));
+}
+
+TEST_F(ListTest, InsertAtTheStartTakesTheSentenceStart) {
+    TCustomWypSlowa l;
+    Fill(l, {"a", "b"});
+    ASSERT_TRUE(l.GetWord(0)->SentenceStart);
+    l.InsertWord(0, "n", false, false);
+    EXPECT_TRUE(l.GetWord(0)->SentenceStart);
+    EXPECT_FALSE(l.GetWord(1)->SentenceStart);
+}
+
+TEST_F(ListTest, DeleteWordKeepsTextsAndShrinksGroups) {
+    TCustomWypSlowa l;
+    Fill(l, {"a", "b", "c", "d"});
+    l.BeforeAfter(2).Before = "(";
+    l.AddGroup(0, kGroupNoun);
+    l.AddGroup(1, kGroupNoun);
+    l.GetGroup(1)->SetLastWord(3);
+    EXPECT_TRUE(l.DeleteWord(0));
+    EXPECT_EQ(Groups(l), "0-2");
+    EXPECT_TRUE(l.GetWord(0)->SentenceStart);
+    EXPECT_TRUE(l.DeleteWord(1));
+    EXPECT_EQ(Shape(l), "[]{|b| }{(|d|}");
+    EXPECT_EQ(Groups(l), "0-1");
+    EXPECT_TRUE(l.DeleteWord(1));
+    EXPECT_EQ(Shape(l), "[]{|b| (}");
+    EXPECT_TRUE(l.DeleteWord(0));
+    EXPECT_EQ(Shape(l), "[(]");
+    EXPECT_EQ(l.GroupCount(), 0);
+    EXPECT_FALSE(l.DeleteWord(0));
+}
+
+TEST_F(ListTest, DeleteGroupReturnsWordsToTheDefaultGroup) {
+    TCustomWypSlowa l;
+    Fill(l, {"a", "b", "c"});
+    const int g = l.AddGroup(0, kGroupNoun);
+    l.GetGroup(g)->SetLastWord(1);
+    l.GetWord(0)->IncludeFlag(192);
+    l.GetWord(1)->IncludeFlag(193);
+    l.GetWord(2)->IncludeFlag(193);
+    EXPECT_TRUE(l.DeleteGroup(g));
+    EXPECT_FALSE(l.DeleteGroup(g));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(l.GetWord(i)->Group(), l.DefaultGroup());
+        EXPECT_FALSE(l.GetWord(i)->HasFlag(192) || l.GetWord(i)->HasFlag(193));
+    }
+    EXPECT_TRUE(l.GetWord(2)->HasFlag(193));
+}
+
+TEST_F(ListTest, MoveWordReordersAndKeepsBlanks) {
+    const struct {
+        int from, to;
+        const char* shape;
+    } cases[] = {
+        {1, 2, "[]{|a| }{|b| }{|c|}"},  {1, 1, "[]{|a| }{|b| }{|c|}"}, {0, 3, "[]{|b| }{|c|}{ |a| }"},
+        {2, 0, "[]{|c| }{|a| }{|b| }"}, {0, 5, "[]{|a| }{|b| }{|c|}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        TCustomWypSlowa l;
+        Fill(l, {"a", "b", "c"});
+        l.MoveWord(c.from, c.to);
+        EXPECT_EQ(Shape(l), c.shape);
+        EXPECT_TRUE(l.GetWord(0)->SentenceStart);
+        EXPECT_TRUE(l.GetWord(0)->HasFlag(39));
+        EXPECT_EQ(l.GetWord(1)->HasFlag(39) || l.GetWord(2)->HasFlag(39), false);
+    }
+}
+
+TEST_F(ListTest, MoveGroupCarriesItsWords) {
+    TCustomWypSlowa l;
+    Fill(l, {"a", "b", "c", "d"});
+    const int g = l.AddGroup(0, kGroupNoun);
+    l.GetGroup(g)->SetLastWord(1);
+    l.AddGroup(3, kGroupVerb);
+    l.MoveGroup(0, 4);
+    EXPECT_EQ(Shape(l), "[]{|c| }{|d| }{ |a| }{|b|}");
+    EXPECT_EQ(Groups(l), "1-1 2-3");
+    EXPECT_EQ(l.GetGroup(1)->Kind, kGroupNoun);
+    EXPECT_TRUE(l.GetWord(0)->SentenceStart);
+    EXPECT_FALSE(l.GetWord(2)->SentenceStart);
+    EXPECT_TRUE(l.GetWord(0)->HasFlag(39));
+    EXPECT_FALSE(l.GetWord(2)->HasFlag(39));
+}
+
+TEST_F(ListTest, GroupTextsGoToTheFirstAndLastEmittedWords) {
+    TCustomWypSlowa l;
+    Fill(l, {"a", "b", "c"});
+    const int g = l.AddGroup(0, kGroupNoun);
+    TCustomWypGrupa& group = *l.GetGroup(g);
+    group.SetLastWord(2);
+    group.BeforeTexts = {"na", "ten"};
+    group.AfterTexts = {"temu"};
+    l.GetWord(0)->Emitted = false;
+    std::string before, after;
+    l.GroupTexts(0, before, after);
+    EXPECT_EQ(before + "/" + after, "/");
+    l.GroupTexts(1, before, after);
+    EXPECT_EQ(before + "/" + after, "na ten/");
+    l.GroupTexts(2, before, after);
+    EXPECT_EQ(before + "/" + after, "/temu");
+    EXPECT_EQ(l.GetWord(1)->TranslationText(-1), "na ten b");
+}
+
+TEST_F(ListTest, SetTypeReportsThroughTheList) {
+    TCustomWypSlowa l;
+    Fill(l, {"a", "b"});
+    int reported = -1, first = -1;
+    l.OnGroupChanged = [&](TCustomWypSlowa&, int g, int f) {
+        reported = g;
+        first = f;
+    };
+    l.AddGroup(0, kGroupNoun);
+    const int g = l.AddGroup(1, kGroupNoun);
+    l.GetGroup(g)->SetType(gt::Subject);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_TRUE(l.GetGroup(g)->CanBeSubject());
+    EXPECT_FALSE(l.GetGroup(g)->AfterPreposition());
+    EXPECT_EQ(l.GetGroup(-1), l.DefaultGroup());
+    EXPECT_EQ(l.DefaultGroup()->Index(), -1);
+    EXPECT_EQ(l.AddGroup(5, kGroupNoun), -1);
+}
+
+TEST_F(ListTest, SentenceVariantsCountAndEnumerate) {
+    const struct {
+        std::vector<int> translations;
+        int count, variants;
+        const char* firstSlots; // translation indexes of the first four variants
+    } cases[] = {
+        {{1, 1, 1}, 1, 1, "000"},
+        {{2, 3, 2}, 12, 12, "000 100 010 110"},
+        {{2, 0, 2}, 4, 4, "000 100 001 101"},
+        {std::vector<int>(30, 3), INT_MAX, 1000, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        TCustomWypSlowa l;
+        for (std::size_t i = 0; i < c.translations.size(); ++i) {
+            l.InsertWord(static_cast<int>(i), "w", false, false);
+            Translations(*l.GetWord(static_cast<int>(i)), c.translations[i]);
+        }
+        EXPECT_EQ(l.BuildSentenceVariants(), c.count);
+        EXPECT_EQ(l.Variants.Count(), c.variants);
+        std::string slots;
+        for (int v = 0; v < 4 && v < l.Variants.Count() && *c.firstSlots; ++v) {
+            if (v) slots += " ";
+            for (int i = 0; i < l.Count(); ++i)
+                slots += std::to_string(l.Variants.Item(v).Slot(i).TranslationIndex);
+        }
+        EXPECT_EQ(slots, c.firstSlots);
+    }
+}
+
+TEST_F(ListTest, NestedVariantsMeetEveryTranslationOfTheirWord) {
+    TCustomWypSlowa l;
+    l.InsertWord(0, "w", false, false);
+    Translations(*l.GetWord(0), 2);
+    auto nested = std::make_unique<Nested>();
+    nested->lists.push_back(std::make_unique<TCustomWypSlowa>());
+    TCustomWypSlowa& inner = *nested->lists[0];
+    inner.InsertWord(0, "i", false, false);
+    Translations(*inner.GetWord(0), 2);
+    l.GetWord(0)->NestedUtterances = std::move(nested);
+
+    EXPECT_EQ(l.BuildSentenceVariants(), 4);
+    std::vector<std::string> seen;
+    for (int v = 0; v < l.Variants.Count(); ++v) {
+        TZdanieSlowo& s = l.Variants.Item(v).Slot(0);
+        seen.push_back(std::to_string(s.TranslationIndex) + std::to_string(s.Get(0)));
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"00", "01", "10", "11"}));
+
+    std::string text;
+    l.VariantText(3, text);
+    const TZdanieSlowo& last = l.Variants.Item(3).Slot(0);
+    EXPECT_EQ(text, std::to_string(last.TranslationIndex) + " " + std::to_string(last.Get(0)) + " ");
+}
+
+TEST_F(ListTest, FixSpacingClosesUpAroundSilentWordsAndCommas) {
+    const struct {
+        const char* name;
+        std::vector<std::string> words;
+        int silent;          // index of a word that is not emitted, -1 none
+        const char* commaAt; // InsertedBefore "," on word 1 when set
+        const char* shape;
+    } cases[] = {
+        {"silent word", {"a", "x", "b"}, 1, nullptr, "[]{|a|}{|x| }{|b|}"},
+        {"inserted comma", {"a", "b"}, -1, ",", "[]{|a|}{|b|}"},
+        {"glued Polish words", {"a", "b"}, -1, nullptr, "[]{|a| }{|b|}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCustomWypSlowa l;
+        Fill(l, c.words);
+        if (c.silent >= 0) l.GetWord(c.silent)->Emitted = false;
+        if (c.commaAt) l.GetWord(1)->InsertedBefore = c.commaAt;
+        if (std::string(c.name) == "glued Polish words") l.BeforeAfter(0).After.clear();
+        l.FixSpacing();
+        EXPECT_EQ(Shape(l), c.shape);
+    }
+}
+
+TEST_F(ListTest, PassSentenceStartSkipsSilentWords) {
+    TCustomWypSlowa l;
+    Fill(l, {"a", "b", "c"});
+    l.GetWord(0)->Emitted = false;
+    l.GetWord(1)->Emitted = false;
+    l.PassSentenceStart();
+    EXPECT_FALSE(l.GetWord(1)->SentenceStart);
+    EXPECT_TRUE(l.GetWord(2)->SentenceStart);
+    l.GetWord(1)->InsertedBefore = "czy ";
+    l.GetWord(2)->SentenceStart = false;
+    l.PassSentenceStart();
+    EXPECT_TRUE(l.GetWord(1)->SentenceStart);
+    EXPECT_FALSE(l.GetWord(2)->SentenceStart);
+}

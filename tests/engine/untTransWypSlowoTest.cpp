@@ -1,0 +1,514 @@
+#include "engine/untTransWypSlowo.h"
+#include "engine/untTransWypSlowa.h"
+
+#include "EngineTestSupport.h"
+#include "foundation/Cp1250Lit.h"
+
+#include <gtest/gtest.h>
+
+using namespace pramik2;
+using namespace pramik2::literals;
+
+namespace {
+
+// Flags of the set among the numbers of interest, as a string "17 20 21".
+std::string FlagList(const TCechySlowa& f) {
+    std::string r;
+    for (int n : {15, 16, 17, 18, 19, 20, 21, 22, 24, 73, 74, 75, 115, 221, 222})
+        if (f.Has(n)) r += (r.empty() ? "" : " ") + std::to_string(n);
+    return r;
+}
+
+// A word that counts its token preparations.
+class CountingWord : public TCustomWypSlowo {
+  public:
+    using TCustomWypSlowo::TCustomWypSlowo;
+    int prepared = 0;
+    void PrepareToken() override { ++prepared; }
+};
+
+// A meaning with one sub-record holding the senses given.
+TZnaczenie& AddMeaning(TCustomWypSlowo& w, const std::vector<TTransSlownikZnaczenie>& senses,
+                       unsigned char kind = 0) {
+    TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
+    m.DictionaryKind = kind;
+    auto sub = std::make_unique<TTransSlownikPodrekord>();
+    for (const auto& s : senses) sub->Senses.AddCopy(s);
+    m.Entry.SubRecords.AddParsed("", "", *Dictionaries().EngineMainDictionary);
+    m.Entry.SubRecords.GetItem(0)->Senses.Assign(sub->Senses);
+    return m;
+}
+
+class WordTest : public testing::Test {
+  protected:
+    void SetUp() override { test::StartEngine(2); } // Polish source, Russian target
+};
+
+} // namespace
+
+TEST_F(WordTest, DetectNumberSetsCategoryFlagsAndText) {
+    const struct {
+        const char* text;
+        int category;
+        const char* flags;
+        double value;
+    } cases[] = {
+        {"1999", 1, "17 20 21 24 115", 1999}, {"2051", 65, "17 20", 2051}, {"0999", 65, "17 20", 999},
+        {"12.05.2004", 1, "17 21 115", -1},   {"5.", 65, "17 18 19", 5},   {"1-2", 1, "17", -1},
+        {"12", 65, "17 20 22", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TCustomWypSlowo w;
+        w.Text = c.text;
+        w.DetectNumber();
+        EXPECT_EQ(w.Category, c.category);
+        EXPECT_EQ(FlagList(w.Flags), c.flags);
+        EXPECT_EQ(w.NumberText, c.text);
+        EXPECT_TRUE(w.Resolved);
+        if (c.value >= 0) {
+            EXPECT_DOUBLE_EQ(w.NumberValue, c.value);
+        }
+    }
+    TCustomWypSlowo w;
+    w.Text = "12a";
+    w.DetectNumber();
+    EXPECT_FALSE(w.Resolved);
+    EXPECT_TRUE(w.NumberText.empty());
+}
+
+TEST_F(WordTest, RomanNumeralsAndAddresses) {
+    const struct {
+        const char* text;
+        bool upperOnly, roman;
+    } romans[] = {{"XIV", true, true},
+                  {"Xiv", false, false},
+                  {"xiv", true, false},
+                  {"xiv", false, true},
+                  {"XIVa", false, false}};
+    for (const auto& c : romans) {
+        SCOPED_TRACE(c.text);
+        TCustomWypSlowo w;
+        w.Text = c.text;
+        EXPECT_EQ(w.DetectRomanNumeral(c.upperOnly), c.roman);
+        EXPECT_EQ(w.HasFlag(17) && w.HasFlag(18), c.roman);
+    }
+    const struct {
+        const char* text;
+        bool address;
+    } addresses[] = {{"jan@poczta.pl", true},
+                     {"@poczta.pl", false},
+                     {"@plik.pdf", true},
+                     {"WWW.strona", true},
+                     {"a.b", false}};
+    for (const auto& c : addresses) {
+        SCOPED_TRACE(c.text);
+        TCustomWypSlowo w;
+        w.Text = c.text;
+        w.SentenceStart = true;
+        EXPECT_EQ(w.DetectAddress(), c.address);
+        EXPECT_EQ(w.HasFlag(74), c.address);
+        if (c.address) {
+            EXPECT_FALSE(w.SentenceStart);
+            EXPECT_EQ(w.Category, 15);
+        }
+    }
+}
+
+TEST_F(WordTest, SetCategoryReadsTheClassByLanguageAndFlags) {
+    const struct {
+        int mode, category, flag;
+        int wordClass;
+    } cases[] = {{2, 77, -1, 0}, {1, 77, -1, 2}, {2, 100, 49, 4}, {2, 100, 50, 8}, {2, 211, -1, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << "/" << c.category << "/" << c.flag);
+        SetDirection(c.mode);
+        TCustomWypSlowo w;
+        w.IncludeFlag(c.flag);
+        w.SetCategory(c.category);
+        EXPECT_EQ(w.WordClass, c.wordClass);
+    }
+    TCustomWypSlowo w;
+    w.Text = "dom";
+    w.SetCategory(-1);
+    EXPECT_EQ(w.Category, 1);
+    EXPECT_EQ(w.WordClass, 0);
+    EXPECT_TRUE(w.NotFound);
+    w.SetCategory(0);
+    EXPECT_FALSE(w.Emitted);
+}
+
+TEST_F(WordTest, FlagsAboveTheSetAreIgnored) {
+    TCustomWypSlowo w;
+    w.IncludeFlag(232);
+    w.IncludeFlag(231);
+    EXPECT_FALSE(w.HasFlag(232));
+    EXPECT_TRUE(w.HasFlag(231));
+    EXPECT_EQ(w.Flags.Count(), 1);
+}
+
+TEST_F(WordTest, ResetTextKeepsOnlyTheAsWrittenFlags) {
+    TCustomWypSlowo w;
+    w.Meanings.Add();
+    w.IncludeFlags(TCechySlowa{17, 74, 221, 222, 192});
+    w.Gender = 3;
+    w.Number = 2;
+    w.CaseString = "14";
+    w.ResetText("kot");
+    EXPECT_EQ(w.Text, "kot");
+    EXPECT_EQ(w.InitialText, "kot");
+    EXPECT_EQ(w.Lemma, "kot");
+    EXPECT_EQ(w.Meanings.Count(), 0);
+    EXPECT_EQ(FlagList(w.Flags), "73 74 221 222");
+    EXPECT_FALSE(w.HasFlag(192));
+    EXPECT_EQ(w.Gender, -1);
+    EXPECT_EQ(w.Number, -1);
+    EXPECT_TRUE(w.CaseString.empty());
+}
+
+TEST_F(WordTest, SetTextAndAnalyseRunsOnlyForANewText) {
+    CountingWord w;
+    w.IncludeFlags(TCechySlowa{73, 74, 75});
+    w.SetTextAndAnalyse("kot");
+    EXPECT_EQ(w.prepared, 1);
+    EXPECT_EQ(FlagList(w.Flags), "74");
+    w.SetTextAndAnalyse("kot");
+    w.SetTextAndAnalyse("");
+    EXPECT_EQ(w.prepared, 1);
+    w.SetTextAndAnalyse("ko\xAD"
+                        "ta");
+    EXPECT_EQ(w.Text, "kota");
+    EXPECT_EQ(w.prepared, 2);
+}
+
+TEST_F(WordTest, MarkersAndInsertedTexts) {
+    TCustomWypSlowo w;
+    w.AddMarker(" [PS] ");
+    w.AddMarker("[PS]");
+    w.AddMarker("[X]");
+    EXPECT_EQ(w.Markers, " [PS] [X] ");
+    w.AddInsertedBefore(" czy ");
+    EXPECT_EQ(w.InsertedBefore, "czy ");
+}
+
+TEST_F(WordTest, SelectMeaningMovesItFrontOrResetsTheText) {
+    TCustomWypSlowo w;
+    w.Text = "byli";
+    for (const auto& [lemma, category] :
+         {std::pair{std::string("być"_cp), 110}, std::pair{std::string("byle"), 213}}) {
+        TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
+        m.Lemma = lemma;
+        m.Category = category;
+        m.WordClass = static_cast<unsigned char>(WordClassOfNumber(category, 0));
+    }
+    EXPECT_TRUE(w.SelectMeaningInCategories(ByteSet{213}, false));
+    EXPECT_EQ(w.Lemma, "byle");
+    EXPECT_EQ(w.Category, 213);
+    EXPECT_TRUE(w.MeaningChosen);
+    EXPECT_EQ(w.Meanings.Item(0).Lemma, "byle");
+    EXPECT_FALSE(w.SelectMeaningOfClass(13));
+    EXPECT_TRUE(w.SelectMeaningOfClass(1));
+    EXPECT_EQ(w.Lemma, std::string("być"_cp));
+    EXPECT_EQ(w.WordClass, 1);
+    w.SelectMeaning(5, false); // invalid: the word falls back to its own text
+    EXPECT_EQ(w.Meanings.Count(), 0);
+    EXPECT_EQ(w.Lemma, "byli");
+    EXPECT_TRUE(w.HasFlag(73));
+}
+
+TEST_F(WordTest, CollectSensesTakesTheFirstPassThatFindsOne) {
+    auto sense = [](const char* word, bool preferred, bool isDefault, bool perf, bool imperf) {
+        TTransSlownikZnaczenie s = test::MakeSense({{word, ""}});
+        s.Preferred = preferred;
+        s.Default = isDefault;
+        s.PerfectivePartner = perf;
+        s.ImperfectivePartner = imperf;
+        return s;
+    };
+    const struct {
+        std::vector<TTransSlownikZnaczenie> senses;
+        int flag;
+        bool addRest, keepGoing;
+        const char* collected;
+    } cases[] = {
+        {{sense("a", false, false, false, false), sense("b", true, false, false, false)},
+         -1,
+         false,
+         false,
+         "b"},
+        {{sense("a", false, true, false, false), sense("b", false, true, false, false)},
+         -1,
+         false,
+         false,
+         "a"},
+        {{sense("a", false, true, false, false), sense("b", false, true, false, false)},
+         -1,
+         false,
+         true,
+         "a b"},
+        {{sense("a", false, false, false, false), sense("b", false, false, false, false)},
+         -1,
+         false,
+         true,
+         "a"},
+        {{sense("a", true, false, false, false), sense("b", false, false, false, false)},
+         -1,
+         true,
+         false,
+         "a b"},
+        {{sense("a", true, false, false, false), sense("b", false, false, true, false)},
+         15,
+         false,
+         false,
+         "b"},
+        {{sense("a", true, false, false, false), sense("b", false, false, true, false)},
+         16,
+         false,
+         false,
+         "a"},
+        {{sense("a", true, false, false, false), sense("b", false, false, false, true)},
+         16,
+         false,
+         false,
+         "b"},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(k);
+        TCustomWypSlowo w;
+        w.IncludeFlag(c.flag);
+        AddMeaning(w, c.senses);
+        EXPECT_TRUE(w.CollectSenses(0, 0, c.addRest, c.keepGoing));
+        std::string got;
+        for (auto* s : w.Senses) got += (got.empty() ? "" : " ") + s->Text();
+        EXPECT_EQ(got, c.collected);
+    }
+    TCustomWypSlowo w;
+    AddMeaning(w, {sense("a", false, false, false, false)});
+    EXPECT_FALSE(w.CollectSenses(0, 1, true, true));
+    EXPECT_FALSE(w.CollectSenses(3, 0, true, true));
+    EXPECT_TRUE(w.Senses.empty());
+}
+
+TEST_F(WordTest, EquivalentQueriesSkipUserMeanings) {
+    TCustomWypSlowo w;
+    w.Text = "zamek";
+    AddMeaning(w, {test::MakeSense({{"user", "*1"}})}, 2);
+    TTransSlownikZnaczenie s = test::MakeSense({{"w", "*91"}, {"zamok", "*1"}});
+    AddMeaning(w, {s});
+    EXPECT_EQ(w.FirstEquivalent(false), "w zamok");
+    EXPECT_EQ(w.EquivalentCodeOfClasses(false, WordClassBit(0)), "1");
+    EXPECT_EQ(w.EquivalentCodeOfClasses(true, WordClassBit(14)), "*91");
+    w.NumberText = "12";
+    EXPECT_EQ(w.FirstEquivalent(false), "12");
+    w.Translatable = false;
+    EXPECT_EQ(w.FirstEquivalent(false), "zamek");
+    w.Emitted = false;
+    EXPECT_EQ(w.FirstEquivalent(false), "");
+}
+
+TEST_F(WordTest, TranslationTextListsAlternativesOutsideTheInteractiveModes) {
+    const struct {
+        int mode;
+        std::vector<const char*> outputs;
+        bool sentenceStart;
+        const char* inserted;
+        const char* expected;
+    } cases[] = {
+        {0, {"a", "b"}, false, "", "a {b}"},
+        {0, {"a", "b", "c"}, false, "", "a {b, c}"},
+        {5, {"a", "b", "a"}, false, "", "a {b}"},
+        {1, {"a", "b"}, false, "", "a"},
+        {1, {"kot"}, true, "", "Kot"},
+        {1, {"kot"}, true, "czy ", "kot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Settings().TrybPracy = static_cast<std::uint8_t>(c.mode);
+        TCustomWypSlowa list;
+        list.InsertWord(0, "x", false, false);
+        TCustomWypSlowo& w = *list.GetWord(0);
+        w.SentenceStart = c.sentenceStart;
+        w.InsertedBefore = c.inserted;
+        for (const char* o : c.outputs) w.Translations.Item(w.Translations.Add()).FixedText = o;
+        EXPECT_EQ(w.TranslationText(0), c.expected);
+    }
+    TCustomWypSlowo w;
+    w.Text = "-";
+    w.Emitted = false;
+    EXPECT_EQ(w.TranslationText(0), "");
+    w.IncludeFlag(159);
+    EXPECT_EQ(w.TranslationText(0), " ");
+}
+
+TEST_F(WordTest, SelectTranslationBringsTheChoiceToTheFrontAndReports) {
+    TCustomWypSlowa list;
+    list.InsertWord(0, "x", false, false);
+    TCustomWypSlowo& w = *list.GetWord(0);
+    for (const char* o : {"a", "b", "c"}) w.Translations.Item(w.Translations.Add()).FixedText = o;
+    int reported = -2;
+    w.OnChosen = [&](TCustomWypSlowo&, int index) { reported = index; };
+    w.SelectTranslation(2);
+    EXPECT_EQ(w.ChosenTranslation, 0);
+    EXPECT_EQ(w.Translations.Item(0).FixedText, "c");
+    EXPECT_EQ(reported, 0);
+    w.SelectTranslation(3);
+    EXPECT_EQ(w.ChosenTranslation, -1);
+    EXPECT_EQ(w.Translations.Item(0).FixedText, "c");
+}
+
+TEST_F(WordTest, GroupHeadReadsNumberAndGenderOfThePolishEquivalent) {
+    SetDirection(1); // Russian into Polish
+    const struct {
+        std::vector<std::string> words;
+        bool flag76;
+        int number, gender;
+    } cases[] = {
+        {{"drzwi *47"}, false, 2, -2},
+        {{"nic"}, false, 0, 4},
+        {{"nic"}, true, 1, 4},
+        {{"bez"}, false, 0, -1}, // nothing found: the group keeps what it had
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words[0]);
+        TCustomWypSlowa list;
+        list.InsertWord(0, "x", false, false);
+        list.AddGroup(0, kGroupNoun);
+        TCustomWypSlowo& w = *list.GetWord(0);
+        w.IncludeFlag(192);
+        if (c.flag76) w.IncludeFlag(76);
+        w.Translations.Item(w.Translations.Add()).Words = c.words;
+        w.SelectTranslation(0);
+        TCustomWypGrupa& g = *list.GetGroup(0);
+        EXPECT_EQ(g.TargetNumber, c.number);
+        if (c.gender != -2) {
+            EXPECT_EQ(g.TargetGender, c.gender);
+        }
+    }
+}
+
+TEST_F(WordTest, EquivalentGovernmentMatchesPrepositionAndCase) {
+    TTransSlownikZnaczenie s = test::MakeSense({{"czekac", "*5"}});
+    const struct {
+        const char *source, *sourceCase, *target, *targetCase;
+    } records[] = {{"na", "2", "na", "4"}, {"na", "4", "do", "2"}, {"", "3", "", "3"}};
+    for (const auto& r : records) {
+        auto rec = std::make_unique<TTransSlownikRekcja>();
+        rec->SourcePreposition = r.source;
+        rec->SourceCaseText = r.sourceCase;
+        rec->TargetPreposition = r.target;
+        rec->TargetCaseText = r.targetCase;
+        s.Government.Append(std::move(rec));
+    }
+    const struct {
+        const char* preposition;
+        const char* cases;
+        bool found;
+        const char* target;
+        int targetCase;
+    } cases[] = {
+        {"na", "D", true, "do", 2}, // plural letters read as their singular digits
+        {"na", "7", true, "na", 4}, // no case fits: the first record of the preposition
+        {"", "3", true, "", 3},     {"", "5", false, "", 0}, {"za", "4", false, "za", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.preposition << "/" << c.cases);
+        TCustomWypSlowo w;
+        AddMeaning(w, {s});
+        std::string preposition = c.preposition;
+        int caseNumber = -1;
+        EXPECT_EQ(w.EquivalentGovernment(preposition, caseNumber, c.cases), c.found);
+        EXPECT_EQ(preposition, c.target);
+        EXPECT_EQ(caseNumber, c.targetCase);
+    }
+}
+
+TEST_F(WordTest, ForceEquivalentPutsParsedSensesFirst) {
+    TCustomWypSlowo w;
+    AddMeaning(w, {test::MakeSense({{"zamok", ""}})});
+    w.ForceEquivalent("w *91/do");
+    EXPECT_TRUE(w.HasFlag(194));
+    EXPECT_TRUE(w.Emitted);
+    const TTransSlownikZnaczenia& senses = w.Meanings.Item(0).Entry.SubRecords.GetItem(0)->Senses;
+    ASSERT_EQ(senses.Count(), 3);
+    EXPECT_EQ(senses.GetItem(0)->GetWordWithCode(0), "w *91");
+    EXPECT_EQ(senses.GetItem(1)->Text(), "do");
+    EXPECT_EQ(senses.GetItem(2)->Text(), "zamok");
+    EXPECT_TRUE(senses.GetItem(0)->Preferred && senses.GetItem(1)->Preferred);
+    EXPECT_FALSE(senses.GetItem(2)->Preferred);
+    w.ForceEquivalent("");
+    EXPECT_FALSE(w.Emitted);
+}
+
+TEST_F(WordTest, TakeFoundEntryCopiesWhatTheLookUpDelivered) {
+    TCustomWypSlowo w;
+    w.Text = "Kota";
+    w.Meanings.Add();
+    TZnajdzOpcje o;
+    o.AnalysedText = "kota";
+    w.TakeFoundEntry(o); // found as written: nothing changes
+    EXPECT_EQ(w.Text, "Kota");
+    o.GuessKinds = 1;
+    o.FoundForm = "kot";
+    o.GuessValue1 = 2;
+    o.GuessValue2 = 4;
+    o.GuessValue3 = 1;
+    o.GuessFeatures.Add(181);
+    o.GuessNotes = "przed\r\n";
+    o.GuessNotes2 = "po1\r\npo2\r\n";
+    w.TakeFoundEntry(o);
+    EXPECT_EQ(w.Text, "kota");
+    EXPECT_EQ(w.FoundText2, "kot");
+    EXPECT_EQ(w.Meanings.Item(0).Gender, 2);
+    EXPECT_EQ(w.CaseOverride, 4);
+    EXPECT_EQ(w.Degree, 1);
+    EXPECT_TRUE(w.HasFlag(181));
+    EXPECT_EQ(w.FoundBefore, (std::vector<std::string>{"przed"}));
+    EXPECT_EQ(w.FoundAfter, (std::vector<std::string>{"po1", "po2"}));
+}
+
+TEST_F(WordTest, CollectSensesPrefersSensesOfTheSubjectProfile) {
+    auto qualified = [](const char* word, std::initializer_list<int> qualifiers) {
+        TTransSlownikZnaczenie s = test::MakeSense({{word, ""}});
+        for (int q : qualifiers) s.Qualifiers.Add(q);
+        return s;
+    };
+    const std::vector<TTransSlownikZnaczenie> senses{qualified("ogolny", {0}), qualified("techniczny", {7}),
+                                                     qualified("czas", {61})};
+    const struct {
+        int selectedCode; // -1: no profile
+        unsigned char kind;
+        int flag;
+        const char* collected;
+    } cases[] = {
+        {-1, 0, -1, "ogolny"},    // no profile: every sense, the first one
+        {7, 0, -1, "techniczny"}, // the profile's qualifier
+        {-1, 0, 224, "czas"},     // flag 224 adds qualifier 61
+        {-1, 2, -1, "ogolny"},    // a user meaning reads the general qualifier
+        {7, 2, -1, "techniczny"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.selectedCode << "/" << int(c.kind) << "/" << c.flag);
+        Settings().Profiles.Clear();
+        if (c.selectedCode >= 0) {
+            const int p = Settings().Profiles.Add("technika", c.selectedCode);
+            Settings().Profiles.GetItem(p)->Wybrany = true;
+        }
+        TCustomWypSlowo w;
+        w.IncludeFlag(c.flag);
+        AddMeaning(w, senses, c.kind);
+        EXPECT_TRUE(w.CollectSenses(0, 0, false, false));
+        ASSERT_EQ(w.Senses.size(), 1u);
+        EXPECT_EQ(w.Senses[0]->Text(), c.collected);
+    }
+}
+
+TEST_F(WordTest, HasMeaningOfClassReadsTheCategories) {
+    TCustomWypSlowo w;
+    w.Meanings.Item(w.Meanings.Add()).Category = 211;
+    const TCustomWypSlowo& read = w;
+    EXPECT_TRUE(read.HasMeaningOfClass(5));
+    EXPECT_FALSE(read.HasMeaningOfClass(1));
+    w.SetCategory(0);
+    EXPECT_EQ(w.WordClass, 13); // a category below 1 leaves the class as it was
+}
