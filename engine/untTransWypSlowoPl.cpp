@@ -1,0 +1,334 @@
+#include "engine/untTransWypSlowoPl.h"
+
+#include "engine/untTransWypSlowa.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/StrPrim.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+#include "settings/untUstawienia.h"
+
+#include <algorithm>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+// The language number whose code page is the English one.
+constexpr int kEnglishLanguage = 1;
+
+bool IsJoinerStart(unsigned char c) {
+    return c == '&' || c == ',' || c == '-' || c == 0x97 || c == 0xAD;
+}
+
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+std::vector<TWierszImieslowu> BuildParticipleTable() {
+    std::vector<TWierszImieslowu> rows;
+    static const std::string active[] = {"ący"_cp,   "ąca"_cp, "ące"_cp,  "ącego"_cp, "ącej"_cp,
+                                         "ącemu"_cp, "ącą"_cp, "ącym"_cp, "ących"_cp, "ącymi"_cp};
+    static const std::string activeBase = "ąc"_cp;
+    for (int k = 0; k < 10; ++k) rows.push_back({active[k], activeBase, 142, 161 + k});
+    static const std::string passive[] = {"na"_cp, "ne"_cp,  "nego"_cp, "nej"_cp, "nemu"_cp,
+                                          "ną"_cp, "nym"_cp, "nych"_cp, "nymi"_cp};
+    static const std::string passiveT[] = {"ta"_cp, "te"_cp,  "tego"_cp, "tej"_cp, "temu"_cp,
+                                           "tą"_cp, "tym"_cp, "tych"_cp, "tymi"_cp};
+    for (int k = 0; k < 9; ++k) {
+        rows.push_back({passive[k], "ny", 150, 152 + k});
+        rows.push_back({passiveT[k], "ty", 150, 152 + k});
+    }
+    static const std::string verbal[] = {"ie", "iu", "iem", "iom", "iami", "iach"};
+    static const int verbalCategories[] = {181, 183, 184, 186, 187, 188};
+    for (int k = 0; k < 6; ++k) rows.push_back({verbal[k], "ia", 182, verbalCategories[k]});
+    return rows;
+}
+
+} // namespace
+
+const std::vector<TWierszImieslowu>& ParticipleTable() {
+    static const std::vector<TWierszImieslowu> table = BuildParticipleTable();
+    return table;
+}
+
+TWypSlowoPl::TWypSlowoPl(TCustomWypSlowa* owner) : TCustomWypSlowo(owner) {
+    Gender = -1;
+}
+
+void TWypSlowoPl::ResetText(std::string_view text) {
+    const std::string keep(text); // text may be our own working string
+    TCustomWypSlowo::ResetText(keep);
+    preparedText_.clear();
+}
+
+TPrzedPo& TWypSlowoPl::Around() {
+    static thread_local TPrzedPo detached;
+    if (!Owner || Index() < 0) {
+        detached = TPrzedPo();
+        return detached;
+    }
+    return Owner->BeforeAfter(Index());
+}
+
+void TWypSlowoPl::Reanalyse(std::string_view text) {
+    if (text.empty()) return;
+    if (text == Text) {
+        // SetTextAndAnalyse skips an unchanged text; the word still needs its
+        // readings.
+        Text.clear();
+    }
+    SetTextAndAnalyse(text);
+}
+
+void TWypSlowoPl::AppendToken(std::string_view text, std::string_view before, int end, int start,
+                              std::string_view after) {
+    if (!Owner || text.empty()) return;
+    Owner->AddToken(text, before, TCechySlowa{}, end, start, false, std::u16string_view{}, after);
+}
+
+void TWypSlowoPl::MarkFromHereOn(int flag) {
+    const int from = Index();
+    if (from < 0 || !Owner) {
+        IncludeFlag(flag);
+        return;
+    }
+    for (int i = from; i < Owner->Count(); ++i) Owner->GetWord(i)->IncludeFlag(flag);
+}
+
+// ---- token preparation ----
+
+void TWypSlowoPl::PrepareToken() {
+    NumberText.clear();
+    while (!Text.empty() && Text.front() == '"') {
+        Around().Before += '"';
+        Text.erase(0, 1);
+        if (!WideText.empty()) WideText.erase(0, 1);
+        ++StartPos;
+    }
+    while (!Text.empty() && Text.back() == '"') {
+        TPrzedPo& a = Around();
+        a.After.insert(0, 1, '"');
+        Text.pop_back();
+        if (!WideText.empty()) WideText.pop_back();
+        --EndPos;
+    }
+    if (SourceLanguage == 6) {
+        const std::string lower = LowerCase1250(Text);
+        if (lower == "iz pod" || lower == "iz podo" || lower == "iz za") Text[2] = '-';
+    }
+    preparedText_ = Text;
+    if (Text.empty()) return;
+
+    DetectNumber();
+    if (!NumberText.empty()) return;
+
+    if (SourceLanguage == 6 && Settings().GetFormatTekstuIn() == 0 && !WideText.empty() &&
+        WideText.size() == Text.size() && IsLetterChar(static_cast<unsigned char>(Text[0])) &&
+        std::none_of(WideText.begin(), WideText.end(),
+                     [](char16_t c) { return c >= 0x0400 && c <= 0x04FF; })) {
+        IncludeFlags(TCechySlowa{wf::AsWritten, wf::Untranslated, wf::KeepAsWritten, wf::LatinInRussian});
+        Text = WideToAnsiLang(WideText, kEnglishLanguage);
+        return;
+    }
+
+    if (DetectAddress()) return;
+
+    if (IsJoinerStart(static_cast<unsigned char>(Text[0]))) {
+        Translatable = false;
+        const std::string rest = Text.substr(1);
+        Text.resize(1);
+        TPrzedPo& a = Around();
+        const std::string oldAfter = a.After;
+        const int oldEnd = EndPos;
+        a.After.clear();
+        EndPos = StartPos + 1;
+        if (!rest.empty()) {
+            if (Owner && Index() >= 0)
+                AppendToken(rest, "", oldEnd, StartPos + 1, oldAfter);
+            else
+                Around().After = oldAfter;
+        }
+        return;
+    }
+
+    if (LookUpWord()) return;
+    const std::string lower = LowerCase1250(Text);
+    if (lower != "i" && lower != "v" && lower != "mid" && DetectRomanNumeral(true)) return;
+
+    if (Text != "." && Text.back() == '.') {
+        // The dot belongs right after this word, before whatever followed it.
+        Around().After.insert(0, 1, '.');
+        --EndPos;
+        Reanalyse(Text.substr(0, Text.size() - 1));
+    } else if (Text != "/" && Text != "I/O" && Text.find('/', 1) != std::string::npos) {
+        SplitAtSlash();
+    } else if (Text != "-" && Text.find('-', 1) != std::string::npos) {
+        SplitAtHyphen();
+    } else if (!IsWordChar(static_cast<unsigned char>(Text[0]))) {
+        std::size_t n = 0;
+        while (n < Text.size() && !IsWordChar(static_cast<unsigned char>(Text[n]))) ++n;
+        // A text of nothing but such characters stays as it is.
+        if (n < Text.size()) {
+            Around().Before += Text.substr(0, n);
+            StartPos += static_cast<int>(n);
+            Reanalyse(Text.substr(n));
+        }
+    } else if (SourceLanguage == 0 && Text.back() == '\'' && Text.find('\'') > 0) {
+        SplitAtApostrophe();
+    } else {
+        if (!RetryWithoutYo()) CutTrailingDigits();
+        if (Meanings.Count() == 0) SetCategory(-1);
+    }
+}
+
+void TWypSlowoPl::SplitAtSlash() {
+    const std::size_t slash = Text.find('/');
+    if (slash == 0) {
+        Around().Before += '/';
+        ++StartPos;
+        Reanalyse(Text.substr(1));
+        return;
+    }
+    const int p = static_cast<int>(slash) + 1;
+    const std::string first = Text.substr(0, slash), second = Text.substr(slash + 1);
+    const int start = StartPos, oldEnd = EndPos;
+    const std::string savedAfter = Around().After;
+    // With nothing after the slash the old text after stays behind it.
+    Around().After = second.empty() ? "/" + savedAfter : "/";
+    EndPos = start + p - 1;
+    Reanalyse(first);
+    if (second.empty()) return;
+    AppendToken(second, "", oldEnd, start + p, savedAfter);
+    MarkFromHereOn(wf::LaterPart);
+}
+
+void TWypSlowoPl::SplitAtHyphen() {
+    const std::string savedAfter = Around().After;
+    Around().After.clear();
+    const std::size_t hyphen = Text.find('-');
+    const int p = static_cast<int>(hyphen) + 1;
+    const int start = StartPos, oldEnd = EndPos;
+    if (hyphen == 0 || hyphen + 1 == Text.size()) {
+        const std::size_t keep = hyphen == 0 ? 1 : hyphen;
+        const std::string rest = Text.substr(keep);
+        EndPos = start + static_cast<int>(keep);
+        Reanalyse(Text.substr(0, keep));
+        if (Owner && Index() >= 0) {
+            const int before = Owner->Count();
+            AppendToken(rest, " ", oldEnd, start + static_cast<int>(keep), "");
+            const int last = Owner->Count() - 1;
+            if (Owner->Count() == before && last >= 0)
+                Owner->BeforeAfter(last).After += savedAfter;
+            else if (last >= 0)
+                Owner->BeforeAfter(last).After = savedAfter;
+        } else {
+            Around().After = savedAfter;
+        }
+        return;
+    }
+
+    std::string joined = Text;
+    joined.erase(hyphen, 1);
+    std::string blank = Text;
+    blank[hyphen] = ' ';
+    for (const std::string& candidate : {joined, blank}) {
+        if (LookUp(candidate, false, false) || LookUp(candidate, true, false)) {
+            if (Text == preparedText_) Text = candidate;
+            SelectFirstMeaning(false);
+            Around().After = savedAfter;
+            return;
+        }
+    }
+
+    const std::string first = Text.substr(0, hyphen), second = Text.substr(hyphen + 1);
+    std::string changed = first;
+    for (const auto& [ending, replacement] : {std::pair<std::string_view, std::string_view>{"ko", "ki"},
+                                              {"go", "gi"},
+                                              {"lo", "li"},
+                                              {"io", "i"},
+                                              {"o", "y"}}) {
+        if (EndsWith(first, ending) && first.size() > ending.size()) {
+            changed = first.substr(0, first.size() - ending.size()) + std::string(replacement);
+            break;
+        }
+    }
+    Reanalyse(changed);
+    if (changed != first) {
+        if (SelectMeaningOfClass(kClassAdjective))
+            Text = first;
+        else
+            Reanalyse(first);
+    }
+
+    if (SourceLanguage == 6 && !first.empty()) {
+        static const char* tens[] = {"10", "20", "30", "40", "50", "60", "70", "80", "90"};
+        const bool tensEnd =
+            std::any_of(std::begin(tens), std::end(tens), [&](const char* t) { return EndsWith(first, t); });
+        if (tensEnd && second == "h") {
+            Around().After = savedAfter;
+            FoundAfter.push_back("-ych");
+            IncludeFlag(wf::Ordinal);
+            return;
+        }
+        if (IsDigitChar(static_cast<unsigned char>(first.back())) &&
+            InAngleList(second, "<go><m><mu>", false, false)) {
+            Around().After = savedAfter;
+            FoundAfter.push_back(".");
+            IncludeFlag(wf::Ordinal);
+            return;
+        }
+    }
+
+    EndPos = start + p - 1;
+    if (Owner && Index() >= 0) {
+        const int before = Owner->Count();
+        AppendToken("-", "", start + p, start + p - 1, "");
+        if (Owner->Count() > before) Owner->GetWord(Owner->Count() - 1)->Translatable = false;
+        AppendToken(second, "", oldEnd, start + p, savedAfter);
+        MarkFromHereOn(wf::LaterPart);
+    } else {
+        Around().After = savedAfter;
+    }
+}
+
+void TWypSlowoPl::SplitAtApostrophe() {
+    const std::size_t apostrophe = Text.find('\'');
+    const int p = static_cast<int>(apostrophe) + 1;
+    const std::string first = Text.substr(0, apostrophe), rest = Text.substr(apostrophe);
+    const int start = StartPos, oldEnd = EndPos;
+    const std::string savedAfter = Around().After;
+    Around().After.clear();
+    EndPos = start + p - 1;
+    Reanalyse(first);
+    if (Owner && Index() >= 0)
+        AppendToken(rest, "", oldEnd, start + p - 1, savedAfter);
+    else
+        Around().After = savedAfter;
+}
+
+bool TWypSlowoPl::RetryWithoutYo() {
+    if (SourceLanguage != 6) return false;
+    static const std::string yo = "ë"_cp, bigYo = "Ë"_cp;
+    if (Text.find(yo[0]) == std::string::npos && Text.find(bigYo[0]) == std::string::npos) return false;
+    const std::string asWritten = Text;
+    std::string plain = Text;
+    for (char& c : plain) {
+        if (c == yo[0]) c = 'e';
+        if (c == bigYo[0]) c = 'E';
+    }
+    Text = plain;
+    if (!LookUpWord()) Text = asWritten;
+    return true;
+}
+
+void TWypSlowoPl::CutTrailingDigits() {
+    if (Meanings.Count() > 0 || Text.size() <= 2 || !IsDigitChar(static_cast<unsigned char>(Text.back())))
+        return;
+    Text.pop_back();
+    if (!Text.empty() && IsDigitChar(static_cast<unsigned char>(Text.back()))) Text.pop_back();
+    if (!LookUpWord() && Meanings.Count() == 0) ResetText(preparedText_);
+}
+
+} // namespace pramik2

@@ -1,0 +1,121 @@
+// The word, word list and phrase group of the Russian-Polish pair.
+//
+// TWypSlowoPl fills the language slots of the word: token preparation (quotes
+// and punctuation peeled off, numbers, Latin-script Russian, addresses,
+// splits at "/", "-" and apostrophes), the dictionary look-up cascade over
+// the engine's user dictionary, surface-form dictionary, word-form index and
+// main dictionary, the extra participle and verbal-noun readings of a Polish
+// source and the ordering of the meanings.
+//
+// TWypSlowaPl and TWypGrupaPl are the pair's list and group; the list makes
+// its words and groups of the pair's classes.
+#pragma once
+
+#include "dictionary/untZnajdzOpcje.h"
+#include "engine/untTransWypSlowa.h"
+#include "engine/untTransWypSlowo.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace pramik2 {
+
+class TTransSlownikGlowny;
+class TTransSlownikSlowo;
+class TPrzedPo;
+
+// One row of the participle table: a form ending, what replaces it to give
+// the form the word-form index holds, that form's index code and the
+// category the reading gets.
+struct TWierszImieslowu {
+    std::string_view Ending;
+    std::string_view Replacement;
+    int IndexCode;
+    int Category;
+};
+
+// The rows in the order they are tried.
+const std::vector<TWierszImieslowu>& ParticipleTable();
+
+class TWypSlowoPl : public TCustomWypSlowo {
+  public:
+    explicit TWypSlowoPl(TCustomWypSlowa* owner = nullptr);
+
+    // The pronoun dropped before this word (kept for the output).
+    std::string DroppedPronoun;
+
+    void PrepareToken() override;
+    bool LookUp(std::string_view text, bool relaxed, bool lookUpOnly) override;
+    void OrderMeanings() override;
+    void ResetText(std::string_view text) override;
+
+    // Readings of a Polish participle or verbal-noun form through the form
+    // that the word-form index holds for it.
+    void AddParticipleReadings();
+    // relaxed: the capitalisation and accent options of the settings (the
+    // word's SentenceStart lets the first letter differ); retry adds the
+    // analysis of forms the index lacks. Otherwise the text unchanged.
+    TZnajdzOpcje SearchOptions(std::string_view text, bool relaxed, bool retry) const;
+    // Text becomes the headword found; the case flags tell how the searched
+    // text differed from it.
+    void NoteFoundCase(const TZnajdzOpcje& found);
+
+  private:
+    TPrzedPo& Around();
+    void Reanalyse(std::string_view text);
+    void AppendToken(std::string_view text, std::string_view before, int end, int start,
+                     std::string_view after);
+    void MarkFromHereOn(int flag);
+    void SplitAtSlash();
+    void SplitAtHyphen();
+    void SplitAtApostrophe();
+    bool RetryWithoutYo();
+    void CutTrailingDigits();
+    // Adds a meaning from an entry of a dictionary of the given kind.
+    TZnaczenie& AddMeaning(int kind, int entryIndex, const TTransSlownikSlowo& entry, std::string_view lemma,
+                           int category, int wordClass, int priority, const TZnajdzOpcje& found);
+    void LookUpUser(std::string_view text, bool relaxed, bool& asWritten);
+    void LookUpSurface(std::string_view text, bool relaxed, bool& asWritten);
+    void LookUpIndex(std::string_view text, bool relaxed, bool& asWritten);
+    void LookUpMain(std::string_view text, bool relaxed);
+    void LookUpFirstName(bool lookUpOnly);
+    void SortMeanings();
+
+    // The text after the quotes and the Russian compound prepositions were
+    // dealt with: what a failed digit retry goes back to.
+    std::string preparedText_;
+    // Set by a relaxed look-up until its first meaning has noted the case.
+    bool casePending_ = false;
+    std::string searched_;
+};
+
+class TWypGrupaPl : public TCustomWypGrupa {
+  public:
+    explicit TWypGrupaPl(TCustomWypSlowa* owner = nullptr) : TCustomWypGrupa(owner) {}
+    int Value1 = 0;
+    int Value2 = 0;
+    bool AfterPreposition() const override;
+    bool CanBeSubject() const override;
+};
+
+class TWypSlowaPl : public TCustomWypSlowa {
+  public:
+    explicit TWypSlowaPl(TCustomWypowiedzenie* utterance = nullptr);
+
+    TCustomWypSlowo* GetWord(int i) const override;
+    // No caller replaces a word or group; the list keeps its own.
+    void PutWord(int i, std::unique_ptr<TCustomWypSlowo> word) override;
+    TCustomWypGrupa* GetGroup(int g) const override;
+    void PutGroup(int g, std::unique_ptr<TCustomWypGrupa> group) override;
+    std::unique_ptr<TCustomWypSlowo> NewWord() override;
+    std::unique_ptr<TCustomWypGrupa> NewGroup() override;
+
+    TWypSlowoPl* Word(int i) const;
+    TWypGrupaPl* Group(int g) const;
+
+    mutable TWypSlowoPl* CurrentWord = nullptr;
+    mutable TWypGrupaPl* CurrentGroup = nullptr;
+};
+
+} // namespace pramik2

@@ -1,0 +1,380 @@
+// The look-up cascade of the pair's word and the ordering of its meanings.
+#include "dictionary/untSlowniki.h"
+#include "dictionary/untTransSlownikGlowny.h"
+#include "dictionary/untTransSlownikOdwolan.h"
+#include "engine/untTransWypSlowoPl.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+#include "morphology/untGramKody.h"
+#include "settings/untUstawienia.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace pramik2 {
+
+namespace {
+
+constexpr int kLowPriorityFeature = 2;
+
+bool InRange(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
+
+bool IsNounCategory(int c) {
+    return InRange(c, 1, 64) || InRange(c, 68, 75);
+}
+
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// Searches a main-format dictionary; on a hit the entry is the dictionary's
+// scratch entry, valid until its next search.
+TTransSlownikSlowo* FindEntry(TTransSlownikGlowny* d, TZnajdzOpcje& r, int& index) {
+    if (!d || !d->Lines || !d->Find(r)) return nullptr;
+    index = r.Index;
+    return &d->GetEntry(index);
+}
+
+std::string FirstCode(const TTransSlownikSlowo& e) {
+    const TTransSlownikPodrekord* sub = e.SubRecords.GetItem(0);
+    return sub ? sub->Code : std::string();
+}
+
+std::vector<TOdwolanie> CopyReferences(const TTransSlownikOdwolan& index) {
+    std::vector<TOdwolanie> out;
+    for (const auto& r : index.References.Items) out.push_back(*r);
+    return out;
+}
+
+std::vector<TOdwolanie> FormReferences(std::string_view text) {
+    TTransSlownikOdwolan* index = Dictionaries().EngineFormIndex.get();
+    if (!index || !index->Lines) return {};
+    int position = 0;
+    if (!index->FindFormReferences(text, position)) return {};
+    return CopyReferences(*index);
+}
+
+} // namespace
+
+TZnajdzOpcje TWypSlowoPl::SearchOptions(std::string_view text, bool relaxed, bool retry) const {
+    TZnajdzOpcje r;
+    if (!relaxed) {
+        InitSearchOptions(text, false, r);
+        return r;
+    }
+    const TTransUstawienia& s = Settings();
+    std::uint16_t options = 0x0300;
+    if (s.BezAkcentowDuze) options |= 0x0001;
+    if (s.BezAkcentow) options |= 0x0002;
+    if (s.DeuSS) options |= 0x0004;
+    if (s.DeuZapisDwiemaLiterami) options |= 0x0008;
+    options |= 0x0060;
+    if (s.TekstArchaiczny) options |= 0x0090;
+    FillSearchOptions(text, SentenceStart, s.TlumaczZWielkiej, s.TlumaczWielkimi, options, retry, retry,
+                      false, r);
+    return r;
+}
+
+void TWypSlowoPl::NoteFoundCase(const TZnajdzOpcje& found) {
+    const std::string headword = found.Text;
+    const std::string searched = searched_;
+    if (!headword.empty()) Text = headword;
+    if (searched.empty() || searched == headword) return;
+    if (LowerCase1250(searched) == searched) return;
+    const int S = SourceLanguage;
+    auto same = [&](const std::string& form) {
+        return form == searched || FoldAccents(form, S, false) == FoldAccents(searched, S, false);
+    };
+    if (same(CapitalizeWord(headword, false)))
+        CapitalisedSource = true;
+    else if (same(CapitalizeEachWord(headword, false)))
+        EachWordCapitalised = true;
+    else if (same(UpperCase1250(headword)))
+        AllCapsSource = true;
+    else if (StartsUpper(searched))
+        EachWordCapitalised = true;
+}
+
+TZnaczenie& TWypSlowoPl::AddMeaning(int kind, int entryIndex, const TTransSlownikSlowo& entry,
+                                    std::string_view lemma, int category, int wordClass, int priority,
+                                    const TZnajdzOpcje& found) {
+    if (casePending_) {
+        casePending_ = false;
+        NoteFoundCase(found);
+    }
+    TZnaczenie& m = Meanings.Item(Meanings.Add());
+    m.DictionaryKind = static_cast<unsigned char>(kind);
+    m.EntryIndex = entryIndex;
+    m.Entry.Assign(entry);
+    m.Lemma = std::string(lemma);
+    m.Category = category;
+    m.WordClass = static_cast<unsigned char>(wordClass);
+    m.Priority = priority;
+    return m;
+}
+
+void TWypSlowoPl::LookUpUser(std::string_view text, bool relaxed, bool& asWritten) {
+    const int S = SourceLanguage;
+    TZnajdzOpcje r = SearchOptions(text, relaxed, false);
+    int index = -1;
+    TTransSlownikSlowo* e = FindEntry(Dictionaries().EngineUserDictionary.get(), r, index);
+    if (!e || e->SubRecords.Count() == 0) return;
+    const std::string code = FirstCode(*e);
+    const bool inflects = e->SubRecords.GetItem(0)->UserInfo.Formy;
+    TZnaczenie& m = AddMeaning(kKindUser, index, *e, r.Text, TypeOfCode(code, S, false, false),
+                               WordClassOfCode(code, S, false, false), kPriorityTop, r);
+    asWritten = true;
+    if (!inflects) return;
+    for (const TOdwolanie& ref : FormReferences(text)) {
+        if (!SameWordFolded(ref.Lemma, text, S, false, S == 6)) continue;
+        m.Category = ref.Code1;
+        m.SecondCategory = ref.Code2;
+        break;
+    }
+}
+
+void TWypSlowoPl::LookUpSurface(std::string_view text, bool relaxed, bool& asWritten) {
+    const int S = SourceLanguage;
+    TZnajdzOpcje r = SearchOptions(text, relaxed, false);
+    int index = -1;
+    TTransSlownikSlowo* e = FindEntry(Dictionaries().FormDictionary.get(), r, index);
+    if (!e || e->SubRecords.Count() == 0) return;
+    TTransSlownikSlowo entry(*e);
+    const std::vector<TOdwolanie> refs = FormReferences(text);
+    int category, wordClass;
+    if (!refs.empty()) {
+        category = refs.front().Code1;
+        wordClass = WordClassOfNumber(category, S);
+    } else {
+        const std::string code = FirstCode(entry);
+        category = TypeOfCode(code, S, false, false);
+        wordClass = WordClassOfCode(code, S, false, false);
+    }
+    AddMeaning(kKindSurfaceForms, index, entry, r.Text, category, wordClass, kPriorityNeutral, r);
+    asWritten = true;
+}
+
+void TWypSlowoPl::LookUpIndex(std::string_view text, bool relaxed, bool& asWritten) {
+    const int S = SourceLanguage;
+    TSlowniki& d = Dictionaries();
+    TTransSlownikOdwolan* index = d.EngineFormIndex.get();
+    if (!index || !index->Lines) return;
+    const bool retry = relaxed && Meanings.Count() == 0;
+    TZnajdzOpcje r = SearchOptions(text, relaxed, retry);
+    index->FindReferences(r);
+    const std::vector<TOdwolanie> refs = CopyReferences(*index);
+    const int before = Meanings.Count();
+    for (const TOdwolanie& ref : refs) {
+        const std::string& lemma = ref.Lemma;
+        const int c1 = ref.Code1, c2 = ref.Code2;
+        if (SameWordFolded(lemma, text, S, false, S == 6)) asWritten = true;
+
+        TZnajdzOpcje exact;
+        InitSearchOptions(lemma, false, exact);
+        int position = -1;
+        if (TTransSlownikSlowo* e = FindEntry(d.EngineUserDictionary.get(), exact, position)) {
+            for (int k = 0; k < e->SubRecords.Count(); ++k) {
+                const TTransSlownikPodrekord* sub = e->SubRecords.GetItem(k);
+                if (!sub->UserInfo.Formy) continue;
+                if (!(WordClassSetOfNumber(c1, S) &
+                      WordClassBit(WordClassOfCode(sub->Code, S, false, false))))
+                    continue;
+                TZnaczenie& m =
+                    AddMeaning(kKindUser, position, *e, lemma, c1, WordClassOfNumber(c1, S), ref.Priority, r);
+                m.SecondCategory = c2;
+                break;
+            }
+        }
+
+        TZnajdzOpcje plain;
+        InitSearchOptions(lemma, false, plain);
+        TTransSlownikSlowo* e = FindEntry(d.EngineMainDictionary.get(), plain, position);
+        if (e && e->SubRecords.Count() > 0 && (relaxed || !e->Categories.Has(kLowPriorityFeature))) {
+            const std::string code = FirstCode(*e);
+            if (plain.GuessKinds != 0 && code == "90") break;
+            AddMeaning(kKindMain, position, *e, lemma, c1, WordClassOfNumber(c1, S),
+                       code == "888" ? kPriorityDemoted : ref.Priority, r);
+        } else {
+            TZnajdzOpcje surface;
+            InitSearchOptions(lemma, false, surface);
+            TTransSlownikSlowo* f = FindEntry(d.FormDictionary.get(), surface, position);
+            if (f && f->SubRecords.Count() > 0)
+                AddMeaning(kKindSurfaceForms, position, *f, lemma, c1, WordClassOfNumber(c1, S), ref.Priority,
+                           r);
+        }
+    }
+    if (Meanings.Count() > before) TakeFoundEntry(r);
+}
+
+void TWypSlowoPl::LookUpMain(std::string_view text, bool relaxed) {
+    const int S = SourceLanguage;
+    TZnajdzOpcje r = SearchOptions(text, relaxed, false);
+    int index = -1;
+    TTransSlownikSlowo* e = FindEntry(Dictionaries().EngineMainDictionary.get(), r, index);
+    if (!e || e->SubRecords.Count() == 0) return;
+    if (!relaxed && e->Categories.Has(kLowPriorityFeature)) return;
+    const std::string code = FirstCode(*e);
+    AddMeaning(kKindMain, index, *e, r.Text, TypeOfCode(code, S, false, false),
+               WordClassOfCode(code, S, false, false), kPriorityDemoted, r);
+}
+
+void TWypSlowoPl::LookUpFirstName(bool relaxed) {
+    if (Meanings.Count() == 0) return;
+    TZnaczenie& first = Meanings.Item(0);
+    if (!SentenceStart && !first.Entry.Categories.Has(kLowPriorityFeature)) return;
+    const TCechySlowa& f = first.Entry.Categories;
+    if (!f.Has(wf::FirstName) && !f.Has(wf::MaleFirstName) && !f.Has(wf::FemaleFirstName)) return;
+    const std::string text = Text;
+    const int style = DetectCaseStyle(text);
+    if (style != kCaseAllUpper && style != kCaseFirstUpper) return;
+    first.Priority = kPriorityDemoted;
+    const std::string lower = style == kCaseAllUpper ? LowerCase1250(text) : LowerFirstChar(text);
+    const int before = Meanings.Count();
+    LookUp(lower, relaxed, true);
+    Text = Meanings.Count() > before ? LowerCase1250(text) : text;
+}
+
+bool TWypSlowoPl::LookUp(std::string_view textIn, bool relaxed, bool lookUpOnly) {
+    const std::string text(textIn); // may be our own Text, which the look-up changes
+    casePending_ = relaxed;
+    searched_ = text;
+    bool asWritten = false;
+    LookUpUser(text, relaxed, asWritten);
+    const int afterUser = Meanings.Count();
+    LookUpSurface(text, relaxed, asWritten);
+    if (Meanings.Count() == afterUser) LookUpIndex(text, relaxed, asWritten);
+    if (Meanings.Count() == 0 || !asWritten) LookUpMain(text, relaxed);
+    casePending_ = false;
+    if (SourceLanguage == 6 && !lookUpOnly) LookUpFirstName(relaxed);
+    if (Meanings.Count() > 0 && !lookUpOnly) {
+        AddParticipleReadings();
+        OrderMeanings();
+        ReadMeaningsGrammar();
+    }
+    return Meanings.Count() > 0;
+}
+
+void TWypSlowoPl::AddParticipleReadings() {
+    if (SourceLanguage != 0) return;
+    const int S = SourceLanguage;
+    for (const TWierszImieslowu& row : ParticipleTable()) {
+        if (!EndsWith(Text, row.Ending) || Text.size() == row.Ending.size()) continue;
+        bool has = false;
+        for (int i = 0; i < Meanings.Count() && !has; ++i) has = Meanings.Item(i).Category == row.Category;
+        if (has) return;
+        const std::string changed =
+            Text.substr(0, Text.size() - row.Ending.size()) + std::string(row.Replacement);
+        for (const TOdwolanie& ref : FormReferences(changed)) {
+            if (ref.Code1 != row.IndexCode) continue;
+            TZnajdzOpcje exact;
+            InitSearchOptions(ref.Lemma, false, exact);
+            int position = -1;
+            TTransSlownikSlowo* e = FindEntry(Dictionaries().EngineMainDictionary.get(), exact, position);
+            if (!e || exact.Text != ref.Lemma) continue;
+            AddMeaning(kKindMain, position, *e, ref.Lemma, row.Category, WordClassOfNumber(row.Category, S),
+                       ref.Priority, exact);
+        }
+        return;
+    }
+}
+
+// ---- ordering ----
+
+void TWypSlowoPl::SortMeanings() {
+    const int S = SourceLanguage;
+    auto user = [&](int i) { return Meanings.Item(i).IsFromUserDictionary(); };
+    auto priority = [&](int i) { return Meanings.Item(i).Priority; };
+    auto category = [&](int i) { return Meanings.Item(i).Category; };
+    auto lemmaIsText = [&](int i) { return SameWordFolded(Meanings.Item(i).Lemma, Text, S, false, S == 6); };
+    const std::string folded = S == 6 ? FoldAccents(Text, S, false) : Text;
+    static const char* const ikEndings[] = {"iki", "yki", "ike", "yke", "iku", "yku"};
+    const bool ikText = std::any_of(std::begin(ikEndings), std::end(ikEndings),
+                                    [&](const char* e) { return EndsWith(folded, e); });
+    auto lemmaEnds = [&](int i, std::initializer_list<const char*> ends) {
+        const std::string l = S == 6 ? FoldAccents(Meanings.Item(i).Lemma, S, false) : Meanings.Item(i).Lemma;
+        return std::any_of(ends.begin(), ends.end(), [&](const char* e) { return EndsWith(l, e); });
+    };
+    auto isAdjective = [](int c) { return InRange(c, 77, 99); };
+    auto isRussianVerbal = [](int c) {
+        return InRange(c, 151, 180) || InRange(c, 191, 207) || InRange(c, 221, 237);
+    };
+
+    using TSwap = std::function<bool(int, int)>;
+    const std::vector<TSwap> rules = {
+        [&](int a, int b) { return !user(a) && (user(b) || priority(b) > priority(a)); },
+        [&](int a, int b) {
+            return priority(a) == priority(b) && !user(a) && !lemmaIsText(a) && lemmaIsText(b);
+        },
+        [&](int a, int b) {
+            if (S != 0 || priority(a) != priority(b)) return false;
+            return (InRange(category(a), 181, 189) && IsNounCategory(category(b))) ||
+                   (InRange(category(a), 150, 170) && isAdjective(category(b)));
+        },
+        [&](int a, int b) {
+            if (S != 6 || priority(a) != priority(b) || user(a) || user(b)) return false;
+            if (isRussianVerbal(category(a)) && isAdjective(category(b))) return true;
+            return ikText && lemmaEnds(a, {"ik", "yk"}) && lemmaEnds(b, {"ika", "yka"});
+        },
+    };
+    for (const TSwap& mustSwap : rules) {
+        // Adjacent swaps until nothing moves keep equal neighbours in order.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (int i = 0; i + 1 < Meanings.Count(); ++i)
+                if (mustSwap(i, i + 1)) {
+                    Meanings.Move(i + 1, i);
+                    moved = true;
+                }
+        }
+    }
+}
+
+void TWypSlowoPl::OrderMeanings() {
+    const int S = SourceLanguage, T = TargetLanguage;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        TZnaczenie& m = Meanings.Item(i);
+        m.Entry.RemoveExcludedSenses();
+        m.Entry.RemoveSpecialCodes(S);
+        m.Entry.FillMissingCodes(S, T);
+        const std::string code = FirstCode(m.Entry);
+        if (code.rfind("77", 0) == 0 || (code.empty() && Text.find(' ') != std::string::npos)) {
+            m.WordClass = kClassPhrase;
+            m.Category = DefaultTypeOfWordClass(kClassPhrase, S, false);
+        }
+    }
+    if (Meanings.Count() >= 2) SortMeanings();
+
+    for (int moves = 0; moves < Meanings.Count(); ++moves) {
+        if (!Meanings.Item(0).IsFromUserDictionary() || FitsProfile(0)) break;
+        Meanings.Move(0, Meanings.Count());
+    }
+
+    static const ByteSet plural{8, 11, 12, 40, 41, 42, 43, 49, 55, 56, 57, 185, 186, 187, 188};
+    bool allPlural = true, anyOther = false;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        const TZnaczenie& m = Meanings.Item(i);
+        if (m.IsFromUserDictionary()) continue;
+        anyOther = true;
+        if (m.Category < 0 || m.Category > 255 || !plural.Has(static_cast<unsigned char>(m.Category)))
+            allPlural = false;
+    }
+    if (anyOther && allPlural) {
+        for (int j = 0; j < Meanings.Count(); ++j) {
+            const TZnaczenie& m = Meanings.Item(j);
+            if (m.IsFromUserDictionary() || m.Entry.SubRecords.Count() == 0) continue;
+            if (!InAngleList(FirstCode(m.Entry), "<47><48><49><%47><%48><%49>", false, false)) continue;
+            int to = j;
+            while (to > 0 && !Meanings.Item(to - 1).IsFromUserDictionary() &&
+                   Meanings.Item(to - 1).Priority == m.Priority)
+                --to;
+            if (to < j) Meanings.Move(j, to);
+            break;
+        }
+    }
+
+    for (int i = 0; i < Meanings.Count(); ++i) Flags |= Meanings.Item(i).Entry.Categories;
+}
+
+} // namespace pramik2
