@@ -1,0 +1,308 @@
+#include "engine/untTransWypSlowoPl.h"
+
+#include "EngineTestSupport.h"
+#include "dictionary/DictIndexTestSupport.h"
+#include "dictionary/untTransSlownikOdwolan.h"
+#include "foundation/Cp1250Lit.h"
+#include "morphology/untGramKody.h"
+
+#include <gtest/gtest.h>
+
+using namespace pramik2;
+using namespace pramik2::literals;
+using pramik2::test::FillKeyed;
+using pramik2::test::FillLines;
+using pramik2::test::IndexLine;
+
+namespace {
+
+// Small coded dictionaries bound to the engine-side objects of a direction.
+class PlWordTest : public testing::Test {
+  protected:
+    void Start(int mode) {
+        InitUtils();
+        InitStaleApp();
+        test::StartEngine(mode);
+        CreateLineCodec();
+        ConfigureDictionaryCharSets();
+        SetMainFormatCharSets(*Dictionaries().EngineUserDictionary, true);
+    }
+    void SetUp() override { Start(2); } // Polish source
+    void TearDown() override { FreeLineCodec(); }
+
+    void Main(std::vector<std::string> lines) { Bind(*Dictionaries().EngineMainDictionary, main_, lines); }
+    void User(std::vector<std::string> lines) { Bind(*Dictionaries().EngineUserDictionary, user_, lines); }
+    void Index(std::vector<std::string> lines) {
+        TTransSlownikOdwolan& d = *Dictionaries().EngineFormIndex;
+        FillKeyed(index_, std::move(lines), d);
+        d.BindLines(&index_);
+    }
+    // Tokens of a text split at blanks, each added to the list as the
+    // splitter would add it.
+    void Tokens(std::string_view text) {
+        int pos = 1;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            std::size_t j = text.find(' ', i);
+            if (j == std::string_view::npos) j = text.size();
+            const std::string token(text.substr(i, j - i));
+            list_.AddToken(token, "", TCechySlowa{}, pos + static_cast<int>(token.size()), pos, i == 0,
+                           std::u16string_view{}, j < text.size() ? " " : "");
+            pos += static_cast<int>(token.size()) + 1;
+            i = j + 1;
+        }
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> r;
+        for (int i = 0; i < list_.Count(); ++i) r.push_back(list_.Word(i)->Text);
+        return r;
+    }
+
+    TWypSlowaPl list_;
+
+  private:
+    static void Bind(TTransSlownikGlowny& d, TLinieSlownika& lines, std::vector<std::string> plain) {
+        FillLines(lines, std::move(plain), d);
+        d.BindLines(&lines);
+    }
+    TLinieSlownika main_, user_, index_;
+};
+
+TEST_F(PlWordTest, TokensAreSplitAndPeeled) {
+    Main({"kot _##1 koska", "pies _##1 pes", "dom _##1 dom"});
+    const struct {
+        const char* text;
+        std::vector<std::string> words;
+        std::vector<std::string> afters;
+    } cases[] = {
+        {"\"kot\"", {"kot"}, {"\""}},
+        {"kot.", {"kot"}, {"."}},
+        {"kot. dom", {"kot", "dom"}, {". ", ""}},
+        {"abc/dom", {"abc", "dom"}, {"/", ""}},
+        {"abc/", {"abc"}, {"/"}},
+        {"abc-dom", {"abc", "dom"}, {"-", ""}},
+        {"-kot", {"-", "kot"}, {"", ""}},
+        {"((kot", {"kot"}, {""}},
+        {"kot'", {"kot"}, {"'"}},
+        {"ko-t", {"kot"}, {""}},
+    };
+    for (const auto& c : cases) {
+        list_.Clear();
+        Tokens(c.text);
+        EXPECT_EQ(Texts(), c.words) << c.text;
+        for (int i = 0; i < list_.Count() && i < static_cast<int>(c.afters.size()); ++i)
+            EXPECT_EQ(list_.BeforeAfter(i).After, c.afters[static_cast<std::size_t>(i)])
+                << c.text << " " << i;
+    }
+}
+
+TEST_F(PlWordTest, QuotesMoveIntoTheTextAroundAndPositionsFollow) {
+    Main({"kot _##1 koska"});
+    list_.AddToken("dom", "", TCechySlowa{}, 4, 1, true, std::u16string_view{}, " ");
+    list_.AddToken("\"kot\"", "", TCechySlowa{}, 10, 5, false, std::u16string_view{}, " ");
+    TWypSlowoPl& w = *list_.Word(1);
+    EXPECT_EQ(w.Text, "kot");
+    EXPECT_EQ(list_.BeforeAfter(1).Before, "\"");
+    EXPECT_EQ(list_.BeforeAfter(1).After, "\" ");
+    EXPECT_EQ(w.StartPos, 6);
+    EXPECT_EQ(w.EndPos, 9);
+    EXPECT_EQ(w.Meanings.Count(), 1);
+}
+
+TEST_F(PlWordTest, SlashSplitGivesTheLaterPartTheWholeEnd) {
+    list_.AddToken("abc/xyz", "", TCechySlowa{}, 8, 1, true, std::u16string_view{}, " ");
+    ASSERT_EQ(list_.Count(), 2);
+    EXPECT_EQ(list_.Word(0)->EndPos, 4);
+    EXPECT_EQ(list_.Word(1)->StartPos, 5);
+    EXPECT_EQ(list_.Word(1)->EndPos, 8);
+    EXPECT_TRUE(list_.Word(1)->HasFlag(wf::LaterPart));
+    EXPECT_EQ(list_.BeforeAfter(1).After, " ");
+}
+
+TEST_F(PlWordTest, UnknownWordsEndAsNounsAndTrailingDigitsAreRetried) {
+    Main({"kot _##1 koska"});
+    const struct {
+        const char* text;
+        const char* result;
+        int meanings;
+    } cases[] = {{"kot12", "kot", 1}, {"xyz12", "xyz12", 0}, {"xyz", "xyz", 0}};
+    for (const auto& c : cases) {
+        list_.Clear();
+        Tokens(c.text);
+        TWypSlowoPl& w = *list_.Word(0);
+        EXPECT_EQ(w.Text, c.result) << c.text;
+        EXPECT_EQ(w.Meanings.Count(), c.meanings) << c.text;
+        if (c.meanings == 0) {
+            EXPECT_TRUE(w.NotFound) << c.text;
+            EXPECT_EQ(w.Category, 1) << c.text;
+        }
+    }
+}
+
+TEST_F(PlWordTest, LookUpCascadeSetsKindPriorityAndCategory) {
+    const std::string code = DefaultCodeOfWordClass(kClassNoun, 0);
+    const int nounCategory = TypeOfCode(code, 0, false, false);
+    Main({"kot _##" + code + " koska", "dom _##" + code + " dom"});
+    User({"kot _##" + code + " (PODSUINFO cm:0 kwal:" + code + " formy:0 kwalodm: ) kisa"});
+    Index({IndexLine("koty", 7, "kot"), IndexLine("kot", 3, "kot")});
+    const struct {
+        const char* text;
+        std::vector<int> kinds;
+        std::vector<int> priorities;
+        std::vector<int> categories;
+    } cases[] = {
+        // the user dictionary's reading comes first with the top priority
+        {"kot", {kKindUser, kKindMain}, {100, 50}, {nounCategory, 3}},
+        // a form known only through the index takes the reference's code
+        {"koty", {kKindMain}, {50}, {7}},
+        // a headword the index does not know comes straight from the main dictionary
+        {"dom", {kKindMain}, {0}, {nounCategory}},
+    };
+    // A profile of the general qualifier, which user senses carry.
+    Settings().Profiles.Clear();
+    Settings().Profiles.GetItem(Settings().Profiles.Add("ogolny", 0))->Wybrany = true;
+    for (const auto& c : cases) {
+        TWypSlowoPl w;
+        w.Text = c.text;
+        ASSERT_TRUE(w.LookUp(c.text, false, false)) << c.text;
+        std::vector<int> kinds, priorities, categories;
+        for (int i = 0; i < w.Meanings.Count(); ++i) {
+            kinds.push_back(w.Meanings.Item(i).DictionaryKind);
+            priorities.push_back(w.Meanings.Item(i).Priority);
+            categories.push_back(w.Meanings.Item(i).Category);
+        }
+        EXPECT_EQ(kinds, c.kinds) << c.text;
+        EXPECT_EQ(priorities, c.priorities) << c.text;
+        EXPECT_EQ(categories, c.categories) << c.text;
+    }
+}
+
+TEST_F(PlWordTest, UserReadingOutsideTheProfileGoesLast) {
+    Main({"kot _##1 koska"});
+    User({"kot _##1 (PODSUINFO cm:0 kwal:1 formy:0 kwalodm: ) kisa"});
+    Index({IndexLine("kot", 3, "kot")});
+    Settings().Profiles.Clear();
+    Settings().Profiles.GetItem(Settings().Profiles.Add("technika", 7))->Wybrany = true;
+    TWypSlowoPl w;
+    w.Text = "kot";
+    ASSERT_TRUE(w.LookUp("kot", false, false));
+    ASSERT_EQ(w.Meanings.Count(), 2);
+    EXPECT_EQ(w.Meanings.Item(0).DictionaryKind, kKindMain);
+    EXPECT_EQ(w.Meanings.Item(1).DictionaryKind, kKindUser);
+}
+
+TEST_F(PlWordTest, RelaxedLookUpNotesHowTheCaseDiffered) {
+    Main({"kot _##1 koska"});
+    Index({IndexLine("kot", 3, "kot")});
+    TWypSlowoPl w;
+    w.SentenceStart = true;
+    w.Text = "Kot";
+    EXPECT_FALSE(w.LookUp("Kot", false, false));
+    ASSERT_TRUE(w.LookUp("Kot", true, false));
+    EXPECT_EQ(w.Text, "kot");
+    EXPECT_TRUE(w.CapitalisedSource);
+}
+
+TEST_F(PlWordTest, ActiveParticipleFormGetsItsReading) {
+    Main({"czytać _##1 citat"_cp, "czytający _##1 citaus"_cp});
+    Index({IndexLine("czytającego"_cp, 85, "czytający"_cp), IndexLine("czytając"_cp, 142, "czytać"_cp)});
+    TWypSlowoPl w;
+    w.Text = "czytającego"_cp;
+    ASSERT_TRUE(w.LookUp(w.Text, false, false));
+    int found = -1;
+    for (int i = 0; i < w.Meanings.Count(); ++i)
+        if (w.Meanings.Item(i).Category == 164) found = i;
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(w.Meanings.Item(found).Lemma, "czytać"_cp.str());
+    EXPECT_EQ(w.Meanings.Item(found).DictionaryKind, kKindMain);
+}
+
+TEST_F(PlWordTest, ParticipleTableHasEveryRowInOrder) {
+    const auto& t = ParticipleTable();
+    ASSERT_EQ(t.size(), 34u);
+    EXPECT_EQ(t.front().Category, 161);
+    EXPECT_EQ(t[10].Ending, "na");
+    EXPECT_EQ(t[11].Ending, "ta");
+    EXPECT_EQ(t[11].Category, 152);
+    EXPECT_EQ(t[27].Category, 160);
+    EXPECT_EQ(t.back().Ending, "iach");
+    EXPECT_EQ(t.back().Category, 188);
+}
+
+TEST_F(PlWordTest, OrderMeaningsSortsStably) {
+    struct M {
+        int priority;
+        int category;
+        const char* lemma;
+    };
+    const struct {
+        std::vector<M> in;
+        std::vector<std::string> out;
+    } cases[] = {
+        {{{0, 1, "a"}, {50, 1, "b"}, {100, 1, "c"}}, {"c", "b", "a"}},
+        {{{50, 181, "v"}, {50, 1, "n"}}, {"n", "v"}},
+        {{{50, 150, "p"}, {50, 80, "j"}}, {"j", "p"}},
+        {{{50, 1, "x"}, {50, 1, "tekst"}, {50, 1, "y"}}, {"tekst", "x", "y"}},
+    };
+    for (const auto& c : cases) {
+        TWypSlowoPl w;
+        w.Text = "tekst";
+        for (const M& m : c.in) {
+            TZnaczenie& z = w.Meanings.Item(w.Meanings.Add());
+            z.DictionaryKind = kKindMain;
+            z.Priority = m.priority;
+            z.Category = m.category;
+            z.Lemma = m.lemma;
+            z.Entry.SubRecords.AddParsed("1", "", *Dictionaries().EngineMainDictionary);
+        }
+        w.OrderMeanings();
+        std::vector<std::string> out;
+        for (int i = 0; i < w.Meanings.Count(); ++i) out.push_back(w.Meanings.Item(i).Lemma);
+        EXPECT_EQ(out, c.out);
+    }
+}
+
+TEST_F(PlWordTest, RussianTokens) {
+    Start(1);
+    Main({"iz-za _##1 zza", "kot _##1 kot"});
+    {
+        TWypSlowoPl w;
+        w.SetTextAndAnalyse("iz za");
+        EXPECT_EQ(w.Text, "iz-za");
+        EXPECT_EQ(w.Meanings.Count(), 1);
+    }
+    {
+        list_.Clear();
+        list_.AddToken("kot", "", TCechySlowa{}, 4, 1, false, u"kot", "");
+        TWypSlowoPl& w = *list_.Word(0);
+        for (int f : {73, 74, 75, 221}) EXPECT_TRUE(w.HasFlag(f)) << f;
+        EXPECT_EQ(w.Meanings.Count(), 0);
+    }
+    {
+        list_.Clear();
+        Tokens("80-h");
+        ASSERT_EQ(list_.Count(), 1);
+        TWypSlowoPl& w = *list_.Word(0);
+        EXPECT_EQ(w.Text, "80");
+        EXPECT_EQ(w.FoundAfter, (std::vector<std::string>{"-ych"}));
+        EXPECT_TRUE(w.HasFlag(wf::Ordinal));
+    }
+}
+
+TEST(PlWordList, DefaultsAndGroups) {
+    test::StartEngine(2);
+    TWypSlowaPl list;
+    TCustomWypSlowo* d = list.GetWord(list.Count());
+    ASSERT_NE(dynamic_cast<TWypSlowoPl*>(d), nullptr);
+    EXPECT_TRUE(d->Text.empty());
+    EXPECT_EQ(d->Group(), list.DefaultGroup());
+    EXPECT_NE(dynamic_cast<TWypGrupaPl*>(list.DefaultGroup()), nullptr);
+
+    TWypGrupaPl g(&list);
+    for (const auto& [type, subject] : {std::pair{15, true}, {11, false}, {6, true}, {7, false}}) {
+        g.GroupType = static_cast<unsigned char>(type);
+        EXPECT_EQ(g.CanBeSubject(), subject) << type;
+    }
+}
+
+} // namespace
