@@ -49,6 +49,11 @@ class TWypSlowoPl : public TCustomWypSlowo {
     bool LookUp(std::string_view text, bool relaxed, bool lookUpOnly) override;
     void OrderMeanings() override;
     void ResetText(std::string_view text) override;
+    // The sub-record of meaning i that fits the word's class and verb
+    // flags; -1 when none does.
+    int ChooseSubrecord(int i, bool strict, bool anyClass) override;
+    void PruneMeanings() override;
+    void BuildTranslations() override;
 
     // Readings of a Polish participle or verbal-noun form through the form
     // that the word-form index holds for it.
@@ -81,6 +86,8 @@ class TWypSlowoPl : public TCustomWypSlowo {
     void LookUpMain(std::string_view text, bool relaxed);
     void LookUpFirstName(bool lookUpOnly);
     void SortMeanings();
+    void AddSenseTranslations(int i, int subrecord, bool addRest, bool keepGoing);
+    void AdjustTranslationLines();
 
     // The text after the quotes and the Russian compound prepositions were
     // dealt with: what a failed digit retry goes back to.

@@ -1,0 +1,343 @@
+// Sub-record choice, pruning of the meanings and the translations of the
+// pair's word.
+#include "engine/untTransWypSlowoPl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+#include "morphology/untGramKody.h"
+#include "settings/untUstawienia.h"
+
+#include <algorithm>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr int kFlagNoMeanings = 51;
+constexpr int kFlagState = 132;
+constexpr int kFlagDropCopula = 218;
+constexpr int kFlagCopulaAsEst = 219;
+
+bool InModes(int mode, std::initializer_list<int> modes) {
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
+int Mode() {
+    return Settings().TrybPracy;
+}
+
+bool Interactive() {
+    return InModes(Mode(), {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12});
+}
+
+// The word part and the code part (from " *") of a translation line.
+std::string WordOfLine(const std::string& line) {
+    const std::size_t star = line.find(" *");
+    return star == std::string::npos ? line : line.substr(0, star);
+}
+
+std::string CodeOfLine(const std::string& line) {
+    const std::size_t star = line.find(" *");
+    return star == std::string::npos ? std::string() : line.substr(star + 2);
+}
+
+const std::string& ReflexiveLabels() {
+    static const std::string list = std::string("<*R><*r><*\x89><*") + "ř"_cp.str() + ">";
+    return list;
+}
+
+const std::string& FrequentPolish() {
+    static const std::string list =
+        "<i><na><ten><być><do><on><że><a><ja><ona><od><lub><mieć><ale><móc><gdy><już><tylko><inny><dzień><"
+        "oni><dla>"
+        "<ty><lecz><jeden><rzec><oko><chcieć><chwila><ręka><albo><powiedzieć><jeszcze><czas><taki><wiedzieć>"
+        "<praca><mój><twój><nasz><wasz><głowa><u><kto><rzecz><więc><widzieć><zobaczyć><osoba><rok><tu><tutaj>"
+        "<tam><dom><jednak><człowiek><ludzie><bo><dwa><teraz><musieć><myśleć><serce>"_cp.str();
+    return list;
+}
+
+const std::string& FrequentRussian() {
+    static const std::string list =
+        "<i><iz><v><vo><ne><na><â><byt'><čto><on><s><so><a><kak><ětot><ěto><ty><vy><k><ko><my><ona><no><po><"
+        "za>"
+        "<to><tot><ves'><vsë><u><iž><izo><svoj><tak><o><ob><obo><kotoryj><že><by><ot><oto><moč'><odin><dlâ>"
+        "<takoj><skazat'><vot><tol'ko><eşë><govorit'><naš><sebâ><sebe><znat'><god><ego><net><bol'šoj><do>"
+        "<kogda><uže><esli><drugoj><čtoby><ili><sam><vremâ><kakoj><idti><nu><novyj><samyj><čelovek><moj>"
+        "<lűdi><pervyj><ruka><kto><žizn'><videt'><pod><podo><nado><ni><očen'><bez><bezo><den'><dva><tri><pri>"
+        "<daže><hotet'><raz><vidat'><sejčas><teper'><tovariş><zdes'><li><dolžen><sovetskij><tam ><rabota>"
+        "<dumat'><glaz><strana><ved'><zemlâ><slovo><gde><pojti><každyj><sila><dat'><voda>"_cp.str();
+    return list;
+}
+
+} // namespace
+
+int TWypSlowoPl::ChooseSubrecord(int i, bool strict, bool anyClass) {
+    if (i < 0 || i >= Meanings.Count()) return -1;
+    const TTransSlownikPodrekordy& subs = Meanings.Item(i).Entry.SubRecords;
+    const int S = SourceLanguage;
+    TZbiorKlas classes = WordClassBit(AltWordClass != kClassNone ? AltWordClass : WordClass);
+    if (classes & WordClassBit(kClassAdjective)) classes |= WordClassBit(kClassNumeral);
+    const bool verb = (classes & WordClassBit(kClassVerb)) != 0;
+
+    auto first = [&](auto&& fits) {
+        for (int k = 0; k < subs.Count(); ++k)
+            if (fits(*subs.GetItem(k))) return k;
+        return -1;
+    };
+    auto label = [](const TTransSlownikPodrekord& s, std::string_view list) {
+        return !s.StarCode.empty() && InAngleList(s.StarCode, list, false, false);
+    };
+    auto plain = [&](const TTransSlownikPodrekord& s) {
+        return !s.Reflexive && !label(s, ReflexiveLabels()) && !label(s, "<*C><*T>");
+    };
+
+    int found = -1;
+    if (verb) {
+        const bool t = HasFlag(wf::Transitive), in = HasFlag(wf::Intransitive);
+        if (HasFlag(wf::ReflexiveAttachedSub))
+            found =
+                first([&](const TTransSlownikPodrekord& s) { return !s.Reflexive && label(s, "<*C><*T>"); });
+        else if (HasFlag(wf::Reflexive) || HasFlag(wf::ReflexiveAttached))
+            found = first(
+                [&](const TTransSlownikPodrekord& s) { return s.Reflexive || label(s, ReflexiveLabels()); });
+        else if (t && !in)
+            found = first([](const TTransSlownikPodrekord& s) { return s.StarCode == "*t"; });
+        else if (in && !t)
+            found = first([](const TTransSlownikPodrekord& s) { return s.StarCode == "*i"; });
+        else
+            found = first(plain);
+        if (found < 0 && strict) found = first(plain);
+    }
+    if (found < 0 && (anyClass || !verb))
+        found = first([&](const TTransSlownikPodrekord& s) {
+            return (classes & WordClassBit(WordClassOfCode(s.Code, S, false, true))) != 0 ||
+                   ((classes & WordClassBit(kClassAdjective)) && s.Code == "96");
+        });
+    return found;
+}
+
+void TWypSlowoPl::PruneMeanings() {
+    if (HasFlag(kFlagNoMeanings)) {
+        Meanings.Clear();
+        return;
+    }
+    if (Meanings.Count() == 0) return;
+    const int S = SourceLanguage;
+    TZnaczenie backup;
+    backup.Assign(Meanings.Item(0));
+    while (backup.Entry.SubRecords.Count() > 1) backup.Entry.SubRecords.Delete(1);
+    ClassMask = WordClassBit(AltWordClass != kClassNone ? AltWordClass : WordClass);
+
+    bool userFits = false;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        const TZnaczenie& m = Meanings.Item(i);
+        for (int j = Meanings.Count() - 1; j >= 0; --j) {
+            if (j == i) continue;
+            const TZnaczenie& o = Meanings.Item(j);
+            if (o.DictionaryKind == m.DictionaryKind && o.EntryIndex == m.EntryIndex &&
+                o.Category == m.Category && o.Priority < m.Priority) {
+                Meanings.Delete(j);
+                if (j < i) --i;
+            }
+        }
+        if (Meanings.Item(i).IsFromUserDictionary() && FitsProfile(i)) userFits = true;
+    }
+
+    const bool byMask = InModes(Mode(), {9, 10, 12});
+    bool hit = false;
+    for (int i = Meanings.Count() - 1; i >= 0; --i) {
+        TZnaczenie& m = Meanings.Item(i);
+        TTransSlownikPodrekordy& subs = m.Entry.SubRecords;
+        for (int k = subs.Count() - 1; k >= 0; --k) {
+            const int cls = WordClassOfCode(subs.GetItem(k)->Code, S, false, true);
+            bool keep;
+            if (byMask) {
+                keep = (ClassMask & WordClassBit(cls)) != 0;
+                if (keep)
+                    hit = true;
+                else
+                    keep = !hit && i == 0 && k == 0;
+            } else {
+                keep = (WordClassSetOfNumber(m.Category, S) & WordClassBit(cls)) || cls == kClassPhrase ||
+                       cls == kClassPhrase2;
+            }
+            if (!keep) subs.Delete(k);
+        }
+        if (subs.Count() == 0) Meanings.Delete(i);
+    }
+
+    bool any = false;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        TZnaczenie& m = Meanings.Item(i);
+        if (m.SubrecordIndex < 0) m.SubrecordIndex = ChooseSubrecord(i, false, false);
+        any = any || m.SubrecordIndex >= 0;
+    }
+    if (!any && (WordClass == kClassVerb || AltWordClass == kClassVerb)) {
+        for (int i = 0; i < Meanings.Count() && !any; ++i) {
+            int k = ChooseSubrecord(i, true, false);
+            if (k < 0) k = ChooseSubrecord(i, true, true);
+            if (k >= 0) {
+                Meanings.Item(i).SubrecordIndex = k;
+                any = true;
+            }
+        }
+    }
+    if (!any && !userFits && Meanings.Count() > 0) Meanings.Item(0).SubrecordIndex = 0;
+
+    if (!Interactive()) {
+        if (userFits) {
+            bool kept = false;
+            for (int i = 0; i < Meanings.Count();) {
+                if (!kept && Meanings.Item(i).IsFromUserDictionary()) {
+                    kept = true;
+                    ++i;
+                } else {
+                    Meanings.Delete(i);
+                }
+            }
+        } else {
+            int preferred = -1;
+            for (int i = 0; i < Meanings.Count() && preferred < 0; ++i) {
+                const TZnaczenie& m = Meanings.Item(i);
+                if (m.IsPreferred() && !m.IsFromUserDictionary() && m.SubrecordIndex >= 0) preferred = i;
+            }
+            bool otherKept = false;
+            for (int i = 0; i < Meanings.Count();) {
+                const bool keep = i == preferred || (!otherKept && Meanings.Item(i).SubrecordIndex >= 0);
+                if (keep) {
+                    if (i != preferred) otherKept = true;
+                    ++i;
+                } else {
+                    Meanings.Delete(i);
+                    if (i < preferred) --preferred;
+                }
+            }
+        }
+    }
+
+    if (Meanings.Count() == 0) Meanings.Item(Meanings.Add()).Assign(backup);
+}
+
+void TWypSlowoPl::AddSenseTranslations(int i, int subrecord, bool addRest, bool keepGoing) {
+    if (!CollectSenses(i, subrecord, addRest, keepGoing)) return;
+    const std::vector<TTransSlownikZnaczenie*> senses = Senses;
+    for (const TTransSlownikZnaczenie* s : senses) {
+        TTlumaczenie& t = Translations.Item(Translations.Add());
+        for (int k = 0; k < s->WordCount(); ++k) t.Words.push_back(s->GetWordWithCode(k));
+        t.Note = s->ContextText();
+        t.MeaningIndex = i;
+    }
+}
+
+void TWypSlowoPl::AdjustTranslationLines() {
+    const int S = SourceLanguage, T = TargetLanguage;
+    for (int n = 0; n < Translations.Count(); ++n) {
+        std::vector<std::string>& lines = Translations.Item(n).Words;
+        if (HasFlag(wf::ReflexiveAcrossModal)) {
+            const std::string marker = T == 0 ? "się"_cp.str() : "sâ"_cp.str();
+            const bool has = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return WordOfLine(l) == marker || (T != 0 && EndsWithText(WordOfLine(l), marker, true));
+            });
+            if (!has) {
+                auto verb = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+                    const std::string code = CodeOfLine(l);
+                    return !code.empty() && WordClassOfCode(code, T, true, true) == kClassVerb;
+                });
+                if (T == 0) {
+                    lines.insert(verb == lines.end() ? lines.end() : verb + 1, marker);
+                } else if (verb != lines.end()) {
+                    const std::string code = CodeOfLine(*verb);
+                    *verb = WordOfLine(*verb) + marker + (code.empty() ? "" : " *" + code);
+                } else {
+                    lines.push_back("sebâ"_cp.str());
+                }
+            }
+        }
+        if (S == 6 && !Settings().RuSovetskijRadziecki) {
+            for (std::string& l : lines) {
+                if (LowerCase1250(l) == "radziecki *8")
+                    l = ApplyCaseStyle("sowiecki", DetectCaseStyle(WordOfLine(l))) + " *8";
+                if (l == "ZSRR") l = "ZSRS";
+            }
+        }
+        if (T == 0 && HasFlag(kFlagState) && !lines.empty())
+            lines.insert(lines.begin(), "państwowy *8"_cp.str());
+        if (T == 6 && (HasFlag(kFlagDropCopula) || HasFlag(kFlagCopulaAsEst)) && lines.size() > 1 &&
+            lines.front() == "byt' *5") {
+            if (HasFlag(kFlagDropCopula))
+                lines.erase(lines.begin());
+            else
+                lines.front() = "est'";
+        }
+    }
+}
+
+void TWypSlowoPl::BuildTranslations() {
+    Translations.Clear();
+    NotFound = false;
+    ChosenTranslation = -1;
+    Resolved = false;
+    if (Category == 0) Emitted = false;
+    if (!Emitted) {
+        Translations.Add();
+        return;
+    }
+    if (!NumberText.empty()) {
+        Translations.Item(Translations.Add()).FixedText = NumberText;
+    } else if (!Translatable) {
+        Translations.Item(Translations.Add()).FixedText = Text;
+    } else {
+        const bool interactive = Interactive();
+        const bool keepGoing = Meanings.Count() <= 1 && Settings().DrugieZnaczenie;
+        for (int i = 0; i < Meanings.Count(); ++i) {
+            TZnaczenie& m = Meanings.Item(i);
+            if (m.SubrecordIndex < 0) m.SubrecordIndex = 0;
+            AddSenseTranslations(i, m.SubrecordIndex, interactive, keepGoing);
+            if (m.SecondSubrecordIndex >= 0)
+                AddSenseTranslations(i, m.SecondSubrecordIndex, interactive, keepGoing);
+        }
+        if (interactive)
+            for (int i = 0; i < Meanings.Count(); ++i) {
+                const TZnaczenie& m = Meanings.Item(i);
+                for (int k = 0; k < m.Entry.SubRecords.Count(); ++k)
+                    if (k != m.SubrecordIndex && k != m.SecondSubrecordIndex)
+                        AddSenseTranslations(i, k, true, true);
+            }
+        AdjustTranslationLines();
+    }
+
+    for (int n = Translations.Count() - 1; n >= 0; --n) {
+        const TTlumaczenie& t = Translations.Item(n);
+        if (t.Words.empty() && t.FixedText.empty() && t.Note.empty()) Translations.Delete(n);
+    }
+    if (InModes(Mode(), {4, 7, 10, 12}) && Translations.Count() > 1) {
+        const std::string lemma = SourceLanguage == 6 ? FoldAccents(Lemma, 6, false) : Lemma;
+        const std::string& list = SourceLanguage == 6 ? FrequentRussian() : FrequentPolish();
+        if (InAngleList(lemma, list, false, false))
+            while (Translations.Count() > 1) Translations.Delete(Translations.Count() - 1);
+    }
+    auto trimmedWords = [](const TTlumaczenie& t) {
+        std::vector<std::string> w;
+        for (const std::string& l : t.Words) w.push_back(TrimSet(l, ByteSet::Of(" ")));
+        return w;
+    };
+    for (int a = 0; a < Translations.Count(); ++a)
+        for (int b = Translations.Count() - 1; b > a; --b) {
+            const TTlumaczenie& x = Translations.Item(a);
+            const TTlumaczenie& y = Translations.Item(b);
+            const bool sameFixed = !x.FixedText.empty() && x.FixedText == y.FixedText;
+            const bool sameWords = !x.Words.empty() && trimmedWords(x) == trimmedWords(y);
+            if (sameFixed || sameWords) Translations.Delete(b);
+        }
+
+    if (Translations.Count() == 0) {
+        NotFound = true;
+    } else {
+        Resolved = true;
+        SelectTranslation(0);
+    }
+}
+
+} // namespace pramik2
