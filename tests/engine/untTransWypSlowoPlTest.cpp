@@ -306,3 +306,129 @@ TEST(PlWordList, DefaultsAndGroups) {
 }
 
 } // namespace
+
+namespace {
+
+class PlWordTranslations : public testing::Test {
+  protected:
+    void SetUp() override {
+        test::StartEngine(2);
+        Settings().Profiles.Clear();
+        Settings().Profiles.GetItem(Settings().Profiles.Add("ogolny", 0))->Wybrany = true;
+    }
+    // A sub-record of code, label and reflexive mark with one sense of the
+    // words given.
+    static void AddSub(TZnaczenie& m, const std::string& code, const std::string& label, bool reflexive,
+                       const std::vector<std::pair<std::string, std::string>>& words) {
+        const int k = m.Entry.SubRecords.AddParsed("", "", *Dictionaries().EngineMainDictionary);
+        TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(k);
+        sub->Code = code;
+        sub->StarCode = label;
+        sub->Reflexive = reflexive;
+        sub->Senses.AddCopy(test::MakeSense(words));
+    }
+};
+
+TEST_F(PlWordTranslations, VerbSubrecordFollowsTheVerbFlags) {
+    const std::string verb = DefaultCodeOfWordClass(kClassVerb, 0);
+    const struct {
+        std::vector<int> flags;
+        int chosen;
+    } cases[] = {
+        {{}, 2}, {{40, 41}, 2}, {{40}, 3}, {{41}, 4}, {{43}, 0}, {{58}, 0}, {{59}, 1},
+    };
+    for (const auto& c : cases) {
+        TWypSlowoPl w;
+        w.WordClass = kClassVerb;
+        for (int f : c.flags) w.IncludeFlag(f);
+        TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
+        AddSub(m, verb, "", true, {{"a", ""}});
+        AddSub(m, verb, "*C", false, {{"b", ""}});
+        AddSub(m, verb, "", false, {{"c", ""}});
+        AddSub(m, verb, "*t", false, {{"d", ""}});
+        AddSub(m, verb, "*i", false, {{"e", ""}});
+        EXPECT_EQ(w.ChooseSubrecord(0, false, false), c.chosen) << testing::PrintToString(c.flags);
+    }
+}
+
+TEST_F(PlWordTranslations, AutomaticModeKeepsThePreferredAndTheFirstReadingWithASubrecord) {
+    const std::string noun = DefaultCodeOfWordClass(kClassNoun, 0);
+    const int category = TypeOfCode(noun, 0, false, false);
+    Settings().TrybPracy = 0;
+    TWypSlowoPl w;
+    w.WordClass = kClassNoun;
+    const struct {
+        const char* lemma;
+        int priority;
+    } meanings[] = {{"a", 50}, {"b", 50}, {"c", 100}};
+    for (const auto& d : meanings) {
+        TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
+        m.DictionaryKind = kKindMain;
+        m.EntryIndex = static_cast<int>(w.Meanings.Count());
+        m.Lemma = d.lemma;
+        m.Priority = d.priority;
+        m.Category = category;
+        AddSub(m, noun, "", false, {{d.lemma, ""}});
+    }
+    w.PruneMeanings();
+    std::vector<std::string> kept;
+    for (int i = 0; i < w.Meanings.Count(); ++i) kept.push_back(w.Meanings.Item(i).Lemma);
+    EXPECT_EQ(kept, (std::vector<std::string>{"a", "c"}));
+}
+
+TEST_F(PlWordTranslations, TranslationsAreBuiltOnceEach) {
+    const std::string noun = DefaultCodeOfWordClass(kClassNoun, 0);
+    const struct {
+        int mode;
+        const char* lemma;
+        std::vector<std::vector<std::string>> senses;
+        std::vector<std::string> out;
+    } cases[] = {
+        // the same equivalent from two senses is offered once
+        {1, "zamek", {{"zamok"}, {"zamok"}, {"kreml'"}}, {"zamok", "kreml'"}},
+        // a frequent word keeps its first translation in a simplified mode
+        {4, "dom", {{"dom"}, {"zdanie"}}, {"dom"}},
+        {3, "dom", {{"dom"}, {"zdanie"}}, {"dom", "zdanie"}},
+    };
+    for (const auto& c : cases) {
+        Settings().TrybPracy = static_cast<std::uint8_t>(c.mode);
+        TWypSlowoPl w;
+        w.Text = w.Lemma = c.lemma;
+        TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
+        m.DictionaryKind = kKindMain;
+        const int k = m.Entry.SubRecords.AddParsed("", "", *Dictionaries().EngineMainDictionary);
+        m.Entry.SubRecords.GetItem(k)->Code = noun;
+        for (const auto& s : c.senses) {
+            std::vector<std::pair<std::string, std::string>> words;
+            for (const auto& word : s) words.push_back({word, ""});
+            m.Entry.SubRecords.GetItem(k)->Senses.AddCopy(test::MakeSense(words));
+        }
+        w.BuildTranslations();
+        std::vector<std::string> out;
+        for (int i = 0; i < w.Translations.Count(); ++i) {
+            const auto& lines = w.Translations.Item(i).Words;
+            out.push_back(lines.empty() ? "" : lines.front().substr(0, lines.front().find(" *")));
+        }
+        EXPECT_EQ(out, c.out) << c.mode << " " << c.lemma;
+        EXPECT_TRUE(w.Resolved);
+        EXPECT_EQ(w.ChosenTranslation, 0);
+    }
+}
+
+TEST_F(PlWordTranslations, NumbersAndUntranslatableWordsKeepTheirText) {
+    TWypSlowoPl w;
+    w.Text = "12";
+    w.NumberText = "12";
+    w.BuildTranslations();
+    ASSERT_EQ(w.Translations.Count(), 1);
+    EXPECT_EQ(w.Translations.Item(0).FixedText, "12");
+
+    TWypSlowoPl n;
+    n.Text = "xyz";
+    n.Emitted = false;
+    n.BuildTranslations();
+    EXPECT_EQ(n.Translations.Count(), 1);
+    EXPECT_FALSE(n.Resolved);
+}
+
+} // namespace
