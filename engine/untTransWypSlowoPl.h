@@ -53,6 +53,14 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // flags; -1 when none does.
     int ChooseSubrecord(int i, bool strict, bool anyClass) override;
     void PruneMeanings() override;
+    void ReadMeaningsGrammar() override;
+
+    // Reads meaning i with category c (its own category when c < 1).
+    void ReadMeaningGrammar(int i, int c);
+    void RereadFirstMeaningGrammar(int c);
+    // The word takes the first meaning's nominal / verbal reading.
+    void MergeNominalGrammar();
+    void MergeVerbGrammar();
     void BuildTranslations() override;
 
     // Readings of a Polish participle or verbal-noun form through the form

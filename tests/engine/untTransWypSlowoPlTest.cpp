@@ -432,3 +432,71 @@ TEST_F(PlWordTranslations, NumbersAndUntranslatableWordsKeepTheirText) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Casus(const TRodzajCasus& c) {
+    std::string r;
+    for (int g = 0; g < TRodzajCasus::kGenders; ++g)
+        r += (g ? "|" : "") + c.Cases[static_cast<std::size_t>(g)];
+    return r;
+}
+
+TEST(PlWordGrammar, CategoryReadings) {
+    test::StartEngine(2);
+    const struct {
+        int category;
+        const char* text;
+        const char* casus;
+        int gender;
+        int person;
+        int form;
+    } cases[] = {
+        {182, "", "||||2AD", 4, 0, 9},    {66, "", "ABCDF|BCF|BCF|BCF|BCF", -1, 0, 0},
+        {84, "", "24|2|24||2", -1, 0, 0}, {111, "", "||||", 3, 1, 2},
+        {122, "", "||||", 1, 6, 2},       {103, "powinna", "||||", 3, 3, 1},
+        {97, "", "||||", -1, 0, 0}, // a category the tables leave out reads empty
+    };
+    for (const auto& c : cases) {
+        TWypSlowoPl w;
+        w.Text = c.text;
+        w.Meanings.Item(w.Meanings.Add()).Category = c.category;
+        w.ReadMeaningGrammar(0, 0);
+        const TZnaczenie& m = w.Meanings.Item(0);
+        EXPECT_EQ(Casus(m.GenderCases), c.casus) << c.category;
+        EXPECT_EQ(m.Gender, c.gender) << c.category;
+        EXPECT_EQ(m.Person, c.person) << c.category;
+        EXPECT_EQ(m.FormCode, c.form) << c.category;
+    }
+}
+
+TEST(PlWordGrammar, MergeUnitesReadingsOfTheSameKind) {
+    test::StartEngine(2);
+    TWypSlowoPl w;
+    for (int c : {84, 86, 182}) w.Meanings.Item(w.Meanings.Add()).Category = c;
+    w.ReadMeaningsGrammar();
+    w.MergeNominalGrammar();
+    EXPECT_EQ(Casus(w.GenderCases), "234|23|234||23");
+    EXPECT_EQ(w.CaseString.find_first_of("AD"), std::string::npos); // the verbal noun stays out
+
+    TWypSlowoPl v;
+    for (int c : {142, 103}) v.Meanings.Item(v.Meanings.Add()).Category = c;
+    v.ReadMeaningsGrammar();
+    v.MergeVerbGrammar();
+    EXPECT_EQ(v.FormCode, 6);
+    EXPECT_EQ(v.Person, 3);
+}
+
+TEST(PlWordGrammar, RussianPersonalPronounAgreesWithBothFeminineGenders) {
+    test::StartEngine(1);
+    TWypSlowoPl w;
+    TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
+    m.Category = 1;
+    m.Lemma = "ona";
+    w.ReadMeaningGrammar(0, 0);
+    EXPECT_EQ(m.Gender, 2);
+    EXPECT_TRUE(m.GenderSet.Has(2) && m.GenderSet.Has(3));
+    EXPECT_FALSE(m.GenderSet.Has(0));
+}
+
+} // namespace

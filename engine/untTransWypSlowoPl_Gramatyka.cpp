@@ -1,0 +1,249 @@
+// Grammar readings of the pair's word: what each meaning's category says of
+// gender, number, person, form and the cases each agreement gender admits.
+#include "engine/untTransWypSlowoPl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+#include "morphology/untGramKody.h"
+#include "morphology/untGramTabele.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+bool In(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
+
+bool OneOf(int c, std::initializer_list<int> list) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+const ByteSet kAllGenders{255};
+
+struct TOdczyt {
+    std::initializer_list<int> Categories;
+    std::initializer_list<std::pair<ByteSet, const char*>> Readings;
+};
+
+// Quantifiers and numerals.
+const TOdczyt kQuantifiers[] = {
+    {{65}, {{ByteSet{1, 2, 3, 4}, "AD"}}}, {{66}, {{ByteSet{0}, "ABCDF"}, {ByteSet{1, 2, 3, 4}, "BCF"}}},
+    {{67}, {{kAllGenders, "E"}}},          {{241}, {{ByteSet{0, 2}, "A"}, {ByteSet{1, 3, 4}, "AD"}}},
+    {{242}, {{kAllGenders, "AD"}}},        {{243}, {{kAllGenders, "B"}}},
+    {{244}, {{kAllGenders, "BCF"}}},       {{245}, {{ByteSet{0, 2}, "BDF"}, {ByteSet{1, 3, 4}, "BF"}}},
+    {{246}, {{kAllGenders, "C"}}},         {{247}, {{kAllGenders, "E"}}},
+    {{248}, {{kAllGenders, "F"}}},
+};
+
+// Adjectives and participles of a Polish source.
+const TOdczyt kPolishAdjectives[] = {
+    {{81, 150, 171}, {{ByteSet{0}, "17"}, {ByteSet{1}, "147"}, {ByteSet{2}, "17"}}},
+    {{82, 152, 162, 172}, {{ByteSet{3}, "17"}}},
+    {{83, 153, 163, 173}, {{ByteSet{4}, "147AD"}, {ByteSet{1, 2, 3}, "AD"}}},
+    {{84, 154, 164, 174}, {{ByteSet{0, 2}, "24"}, {ByteSet{1, 4}, "2"}}},
+    {{85, 155, 165, 175}, {{ByteSet{3}, "236"}}},
+    {{86, 156, 166, 176}, {{ByteSet{0, 1, 2, 4}, "3"}}},
+    {{87, 157, 167, 177}, {{ByteSet{3}, "45"}}},
+    {{88, 158, 168, 178}, {{ByteSet{0, 1, 2, 4}, "56C"}, {ByteSet{3}, "C"}}},
+    {{89, 159, 169, 179}, {{ByteSet{0}, "BDF"}, {ByteSet{1, 2, 3, 4}, "BF"}}},
+    {{90, 160, 170, 180}, {{kAllGenders, "E"}}},
+    {{91, 151, 181}, {{ByteSet{0}, "A"}}},
+    {{92, 161}, {{ByteSet{0, 2}, "17A"}, {ByteSet{1}, "147"}}},
+    {{93}, {{ByteSet{3}, "4"}}},
+    {{94}, {{ByteSet{3}, "147"}}},
+    {{95}, {{ByteSet{1, 2, 3, 4}, "AD"}}},
+};
+
+bool ApplyTable(const TOdczyt* begin, const TOdczyt* end, int c, TRodzajCasus& casus) {
+    for (const TOdczyt* row = begin; row != end; ++row) {
+        if (!OneOf(c, row->Categories)) continue;
+        for (const auto& [genders, cases] : row->Readings) SetGenderSetCases(casus, genders, cases);
+        return true;
+    }
+    return false;
+}
+
+const char* VerbalNounCases(int c, int language) {
+    static const char* polish[] = {"147", "2AD", "36", "5", "B", "C", "E", "F", ""};
+    static const char* russian[] = {"14", "2AD", "3", "5", "B", "C", "E", "F", "6"};
+    return (language == 6 ? russian : polish)[c - 181];
+}
+
+int PersonOfVerbCategory(int c) {
+    if (OneOf(c, {101, 110, 111, 123, 124, 136})) return 1;
+    if (OneOf(c, {102, 107, 112, 113, 125, 126, 137})) return 2;
+    if (OneOf(c, {104, 108, 117, 118, 130, 131, 139})) return 4;
+    if (OneOf(c, {105, 109, 119, 120, 132, 133, 140, 148, 149})) return 5;
+    if (OneOf(c, {106, 121, 122, 134, 135, 141})) return 6;
+    if (OneOf(c, {142, 143, 145, 147})) return 0;
+    return 3;
+}
+
+int FormOfVerbCategory(int c) {
+    if (In(c, 101, 106) || c == 148) return 1;
+    if (c == 107) return 52;
+    if (c == 108) return 54;
+    if (c == 109) return 55;
+    if (In(c, 110, 122)) return 2;
+    if (In(c, 123, 135)) return 4;
+    if (In(c, 136, 141) || c == 149) return 3;
+    if (c == 142) return 6;
+    if (c == 143) return 8;
+    if (c == 144) return 22;
+    if (c == 146) return 21;
+    return 0;
+}
+
+} // namespace
+
+void TWypSlowoPl::ReadMeaningsGrammar() {
+    for (int i = 0; i < Meanings.Count(); ++i) ReadMeaningGrammar(i, 0);
+}
+
+void TWypSlowoPl::RereadFirstMeaningGrammar(int c) {
+    if (Meanings.Count() > 0) ReadMeaningGrammar(0, c);
+}
+
+void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
+    if (i < 0 || i >= Meanings.Count()) return;
+    TZnaczenie& m = Meanings.Item(i);
+    if (c < 1) c = m.Category;
+    const int S = SourceLanguage;
+    int e = -1, number = 0, person = 0, form = 0;
+    ByteSet persons, forms, genders;
+    TRodzajCasus casus;
+
+    if (In(c, 1, 64) || In(c, 68, 75)) {
+        const std::string cases = CaseStringOfType(c, S);
+        std::string code;
+        Meanings.MeaningCodeOfClass(i, kClassNoun, code);
+        e = GenderOfCode(code, S, true);
+        number = PluralOnlyOfCode(code, S, true);
+        if (number == 2) m.NominalFeatures.Add(wf::PluralOnlySource);
+        if (S == 6) {
+            const std::string lemma = FoldAccents(m.Lemma, 6, false);
+            if (lemma == "on") {
+                genders = ByteSet{0, 1};
+                e = 0;
+            } else if (lemma == "ona") {
+                genders = ByteSet{2, 3};
+                e = 2;
+            } else if (lemma == "ono") {
+                e = 4;
+            } else if (lemma == "my" || lemma == "vy" || lemma == "vy0" || lemma == "oni") {
+                genders = ByteSet{0, 1, 2, 3, 4};
+                e = 255;
+            } else if (e == 2 || e == 3) {
+                genders = ByteSet{2, 3};
+            }
+        }
+        if (e < 0) e = 255;
+        SetGenderCases(casus, e, cases);
+        if (S == 6 && e == 2 && !(genders.Has(2) && genders.Has(3) && (genders - ByteSet{2, 3}).Empty()))
+            SetGenderCases(casus, 3, cases);
+        std::string pronoun;
+        Meanings.MeaningCodeOfClass(i, kClassPronoun, pronoun);
+        if (!pronoun.empty()) {
+            m.WordClass = kClassPronoun;
+            m.NominalFeatures.Add(wf::Pronoun);
+        }
+    } else if (In(c, 181, 189)) {
+        SetGenderCases(casus, 4, VerbalNounCases(c, S));
+        form = 9;
+        e = 4;
+    } else if (In(c, 100, 149)) {
+        person = PersonOfVerbCategory(c);
+        form = FormOfVerbCategory(c);
+        if (c == 144) m.VerbalFeatures.Add(wf::Impersonal144);
+        if (c == 146) m.VerbalFeatures.Add(wf::Impersonal146);
+        if (S == 6) {
+            if (OneOf(c, {114, 127})) genders = ByteSet{0, 1}, e = 0;
+            if (OneOf(c, {115, 128})) genders = ByteSet{2, 3}, e = 2;
+            if (OneOf(c, {116, 129})) genders = ByteSet{4}, e = 4;
+            if (OneOf(c, {117, 130})) genders = ByteSet{0, 1, 2, 3, 4}, e = 0;
+            if (OneOf(c, {114, 115, 116, 127, 128, 129})) person = 0, persons = ByteSet{1, 2, 3};
+            if (OneOf(c, {117, 130})) person = 0, persons = ByteSet{4, 5, 6};
+            if (c == 148) forms = ByteSet{1, 55};
+            if (c == 149) forms = ByteSet{3, 55};
+        } else if (TextInList("<powinnam><powinnaś><powinna><powinno>"_cp.str(), false, false)) {
+            genders = ByteSet{3};
+            e = 3;
+        } else if (In(c, 110, 135)) {
+            if (OneOf(c, {111, 113, 115, 118, 120, 124, 126, 128, 131, 133}))
+                genders = ByteSet{3}, e = 3;
+            else if (OneOf(c, {114, 127}))
+                genders = ByteSet{0, 1, 2}, e = 0;
+            else if (OneOf(c, {116, 129}))
+                genders = ByteSet{4}, e = 4;
+            else if (OneOf(c, {122, 135}))
+                genders = ByteSet{1, 2, 3, 4}, e = 1;
+            else
+                genders = ByteSet{0}, e = 0;
+        }
+    } else if (In(c, 65, 67) || In(c, 241, 248)) {
+        ApplyTable(std::begin(kQuantifiers), std::end(kQuantifiers), c, casus);
+    } else if (S == 0) {
+        ApplyTable(std::begin(kPolishAdjectives), std::end(kPolishAdjectives), c, casus);
+    }
+
+    if (e >= 0) m.Gender = e;
+    if (number > 0) m.Number = number;
+    if (form > 0) m.FormCode = form;
+    if (person > 0) m.Person = person;
+    if (!persons.Empty()) m.PersonSet = persons;
+    if (!forms.Empty()) m.FormSet = forms;
+    if (!genders.Empty()) m.GenderSet = genders;
+    m.GenderCases.Assign(casus);
+    m.CaseString = GetGenderCases(casus, TRodzajCasus::kAllGenders);
+}
+
+void TWypSlowoPl::MergeNominalGrammar() {
+    if (Meanings.Count() == 0) return;
+    const int S = SourceLanguage;
+    const TZnaczenie& first = Meanings.Item(0);
+    if (first.Gender >= 0) Gender = first.Gender;
+    if (first.Number > 0) Number = first.Number;
+    GenderCases.Assign(first.GenderCases);
+    Flags |= first.NominalFeatures;
+    auto noun = [](int c) { return In(c, 1, 64) || In(c, 68, 75) || In(c, 181, 189); };
+    auto polishAdjectival = [](int c) {
+        return In(c, 65, 67) || In(c, 77, 99) || In(c, 150, 170) || In(c, 241, 249);
+    };
+    auto russianNominal = [](int c) {
+        return In(c, 65, 67) || In(c, 77, 99) || In(c, 151, 180) || In(c, 191, 207) || In(c, 221, 237) ||
+               In(c, 241, 248);
+    };
+    const int c0 = first.Category;
+    std::string all = GetGenderCases(GenderCases, TRodzajCasus::kAllGenders);
+    for (int i = 1; i < Meanings.Count(); ++i) {
+        const TZnaczenie& m = Meanings.Item(i);
+        const int c = m.Category;
+        const bool same = (noun(c0) && noun(c)) || (S == 0 && polishAdjectival(c0) && polishAdjectival(c)) ||
+                          (S == 6 && russianNominal(c0) && russianNominal(c));
+        if (same) all = MergeGenderCases(GenderCases, m.GenderCases);
+    }
+    CaseString = all;
+}
+
+void TWypSlowoPl::MergeVerbGrammar() {
+    if (Meanings.Count() == 0) return;
+    const TZnaczenie& first = Meanings.Item(0);
+    if (first.FormCode > 0) FormCode = first.FormCode;
+    if (!first.FormSet.Empty()) FormSet = first.FormSet;
+    if (first.Person > 0) Person = first.Person;
+    if (!first.PersonSet.Empty()) PersonSet = first.PersonSet;
+    Flags |= first.VerbalFeatures;
+    for (int i = 1; i < Meanings.Count(); ++i) {
+        const TZnaczenie& m = Meanings.Item(i);
+        if (Person < 1 && PersonSet.Empty() && m.Person > 0) Person = m.Person;
+        if (FormCode < 1 && FormSet.Empty() && m.FormCode > 0) FormCode = m.FormCode;
+    }
+}
+
+} // namespace pramik2
