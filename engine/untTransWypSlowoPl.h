@@ -61,6 +61,9 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // The word takes the first meaning's nominal / verbal reading.
     void MergeNominalGrammar();
     void MergeVerbGrammar();
+    // The case of the first government pattern among the senses that would
+    // be translated; 0 when none has one.
+    int EquivalentGovernedCase();
     void BuildTranslations() override;
 
     // Readings of a Polish participle or verbal-noun form through the form

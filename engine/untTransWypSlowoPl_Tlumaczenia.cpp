@@ -340,4 +340,17 @@ void TWypSlowoPl::BuildTranslations() {
     }
 }
 
+int TWypSlowoPl::EquivalentGovernedCase() {
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (Meanings.Item(i).IsFromUserDictionary()) continue;
+        const int k = ChooseSubrecord(i, true, true);
+        if (k < 0 || !CollectSenses(i, k, false, false)) continue;
+        const TTransSlownikZnaczenie* sense = Senses.front();
+        if (sense->Government.Count() == 0) continue;
+        const int c = sense->Government.GetItem(0)->TargetCase();
+        return c > 0 ? c : 0;
+    }
+    return 0;
+}
+
 } // namespace pramik2

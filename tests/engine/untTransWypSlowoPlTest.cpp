@@ -500,3 +500,39 @@ TEST(PlWordGrammar, RussianPersonalPronounAgreesWithBothFeminineGenders) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlWordGovernment, FirstPatternOfTheTranslatedSense) {
+    test::StartEngine(2);
+    Settings().Profiles.Clear();
+    const std::string noun = DefaultCodeOfWordClass(kClassNoun, 0);
+    const struct {
+        std::vector<std::string> targetCases; // one meaning each; "" for a sense without a pattern
+        unsigned char firstKind;
+        int expected;
+    } cases[] = {
+        {{"", "4"}, kKindMain, 4}, {{"3"}, kKindUser, 0}, {{""}, kKindMain, 0}, {{"x"}, kKindMain, 0}};
+    for (const auto& c : cases) {
+        TWypSlowoPl w;
+        w.WordClass = kClassNoun;
+        for (std::size_t n = 0; n < c.targetCases.size(); ++n) {
+            TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
+            m.DictionaryKind = n == 0 ? c.firstKind : kKindMain;
+            const int k = m.Entry.SubRecords.AddParsed("", "", *Dictionaries().EngineMainDictionary);
+            TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(k);
+            sub->Code = noun;
+            TTransSlownikZnaczenie sense = test::MakeSense({{"slowo", ""}});
+            sense.Preferred = true;
+            if (!c.targetCases[n].empty()) {
+                auto r = std::make_unique<TTransSlownikRekcja>();
+                r->TargetCaseText = c.targetCases[n];
+                sense.Government.Append(std::move(r));
+            }
+            sub->Senses.AddCopy(sense);
+        }
+        EXPECT_EQ(w.EquivalentGovernedCase(), c.expected) << testing::PrintToString(c.targetCases);
+    }
+}
+
+} // namespace
