@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace pramik2 {
 
@@ -59,6 +61,90 @@ const TOdczyt kPolishAdjectives[] = {
     {{94}, {{ByteSet{3}, "147"}}},
     {{95}, {{ByteSet{1, 2, 3, 4}, "AD"}}},
 };
+
+// Adjectives, participles and verb forms of a Russian source: the case
+// strings of genders 0..4 (nullptr: none).
+struct TOdczytRosyjski {
+    std::initializer_list<int> Categories;
+    const char* Cases[5];
+};
+
+const TOdczytRosyjski kRussianAdjectives[] = {
+    {{77}, {"123456ABCDEF", "123456ABCDEF", "123456ABCDEF", "123456ABCDEF", "123456ABCDEF"}},
+    {{78}, {"24", "2", "1", "1", "2"}},
+    {{79}, {"3", "3", "4", "4", "3"}},
+    {{80}, {"56C", "56C", "C", "C", "56C"}},
+    {{81, 151, 168, 191, 221}, {"1", "14", nullptr, nullptr, nullptr}},
+    {{82, 152, 169, 192, 222}, {nullptr, nullptr, "1", "1", nullptr}},
+    {{83, 153, 170, 193, 223}, {nullptr, nullptr, nullptr, nullptr, "14"}},
+    {{84, 154, 171, 194, 224}, {"24", "2", nullptr, nullptr, "2"}},
+    {{85, 155, 172, 195, 225}, {nullptr, nullptr, "2356", "2356", nullptr}},
+    {{86, 156, 173, 196, 226}, {"3", "3", nullptr, nullptr, "3"}},
+    {{87, 157, 174, 197, 227}, {nullptr, nullptr, "4", "4", nullptr}},
+    {{88, 158, 175, 198, 228}, {"5C", "5C", "C", "C", "5C"}},
+    {{89, 159, 176, 199, 229}, {nullptr, nullptr, "5", "5", nullptr}},
+    {{90, 160, 177, 200, 230}, {"6", "6", nullptr, nullptr, "6"}},
+    {{91, 161, 178, 201, 231}, {"A", "AD", "A", "AD", "AD"}},
+    {{92, 162, 179, 202, 232}, {"BDF", "BF", "BDF", "BF", "BF"}},
+    {{93, 163, 180, 203, 233}, {"E", "E", "E", "E", "E"}},
+    {{94, 164, 204, 234}, {"1", "1", nullptr, nullptr, nullptr}},
+    {{95, 165, 205, 235}, {nullptr, nullptr, "1", "1", nullptr}},
+    {{96, 166, 206, 236}, {nullptr, nullptr, nullptr, nullptr, "1"}},
+    {{97, 167, 207, 237}, {"A", "A", "A", "A", "A"}},
+    {{98}, {"1", "14", "2356", "2356", nullptr}},
+};
+
+bool ApplyRussianTable(int c, TRodzajCasus& casus) {
+    for (const TOdczytRosyjski& row : kRussianAdjectives) {
+        if (!OneOf(c, row.Categories)) continue;
+        for (int g = 0; g < 5; ++g)
+            if (row.Cases[g]) SetGenderCases(casus, g, row.Cases[g]);
+        return true;
+    }
+    return false;
+}
+
+// Russian numerals and pronoun forms read by their text.
+struct TOdczytTekstu {
+    std::string List;
+    std::vector<std::pair<ByteSet, std::string>> Readings;
+};
+
+const std::vector<TOdczytTekstu>& RussianTextReadings() {
+    static const ByteSet all{255};
+    static const std::vector<TOdczytTekstu> rows = {
+        {"<ej>", {{ByteSet{3}, "CE"}}},
+        {"<nej>", {{ByteSet{3}, "CEF"}}},
+        {"<oboim>", {{ByteSet{0, 1, 4}, "C"}}},
+        {"<oboimi>", {{ByteSet{0, 1, 4}, "E"}}},
+        {"<obeim>", {{ByteSet{2, 3}, "C"}}},
+        {"<obeimi>", {{ByteSet{2, 3}, "E"}}},
+        {"<oboih>", {{ByteSet{0, 4}, "BDF"}, {ByteSet{1}, "BF"}}},
+        {"<obeih>", {{ByteSet{2}, "BDF"}, {ByteSet{3}, "BF"}}},
+        {"<sot>", {{ByteSet{0, 1}, "B"}}},
+        {"<vosem'ű><vosem'űdesât'ű><vosem'űstami>"_cp.str(), {{ByteSet{0, 1}, "E"}}},
+        {"<dva><oba>", {{ByteSet{0}, "A"}, {ByteSet{1, 4}, "AD"}}},
+        {"<dve><obe>", {{ByteSet{2}, "A"}, {ByteSet{3}, "AD"}}},
+        {"<tri><četyre><dvoe><troe><četvero>"_cp.str(), {{ByteSet{0, 2}, "A"}, {ByteSet{1, 3, 4}, "AD"}}},
+        {"<dwuh><trëh><četyrëh><oboih><obeih><dvoih><troih><četveryh><skol'kih><mnogih><nemnogih><stol'kih>"
+         "<neskol'kih>"_cp.str(),
+         {{ByteSet{0, 2}, "BDF"}, {ByteSet{1, 3, 4}, "BF"}}},
+        {"<dvum><trëm><četyrëm><oboim><obeim><dvoim><troim><četverym><skol'kim><mnogim><nemnogim><stol'kim>"
+         "<neskol'kim>"_cp.str(),
+         {{all, "C"}}},
+        {"<dvumâ><tremâ><četyr'mâ><oboimi><obeimi><dvoimi><troimi><četverymi><skol'kimi><mnogimi><nemnogimi>"
+         "<stol'kimi><neskol'kimi>"_cp.str(),
+         {{all, "E"}}},
+        {"<pât'><dvesti><sorok><sto>"_cp.str(), {{all, "AD"}}},
+        {"<pâti>"_cp.str(), {{all, "BCF"}}},
+        {"<pât'u><dvumâstami>"_cp.str(), {{all, "E"}}},
+        {"<dvuhsot>", {{all, "B"}}},
+        {"<dvumstam>", {{all, "C"}}},
+        {"<dvuhstah>", {{all, "F"}}},
+        {"<soroka><sta><devânosta>"_cp.str(), {{all, "BCEF"}}},
+    };
+    return rows;
+}
 
 bool ApplyTable(const TOdczyt* begin, const TOdczyt* end, int c, TRodzajCasus& casus) {
     for (const TOdczyt* row = begin; row != end; ++row) {
@@ -118,6 +204,23 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
     int e = -1, number = 0, person = 0, form = 0;
     ByteSet persons, forms, genders;
     TRodzajCasus casus;
+
+    if (S == 6) {
+        const auto& rows = RussianTextReadings();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (!TextInList(rows[r].List, true, false)) continue;
+            for (const auto& [set, cases] : rows[r].Readings) SetGenderSetCases(casus, set, cases);
+            if (r >= 2) {
+                m.GenderCases.Assign(casus);
+                m.CaseString = GetGenderCases(casus, TRodzajCasus::kAllGenders);
+                return;
+            }
+            e = 3;
+            number = 1;
+            genders = ByteSet{2, 3};
+            break;
+        }
+    }
 
     if (In(c, 1, 64) || In(c, 68, 75)) {
         const std::string cases = CaseStringOfType(c, S);
@@ -190,6 +293,15 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
         ApplyTable(std::begin(kQuantifiers), std::end(kQuantifiers), c, casus);
     } else if (S == 0) {
         ApplyTable(std::begin(kPolishAdjectives), std::end(kPolishAdjectives), c, casus);
+    } else if (ApplyRussianTable(c, casus)) {
+        if (OneOf(c, {94, 164, 204, 234})) e = 0, number = 1;
+        if (OneOf(c, {95, 165, 205, 235})) e = 2, number = 1;
+        if (OneOf(c, {96, 166, 206, 236})) e = 4, number = 1;
+        if (OneOf(c, {97, 167, 207, 237})) e = 1, number = 2;
+        if (In(c, 151, 167)) form = 61;
+        if (In(c, 168, 180)) form = 69;
+        if (In(c, 191, 207)) form = 7;
+        if (In(c, 221, 237)) form = 79;
     }
 
     if (e >= 0) m.Gender = e;

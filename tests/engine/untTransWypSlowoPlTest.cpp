@@ -536,3 +536,36 @@ TEST(PlWordGovernment, FirstPatternOfTheTranslatedSense) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlWordGrammar, RussianReadingsByTextAndCategory) {
+    test::StartEngine(1);
+    const struct {
+        const char* text;
+        int category;
+        const char* casus;
+        int gender;
+        int number;
+        int form;
+    } cases[] = {
+        {"oboih", 81, "BDF|BF|||BDF", -1, -1, 0}, // the text decides; the category is not read
+        {"ej", 86, "3|3||CE|3", 3, 1, 0},         // the text's reading, then the category's
+        {"", 97, "A|A|A|A|A", 1, 2, 0},
+        {"", 152, "||1|1|", -1, -1, 61},
+        {"", 115, "||||", 2, -1, 2},
+    };
+    for (const auto& c : cases) {
+        TWypSlowoPl w;
+        w.Text = c.text;
+        w.Meanings.Item(w.Meanings.Add()).Category = c.category;
+        w.ReadMeaningGrammar(0, 0);
+        const TZnaczenie& m = w.Meanings.Item(0);
+        EXPECT_EQ(Casus(m.GenderCases), c.casus) << c.text << c.category;
+        EXPECT_EQ(m.Gender, c.gender) << c.text << c.category;
+        EXPECT_EQ(m.Number, c.number) << c.text << c.category;
+        EXPECT_EQ(m.FormCode, c.form) << c.text << c.category;
+    }
+}
+
+} // namespace
