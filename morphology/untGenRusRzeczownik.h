@@ -3,7 +3,7 @@
 // A lemma in the internal transliteration and its grammar code are declined into
 // a table of fourteen case slots. The framework reads the code, splits a multiword
 // lemma, sorts the noun into a declension type, runs the type's rules (one file per
-// family: _Meski masculine, _ZenskiNijaki feminine and neuter, _Specjalne the other
+// family: _Meski masculine, _ZenskiNijaki feminine and neuter, _Szczegolne the other
 // types), joins an agreeing adjective and fixed words, and answers one form.
 // Every form is built by rule; the paradigm is built again on every request and
 // kept in module state until the next build. Every public entry holds

@@ -1,0 +1,22 @@
+#include "platform/HotKey.h"
+
+namespace pramik2 {
+
+namespace {
+std::unique_ptr<HotKeyService>& Slot() {
+    static std::unique_ptr<HotKeyService> service;
+    return service;
+}
+} // namespace
+
+void InstallHotKeyService(std::unique_ptr<HotKeyService> service) {
+    Slot() = std::move(service);
+}
+
+HotKeyService& HotKeys() {
+    auto& s = Slot();
+    if (!s) s = std::make_unique<HeadlessHotKeyService>();
+    return *s;
+}
+
+} // namespace pramik2

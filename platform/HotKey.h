@@ -1,0 +1,32 @@
+// System-wide hot keys of the application window.
+//
+// Contract: Register gives true only when the combination is now the
+// application's under that identifier; a combination another program holds,
+// or a session without global hot keys, gives false. Unregister of an
+// identifier that is not registered does nothing. Modifiers are the system's
+// bits (1 Alt, 2 Ctrl, 4 Shift). Main thread only; the holder owns the service.
+#pragma once
+
+#include <memory>
+
+namespace pramik2 {
+
+class HotKeyService {
+  public:
+    virtual ~HotKeyService() = default;
+    virtual bool Register(int id, int modifiers, int key) = 0;
+    virtual void Unregister(int id) = 0;
+};
+
+// Without a window system there are no global hot keys: Register fails.
+class HeadlessHotKeyService : public HotKeyService {
+  public:
+    bool Register(int, int, int) override { return false; }
+    void Unregister(int) override {}
+};
+
+// Installs the service (null puts the headless one back); start-up or tests.
+void InstallHotKeyService(std::unique_ptr<HotKeyService> service);
+HotKeyService& HotKeys();
+
+} // namespace pramik2
