@@ -119,28 +119,6 @@ std::unique_ptr<TCustomWypGrupa> TCustomWypSlowa::NewGroup() {
     return std::make_unique<TCustomWypGrupa>(this);
 }
 
-void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) {
-    text.clear();
-    if (!ValidWord(i)) return;
-    TCustomWypSlowo& w = W(i);
-    if (translation < 0 || translation >= w.Translations.Count()) {
-        text = w.Text;
-        return;
-    }
-    const TTlumaczenie& t = w.Translations.Item(translation);
-    if (!t.FixedText.empty()) {
-        text = t.FixedText;
-        return;
-    }
-    for (const std::string& line : t.Words) {
-        std::string head, code;
-        SplitAtSpaceStar(line, head, code, true);
-        if (head.empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += head;
-    }
-}
-
 TPrzedPo& TCustomWypSlowa::BeforeAfter(int i) {
     if (!ValidWord(i)) return *defaultAround_;
     currentAround_ = &A(i);

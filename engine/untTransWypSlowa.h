@@ -103,7 +103,23 @@ class TCustomWypSlowa {
     virtual std::unique_ptr<TCustomWypGrupa> NewGroup();
     // The base writes the translation's fixed text, else its words without
     // their codes; with no translation (-1 or out of range) the word's text.
+    // Target text of translation `translation` of word i: the feature
+    // resolution, derivation periphrases and one generator call per line of
+    // the translation's words. An invalid translation gives the word's own
+    // text (converted by the settings where they ask for it).
     virtual void WordOutputText(int i, int translation, std::string& text);
+    // The word whose group is the subject of the clause of word i and that
+    // group's head; -1, -1 when none.
+    void FindClauseSubject(int i, int& subject, int& subjectHead) const;
+    // The words that give word i its gender, form, person, case and number.
+    void FeatureSources(int i, int& gender, int& form, int& person, int& caseSource, int& number) const;
+    // Walks from the group of word i over groups of the given kind (0 noun,
+    // 1 verb, -1 any) while the group reached has groupFlag; the head of the
+    // group reached, -1 when the starting group lacks the flag.
+    int FollowGroupLink(int i, int kind, int groupFlag, int steps, bool leftward) const;
+    // The head of the real group of word i (its word with the head flag,
+    // else its first word); -1 when word i is in no real group.
+    int GroupHeadOf(int i) const;
 
     int Count() const { return static_cast<int>(words_.size()); }
     int GroupCount() const { return static_cast<int>(groups_.size()); }

@@ -1,0 +1,458 @@
+// The output of a word (slot 6 of the word list): the target text of one
+// translation of a word, generated with the features the word takes from its
+// group, its clause subject and the groups linked to it.
+#include "engine/untTransWypSlowa.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+#include "morphology/untGenTlumaczPl.h"
+#include "morphology/untGenTlumaczRu.h"
+#include "morphology/untGramFunkcje.h"
+#include "morphology/untGramKody.h"
+#include "settings/untUstawienia.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr int kPolish = 0;
+constexpr int kRussian = 6;
+
+// Everything one call works out before the lines are generated.
+struct TCechyWyjscia {
+    int Case = 0;
+    int Number = -1;
+    int Gender = -1;
+    int SubjectGender = -1;
+    int SubjectNumber = -1;
+    int Person = 0;
+    int SourceForm = 0;
+    int Form = 0;
+    int Degree = 0;
+    int NumeralClass = 0;
+    bool AfterPreposition = false;
+    bool AfterVVoNa = false;
+    bool AdverbFlag = false;
+    bool ShortPronoun = false;
+};
+
+const TCustomWypGrupa* RealGroupOf(const TCustomWypSlowa& l, const TCustomWypSlowo& w) {
+    const TCustomWypGrupa* g = w.Group();
+    if (!g || g == l.DefaultGroup() || l.IndexOfGroup(g) < 0) return nullptr;
+    return g;
+}
+
+// The group of word j, the list's default group when it has none.
+const TCustomWypGrupa& GroupOrDefault(const TCustomWypSlowa& l, int j) {
+    const TCustomWypSlowo* w = l.GetWord(j);
+    const TCustomWypGrupa* g = w ? RealGroupOf(l, *w) : nullptr;
+    return g ? *g : *l.DefaultGroup();
+}
+
+// The first NumeralClass above 0 from word from back to the first word of
+// its group; 0 when none.
+int NumeralClassBackwards(const TCustomWypSlowa& l, int from) {
+    const TCustomWypSlowo* w = l.GetWord(from);
+    if (!w || from < 0 || from >= l.Count()) return 0;
+    const TCustomWypGrupa* g = RealGroupOf(l, *w);
+    const int first = g ? std::max(g->First, 0) : from;
+    for (int j = from; j >= first; --j)
+        if (l.GetWord(j)->NumeralClass > 0) return l.GetWord(j)->NumeralClass;
+    return 0;
+}
+
+// The words of a translation without their codes.
+std::string BareWords(TCustomWypSlowo& w, int t) {
+    TTlumaczenie& tr = w.Translations.Item(t);
+    if (!tr.FixedText.empty()) return tr.FixedText;
+    std::string out;
+    for (const std::string& line : tr.Words) {
+        std::string head, code;
+        SplitAtSpaceStar(line, head, code, true);
+        if (!out.empty()) out += ' ';
+        out += head;
+    }
+    return out;
+}
+
+// Replaces the first ending of list ("end=new,...", an empty end matching
+// any word) that word ends in.
+std::string ReplaceEnding(std::string_view word, std::string_view list) {
+    std::vector<std::string> items;
+    SplitToList(list, ",", items);
+    for (const std::string& item : items) {
+        const std::size_t eq = item.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string_view end = std::string_view(item).substr(0, eq);
+        if (word.ends_with(end))
+            return std::string(word.substr(0, word.size() - end.size())) + item.substr(eq + 1);
+    }
+    return std::string(word);
+}
+
+std::string GeneratePl(std::string_view line, const TCechyWyjscia& f) {
+    std::string out;
+    GeneratePolishForm(line, f.Case, f.Number, f.Gender, f.SubjectGender, f.SubjectNumber, f.Form, f.Person,
+                       f.Degree, f.AfterPreposition, f.AdverbFlag, f.ShortPronoun, false, out);
+    return out;
+}
+
+// The text a word with no usable translation is written as.
+std::string UntranslatedText(TCustomWypSlowo& w) {
+    std::string text =
+        ApplyCaseStyle(w.Text, CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
+    w.TargetLanguage = SourceLanguage;
+    if (w.Resolved || w.TextInList("<,><-><..>", false, false)) return text;
+    const TTransUstawienia& s = Settings();
+    const bool untranslated = w.HasFlag(wf::Untranslated);
+    if (SourceLanguage == kRussian) {
+        if (untranslated && w.HasFlag(wf::LatinInRussian)) {
+            w.TargetLanguage = TargetLanguage;
+            return text;
+        }
+        const int how = untranslated ? s.RuKonwersjaNietlumaczonych : s.RuKonwersjaNieznanych;
+        std::string out;
+        if (how == 0)
+            CyrillicToTranscription(text, true, out);
+        else if (how == 1)
+            CyrillicToTransliteration(text, true, out);
+        else
+            return text;
+        w.TargetLanguage = TargetLanguage;
+        return out;
+    }
+    if (SourceLanguage == kPolish && TargetLanguage == kRussian) {
+        const int how = untranslated ? s.PolKonwersjaNietlumaczonych : s.PolKonwersjaNieznanych;
+        if (how == 0 || (how == 1 && LowerCase1250(text) != text)) {
+            std::string out;
+            PolishSpellingToTranslit(text, out);
+            w.TargetLanguage = TargetLanguage;
+            return out;
+        }
+    }
+    return text;
+}
+
+// Feature resolution of word i; fills f.
+void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
+    const TCustomWypSlowo& w = *l.GetWord(i);
+    const bool polishTarget = TargetLanguage == kPolish;
+    f.SubjectGender = w.SubjectGender;
+    f.SubjectNumber = w.SubjectNumber;
+    int subjectPerson = w.SubjectPerson;
+    int subjectNumeral = 0;
+    int subject = -1, subjectHead = -1;
+    if (f.SubjectGender < 0 || f.SubjectNumber < 0) {
+        l.FindClauseSubject(i, subject, subjectHead);
+        if (subject >= 0) {
+            const TCustomWypGrupa& sg = GroupOrDefault(l, subject);
+            const TCustomWypGrupa& hg = GroupOrDefault(l, subjectHead);
+            if (f.SubjectGender < 0)
+                f.SubjectGender = sg.TargetGender >= 0
+                                      ? sg.TargetGender
+                                      : ConvertGenderCode(SourceLanguage, TargetLanguage, sg.SourceGender);
+            if (f.SubjectNumber < 0) {
+                if (hg.TargetNumber > 0)
+                    f.SubjectNumber = hg.TargetNumber == 1 && hg.HasFlag(42) ? 2 : hg.TargetNumber;
+                else
+                    f.SubjectNumber = hg.SourceNumber;
+            }
+            if (subjectPerson < 0) subjectPerson = hg.Person;
+            subjectNumeral = NumeralClassBackwards(l, subject);
+        }
+    }
+    const TCustomWypGrupa& subjectHeadGroup = GroupOrDefault(l, subjectHead);
+
+    int genderSrc, formSrc, personSrc, caseSrc, numberSrc;
+    l.FeatureSources(i, genderSrc, formSrc, personSrc, caseSrc, numberSrc);
+    f.NumeralClass = w.NumeralClass;
+    if (f.NumeralClass < 1 && caseSrc >= 0) f.NumeralClass = NumeralClassBackwards(l, caseSrc);
+    if (f.NumeralClass < 1) f.NumeralClass = subjectNumeral;
+
+    const TCustomWypGrupa& own = GroupOrDefault(l, i);
+    auto word = [&](int j) -> const TCustomWypSlowo& {
+        const TCustomWypSlowo* p = j >= 0 ? l.GetWord(j) : nullptr;
+        return p ? *p : *l.DefaultWord();
+    };
+    auto convertGender = [](int g) {
+        return g < 0 ? -1 : ConvertGenderCode(SourceLanguage, TargetLanguage, g);
+    };
+
+    // Person.
+    if (polishTarget && subjectNumeral > 0) {
+        f.Person = 9;
+    } else {
+        const TCustomWypGrupa& pg = GroupOrDefault(l, personSrc);
+        for (int v : {subjectPerson, word(personSrc).PersonOverride, pg.Person, pg.PersonNumber,
+                      word(personSrc).Person, w.PersonOverride, w.Person})
+            if (v > 0) {
+                f.Person = v;
+                break;
+            }
+    }
+    if ((own.HasFlag(38) || w.HasFlag(93)) && !subjectHeadGroup.HasFlag(42) && f.SubjectNumber > 0 &&
+        (f.Person == 0 || f.Person == 3 || f.Person == 6))
+        f.Person = f.SubjectNumber > 1 ? 6 : 3;
+
+    // Form.
+    const TCustomWypGrupa& fg = GroupOrDefault(l, formSrc);
+    f.SourceForm = fg.Form > 0 ? fg.Form : w.FormCode;
+    if (w.TenseOverride > 0)
+        f.Form = w.TenseOverride;
+    else if (fg.TenseCode > 0)
+        f.Form = fg.TenseCode;
+    else
+        f.Form = ConvertTenseCode(SourceLanguage, TargetLanguage, f.SourceForm, 0);
+
+    // Case.
+    const TCustomWypGrupa& cg = GroupOrDefault(l, caseSrc);
+    if (w.CaseOverride > 0)
+        f.Case = w.CaseOverride;
+    else if (cg.ChosenCase > 0)
+        f.Case = cg.ChosenCase;
+    else
+        f.Case = ConvertCaseCode(SourceLanguage, TargetLanguage, cg.SourceCase);
+
+    // Number.
+    const TCustomWypGrupa& ng = GroupOrDefault(l, numberSrc);
+    f.Number = own.HasFlag(37) || w.HasFlag(119) ? f.SubjectNumber : -1;
+    for (int v : {w.TargetNumber, ng.TargetNumber, ng.SourceNumber, word(numberSrc).Number}) {
+        if (f.Number > 0) break;
+        f.Number = v;
+    }
+
+    // Gender.
+    const TCustomWypGrupa& gg = GroupOrDefault(l, genderSrc);
+    f.Gender = own.HasFlag(36) || w.HasFlag(118) ? f.SubjectGender : -1;
+    for (int v : {w.TargetGender, gg.TargetGender, convertGender(gg.SourceGender),
+                  convertGender(word(genderSrc).Gender)}) {
+        if (f.Gender >= 0) break;
+        f.Gender = v;
+    }
+
+    if (f.SubjectNumber < 0) f.SubjectNumber = f.Number;
+    if (f.SubjectGender < 0) f.SubjectGender = f.Gender < 0 ? 0 : f.Gender;
+
+    if (polishTarget && f.NumeralClass > 0) {
+        if (f.NumeralClass == 1 && (f.Case <= 1 || f.Case == 4)) f.Case = 2;
+        if (f.NumeralClass == 2) f.Case = 2;
+        if (f.NumeralClass == 3) {
+            f.Case = 2;
+            f.Number = 1;
+        }
+    }
+
+    f.Degree = w.Degree;
+    TCustomWypSlowo* prev = i > 0 ? l.GetWord(i - 1) : nullptr;
+    f.AfterPreposition = (prev && prev->WordClass == kClassPreposition) || w.HasFlag(wf::AgentPrzez);
+    if (prev) {
+        TCustomWypSlowo& p = *prev;
+        const int pt = p.ChosenTranslation >= 0 ? p.ChosenTranslation : 0;
+        f.AfterVVoNa =
+            pt < p.Translations.Count() && InAngleList(BareWords(p, pt), "<v><vo><na>", false, false);
+    }
+    f.AdverbFlag = w.HasFlag(wf::AdverbFromAdjective);
+    const TCustomWypGrupa* g = RealGroupOf(l, w);
+    f.ShortPronoun = w.WordClass == kClassPronoun && (!g || g->First == g->Last) && f.Case > 1;
+}
+
+// Applies the derivation periphrases the word's flags ask for: changes the
+// lines and features and returns the text put before the generated lines.
+std::string PolishPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>& lines, TCechyWyjscia& f) {
+    auto genitiveNoun = [&](int form) {
+        f.Form = form;
+        f.Case = 2;
+        f.Number = 1;
+    };
+    auto insertFirst = [&](const std::string& line) {
+        if (lines.empty() || lines.front() != line) lines.insert(lines.begin(), line);
+    };
+    std::string before;
+    if (w.HasFlag(136)) {
+        std::string head, code;
+        if (lines.size() == 1) SplitAtSpaceStar(lines[0], head, code, true);
+        if (lines.size() == 1 && code == "8" && (head.ends_with('i') || head.ends_with('y'))) {
+            lines[0] = ReplaceEnding(head, "ki=kość,li=lość,gi=gość,i=ość,y=ość,=ość"_cp) + " *2";
+        } else {
+            before = GeneratePl("bycie *3", f) + " ";
+            f.Form = 7;
+            f.Case = 5;
+            f.Number = 1;
+        }
+    } else if (w.HasFlag(130)) {
+        before = GeneratePl("pozbawiać *5"_cp, f) + " ";
+        genitiveNoun(9);
+    } else if (w.HasFlag(131)) {
+        before = GeneratePl("dotyczący *8"_cp, f) + " ";
+        genitiveNoun(9);
+    } else if (w.HasFlag(123)) {
+        before = GeneratePl("możliwy *8"_cp, f) + " do ";
+        genitiveNoun(9);
+    } else if (w.HasFlag(124)) {
+        before = "do ";
+        genitiveNoun(9);
+    } else if (w.HasFlag(125)) {
+        f.Form = 9;
+    } else if (w.HasFlag(126)) {
+        before = GeneratePl("bycie *3", f) + " ";
+        f.Form = 7;
+        f.Case = 5;
+        f.Number = 1;
+    } else if (w.HasFlag(138)) {
+        before = GeneratePl("mający *8"_cp, f) + " cechę "_cp.str();
+        genitiveNoun(9);
+    } else if (w.HasFlag(127)) {
+        before = "o charakterze ";
+        genitiveNoun(9);
+    } else if (w.HasFlag(133) || w.HasFlag(134)) {
+        f.Form = w.HasFlag(133) ? 61 : 7;
+    } else if (w.HasFlag(128) || w.HasFlag(129)) {
+        before = "w sposób "_cp;
+        f.Form = w.HasFlag(128) ? 61 : 7;
+        f.Case = f.Gender = f.Number = 1;
+    } else if (w.HasFlag(139)) {
+        insertFirst("mały *8"_cp);
+    } else if (w.HasFlag(140)) {
+        insertFirst("osoba *28");
+    } else if (w.HasFlag(141)) {
+        if (lines.empty() || lines.back() != "charakter") lines.push_back("charakter");
+        f.Form = 61;
+    }
+    return before;
+}
+
+void RussianPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>& lines) {
+    if (w.HasFlag(136) && lines.size() == 1) {
+        std::string head, code;
+        SplitAtSpaceStar(lines[0], head, code, true);
+        if (code == "7" && EndsWithAnyOf(head, "<ij><oj><yj><íj><ój><ýj>"_cp, true))
+            lines[0] =
+                ReplaceEnding(head, "yj=ost',ýj=ost',kij=kost',kíj=kost',gij=gost',gíj=gost',hij=host',"
+                                    "híj=host',ij=est',íj=est',oj=ost',ój=ost'"_cp) +
+                " *2";
+    } else if (w.HasFlag(wf::Diminutive)) {
+        if (lines.empty() || lines.front() != "malen'kij *7") lines.insert(lines.begin(), "malen'kij *7");
+    }
+}
+
+} // namespace
+
+void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) {
+    text.clear();
+    if (!ValidWord(i)) return;
+    TCustomWypSlowo& w = W(i);
+    if (!w.Emitted) return;
+    if (translation < 0 || translation >= w.Translations.Count()) {
+        text = UntranslatedText(w);
+        return;
+    }
+    const TTlumaczenie& t = w.Translations.Item(translation);
+    if (t.FixedText.empty() && t.Words.empty()) return;
+    w.TargetLanguage = TargetLanguage;
+
+    if (!t.FixedText.empty()) {
+        text = t.FixedText;
+    } else {
+        const bool polishTarget = TargetLanguage == kPolish;
+        const TTransUstawienia& s = Settings();
+        TCechyWyjscia f;
+        ResolveFeatures(*this, i, f);
+        std::vector<std::string> lines = t.Words;
+        if (polishTarget)
+            text = PolishPeriphrasis(w, lines, f);
+        else
+            RussianPeriphrasis(w, lines);
+
+        bool previousVerb = false;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            std::string head, code;
+            SplitAtSpaceStar(lines[n], head, code, true);
+            const bool first = n == 0;
+            std::string form;
+            if (!polishTarget) {
+                if (first && SourceLanguage == kPolish && ((f.Form == 5 && f.Person == 2) || f.Form == 52)) {
+                    if (s.PolGramTrybRozkazujacy == 1) {
+                        f.Form = 5;
+                        f.Person = 5;
+                    } else if (s.PolGramTrybRozkazujacy == 2) {
+                        f.Form = 27;
+                    }
+                }
+                GenerateRussianForm(head, code, f.Case, f.Number, f.Gender, f.SubjectGender, f.SubjectNumber,
+                                    f.Form, f.Person, f.Degree, f.AfterPreposition, f.AfterVVoNa,
+                                    w.HasFlag(216), form);
+            } else {
+                const bool verb = WordClassOfCode(code, kPolish, false, true) == kClassVerb;
+                if (head == "się"_cp.view() && lines.size() > 1) {
+                    previousVerb = verb;
+                    if (text.ends_with(" się "_cp)) continue;
+                    text += "się "_cp;
+                    continue;
+                }
+                if (previousVerb && !verb) {
+                    previousVerb = false;
+                    text += head + " ";
+                    continue;
+                }
+                previousVerb = verb;
+                if (first && (f.Form == 55 || (f.Form == 5 && f.Person == 5))) {
+                    const bool russian = SourceLanguage == kRussian;
+                    if (s.ImperativProsze || (russian && s.RusGramTrybRozkazujacy == 5)) {
+                        f.Form = 27;
+                        if (!w.HasFlag(6) && !w.HasFlag(214)) text += "proszę "_cp;
+                    } else if (russian && s.RusGramTrybRozkazujacy <= 4) {
+                        static constexpr int kPerson[] = {3, 3, 6, 6, 10};
+                        static constexpr int kSubjectGender[] = {0, 3, 0, 3, 0};
+                        f.Form = 71;
+                        f.Person = kPerson[s.RusGramTrybRozkazujacy];
+                        f.SubjectGender = kSubjectGender[s.RusGramTrybRozkazujacy];
+                    } else if (russian && s.RusGramTrybRozkazujacy == 6) {
+                        f.Person = 2;
+                    }
+                }
+                if (SourceLanguage == kRussian && s.RusGramCzasPrzyszly == 1 && f.Form == 3) f.Form = 70;
+                if (head == "być"_cp.view() && w.HasFlag(228) && f.Form == 1) f.Form = 72;
+                form = GeneratePl(lines[n], f);
+                if (SourceLanguage == kRussian && s.RuTyWyZWielkiej &&
+                    InAngleList(
+                        form,
+                        "<ty><ciebie><tobą><tobie><ci><Ciebie><Tobą><Tobie><Ci><cię><twój><twojego>"
+                        "<twojemu><twoim><twoje><twoich><wy><was><wam><wami><Wy><Was><Wam><Wami><wasz>"
+                        "<waszego><waszemu><waszym><wasze><waszych><waszymi>"_cp,
+                        false, false))
+                    form = CapitalizeWord(form, false);
+            }
+            text += form + " ";
+        }
+
+        TGenerationRecord& r = w.GenerationRecord;
+        r.Number = f.Number;
+        r.Case = f.Case;
+        r.Gender = f.Gender;
+        r.SourceForm = f.SourceForm;
+        r.Person = f.Person;
+        r.Form = f.Form;
+        r.SubjectGender = f.SubjectGender;
+        r.SubjectNumber = f.SubjectNumber;
+        r.WordClass = t.MeaningIndex == 0 ? w.WordClass : w.Meanings.Item(t.MeaningIndex).WordClass;
+        r.Filled = '1';
+        text = TrimSet(text, ByteSet::Of(" "));
+    }
+
+    if (w.CapitalisedSource)
+        text = ApplyCaseStyle(text,
+                              CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
+    std::string before;
+    for (const std::string& b : w.FoundBefore) before += b;
+    text = before + w.TextBefore + text + w.TextAfter;
+    for (const std::string& a : w.FoundAfter) text += a;
+}
+
+} // namespace pramik2
