@@ -1,8 +1,10 @@
 #include "engine/untTransWypowiedzenie.h"
 
+#include "dictionary/untSlowniki.h"
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypSlowo.h"
 #include "foundation/Cp1250Lit.h"
+#include "foundation/untKod.h"
 #include "morphology/untGramKody.h"
 
 #include "EngineTestSupport.h"
@@ -222,4 +224,35 @@ TEST_F(UtteranceTest, QuestionAndVerbGroupQueries) {
     p.ConstructionSpan(1, 0, first, last);
     EXPECT_EQ(first, -1);
     EXPECT_EQ(last, -1);
+}
+
+TEST_F(UtteranceTest, ArchivePatternPutsTheUtterancesOwnNumbersBack) {
+    CreateLineCodec();
+    TTransSlownikZdan& archive = *Dictionaries().EngineSentenceArchive;
+    archive.BindLines(&Dictionaries().ArchiveLines);
+    archive.AddSentence("U menja 5 koshek i 3 sobaki.", "Mam 5 kotów i 3 psy."_cp);
+    struct Case {
+        int percent;
+        bool archived;
+        std::string translation;
+    };
+    const Case cases[] = {
+        {80, true, "Mam 7 kotów i 2 psy."_cp},
+        {100, false, ""},
+        {95, false, ""}, // above 90 the numbers must match
+    };
+    for (const auto& c : cases) {
+        Settings().ArchiwumProcent = c.percent;
+        Utt p("P", &log);
+        Fill(p.List, {"u", "menja", "7", "koshek", "i", "2", "sobaki"});
+        p.List.GetWord(0)->SentenceStart = true;
+        for (int i : {2, 5}) p.List.GetWord(i)->IncludeFlag(wf::Number);
+        p.List.ClosingText = ".";
+        p.MatchArchivePattern();
+        EXPECT_EQ(p.Archived, c.archived) << c.percent;
+        EXPECT_EQ(p.ArchivedTranslation, c.translation);
+        EXPECT_EQ(p.List.Count(), c.archived ? 0 : 7);
+        if (c.archived) EXPECT_EQ(p.ArchivedSource, "U menja %number% koshek i %number% sobaki.");
+    }
+    FreeLineCodec();
 }
