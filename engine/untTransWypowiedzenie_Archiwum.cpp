@@ -71,9 +71,12 @@ void TCustomWypowiedzenie::MatchArchivePattern() {
     int position = -1;
     if (!archive->FindSentence(pattern, p, position)) return;
     const TTransSlownikZdanTlumaczenie* first = archive->GetSentence(position).Translations.GetItem(0);
+    // A sentence without a translation would leave the utterance with no
+    // words and no text: it is translated as usual instead.
+    if (!first) return;
     Archived = true;
     ArchivedSource = pattern;
-    ArchivedTranslation = first ? FillPlaceholders(first->TextForPercent(p), remembered) : std::string();
+    ArchivedTranslation = FillPlaceholders(first->TextForPercent(p), remembered);
     list.Clear();
 }
 

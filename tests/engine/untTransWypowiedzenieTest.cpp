@@ -252,7 +252,7 @@ TEST_F(UtteranceTest, ArchivePatternPutsTheUtterancesOwnNumbersBack) {
         EXPECT_EQ(p.Archived, c.archived) << c.percent;
         EXPECT_EQ(p.ArchivedTranslation, c.translation);
         EXPECT_EQ(p.List.Count(), c.archived ? 0 : 7);
-        if (c.archived) EXPECT_EQ(p.ArchivedSource, "U menja %number% koshek i %number% sobaki.");
+        EXPECT_EQ(p.ArchivedSource, c.archived ? "U menja %number% koshek i %number% sobaki." : "");
     }
     FreeLineCodec();
 }
