@@ -1,0 +1,86 @@
+// Rules on the generated target text: vocalic forms of prepositions and the
+// comma before a subordinate conjunction or relative pronoun.
+#include "engine/untTransWypowiedzenie.h"
+
+#include "engine/untTransWypSlowa.h"
+#include "engine/untTransWypSlowo.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Text.h"
+#include "morphology/untGenXTypy.h"
+#include "morphology/untGramFunkcje.h"
+#include "morphology/untGramKody.h"
+
+#include "foundation/Cp1250Lit.h"
+
+namespace pramik2 {
+
+namespace {
+
+using namespace pramik2::literals;
+
+inline constexpr unsigned char kLangPolish = 0;
+inline constexpr unsigned char kLangRussian = 6;
+// A word that the transfer rules exempt from the clause comma.
+inline constexpr int kFlagNoClauseComma = 190;
+
+// The first emitted word after i; the default word (emitted) past the end.
+int NextEmitted(TCustomWypowiedzenie& u, int i) {
+    int d = i + 1;
+    while (d < u.Words().Count() && !u.Word(d).Emitted) ++d;
+    return d;
+}
+
+void PutInCaseStyle(TCustomWypSlowo& w, std::string_view lower) {
+    w.OutputText =
+        ApplyCaseStyle(lower, CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
+}
+
+bool InPrepositionalGroup(TCustomWypowiedzenie& u, int i) {
+    if (!u.ValidWord(i)) return false;
+    const TCustomWypGrupa* g = u.Word(i).Group();
+    return g && g->Index() >= 0 && g->Kind == kGroupNoun && g->AfterPreposition();
+}
+
+} // namespace
+
+void TCustomWypowiedzenie::ApplyPolishPrepositionVowels() {
+    if (TargetLanguage != kLangPolish) return;
+    for (int i = 0; i + 1 < Words().Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const std::string prep = LowerCase1250(w.OutputText);
+        if (NeedsPolishPrepositionVowel(prep, LowerCase1250(Word(NextEmitted(*this, i)).OutputText)))
+            PutInCaseStyle(w, prep + "e");
+    }
+}
+
+void TCustomWypowiedzenie::ApplyRussianPrepositionVowels() {
+    if (TargetLanguage != kLangRussian) return;
+    for (int i = 0; i + 1 < Words().Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const TCustomWypSlowo& d = Word(NextEmitted(*this, i));
+        const std::string prep = LowerCase1250(w.OutputText);
+        const std::string letters = RussianPrepositionSuffix(prep, d.OutputText, d.Text);
+        if (!letters.empty()) PutInCaseStyle(w, prep + letters);
+    }
+}
+
+void TCustomWypowiedzenie::InsertPolishClauseCommas() {
+    if (TargetLanguage != kLangPolish) return;
+    static const std::string conjunctions = "<który><że><gdzie><aby>"_cp;
+    for (int i = 0; i < Words().Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (w.HasFlag(kFlagNoClauseComma)) continue;
+        if (!InAngleList(w.FirstEquivalent(false), conjunctions, false, false)) continue;
+        if (!w.Emitted || Word(i - 1).Text == "," || Word(i - 1).WordClass == kClassConjunction) continue;
+        int j = i;
+        if (InPrepositionalGroup(*this, i)) j = Word(i).Group()->First;
+        if (Word(j - 1).WordClass == kClassPreposition) --j;
+        if (!ValidWord(j)) continue;
+        // The default word below index 0 counts as emitted and ends the search.
+        int n = j - 1;
+        while (n >= 0 && !Word(n).Emitted) --n;
+        if (n >= 0 && j > 0 && Word(n).Text != ",") Word(j).AddInsertedBefore(",");
+    }
+}
+
+} // namespace pramik2
