@@ -332,7 +332,7 @@ void RussianPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>& line
     if (w.HasFlag(136) && lines.size() == 1) {
         std::string head, code;
         SplitAtSpaceStar(lines[0], head, code, true);
-        if (code == "7" && EndsWithAnyOf(head, "<ij><oj><yj><íj><ój><ýj>"_cp, true))
+        if (code == "7" && EndsWithAnyOf(head, "ij,oj,yj,íj,ój,ýj"_cp, true))
             lines[0] =
                 ReplaceEnding(head, "yj=ost',ýj=ost',kij=kost',kíj=kost',gij=gost',gíj=gost',hij=host',"
                                     "híj=host',ij=est',íj=est',oj=ost',ój=ost'"_cp) +

@@ -240,3 +240,28 @@ TEST_F(OutputTest, GroupLinksLeadToTheHeadOfTheGroupReached) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OutputTest, ARepeatedReflexiveIsWrittenOnce) {
+    Start(1, 1);
+    Lines(0, {"x", "się"_cp, "się"_cp});
+    EXPECT_EQ(Out(0), "x się"_cp.str());
+}
+
+TEST_F(OutputTest, RussianAdjectiveBecomesANounOfQuality) {
+    struct Case {
+        const char* line;
+        const char* stem;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"novyj *7", "novost"}, {"tikhij *7", "tikhost"}, {"sinij *7", "sinest"}}) {
+        list.Clear();
+        Start(2, 1);
+        W(0).IncludeFlag(136);
+        Lines(0, {c.line});
+        EXPECT_TRUE(Out(0).starts_with(c.stem)) << c.line << " -> " << Out(0);
+    }
+}
+
+} // namespace
