@@ -323,4 +323,22 @@ void TOdmianaPolskiRzeczownik::DeclineAgreeingWords() {
     }
 }
 
+void TOdmianaPolskiRzeczownik::SetPluralObliqueCases(std::string_view lemma, std::string_view pacc,
+                                                     std::string_view pdat,
+                                                     std::string_view instrumentalExceptions,
+                                                     std::string_view locativeExceptions) {
+    namespace s = nounslot;
+    SetForm(s::pacc, std::string(pacc));
+
+    std::string pins;
+    if (instrumentalExceptions.empty() || !Lookup(lemma, instrumentalExceptions, pins))
+        Apply("ym=ymi,im=imi,om=ami", pdat, pins);
+    SetForm(s::pins, pins);
+
+    std::string ploc;
+    if (locativeExceptions.empty() || !Lookup(lemma, locativeExceptions, ploc))
+        Apply("ym=ych,im=ich,om=ach", pdat, ploc);
+    SetForm(s::ploc, ploc);
+}
+
 } // namespace pramik2

@@ -55,6 +55,11 @@ class TOdmianaPolskiRzeczownik final : public TBaseModulOdmiany {
     bool AdjectivalPluralOnly();
     void SurnameInEnko();
     void DeclineAgreeingWords();
+    // The plural accusative, instrumental and locative, which every family builds
+    // the same way from the plural dative: the exception lists (pair lists keyed by
+    // the lemma) win over the regular endings.
+    void SetPluralObliqueCases(std::string_view lemma, std::string_view pacc, std::string_view pdat,
+                               std::string_view instrumentalExceptions, std::string_view locativeExceptions);
 
     // The declension families.
     void DeclineMasculine();

@@ -361,26 +361,13 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     }
     SetForm(s::pdat, pdat);
 
-    // Plural accusative.
-    SetForm(s::pacc, gender_ == 0 ? pgen : pnom);
-
-    // Plural instrumental.
-    std::string pins;
-    if (!Lookup(
-            L,
-            "człowiek=ludźmi,praczłowiek=praludźmi,podczłowiek=podludźmi,nadczłowiek=nadludźmi,rok=latami,"
-            "przyjaciel=przyjaciółmi,nieprzyjaciel=nieprzyjaciółmi,ksiądz=księżmi,brat=braćmi,gość=gośćmi,"
-            "liść=liśćmi,pieniądz=pieniędzmi,koń=końmi,gwóźdź=gwoździami"_cp,
-            pins))
-        Apply("ym=ymi,im=imi,om=ami", pdat, pins);
-    SetForm(s::pins, pins);
-
-    // Plural locative.
-    std::string ploc;
-    if (!Lookup(L, "przyjaciel=przyjaciołach,nieprzyjaciel=nieprzyjaciołach,ksiądz=księżach,brat=braciach"_cp,
-                ploc))
-        Apply("ym=ych,im=ich,om=ach", pdat, ploc);
-    SetForm(s::ploc, ploc);
+    // Plural accusative (the genitive for masculine personal nouns), instrumental, locative.
+    SetPluralObliqueCases(
+        L, gender_ == 0 ? pgen : pnom, pdat,
+        "człowiek=ludźmi,praczłowiek=praludźmi,podczłowiek=podludźmi,nadczłowiek=nadludźmi,rok=latami,"
+        "przyjaciel=przyjaciółmi,nieprzyjaciel=nieprzyjaciółmi,ksiądz=księżmi,brat=braćmi,gość=gośćmi,"
+        "liść=liśćmi,pieniądz=pieniędzmi,koń=końmi,gwóźdź=gwoździami"_cp,
+        "przyjaciel=przyjaciołach,nieprzyjaciel=nieprzyjaciołach,ksiądz=księżach,brat=braciach"_cp);
 }
 
 } // namespace pramik2

@@ -132,19 +132,8 @@ void TOdmianaPolskiRzeczownik::DeclineNeuter() {
         Apply("a=om,i=iom,y=om", pnom, pdat);
     SetForm(s::pdat, pdat);
 
-    // 10. Plural accusative.
-    SetForm(s::pacc, pnom);
-
-    // 11. Plural instrumental.
-    std::string pins;
-    if (!Lookup(L, "dziecko=dziećmi,oko=oczyma,ucho=uszami,słowo=słowami"_cp, pins))
-        Apply("ym=ymi,im=imi,om=ami", pdat, pins);
-    SetForm(s::pins, pins);
-
-    // 12. Plural locative.
-    std::string ploc;
-    Apply("ym=ych,im=ich,om=ach", pdat, ploc);
-    SetForm(s::ploc, ploc);
+    // 10.-12. Plural accusative, instrumental and locative.
+    SetPluralObliqueCases(L, pnom, pdat, "dziecko=dziećmi,oko=oczyma,ucho=uszami,słowo=słowami"_cp, "");
 }
 
 } // namespace pramik2

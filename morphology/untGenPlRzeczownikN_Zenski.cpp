@@ -222,19 +222,9 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     }
     SetForm(s::pdat, pdat);
 
-    // 10. Plural accusative.
-    SetForm(s::pacc, pnom);
-
-    // 11. Plural instrumental.
-    std::string pins;
-    if (!Lookup(L, "kość=kośćmi,skroń=skrońmi,dłoń=dłońmi,nić=nićmi,gałąź=gałęziami,ręka=rękami"_cp, pins))
-        Apply("ym=ymi,im=imi,om=ami", pdat, pins);
-    SetForm(s::pins, pins);
-
-    // 12. Plural locative.
-    std::string ploc;
-    Apply("ym=ych,im=ich,om=ach", pdat, ploc);
-    SetForm(s::ploc, ploc);
+    // 10.-12. Plural accusative, instrumental and locative.
+    SetPluralObliqueCases(
+        L, pnom, pdat, "kość=kośćmi,skroń=skrońmi,dłoń=dłońmi,nić=nićmi,gałąź=gałęziami,ręka=rękami"_cp, "");
 }
 
 } // namespace pramik2
