@@ -5,6 +5,7 @@
 #include "foundation/untStaleApp.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace pramik2 {
 
@@ -223,7 +225,32 @@ void TLinieSlownika::Clear() {
     std::unique_lock lock(Mutex);
     Items.clear();
     Changes.clear();
-    block_.reset();
+    block_ = TBlok();
+}
+
+// A file is read into memory mapped for it alone, its pages made present by
+// the kernel in one go rather than one fault at a time as the read fills them.
+TLinieSlownika::TBlok::TBlok(std::size_t size) : size_(size) {
+    if (size == 0) return;
+    void* p =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (p != MAP_FAILED) data_ = static_cast<char*>(p);
+}
+
+TLinieSlownika::TBlok::~TBlok() {
+    if (data_) ::munmap(data_, size_);
+}
+
+TLinieSlownika::TBlok::TBlok(TBlok&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+TLinieSlownika::TBlok& TLinieSlownika::TBlok::operator=(TBlok&& other) noexcept {
+    if (this != &other) {
+        if (data_) ::munmap(data_, size_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
 }
 
 namespace {
@@ -231,17 +258,18 @@ namespace {
 // Reads a whole regular file. A folder, FIFO or device is refused before
 // anything is read from it: a FIFO would block for ever and a folder reports
 // a size nobody can allocate.
-bool ReadRegularFile(const std::string& path, std::unique_ptr<char[]>& block, std::size_t& size) {
+bool ReadRegularFile(const std::string& path, TLinieSlownika::TBlok& block) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
     if (ok) {
-        size = static_cast<std::size_t>(st.st_size);
-        block.reset(new char[size == 0 ? 1 : size]);
+        const auto size = static_cast<std::size_t>(st.st_size);
+        block = TLinieSlownika::TBlok(size);
+        ok = block.Ok();
         std::size_t got = 0;
         while (ok && got < size) {
-            const ssize_t n = ::read(fd, block.get() + got, size - got);
+            const ssize_t n = ::read(fd, block.data() + got, size - got);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0)
                 ok = false;
@@ -256,19 +284,23 @@ bool ReadRegularFile(const std::string& path, std::unique_ptr<char[]>& block, st
 } // namespace
 
 bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode) {
-    std::unique_ptr<char[]> block;
-    std::size_t size = 0;
-    if (!ReadRegularFile(path, block, size)) return false;
+    TBlok block;
+    if (!ReadRegularFile(path, block)) return false;
 
+    const char* const start = block.data();
+    const char* const stop = start + block.size();
+    // Counted first, so that the line list is made at its size once instead
+    // of growing (and being copied) as it fills.
+    std::size_t count = 0;
+    for (const char* p = start; p < stop; ++count) {
+        const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(stop - p));
+        p = nl ? static_cast<const char*>(nl) + 1 : stop;
+    }
     std::vector<TLinia> lines;
-    const char* p = block.get();
-    const char* const stop = p + size;
-    // Dictionary lines run to some tens of bytes; a guess saves most regrowth
-    // without a separate counting pass over the block.
-    lines.reserve(size / 48 + 16);
+    lines.reserve(count);
     const TKod* codec = codecMode > 0 ? &LineCodec() : nullptr;
     int damaged = 0;
-    while (p < stop) {
+    for (const char* p = start; p < stop;) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(stop - p)));
         if (!nl) nl = stop;
         const char* e = nl;
@@ -284,7 +316,7 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode) {
     DamagedLines = damaged;
     Changes.clear();
     Items.swap(lines);
-    block_.swap(block);
+    block_ = std::move(block);
     return true;
 }
 

@@ -127,7 +127,9 @@ class TKluczeLinii {
 // member that keeps the cached keys in step; reading is as a vector's.
 // Mutable iterators may change lines behind the cache's back, so taking one
 // counts as a change that the cached keys cannot follow: they are made afresh
-// when next asked for. Reading code takes the const iterators.
+// when next asked for. Like every change it is made under the exclusive lock
+// and taken right where the lines change; reading code takes the const
+// iterators.
 class TLinieListy {
   public:
     using value_type = TLinia;
@@ -176,6 +178,8 @@ class TLinieListy {
     void Erase(std::size_t i);
     void Replace(std::size_t i, TLinia line);
 
+    // Counts the changes of the lines.
+    std::uint64_t Version() const { return version_; }
     // The cached keys of these lines under a signature, made on first use;
     // null when every slot holds another signature. The caller holds the
     // list's lock (shared or exclusive) while it reads them.
@@ -232,8 +236,27 @@ class TLinieSlownika {
     // program's changes to the same file are kept. Emptied by a load.
     std::map<std::string, std::optional<std::string>> Changes;
 
+    // The bytes of a loaded file: mapped memory of its own, so that it is
+    // given back whole when the list lets it go.
+    class TBlok {
+      public:
+        TBlok() = default;
+        explicit TBlok(std::size_t size);
+        ~TBlok();
+        TBlok(TBlok&& other) noexcept;
+        TBlok& operator=(TBlok&& other) noexcept;
+        char* data() const { return data_; }
+        std::size_t size() const { return size_; }
+        // False when the memory could not be had.
+        bool Ok() const { return data_ != nullptr || size_ == 0; }
+
+      private:
+        char* data_ = nullptr;
+        std::size_t size_ = 0;
+    };
+
   private:
-    std::unique_ptr<char[]> block_;
+    TBlok block_;
 };
 
 } // namespace pramik2

@@ -35,6 +35,8 @@ void TTransSlownik::BindLines(TLinieSlownika* lines) {
     SetFilterMode(false);
     Lines = lines;
     CachedIndex = -1;
+    keys_.reset();
+    keysList_ = nullptr;
 }
 
 void TTransSlownik::SetLanguage(int language) {
@@ -71,7 +73,7 @@ std::string TTransSlownik::GetKey(int index) const {
 }
 
 std::string TTransSlownik::KeyAt(int index) const {
-    return KeyAt(index, KeysLocked().get());
+    return KeyAt(index, KeysLocked());
 }
 
 std::string TTransSlownik::KeyAt(int index, const TKluczeLinii* keys) const {
@@ -80,8 +82,19 @@ std::string TTransSlownik::KeyAt(int index, const TKluczeLinii* keys) const {
     return KeyOfLine(DecodeDictionaryLine(Lines->Items[static_cast<std::size_t>(index)], *this));
 }
 
-std::shared_ptr<const TKluczeLinii> TTransSlownik::KeysLocked() const {
+const TKluczeLinii* TTransSlownik::KeysLocked() const {
     if (!Lines || !KeysCacheable()) return nullptr;
+    const std::uint64_t version = Lines->Items.Version();
+    if (keys_ && keysList_ == Lines && keysVersion_ == version && keys_->Version == version &&
+        HasKeySignature(keys_->Signature))
+        return keys_.get();
+    keys_ = Lines->Items.Keys(KeySignature());
+    keysList_ = Lines;
+    keysVersion_ = version;
+    return keys_.get();
+}
+
+TSygnaturaKluczy TTransSlownik::KeySignature() const {
     TSygnaturaKluczy signature;
     signature.Class = typeid(*this);
     signature.CodecMode = CodecMode;
@@ -91,7 +104,22 @@ std::shared_ptr<const TKluczeLinii> TTransSlownik::KeysLocked() const {
     signature.Marker = Marker;
     signature.CharSets = {CharSet1, CharSet2, CharSet3,  CharSet4,  CharSet5,  CharSet6, CharSet7,
                           CharSet8, CharSet9, CharSet10, CharSet11, CharSet12, CharSet13};
-    return Lines->Items.Keys(signature);
+    return signature;
+}
+
+// The signature compared where it stands: a search asks this every time.
+bool TTransSlownik::HasKeySignature(const TSygnaturaKluczy& s) const {
+    const std::array<unsigned char, 9> bytes = {Kind,       Language,   SecondLanguage, CompareAlphabet,
+                                                Separator1, Separator2, Separator3,     Separator4,
+                                                Separator5};
+    const ByteSet* sets[] = {&CharSet1, &CharSet2, &CharSet3,  &CharSet4,  &CharSet5,  &CharSet6, &CharSet7,
+                             &CharSet8, &CharSet9, &CharSet10, &CharSet11, &CharSet12, &CharSet13};
+    if (s.Class != std::type_index(typeid(*this)) || s.CodecMode != CodecMode || s.Variant != KeyVariant() ||
+        s.Bytes != bytes || s.Marker != Marker)
+        return false;
+    for (std::size_t i = 0; i < s.CharSets.size(); ++i)
+        if (!(s.CharSets[i] == *sets[i])) return false;
+    return true;
 }
 
 TKlucz TTransSlownik::KeyRecord(const TKluczeLinii& keys, int index) const {

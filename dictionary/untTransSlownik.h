@@ -130,7 +130,7 @@ class TTransSlownik {
     // The cached keys of the bound list under this object's key signature;
     // null when they are not kept. The caller holds Lines->Mutex and uses
     // them only while it does.
-    std::shared_ptr<const TKluczeLinii> KeysLocked() const;
+    const TKluczeLinii* KeysLocked() const;
     int CountUnlocked() const;
 
     // Edits of the bound list. In the filter view each also reaches the full
@@ -155,6 +155,15 @@ class TTransSlownik {
     std::string KeyOfCodedLine(std::string_view coded) const;
 
   private:
+    TSygnaturaKluczy KeySignature() const;
+    bool HasKeySignature(const TSygnaturaKluczy& signature) const;
+    // The keys this object took last, kept so that a search takes them
+    // without touching what the list shares between threads; valid while the
+    // lines are at the version noted.
+    mutable std::shared_ptr<const TKluczeLinii> keys_;
+    mutable const TLinieSlownika* keysList_ = nullptr;
+    mutable std::uint64_t keysVersion_ = 0;
+
     // A search text with what its comparisons need, worked out once per search.
     struct TTekstSzukany {
         std::string_view Text;

@@ -87,8 +87,7 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     const std::size_t split = r.Text.find(static_cast<char>(kTailByte));
     const std::string head = r.Text.substr(0, split);
     const std::string tail = split == std::string::npos ? std::string() : r.Text.substr(split);
-    const std::shared_ptr<const TKluczeLinii> held = KeysLocked();
-    const TKluczeLinii* keys = held.get();
+    const TKluczeLinii* keys = KeysLocked();
     const TTekstSzukany probe = PrepareSearchText(head, keys);
 
     bool found = false;
@@ -222,8 +221,7 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& r, int& index) {
         index = -1;
         return false;
     }
-    const std::shared_ptr<const TKluczeLinii> held = KeysLocked();
-    const TKluczeLinii* keys = held.get();
+    const TKluczeLinii* keys = KeysLocked();
     const TTekstSzukany probe = PrepareSearchText(r.Text, keys);
     int c = CompareKey(probe, index, flags, keys);
     while (c > 0) {
@@ -301,8 +299,7 @@ int TTransSlownik::Filter(std::string_view pattern, bool wholeWord, bool caseSen
     if (Lines) {
         const std::string p = caseSensitive ? std::string(pattern) : LowerCase1250(pattern);
         std::shared_lock lock(Lines->Mutex);
-        const std::shared_ptr<const TKluczeLinii> held = KeysLocked();
-        const TKluczeLinii* keys = held.get();
+        const TKluczeLinii* keys = KeysLocked();
         const int n = CountUnlocked();
         for (int i = 0; i < n; ++i) {
             std::string k = KeyAt(i, keys);

@@ -2,6 +2,7 @@
 #include "tools/dictbuild/LexiconText.h"
 
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Utf8.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
@@ -19,47 +20,6 @@ bool IsRussianLetter(char32_t c) {
     return (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451;
 }
 
-// Next code point of UTF-8 text; false on malformed input.
-bool NextCodePoint(std::string_view s, std::size_t& i, char32_t& cp) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    if (b0 < 0x80) {
-        cp = b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        cp = b0 & 0x1F;
-        extra = 1;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        cp = b0 & 0x0F;
-        extra = 2;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        cp = b0 & 0x07;
-        extra = 3;
-    } else {
-        return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += extra + 1;
-    return true;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 char32_t Cp1250Char(unsigned char b) {
     if (b < 0x80) return b;
     const char16_t c = kCp1250High[b - 0x80];
@@ -73,7 +33,7 @@ bool LexiconToEngine(std::string_view utf8, int language, std::string& out) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t c = 0;
-        if (!NextCodePoint(utf8, i, c)) return false;
+        if (!DecodeUtf8(utf8, i, c)) return false;
         if (c == kCombiningGrave) continue;
         if (c == kCombiningAcute) {
             if (language != 6 || out.empty()) continue;
@@ -100,10 +60,10 @@ std::string EngineToLexicon(std::string_view text, int language) {
             const std::string plain = StressToMark(std::string(1, static_cast<char>(b)), 6, false);
             const auto p = static_cast<unsigned char>(plain[0]);
             const unsigned char cyr = TranslitChar(p, false, 9);
-            AppendUtf8(out, cyr != p ? CharToWideLang(cyr, 6, true) : Cp1250Char(p));
-            if (p != b) AppendUtf8(out, kCombiningAcute);
+            AppendUtf8(cyr != p ? CharToWideLang(cyr, 6, true) : Cp1250Char(p), out);
+            if (p != b) AppendUtf8(kCombiningAcute, out);
         } else {
-            AppendUtf8(out, Cp1250Char(b));
+            AppendUtf8(Cp1250Char(b), out);
         }
     }
     return out;
