@@ -12,6 +12,7 @@
 #include <set>
 
 #include "foundation/untUtils_Text.h"
+#include "morphology/untGenRusFunkcje.h"
 #include "tools/dictbuild/CodeFit.h"
 #include "tools/pramik2-tool/LexiconFiles.h"
 #include "tools/pramik2-tool/ToolCommand.h"
@@ -148,6 +149,22 @@ std::vector<std::string> CommonestLemmas(const std::vector<std::string>& ranked,
     return out;
 }
 
+// The coded headwords that are the attested lemma itself. Russian keys fold case
+// and ë, so a name or an acronym (GAZ beside gaz) and a word written with ë (nëbo
+// beside nebo) share the key of another word; when one coded headword is spelt as
+// the attested lemma, the headwords spelt otherwise are other words and are not
+// scored against its forms. Without such a headword every coded one is scored.
+std::vector<CodedLemma> SameWordAsAttested(const std::vector<CodedLemma>& coded, const FormsIndex& forms,
+                                           const std::string& key) {
+    const auto stressed = forms.stressedLemma.find(key);
+    if (stressed == forms.stressedLemma.end()) return coded;
+    const std::string spelling = FoldRussianStress(stressed->second, true);
+    std::vector<CodedLemma> same;
+    for (const CodedLemma& c : coded)
+        if (FoldRussianStress(c.lemma, true) == spelling) same.push_back(c);
+    return same.empty() ? coded : same;
+}
+
 struct Mismatch {
     std::size_t rank = 0;
     std::string lemma, pos, code, slot, generated, attested;
@@ -220,8 +237,9 @@ int RunCheckInflection(const Args& args, ToolIo& io) {
         const auto attestedIt = forms.byLemma.find(lemmas[rank - 1]);
         if (coded == codes.byKey.end() || attestedIt == forms.byLemma.end()) continue;
         const dictbuild::GroupedForms& attested = attestedIt->second;
+        const std::vector<CodedLemma> readings = SameWordAsAttested(coded->second, forms, lemmas[rank - 1]);
         bool counted = false;
-        for (const CodedLemma& c : coded->second) {
+        for (const CodedLemma& c : readings) {
             // The code is scored against every reading of its part of speech; the
             // reading it fits best is the one the dictionary meant.
             std::vector<Candidate> candidates;
