@@ -167,7 +167,7 @@ void VerbBuilder::Imperative() {
     } else if (cls_ == 26 && WvReplace("avat'=avaj", iv2, 0)) {
     } else if (stress_ == 5 && WvReplace("leč'=lâg,moč'=mogi"_cp, iv2, 0)) {
     } else if (WvListed("<ehat'>")) {
-        F(iv2, 0) = "pojezžaj"_cp;
+        F(iv2, 0) = "poezžaj"_cp;
         F(iv2, 1) = "ezžaj"_cp;
     } else if (cls_ == 33 &&
                WvReplace("hotet'=hoti,sozdat'=sozdaj,dat'=daj,est'=eš',ehat'=ezžaj"_cp, iv2, 0)) {
@@ -251,7 +251,8 @@ void VerbBuilder::PastMasculine() {
         if (WvEndsAny("ti,st',zt'") && ReplInto(F(pr6, 0), "esut=ës,ezut=ëz,ebut=ëb"_cp, imm, 0)) return;
         if (ReplInto(F(pr6, 0), "ut=", imm, 0)) return;
     }
-    if (cls_ == 23 && WvReplace("esti=ël,rasti=ros,sti=l,st'=l"_cp, imm, 0)) return;
+    // čest' and its compounds: pročël, učël (the feminine drops the vowel: pročla).
+    if (cls_ == 23 && WvReplace("čest'=čël,čést'=čël,esti=ël,rasti=ros,sti=l,st'=l"_cp, imm, 0)) return;
     if (cls_ == 33 && WvReplace("st'=l,idti=šël,jti=šël"_cp, imm, 0)) return;
     if (cls_ == 25 && WvReplace("st'=l", imm, 0)) return;
     if ((ClassIn(1, 7) || ClassIn(13, 16) || cls_ == 18 || ClassIn(24, 33)) && WvReplace("t'=l", imm, 0))
@@ -279,7 +280,10 @@ void VerbBuilder::PastFeminine() {
     }
     if (ClassIn(20, 22) && ReplInto(m, "ës=esla,ëz=ezla,ëb=ebla,=la"_cp, imf, 0)) return;
     // vël, mël, cvël lose the ë before the stressed ending: vela, mela, cvela.
-    if ((cls_ == 23 || cls_ == 24) && ReplInto(m, "ël=ela,s=sla,l=la"_cp, imf, 0)) return;
+    // sčest', rasčest', občest' take -o- where the feminine drops the ë: sočla, razočla.
+    if ((cls_ == 23 || cls_ == 24) &&
+        ReplInto(m, "rasčël=razočla,občël=obočla,sčël=sočla,čël=čla,ël=ela,s=sla,l=la"_cp, imf, 0))
+        return;
     if (cls_ == 33 && ReplInto(m, "šël=šla,šel=šla,l=la,=la"_cp, imf, 0)) return;
     ReplInto(m, "l=la,=la", imf, 0);
 }

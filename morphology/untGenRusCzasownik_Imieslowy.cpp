@@ -38,7 +38,7 @@ inline constexpr auto kLF3 =
     "<soprovodit'><vozrodit'><zarodit'><narodit'><pererodit'><urodit'><porodit'><rodit'>"
     "<osvobodit'><vysvobodit'><nasladit'><usladit'><obsudit'><prisudit'><pereubedit'>"
     "<predubedit'><razubedit'><ubedit'><predupredit'><upredit'><utrudit'><učredit'>"
-    "<prohladit'><ohladit'><utverdit'>"_cp;
+    "<prohladit'><ohladit'><utverdit'><podtverdit'>"_cp;
 inline constexpr auto kLF4 =
     "<obratit'><prevratit'><razvratit'><vozvratit'><poglotit'><zaşitit'><izvratit'>"
     "<sovratit'><otvratit'><predotvratit'><prekratit'><sokratit'><ukrotit'><vozmutit'>"
@@ -108,6 +108,9 @@ void VerbBuilder::PresentPassiveParticiple() {
         ReplInto(F(pr6, 0), "ut=omyj,űt=emyj"_cp, r, 0);
     } else if (cls_ == 26 || cls_ == 30) {
         ReplaceReadingEnding("at'=aemyj,it'=imyj", r, 0);
+    } else if (cls_ == 0 && WvEnds("yvat'")) {
+        // ukazyvat', svâzyvat', ispytyvat': ukazyvaemyj, from row 6 with its prefix.
+        ReplInto(F(pr6, 0), "aűt=aemyj"_cp, r, 0);
     } else if (cls_ == 31 || cls_ == 32) {
         ReplaceReadingEnding("et'=imyj,at'=imyj,ât'=imyj,it'=imyj"_cp, r, 0);
     } else if (ClassIn(7, 12) || ClassIn(15, 18) || cls_ == 27 || cls_ == 28 || cls_ == 33) {
@@ -124,7 +127,12 @@ void VerbBuilder::PastActiveParticiple() {
         else if (!src.empty())
             ReplInto(src, "l=šij,=šij"_cp, r, variant);
     };
+    // rasti and its compounds build it on the past: rósšij, výrosšij.
+    if (cls_ == 23 && WvEnds("rasti") && ReplInto(F(imm, 0), "ros=rosšij"_cp, r, 0)) return;
     if (ClassIn(23, 25) && WvEnds("sti") && ReplInto(F(pr6, 0), "ut=šij"_cp, r, 0)) return;
+    if (cls_ == 23 && WvReplace("čest'=čëtšij"_cp, r, 0)) return;
+    // ošibit'sâ, ušibit': on the infinitive stem, ošibívšijsâ.
+    if (cls_ == 22 && WvEnds("šibit'"_cp) && WvReplace("it'=ivšij"_cp, r, 0)) return;
     if (cls_ == 33 && WvListed("<idti>")) {
         F(r, 0) = "šedšij"_cp;
         return;
@@ -254,6 +262,14 @@ void VerbBuilder::PastPassiveParticiple() {
         return;
     }
     if (cls_ == 26) return clearFlag();
+    if (cls_ == 33 && WvListed("<najti><projti>")) {
+        ReplInto(F(pr6, 0), "dut=dennyj"_cp, r, 0);
+        return;
+    }
+    if (cls_ == 33 && WvListed("<perejti><obojti>")) {
+        ReplInto(F(pr6, 0), "dut=dënnyj"_cp, r, 0);
+        return;
+    }
     if (cls_ == 33) {
         if (ReplaceReadingEnding(
                 "ést'=édennyj,est'=edennyj,dat'=dannyj,hat'=hannyj,byt'=bytyj,čtit'=čtennyj"_cp, r, 0))
@@ -372,7 +388,7 @@ void VerbBuilder::Gerunds() {
         // stem: pojdâ, provedâ; the form in -ši stays as the second (rasti, spasti
         // and their compounds keep -ši: výrosši, spásši).
         std::string r;
-        if (info_.Perfective && WvEnds("ti") && !WvEndsAny("rasti,rosti,pasti") &&
+        if (info_.Perfective && WvEndsAny("ti,čest'"_cp) && !WvEndsAny("rasti,rosti,pasti") &&
             Repl(F(pr6, 0), "ut=â,űt=â"_cp, r)) {
             F(g, 1) = F(g, 0);
             F(g, 0) = r;
@@ -439,6 +455,14 @@ int VerbBuilder::Run(std::string_view lemma, std::string_view code) {
     Participles();
     Gerunds();
     VerbalNoun();
+    // bolet' is two verbs: "ache" has only the third persons (bolit, bolât), "be
+    // ill" gives the others (boleű, boleeš', bolej, boleâ), so each takes its own
+    // first. The participles were made from the rows as built.
+    if (ListedKeep("<bolet'>")) {
+        for (int row : {pr1, pr2, pr4, pr5, iv2, iv4, iv5, partadvpraes}) std::swap(F(row, 0), F(row, 1));
+        F(iv1, 0) = "pust' " + F(pr1, 0);
+        F(iv1, 1) = "puskaj " + F(pr1, 0);
+    }
     ParticleAndFixedWords();
     for (auto& row : p_.Forms)
         for (std::string& cell : row) HushingSpelling(cell);

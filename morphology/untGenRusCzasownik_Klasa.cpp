@@ -383,8 +383,10 @@ void VerbBuilder::BlockA() {
         F(r, 0) = Less3() + "aűt"_cp.str();
         ReplaceReadingEnding("yvat'=uűt"_cp, r, 1);
     } else if (WvListed("<orat'>")) {
-        F(r, 0) = "orűt"_cp;
-        F(r, 1) = "orut";
+        // "shout" (orut, orëš', ori) is the verb meant today; "plough" (orűt) second.
+        cls_ = 15;
+        F(r, 0) = "orut";
+        F(r, 1) = "orűt"_cp;
     } else if (WvListed("<slyhat'>")) {
         // no present tense
     } else if (Listed("<vosstat'><ustat'><stat'>")) {
@@ -715,6 +717,10 @@ bool VerbBuilder::BlockB_Rest() {
         } else if (Listed("<plyt'><slyt'>")) {
             cls_ = 24;
             F(r, 0) = Less3() + "yvut";
+        } else if (Listed("<styt'>")) {
+            // stynut, ostynut, zastynut: the present in -n- of stynut'.
+            cls_ = 25;
+            F(r, 0) = Less2() + "nut";
         } else {
             cls_ = 33;
             F(r, 0) = Less3() + "udut";
@@ -828,8 +834,10 @@ bool VerbBuilder::BlockB_Rest() {
 
 int VerbBuilder::StressStage1() {
     if (cls_ == 1) return 1;
-    if (cls_ == 13 && Listed("<bryzgat'><dvigat'><kapat'><klikat'><krapat'><kudahtat'><murlykat'><mykat'>"
-                             "<pryskat'><ryskat'><tykat'><hnykat'><pyhat'>"))
+    // plakat', prâtat', rezat', mazat' keep the stem stress too: plač', prâč', rež', maž'.
+    if (cls_ == 13 &&
+        Listed("<bryzgat'><dvigat'><kapat'><klikat'><krapat'><kudahtat'><murlykat'><mykat'>"
+               "<pryskat'><ryskat'><tykat'><hnykat'><pyhat'><plakat'><prâtat'><rezat'><mazat'>"_cp))
         return 1;
     if (cls_ == 31 && Listed("<videt'><obidet'><zaviset'><nenavidet'>")) return 1;
     if (cls_ == 32 && Listed("<slyšat'>"_cp)) return 1;
@@ -904,6 +912,8 @@ int VerbBuilder::StressStage6() {
 }
 
 void VerbBuilder::StressType() {
+    // udarit' is not a compound of darit': its stress stays on the stem (udár', udáriš').
+    if (cls_ == 30 && WvEnds("udarit'")) return;
     stress_ = StressStage1();
     if (stress_ == 0) stress_ = StressStage2();
     if (stress_ == 0) stress_ = StressStage3();

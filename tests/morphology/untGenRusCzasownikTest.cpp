@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Imperative, VerbCells, ::testing::Values(
     CellCase{"videt'"_cp, "5", iv2, 0, "vid'"_cp},      // stress type 1
     CellCase{"pisat'"_cp, "5", iv2, 0, "piši"_cp},
     CellCase{"davat'"_cp, "5", iv2, 0, "davaj"_cp},
-    CellCase{"ehat'"_cp, "5", iv2, 0, "pojezžaj"_cp},
+    CellCase{"ehat'"_cp, "5", iv2, 0, "poezžaj"_cp}, // poezžaj, with no j before the e
     CellCase{"leč'"_cp, "6", iv2, 0, "lâg"_cp},
     CellCase{"bit'"_cp, "5", iv2, 0, "bej"_cp},
     CellCase{"pit'"_cp, "5", iv2, 0, "pej"_cp},
@@ -237,6 +237,65 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"pogíbnut'"_cp, "6", imm, 0, "pogíb"_cp},
         CellCase{"privýknut'"_cp, "6", imm, 0, "privýk"_cp}, CellCase{"páhnut'"_cp, "5", imm, 0, "páh"_cp},
         CellCase{"pogíbnut'"_cp, "6", partperfact, 0, "pogíbšij"_cp}));
+
+// Classes of frequent verbs whose forms the general rules got wrong.
+INSTANTIATE_TEST_SUITE_P(
+    FrequentVerbClasses, VerbCells,
+    ::testing::Values(
+        // bolet' "be ill" gives every person but the third, which is "ache".
+        CellCase{"bolét'"_cp, "5", pr1, 0, "boleű"_cp}, CellCase{"bolét'"_cp, "5", pr2, 0, "boleeš'"_cp},
+        CellCase{"bolét'"_cp, "5", pr3, 0, "bolit"_cp}, CellCase{"bolét'"_cp, "5", pr6, 0, "bolât"_cp},
+        CellCase{"bolét'"_cp, "5", iv2, 0, "bolej"_cp}, CellCase{"bolét'"_cp, "5", iv1, 0, "pust' boleű"_cp},
+        CellCase{"bolét'"_cp, "5", partadvpraes, 0, "boleâ"_cp},
+        CellCase{"bolét'"_cp, "5", partperfpass, 0, "bolennyj"_cp}, // made before the swap
+        CellCase{"zabolét'"_cp, "6", iv5, 0, "zabolejte"_cp},
+        CellCase{"perebolét'"_cp, "6", pr4, 0, "pereboleem"_cp},
+        CellCase{"pobolét'"_cp, "6", pr1, 0, "poboleű"_cp},
+        // Stem-stressed -at' verbs with a mutated present: the imperative in -'.
+        CellCase{"plákat'"_cp, "5", iv2, 0, "pláč'"_cp}, CellCase{"sprâtat'"_cp, "6", iv5, 0, "sprâč'te"_cp},
+        CellCase{"prâtat'sâ"_cp, "5", iv2, 0, "prâč'sâ"_cp}, CellCase{"rézat'"_cp, "5", iv2, 0, "réž'"_cp},
+        CellCase{"namázat'"_cp, "6", iv2, 0, "namáž'"_cp},
+        CellCase{"zaplákat'"_cp, "6", iv2, 0, "zapláč'"_cp},
+        CellCase{"pisát'"_cp, "5", iv2, 0, "piši"_cp}, // end-stressed present: -i
+        // udarit' is no compound of darit'.
+        CellCase{"udárit'"_cp, "6", iv2, 0, "udár'"_cp},
+        CellCase{"priudárit'"_cp, "6", iv2, 0, "priudár'"_cp},
+        CellCase{"podarít'"_cp, "6", iv2, 0, "podari"_cp},
+        // styt' and its compounds: the present in -n-.
+        CellCase{"ostýt'"_cp, "6", pr1, 0, "ostýnu"_cp}, CellCase{"ostýt'"_cp, "6", iv2, 0, "ostýn'"_cp},
+        CellCase{"zastýt'"_cp, "6", pr2, 0, "zastýneš'"_cp},
+        CellCase{"prostýt'"_cp, "6", pr3, 0, "prostýnet"_cp}, CellCase{"stýt'"_cp, "5", pr6, 0, "stýnut"_cp},
+        CellCase{"ostýt'"_cp, "6", imm, 0, "ostýl"_cp},
+        // čest' and its compounds: pročël, pročla, pročtâ.
+        CellCase{"pročést'"_cp, "6", imm, 0, "pročël"_cp}, CellCase{"pročést'"_cp, "6", imf, 0, "pročla"_cp},
+        CellCase{"pročést'"_cp, "6", imp, 0, "pročli"_cp},
+        CellCase{"pročést'"_cp, "6", partadvperf, 0, "pročtâ"_cp},
+        CellCase{"učest'"_cp, "6", imf, 0, "učla"_cp}, CellCase{"sčest'"_cp, "6", imf, 0, "sočla"_cp},
+        CellCase{"sčest'"_cp, "6", imm, 0, "sčël"_cp},
+        CellCase{"predpočest'"_cp, "6", imn, 0, "predpočlo"_cp},
+        // rasti builds the past active participle on its past.
+        CellCase{"rastí"_cp, "5", partperfact, 0, "rosšij"_cp},
+        CellCase{"výrasti"_cp, "6", partperfact, 0, "výrosšij"_cp},
+        CellCase{"podrastí"_cp, "6", partperfact, 0, "podrosšij"_cp},
+        CellCase{"narastí"_cp, "6", partperfact, 0, "narosšij"_cp},
+        // -šibit' builds it on the infinitive stem.
+        CellCase{"ošibít'sâ"_cp, "6", partperfact, 0, "ošibivšijsâ"_cp},
+        CellCase{"ošibít'sâ"_cp, "6", partadvperf, 0, "ošibivšis'"_cp},
+        CellCase{"ušibít'"_cp, "6", partperfact, 0, "ušibivšij"_cp},
+        CellCase{"zašibít'"_cp, "6", partperfact, 0, "zašibivšij"_cp},
+        // orat' "shout" first, "plough" second.
+        CellCase{"orát'"_cp, "5", pr1, 0, "oru"}, CellCase{"orát'"_cp, "5", pr2, 0, "orëš'"_cp},
+        CellCase{"orát'"_cp, "5", iv2, 0, "ori"}, CellCase{"orát'"_cp, "5", pr6, 1, "orűt"_cp},
+        // Past passive participles: -ždënnyj, -jdennyj, and -yvaemyj for class-less -yvat'.
+        CellCase{"podtverdít'"_cp, "6", partperfpass, 0, "podtverždënnyj"_cp},
+        CellCase{"utverdít'"_cp, "6", partperfpass, 0, "utverždënnyj"_cp},
+        CellCase{"najtí"_cp, "6", partperfpass, 0, "najdennyj"},
+        CellCase{"projtí"_cp, "6", partperfpass, 0, "projdennyj"},
+        CellCase{"perejtí"_cp, "6", partperfpass, 0, "perejdënnyj"_cp},
+        CellCase{"obojtí"_cp, "6", partperfpass, 0, "obojdënnyj"_cp},
+        CellCase{"ukázyvat'"_cp, "5", partprespass, 0, "ukázyvaemyj"_cp},
+        CellCase{"svâzyvat'"_cp, "5", partprespass, 0, "svâzyvaemyj"_cp},
+        CellCase{"ispýtyvat'"_cp, "5", partprespass, 0, "ispýtyvaemyj"_cp}));
 
 TEST(RusVerbBuild, StressedPrefixVyReachesDeclinedParticiples) {
     ASSERT_EQ(BuildRussianVerbParadigm("výnesti"_cp, "6"), 0);
