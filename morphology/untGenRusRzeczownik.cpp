@@ -66,7 +66,8 @@ int Classify(Build& b) {
            "<libretto><alibi><žalűzi><ânki><kuli><penni><ledi><miss><missis><madam><frejlen><frau><Baku>"_cp
            "<Peru><Suhumi><Tbilisi><Hel'sinki><Čili><Bordo><Oslo><Tokio><Kale><Bruno><zakafedroj><komroty>"_cp
            "<Zolâ><Dűma>"_cp) ||
-        (EndsAny(w, "e,o,i,u,ű,ě"_cp) && Capitalised(w)) ||
+        // A capitalised word in a native suffix (Roždestvó, Sólnce) is no loan.
+        (EndsAny(w, "e,o,i,u,ű,ě"_cp) && Capitalised(w) && !EndsAny(w, "stvo,nce")) ||
         (g == 2 && !RusVowels().Has(LastChar(w)) && LastChar(w) != '\'' && Capitalised(w)) ||
         (IsAllUpper(w) && !In(w, "<VIP><LUKOIL>"));
     if (indeclinable) return 80;

@@ -107,7 +107,8 @@ int StressClass11(const Build& b) {
            "<stolb><stolp><striž><styd><sud><suk><tkač><trud><tuz><tűk><tâž><už><um><ferz'><hvost><hvoş>"_cp
            "<hlyst><hlyş><holm><holst><hor'><hruş><hrâş><car'><cep><čeln><čiž><čtec><švec><šest><šip><šlyk>"_cp
            "<šmel'><šnur><špik><šplint><špunt><šrift><štrih><štyk><štyr'><šut><şit><şur><âz'><Petr><Dnepr>"_cp
-           "<Dnestr>"_cp))
+           "<Dnestr>"_cp) ||
+        In(w, "<syč>"_cp)) // stressed on the ending like the words above: syčá, syčóm
         return 1;
     if (In(w, "<groš><krűk><vint><v'űk><d'âk><žmyh><krâž><plut><gurt><šar><šut>"_cp) ||
         In(w, "<úgol><úgor'><uzel>"_cp))
@@ -116,7 +117,9 @@ int StressClass11(const Build& b) {
     if (Ends(w, "éc"_cp) ||
         (Ends(w, "č"_cp) && RusStressedVowels().Has(beforeLast) && !In(w, "<karagáč>"_cp)))
         return 2;
+    // -ýš, where the lemma marks that stress, keeps it on the ending: malyšá, kamyšá.
     if (Ends(w, "ëž"_cp) || (EndsAny(w, "áš,äš"_cp) && !In(w, "<čardáš><âgdtáš><apáš>"_cp)) ||
+        EndsWithText(w, "ýš"_cp, true) ||
         (Ends(w, "r'") && RusStressedVowels().Has(CharAt(w, Length(w) - 2)) &&
          !In(w, "<vizír'><gospodár'><gosudár'><osokór'><sinaksár'>"_cp)) ||
         (EndsAny(w, "äk,ük,ík,žák,žúk,šák,šúk,čák,čúk,şák,şúk"_cp) &&
@@ -176,8 +179,10 @@ constexpr auto kStressedAPlural =
 constexpr auto kStressedAPlural2 =
     "<adres><direktor><buer><veer><eger'><korpus><lager'><obraz><order><propusk><sobol'><učitel'><žereh><kitel'><krejser>"_cp
     "<nevod><ovod><pristav><stapel'><tenor><traktor><trenzel'><trufel'><fel'dšer><fligel'><šompol><štabel'>"_cp
-    "<štempel'><šuler><unker><âstreb><dogovor><žërnov><kater><kupol><topol'><orden><otrub><verh><bok><vek><meh>"_cp
-    "<sneg><tok><šëlk><ton><hleb><ceh><god><štorm><cvet><bort><dom><korm><rog><sort><tom><grom>"_cp;
+    "<štempel'><šuler><unker><âstreb><žërnov><kater><kupol><topol'><orden><otrub><verh><bok><vek><meh>"_cp
+    "<sneg><tok><šëlk><ton><hleb><ceh><štorm><cvet><bort><dom><korm><rog><sort><tom><grom><sahar>"_cp;
+// god and dogovor are left out: gódy and dogovóry are the written norm, goda and
+// dogovora colloquial.
 
 // The suffix -ënok (-onok after a hushing consonant) of the young of beings,
 // whose plural is -âta (volčónok: volčáta, maslënok: maslâta). After another
@@ -291,6 +296,9 @@ std::string Instrumental11(const Build& b, const std::string& gen) {
             return UnstressRusChar(c) != c;
         });
         if (stemStressed) return By(gen, "a=em");
+        // A word of one syllable outside class 1 keeps the stress on its stem:
+        // mátčem, pláčem (the rule below already gives múžem).
+        if (b.sylW == 1 && b.stressClass == 0) return By(gen, "a=em");
     }
     return By(gen, "â=em,ä=ém,á=óm,ša=šem,ža=žem,ca=cem,a=om"_cp);
 }
@@ -305,7 +313,7 @@ void DeclineType11(Build& b) {
     std::string r;
     if (Pairs(
             w,
-            "pólden'=póldnâ,gospód'=góspoda,Gospód'=Góspoda,hrístos=hrísta,Hrístos=Hrísta,záâc=zájca,žérebij=žéreb'â,kočán=kočaná"_cp,
+            "pólden'=polúdnâ,gospód'=góspoda,Gospód'=Góspoda,hrístos=hrísta,Hrístos=Hrísta,záâc=zájca,žérebij=žéreb'â,kočán=kočaná"_cp,
             r)) {
         gen = r;
     } else if (gen.empty()) {

@@ -337,6 +337,46 @@ TEST_F(RusNoun, InstrumentalAfterHushingConsonantFollowsTheStress) {
         {"massáž"_cp, "1", I, "massážem"_cp},
         {"pálec"_cp, "1", I, "pál'cem"_cp},
         {"stol", "1", I, "stolom"},
+        // One syllable outside class 1: the stem keeps the stress.
+        {"matč"_cp, "1", I, "matčem"_cp},
+        {"plač"_cp, "1", I, "plačem"_cp},
+        {"spič"_cp, "1", I, "spičem"_cp},
+        {"muž"_cp, "10", I, "mužem"_cp},
+        {"vrač"_cp, "10", I, "vračóm"_cp}, // class 1
+        {"kaláč"_cp, "1", I, "kalačóm"_cp},
+        // -ýš is stressed on the ending.
+        {"malýš"_cp, "10", I, "malyšóm"_cp},
+        {"kamýš"_cp, "1", I, "kamyšóm"_cp},
+        {"golýš"_cp, "10", G, "golyšá"_cp},
+        {"krepýš"_cp, "10", I, "krepyšóm"_cp},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RusNoun, PluralsAndGenitivesOfTheNorm) {
+    const NounCase cases[] = {
+        {"god", "1", N + P, "gody"},
+        {"god", "1", G + P, "godóv"_cp},
+        {"dogovór"_cp, "1", N + P, "dogovóry"_cp},
+        {"dogovór"_cp, "1", G + P, "dogovórov"_cp},
+        {"sáhar"_cp, "1", N + P, "sahará"_cp},
+        {"dom", "1", N + P, "domá"_cp}, // still -á
+        {"pólden'"_cp, "1", G, "polúdnâ"_cp},
+        {"pólden'"_cp, "1", D, "polúdnű"_cp},
+        {"pólden'"_cp, "1", N + P, "polúdni"_cp},
+        {"polden'"_cp, "1", G, "poludnâ"_cp},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RusNoun, CapitalisedNativeNeutersDecline) {
+    const NounCase cases[] = {
+        {"Roždestvó"_cp, "3", G, "Roždestvá"_cp},
+        {"Sólnce"_cp, "3", D, "Sólncu"_cp},
+        {"Otečestvo"_cp, "3", I, "Otečestvom"_cp},
+        {"Čelovečestvo"_cp, "3", G, "Čelovečestva"_cp},
+        {"Oslo", "3", G, "Oslo"}, // loans stay indeclinable
+        {"Bordo", "3", I, "Bordo"},
     };
     Check(std::begin(cases), std::end(cases));
 }
