@@ -94,12 +94,20 @@ void ChooseForOj(Build& b) {
     }
 }
 
+bool HasStressMark(std::string_view w) {
+    for (char ch : w) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (UnstressRusChar(c) != c) return true;
+    }
+    return false;
+}
+
 std::string MasculineShort(Build& b) {
     const std::string& w = b.w;
     std::string r;
     if (Pairs(w,
-              "iskrennij=iskrenen,solenyj=solon,bol'šoj=velik,malen'kij=mal,vysprennij=vyspren,"_cp
-              "vetrenyj=vetren"_cp,
+              "iskrennij=iskrenen,solenyj=solon,nebol'šoj=nevelik,bol'šoj=velik,malen'kij=mal,"_cp
+              "vysprennij=vyspren,vetrenyj=vetren,voennyj=voenen"_cp,
               r))
         return r;
     if (b.info.kind != kRusAdjective && Ends(w, "nnyj")) return By(w, "nnyj=n");
@@ -108,7 +116,12 @@ std::string MasculineShort(Build& b) {
         if (In(w, "<derevânnyj><olovânnyj><steklânnyj>"_cp)) return By(w, "ânnyj=ânen"_cp);
         if (In(w, "<otčaânnyj><sderžannyj><vospitannyj><obrazovannyj>"_cp))
             return By(w, "annyj=an,ânnyj=ân"_cp);
-        if (EndsAny(w, "ánnyj,ännyj"_cp)) return By(w, "nnyj=nen");
+        // Stressed -ánnyj gives -anen (stránen), a stem-stressed or -ovannyj one
+        // -an (svâzan, riskovan); the test keeps the stress marks, and an
+        // unmarked lemma is read as stressed on -ánnyj.
+        if (EndsAny(w, "ovannyj,evannyj,ëvannyj"_cp)) return By(w, "nnyj=n");
+        if (EndsWithAnyOf(w, "ánnyj,ännyj"_cp, true) || (!HasStressMark(w) && EndsAny(w, "ánnyj,ännyj"_cp)))
+            return By(w, "nnyj=nen");
         return By(w, "nnyj=n");
     }
     if (EndsAny(w, "ennyj,ënnyj"_cp)) {
@@ -142,7 +155,8 @@ std::string MasculineShort(Build& b) {
 std::string FeminineShort(Build& b) {
     const std::string& w = b.w;
     std::string r;
-    if (Pairs(w, "iskrennij=iskrenna,solenyj=solona,bol'šoj=velika,malen'kij=mala"_cp, r)) return r;
+    if (Pairs(w, "iskrennij=iskrenna,solenyj=solona,nebol'šoj=nevelika,bol'šoj=velika,malen'kij=mala"_cp, r))
+        return r;
     if (b.info.kind != kRusAdjective && Ends(w, "nnyj")) {
         const std::string& m = b.S(S::kmnom);
         if (Ends(m, "ën"_cp)) return By(m, "ën=ená"_cp);
@@ -194,7 +208,9 @@ void BuildShortForms(Build& b) {
     if (set.test(S::kfnom)) b.S(S::kfnom) = FeminineShort(b);
     const std::string& fem = b.S(S::kfnom);
     if (set.test(S::knnom)) {
-        if (Pairs(w, "iskrennij=iskrenno,horošij=horošó,nehorošij=nehorošó"_cp, r)) {
+        // gorâčij and svežij are stressed on the ending here: gorâčó, svežó.
+        if (Pairs(w, "iskrennij=iskrenno,horošij=horošó,nehorošij=nehorošó,gorâčij=gorâčó,svežij=svežó"_cp,
+                  r)) {
             b.S(S::knnom) = r;
         } else if (EndsAfter(fem, SetSibilantC(), "a") || EndsAfter(fem, SetSibilantC(), "á"_cp)) {
             b.S(S::knnom) = By(b.S(S::nnom), "e=,é="_cp);
@@ -203,7 +219,10 @@ void BuildShortForms(Build& b) {
         }
     }
     if (set.test(S::kpnom)) {
-        if (Pairs(w, "karij=kari,iskrennij=iskrenny,solenyj=solony,bol'šoj=veliki,malen'kij=maly"_cp, r)) {
+        if (Pairs(w,
+                  "karij=kari,iskrennij=iskrenny,solenyj=solony,nebol'šoj=neveliki,bol'šoj=veliki,"_cp
+                  "malen'kij=maly"_cp,
+                  r)) {
             b.S(S::kpnom) = r;
         } else if (EndsAny(w, "annyj,ânnyj,ánnyj,ännyj,ennyj,ënnyj"_cp)) {
             b.S(S::kpnom) = By(fem, "ná=ný,a=y"_cp);

@@ -185,6 +185,40 @@ TEST(RusAdjective, ShortFormsAndComparatives) {
     EXPECT_EQ(RussianAdjectiveTable()[PrzymSlot::stwyzszy][0], "");
 }
 
+// Short forms of frequent adjectives, each class with more of its kind.
+TEST(RusAdjective, ShortFormsOfFrequentClasses) {
+    struct Case {
+        std::string lemma;
+        int slot;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // nebol'šoj follows bol'šoj: nevelik.
+        {"nebol'šój"_cp, PrzymSlot::kmnom, "nevelik"},
+        {"nebol'šój"_cp, PrzymSlot::kfnom, "nevelika"},
+        {"nebol'šój"_cp, PrzymSlot::knnom, "neveliko"},
+        {"nebol'šój"_cp, PrzymSlot::kpnom, "neveliki"},
+        // -annyj: stressed -ánnyj gives -anen, stem stress and -ovannyj -an.
+        {"sväzannyj"_cp, PrzymSlot::kmnom, "sväzan"_cp},
+        {"riskovánnyj"_cp, PrzymSlot::kmnom, "riskován"_cp},
+        {"izbalóvannyj"_cp, PrzymSlot::kmnom, "izbalóvan"_cp},
+        {"organizovánnyj"_cp, PrzymSlot::kmnom, "organizován"_cp},
+        {"stránnyj"_cp, PrzymSlot::kmnom, "stránen"_cp},
+        {"želánnyj"_cp, PrzymSlot::kmnom, "želánen"_cp},
+        {"strannyj", PrzymSlot::kmnom, "stranen"}, // unmarked: read as -ánnyj
+        {"sväzannyj"_cp, PrzymSlot::kfnom, "sväzanna"_cp},
+        // gorâčij and svežij: the neuter on the ending.
+        {"gorâčij"_cp, PrzymSlot::knnom, "gorâčó"_cp},
+        {"svéžij"_cp, PrzymSlot::knnom, "svežo"_cp},
+        {"kolűčij"_cp, PrzymSlot::knnom, "kolűče"_cp}, // stem-stressed: -e
+        {"voénnyj"_cp, PrzymSlot::kmnom, "voenen"_cp},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(BuildRussianAdjectiveParadigm(c.lemma, "7", 0, "", ""), 0) << c.lemma;
+        EXPECT_EQ(RussianAdjectiveTable()[static_cast<std::size_t>(c.slot)][0], c.expected) << c.lemma;
+    }
+}
+
 // List words that were misspelt in the rules are found under their real spelling.
 TEST(RusAdjective, CorrectedListWords) {
     struct Case {
