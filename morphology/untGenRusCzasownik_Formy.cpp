@@ -135,7 +135,8 @@ void VerbBuilder::ImperativeByVariants() {
         } else if (!x && !e && endsThird && cons.Has(CharAt(v, n - 2)) && cons.Has(CharAt(v, n - 3)) &&
                    Repl(v, kToI, r)) {
             F(iv2, k) = r;
-        } else if (startsVy && !x && endsThird && Repl(v, kToI, r)) {
+        } else if (startsVy && !x && endsThird && cons.Has(CharAt(v, n - 2)) && Repl(v, kToI, r)) {
+            // (after a vowel the ending is -j below: vyigraj, vydvigaj)
             F(iv2, k) = r;
             if (k == 0 && !e) {
                 ReplInto(F(pr6, 0), kToSoft, iv2, 1);

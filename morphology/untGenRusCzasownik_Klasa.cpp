@@ -422,6 +422,10 @@ void VerbBuilder::BlockA() {
         } else {
             F(r, 0) = s;
             if (mark_ == 1) F(r, 1) = Less2() + "űt"_cp.str();
+            // dvigat' moves as dvigaet; dvižet is the bookish "sets in motion",
+            // and the prefixed imperfectives (vydvigat', nadvigat'sâ) have -aet only.
+            if (mark_ == 1 && InAngleListRu(Current().Stem, "<dvigat'>", false, false, true))
+                std::swap(F(r, 0), F(r, 1));
         }
     } else if (ValueFromPairsRu(wv_, "žaždat'=žaždut,stonat'=stonut"_cp, v, true)) {
         F(r, 0) = v;

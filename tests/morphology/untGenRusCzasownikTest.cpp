@@ -257,6 +257,13 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"namázat'"_cp, "6", iv2, 0, "namáž'"_cp},
         CellCase{"zaplákat'"_cp, "6", iv2, 0, "zapláč'"_cp},
         CellCase{"pisát'"_cp, "5", iv2, 0, "piši"_cp}, // end-stressed present: -i
+        // dvigat' and its compounds: -aet first, dvižet second.
+        CellCase{"dvígat'sâ"_cp, "5", pr1, 0, "dvígaűs'"_cp},
+        CellCase{"dvígat'sâ"_cp, "5", pr3, 1, "dvížetsâ"_cp},
+        CellCase{"dvígat'"_cp, "5", iv2, 0, "dvígaj"_cp},
+        CellCase{"nadvigát'sâ"_cp, "5", pr3, 0, "nadvigáetsâ"_cp},
+        CellCase{"vydvigát'"_cp, "5", iv2, 0, "vydvigáj"_cp},
+        CellCase{"podvígat'"_cp, "6", pr6, 0, "podvígaűt"_cp},
         // udarit' is no compound of darit'.
         CellCase{"udárit'"_cp, "6", iv2, 0, "udár'"_cp},
         CellCase{"priudárit'"_cp, "6", iv2, 0, "priudár'"_cp},
