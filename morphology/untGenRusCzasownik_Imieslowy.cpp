@@ -104,6 +104,8 @@ void VerbBuilder::PresentPassiveParticiple() {
         ReplInto(F(pr6, 0), "űt=emyj,ut=emyj"_cp, r, 0);
     } else if (cls_ == 13) {
         if (ReplInto(F(pr6, 0), "űt=emyj,ut=emyj"_cp, r, 0)) info_.MissingForms.set(r);
+    } else if (cls_ == 25 && ListedKeep("<styt'>")) {
+        info_.ParticipleFlags &= ~kRusPartPresPass; // intransitive: no passive
     } else if (cls_ == 19 || cls_ == 20 || cls_ == 23 || cls_ == 24 || cls_ == 25) {
         ReplInto(F(pr6, 0), "ut=omyj,űt=emyj"_cp, r, 0);
     } else if (cls_ == 26 || cls_ == 30) {
@@ -400,6 +402,8 @@ void VerbBuilder::Gerunds() {
 // Step 12: verbal noun
 
 void VerbBuilder::VerbalNoun() {
+    // najti and its kin make their nouns otherwise (nahoždenie, perehod).
+    if (cls_ == 33 && WvEnds("jti")) return;
     for (int k = 0; k < kRusVerbVariants; ++k)
         ReplInto(F(partperfpass, k), "ënnyj=enie,ëtyj=etie,nnyj=nie,tyj=tie"_cp, rzeczodsl, k);
     p_.VerbalNoun.fill(std::string());

@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"ostýt'"_cp, "6", pr1, 0, "ostýnu"_cp}, CellCase{"ostýt'"_cp, "6", iv2, 0, "ostýn'"_cp},
         CellCase{"zastýt'"_cp, "6", pr2, 0, "zastýneš'"_cp},
         CellCase{"prostýt'"_cp, "6", pr3, 0, "prostýnet"_cp}, CellCase{"stýt'"_cp, "5", pr6, 0, "stýnut"_cp},
-        CellCase{"ostýt'"_cp, "6", imm, 0, "ostýl"_cp},
+        CellCase{"ostýt'"_cp, "6", imm, 0, "ostýl"_cp}, CellCase{"ostýt'"_cp, "6", partprespass, 0, ""},
         // čest' and its compounds: pročël, pročla, pročtâ.
         CellCase{"pročést'"_cp, "6", imm, 0, "pročël"_cp}, CellCase{"pročést'"_cp, "6", imf, 0, "pročla"_cp},
         CellCase{"pročést'"_cp, "6", imp, 0, "pročli"_cp},
@@ -299,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"najtí"_cp, "6", partperfpass, 0, "najdennyj"},
         CellCase{"projtí"_cp, "6", partperfpass, 0, "projdennyj"},
         CellCase{"perejtí"_cp, "6", partperfpass, 0, "perejdënnyj"_cp},
+        CellCase{"najtí"_cp, "6", rzeczodsl, 0, ""}, // the noun is nahoždenie, not built from it
         CellCase{"obojtí"_cp, "6", partperfpass, 0, "obojdënnyj"_cp},
         CellCase{"ukázyvat'"_cp, "5", partprespass, 0, "ukázyvaemyj"_cp},
         CellCase{"svâzyvat'"_cp, "5", partprespass, 0, "svâzyvaemyj"_cp},
