@@ -24,6 +24,7 @@
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikZdan.h"
 #include "foundation/ByteSet.h"
+#include "settings/untUstawienia.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,13 +34,12 @@
 
 namespace pramik2 {
 
-class TTransUstawienia;
 struct TSlowniki;
 class TLinieSlownika;
 
 // The values of the settings that a translation reads, copied when it starts.
 // Names are those of the settings object.
-struct TUstawieniaSilnika {
+struct TUstawieniaSilnika : TUstawieniaRuPl {
     // translation mode and the selected subject profiles (their codes)
     std::uint8_t TrybPracy = 0;
     ByteSet ProfileCodes;
@@ -69,22 +69,6 @@ struct TUstawieniaSilnika {
     bool PrzyszloscDokonane = true;
     bool ModalDokonane = true;
     bool InfDokonane = true;
-    // Russian source
-    std::uint8_t RuZaimekVy = 0;
-    bool RuPomijajZaimki = true;
-    std::uint8_t RuKonwersjaNieznanych = 0;
-    std::uint8_t RuKonwersjaNietlumaczonych = 0;
-    bool RuSovetskijRadziecki = true;
-    bool RuTyWyZWielkiej = false;
-    std::uint8_t RusGramZaimekMy = 0;
-    std::uint8_t RusGramZaimekOni = 0;
-    std::uint8_t RusGramCzasPrzyszly = 0;
-    std::uint8_t RusGramTrybRozkazujacy = 0;
-    // Polish source
-    std::uint8_t PolGramTrybRozkazujacy = 0;
-    bool PolGramZmieniajSzykPrzydawkiPrzym = true;
-    std::uint8_t PolKonwersjaNieznanych = 0;
-    std::uint8_t PolKonwersjaNietlumaczonych = 0;
     // marking of words in the written translation
     bool ZaznaczNieznane = true;
     bool ZaznaczNieprzetlumaczone = true;

@@ -223,6 +223,8 @@ class TCustomWypSlowo {
   private:
     friend class TCustomWypSlowa;
     friend class TCustomWypGrupa;
+
+    bool FirstEquivalentGenderAndNumber(int& gender, int& number);
     virtual void SetGroup(TCustomWypGrupa* group) { group_ = group; }
 
     // Usable meanings: those not from a user dictionary. Runs slots 6 and 7 on

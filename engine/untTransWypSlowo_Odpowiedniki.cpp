@@ -84,10 +84,13 @@ bool TCustomWypSlowo::EquivalentGovernment(std::string& preposition, int& caseNu
     return false;
 }
 
-int TCustomWypSlowo::EquivalentTargetGender() {
-    if (TargetGender >= 0) return TargetGender;
-    int gender = -1, number = 0;
-    for (int i = 0; i < Meanings.Count() && gender < 0; ++i) {
+// The gender and number of the first sense of the first dictionary meaning:
+// from its last word before a preposition, else from its first word; a Polish
+// verbal noun in -anie/-enie is neuter whatever its code says.
+bool TCustomWypSlowo::FirstEquivalentGenderAndNumber(int& gender, int& number) {
+    gender = -1;
+    number = 0;
+    for (int i = 0; i < Meanings.Count(); ++i) {
         if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
         const TTransSlownikZnaczenie& s = *Senses[0];
         for (int w = s.WordCount() - 1; w >= 0 && gender < 0; --w) {
@@ -99,26 +102,22 @@ int TCustomWypSlowo::EquivalentTargetGender() {
             NumberAndGenderOfCode(s.GetCode(0), Context().TargetLanguage(), true, gender, number);
         if (Context().PolishTarget() && s.WordCount() > 0 && EndsWithAnyOf(s.GetWord(0), "anie,enie", true))
             gender = 4;
-        break;
+        return true;
     }
+    return false;
+}
+
+int TCustomWypSlowo::EquivalentTargetGender() {
+    if (TargetGender >= 0) return TargetGender;
+    int gender = -1, number = 0;
+    FirstEquivalentGenderAndNumber(gender, number);
     return gender;
 }
 
 int TCustomWypSlowo::EquivalentTargetNumber() {
     if (TargetNumber >= 1) return TargetNumber;
     int gender = -1, number = 0;
-    for (int i = 0; i < Meanings.Count(); ++i) {
-        if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
-        const TTransSlownikZnaczenie& s = *Senses[0];
-        for (int w = s.WordCount() - 1; w >= 0 && gender < 0; --w) {
-            if (WordClassOfCode(s.GetCode(w), Context().TargetLanguage(), true, true) == kClassPreposition)
-                break;
-            NumberAndGenderOfCode(s.GetCode(w), Context().TargetLanguage(), true, gender, number);
-        }
-        if (gender < 0 && s.WordCount() > 0)
-            NumberAndGenderOfCode(s.GetCode(0), Context().TargetLanguage(), true, gender, number);
-        return number;
-    }
+    FirstEquivalentGenderAndNumber(gender, number);
     return number;
 }
 

@@ -299,7 +299,26 @@ void SaveFontToRegistry(Registry& reg, const TFontRecord& font, std::string_view
 inline constexpr std::array<std::string_view, 8> DefaultExtensions = {"_pl", "_en", "_fr", "_de",
                                                                       "_it", "_es", "_ru", "_hu"};
 
-class TTransUstawienia {
+// The options of the Russian–Polish rules. A translation copies them whole
+// into its own snapshot of the settings, so they are kept in one place.
+struct TUstawieniaRuPl {
+    std::uint8_t RuZaimekVy = 0;
+    bool RuPomijajZaimki = true;
+    std::uint8_t RuKonwersjaNieznanych = 0;
+    std::uint8_t RuKonwersjaNietlumaczonych = 0;
+    bool RuSovetskijRadziecki = true;
+    bool RuTyWyZWielkiej = false;
+    std::uint8_t RusGramZaimekMy = 0;
+    std::uint8_t RusGramZaimekOni = 0;
+    std::uint8_t RusGramCzasPrzyszly = 0;
+    std::uint8_t RusGramTrybRozkazujacy = 0;
+    std::uint8_t PolGramTrybRozkazujacy = 0;
+    bool PolGramZmieniajSzykPrzydawkiPrzym = true;
+    std::uint8_t PolKonwersjaNieznanych = 0;
+    std::uint8_t PolKonwersjaNietlumaczonych = 0;
+};
+
+class TTransUstawienia : public TUstawieniaRuPl {
   public:
     // Empty settings; the data folder starts as the program folder.
     TTransUstawienia();
@@ -528,20 +547,6 @@ class TTransUstawienia {
     bool EsPodmiotMeski = true;
     bool EsZaimekTuMeski = true;
     bool EsTyWyZWielkiej = false;
-    std::uint8_t RuZaimekVy = 0;
-    bool RuPomijajZaimki = true;
-    std::uint8_t RuKonwersjaNieznanych = 0;
-    std::uint8_t RuKonwersjaNietlumaczonych = 0;
-    bool RuSovetskijRadziecki = true;
-    bool RuTyWyZWielkiej = false;
-    std::uint8_t RusGramZaimekMy = 0;
-    std::uint8_t RusGramZaimekOni = 0;
-    std::uint8_t RusGramCzasPrzyszly = 0;
-    std::uint8_t RusGramTrybRozkazujacy = 0;
-    std::uint8_t PolGramTrybRozkazujacy = 0;
-    bool PolGramZmieniajSzykPrzydawkiPrzym = true;
-    std::uint8_t PolKonwersjaNieznanych = 0;
-    std::uint8_t PolKonwersjaNietlumaczonych = 0;
     bool RodzajTekstuAuto = false;
 
     // -- 12. single events

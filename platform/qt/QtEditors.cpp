@@ -558,14 +558,14 @@ void LineEditAdapter::SetModified(bool modified) {
     edit_.setModified(modified);
 }
 
-// -- list box
+// -- list box and string grid
+
+int ItemViewAdapter::TextLength() const {
+    return static_cast<int>(TextRange(0, INT32_MAX).size());
+}
 
 EditTextAttributes ListWidgetAdapter::DefaultAttributes() const {
     return FromFont(list_.font(), 0);
-}
-
-int ListWidgetAdapter::TextLength() const {
-    return static_cast<int>(TextRange(0, INT32_MAX).size());
 }
 
 std::u16string ListWidgetAdapter::TextRange(int start, int count) const {
@@ -594,10 +594,6 @@ void ListWidgetAdapter::AddItem(std::u16string_view text) {
 
 EditTextAttributes TableWidgetAdapter::DefaultAttributes() const {
     return FromFont(table_.font(), 0);
-}
-
-int TableWidgetAdapter::TextLength() const {
-    return static_cast<int>(TextRange(0, INT32_MAX).size());
 }
 
 std::u16string TableWidgetAdapter::TextRange(int start, int count) const {

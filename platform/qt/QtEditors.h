@@ -124,11 +124,11 @@ class LineEditAdapter : public Editor {
     int tag_;
 };
 
-// List box: its items are its lines.
-class ListWidgetAdapter : public Editor {
+// The common part of the list box and the grid: the user reads them, the
+// program fills them item by item, and nothing is typed or formatted there.
+class ItemViewAdapter : public Editor {
   public:
-    explicit ListWidgetAdapter(QListWidget& list, int tag = 0) : list_(list), tag_(tag) {}
-    EditKind Kind() const override { return EditKind::UnicodeList; }
+    explicit ItemViewAdapter(int tag) : tag_(tag) {}
     int Tag() const override { return tag_; }
     bool ReadOnly() const override { return true; }
     void SetReadOnly(bool) override {}
@@ -138,48 +138,42 @@ class ListWidgetAdapter : public Editor {
     void SetSelectionCharset(int) override {}
     void SetSelectionOffset(int) override {}
     void SetSelectionAttributes(const EditTextAttributes&) override {}
-    EditTextAttributes DefaultAttributes() const override;
     std::uint32_t BackgroundColour() const override { return 0xFFFFFF; }
     void AppendLine(std::string_view) override {}
     std::uintptr_t ActiveKeyboardLayout() const override { return 0; }
     void ActivateKeyboardLayout(std::uintptr_t) override {}
     int TextLength() const override;
+
+  private:
+    int tag_;
+};
+
+// List box: its items are its lines.
+class ListWidgetAdapter : public ItemViewAdapter {
+  public:
+    explicit ListWidgetAdapter(QListWidget& list, int tag = 0) : ItemViewAdapter(tag), list_(list) {}
+    EditKind Kind() const override { return EditKind::UnicodeList; }
+    EditTextAttributes DefaultAttributes() const override;
     std::u16string TextRange(int start, int count) const override;
     void SetTextWide(std::u16string_view text) override;
     void AddItem(std::u16string_view text) override;
 
   private:
     QListWidget& list_;
-    int tag_;
 };
 
 // String grid: rows are lines, cells split by TAB.
-class TableWidgetAdapter : public Editor {
+class TableWidgetAdapter : public ItemViewAdapter {
   public:
-    explicit TableWidgetAdapter(QTableWidget& table, int tag = 0) : table_(table), tag_(tag) {}
+    explicit TableWidgetAdapter(QTableWidget& table, int tag = 0) : ItemViewAdapter(tag), table_(table) {}
     EditKind Kind() const override { return EditKind::UnicodeGrid; }
-    int Tag() const override { return tag_; }
-    bool ReadOnly() const override { return true; }
-    void SetReadOnly(bool) override {}
-    void ReplaceSelection(std::string_view) override {}
-    void ReplaceSelectionWide(std::u16string_view) override {}
-    void SendChar(unsigned char) override {}
-    void SetSelectionCharset(int) override {}
-    void SetSelectionOffset(int) override {}
-    void SetSelectionAttributes(const EditTextAttributes&) override {}
     EditTextAttributes DefaultAttributes() const override;
-    std::uint32_t BackgroundColour() const override { return 0xFFFFFF; }
-    void AppendLine(std::string_view) override {}
-    std::uintptr_t ActiveKeyboardLayout() const override { return 0; }
-    void ActivateKeyboardLayout(std::uintptr_t) override {}
-    int TextLength() const override;
     std::u16string TextRange(int start, int count) const override;
     void AddItem(std::u16string_view text) override;
     bool SetCell(int column, int row, std::u16string_view text) override;
 
   private:
     QTableWidget& table_;
-    int tag_;
 };
 
 } // namespace pramik2
