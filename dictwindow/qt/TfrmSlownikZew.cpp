@@ -277,7 +277,9 @@ void TfrmSlownikZew::SearchNow() {
         SyncScrollBar();
         ShowEntryAt(pager_.RowOfPair(r.Pair), false);
         break;
-    case TLookupStep::Forms: {
+    case TLookupStep::Forms:
+    case TLookupStep::UnknownForm:
+    case TLookupStep::Diminutive: {
         // The list goes to the first base form; the view shows every one.
         int line = -1;
         const TOdwolanie* first = r.References.GetItem(0);
