@@ -5,6 +5,7 @@
 // (dict.png in the working folder, or the path given).
 #include "dictwindow/qt/DictWindowStart.h"
 #include "foundation/untUtils_Russian.h"
+#include "settings/untUstawienia.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -70,6 +71,20 @@ int main(int argc, char** argv) {
         check(text.contains(QString::fromUtf8("rzecz. f")), "the grammar line reads rzecz. f");
         check(text.contains(QString::fromUtf8("1. kotka")), "the first sense is kotka");
         check(window.grab().save(picture), "the picture is saved");
+        // A second word, then back through the history to the first.
+        window.SearchField()->clear();
+        TypeText(window.SearchField(), QString::fromUtf8("кот"));
+        QTest::qWait(700);
+        const auto& history = window.History();
+        check(history.Count() >= 2 && history.Position() == history.Count() - 1,
+              "both words are in the history");
+        const int before = history.Count();
+        window.GoToHistory(history.Position() - 1);
+        check(window.EntryText().remove(QChar(0x0301)).startsWith(QString::fromUtf8("кошка")),
+              "back shows the first word again");
+        check(window.SearchField()->text() == QString::fromUtf8("кошка"), "back fills the search field");
+        check(history.Count() == before && history.CanGoForward(),
+              "a step back adds nothing and can go forward");
         // A form of a headword only moves the list in this face.
         window.SearchField()->clear();
         TypeText(window.SearchField(), QString::fromUtf8("книгу"));
@@ -82,6 +97,10 @@ int main(int argc, char** argv) {
         // dropped with the window, nothing runs into a closed window.
         TypeText(window.SearchField(), QString::fromUtf8("кошка"));
         window.close();
+        // Closing keeps the bounds for the next start.
+        const pramik2::TTransUstawienia& s = pramik2::Settings();
+        check(s.SlWidth == window.width() && s.SlHeight == window.height(),
+              "the bounds are stored on closing");
     }
     pramik2::StopStandaloneDictionary();
     return failures == 0 ? 0 : 1;
