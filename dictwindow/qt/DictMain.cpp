@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -20,17 +21,31 @@ int main(int argc, char** argv) {
             word = QString::fromUtf8(argv[i]);
         }
     }
-    pramik2::TDictWindowSources sources;
-    std::string message;
-    if (!pramik2::StartStandaloneDictionary(mode, sources, message))
-        QMessageBox::warning(nullptr, "Pramik2", pramik2::ToQString(pramik2::TextToWide(message, 0, true)));
+    // A direction switch ends the event loop with this code; the window of
+    // the other direction is then built over its own dictionaries, after
+    // the old window and everything it waited for are gone.
+    constexpr int kSwitchDirection = 1000;
     int result = 0;
-    {
-        pramik2::TfrmSlownikZew window(pramik2::TfrmSlownikZew::Face::Dictionary, sources);
-        window.show();
-        if (!word.isEmpty()) window.LookUpWide(word);
-        result = app.exec();
+    for (;;) {
+        pramik2::TDictWindowSources sources;
+        std::string message;
+        if (!pramik2::StartStandaloneDictionary(mode, sources, message))
+            QMessageBox::warning(nullptr, "Pramik2",
+                                 pramik2::ToQString(pramik2::TextToWide(message, 0, true)));
+        {
+            pramik2::TfrmSlownikZew window(pramik2::TfrmSlownikZew::Face::Dictionary, sources);
+            window.OnSwitchDirection = [&window] {
+                QTimer::singleShot(0, &window, [] { QApplication::exit(kSwitchDirection); });
+            };
+            window.show();
+            if (!word.isEmpty()) window.LookUpWide(word);
+            word.clear();
+            result = app.exec();
+            window.close();
+        }
+        pramik2::StopStandaloneDictionary();
+        if (result != kSwitchDirection) break;
+        mode = mode == 5 ? 6 : 5;
     }
-    pramik2::StopStandaloneDictionary();
     return result;
 }
