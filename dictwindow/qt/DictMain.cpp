@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-alone dictionary: one window of the dictionary modes.
+//   pramik2-dict [/m] [--dir ru-pl|pl-ru] [WORD]
 #include "dictwindow/qt/DictWindowStart.h"
 #include "foundation/untUtils_CodePage.h"
 
@@ -14,8 +15,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int mode = 5;
     QString word;
+    bool hidden = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "/m") == 0) {
+            hidden = true;
+        } else if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
             mode = std::strcmp(argv[++i], "pl-ru") == 0 ? 6 : 5;
         } else {
             word = QString::fromUtf8(argv[i]);
@@ -37,11 +41,17 @@ int main(int argc, char** argv) {
             window.OnSwitchDirection = [&window] {
                 QTimer::singleShot(0, &window, [] { QApplication::exit(kSwitchDirection); });
             };
-            window.show();
+            // "/m" starts the dictionary out of the way: minimised, as there
+            // may be no notification area to start in.
+            if (hidden)
+                window.showMinimized();
+            else
+                window.show();
             if (!word.isEmpty()) window.LookUpWide(word);
             word.clear();
+            hidden = false;
             result = app.exec();
-            window.close();
+            window.Quit();
         }
         pramik2::StopStandaloneDictionary();
         if (result != kSwitchDirection) break;

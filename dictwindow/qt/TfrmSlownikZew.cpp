@@ -294,7 +294,7 @@ void TfrmSlownikZew::BuildMenus() {
     connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(EntryText()); });
     entry->addSeparator();
     QAction* quit = entry->addAction(Text(1406));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    connect(quit, &QAction::triggered, this, &TfrmSlownikZew::Quit);
 
     QMenu* history = menuBar()->addMenu(Text(621));
     BuildHistoryMenu(history);
@@ -431,7 +431,20 @@ void TfrmSlownikZew::resizeEvent(QResizeEvent* event) {
     Relayout();
 }
 
+void TfrmSlownikZew::Quit() {
+    ending_ = true;
+    close();
+}
+
 void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
+    // There is no notification area to hide into on every desktop: with
+    // "minimise to the tray" set, closing the dictionary minimises it, and
+    // only the end command ends it.
+    if (face_ == Face::Dictionary && Settings().MinimalizujDoTraya && !ending_) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
     typing_->Cancel();
     listWait_->Cancel();
     StoreGeometry();

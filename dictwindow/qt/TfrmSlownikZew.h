@@ -95,6 +95,8 @@ class TfrmSlownikZew : public QMainWindow {
     // The options of the settings object: quick search, letter bar, phrases,
     // what stands under a Russian headword, the input method, the bounds.
     void ApplySettings();
+    // Closes the window for good, also where closing only minimises it.
+    void Quit();
     // What the last look-up did.
     TLookupStep LastStep() const { return lastStep_; }
 
@@ -139,6 +141,7 @@ class TfrmSlownikZew : public QMainWindow {
     QAction* letters_ = nullptr;
     TDictHistory history_;
     TRowPair current_;
+    bool ending_ = false;
     std::unique_ptr<TextEditAdapter> adapter_;
     TEditOutputSettings output_;
     std::unique_ptr<TEntryRenderer> renderer_;

@@ -7,6 +7,7 @@
 #include "foundation/untUtils_Russian.h"
 #include "settings/untUstawienia.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,14 +94,49 @@ int main(int argc, char** argv) {
         const auto& rows = window.Pager().Headwords();
         check(!rows.empty() && pramik2::StressToMark(rows.front(), 6, false) == "kniga",
               "the list stands at книга");
-        // Typing and closing before the wait ends: the pending look-up is
-        // dropped with the window, nothing runs into a closed window.
+        // Typing and then switching direction before the wait ends: the
+        // pending look-up is dropped, the history cleared, the host told.
+        int switches = 0;
+        window.OnSwitchDirection = [&] { ++switches; };
         TypeText(window.SearchField(), QString::fromUtf8("кошка"));
+        const pramik2::TLookupStep stepBefore = window.LastStep();
+        QAction* polish = nullptr;
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8("Słownik polsko-rosyjski")) polish = a;
+        check(polish != nullptr, "the menu offers the other direction");
+        if (polish) polish->trigger();
+        QTest::qWait(700);
+        check(switches == 1, "the direction switch reaches the host");
+        check(window.History().Count() == 0, "the switch clears the history");
+        check(window.LastStep() == stepBefore, "no look-up runs after the switch");
+        // Without a notification area, "minimise to the tray" minimises on
+        // closing; the end command still closes.
+        pramik2::Settings().MinimalizujDoTraya = true;
         window.close();
+        check(window.isVisible(), "closing with minimise-to-tray keeps the window");
+        window.Quit();
+        check(!window.isVisible(), "the end command closes it");
+        pramik2::Settings().MinimalizujDoTraya = false;
         // Closing keeps the bounds for the next start.
         const pramik2::TTransUstawienia& s = pramik2::Settings();
         check(s.SlWidth == window.width() && s.SlHeight == window.height(),
               "the bounds are stored on closing");
+    }
+    pramik2::StopStandaloneDictionary();
+    // The other direction, as the stand-alone dictionary starts it after a
+    // switch: its own dictionaries loaded anew into the same process.
+    if (!pramik2::StartStandaloneDictionary(6, sources, message) || sources.Main->Count() == 0) {
+        std::fprintf(stderr, "Polish dictionaries not loaded: %s\n", message.c_str());
+        return 1;
+    }
+    {
+        pramik2::TfrmSlownikZew window(pramik2::TfrmSlownikZew::Face::Dictionary, sources);
+        window.show();
+        check(window.windowTitle() == QString::fromUtf8("Słownik polsko-rosyjski"), "the Polish title");
+        window.LookUpWide(QString::fromUtf8("kot"));
+        check(window.LastStep() == pramik2::TLookupStep::Exact, "kot is a Polish headword");
+        check(window.EntryText().startsWith(QString::fromUtf8("kot")), "the Polish entry is shown");
+        window.Quit();
     }
     pramik2::StopStandaloneDictionary();
     return failures == 0 ? 0 : 1;
