@@ -35,6 +35,8 @@ namespace {
 
 constexpr int kTypingDelayMs = 300;
 constexpr int kListDelayMs = 400;
+// The category of main-dictionary entries that are proper names.
+constexpr int kProperNameCategory = 1;
 
 QString Display(std::string_view text, int language) {
     return ToQString(TextToWide(text, language, true));
@@ -335,6 +337,25 @@ void TfrmSlownikZew::BuildMenus() {
         sources_.Phrases = on;
         RedisplayEntry();
     });
+    // The names and the user dictionary, when the set holds them, shown in
+    // the list or left out.
+    QMenu* shownMenu = nullptr;
+    for (auto [kind, id] : {std::pair{kKindProperNames, 637}, std::pair{kKindUser, 638}}) {
+        if (sources_.Shown->IndexOfKind(kind) < 0) continue;
+        if (!shownMenu) shownMenu = options->addMenu(Text(636));
+        AddOption(shownMenu, id, sources_.Shown->IsKindShown(kind), [this, kind](bool on) {
+            sources_.Shown->SetKindShown(kind, on);
+            // Main-dictionary proper names stand in for the names dictionary
+            // only while it is hidden.
+            if (kind == kKindProperNames) {
+                if (on)
+                    sources_.Main->HiddenFeatures.Remove(kProperNameCategory);
+                else
+                    sources_.Main->HiddenFeatures.Add(kProperNameCategory);
+            }
+            Relayout();
+        });
+    }
     if (russian) {
         // What stands under a Russian headword.
         QMenu* under = options->addMenu(Text(631));

@@ -94,6 +94,18 @@ int main(int argc, char** argv) {
         const auto& rows = window.Pager().Headwords();
         check(!rows.empty() && pramik2::StressToMark(rows.front(), 6, false) == "kniga",
               "the list stands at книга");
+        // The names dictionary left out of the list and shown again.
+        QAction* names = nullptr;
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8("Słownik nazw własnych")) names = a;
+        check(names != nullptr && names->isChecked(), "the names dictionary is shown");
+        if (names) {
+            const int all = window.Pager().Total();
+            names->trigger();
+            check(window.Pager().Total() < all, "hiding the names shortens the list");
+            names->trigger();
+            check(window.Pager().Total() == all, "showing them restores it");
+        }
         // Typing and then switching direction before the wait ends: the
         // pending look-up is dropped, the history cleared, the host told.
         int switches = 0;
