@@ -400,7 +400,7 @@ QWidget* TfrmSlownikZew::BuildLetterBar() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
     const QString letters = QString::fromUtf8(
-        sources_.SourceLanguage == 6 ? "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ" : "AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ");
+        sources_.SourceLanguage == 6 ? "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЭЮЯ" : "ABCĆDEFGHIJKLŁMNOÓPRSŚTUVWYZŹŻ");
     for (const QChar letter : letters) {
         auto* button = new QToolButton(bar);
         button->setText(QString(letter));

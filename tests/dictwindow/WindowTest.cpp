@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
             ++failures;
         }
     };
+    // The letter bar in the picture too.
+    pramik2::Settings().PasekLitery = true;
     {
         pramik2::TfrmSlownikZew window(pramik2::TfrmSlownikZew::Face::Dictionary, sources);
         window.resize(1000, 600);
