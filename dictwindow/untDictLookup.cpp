@@ -8,6 +8,7 @@
 #include "foundation/untUtils_Text.h"
 #include "morphology/untFormyHasla.h"
 #include "morphology/untWpisFonetyczny.h"
+#include "settings/untUstawienia.h"
 
 #include <algorithm>
 
@@ -30,6 +31,8 @@ const char* LookupStepName(TLookupStep step) {
     case TLookupStep::Exact: return "exact headword";
     case TLookupStep::Options: return "search options";
     case TLookupStep::Forms: return "word-form index";
+    case TLookupStep::UnknownForm: return "unknown form";
+    case TLookupStep::Diminutive: return "diminutive";
     case TLookupStep::Prefix: return "longest prefix";
     case TLookupStep::None: break;
     }
@@ -40,7 +43,7 @@ TDictLookup::TDictLookup(TSlownikiWyswietlane& shown, TTransSlownikGlowny& main,
                          TTransSlownikOdwolan* formIndex, int sourceLanguage)
     : shown_(shown), main_(main), forms_(formIndex), source_(sourceLanguage) {
     SearchOptions = [](std::string_view word, TZnajdzOpcje& r) {
-        FillSearchOptions(word, true, true, true, 0, false, false, false, r);
+        SearchOptionsFromSettings(word, true, Settings(), r);
     };
 }
 
@@ -81,7 +84,24 @@ TLookupResult TDictLookup::LookUp(std::string_view word) {
             return result;
         }
     }
-    // 4. The longest prefix only positions the list.
+    // 4. A Polish form the index lacks: guessed from a known form, or a
+    // diminutive traced to its base noun.
+    if (forms_ && source_ == kLangPolish) {
+        TZnajdzOpcje r;
+        SearchOptions(word, r);
+        if (forms_->AnalyseUnknown(r) && forms_->References.Count() > 0) {
+            result.Step = TLookupStep::UnknownForm;
+        } else {
+            SearchOptions(word, r);
+            if (AnalyseDiminutive(r)) result.Step = TLookupStep::Diminutive;
+        }
+        if (result.Step != TLookupStep::None) {
+            result.References.Assign(forms_->References);
+            result.Options = r;
+            return result;
+        }
+    }
+    // 5. The longest prefix only positions the list.
     result.Step = TLookupStep::Prefix;
     result.MergedIndex = shown_.MergedIndexOfMain(PrefixLine(word), true);
     return result;

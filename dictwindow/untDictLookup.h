@@ -3,8 +3,10 @@
 // internal form of the source language goes, in order, to the exact headword
 // of the shown dictionaries, a search with the user's relaxations (letter
 // case, stress, е for ё), the base forms of an inflected form in the word-form
-// index (only where the index is loaded: the translator's tool window), and
-// finally the longest headword prefix, which only positions the list.
+// index (only where the index is loaded: the translator's tool window), for
+// a Polish word the index lacks the analysis of unknown forms and of
+// diminutives, and finally the longest headword prefix, which only
+// positions the list.
 //
 // The cascade says what to do and leaves doing it to the window: which
 // merged index to select and render, which references to show, or where to
@@ -22,10 +24,15 @@
 
 namespace pramik2 {
 
-enum class TLookupStep { None, Exact, Options, Forms, Prefix };
+enum class TLookupStep { None, Exact, Options, Forms, UnknownForm, Diminutive, Prefix };
 
 // The name of a step as the developer tool reports it.
 const char* LookupStepName(TLookupStep step);
+
+// Whether the step found base forms (references) rather than a headword.
+constexpr bool FoundReferences(TLookupStep step) {
+    return step == TLookupStep::Forms || step == TLookupStep::UnknownForm || step == TLookupStep::Diminutive;
+}
 
 struct TLookupResult {
     TLookupStep Step = TLookupStep::None;
@@ -33,7 +40,9 @@ struct TLookupResult {
     // Prefix: the merged index to scroll to, nothing selected.
     int MergedIndex = -1;
     TRowPair Pair;
-    // Forms: the references of the form and the options they were found with.
+    // Forms, UnknownForm, Diminutive: the references of the form and the
+    // options they were found with (their qualifier set says how the form
+    // was guessed).
     TOdwolania References;
     TZnajdzOpcje Options;
 };
@@ -48,7 +57,7 @@ class TDictLookup {
                 int sourceLanguage);
 
     // The user's search options for a word (letter case and accent
-    // relaxations). The default folds letter case only.
+    // relaxations); by default those of the settings object.
     std::function<void(std::string_view word, TZnajdzOpcje& options)> SearchOptions;
 
     TLookupResult LookUp(std::string_view word);
@@ -59,11 +68,23 @@ class TDictLookup {
     // relaxed; an exact hint that finds nothing tries once relaxed.
     std::string WordHint(std::string_view word, int mode);
 
+    // A Polish diminutive the index lacks: true when the base noun was found;
+    // the index's references then hold it, recoded to the form the ending
+    // stands for, and the options' qualifier set marks the diminutive.
+    bool AnalyseDiminutive(TZnajdzOpcje& options);
+
     // The main line at which the longest prefix (at least two letters) of
     // the word stands, letter case and accents folded; 0 for nothing.
     int PrefixLine(std::string_view word);
 
   private:
+    // References of base forms with codes in the set whose headword is a noun
+    // of one of the genders; their genders are added to found.
+    bool FindBases(std::string_view base, const ByteSet& codes, const ByteSet& genders, ByteSet& found);
+    bool DiminutiveIk(std::string_view candidate, bool altered, ByteSet& out);
+    bool DiminutiveYk(std::string_view candidate, ByteSet& out);
+    bool DiminutiveEk(std::string_view candidate, const ByteSet& genders, ByteSet& out);
+
     TSlownikiWyswietlane& shown_;
     TTransSlownikGlowny& main_;
     TTransSlownikOdwolan* forms_;

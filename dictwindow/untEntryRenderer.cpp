@@ -8,6 +8,7 @@
 #include "foundation/untUtils_Text.h"
 #include "morphology/untFormyHasla.h"
 #include "morphology/untGramKody.h"
+#include "morphology/untGramTabele.h"
 #include "morphology/untWymowa.h"
 
 #include <algorithm>
@@ -382,8 +383,10 @@ void TEntryRenderer::FormDescription(const TOdwolanie& reference, const TZnajdzO
     entry.RemoveExcludedSenses();
     std::string equivalents, singular, plural, name, label;
     if (!DescribeWordForm(source_, target_, reference, entry, options.GuessFeatures, equivalents, singular,
-                          plural, name, label))
+                          plural, name, label)) {
+        CaseDescription(reference);
         return;
+    }
     if (!equivalents.empty()) {
         Write(equivalents, 5, target_);
         if (full) {
@@ -402,6 +405,32 @@ void TEntryRenderer::FormDescription(const TOdwolanie& reference, const TZnajdzO
     if (!singular.empty() && !plural.empty()) d += " i";
     if (!plural.empty()) d += " " + plural + " osoby l.mn.";
     if (!label.empty()) d += " " + label;
+    if (d.empty()) return;
+    Write("forma" + d, 8, kLangPolish);
+    LineBreak();
+}
+
+// A declined Russian form (книгу, стали) has no tense to describe; it is
+// described by the cases it can stand in: "forma biernika l.p.".
+void TEntryRenderer::CaseDescription(const TOdwolanie& reference) {
+    if (source_ != kLangRussian) return;
+    static const std::string names[] = {"mianownika",    "dopełniacza"_cp, "celownika", "biernika",
+                                        "narzędnika"_cp, "miejscownika",   "wołacza"_cp};
+    const std::string cases = CaseStringOfType(reference.Code1, source_);
+    auto list = [&](std::string_view digits) {
+        std::string out;
+        for (char c : cases) {
+            const std::size_t k = digits.find(c);
+            if (k != std::string_view::npos) out += (out.empty() ? "" : ", ") + names[k];
+        }
+        return out;
+    };
+    const std::string singular = list("1234567");
+    const std::string plural = list("ABCDEFG");
+    std::string d;
+    if (!singular.empty()) d += " " + singular + " l.p.";
+    if (!singular.empty() && !plural.empty()) d += " i";
+    if (!plural.empty()) d += " " + plural + " l.mn.";
     if (d.empty()) return;
     Write("forma" + d, 8, kLangPolish);
     LineBreak();

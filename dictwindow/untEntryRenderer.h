@@ -79,6 +79,7 @@ class TEntryRenderer {
                const TTransSlownikZnaczenie& sense, bool moreFollows);
     void Government(const TTransSlownikRekcja& pattern);
     void Phrases(const TTransSlownikSlowo& entry);
+    void CaseDescription(const TOdwolanie& reference);
     void FormDescription(const TOdwolanie& reference, const TZnajdzOpcje& options, bool full,
                          const TTransSlownikSlowo& entry, std::string_view lemma);
 

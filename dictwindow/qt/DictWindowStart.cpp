@@ -7,6 +7,7 @@
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/Folders.h"
+#include "settings/untUstawienia.h"
 
 namespace pramik2 {
 
@@ -15,6 +16,10 @@ bool StartStandaloneDictionary(int mode, TDictWindowSources& sources, std::strin
     InitStaleApp();
     SetAppId(14, 2, 0, 1);
     SetDirection(mode == 6 ? 6 : 5);
+    // The window's options and bounds of this direction, from the settings store.
+    InitUstawienia();
+    Settings().SetDefaults();
+    Settings().LoadDictionaryWindowSettings(true);
     CreateLineCodec();
     CreateDictionaries();
     const TWynikLadowania loaded = LoadDictionaries(false, "", UserDataFolder(), false);
@@ -43,6 +48,7 @@ std::unique_ptr<TfrmSlownikZew> CreateDictionaryToolWindow(QWidget* translator) 
 }
 
 void StopStandaloneDictionary() {
+    Settings().SaveDictionaryWindowSettings();
     FreeDictionaries();
     FreeLineCodec();
 }

@@ -12,8 +12,10 @@
 
 namespace pramik2 {
 
-// Mode 5 Russian to Polish, 6 Polish to Russian. False and a message when a
-// dictionary file could not be read (the others are loaded even so).
+// Mode 5 Russian to Polish, 6 Polish to Russian: the settings of the
+// dictionary window read from the store, the dictionaries loaded. False and a
+// message when a dictionary file could not be read (the others are loaded
+// even so). Stopping writes the window's settings back.
 bool StartStandaloneDictionary(int mode, TDictWindowSources& sources, std::string& message);
 void StopStandaloneDictionary();
 

@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwindow/qt/TfrmSlownikZew.h"
 
+#include "foundation/Languages.h"
+#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
+#include "settings/untUstawienia.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
@@ -25,9 +35,28 @@ namespace {
 
 constexpr int kTypingDelayMs = 300;
 constexpr int kListDelayMs = 400;
+// The category of main-dictionary entries that are proper names.
+constexpr int kProperNameCategory = 1;
 
 QString Display(std::string_view text, int language) {
     return ToQString(TextToWide(text, language, true));
+}
+
+// An interface text by its number, Polish column.
+QString Text(int id) {
+    return ToQString(InterfaceText(kLangPolish, id, false));
+}
+
+// A caption without its "&" marker (the hint of an action).
+QString Hint(int id) {
+    return Text(id).remove(QLatin1Char('&'));
+}
+
+// The available area of the screen that holds the point, else the primary one.
+QRect ScreenArea(QPoint point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 } // namespace
@@ -59,7 +88,9 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
 
     auto* central = new QWidget(this);
     auto* splitter = new QSplitter(central);
+    splitter_ = splitter;
     auto* left = new QWidget(splitter);
+    left->setObjectName("pnlListaSlow");
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     search_ = new QLineEdit(left);
@@ -77,7 +108,12 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
     scroll_->setObjectName("scbSlownik");
     listRow->addWidget(list_);
     listRow->addWidget(scroll_);
-    leftLayout->addWidget(search_);
+    auto* searchRow = new QHBoxLayout();
+    searchRow->addWidget(search_, 1);
+    searchButton_ = new QPushButton(Text(602), left);
+    searchButton_->setObjectName(face_ == Face::Tool ? "btnSzukajWew" : "btnSzukajZew");
+    searchRow->addWidget(searchButton_);
+    leftLayout->addLayout(searchRow);
     leftLayout->addLayout(listRow);
     view_ = new QTextEdit(splitter);
     view_->setObjectName("redSlownik");
@@ -86,7 +122,10 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
     splitter->addWidget(view_);
     splitter->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(central);
-    if (face_ == Face::Dictionary) layout->addWidget(BuildLetterBar(), 0);
+    if (face_ == Face::Dictionary) {
+        letterBar_ = BuildLetterBar();
+        layout->addWidget(letterBar_, 0);
+    }
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
 
@@ -100,8 +139,14 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
     listWait_ = std::make_unique<TDebounce>(listTimer_, kListDelayMs,
                                             [this] { ShowEntryAt(pager_.SelectedRow(), true); });
 
-    connect(search_, &QLineEdit::textEdited, this, [this] { typing_->Trigger(); });
+    // With quick search off typing never looks up; the search button (or
+    // Enter) does.
+    connect(search_, &QLineEdit::textEdited, this, [this] {
+        searchButton_->setEnabled(!Settings().SzybkieSzukanie && !search_->text().isEmpty());
+        if (Settings().SzybkieSzukanie) typing_->Trigger();
+    });
     connect(search_, &QLineEdit::returnPressed, this, [this] { typing_->Now(); });
+    connect(searchButton_, &QPushButton::clicked, this, [this] { typing_->Now(); });
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
         if (scrollGuard_) return;
         scrollGuard_ = true;
@@ -113,11 +158,129 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
         pager_.SelectRow(index.row());
         listWait_->Now();
     });
-    if (face_ == Face::Dictionary) BuildMenus();
-    setWindowTitle(QString::fromUtf8(face_ == Face::Tool ? "Słownik" : "Pramik2 - słownik"));
-    resize(900, 560);
+    if (face_ == Face::Dictionary)
+        BuildMenus();
+    else
+        BuildToolMenu();
+    setWindowTitle(face_ == Face::Tool ? Text(165)
+                                       : Text(sources_.SourceLanguage == kLangRussian ? 1368 : 1369));
+    // The bounds of a first run; the settings may replace them.
+    const QRect screen = ScreenArea(QPoint(0, 0));
+    const TWindowRect first = InitialDictBounds(face_ == Face::Tool ? TDictFace::Tool : TDictFace::Dictionary,
+                                                screen.width(), screen.height());
+    setGeometry(screen.left() + first.Left, screen.top() + first.Top, first.Width, first.Height);
     pager_.Reset(1);
+    ApplySettings();
     Relayout();
+}
+
+void TfrmSlownikZew::ApplySettings() {
+    const TTransUstawienia& s = Settings();
+    const TWindowRect computed{geometry().left(), geometry().top(), geometry().width(), geometry().height()};
+    const TStoredDictBounds stored{s.SlLeft, s.SlTop, s.SlWidth, s.SlHeight, s.SlListaSlowWidth};
+    const QRect area = ScreenArea(QPoint(s.SlLeft, s.SlTop));
+    const TWindowRect r =
+        RestoredDictBounds(computed, stored, {area.left(), area.top(), area.width(), area.height()});
+    setGeometry(r.Left, r.Top, r.Width, r.Height);
+    const int listWidth = RestoredListWidth(stored, r.Width);
+    if (listWidth > 0) splitter_->setSizes({listWidth, r.Width - listWidth});
+    if (sources_.SourceLanguage == kLangRussian) {
+        sources_.InputFormat = s.GetFormatTekstuIn();
+        sources_.PronunciationOption = s.RusWyswietlajPodHaslem;
+    }
+    sources_.Phrases = s.WyswietlajZwroty;
+    renderer_->PronunciationOption = sources_.PronunciationOption;
+    searchButton_->setEnabled(!s.SzybkieSzukanie && !search_->text().isEmpty());
+    if (quickSearch_) quickSearch_->setChecked(s.SzybkieSzukanie);
+    if (letterBar_) letterBar_->setVisible(s.PasekLitery);
+    if (letters_) letters_->setText(Text(s.PasekLitery ? 1436 : 1435));
+}
+
+void TfrmSlownikZew::StoreGeometry() {
+    TTransUstawienia& s = Settings();
+    if (!s.ZapamietujPolozenieOkna || isMinimized() || isMaximized() || isFullScreen()) return;
+    const QRect g = geometry();
+    s.SlLeft = g.left();
+    s.SlTop = g.top();
+    s.SlWidth = g.width();
+    s.SlHeight = g.height();
+    s.SlListaSlowWidth = splitter_->sizes().value(0);
+}
+
+QAction* TfrmSlownikZew::AddOption(QMenu* menu, int textId, bool checked, std::function<void(bool)> changed) {
+    QAction* a = menu->addAction(Text(textId));
+    a->setToolTip(Hint(textId));
+    a->setCheckable(true);
+    a->setChecked(checked);
+    connect(a, &QAction::toggled, this, [changed = std::move(changed)](bool on) { changed(on); });
+    return a;
+}
+
+void TfrmSlownikZew::BuildToolMenu() {
+    // The translator's tool window: a reduced options menu; Esc hides it.
+    QMenu* options = menuBar()->addMenu(Text(451));
+    TTransUstawienia& s = Settings();
+    quickSearch_ = AddOption(options, 1431, s.SzybkieSzukanie, [this](bool on) {
+        Settings().SzybkieSzukanie = on;
+        searchButton_->setEnabled(!on && !search_->text().isEmpty());
+    });
+    AddOption(options, 625, s.WyswietlajZwroty, [](bool on) { Settings().WyswietlajZwroty = on; });
+    AddOption(options, 624, s.PokazujBiezaceSlowoWSlowniku,
+              [](bool on) { Settings().PokazujBiezaceSlowoWSlowniku = on; });
+    QMenu* history = menuBar()->addMenu(Text(621));
+    BuildHistoryMenu(history);
+    options->addSeparator();
+    QAction* close = options->addAction(Text(25));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void TfrmSlownikZew::BuildHistoryMenu(QMenu* menu) {
+    back_ = menu->addAction(Text(622));
+    next_ = menu->addAction(Text(623));
+    back_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    next_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    connect(back_, &QAction::triggered, this, [this] { GoToHistory(history_.Position() - 1); });
+    connect(next_, &QAction::triggered, this, [this] { GoToHistory(history_.Position() + 1); });
+    menu->addSeparator();
+    // The items after back, next and the separator are rebuilt on opening.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        const QList<QAction*> all = menu->actions();
+        for (int i = 3; i < all.size(); ++i) {
+            menu->removeAction(all[i]);
+            all[i]->deleteLater();
+        }
+        for (int i = 0; i < history_.Count(); ++i) {
+            QAction* item = menu->addAction(
+                Display(history_.Items()[static_cast<std::size_t>(i)], sources_.SourceLanguage));
+            item->setCheckable(true);
+            item->setChecked(i == history_.Position());
+            connect(item, &QAction::triggered, this, [this, i] { GoToHistory(i); });
+        }
+    });
+    UpdateHistoryActions();
+}
+
+void TfrmSlownikZew::UpdateHistoryActions() {
+    if (back_) back_->setEnabled(history_.CanGoBack());
+    if (next_) next_->setEnabled(history_.CanGoForward());
+}
+
+void TfrmSlownikZew::AddToHistory(std::string_view headword) {
+    history_.Add(headword);
+    UpdateHistoryActions();
+}
+
+void TfrmSlownikZew::GoToHistory(int index) {
+    history_.Navigating = true;
+    const std::string word = history_.GoTo(index);
+    if (!word.empty()) {
+        typing_->Cancel();
+        search_->setText(Display(word, sources_.SourceLanguage));
+        LookUpInternal(word);
+    }
+    history_.Navigating = false;
+    UpdateHistoryActions();
 }
 
 TfrmSlownikZew::~TfrmSlownikZew() {
@@ -126,17 +289,108 @@ TfrmSlownikZew::~TfrmSlownikZew() {
 }
 
 void TfrmSlownikZew::BuildMenus() {
-    QMenu* dictionary = menuBar()->addMenu(QString::fromUtf8("&Słownik"));
-    QAction* swap = dictionary->addAction(QString::fromUtf8("Zmień kierunek"));
-    connect(swap, &QAction::triggered, this, [this] {
-        // Nothing of this window may run once the dictionaries change.
-        typing_->Cancel();
-        listWait_->Cancel();
-        if (OnSwitchDirection) OnSwitchDirection();
+    TTransUstawienia& s = Settings();
+    QMenu* entry = menuBar()->addMenu(Text(1361));
+    QAction* copy = entry->addAction(Text(1411));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(EntryText()); });
+    entry->addSeparator();
+    QAction* quit = entry->addAction(Text(1406));
+    connect(quit, &QAction::triggered, this, &TfrmSlownikZew::Quit);
+
+    QMenu* history = menuBar()->addMenu(Text(621));
+    BuildHistoryMenu(history);
+
+    // The two directions; choosing the other one switches.
+    QMenu* dictionary = menuBar()->addMenu(Text(165));
+    const bool russian = sources_.SourceLanguage == kLangRussian;
+    for (int id : {1368, 1369}) {
+        QAction* a = dictionary->addAction(Text(id));
+        a->setCheckable(true);
+        a->setChecked((id == 1368) == russian);
+        connect(a, &QAction::triggered, this, [this, a, id, russian] {
+            a->setChecked((id == 1368) == russian);
+            if ((id == 1368) == russian) return;
+            // Nothing of this window may run once the dictionaries change.
+            typing_->Cancel();
+            listWait_->Cancel();
+            history_.Clear();
+            UpdateHistoryActions();
+            if (OnSwitchDirection) OnSwitchDirection();
+        });
+    }
+
+    QMenu* options = menuBar()->addMenu(Text(451));
+    quickSearch_ = AddOption(options, 1431, s.SzybkieSzukanie, [this](bool on) {
+        Settings().SzybkieSzukanie = on;
+        searchButton_->setEnabled(!on && !search_->text().isEmpty());
     });
-    dictionary->addSeparator();
-    QAction* quit = dictionary->addAction(QString::fromUtf8("Zakończ"));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
+    letters_ = options->addAction(Text(s.PasekLitery ? 1436 : 1435));
+    connect(letters_, &QAction::triggered, this, [this] {
+        TTransUstawienia& settings = Settings();
+        settings.PasekLitery = !settings.PasekLitery;
+        letterBar_->setVisible(settings.PasekLitery);
+        letters_->setText(Text(settings.PasekLitery ? 1436 : 1435));
+    });
+    AddOption(options, 625, s.WyswietlajZwroty, [this](bool on) {
+        Settings().WyswietlajZwroty = on;
+        sources_.Phrases = on;
+        RedisplayEntry();
+    });
+    // The names and the user dictionary, when the set holds them, shown in
+    // the list or left out.
+    QMenu* shownMenu = nullptr;
+    for (auto [kind, id] : {std::pair{kKindProperNames, 637}, std::pair{kKindUser, 638}}) {
+        if (sources_.Shown->IndexOfKind(kind) < 0) continue;
+        if (!shownMenu) shownMenu = options->addMenu(Text(636));
+        AddOption(shownMenu, id, sources_.Shown->IsKindShown(kind), [this, kind](bool on) {
+            sources_.Shown->SetKindShown(kind, on);
+            // Main-dictionary proper names stand in for the names dictionary
+            // only while it is hidden.
+            if (kind == kKindProperNames) {
+                if (on)
+                    sources_.Main->HiddenFeatures.Remove(kProperNameCategory);
+                else
+                    sources_.Main->HiddenFeatures.Add(kProperNameCategory);
+            }
+            Relayout();
+        });
+    }
+    if (russian) {
+        // What stands under a Russian headword.
+        QMenu* under = options->addMenu(Text(631));
+        auto* group = new QActionGroup(under);
+        for (int option = 0; option <= 3; ++option) {
+            QAction* a = under->addAction(Text(632 + option));
+            a->setCheckable(true);
+            a->setChecked(option == s.RusWyswietlajPodHaslem);
+            group->addAction(a);
+            connect(a, &QAction::triggered, this, [this, option] {
+                Settings().RusWyswietlajPodHaslem = static_cast<std::uint8_t>(option);
+                sources_.PronunciationOption = option;
+                renderer_->PronunciationOption = option;
+                RedisplayEntry();
+            });
+        }
+        // How Russian is typed.
+        QMenu* input = options->addMenu(Text(474));
+        auto* methods = new QActionGroup(input);
+        for (auto [format, id] :
+             {std::pair{0, 475}, std::pair{1, 476}, std::pair{5, 480}, std::pair{6, 481}}) {
+            QAction* a = input->addAction(Text(id));
+            a->setCheckable(true);
+            a->setChecked(format == s.GetFormatTekstuIn());
+            methods->addAction(a);
+            connect(a, &QAction::triggered, this, [this, format] {
+                Settings().SetFormatTekstuIn(static_cast<std::uint8_t>(format));
+                sources_.InputFormat = format;
+            });
+        }
+    }
+}
+
+void TfrmSlownikZew::RedisplayEntry() {
+    if (current_.Valid()) ShowPair(current_, false);
 }
 
 QWidget* TfrmSlownikZew::BuildLetterBar() {
@@ -146,7 +400,7 @@ QWidget* TfrmSlownikZew::BuildLetterBar() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(1);
     const QString letters = QString::fromUtf8(
-        sources_.SourceLanguage == 6 ? "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ" : "AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ");
+        sources_.SourceLanguage == 6 ? "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЫЭЮЯ" : "ABCĆDEFGHIJKLŁMNOÓPRSŚTUVWYZŹŻ");
     for (const QChar letter : letters) {
         auto* button = new QToolButton(bar);
         button->setText(QString(letter));
@@ -198,9 +452,23 @@ void TfrmSlownikZew::resizeEvent(QResizeEvent* event) {
     Relayout();
 }
 
+void TfrmSlownikZew::Quit() {
+    ending_ = true;
+    close();
+}
+
 void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
+    // There is no notification area to hide into on every desktop: with
+    // "minimise to the tray" set, closing the dictionary minimises it, and
+    // only the end command ends it.
+    if (face_ == Face::Dictionary && Settings().MinimalizujDoTraya && !ending_) {
+        event->ignore();
+        showMinimized();
+        return;
+    }
     typing_->Cancel();
     listWait_->Cancel();
+    StoreGeometry();
     QMainWindow::closeEvent(event);
 }
 
@@ -249,12 +517,19 @@ bool TfrmSlownikZew::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmSlownikZew::ShowEntryAt(int row, bool fillSearch) {
-    const TRowPair pair = pager_.PairAt(row);
+    ShowPair(pager_.PairAt(row), fillSearch);
+}
+
+// The entry is kept by its (dictionary, line) pair, so that showing it again
+// after a scroll shows the same word, not whatever now stands in its row.
+void TfrmSlownikZew::ShowPair(const TRowPair& pair, bool fillSearch) {
     if (!pair.Valid()) return;
     TTransSlownikGlowny* d = sources_.Shown->GetDictionary(pair.Dictionary);
     if (!d) return;
     const TTransSlownikSlowo entry(d->GetEntry(pair.Line));
+    current_ = pair;
     renderer_->ShowEntry(entry, sources_.Phrases);
+    AddToHistory(entry.Headword);
     if (fillSearch) search_->setText(Display(entry.Headword, sources_.SourceLanguage));
 }
 
@@ -266,8 +541,12 @@ void TfrmSlownikZew::LookUpWide(const QString& word) {
 void TfrmSlownikZew::SearchNow() {
     const QString typed = search_->text().trimmed();
     if (typed.isEmpty()) return;
-    const std::string word = ReadTypedWord(FromQString(typed), sources_.SourceLanguage, sources_.InputFormat);
+    LookUpInternal(ReadTypedWord(FromQString(typed), sources_.SourceLanguage, sources_.InputFormat));
+}
+
+void TfrmSlownikZew::LookUpInternal(const std::string& word) {
     TLookupResult r = lookup_.LookUp(word);
+    current_ = {};
     lastStep_ = r.Step;
     renderer_->Clear();
     switch (r.Step) {
@@ -277,7 +556,9 @@ void TfrmSlownikZew::SearchNow() {
         SyncScrollBar();
         ShowEntryAt(pager_.RowOfPair(r.Pair), false);
         break;
-    case TLookupStep::Forms: {
+    case TLookupStep::Forms:
+    case TLookupStep::UnknownForm:
+    case TLookupStep::Diminutive: {
         // The list goes to the first base form; the view shows every one.
         int line = -1;
         const TOdwolanie* first = r.References.GetItem(0);
@@ -287,6 +568,7 @@ void TfrmSlownikZew::SearchNow() {
             SyncScrollBar();
         }
         renderer_->ShowReferences(r.References, r.Options, word, *sources_.Main, false);
+        AddToHistory(word);
         break;
     }
     case TLookupStep::Prefix:

@@ -17,6 +17,7 @@
 #include "dictionary/untSlownikiWyswietlane.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictwindow/untDictLookup.h"
+#include "dictwindow/untDictWindowState.h"
 #include "dictwindow/untEntryRenderer.h"
 #include "dictwindow/untHeadwordPager.h"
 #include "platform/qt/QtDesktop.h"
@@ -28,8 +29,13 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+class QActionGroup;
 class QLineEdit;
 class QListView;
+class QMenu;
+class QPushButton;
+class QSplitter;
 class QScrollBar;
 class QTextEdit;
 
@@ -79,6 +85,18 @@ class TfrmSlownikZew : public QMainWindow {
     const THeadwordPager& Pager() const { return pager_; }
     // The entry as a copy would take it (hidden text left out).
     QString EntryText() const;
+    const TDictHistory& History() const { return history_; }
+    // A step through the history: the item into the search field and looked
+    // up, without adding it again.
+    void GoToHistory(int index);
+    // The window's bounds and list width into the settings (when they are to
+    // be remembered and the window is neither minimised nor maximised).
+    void StoreGeometry();
+    // The options of the settings object: quick search, letter bar, phrases,
+    // what stands under a Russian headword, the input method, the bounds.
+    void ApplySettings();
+    // Closes the window for good, also where closing only minimises it.
+    void Quit();
     // What the last look-up did.
     TLookupStep LastStep() const { return lastStep_; }
 
@@ -89,10 +107,19 @@ class TfrmSlownikZew : public QMainWindow {
 
   private:
     void BuildMenus();
+    void BuildToolMenu();
+    void BuildHistoryMenu(QMenu* menu);
+    void AddToHistory(std::string_view headword);
+    void UpdateHistoryActions();
+    void LookUpInternal(const std::string& word);
+    QAction* AddOption(QMenu* menu, int textId, bool checked, std::function<void(bool)> changed);
     QWidget* BuildLetterBar();
     void Relayout();
     void SyncScrollBar();
     void ShowEntryAt(int row, bool fillSearch);
+    void ShowPair(const TRowPair& pair, bool fillSearch);
+    // The current entry again (after an option changed what it shows).
+    void RedisplayEntry();
     void SearchNow();
     void JumpToLetter(const QString& letter);
 
@@ -105,6 +132,16 @@ class TfrmSlownikZew : public QMainWindow {
     QListView* list_ = nullptr;
     QScrollBar* scroll_ = nullptr;
     QTextEdit* view_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* letterBar_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* next_ = nullptr;
+    QAction* quickSearch_ = nullptr;
+    QAction* letters_ = nullptr;
+    TDictHistory history_;
+    TRowPair current_;
+    bool ending_ = false;
     std::unique_ptr<TextEditAdapter> adapter_;
     TEditOutputSettings output_;
     std::unique_ptr<TEntryRenderer> renderer_;

@@ -7,10 +7,13 @@
 #include "dictionary/untTransSlownikSlowo.h"
 #include "dictionary/untZnajdzOpcje.h"
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Utf8.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
+#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_Text.h"
 #include "tools/dictbuild/BuildDict.h"
+#include "tools/dictbuild/BuildDict_Internal.h"
 #include "tools/dictbuild/DictWriters.h"
 #include "tools/dictbuild/FormTypes.h"
 #include "tools/dictbuild/LexiconText.h"
@@ -184,6 +187,46 @@ TEST_F(DictBuild, EntryLineParsesBack) {
     empty.headword = "x";
     empty.subRecords.push_back(SubRecord{"1", {Sense{{Equivalent{"a;b", ""}}, {}, ""}}});
     EXPECT_EQ(EntryLine(empty), "");
+}
+
+// The labels of a sense stand beside its last equivalent as a bracket group,
+// which the entry view shows; the government after it still belongs to the sense.
+TEST_F(DictBuild, LabelsAreWrittenBesideTheLastEquivalent) {
+    Sense sense{{Equivalent{"kotka", "2"}, Equivalent{"kot", "10"}}, {"zo"}, "4:4"};
+    sense.labels = {"zoologia", "potocznie"};
+    Entry e;
+    e.headword = "koška"_cp;
+    e.subRecords.push_back(SubRecord{"2", {sense}});
+    const std::string line = EntryLine(e);
+    auto d = MakeMainFormatDictionary(kKindMain, 6, 0);
+    TTransSlownikSlowo parsed;
+    parsed.Parse(line, false, *d);
+    ASSERT_EQ(parsed.SubRecords.Count(), 1) << line;
+    const TTransSlownikZnaczenia& senses = parsed.SubRecords.GetItem(0)->Senses;
+    ASSERT_EQ(senses.Count(), 2) << line;
+    EXPECT_EQ(senses.GetItem(0)->GetSuffix(0), "") << line;
+    const TTransSlownikZnaczenie& last = *senses.GetItem(1);
+    EXPECT_EQ(last.WordCount(), 1) << line;
+    EXPECT_EQ(last.GetWord(0), "kot");
+    EXPECT_EQ(last.GetSuffix(0), "(zoologia, potocznie)");
+    EXPECT_EQ(last.Government.Count(), 1) << line;
+    EXPECT_TRUE(last.Qualifiers.Has(44)) << line;
+}
+
+// A domain label becomes the qualifier whose subject name is that label (or
+// the nearest one there is).
+TEST(DictBuildLabels, DomainLabelsNameTheirOwnSubject) {
+    const struct {
+        const char* label;
+        const char* subject;
+    } cases[] = {
+        {"botanika", "botanika"},          {"rolnictwo", "rolnictwo"}, {"architektura", "architektura"},
+        {"językoznawstwo", "lingwistyka"}, {"zoologia", "zoologia"},   {"medycyna", "medycyna"},
+    };
+    for (const auto& c : cases) {
+        const int code = QualifierCodeOfLabel(14, 6, detail::QualifierOfLabel(c.label));
+        EXPECT_EQ(WideToUtf8(InterfaceText(0, 1751 + code, false)), c.subject) << c.label;
+    }
 }
 
 TEST_F(DictBuild, IndexLinesReadBackInPriorityOrder) {

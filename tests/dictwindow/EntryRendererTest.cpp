@@ -146,7 +146,7 @@ TEST_F(Render, BaseFormsOfAnInflectedForm) {
         refs.CurrentItem->Code1 = static_cast<unsigned char>(code);
         refs.CurrentItem->Priority = priority;
     };
-    add("kniga", 1, 50);
+    add("kniga", 4, 50); // the accusative singular
     add("kniga", 1, 0);  // priority 0: never shown
     add("knigu", 1, 50); // the word itself
     add("nigde", 1, 50); // not in the dictionary
@@ -158,6 +158,8 @@ TEST_F(Render, BaseFormsOfAnInflectedForm) {
     EXPECT_EQ(shown.rfind("книгу\n\n", 0), 0u) << shown;
     EXPECT_EQ(shown.find("od: "), shown.rfind("od: ")) << "one base entry: " << shown;
     EXPECT_NE(shown.find("od: кни́га\nrzecz. f \n\n1. książka (f)"), std::string::npos) << shown;
+    // A declined form is described by its cases.
+    EXPECT_NE(shown.find("книгу\n\nforma biernika l.p.\nod: "), std::string::npos) << shown;
 
     // A guessed form gets its description only, no base entry.
     r.Clear();

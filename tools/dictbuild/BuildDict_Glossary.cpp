@@ -252,18 +252,27 @@ std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram) {
 
 std::string QualifierOfLabel(std::string_view label) {
     static const std::map<std::string_view, std::string_view> table = {
-        {"zoologia", "zo"},    {"botanika", "b"},       {"medycyna", "m"},      {"chemia", "c"},
-        {"fizyka", "fz"},      {"matematyka", "mt"},    {"muzyka", "mz"},       {"muzykologia", "mz"},
-        {"prawo", "p"},        {"sport", "s"},          {"religia", "rl"},      {"historia", "hs"},
-        {"informatyka", "i"},  {"ekonomia", "ek"},      {"ekonomika", "ek"},    {"finanse", "ek"},
-        {"handel", "h"},       {"geografia", "gg"},     {"geologia", "gl"},     {"architektura", "ar"},
-        {"astronomia", "as"},  {"anatomia", "an"},      {"ornitologia", "orn"}, {"literatura", "ltr"},
-        {"wojskowość", "w"},   {"wojsko", "w"},         {"technika", "t"},      {"teatr", "te"},
-        {"rolnictwo", "r"},    {"filozofia", "fl"},     {"fotografia", "ft"},   {"elektryczność", "el"},
-        {"elektronika", "el"}, {"językoznawstwo", "j"}, {"gramatyka", "gr"},    {"mineralogia", "mn"},
+        {"zoologia", "zo"},    {"botanika", "bt"},       {"medycyna", "m"},      {"chemia", "c"},
+        {"fizyka", "fz"},      {"matematyka", "mt"},     {"muzyka", "mz"},       {"muzykologia", "mz"},
+        {"prawo", "p"},        {"sport", "s"},           {"religia", "rl"},      {"historia", "hs"},
+        {"informatyka", "i"},  {"ekonomia", "ek"},       {"ekonomika", "ek"},    {"finanse", "ek"},
+        {"handel", "h"},       {"geografia", "gg"},      {"geologia", "gl"},     {"architektura", "58"},
+        {"astronomia", "as"},  {"anatomia", "an"},       {"ornitologia", "orn"}, {"literatura", "ltr"},
+        {"wojskowość", "w"},   {"wojsko", "w"},          {"technika", "t"},      {"teatr", "te"},
+        {"rolnictwo", "rn"},   {"filozofia", "fl"},      {"fotografia", "ft"},   {"elektryczność", "el"},
+        {"elektronika", "el"}, {"językoznawstwo", "54"}, {"gramatyka", "gr"},    {"mineralogia", "mn"},
     };
     const auto it = table.find(label);
     return it == table.end() ? std::string() : std::string(it->second);
+}
+
+void ReadLabels(std::string_view field, Sense& sense) {
+    for (const std::string& label : SplitList(field, ",")) {
+        if (std::string q = QualifierOfLabel(label); !q.empty()) sense.qualifiers.push_back(q);
+        // Every label, register ones too, is shown beside the equivalent.
+        std::string text;
+        if (LexiconToEngine(label, 0, text) && !text.empty()) sense.labels.push_back(text);
+    }
 }
 
 bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeTable& ruCodes,
@@ -303,8 +312,7 @@ bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeT
         Sense sense;
         sense.government = std::string(Field(f, cGov));
         sense.equivalents.push_back(Equivalent{pl, plCode});
-        for (const std::string& label : SplitList(Field(f, cLabels), ","))
-            if (std::string q = QualifierOfLabel(label); !q.empty()) sense.qualifiers.push_back(q);
+        ReadLabels(Field(f, cLabels), sense);
         SubRecord& r = russian.SubRecordOf(russian.EntryOf(ru), code);
         const bool repeated = std::any_of(r.senses.begin(), r.senses.end(),
                                           [&](const Sense& s) { return s.equivalents.front().text == pl; });
@@ -372,8 +380,7 @@ bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTab
             sense.equivalents.push_back(Equivalent{ru, ruCode});
         }
         if (sense.equivalents.empty()) continue;
-        for (const std::string& label : SplitList(Field(f, cLabels), ","))
-            if (std::string q = QualifierOfLabel(label); !q.empty()) sense.qualifiers.push_back(q);
+        ReadLabels(Field(f, cLabels), sense);
         polish.SubRecordOf(polish.EntryOf(pl), code).senses.push_back(std::move(sense));
     }
     return true;

@@ -65,6 +65,10 @@ std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram);
 // Qualifier abbreviation of a Polish domain label, empty when it has none.
 std::string QualifierOfLabel(std::string_view labelUtf8);
 
+// The labels of a glossary row ("zoologia,potocznie"): the qualifiers of the
+// sense and the labels written beside its equivalents.
+void ReadLabels(std::string_view labelsUtf8, Sense& sense);
+
 // Readers of the sources; each returns false only when the file exists and
 // cannot be read. With onlyNew the rows of a headword that already has an
 // entry are skipped: a supplement (numerals ...) fills only what the

@@ -107,13 +107,24 @@ std::string EntryLine(const Entry& entry) {
             std::string quals;
             for (const std::string& q : s.qualifiers)
                 if (!q.empty() && q.find(' ') == std::string::npos) quals += " +" + q;
+            std::string labels;
+            for (const std::string& l : s.labels) {
+                const std::string text = SafeEquivalent(l);
+                if (!text.empty()) labels += (labels.empty() ? "" : ", ") + text;
+            }
+            std::size_t last = s.equivalents.size();
+            while (last > 0 && SafeEquivalent(s.equivalents[last - 1].text).empty()) --last;
             std::string group;
-            for (const Equivalent& e : s.equivalents) {
+            for (std::size_t k = 0; k < s.equivalents.size(); ++k) {
+                const Equivalent& e = s.equivalents[k];
                 const std::string text = SafeEquivalent(e.text);
                 if (text.empty()) continue;
                 if (!group.empty()) group += " , ";
                 group += text;
                 if (!e.code.empty() && e.code.find(' ') == std::string::npos) group += " *" + e.code;
+                // The bracket group stands right after the code: after a
+                // government pattern it would open a word of its own.
+                if (k + 1 == last && !labels.empty()) group += " (" + labels + ")";
                 if (!s.government.empty() && s.government.find(' ') == std::string::npos)
                     group += " $" + s.government;
                 group += quals;

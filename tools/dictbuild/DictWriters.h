@@ -29,6 +29,9 @@ struct Sense {
     // Government pattern of the sense ("4:4", "v6:w6"), written as "$" and the
     // pattern after each equivalent; empty for none.
     std::string government;
+    // Labels shown with the sense ("zoologia", "potocznie"), engine text,
+    // written as one bracket group after its last equivalent.
+    std::vector<std::string> labels = {};
     // A sense written out in full in the sense notation (words, "*code",
     // "$government", "+qualifier", context groups), checked by its reader;
     // when set it is written as it is instead of the fields above.

@@ -56,7 +56,7 @@ int RunDict(const Args& args, ToolIo& io) {
     THeadwordPager pager(d.ShownDictionaries);
     pager.Reset(1);
     int shownAt = r.MergedIndex;
-    if (r.Step == TLookupStep::Forms && r.References.Count() > 0) {
+    if (FoundReferences(r.Step) && r.References.Count() > 0) {
         TOdwolania refs;
         refs.Assign(r.References);
         const std::string lemma = refs.GetItem(0)->Lemma.substr(0, refs.GetItem(0)->Lemma.find('\xF7'));
@@ -79,7 +79,7 @@ int RunDict(const Args& args, ToolIo& io) {
     if (r.Step == TLookupStep::Exact || r.Step == TLookupStep::Options) {
         TTransSlownikGlowny* dictionary = d.ShownDictionaries.GetDictionary(r.Pair.Dictionary);
         renderer.ShowEntry(TTransSlownikSlowo(dictionary->GetEntry(r.Pair.Line)), true);
-    } else if (r.Step == TLookupStep::Forms) {
+    } else if (FoundReferences(r.Step)) {
         TZnajdzOpcje options = r.Options;
         renderer.ShowReferences(r.References, options, word, *d.MainDictionary, false);
     }
