@@ -284,7 +284,9 @@ void TWypowiedzeniePl::ResolveToCiAniHomographs() {
                 }
                 if (key.empty()) {
                     key = "to31";
-                    for (int g = ClauseStart(i); g >= 0 && g < i; ++g) {
+                    // "to" may itself start a clause (as a conjunction); the group
+                    // searched stands in the clause of the word before it.
+                    for (int g = ClauseStart(i - 1); g >= 0 && g < i; ++g) {
                         if (!IsNounGroupStart(g)) continue;
                         const std::string& cases = Word(g).Group()->CaseString;
                         if (cases.empty() || (cases[0] != '1' && cases[0] != 'A')) continue;
