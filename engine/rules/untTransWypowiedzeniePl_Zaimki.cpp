@@ -388,7 +388,7 @@ void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
             if (kept == 0 || kept == w.Meanings.Count()) return;
             for (int k = w.Meanings.Count() - 1; k >= 0; --k)
                 if (doomed(w.Meanings.Item(k).Lemma)) w.Meanings.Delete(k);
-            w.SelectMeaning(0, true);
+            w.SelectMeaning(0, false);
         };
         if (WordIn(i, "<go><niego>", false, false) && !has('2')) {
             drop([](const std::string& lemma) { return lemma != "on"; });
