@@ -183,6 +183,24 @@ void TCustomWypSlowo::SetTextAndAnalyse(std::string_view s) {
     PrepareToken();
 }
 
+bool TCustomWypSlowo::ReanalyseAsKey(std::string_view key) {
+    if (key.empty()) return false;
+    const std::string own = Text;
+    const std::string k(key); // key may point into Text
+    // SetTextAndAnalyse skips an unchanged text; the word still needs its
+    // readings looked up afresh.
+    if (k == Text) Text.clear();
+    SetTextAndAnalyse(k);
+    if (Meanings.Count() > 0) return true;
+    if (own.empty() || own == k) return false;
+    // Token preparation resets a word that found nothing to the key itself
+    // (a two-letter key is not cut back to its word), which would print the
+    // key. The word keeps its own text and readings instead.
+    Text.clear();
+    SetTextAndAnalyse(own);
+    return false;
+}
+
 bool TCustomWypSlowo::TextInList(std::string_view angleList, bool ignoreCase, bool stripNumber) const {
     if (Context().RussianSource())
         return InAngleList(FoldAccents(Text, kLangRussian, false),

@@ -179,6 +179,12 @@ class TCustomWypSlowo {
     TZagniezdzoneWypowiedzenia* EnsureNestedUtterances();
     void SetText(std::string_view s) { Text = std::string(s); }
     void SetTextAndAnalyse(std::string_view s);
+    // Keyed re-analysis: the word is looked up again under key (a homograph
+    // key such as "w1", "o2", "nado2"), also when key is its text already.
+    // When the key finds no meaning the word is analysed again under the
+    // text it had, so that a key missing from the dictionaries is never what
+    // gets printed. True when the key gave the word a meaning.
+    bool ReanalyseAsKey(std::string_view key);
     bool TextInList(std::string_view angleList, bool ignoreCase, bool stripNumber) const;
     bool TextIs(std::string_view word, bool ignoreCase, bool stripNumber) const;
     void AddInsertedBefore(std::string_view s);

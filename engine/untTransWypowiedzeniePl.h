@@ -138,6 +138,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MarkTimeAgoPhrases();         // 26
     void JoinAdjectiveNounTerms();     // 27
     void ResolvePrepositionZa();       // 32
+    // prepositions, numerals: the routines of the steps above
+    void ResolvePolishHomographs();
+    void ResolveRussianHomographs();
+    // a: the first word of a noun group after a preposition / after none.
+    void PolishPrepositionHomograph(int a);
+    void RussianPrepositionHomograph(int a);
+    void ApplyGroupGovernment(int a);
+    void PolishGroupGovernment(int a);
+    void RussianGroupGovernment(int a);
+    // The cases preposition p governs: its own case string when a rule set
+    // one, else the cases its dictionary entry marks.
+    std::string PrepositionCases(int p);
     // ---- clause roles ----
     void RetagNounGroups();             // 30
     void MarkDiscontinuousNounGroups(); // 31
@@ -154,6 +166,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveToCiAniHomographs();         // 44
     void FilterThirdPersonPronounMeanings(); // 73
     void FixRussianVseAndGodu();             // 74
+    // pronouns: context homographs of step 22 (a: the word)
+    void ResolveJegoJejIch(int a);
+    void ResolvePrawie(int a);
+    void ResolvePanie(int a);
+    void ResolveKolo(int a);
     // ---- conditional, possession, agent, modal ----
     void AttachReflexiveToModalVerb();        // 35
     void TranslateRussianDolzen();            // 36
@@ -191,6 +208,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
 
     // ---- queries of the pair ----
     bool NounGroupHasNoun(int i);
+    // Word i re-analysed under text, a dictionary key such as "w1"; a key the
+    // dictionaries lack leaves the word analysed under its own text.
     void SetWordText(int i, std::string_view text);
     bool ForceLemma(int i, std::string_view lemma);
     int SkipNegationAndAdverbs(int i, bool backward);

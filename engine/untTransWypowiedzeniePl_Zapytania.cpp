@@ -97,7 +97,7 @@ bool TWypowiedzeniePl::NounGroupHasNoun(int i) {
 }
 
 void TWypowiedzeniePl::SetWordText(int i, std::string_view text) {
-    if (ValidWord(i)) Word(i).SetTextAndAnalyse(text);
+    if (ValidWord(i)) Word(i).ReanalyseAsKey(text);
 }
 
 bool TWypowiedzeniePl::ForceLemma(int i, std::string_view lemma) {

@@ -1,22 +1,591 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prepositions, numerals and quantifiers.
 //
-// Until the rules of this family are built its passes leave the utterance
-// as it is.
+// Once noun groups exist their case strings are narrowed by what stands
+// before them: a preposition takes the homograph that the group's cases
+// select (and with it its equivalent) and the group keeps the cases the
+// preposition governs; a group after another noun group is a genitive
+// attribute; quantifiers and numerals govern the genitive and make the group
+// plural.
+//
+// Case strings stay text: "ADX" (nominative or accusative plural of a form
+// that could also be a genitive singular) carries the marker "X", which the
+// clause rules read and every conversion of a case character skips.
 #include "engine/untTransWypowiedzeniePl.h"
+
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransKontekst.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untUtils_Russian.h"
+#include "foundation/untUtils_Text.h"
+
+#include <initializer_list>
+#include <string>
 
 namespace pramik2 {
 
-void TWypowiedzeniePl::ResolveContextHomographs() {}
+namespace {
 
-void TWypowiedzeniePl::ApplyPrepositionGovernment() {}
+using namespace pramik2::literals;
 
-void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {}
+bool Between(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
 
-void TWypowiedzeniePl::MarkTimeAgoPhrases() {}
+bool OneOf(int c, std::initializer_list<int> set) {
+    for (int x : set)
+        if (x == c) return true;
+    return false;
+}
+
+bool Meets(std::string_view cases, std::string_view x) {
+    return !CommonChars(cases, x).empty();
+}
+
+bool StartsPlural(std::string_view cases) {
+    return !cases.empty() && cases[0] >= 'A' && cases[0] <= 'F';
+}
+
+bool IsNounCategoryOfGroup(int c) {
+    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
+}
+
+// Russian pronominal adjectives (determiner categories of the four genders
+// and the plural).
+bool IsRussianDeterminerCategory(int c) {
+    return Between(c, 94, 97) || Between(c, 164, 167) || Between(c, 204, 207) || Between(c, 234, 237);
+}
+
+const std::string kPolishPronounLemmas =
+    "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30>"
+    "<ona31><ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś><ktokolwiek><cokolwiek><kto bądź>"
+    "<co bądź><wszystko>"_cp;
+const std::string kRussianAttributeStops =
+    "<â><ty><on><ona><ono><my><vy><oni><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto><čto>"
+    "<čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto><ětot><ěto><tot><to>"_cp;
+const std::string kPolishQuantifiers =
+    "<dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele><za wiele><zbyt wiele>"_cp;
+const std::string kRussianQuantifiers = "<mnogo><skol'ko><neskol'ko><stol'ko><nemnogo>";
+// The dative singular endings of Russian nouns in -u / -ю, stressed or not.
+const std::string kDativeU = "u,ú,ű,ü"_cp;
+
+// Consonant letters of the internal transliteration: the Latin ones and
+// š, ś, ž, ş, č with their capitals.
+bool IsRussianConsonant(unsigned char c) {
+    static const std::string kConsonants = "bcdfghjklmnpqrstvwxzBCDFGHJKLMNPQRSTVWXZšśžşčŠŚŽŞČ"_cp;
+    return c != 0 && kConsonants.find(static_cast<char>(c)) != std::string::npos;
+}
+
+} // namespace
+
+// ---- step 22 ----
+
+void TWypowiedzeniePl::ResolveContextHomographs() {
+    if (SourceLang() == kLangRussian)
+        ResolveRussianHomographs();
+    else
+        ResolvePolishHomographs();
+}
+
+void TWypowiedzeniePl::ResolvePolishHomographs() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (WordIn(i, "<jego><jej><ich>", true, false))
+            ResolveJegoJejIch(i);
+        else if (WordIs(i, "prawie", true, false))
+            ResolvePrawie(i);
+        else if (WordIs(i, "panie", true, false))
+            ResolvePanie(i);
+        else if (WordIs(i, "koło"_cp, true, false))
+            ResolveKolo(i);
+        else if (WordIn(i, "<niedaleko><blisko><wewnątrz>"_cp, false, false) && InNounGroup(i + 1) &&
+                 GroupCaseIn(i + 1, "2B", false)) {
+            if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
+                Word(i).WordClass = kClassPreposition;
+                Word(i + 1).Group()->SetType(gt::AfterPreposition);
+            }
+        }
+    }
+}
+
+void TWypowiedzeniePl::ResolveRussianHomographs() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (WordIn(i, "<ego><eë><ih>"_cp, true, false)) {
+            ResolveJegoJejIch(i);
+            continue;
+        }
+        if (WordIs(i, "nado", true, false)) {
+            // A missing or one-letter next word is no consonant cluster.
+            const std::string next = ValidWord(i + 1) ? Word(i + 1).Text : std::string();
+            const bool cluster = next.size() >= 2 &&
+                                 IsRussianConsonant(static_cast<unsigned char>(next[0])) &&
+                                 IsRussianConsonant(static_cast<unsigned char>(next[1]));
+            const bool instrumental = InNounGroup(i + 1) && GroupCaseIn(i + 1, "5E", false);
+            SetWordText(i, cluster && instrumental ? rules::RuleKeyText("nado2", kLangRussian)
+                                                   : rules::RuleKeyText("nado1", kLangRussian));
+            continue;
+        }
+        if (!IsRussianDeterminerCategory(Word(i).Category) || !IsOneWordNounGroup(i)) continue;
+        auto meets = [&](int k) {
+            return ValidWord(k) && !IntersectGenderCases(Word(k).GenderCases, Word(i).GenderCases).empty();
+        };
+        TCustomWypGrupa* g = Word(i).Group();
+        const int b = i - 1;
+        if (InNounGroup(b) && GroupTypeIs(b, gt::GenitiveObject) && InNounGroup(GroupStart(b) - 1) &&
+            meets(GroupStart(b) - 1)) {
+            g->IncludeFlag(gf::LinkTwoLeft);
+        } else if (InNounGroup(b) && meets(b)) {
+            g->SetType(gt::Excluded);
+            g->IncludeFlag(gf::LinkLeft);
+        } else if (WordIs(b, "i", false, false) && IsRussianDeterminerCategory(Word(b - 1).Category) &&
+                   IsOneWordNounGroup(b - 1) && meets(b - 1)) {
+            g->SetType(gt::Excluded);
+            g->IncludeFlag(gf::LinkLeft);
+        }
+    }
+}
+
+// ---- step 23 ----
+
+std::string TWypowiedzeniePl::PrepositionCases(int p) {
+    if (!ValidWord(p)) return {};
+    if (!Word(p).CaseString.empty()) return Word(p).CaseString;
+    std::string cases;
+    WordList.Word(p)->GovernedCases(cases);
+    return cases;
+}
+
+void TWypowiedzeniePl::ApplyPrepositionGovernment() {
+    const bool russian = SourceLang() == kLangRussian;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (IsNounGroupStart(i)) {
+            // A date: day number, month name in the genitive and a year.
+            if (IsOneWordNounGroup(i) && (HasFlag(i, wf::Number) || HasFlag(i, wf::TrailingDot)) &&
+                IsOneWordNounGroup(i + 1) && HasFlag(i + 1, wf::Month) && GroupCaseIn(i + 1, "2", false)) {
+                TCustomWypGrupa* month = Word(i + 1).Group();
+                WordList.DeleteGroup(Word(i).Group()->Index());
+                month->SetFirstWord(i);
+                const int y = i + 2;
+                if (IsOneWordNounGroup(y) && HasFlag(y, wf::Number) && HasFlag(y, wf::Year)) {
+                    WordList.DeleteGroup(Word(y).Group()->Index());
+                    month->SetLastWord(y);
+                }
+            }
+            TCustomWypGrupa* g = Word(i).Group();
+            const int head = NounGroupHead(i);
+            const std::string_view noplur = russian ? rules::RuleKeyText("noplur$", kLangRussian)
+                                                    : rules::RuleKeyText("noplur$", kLangPolish);
+            if (Meets(g->CaseString, "1234567") && WordInCategory(head, noplur))
+                g->CaseString = CommonChars(g->CaseString, "1234567");
+            if (ClassIs(i - 1, kClassPreposition)) {
+                if (russian)
+                    RussianPrepositionHomograph(i);
+                else
+                    PolishPrepositionHomograph(i);
+            } else {
+                ApplyGroupGovernment(i);
+            }
+        }
+
+        // Names: a first name or patronymic takes the capitalised word after
+        // it into its group.
+        const int n = i + 1;
+        if (IsNounGroupEnd(i) && (HasFlag(i, wf::FirstName) || HasFlag(i, wf::Patronymic)) &&
+            StartsUpper(Word(i).Text) && ValidWord(n) &&
+            (StartsUpper(Word(n).Text) || Word(n).CapitalisedSource || Word(n).AllCapsSource) &&
+            (!InNounGroup(n) || IsOneWordNounGroup(n)) && !InVerbGroup(n)) {
+            TCustomWypGrupa* g = Word(i).Group();
+            if (InNounGroup(n)) {
+                TCustomWypGrupa* own = Word(n).Group();
+                const std::string shared = CommonChars(g->CaseString, own->CaseString);
+                if (!shared.empty()) g->CaseString = shared;
+                WordList.DeleteGroup(own->Index());
+            } else if (InGroup(n)) {
+                continue;
+            }
+            g->SetLastWord(n);
+            TCustomWypSlowo& w = Word(n);
+            if (!w.HasFlag(wf::FirstName) && !w.HasFlag(wf::Surname) && !w.HasFlag(wf::Patronymic) &&
+                StartsLower(w.Lemma)) {
+                const std::string written = CapitalizeWord(w.Text, false);
+                w.NumberText = written;
+                w.TargetLanguage = SourceLang();
+                if (russian) {
+                    const int how = Words().Context().Settings.RuKonwersjaNietlumaczonych;
+                    std::string out;
+                    if (how == 0) {
+                        CyrillicToTranscription(written, true, out);
+                        w.NumberText = out;
+                        w.TargetLanguage = TargetLang();
+                    } else if (how == 1) {
+                        CyrillicToTransliteration(written, true, out);
+                        w.NumberText = out;
+                        w.TargetLanguage = TargetLang();
+                    }
+                }
+                w.TextBefore.clear();
+                w.FoundBefore.clear();
+                w.IncludeFlag(wf::Surname);
+            }
+        }
+    }
+}
+
+void TWypowiedzeniePl::PolishPrepositionHomograph(int a) {
+    const int p = a - 1;
+    if (!ValidWord(p) || !InNounGroup(a)) return;
+    const std::string cases = Word(a).Group()->CaseString;
+    auto meets = [&](std::string_view x) { return Meets(cases, x); };
+    const int c = Word(a).Category;
+    const bool participle = c >= 0 && c <= 255 && ParticipleCategories.Has(c);
+    std::string key;
+    std::string own; // the preposition's case string when the group fits no test
+    if (WordIs(p, "o", true, false)) {
+        if (meets("6F"))
+            key = "o1";
+        else if (meets("4D"))
+            key = "o2";
+        else if (meets("7A"))
+            key = "o3";
+        else {
+            key = "o1";
+            own = "467ADF";
+        }
+    } else if (WordIn(p, "<z><ze>", true, false)) {
+        if (meets("5E"))
+            key = "z1";
+        else if (ClassIs(a, kClassNumeral)) {
+            if (meets("25BE") && meets("2B") && IsOneWordNounGroup(a))
+                key = "z4";
+            else if (meets("25BE"))
+                key = "z2";
+            else
+                key = "z3";
+        } else if (meets("2B"))
+            key = "z2";
+        else if (HasFlag(a, wf::AsWritten))
+            key = "z5";
+        else
+            key = "z1";
+    } else if (WordIs(p, "za", true, false)) {
+        const bool modifier = Between(c, 77, 99) || c == 218 || participle;
+        std::string determiner;
+        Word(a).Meanings.CodeOfClass(kLangPolish, kClassDeterminer, determiner);
+        if (meets("5E"))
+            key = modifier ? "za2" : "za1";
+        else if (meets("4D"))
+            key = modifier ? "za4" : "za3";
+        else if ((Between(c, 77, 99) || c == 210 || c == 216 || c == 218 || participle) && determiner != "96")
+            key = "za5";
+        else if (meets("2B"))
+            key = "za6";
+        else
+            key = "za7";
+    } else if (WordIn(p, "<po><w><na><we>", true, false)) {
+        const std::string text = LowerCase1250(Word(p).Text);
+        if (meets("6F"))
+            key = text + "1";
+        else if (meets("4D"))
+            key = text + "2";
+        else {
+            key = text + "1";
+            own = "46DF";
+        }
+    } else if (WordIn(p, "<pod><nad><przed><między>"_cp, true, false)) {
+        const std::string text = LowerCase1250(Word(p).Text);
+        if (meets("5E"))
+            key = text + "1";
+        else if (meets("4D"))
+            key = text + "2";
+        else {
+            key = text + "1";
+            own = "45DE";
+        }
+    }
+    if (key.empty()) return;
+    SetWordText(p, key);
+    if (!own.empty()) Word(p).CaseString = own;
+}
+
+void TWypowiedzeniePl::RussianPrepositionHomograph(int a) {
+    const int p = a - 1;
+    if (!ValidWord(p) || !InNounGroup(a)) return;
+    const std::string cases = Word(a).Group()->CaseString;
+    auto meets = [&](std::string_view x) { return Meets(cases, x); };
+    const std::string text = LowerCase1250(FoldAccents(Word(p).Text, kLangRussian, false));
+    std::string key;
+    std::string own;
+    if (text == "o") {
+        if (meets("6F"))
+            key = "o1";
+        else if (meets("4D"))
+            key = "o2";
+        else if (meets("1A"))
+            key = "o3";
+        else {
+            key = "o1";
+            own = "146ADF";
+        }
+    } else if (text == "s" || text == "so") {
+        if (meets("5E"))
+            key = "s1";
+        else if (ClassIs(a, kClassNumeral)) {
+            if (meets("25BE") && meets("2B") && IsOneWordNounGroup(a))
+                key = "s4";
+            else if (meets("25BE"))
+                key = "s2";
+            else
+                key = "s3";
+        } else if (meets("2B"))
+            key = "s2";
+        else if (meets("4D"))
+            key = "s3";
+        else
+            key = "s1";
+    } else if (text == "po") {
+        if (meets("3D"))
+            key = "po1";
+        else if (meets("6F"))
+            key = "po3";
+        else if (meets("4D"))
+            key = "po2";
+        else {
+            key = "po1";
+            own = "346DF";
+        }
+    } else if (text == "na" || text == "v" || text == "vo") {
+        if (meets("6F"))
+            key = text + "1";
+        else if (meets("4D"))
+            key = text + "2";
+        else {
+            key = text + "1";
+            own = "46DF";
+        }
+    } else if (text == "pod" || text == "za" || text == "podo") {
+        if (meets("5E"))
+            key = text + "1";
+        else if (meets("4D"))
+            key = text + "2";
+        else {
+            key = text + "1";
+            own = "45DE";
+        }
+    }
+    if (key.empty()) return;
+    SetWordText(p, key);
+    if (!own.empty()) Word(p).CaseString = own;
+}
+
+void TWypowiedzeniePl::ApplyGroupGovernment(int a) {
+    if (!InNounGroup(a)) return;
+    TCustomWypGrupa* g = Word(a).Group();
+    const int noun = a - 2;
+    if (IsAdjectivalGroup(a) && WordIs(a - 1, ",", false, false) && ValidWord(noun) &&
+        IsNounCategoryOfGroup(Word(noun).Category) && InNounGroup(noun)) {
+        TCustomWypGrupa* h = Word(noun).Group();
+        const std::string shared =
+            CommonChars(CommonChars(g->CaseString, h->CaseString), AgreementCaseString(noun, a));
+        if (!shared.empty()) {
+            g->CaseString = h->CaseString = shared;
+            g->SourceGender = h->SourceGender;
+            g->SourceNumber = h->SourceNumber;
+            g->IncludeFlag(gf::LinkLeft);
+        }
+    }
+    if (SourceLang() == kLangRussian)
+        RussianGroupGovernment(a);
+    else
+        PolishGroupGovernment(a);
+}
+
+void TWypowiedzeniePl::PolishGroupGovernment(int a) {
+    if (!InPlainNounGroup(a)) return;
+    TCustomWypGrupa* g = Word(a).Group();
+    const int b = a - 1;
+    std::string& C = g->CaseString;
+    auto is = [&](std::string_view list) { return InAngleList(C, list, false, false); };
+    const bool quantifier = WordIn(b, kPolishQuantifiers, false, false);
+    if (WordIs(b, "dzięki"_cp, false, false) && Meets(C, "3C")) {
+        C = CommonChars(C, "3C");
+    } else if (InNounGroup(b) &&
+               !InAngleList(Word(GroupStart(b)).Lemma, kPolishPronounLemmas, false, false)) {
+        // A genitive attribute of the group before.
+        if (is("<236A><2367ABD><2A><2AD><AD2>"))
+            C = "2";
+        else if (is("<BD><ABD>"))
+            C = "B";
+        else if (C == "24")
+            C = "2";
+    } else {
+        if (is("<2AD><AD2>"))
+            C = "ADX";
+        else if (C == "2367ABD")
+            C = quantifier ? "B" : "ADX";
+        else if (is("<236A><2A>"))
+            C = "A";
+        else if (C == "BD")
+            C = quantifier ? "B" : "D";
+        else if (C == "24")
+            C = quantifier ? "2" : "4";
+    }
+    if (StartsPlural(C)) g->SourceNumber = 2;
+}
+
+void TWypowiedzeniePl::RussianGroupGovernment(int a) {
+    if (!InPlainNounGroup(a)) return;
+    TCustomWypGrupa* g = Word(a).Group();
+    const int b = a - 1;
+    std::string& C = g->CaseString;
+    const std::string before = C;
+    auto is = [&](std::string_view list) { return InAngleList(C, list, false, false); };
+    const bool dativeU = EndsWithAnyOf(Word(a).Text, kDativeU, true);
+    const bool quantifier = WordIn(b, kRussianQuantifiers, false, false);
+    if (InNounGroup(b) &&
+        !InAngleList(FoldAccents(Word(b).Lemma, kLangRussian, false), kRussianAttributeStops, false, false) &&
+        !IsRussianDeterminerCategory(Word(GroupStart(b)).Category)) {
+        // A genitive attribute of the group before.
+        if (is("<236AD><2AD><AD2>") || is("<236A><2A>"))
+            C = "2";
+        else if (C == "BD")
+            C = "B";
+        else if (C == "24" || C == "23")
+            C = "2";
+        else if (C == "236" && dativeU)
+            C = "2";
+    } else {
+        if (is("<2AD><AD2>"))
+            C = "ADX";
+        else if (C == "236AD")
+            C = quantifier ? "B" : "ADX";
+        else if (is("<236A><2A>"))
+            C = "A";
+        else if (C == "BD")
+            C = quantifier ? "B" : "D";
+        else if (C == "24")
+            C = quantifier ? "2" : "4";
+        else if (C == "23" || (C == "236" && dativeU))
+            C = quantifier ? "2" : "3";
+    }
+    if (C != before) g->IncludeFlag(gf::Preposition43);
+    if (StartsPlural(C)) g->SourceNumber = 2;
+}
+
+// ---- step 24 ----
+
+void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
+    const bool russian = SourceLang() == kLangRussian;
+    // Group g takes over the words up to the end of the group of word k.
+    auto absorb = [this](TCustomWypGrupa* g, int k) {
+        TCustomWypGrupa* other = Word(k).Group();
+        const int last = other->Last();
+        // The absorbed group goes first: deleting it after the extension
+        // would strip its words from g again.
+        if (other != g) WordList.DeleteGroup(other->Index());
+        g->SetLastWord(last);
+    };
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!IsNounGroupEnd(i)) continue;
+        TCustomWypGrupa* g = Word(i).Group();
+        const int n = i + 1;
+        const TCustomWypSlowo& w = Word(i);
+        const bool number = w.HasFlag(wf::Number);
+        if (!russian) {
+            if ((w.Category == 65 || w.Category == 66) && InNounGroup(n) && GroupCaseIn(n, "B", false)) {
+                const TCustomWypGrupa* other = Word(n).Group();
+                g->SourceGender = other->SourceGender;
+                g->SourceNumber = 2;
+                g->CaseString = "AD";
+                absorb(g, n);
+                g->IncludeFlag(gf::NumeralTwoToFour);
+            }
+            continue;
+        }
+        const bool twoToFour =
+            w.TextInList("<dva><oba><dve><obe><tri><četyre>"_cp, false, false) ||
+            EndsWithAnyOf(FoldAccents(w.Text, kLangRussian, false), " dva, dve, tri, četyre"_cp, false) ||
+            (number && EndsWithAnyOf(w.Text, "2,3,4", true) && !EndsWithAnyOf(w.Text, "12,13,14", true));
+        if (twoToFour) {
+            static const std::initializer_list<int> kGenitivePluralModifiers = {91,  92,  161, 162, 178,
+                                                                                179, 201, 202, 231, 232};
+            auto modifier = [&](int k) {
+                return IsOneWordNounGroup(k) && OneOf(Word(k).Category, kGenitivePluralModifiers);
+            };
+            int k = n;
+            const bool modifierFirst = modifier(k);
+            if (modifierFirst) ++k;
+            if (!IsOneWordNounGroup(k) || !IsNounCategoryOfGroup(Word(k).Category) ||
+                !GroupCaseIn(k, "2", false))
+                continue;
+            const TCustomWypGrupa* noun = Word(k).Group();
+            g->SourceGender = noun->SourceGender;
+            g->SourceNumber = 2;
+            if (number) g->CaseString = "AD";
+            if (modifierFirst) absorb(g, n);
+            absorb(g, k);
+            g->IncludeFlag(gf::NumeralTwoToFour);
+            if (!modifierFirst && modifier(k + 1)) absorb(g, k + 1);
+            i = g->Last();
+            continue;
+        }
+        // Numbers ending in 11 (11, 111, 211) govern the genitive plural like
+        // those ending in 12 to 14.
+        const bool other = w.Category == 241 || w.Category == 242 ||
+                           (number && EndsWithAnyOf(w.Text, "0,11,12,13,14,5,6,7,8,9,%", true) &&
+                            w.Text != "0" && w.Text != "1");
+        if (other && InNounGroup(n) && GroupCaseIn(n, "B", false)) {
+            const TCustomWypGrupa* noun = Word(n).Group();
+            g->SourceGender = noun->SourceGender;
+            g->SourceNumber = 2;
+            g->CaseString = "AD";
+            absorb(g, n);
+            g->IncludeFlag(gf::NumeralTwoToFour);
+            i = g->Last();
+        }
+    }
+}
+
+// ---- step 26 ----
+
+void TWypowiedzeniePl::MarkTimeAgoPhrases() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!IsNounGroupStart(i) || !GroupTypeIs(i, gt::None) || !ClassIs(i, kClassNumeral)) continue;
+        if (WordIn(GroupEnd(i) + 1, "<temu><nazad><tomu nazad>", false, false))
+            Word(i).Group()->SetType(gt::TimePhrase);
+    }
+}
+
+// ---- step 27 ----
 
 void TWypowiedzeniePl::JoinAdjectiveNounTerms() {}
 
-void TWypowiedzeniePl::ResolvePrepositionZa() {}
+// ---- step 32 ----
+
+void TWypowiedzeniePl::ResolvePrepositionZa() {
+    for (int p = 0; p + 1 < WordList.Count(); ++p) {
+        if (!ClassIs(p, kClassPreposition) || !IsNounGroupStart(p + 1)) continue;
+        if (WordIn(p, "<za><za1><za2><za3><za4><za5><za6><za7>", true, false) &&
+            !ClassIn(p + 1, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))
+            continue;
+        TCustomWypGrupa* g = Word(p + 1).Group();
+        const std::string cases = CommonChars(PrepositionCases(p), g->CaseString);
+        if (cases.empty()) continue;
+        g->CaseString = cases;
+        if (StartsPlural(cases)) g->SourceNumber = 2;
+        const int head = NounGroupHead(p + 1);
+        TCustomWypSlowo& h = Word(head);
+        TZnaczenia& m = h.Meanings;
+        for (int k = 0; k < m.Count(); ++k) {
+            if (!Meets(m.Item(k).CaseString, cases)) continue;
+            if (k == 0 || m.Item(0).IsFromUserDictionary()) break;
+            if (m.Item(k).Priority == m.Item(0).Priority) {
+                h.SelectMeaning(k, false);
+            } else if (m.Item(k).Priority >= kPriorityNeutral) {
+                m.Item(k).Priority = m.Item(0).Priority;
+                h.SelectMeaning(k, false);
+            }
+            break;
+        }
+    }
+}
 
 } // namespace pramik2

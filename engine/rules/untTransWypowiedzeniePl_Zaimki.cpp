@@ -1,18 +1,419 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pronoun homographs and pronoun positions.
 //
-// Until the rules of this family are built its passes leave the utterance
-// as it is.
+// Polish personal and demonstrative pronouns are heavily ambiguous: "jego"
+// is a possessive or a personal pronoun, "to" a demonstrative, a copula or a
+// conjunction, "ci" a dative pronoun or a plural demonstrative, "panie" a
+// vocative or a plural noun, "koło" a wheel or a preposition. The readings
+// are chosen from the neighbouring words and groups; personal pronouns get
+// their position code, and pronoun readings that the group case excludes are
+// dropped.
 #include "engine/untTransWypowiedzeniePl.h"
+
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransKontekst.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untUtils_Text.h"
+
+#include <initializer_list>
+#include <string>
 
 namespace pramik2 {
 
-void TWypowiedzeniePl::SetPronounPositions() {}
+namespace {
 
-void TWypowiedzeniePl::ResolveToCiAniHomographs() {}
+using namespace pramik2::literals;
 
-void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {}
+bool Between(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
 
-void TWypowiedzeniePl::FixRussianVseAndGodu() {}
+bool OneOf(int c, std::initializer_list<int> set) {
+    for (int x : set)
+        if (x == c) return true;
+    return false;
+}
+
+bool IsNounCategory(int c) {
+    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
+}
+
+bool IsVerbCategory(int c) {
+    return Between(c, 100, 149);
+}
+
+const std::string kPersonalPronouns =
+    "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30><on31><ona0><ona2><ona30>"
+    "<ona31><ono0><ono3><ono32><my0><wy0><kto><co><nikt><nic><ktoś><coś><ktokolwiek><cokolwiek><kto bądź>"
+    "<co bądź><wszystko><â><ty><on><ona><ono><my><vy><oni><kto><kto-to><kto-nibud'><kto-libo><koe-kto>"
+    "<nekto><nikto><čto><čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto>"_cp;
+const std::string kSubjectPronouns =
+    "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2><on30>"
+    "<on31><ona0><ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0>";
+const std::string kObjectPronouns =
+    "<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go><jemu><mu><nim>"
+    "<jej><ją><nią><niego><niemu><nie3><niej><nas><nam><nami><was><wam><wami><Was><Wam><Wami><ich><nich>"
+    "<im><nim><je><nimi><nich>"_cp;
+const std::string kNotGroupAdverbs =
+    "<nawet><gdzieś><jako><również><też><także><jakkolwiek><dużo><za dużo><zbyt dużo><mało><za mało>"
+    "<zbyt mało><wiele><za wiele><zbyt wiele><mnogo><skol'ko><neskol'ko><stol'ko><nemnogo><nazad>"
+    "<tomu nazad>"_cp;
+const std::string kClauseBounds = "<i><oraz><lub><albo><,><;><.><:><?><!>";
+
+// Every meaning of w but the first gets the neutral priority.
+void DemoteOthers(TCustomWypSlowo& w) {
+    for (int k = 1; k < w.Meanings.Count(); ++k) w.Meanings.Item(k).Priority = kPriorityNeutral;
+}
+
+bool SelectNounMeaning(TCustomWypSlowo& w) {
+    ByteSet nouns = ByteSet::Range(1, 64) | ByteSet::Range(68, 75);
+    return w.SelectMeaningInCategories(nouns, false);
+}
+
+} // namespace
+
+// ---- routines of step 22 ----
+
+void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
+    if (!ValidWord(a)) return;
+    const bool russian = SourceLang() == kLangRussian;
+    const std::string text =
+        LowerCase1250(russian ? FoldAccents(Word(a).Text, kLangRussian, false) : Word(a).Text);
+    const int b = a - 1, c = a + 1;
+    const bool isIch = text == "ich" || text == "ih";
+    std::string key;
+    if (InNounGroup(b) && IsNounCategory(Word(b).Category) && !InNounGroup(c)) {
+        // The pronoun is a possessive after its noun: the noun's group ends at
+        // it. A group of its own goes first, so that the groups never overlap.
+        TCustomWypGrupa* g = Word(b).Group();
+        if (InGroup(a) && Word(a).Group() != g) WordList.DeleteGroup(Word(a).Group()->Index());
+        g->SetLastWord(a);
+        key = text + "3";
+    } else if (ClassIs(b, kClassPronoun)) {
+        key = text + "3";
+    } else if (InNounGroup(c)) {
+        key = a > 0 && ClassIs(b, kClassVerb) && !isIch ? text + "2" : text + "3";
+        TCustomWypGrupa* next = Word(c).Group();
+        if (!InGroup(a) || Word(a).Group() != next) {
+            if (InGroup(a)) WordList.DeleteGroup(Word(a).Group()->Index());
+            next->SetFirstWord(a);
+            Word(a).CaseOverride = 2;
+        }
+    } else if (isIch) {
+        auto verb = [this](int k) {
+            const int cat = ValidWord(k) ? Word(k).Category : -1;
+            return Between(cat, 100, 141) || OneOf(cat, {144, 146, 148, 149});
+        };
+        const bool afterVerb = verb(b);
+        const bool betweenPronounAndVerb =
+            ValidWord(b) && InAngleList(Word(b).Lemma, kPersonalPronouns, false, false) &&
+            (verb(c) || (WordIn(c, "<nie><nie1><nie2>", false, false) && verb(c + 1)));
+        const bool beforeVerb = verb(c) && !ClassIn(b, WordClassBit(kClassNoun) | WordClassBit(kClassVerb) |
+                                                           WordClassBit(kClassAdjective));
+        if (afterVerb || betweenPronounAndVerb || beforeVerb) key = text + "2";
+    }
+    if (key.empty()) return;
+    const int override = Word(a).CaseOverride;
+    SetWordText(a, key);
+    Word(a).CaseOverride = override;
+}
+
+void TWypowiedzeniePl::ResolvePrawie(int a) {
+    TCustomWypSlowo& w = Word(a);
+    if (!ClassIs(a - 1, kClassPreposition) || InGroup(a)) {
+        const bool inLongerPrepGroup = InPrepositionalGroup(a) && !IsOneWordGroup(a);
+        const bool chosen =
+            inLongerPrepGroup ? SelectNounMeaning(w) : w.SelectMeaningInCategories(ByteSet{218}, false);
+        if (chosen) DemoteOthers(w);
+        return;
+    }
+    if (SelectNounMeaning(w)) {
+        DemoteOthers(w);
+        BuildNounGroup(a);
+    }
+}
+
+void TWypowiedzeniePl::ResolvePanie(int a) {
+    TCustomWypSlowo& w = Word(a);
+    const int b = a - 1, c = a + 1;
+    auto comma = [this](int k) { return WordIs(k, ",", false, false); };
+    auto groupHas7 = [this](int k) { return InNounGroup(k) && GroupCaseIn(k, "7", false); };
+    auto vocative = [&] {
+        w.SelectMeaningByLemma(rules::RuleKeyText("pan", kLangPolish), false);
+        if (InGroup(a)) {
+            w.Group()->CaseString = "7";
+            w.Group()->SourceGender = 0;
+        }
+        w.Gender = 0;
+    };
+    auto pani = [&](std::string_view cases) {
+        w.SelectMeaningByLemma(rules::RuleKeyText("pani", kLangPolish), false);
+        if (InGroup(a)) {
+            w.Group()->CaseString = std::string(cases);
+            w.Group()->SourceGender = 3;
+        }
+        w.Gender = 3;
+    };
+    if (comma(b) && (comma(c) || IsLastWord(a))) {
+        vocative();
+        return;
+    }
+    if (groupHas7(b) || groupHas7(c) || WordIs(b, "o", true, true) || CategoryIs(b, 81) ||
+        CategoryIs(c, 81) ||
+        (ValidWord(c) && IsNounCategory(Word(c).Category) && InNounGroup(c) &&
+         Word(c).Group()->SourceGender == 0)) {
+        vocative();
+        return;
+    }
+    const int verb = FindClauseVerb(a);
+    const bool pluralVerb = verb >= 0 && OneOf(Word(verb).Category, {106, 122, 135, 141});
+    if (CategoryIs(b, 83) || CategoryIs(c, 83) || ClassIs(b, kClassNumeral) ||
+        WordIn(b, "<dwa><trzy><cztery>", false, false) ||
+        (pluralVerb && !comma(b) && !comma(c) &&
+         FindSubjectGroupWord(a, true, true, true, true, true) == a)) {
+        pani("AD");
+        return;
+    }
+    // Before the clause roles are known the subject test above cannot hold;
+    // a neighbouring verb still makes "panie" the plural of "pani".
+    if (InVerbGroup(b) || InVerbGroup(c)) {
+        pani("AD7");
+        for (int k = 0; k < w.Meanings.Count(); ++k) w.Meanings.Item(k).Priority = kPriorityTop;
+        return;
+    }
+    vocative();
+}
+
+void TWypowiedzeniePl::ResolveKolo(int a) {
+    TCustomWypSlowo& w = Word(a);
+    auto reach = [this](int k) {
+        while (ValidWord(k) && ClassIs(k, kClassAdverb) && !InNounGroup(k) &&
+               !InAngleList(Word(k).Lemma, kNotGroupAdverbs, false, false))
+            ++k;
+        return k;
+    };
+    int r = 0;
+    if (IsOneWordNounGroup(a)) {
+        const int k = reach(a + 1);
+        if (InNounGroup(k) && GroupCaseIn(k, "2B", false)) {
+            WordList.DeleteGroup(w.Group()->Index());
+            TCustomWypGrupa* g = Word(k).Group();
+            g->SetFirstWord(a + 1);
+            g->CaseString = CommonChars(g->CaseString, "2B");
+            g->SetType(gt::AfterPreposition);
+            r = 2;
+        } else {
+            // No genitive group follows: the wheel, not the preposition
+            // ("Koło pękło."). The word keeps its group.
+            r = 3;
+        }
+    } else if (IsNounGroupEnd(a) && !IsOneWordGroup(a)) {
+        const int k = reach(a + 1);
+        r = InNounGroup(k) && GroupCaseIn(k, "2B", false) ? 1 : 3;
+    }
+    bool chosen;
+    if (r == 1 || r == 3) {
+        chosen = SelectNounMeaning(w);
+    } else {
+        chosen = w.SelectMeaningInCategories(ByteSet{211}, false);
+        if (chosen) w.WordClass = kClassPreposition;
+    }
+    if (chosen && (r == 2 || r == 3)) DemoteOthers(w);
+}
+
+// ---- step 33 ----
+
+void TWypowiedzeniePl::SetPronounPositions() {
+    const bool russian = SourceLang() == kLangRussian;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const bool afterPreposition = ClassIs(i - 1, kClassPreposition);
+        if (WordIn(i, kSubjectPronouns, false, false)) {
+            const int k = SkipNegationAndAdverbs(i + 1, false);
+            w.PositionCode = ClassIs(k, kClassVerb) ? 1 : 2;
+        } else if (WordIn(i, kObjectPronouns, false, false)) {
+            w.PositionCode = afterPreposition ? 3 : 4;
+        }
+        if (afterPreposition || !InGroup(i)) continue;
+        TCustomWypGrupa* g = w.Group();
+        if (russian) {
+            if (WordIn(i, "<menâ><tebâ><nas><vas>"_cp, false, false))
+                g->CaseString = WordIn(i, "<nas><vas>", false, false) ? "D" : "4";
+        } else if (WordIn(i, "<mnie><nas><was><Was>", false, false)) {
+            g->CaseString = WordIs(i, "mnie", false, false) ? "4" : "D";
+        } else if (WordIs(i, "nim", false, false) && GroupCaseIn(i, "5", false)) {
+            g->CaseString = "5";
+        }
+    }
+}
+
+// ---- step 44 ----
+
+void TWypowiedzeniePl::ResolveToCiAniHomographs() {
+    // The first verb (100..149) of the clause of word i; -1 when none.
+    auto clauseVerb = [this](int i) {
+        int first, last;
+        ClauseSpan(i, first, last);
+        if (first < 0) return -1;
+        for (int k = first; k <= last; ++k)
+            if (IsVerbCategory(Word(k).Category)) return k;
+        return -1;
+    };
+    auto boundaryOrVerb = [this](int k) {
+        return ClassIs(k, kClassConjunction) || WordIn(k, kClauseBounds, false, false) ||
+               IsVerbCategory(Word(k).Category);
+    };
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (w.Text == "to") {
+            auto neuter147 = [this](int k) {
+                return InNounGroup(k) && Word(k).Group()->SourceGender == 4 && GroupCaseIn(k, "147", false);
+            };
+            std::string key;
+            if ((InNounGroup(i) && !IsGroupEnd(i)) || neuter147(i - 1) || neuter147(i + 1) ||
+                ClassIs(i - 1, kClassPreposition)) {
+                key = "to1";
+            } else {
+                int k = i - 1;
+                while (ValidWord(k) && !boundaryOrVerb(k)) --k;
+                if (ValidWord(k) && IsVerbCategory(Word(k).Category)) key = "to2";
+                if (key.empty()) {
+                    k = i + 1;
+                    while (ValidWord(k) && !boundaryOrVerb(k)) ++k;
+                    if (ValidWord(k) && IsVerbCategory(Word(k).Category)) key = "to2";
+                }
+                if (key.empty()) {
+                    key = "to31";
+                    // "to" may itself start a clause (as a conjunction); the group
+                    // searched stands in the clause of the word before it.
+                    for (int g = ClauseStart(i - 1); g >= 0 && g < i; ++g) {
+                        if (!IsNounGroupStart(g)) continue;
+                        const std::string& cases = Word(g).Group()->CaseString;
+                        if (cases.empty() || (cases[0] != '1' && cases[0] != 'A')) continue;
+                        key = cases.find('A') != std::string::npos ? "to32" : "to30";
+                        break;
+                    }
+                    Word(WordIs(i - 1, ",", false, false) ? i - 1 : i).IncludeFlag(wf::ClauseStart);
+                }
+            }
+            if (key == "to2") {
+                int before = i - 1;
+                while (ValidWord(before) &&
+                       (ClassIs(before, kClassAdverb) || WordIn(before, "<się><sobie>"_cp, false, false)))
+                    --before;
+                int after = i + 1;
+                while (ValidWord(after) && ClassIs(after, kClassAdverb)) ++after;
+                if ((WordIs(i - 1, ",", false, false) && HasFlag(i - 1, wf::ClauseStart)) ||
+                    (InNounGroup(before) && InNounGroup(after)))
+                    key = "to4";
+            }
+            if (key == "to4" && InNounGroup(i)) {
+                TCustomWypGrupa* g = w.Group();
+                if (IsOneWordGroup(i))
+                    WordList.DeleteGroup(g->Index());
+                else if (g->First() == i)
+                    g->SetFirstWord(i + 1);
+                else if (g->Last() == i)
+                    g->SetLastWord(i - 1);
+            }
+            SetWordText(i, key);
+            if (key != "to2" && key != "to4") Word(i).Gender = 4;
+            if (key == "to2" && Words().Context().Settings.ZmieniajSzykPL && ValidWord(i - 1) &&
+                Word(i - 1).Lemma == "być"_cp.view())
+                WordList.MoveWord(i, i - 1);
+            continue;
+        }
+        if (w.Text == "Ci") {
+            auto personalPlural = [this](int k) {
+                return InNounGroup(k) && Word(k).Group()->SourceGender == 0 && GroupCaseIn(k, "A", false);
+            };
+            if (personalPlural(i - 1) || personalPlural(i + 1)) {
+                SetWordText(i, rules::RuleKeyText("ci1", kLangPolish));
+            } else {
+                SetWordText(i, rules::RuleKeyText("ci2", kLangPolish));
+                if (InGroup(i)) {
+                    Word(i).Group()->CaseString = "3";
+                    Word(i).Group()->SetType(gt::DativeObject);
+                }
+            }
+            continue;
+        }
+        if (w.Text == "ci") {
+            if (WordIs(i + 1, ",", false, false) && WordIs(i + 2, "którzy"_cp, false, false)) {
+                SetWordText(i, rules::RuleKeyText("ci1", kLangPolish));
+                continue;
+            }
+            const int v = clauseVerb(i);
+            if (v < 0) continue;
+            const bool plural = OneOf(Word(v).Category, {106, 121, 134, 141});
+            SetWordText(i, plural ? rules::RuleKeyText("ci3", kLangPolish)
+                                  : rules::RuleKeyText("ci2", kLangPolish));
+            if (InGroup(i)) {
+                Word(i).Group()->CaseString = plural ? "A" : "3";
+                if (!plural) Word(i).Group()->SetType(gt::DativeObject);
+            }
+            continue;
+        }
+        if (w.Text == "niczym") {
+            const int v = clauseVerb(i);
+            SetWordText(i, v >= 0 && HasFlag(v, wf::Negated) ? rules::RuleKeyText("niczym1", kLangPolish)
+                                                             : rules::RuleKeyText("niczym2", kLangPolish));
+            continue;
+        }
+        if (WordIn(i, "<tam><tu><tutaj><gdzie>", false, false) && TargetLang() == kLangRussian) {
+            const int before = i - 1;
+            const int cb = ValidWord(before) ? Word(before).Category : -1;
+            const int v = cb == 100 || Between(cb, 150, 170) ? before : FindClauseVerb(i);
+            if (v >= 0 && WordInCategory(v, rules::RuleKeyText("czaskierunkowy$", kLangPolish)))
+                w.ForceEquivalent(WordIs(i, "tam", false, false)     ? "tuda"
+                                  : WordIs(i, "gdzie", false, false) ? "kuda"
+                                                                     : "sűda"_cp.view());
+        }
+    }
+}
+
+// ---- step 73 ----
+
+void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const std::string cases = InGroup(i) ? w.Group()->CaseString : w.CaseString;
+        auto has = [&](char c) { return cases.find(c) != std::string::npos; };
+        auto drop = [&](auto&& doomed) {
+            int kept = 0;
+            for (int k = 0; k < w.Meanings.Count(); ++k)
+                if (!doomed(w.Meanings.Item(k).Lemma)) ++kept;
+            // A word never loses its last reading here: it would be printed
+            // untranslated.
+            if (kept == 0 || kept == w.Meanings.Count()) return;
+            for (int k = w.Meanings.Count() - 1; k >= 0; --k)
+                if (doomed(w.Meanings.Item(k).Lemma)) w.Meanings.Delete(k);
+            w.SelectMeaning(0, false);
+        };
+        if (WordIn(i, "<go><niego>", false, false) && !has('2')) {
+            drop([](const std::string& lemma) { return lemma != "on"; });
+        } else if (WordIs(i, "nim", false, false)) {
+            const bool singularGone = !has('5') && !has('6');
+            const bool pluralGone = !has('C');
+            drop([&](const std::string& lemma) {
+                return (singularGone && (lemma == "on" || lemma == "ono")) ||
+                       (pluralGone && (lemma == "oni" || lemma == "one"));
+            });
+        }
+    }
+}
+
+// ---- step 74 ----
+
+void TWypowiedzeniePl::FixRussianVseAndGodu() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (WordIn(i, "<vse><vsë>"_cp, false, false) && IsOneWordNounGroup(i) && !InPrepositionalGroup(i) &&
+            w.Group()->ChosenCase == 0 && w.Group()->SourceNumber < 2)
+            w.ForceEquivalent(rules::RuleKeyText("wszystko", kLangPolish));
+        else if (WordIs(i, "godu", false, false))
+            w.CaseOverride = 6;
+    }
+}
 
 } // namespace pramik2

@@ -66,9 +66,7 @@ const std::string kClitics =
 // The word's readings looked up afresh for text, its first one taken.
 void Reanalyse(TCustomWypSlowo& w, std::string_view text) {
     if (text.empty()) return;
-    const std::string keep(text);
-    if (keep == w.Text) w.Text.clear();
-    w.SetTextAndAnalyse(keep);
+    w.ReanalyseAsKey(text);
     if (w.Meanings.Count() > 0) w.SelectMeaning(0, false);
 }
 

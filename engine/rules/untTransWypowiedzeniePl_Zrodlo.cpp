@@ -168,7 +168,7 @@ void TWypowiedzeniePl::PreparePolishSource() {
             w.SetCategory(67);
         } else if (WordIs(i, "nim", false, false) && WordIs(i - 1, ",", false, false) &&
                    ValidWord(FindCategory(i + 1, verbs, false))) {
-            Reanalyse(w, rules::RuleKeyText("nim2", kLangPolish));
+            w.ReanalyseAsKey(rules::RuleKeyText("nim2", kLangPolish));
         } else if (WordIs(i, rules::RuleKeyText("koło", kLangPolish), false, false)) {
             w.SelectMeaningInCategories(nouns, false);
         }
@@ -192,8 +192,8 @@ void TWypowiedzeniePl::PrepareRussianSource() {
                 ClassIs(i - 1, kClassPreposition) || SkipClasses(i - 1, conjunctions, true) < 0 ||
                 (!WordIs(i - 1, ",", false, false) && EndsWith("?") &&
                  FindWord(i - 1, "<,>", false, false, true) < 0 && FindCategory(i - 1, finite, true) < 0);
-            Reanalyse(w, pronoun ? rules::RuleKeyText("čto2", kLangRussian)
-                                 : rules::RuleKeyText("čto1", kLangRussian));
+            w.ReanalyseAsKey(pronoun ? rules::RuleKeyText("čto2", kLangRussian)
+                                     : rules::RuleKeyText("čto1", kLangRussian));
         } else if (WordIn(i, "<li><l'>", false, false)) {
             w.Emitted = false;
         } else if (WordIs(i, "Odin", false, false)) {

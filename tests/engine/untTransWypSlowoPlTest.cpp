@@ -692,3 +692,29 @@ TEST_F(PlWordTest, PartsOfAWordAnalysedAgainGoRightAfterIt) {
         EXPECT_EQ(list_.Word(0)->Group(), list_.DefaultGroup()) << c.text;
     }
 }
+
+// Prepositions, numerals and pronouns: keyed re-analysis.
+TEST_F(PlWordTest, KeyedReanalysisKeepsTheOwnTextWhenTheKeyIsMissing) {
+    Main({"o _##91 o", "o1 _##91 ob", "w _##91 v", "za _##91 za"});
+    const struct {
+        const char* text;
+        const char* key;
+        bool found;
+        const char* result;
+    } cases[] = {
+        {"o", "o1", true, "o1"},   // the key's own entry
+        {"w", "w1", false, "w"},   // a two-letter key is never cut back: without the fallback "w1" is printed
+        {"w", "w", true, "w"},     // the word's own text is looked up afresh
+        {"za", "za7", true, "za"}, // a longer key falls back to its word through the digit retry
+    };
+    for (const auto& c : cases) {
+        list_.Clear();
+        Tokens(c.text);
+        TWypSlowoPl& w = *list_.Word(0);
+        w.Meanings.Clear();
+        EXPECT_EQ(w.ReanalyseAsKey(c.key), c.found) << c.key;
+        EXPECT_EQ(w.Text, c.result) << c.key;
+        EXPECT_EQ(w.Meanings.Count(), 1) << c.key;
+        EXPECT_FALSE(w.NotFound) << c.key;
+    }
+}
