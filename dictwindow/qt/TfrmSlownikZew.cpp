@@ -198,7 +198,10 @@ void TfrmSlownikZew::ApplySettings() {
 
 void TfrmSlownikZew::StoreGeometry() {
     TTransUstawienia& s = Settings();
-    if (!s.ZapamietujPolozenieOkna || isMinimized() || isMaximized() || isFullScreen()) return;
+    // A minimised window still knows the bounds it had on screen (the tray
+    // closes it from there), so only maximised and full-screen ones keep the
+    // stored bounds.
+    if (!s.ZapamietujPolozenieOkna || isMaximized() || isFullScreen()) return;
     const QRect g = geometry();
     s.SlLeft = g.left();
     s.SlTop = g.top();

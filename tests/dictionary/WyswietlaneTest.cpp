@@ -7,34 +7,14 @@ using pramik2::test::FillLines;
 
 namespace {
 
-class Shown : public pramik2::test::DictionaryTest {
+class Shown : public pramik2::test::ShownDictionariesTest {
   protected:
     void SetUp() override {
-        DictionaryTest::SetUp();
-        main_ = MakeMainFormatDictionary(kKindMain, 0, 6);
-        user_ = MakeMainFormatDictionary(kKindUser, 0, 6);
-        names_ = MakeMainFormatDictionary(kKindProperNames, 0, 6);
-        SetMainFormatCharSets(*names_, true);
+        ShownDictionariesTest::SetUp();
+        Make(0, 6);
     }
     void Load(std::vector<std::string> main, std::vector<std::string> user, std::vector<std::string> names) {
-        auto entries = [](std::vector<std::string> words) {
-            for (auto& w : words) w += " _##1 x";
-            return words;
-        };
-        FillLines(mainLines_, entries(std::move(main)), *main_);
-        FillLines(userLines_, entries(std::move(user)), *user_);
-        FillLines(namesLines_, entries(std::move(names)), *names_);
-        main_->BindLines(&mainLines_);
-        user_->BindLines(&userLines_);
-        names_->BindLines(&namesLines_);
-        for (auto* side : {user_.get(), names_.get()}) {
-            side->MainLink = main_.get();
-            side->RebuildMainPositions();
-        }
-        shown_.Clear();
-        shown_.Add(main_.get());
-        shown_.Add(user_.get());
-        shown_.Add(names_.get());
+        Bind(std::move(main), std::move(user), std::move(names));
     }
     std::pair<std::vector<std::string>, std::vector<std::string>> Page(int start, int count) {
         std::vector<std::string> h, p;
@@ -42,9 +22,6 @@ class Shown : public pramik2::test::DictionaryTest {
         return {h, p};
     }
     using V = std::vector<std::string>;
-    TLinieSlownika mainLines_, userLines_, namesLines_;
-    std::unique_ptr<TTransSlownikGlowny> main_, user_, names_;
-    TSlownikiWyswietlane shown_;
 };
 
 } // namespace

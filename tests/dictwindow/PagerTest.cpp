@@ -14,42 +14,17 @@ using pramik2::test::FillLines;
 namespace {
 
 // Main, user and names dictionaries of one direction, shown together.
-class Shown : public pramik2::test::DictionaryTest {
+class Shown : public pramik2::test::ShownDictionariesTest {
   protected:
     void Load(int language, std::vector<std::string> main, std::vector<std::string> user,
               std::vector<std::string> names = {}) {
-        const int second = language == kLangRussian ? kLangPolish : kLangRussian;
-        main_ = MakeMainFormatDictionary(kKindMain, language, second);
-        user_ = MakeMainFormatDictionary(kKindUser, language, second);
-        names_ = MakeMainFormatDictionary(kKindProperNames, language, second);
-        SetMainFormatCharSets(*names_, true);
+        Make(language, language == kLangRussian ? kLangPolish : kLangRussian);
         main_->HiddenFeatures.Add(kFeatureTown);
-        auto entries = [](std::vector<std::string> words) {
-            for (auto& w : words)
-                if (w.find(" _") == std::string::npos) w += " _##1 x";
-            return words;
-        };
-        FillLines(mainLines_, entries(std::move(main)), *main_);
-        FillLines(userLines_, entries(std::move(user)), *user_);
-        FillLines(namesLines_, entries(std::move(names)), *names_);
-        main_->BindLines(&mainLines_);
-        user_->BindLines(&userLines_);
-        names_->BindLines(&namesLines_);
-        for (auto* side : {user_.get(), names_.get()}) {
-            side->MainLink = main_.get();
-            side->RebuildMainPositions();
-        }
-        shown_.Clear();
-        shown_.Add(main_.get());
-        shown_.Add(user_.get());
-        shown_.Add(names_.get());
+        Bind(std::move(main), std::move(user), std::move(names));
     }
     std::string Selected(const THeadwordPager& p) {
         return p.SelectedRow() < 0 ? "-" : p.Headwords()[static_cast<std::size_t>(p.SelectedRow())];
     }
-    TLinieSlownika mainLines_, userLines_, namesLines_;
-    std::unique_ptr<TTransSlownikGlowny> main_, user_, names_;
-    TSlownikiWyswietlane shown_;
 };
 
 } // namespace
