@@ -27,15 +27,16 @@ class WordFormationTest : public test::UtteranceFixture {
         Main({"dom _##1 dom", "kot _##1 kot", "zamek _##1 zamok", "słońce _##3 solnce"_cp,
               "stacja _##2 stancija", "zielony _##8 zelenyj", "łatwy _##8 legkij"_cp, "łatwo _##9 legko"_cp,
               "gdzie _##9 gde", "gdzieś _##9 gde-to"_cp, "być _##5 byt'"_cp, "zrobić _##5 sdelat'"_cp,
-              "ty _##90 ty", "ja _##90 ja", "to _##90 eto", "by _##93 by", "aby _##92 ctoby",
-              "tu _##9 zdes'"});
+              "ty _##90 ty", "ja _##90 ja", "to _##90 eto", "by _##93 by", "aby _##92 ctoby", "tu _##9 zdes'",
+              "lepszy _##8 lucsij"});
         Index({test::IndexLine("dom", 17, "dom"), test::IndexLine("domu", 2, "dom"),
                test::IndexLine("kot", 17, "kot"), test::IndexLine("kota", 2, "kot"),
                test::IndexLine("zamka", 2, "zamek"), test::IndexLine("słońce"_cp, 17, "słońce"_cp),
                test::IndexLine("stacja", 1, "stacja"), test::IndexLine("zielony", 81, "zielony"),
                test::IndexLine("łatwy"_cp, 81, "łatwy"_cp), test::IndexLine("łatwo"_cp, 218, "łatwo"_cp),
                test::IndexLine("byli", 121, "być"_cp), test::IndexLine("był"_cp, 114, "być"_cp),
-               test::IndexLine("jesteś"_cp, 102, "być"_cp), test::IndexLine("zrobił"_cp, 114, "zrobić"_cp)});
+               test::IndexLine("jesteś"_cp, 102, "być"_cp), test::IndexLine("zrobił"_cp, 114, "zrobić"_cp),
+               test::IndexLine("lepszy", 81, "lepszy")});
     }
     TWypowiedzeniePl& Run(std::string_view utf8) {
         list_ = std::make_unique<TWypowiedzenia>(&worker_, test::Ctx());
@@ -80,6 +81,10 @@ TEST_F(WordFormationTest, DerivedWordsTakeTheirBaseAndKeepTheirText) {
         {"kocik", "kot", 17, wf::Diminutive, 0},
         {"domik", "dom", 17, wf::Diminutive, 0},
         {"słoneczko", "słońce", 18, wf::Diminutive, 0},
+        // -owy whose stem + "u" is the genitive of a noun.
+        {"domowy", "dom", 81, wf::AdjectiveFromNoun, 0},
+        // "naj" + a known comparative.
+        {"najlepszy", "lepszy", 81, wf::Untranslated, 2},
     };
     for (const Row& r : rows) {
         TWypowiedzeniePl& u = Run(std::string("i ") + r.text);
@@ -170,6 +175,74 @@ TEST_F(RussianWordFormationTest, UnknownRussianWordsStayUnknown) {
         EXPECT_EQ(u.Word(1).Meanings.Count(), before) << text;
         EXPECT_EQ(u.Word(1).Category, category) << text;
         EXPECT_FALSE(u.Word(1).HasFlag(wf::Diminutive)) << text;
+    }
+}
+
+TEST_F(WordFormationTest, EveryDiminutiveRecordAndIrregularPair) {
+    // The record of the written ending gives the category for the base's
+    // gender: dom is masculine inanimate (1), ryba feminine (3).
+    Main({"dom _##1 dom", "ryba _##2 ryba"});
+    Index({test::IndexLine("dom", 17, "dom"), test::IndexLine("ryba", 1, "ryba")});
+    const std::vector<std::pair<const char*, int>> records = {
+        {"domk", 17},  {"domka", 2},   {"domku", 46},  {"domkowi", 3},  {"domkiem", 5},
+        {"domki", 40}, {"domków", 55}, {"domkom", 56}, {"domkami", 12}, {"domkach", 57},
+        {"rybce", 33}, {"rybkę", 4},   {"rybką", 5},   {"rybko", 7},
+    };
+    for (const auto& [text, category] : records) {
+        TWypowiedzeniePl& u = Run(std::string("i ") + text);
+        const TCustomWypSlowo& w = u.Word(1);
+        EXPECT_EQ(w.Category, category) << text;
+        EXPECT_TRUE(w.HasFlag(wf::Diminutive)) << text;
+        EXPECT_EQ(w.Text, Cp(text));
+    }
+
+    // The irregular diminutives, each base entered as a noun.
+    const std::vector<std::pair<const char*, const char*>> pairs = {
+        {"kamyk", "kamień"},
+        {"promyk", "promień"},
+        {"strumyk", "strumień"},
+        {"rzemyk", "rzemień"},
+        {"piosenka", "pieśń"},
+        {"piosnka", "pieśń"},
+        {"teścik", "test"},
+        {"słonko", "słońce"},
+        {"słoneczko", "słońce"},
+        {"paznokietek", "paznokieć"},
+        {"piąstka", "pięść"},
+        {"listek", "liść"},
+        {"gąska", "gęś"},
+        {"wioska", "wieś"},
+        {"grzebyk", "grzebień"},
+        {"miasteczko", "miasto"},
+        {"jabłonka", "jabłoń"},
+        {"kieszonka", "kieszeń"},
+        {"pieniążek", "pieniądz"},
+        {"ździebełko", "źdźbło"},
+        {"koniuszek", "koniec"},
+        {"serduszko", "serce"},
+        {"jabłuszko", "jabłko"},
+        {"łabądek", "łabędź"},
+        {"różyczka", "róża"},
+        {"siostrzyczka", "siostra"},
+        {"ojczulek", "ojciec"},
+        {"wardzeczka", "warga"},
+        {"duszyczka", "dusza"},
+        // The plural pair is reached through the singular one.
+        {"pieniążki", "pieniądz"},
+    };
+    std::vector<std::string> main, index;
+    for (const auto& [diminutive, base] : pairs) {
+        main.push_back(Cp(base) + " _##1 x");
+        index.push_back(test::IndexLine(Cp(base), 17, Cp(base)));
+    }
+    Main(main);
+    Index(index);
+    for (const auto& [diminutive, base] : pairs) {
+        TWypowiedzeniePl& u = Run(std::string("i ") + diminutive);
+        const TCustomWypSlowo& w = u.Word(1);
+        ASSERT_GT(w.Meanings.Count(), 0) << diminutive;
+        EXPECT_EQ(w.Meanings.Item(0).Lemma, Cp(base)) << diminutive;
+        EXPECT_TRUE(w.HasFlag(wf::Diminutive)) << diminutive;
     }
 }
 
