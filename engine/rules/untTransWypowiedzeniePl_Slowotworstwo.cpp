@@ -145,9 +145,11 @@ bool IsCandidate(TWypowiedzeniePl& u, int i) {
         w.Text.empty())
         return false;
     const TKontekstTlumaczenia& c = u.WordList.Context();
+    // Letters only: a new analysis of a text with other characters could
+    // split the word again.
     for (unsigned char ch : w.Text)
-        if (!c.IsLetter(ch) && ch != '-') return false;
-    return c.IsLetter(static_cast<unsigned char>(w.Text.front()));
+        if (!c.IsLetter(ch)) return false;
+    return true;
 }
 
 // A derived adjective rendered by its base noun in the genitive.

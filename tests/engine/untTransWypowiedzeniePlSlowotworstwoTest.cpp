@@ -107,8 +107,8 @@ TEST_F(WordFormationTest, ShortAndCapitalisedWordsAreNoCandidates) {
     // Endings alone, or with one letter before them, leave no stem; "naj"
     // and "ość" alone have nothing to derive from; a capital inside the
     // sentence marks a name.
-    for (const char* text :
-         {"k", "ko", "ce", "kę", "ek", "ik", "naj", "ość", "owy", "ako", "Domku", "Kotek"}) {
+    for (const char* text : {"k", "ko", "ce", "kę", "ek", "ik", "naj", "ość", "owy", "ako", "Domku", "Kotek",
+                             "Tyś", "Gdzieście"}) {
         TWypowiedzeniePl& u = Run(std::string("i ") + text + " i");
         ASSERT_EQ(u.Words().Count(), 3) << text;
         EXPECT_EQ(u.Word(1).Text, Cp(text)) << text;
