@@ -101,7 +101,15 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- source preparation, multiword headwords, case readings ----
     void SplitContractedPronouns(); // 2
     void JoinMultiwordEntries();    // 6
-    void SetCaseReadings();         // 13
+    // The texts of words first..last with the spacing between them, without
+    // the word at skipped; the first word gives firstText when that is not
+    // empty, else its lemma with lemma set, else its own text.
+    std::string JoinedText(int first, int last, int skipped, std::string_view firstText, bool lemma);
+    // Joins the words from a that make one dictionary headword. With clitic
+    // a verb joins across the object pronoun after it (which stays a word);
+    // with baseForm a noun joins in its nominative plural.
+    bool TryJoinMultiword(int a, bool clitic, bool baseForm);
+    void SetCaseReadings(); // 13
     // ---- final determiner rules ----
     void ApplyFinalLexicalRules(); // 90
     // ---- word formation ----

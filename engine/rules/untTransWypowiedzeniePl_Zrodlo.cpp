@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Source preparation, multiword headwords and case readings.
-//
-// Until the multiword join is built, that pass leaves the utterance as it is.
 #include "engine/untTransWypowiedzeniePl.h"
 
+#include "dictionary/untTransSlownikGlowny.h"
+#include "dictionary/untTransSlownikOdwolan.h"
+#include "dictionary/untZnajdzOpcje.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
@@ -12,6 +13,7 @@
 #include "morphology/untGramKody.h"
 #include "morphology/untGramTabele.h"
 
+#include <functional>
 #include <optional>
 
 namespace pramik2 {
@@ -208,7 +210,153 @@ void TWypowiedzeniePl::PrepareRussianSource() {
     }
 }
 
-void TWypowiedzeniePl::JoinMultiwordEntries() {}
+namespace {
+
+bool Usable(const TTransSlownik* d) {
+    return d && d->Count() > 0;
+}
+
+// The main-dictionary entry of a headword found exactly, when it has no
+// no-priority mark.
+const TTransSlownikSlowo* PriorityEntry(TTransSlownikGlowny* d, std::string_view headword) {
+    if (!Usable(d) || headword.empty()) return nullptr;
+    TZnajdzOpcje r;
+    InitSearchOptions(headword, false, r);
+    if (!d->Find(r) || r.Text != headword) return nullptr;
+    const TTransSlownikSlowo& e = d->GetEntry(r.Index);
+    return e.NoPriority ? nullptr : &e;
+}
+
+// Longest run of words from first, joined by text(last), that a dictionary
+// holds: the first key (two words) is probed nearest, each later one from
+// the previous position while lines still begin with the key. Returns the
+// number of words of the longest exact hit accepted by accept, 0 for none.
+int LongestRun(TTransSlownik& d, int first, int second, int count,
+               const std::function<std::string(int)>& text,
+               const std::function<bool(const std::string&)>& accept) {
+    int found = 0;
+    int index = 0;
+    for (int last = second; last < count && index >= 0; ++last) {
+        const std::string key = text(last);
+        TZnajdzOpcje r;
+        InitSearchOptions(key, false, r);
+        const bool hit = last == second ? d.FindNearest(r, index) : d.FindPrefixFrom(r, index);
+        if (hit && accept(key)) found = last - first + 1;
+    }
+    return found;
+}
+
+} // namespace
+
+std::string TWypowiedzeniePl::JoinedText(int first, int last, int skipped, std::string_view firstText,
+                                         bool lemma) {
+    std::string out;
+    int previous = -1;
+    for (int k = first; k <= last && ValidWord(k); ++k) {
+        if (k == skipped) continue;
+        const TCustomWypSlowo& w = Word(k);
+        std::string text = w.Text;
+        if (k == first && !firstText.empty())
+            text = ApplyCaseStyle(firstText, DetectCaseStyle(w.Text));
+        else if (k == first && lemma && !w.Lemma.empty())
+            text = ApplyCaseStyle(w.Lemma, DetectCaseStyle(w.Text));
+        if (previous >= 0) {
+            std::string between = WordList.BeforeAfter(previous).After + WordList.BeforeAfter(k).Before;
+            if (between.empty()) between = " ";
+            out += between;
+        }
+        out += text;
+        previous = k;
+    }
+    if (SourceLang() == kLangPolish)
+        for (std::size_t p; (p = out.find("' ")) != std::string::npos;) out.erase(p + 1, 1);
+    for (std::size_t p; (p = out.find("  ")) != std::string::npos;) out.erase(p, 1);
+    return out;
+}
+
+bool TWypowiedzeniePl::TryJoinMultiword(int a, bool clitic, bool baseForm) {
+    const int S = SourceLang();
+    const int count = WordList.Count();
+    if (!ValidWord(a) || a + 1 >= count) return false;
+    TCustomWypSlowo& w = Word(a);
+    const bool verb = w.WordClass == kClassVerb;
+    int second = a + 1;
+    int skipped = -1;
+    if (clitic) {
+        static const std::string kPolishClitics =
+            "<mi><ci><Ci><nam><wam><nas><was><Was><Wam><mnie><mię><cię><mu><go><jej><ich><im>"_cp;
+        static const std::string kRussianClitics =
+            "<mne><tebe><nam><vam><nas><vas><menâ><tebâ><emu><ego><ej><ee><eë><im><ih>"_cp;
+        if (!verb || !WordIn(a + 1, S == kLangPolish ? kPolishClitics : kRussianClitics, false, false))
+            return false;
+        skipped = a + 1;
+        second = a + 2;
+        if (second >= count) return false;
+    }
+    std::string firstText;
+    if (baseForm) {
+        if (w.WordClass != kClassNoun || w.Meanings.Count() == 0) return false;
+        if (!HasCharOfSet(w.Meanings.Item(0).CaseString, ByteSet::Of("ABCDEF"))) return false;
+        std::string code;
+        w.Meanings.MeaningCodeOfClass(S, 0, kClassNoun, code);
+        const TGeneratory& g = WordList.Context().Generators;
+        if (code.empty() || !g.Polish) return false;
+        const std::string entry = w.Lemma + " *" + code;
+        g.Polish(entry, 1, 2, 0, 0, 0, 0, 0, 0, false, false, false, false, firstText);
+        if (firstText.empty() || firstText == w.Lemma) return false;
+    }
+
+    static const std::string kNeverJoined = "<mieć za>"_cp;
+    TKontekstTlumaczenia& context = WordList.Context();
+    TTransSlownikGlowny* main = context.MainDictionary();
+    auto lemmaText = [&](int last) { return JoinedText(a, last, skipped, firstText, true); };
+    int n = 0;
+    if (TTransSlownikOdwolan* index = context.FormIndex(); Usable(index)) {
+        n = LongestRun(*index, a, second, count, lemmaText, [&](const std::string& key) {
+            if (InAngleList(key, kNeverJoined, true, false)) return false;
+            int position = 0;
+            if (!index->FindFormReferences(key, position)) return false;
+            for (const auto& ref : index->References.Items)
+                if (ref && PriorityEntry(main, ref->Lemma)) return true;
+            return false;
+        });
+    }
+    if (n == 0 && Usable(main))
+        n = LongestRun(*main, a, second, count, lemmaText, [](const std::string&) { return true; });
+
+    if (n > 0) {
+        // n counts the clitic too; the run ends at word a + n - 1.
+        const int last = a + n - 1;
+        const std::string key = lemmaText(last);
+        const TTransSlownikSlowo* e = PriorityEntry(main, key);
+        const TTransSlownikPodrekord* first = e ? e->SubRecords.GetItem(0) : nullptr;
+        bool ok = first && first->Senses.Count() > 0 &&
+                  (verb || (!first->Code.empty() && first->Code[0] == '%')) &&
+                  !InAngleList(key, kNeverJoined, true, false);
+        if (ok && clitic && n == 3 && ClassIs(last, kClassPreposition)) ok = false;
+        if (ok) {
+            const std::string source = JoinedText(a, last, skipped, "", false);
+            const int category = w.Category;
+            // Deleting shifts the later words down: delete at the same index.
+            const int at = clitic ? a + 2 : a + 1;
+            for (int k = at; k <= last; ++k) WordList.DeleteWord(at);
+            if (LookUpWordAs(a, key, source, category)) WordList.Word(a)->ReadMeaningsGrammar();
+            return true;
+        }
+    }
+    if (w.WordClass == kClassNoun && !baseForm && !clitic) return TryJoinMultiword(a, clitic, true);
+    return false;
+}
+
+void TWypowiedzeniePl::JoinMultiwordEntries() {
+    const TZbiorKlas joinable =
+        WordClassBit(kClassNoun) | WordClassBit(kClassVerb) | WordClassBit(kClassAdjective);
+    // Joins delete words: the count is read afresh on every round.
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!ClassIn(i, joinable)) continue;
+        if (!TryJoinMultiword(i, false, false) && i + 2 < WordList.Count()) TryJoinMultiword(i, true, false);
+    }
+}
 
 void TWypowiedzeniePl::SetCaseReadings() {
     const int S = SourceLang();

@@ -1,31 +1,42 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Feeds the words that start the preposition, numeral and pronoun rules
-through `pramik2-tool translate` in both directions: each word alone, first
-and last in a three-word utterance. Every run must end normally and print a
-line for every line it was given.
+"""Feeds the words that start the transfer rules through `pramik2-tool
+translate` in both directions: each word alone, first and last in a
+three-word utterance, and inside a short sentence. Every run must exit 0,
+write nothing on standard error and print a line for every line it was given.
 
 Usage: trigger_words.py TOOL PROGRAM_DIR
 
 Built with the sanitizers, the same run reports any read outside a word's
-text (a rule looking at a next word that is missing or one letter long).
+text (a rule looking at a next word that is missing or one letter long, an
+ending taken off a word no longer than itself).
 """
 import subprocess
 import sys
 
-POLISH = ["nado", "koło", "jego", "jej", "ich", "ego", "to", "Ci", "ci", "o", "z", "ze", "za", "s", "v",
-          "w", "we", "na", "po", "prawie", "panie", "dzięki", "niczym", "tam", "go", "nim"]
-RUSSIAN = ["надо", "его", "её", "их", "о", "с", "со", "в", "во", "за", "по", "на", "под", "году", "все"]
-NUMBERS = [str(n) for n in range(1, 26)] + ["111"]
+WORDS = [
+    # meaning choice and source preparation
+    "może", "Może", "drogi", "droga", "koło", "doma", "дома", "nim", "что", "čto", "будет", "budet",
+    "będzie", "Weń", "weń", "kilku", "Państwo", "li", "ли",
+    # word formation: endings alone and the words they derive
+    "k", "ko", "ce", "kę", "naj", "ość", "ik", "ek", "owy", "by", "bym", "byście",
+    "gdzieście", "tyś", "tym", "żeś", "domku", "domik", "zamkowego", "łatwiej", "najłatwiej",
+    "słoneczko", "zielonością", "-ście", "m",
+    # prepositions, numerals and pronouns
+    "nado", "jego", "jej", "ich", "ego", "to", "Ci", "ci", "o", "z", "ze", "za", "s", "v",
+    "w", "we", "na", "po", "prawie", "panie", "dzięki", "niczym", "tam", "go",
+    "надо", "его", "её", "их", "о", "с", "со", "в", "во", "за", "по", "на", "под", "году", "все",
+] + [str(n) for n in range(1, 26)] + ["111"]
 FILLER = {"pl-ru": ("dom", "stoi"), "ru-pl": ("дом", "стоит")}
 
 
 def lines(direction):
     a, b = FILLER[direction]
-    for word in POLISH + RUSSIAN + NUMBERS:
+    for word in dict.fromkeys(WORDS):
         yield word
         yield f"{word} {a} {b}"
         yield f"{a} {b} {word}"
+        yield f"{a.capitalize()}, {word}."
 
 
 def main():
@@ -34,16 +45,13 @@ def main():
     for direction in ("pl-ru", "ru-pl"):
         given = list(lines(direction))
         run = subprocess.run([tool, "translate", "--dir", direction, "--program", program],
-                             input="\n".join(given) + "\n", capture_output=True, text=True, timeout=300)
+                             input="\n".join(given) + "\n", capture_output=True, text=True, timeout=600)
         got = run.stdout.rstrip("\n").split("\n")
-        if run.returncode != 0 or run.stderr.strip():
-            print(f"{direction}: exit {run.returncode}\n{run.stderr.strip()}")
-            failed = True
-        elif len(got) != len(given):
-            print(f"{direction}: {len(given)} lines in, {len(got)} out")
-            failed = True
-        else:
-            print(f"{direction}: {len(given)} lines translated")
+        ok = run.returncode == 0 and not run.stderr.strip() and len(got) == len(given)
+        print(f"{direction}: exit {run.returncode}, {len(got)} lines for {len(given)}" + ("" if ok else "  FAILED"))
+        if run.stderr.strip():
+            print(run.stderr[:4000])
+        failed |= not ok
     return 1 if failed else 0
 
 

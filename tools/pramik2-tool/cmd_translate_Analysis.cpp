@@ -3,6 +3,7 @@
 // one line per word, group and clause list, nested utterances indented below
 // the word that holds them.
 #include "engine/untTransWypSlowa.h"
+#include "engine/untTransWypSlowoPl.h"
 #include "engine/untTransWypowiedzenie.h"
 #include "foundation/untUtils_CodePage.h"
 #include "morphology/untGenXTypy.h"
@@ -49,6 +50,12 @@ void WriteWord(std::ostream& out, TCustomWypSlowa& list, int i, int source, cons
     const std::string named = WordFeaturesText(w.Flags);
     out << ", flags " << (named.empty() ? "" : named + " ") << "[" << Numbers(w.Flags) << "]";
     if (w.NotFound) out << ", not found";
+    // Word formation: the degree of a comparative, a particle moved onto its
+    // verb, the subject a mobile person ending stood for.
+    if (w.Degree != 0) out << ", degree " << w.Degree;
+    if (!w.Emitted) out << ", not emitted";
+    if (const auto* pl = dynamic_cast<const TWypSlowoPl*>(&w); pl && !pl->DroppedPronoun.empty())
+        out << ", dropped \"" << Shown(pl->DroppedPronoun, source) << "\"";
     out << ", translations " << w.TranslationCount() << ", chosen " << w.ChosenTranslation << " -> \""
         << Shown(w.OutputText, w.TargetLanguage) << "\"\n";
     if (TZagniezdzoneWypowiedzenia* nested = w.NestedUtterances.get())
