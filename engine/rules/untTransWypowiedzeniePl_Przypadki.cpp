@@ -160,7 +160,13 @@ void TWypowiedzeniePl::AssignTargetCases() {
             g.TargetNumber = 2;
             if (h >= 0) ChooseNounMeaningByGroupCase(h);
         } else {
-            const std::string& cs = g.CaseString;
+            std::string cs = g.CaseString;
+            // After a preposition only the cases it governs are open.
+            if (ClassIs(a - 1, kClassPreposition)) {
+                std::string governed;
+                WordList.Word(a - 1)->GovernedCases(governed);
+                if (const std::string kept = CommonChars(cs, governed); !kept.empty()) cs = kept;
+            }
             auto has = [&](char c) { return cs.find(c) != std::string::npos; };
             char chosen;
             if (g.GroupType == gt::DirectObject)
