@@ -293,7 +293,7 @@ void TWypowiedzeniePl::ResolveNegationAndParticles() {
         // A homograph key chooses its meaning again.
         TCustomWypSlowo& now = Word(i);
         if (!now.Text.empty() && (LastChar(now.Text) >= '0' && LastChar(now.Text) <= '9')) {
-            if (now.Translatable && now.Meanings.Count() > 0) {
+            if (now.Translatable && !now.HasFlag(wf::Number) && now.Meanings.Count() > 0) {
                 ChooseWordMeaning(i);
                 if (WordIn(i, "<pod1><w1>", false, false)) Word(i).WordClass = kClassPreposition;
             }

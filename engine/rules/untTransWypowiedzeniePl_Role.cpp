@@ -181,7 +181,8 @@ void TWypowiedzeniePl::FindPolishSubject(int verb) {
     const bool pastOrConditional = OneOf(c, {114, 115, 116, 121, 122, 127, 128, 129, 134, 135});
     if (!found && pastOrConditional) {
         const bool plural = OneOf(c, {121, 122, 134, 135});
-        const int b = firstGroup([&](int k) { return caseIn(k, plural ? "A" : "1") && gender(k) < 0; });
+        const int b = firstGroup(
+            [&](int k) { return caseIn(k, plural ? "A" : "1") && (gender(k) < 0 || gender(k) == 255); });
         if (b >= 0) {
             Word(b).Group()->SetType(gt::Subject);
             found = true;
