@@ -169,6 +169,22 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- negation ----
     void ResolveNegationAndParticles(); // 42
     void MarkNegationScope();           // 43
+    // ---- clause roles, negation, target case: helpers ----
+    // The subject of the clause of a finite verb, by the source language.
+    void FindSubject(int verb);
+    void FindPolishSubject(int verb);
+    void FindRussianSubject(int verb);
+    // Case string and gender of every noun group of the clause of word.
+    void SetGroupCaseAndGender(int word);
+    // The noun group of word complements a copula.
+    bool IsCopulaComplement(int word);
+    void ResolveNie(int i);
+    void ResolveCzy(int i);
+    void ResolveKtory(int i);
+    void ResolveJaki(int i);
+    void ResolveWolno(int i);
+    // The group head a takes the reading whose cases fit its group.
+    void ChooseNounMeaningByGroupCase(int a);
     // ---- pronouns ----
     void SetPronounPositions();              // 33
     void ResolveToCiAniHomographs();         // 44

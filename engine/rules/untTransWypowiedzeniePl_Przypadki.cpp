@@ -1,16 +1,283 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Target case, adjective order and agreement of the relative pronoun.
 //
-// Until the rules of this family are built its passes leave the utterance
-// as it is.
+// The generator makes exactly one form of every word, so near the end of the
+// pass list each noun group commits to one case and one number. A Polish
+// adjective that follows its noun moves before it for a Russian target, and
+// "który" takes the gender and number of its antecedent.
 #include "engine/untTransWypowiedzeniePl.h"
+
+#include "engine/untTransKontekst.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace pramik2 {
 
-void TWypowiedzeniePl::MoveAdjectiveBeforeNoun() {}
+namespace {
 
-void TWypowiedzeniePl::AssignTargetCases() {}
+using namespace pramik2::literals;
 
-void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {}
+bool Between(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
+
+bool OneOf(int c, std::initializer_list<int> set) {
+    for (int x : set)
+        if (x == c) return true;
+    return false;
+}
+
+bool IsNounCategory(int c) {
+    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
+}
+
+bool IsPluralCaseChar(char c) {
+    return c >= 'A' && c <= 'F';
+}
+
+// The case number of a chosen case character for the direction; 0 leaves
+// the case open.
+int CaseOfChosenChar(char c, bool russianSource) {
+    switch (c) {
+    case '1':
+    case 'A': return 1;
+    case '7': return russianSource ? 1 : 0;
+    case '2':
+    case 'B': return 2;
+    case '3':
+    case 'C': return 3;
+    case '4':
+    case 'D': return 4;
+    case '5':
+    case 'E': return 5;
+    case '6':
+    case 'F': return 6;
+    default: return 0;
+    }
+}
+
+void RemoveChars(std::string& s, std::string_view chars) {
+    std::erase_if(s, [&](char c) { return chars.find(c) != std::string_view::npos; });
+}
+
+} // namespace
+
+void TWypowiedzeniePl::ChooseNounMeaningByGroupCase(int a) {
+    if (!ValidWord(a)) return;
+    TCustomWypSlowo& w = Word(a);
+    TZnaczenia& m = w.Meanings;
+    if (m.Count() > 0) {
+        const std::string groupCases = InNounGroup(a) ? Word(a).Group()->CaseString : std::string();
+        int fit = -1;
+        for (int k = 0; k < m.Count() && fit < 0; ++k)
+            if (!CommonChars(m.Item(k).CaseString, groupCases).empty()) fit = k;
+        if (fit == 0) {
+            if (m.Count() > 1 && IsNounCategory(m.Item(1).Category) &&
+                CommonChars(m.Item(1).CaseString, groupCases).empty() &&
+                m.Item(1).Priority == m.Item(0).Priority)
+                m.Item(1).Priority = kPriorityNeutral;
+        } else if (fit > 0) {
+            TZnaczenie& zero = m.Item(0);
+            TZnaczenie& chosen = m.Item(fit);
+            if (IsNounCategory(zero.Category) && zero.Priority == chosen.Priority) {
+                zero.Priority = kPriorityNeutral;
+            } else if (chosen.Priority < zero.Priority) {
+                if (GroupOfWordHasFlag(a, gf::Preposition43) && zero.Priority < kPriorityTop)
+                    zero.Priority = chosen.Priority = kPriorityTop;
+                else
+                    chosen.Priority = zero.Priority;
+            }
+            w.SelectMeaning(fit, true);
+            w.Gender = m.Item(0).Gender;
+        }
+    }
+    // Whatever fitted, the word takes the gender and number of its reading.
+    const TZnaczenie& reading = std::as_const(m).Item(0);
+    w.Gender = reading.Gender;
+    if (HasWordFlag(reading.NominalFeatures, wf::PluralOnlySource)) {
+        w.IncludeFlag(wf::PluralOnlySource);
+        w.Number = 2;
+    } else {
+        w.ExcludeFlag(wf::PluralOnlySource);
+    }
+    if (w.HasFlag(wf::GroupHead) && w.Gender >= 0 && InNounGroup(a)) w.Group()->SourceGender = w.Gender;
+}
+
+void TWypowiedzeniePl::MoveAdjectiveBeforeNoun() {
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
+    if (!WordList.Context().Settings.PolGramZmieniajSzykPrzydawkiPrzym) return;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        const int c = i - 1, b = i + 1, d = i + 2;
+        TCustomWypGrupa* g = Word(i).Group();
+        if (!ClassIs(c, kClassNoun) || !InGroup(i) || Word(c).Group() != g) continue;
+        if (HasFlag(c, wf::AsWritten) || HasFlag(i, wf::AsWritten)) continue;
+        const bool adjective = ClassIs(i, kClassAdjective);
+        if (!adjective && !ClassIs(i, kClassDeterminer)) continue;
+        if (WordIn(b, "<,><i><albo><lub>", false, false)) {
+            const bool joined =
+                GroupOfWordHasFlag(d, gf::Coordinated) || (InGroup(d) && Word(d).Group() == g);
+            const int dc = Word(d).Category;
+            if (joined && (Between(dc, 77, 99) || CategoryIn(d, ParticipleCategories))) continue;
+        }
+        // An adjective that may be a participle may govern what follows it
+        // ("dom zbudowany w lesie"): it stays where it stands.
+        if (Word(i).Meanings.HasCategoryIn(ParticipleCategories)) continue;
+        if (adjective) {
+            const std::string equivalent = Word(i).FirstEquivalent(true);
+            if (equivalent.find(' ') != std::string::npos && !equivalent.ends_with('-')) continue;
+        }
+        WordList.MoveWord(i, c);
+        if (Word(c).Group() != g && g && g->Index() >= 0) g->SetFirstWord(c);
+    }
+}
+
+void TWypowiedzeniePl::AssignTargetCases() {
+    const bool russianSource = SourceLang() == kLangRussian;
+    const bool polishSource = SourceLang() == kLangPolish;
+    const bool polishTarget = TargetLang() == kLangPolish;
+    for (int a = 0; a < WordList.Count();) {
+        if (!IsNounGroupStart(a)) {
+            ++a;
+            continue;
+        }
+        TCustomWypGrupa& g = *Word(a).Group();
+        const int h = GroupHeadNoun(a);
+        int n = -1;
+        for (int k = a; k <= g.Last() && n < 0; ++k)
+            if (IsNounCategory(Word(k).Category)) n = k;
+        if (n >= 0 && (HasFlag(n - 1, wf::Number) || ClassIs(n - 1, kClassNumeral)))
+            Word(n).IncludeFlag(wf::AfterNumber);
+
+        if (g.CaseString == "36AD") {
+            g.CaseString = "A";
+            g.SourceNumber = 2;
+            g.ChosenCaseString = "A";
+            g.TargetNumber = 2;
+            if (h >= 0) ChooseNounMeaningByGroupCase(h);
+        } else {
+            std::string cs = g.CaseString;
+            // After a preposition only the cases it governs are open.
+            if (ClassIs(a - 1, kClassPreposition)) {
+                std::string governed;
+                WordList.Word(a - 1)->GovernedCases(governed);
+                if (const std::string kept = CommonChars(cs, governed); !kept.empty()) cs = kept;
+            }
+            auto has = [&](char c) { return cs.find(c) != std::string::npos; };
+            char chosen;
+            if (g.GroupType == gt::DirectObject)
+                chosen = has('4') ? '4' : has('D') ? 'D' : cs.empty() ? '1' : cs.front();
+            else if (g.GroupType == gt::DativeObject)
+                chosen = has('3') ? '3' : 'C';
+            else if (g.GroupType == gt::GenitiveObject)
+                chosen = has('2') ? '2' : 'B';
+            else
+                chosen = cs.empty() ? '1' : cs.front();
+            // A direct object of a negated verb stands in the genitive in
+            // Polish: "nie czyta książki".
+            if (polishTarget && g.HasFlag(gf::NegationScope) && (chosen == '4' || chosen == 'D'))
+                chosen = chosen == '4' ? '2' : 'B';
+            g.ChosenCaseString = std::string(1, chosen);
+        }
+        const char chosen = g.ChosenCaseString.empty() ? '1' : g.ChosenCaseString.front();
+        if (g.TargetNumber <= 0) {
+            if (IsPluralCaseChar(chosen)) {
+                g.TargetNumber = 2;
+                if (h < 0 || Word(h).Number != 2) g.SourceNumber = 2;
+            } else {
+                g.TargetNumber = 1;
+            }
+        }
+        if (polishSource && g.First() == g.Last() &&
+            (OneOf(Word(a).Category, {89, 90, 91}) || WordIn(a, "<te><tamte><owe>", false, false) ||
+             (Word(a).Category == 88 && WordIn(a - 1, "<ku><przeciw>", false, false)))) {
+            g.ChosenCaseString = "A";
+            g.TargetNumber = 2;
+        }
+        if (g.ChosenCase == 0) {
+            const int own = CaseOfChosenChar(g.ChosenCaseString.empty() ? '1' : g.ChosenCaseString.front(),
+                                             russianSource);
+            if (g.HasFlag(gf::PersonLinkLeft) || g.HasFlag(gf::LinkLeft)) {
+                // A second conjunct, or a group agreeing with the noun before
+                // it, stands in the case of that group.
+                int left = a - 1;
+                while (left >= 0 && !InNounGroup(left)) --left;
+                const int shared = left >= 0 ? Word(left).Group()->ChosenCase : 0;
+                g.ChosenCase = shared > 0 ? shared : own;
+            } else {
+                g.ChosenCase = own;
+            }
+        }
+        a = g.Last() + 1;
+    }
+}
+
+void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
+    static const std::string kKtory =
+        "<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>"_cp;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIn(i, kKtory, false, false) || !InNounGroup(i)) continue;
+        TCustomWypGrupa& own = *Word(i).Group();
+        std::string s = own.CaseString;
+        int g = own.SourceGender;
+        if (!ClassIs(i - 1, kClassPreposition)) RemoveChars(s, "6F");
+        int j = i - 1;
+        while (j >= 0 && !InNounGroup(j)) --j;
+        if (j < 0) j = i + 1;
+        bool agrees = false;
+        if (InNounGroup(j)) {
+            const TCustomWypGrupa& ante = *Word(j).Group();
+            const int G = ante.SourceGender, N = ante.SourceNumber;
+            agrees = true;
+            if (WordIs(i, "którym"_cp, false, false)) {
+                if (N == 2) {
+                    RemoveChars(s, "56");
+                    if (G >= 0) g = G;
+                } else if (G == 3) {
+                    agrees = false;
+                } else {
+                    RemoveChars(s, "C");
+                    g = G;
+                }
+            } else if (WordIs(i, "które"_cp, false, false)) {
+                if (N == 2 && G > 0) {
+                    RemoveChars(s, "14");
+                    g = G;
+                    own.SourceNumber = 2;
+                } else if (N == 2 || G != 4) {
+                    agrees = false;
+                } else {
+                    RemoveChars(s, "AD");
+                    g = 4;
+                }
+            } else if (WordIs(i, "który"_cp, false, false)) {
+                agrees = G <= 2 && N <= 1;
+            } else if (WordIn(i, "<która><której><którą>"_cp, false, false)) {
+                agrees = G == 3 && N < 2;
+            } else if (WordIn(i, "<którego><któremu>"_cp, false, false)) {
+                agrees = OneOf(G, {0, 1, 2, 4}) && N < 2;
+            } else if (WordIs(i, "którzy"_cp, false, false)) {
+                agrees = G == 0 && N == 2;
+            } else {
+                agrees = N == 2;
+            }
+        }
+        const bool both = (s.find('1') != std::string::npos && s.find('4') != std::string::npos) ||
+                          (s.find('A') != std::string::npos && s.find('D') != std::string::npos);
+        if (both && !InSubjectGroup(i, true, true, true, true, true)) RemoveChars(s, "1A");
+        if (agrees) {
+            const TCustomWypGrupa& ante = *Word(j).Group();
+            own.TargetGender = ante.TargetGender;
+            own.TargetNumber = ante.TargetNumber;
+            Word(i).IncludeFlag(j > i ? wf::GenderFromAfter : wf::GenderFromBefore);
+        }
+        own.SourceGender = g;
+        own.CaseString = s;
+    }
+}
 
 } // namespace pramik2

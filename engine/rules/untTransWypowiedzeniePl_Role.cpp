@@ -1,24 +1,561 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Clause roles: subjects, objects and person agreement.
 //
-// Until the rules of this family are built its passes leave the utterance
-// as it is.
+// Every noun group of a clause gets its role type: the subject that agrees
+// with the finite verb, a direct, genitive or dative object, a verbless
+// predicate, or a group that may be either subject or object until its
+// position around the verb decides. The later passes (negation scope, copula,
+// target case, dropped subjects) read these types.
 #include "engine/untTransWypowiedzeniePl.h"
+
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+#include "morphology/untGenXTypy.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace pramik2 {
 
-void TWypowiedzeniePl::RetagNounGroups() {}
+namespace {
 
-void TWypowiedzeniePl::MarkDiscontinuousNounGroups() {}
+using namespace pramik2::literals;
 
-void TWypowiedzeniePl::AgreeCoordinatedGroups() {}
+bool Between(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
 
-void TWypowiedzeniePl::AssignClauseRoles() {}
+bool OneOf(int c, std::initializer_list<int> set) {
+    for (int x : set)
+        if (x == c) return true;
+    return false;
+}
 
-void TWypowiedzeniePl::ResolveSubjectObjectOrder() {}
+bool IsNounCategory(int c) {
+    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
+}
 
-void TWypowiedzeniePl::MarkRepeatedNounGroups() {}
+// Every character of part is in cases.
+bool Contains(std::string_view cases, std::string_view part) {
+    return CommonChars(part, cases).size() == part.size();
+}
 
-void TWypowiedzeniePl::SetClauseGroupCases() {}
+// Third-person verb categories: the subject scan goes on past the first
+// subject, so coordinated subjects all count.
+bool IsThirdPersonCategory(int c) {
+    return OneOf(c, {103, 106, 138, 141}) || Between(c, 114, 116) || OneOf(c, {121, 122}) ||
+           Between(c, 127, 129) || OneOf(c, {134, 135});
+}
+
+const std::string kRussianSubject3 =
+    "<on><ona><ono><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto>"
+    "<čto><čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto>"_cp;
+const std::string kRussianSubjectMasc =
+    "<â><ty><on><kto><kto-to><kto-nibud'><kto-libo><koe-kto><nekto><nikto>"_cp;
+const std::string kRussianSubjectNeut =
+    "<â><ty><ono><čto><čto-to><čto-nibud'><čto-libo><koe-čto><nečto><ničto>"_cp;
+const std::string kPolishSubject3 = "<on><ona><ono><kto><nikt><ktoś><ktokolwiek><któż>"_cp;
+const std::string kPolishSubjectMasc = "<on><kto><nikt><ktoś><ktokolwiek><któż>"_cp;
+
+} // namespace
+
+void TWypowiedzeniePl::RetagNounGroups() {
+    for (int g = 0; g < WordList.GroupCount(); ++g) {
+        TCustomWypGrupa& group = *WordList.GetGroup(g);
+        const int a = group.First();
+        if (!InNounGroup(a)) continue;
+        if (HasFlag(a, wf::AsWritten) && InNounGroup(a - 1))
+            group.SetType(19);
+        else if (InPrepositionalGroup(a))
+            group.SetType(gt::AfterPreposition);
+    }
+}
+
+void TWypowiedzeniePl::MarkDiscontinuousNounGroups() {
+    const bool russian = SourceLang() == kLangRussian;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        const int ci = Word(i).Category;
+        if (!IsOneWordNounGroup(i) || !(Between(ci, 77, 99) || CategoryIn(i, ParticipleCategories))) continue;
+        int a = i + 1;
+        while (ValidWord(a)) {
+            if (IsOneWordNounGroup(a) && IsNounCategory(Word(a).Category) &&
+                !AgreementCaseString(a, i).empty()) {
+                Word(i).AddMarker("[GNNC_POCZ]");
+                Word(a).AddMarker("[GNNC_KON]");
+                if (russian && CategoryIn(i, ActiveParticipleCategories)) {
+                    Word(i).Group()->IncludeFlag(gf::Discontinuous18);
+                    Word(a).Group()->IncludeFlag(gf::Discontinuous19);
+                }
+                i = a;
+                break;
+            }
+            // A noun that does not agree is stepped over like any group
+            // holding a noun; otherwise the search would stand still on it.
+            if (NounGroupHasNoun(a))
+                a = GroupEnd(a) + 1;
+            else if (ClassIs(a, kClassPreposition) && InPrepositionalGroup(a + 1) && NounGroupHasNoun(a + 1))
+                a = GroupEnd(a + 1) + 1;
+            else
+                break;
+        }
+    }
+}
+
+void TWypowiedzeniePl::AgreeCoordinatedGroups() {
+    for (int i = 2; i < WordList.Count(); ++i) {
+        if (!IsNounGroupStart(i) || !ClassIs(i, kClassNoun) ||
+            !WordIn(i - 1, "<i><oraz><lub><albo><,>", false, false))
+            continue;
+        const int a = i - 2;
+        if (!InNounGroup(a) || !GroupOfWordHasFlag(a, gf::HasHead) || WordIs(a, "się"_cp, false, false))
+            continue;
+        TCustomWypGrupa& own = *Word(i).Group();
+        TCustomWypGrupa& first = *Word(a).Group();
+        if ((own.CaseString == "1BD" || own.CaseString == "1B") && WordIs(i - 1, ",", false, false)) continue;
+        const std::string t = own.CaseString == "ADX" ? std::string("AD2") : own.CaseString;
+        const std::string c = CommonChars(first.CaseString, t);
+        if (c.empty()) continue;
+        own.CaseString = c;
+        first.CaseString = c;
+        own.IncludeFlag(gf::Coordinated);
+        own.IncludeFlag(gf::PersonLinkLeft);
+        if (ClassIs(first.First() - 1, kClassPreposition)) own.IncludeFlag(gf::CoordinatedAfterPreposition);
+        if (t == "AD2" && c.front() == '2') {
+            own.SourceNumber = 1;
+            first.CaseString += "AD";
+        }
+    }
+}
+
+void TWypowiedzeniePl::FindSubject(int verb) {
+    if (SourceLang() == kLangPolish)
+        FindPolishSubject(verb);
+    else if (SourceLang() == kLangRussian)
+        FindRussianSubject(verb);
+}
+
+void TWypowiedzeniePl::FindPolishSubject(int verb) {
+    const int c = Word(verb).Category;
+    if (!Between(c, 101, 141)) return;
+    int first, last;
+    ClauseSpan(verb, first, last);
+    if (first < 0) return;
+    auto candidate = [&](int b) {
+        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase});
+    };
+    auto in = [&](int b, std::string_view list) { return WordIn(b, list, false, false); };
+    auto gender = [&](int b) { return Word(b).Group()->SourceGender; };
+    auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
+    auto numeral = [&](int b) { return GroupOfWordHasFlag(b, gf::NumeralTwoToFour); };
+    auto isSubject = [&](int b) {
+        if (OneOf(c, {102, 112, 113, 125, 126, 137})) return in(b, "<ty><Ty>");
+        if (OneOf(c, {103, 138}))
+            return in(b, kPolishSubject3) || caseIn(b, "1") || (caseIn(b, "A") && numeral(b));
+        if (OneOf(c, {104, 117, 118, 130, 131, 139})) return in(b, "<my>");
+        if (OneOf(c, {105, 119, 120, 132, 133, 140})) return in(b, "<wy><Wy>");
+        if (OneOf(c, {106, 141})) return in(b, "<oni><one>") || caseIn(b, "A");
+        if (OneOf(c, {107, 108, 109})) return false;
+        if (OneOf(c, {114, 127}))
+            return in(b, kPolishSubjectMasc) || (caseIn(b, "1") && Between(gender(b), 0, 2));
+        if (OneOf(c, {115, 128})) return in(b, "<ona>") || (caseIn(b, "1") && gender(b) == 3);
+        if (OneOf(c, {116, 129}))
+            return in(b, "<ono>") || (caseIn(b, "1") && gender(b) == 4) || (caseIn(b, "A") && numeral(b));
+        if (OneOf(c, {121, 134})) return in(b, "<oni>") || (caseIn(b, "A") && gender(b) == 0);
+        if (OneOf(c, {122, 135})) return in(b, "<one>") || (caseIn(b, "A") && Between(gender(b), 1, 4));
+        return in(b, "<ja>");
+    };
+    bool found = false;
+    for (int b = first; b <= last; ++b) {
+        if (!candidate(b) || !isSubject(b)) continue;
+        Word(b).Group()->SetType(gt::Subject);
+        found = true;
+        if (!IsThirdPersonCategory(c)) break;
+    }
+    auto firstGroup = [&](auto test) {
+        for (int b = first; b <= last; ++b)
+            if (candidate(b) && test(b)) return b;
+        return -1;
+    };
+    const bool pastOrConditional = OneOf(c, {114, 115, 116, 121, 122, 127, 128, 129, 134, 135});
+    if (!found && pastOrConditional) {
+        const bool plural = OneOf(c, {121, 122, 134, 135});
+        const int b = firstGroup(
+            [&](int k) { return caseIn(k, plural ? "A" : "1") && (gender(k) < 0 || gender(k) == 255); });
+        if (b >= 0) {
+            Word(b).Group()->SetType(gt::Subject);
+            found = true;
+        }
+    }
+    if (!found && OneOf(c, {106, 121, 122, 134, 135, 141})) {
+        const int b = firstGroup([&](int k) {
+            if (OneOf(c, {106, 141})) return caseIn(k, "1");
+            if (OneOf(c, {121, 134})) return caseIn(k, "1") && gender(k) == 0;
+            return caseIn(k, "1") && Between(gender(k), 1, 4);
+        });
+        if (b >= 0) {
+            Word(b).Group()->SetType(35);
+            found = true;
+        }
+    }
+    if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) && IsThirdPersonCategory(c)) {
+        const int before = GroupStart(verb) - 1;
+        if (before >= first && InNounGroup(before) && GroupTypeIs(before, 19))
+            Word(before).Group()->SetType(34);
+    }
+}
+
+void TWypowiedzeniePl::FindRussianSubject(int verb) {
+    const int c = Word(verb).Category;
+    int first, last;
+    ClauseSpan(verb, first, last);
+    if (first < 0) return;
+    auto candidate = [&](int b) {
+        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase});
+    };
+    auto in = [&](int b, std::string_view list) { return WordIn(b, list, false, false); };
+    auto gender = [&](int b) { return Word(b).Group()->SourceGender; };
+    auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
+    TCustomWypSlowo& v = Word(verb);
+    bool found = false;
+    for (int b = first; b <= last; ++b) {
+        if (!candidate(b)) continue;
+        bool subject = false;
+        if (OneOf(c, {101, 136}))
+            subject = in(b, "<â>"_cp);
+        else if (OneOf(c, {102, 137}))
+            subject = in(b, "<ty>");
+        else if (OneOf(c, {103, 138}))
+            subject = in(b, kRussianSubject3);
+        else if (OneOf(c, {104, 139}))
+            subject = in(b, "<my>");
+        else if (OneOf(c, {105, 140}))
+            subject = in(b, "<vy><vy0>");
+        else if (OneOf(c, {106, 141}))
+            subject = in(b, "<oni>");
+        else if (OneOf(c, {114, 127}))
+            subject = in(b, kRussianSubjectMasc);
+        else if (OneOf(c, {115, 128}))
+            subject = in(b, "<â><ty><ona>"_cp);
+        else if (OneOf(c, {116, 129}))
+            subject = in(b, kRussianSubjectNeut) || (IsOneWordGroup(b) && in(b, "<to><ěto><vsë>"_cp));
+        else if (OneOf(c, {117, 130}))
+            subject = in(b, "<my><vy><oni>");
+        if (!subject) continue;
+        Word(b).Group()->SetType(gt::Subject);
+        found = true;
+        if (Between(c, 114, 116) || Between(c, 127, 129)) {
+            if (in(b, "<â>"_cp)) v.Person = 1;
+            if (in(b, "<ty>")) v.Person = 2;
+        } else if (OneOf(c, {117, 130})) {
+            if (in(b, "<my>")) v.Person = 4;
+            if (in(b, "<vy><vy0>")) v.Person = 5;
+        }
+    }
+    auto firstGroup = [&](auto test) {
+        for (int b = first; b <= last; ++b)
+            if (candidate(b) && test(b)) return b;
+        return -1;
+    };
+    if (!found && (OneOf(c, {103, 106, 138, 141}) || Between(c, 114, 117) || Between(c, 127, 130))) {
+        const int b = firstGroup([&](int k) {
+            if (OneOf(c, {103, 138})) return caseIn(k, "1");
+            if (OneOf(c, {106, 117, 130, 141})) return caseIn(k, "A");
+            if (OneOf(c, {114, 127})) return caseIn(k, "1") && Between(gender(k), 0, 1);
+            if (OneOf(c, {115, 128})) return caseIn(k, "1") && Between(gender(k), 2, 3);
+            return caseIn(k, "1") && gender(k) == 4;
+        });
+        if (b >= 0) {
+            TCustomWypGrupa& g = *Word(b).Group();
+            g.SetType(gt::Subject);
+            found = true;
+            if (Between(c, 114, 116) || Between(c, 127, 129)) v.Person = 3;
+            if (OneOf(c, {117, 130})) v.Person = 6;
+            if (v.Person == 6 && WordIs(g.Last(), "vse", false, false)) {
+                g.CaseString = CommonChars(g.CaseString, "ABCDEF");
+                g.SourceNumber = 2;
+                g.SourceGender = 0;
+            }
+        }
+    }
+    if (!found && OneOf(c, {106, 117, 130, 141})) {
+        const int b = firstGroup([&](int k) { return caseIn(k, "1"); });
+        if (b >= 0) {
+            bool otherOnSameSide = false;
+            for (int k = first; k <= last; ++k)
+                if (k != b && IsNounGroupStart(k) && caseIn(k, "1A") && (k < verb) == (b < verb))
+                    otherOnSameSide = true;
+            if (!caseIn(b, "24") || otherOnSameSide) {
+                Word(b).Group()->SetType(35);
+                found = true;
+            }
+        }
+    }
+    if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) &&
+        (OneOf(c, {103, 106, 121, 122, 134, 135, 138, 141}) || Between(c, 114, 116) ||
+         Between(c, 127, 129))) {
+        const int before = GroupStart(verb) - 1;
+        if (before >= first && InNounGroup(before) && GroupTypeIs(before, 19))
+            Word(before).Group()->SetType(34);
+    }
+    if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) && WordIs(verb, "est'", false, false)) {
+        const int b = firstGroup([&](int k) { return caseIn(k, "A") && !in(k, "<my><vy>"); });
+        if (b >= 0) {
+            Word(b).Group()->SetType(35);
+            if (InVerbGroup(verb)) Word(verb).Group()->Person = 6;
+        }
+    }
+}
+
+void TWypowiedzeniePl::AssignClauseRoles() {
+    // The negation that turns an object into a genitive one, in the source
+    // language: the keys are given later, so the plain word counts too.
+    const std::string_view negations = SourceLang() == kLangRussian ? std::string_view("<ne><ne1><ne2>")
+                                                                    : std::string_view("<nie><nie1><nie2>");
+    for (int start = 0; start < WordList.Count();) {
+        int first, last;
+        ClauseSpan(start, first, last);
+        if (first < 0) break;
+        const int v = FindClauseVerb(first);
+        if (v >= 0 && !OneOf(Word(v).Category, {100, 107, 108, 109, 144, 146})) {
+            FindSubject(v);
+            if (!ClauseHasSubjectGroup(first, true, true, true, true, true)) {
+                SetGroupCaseAndGender(first);
+                FindSubject(v);
+            }
+        }
+        for (int k = first; k <= last;) {
+            if (!InNounGroup(k)) {
+                ++k;
+                continue;
+            }
+            TCustomWypGrupa& g = *Word(k).Group();
+            const int a = g.First();
+            std::string& cs = g.CaseString;
+            if (g.GroupType == gt::Subject) {
+                if (Contains(cs, "14") || Contains(cs, "AD")) {
+                    g.SetType(Word(a).Category == 0 ? 34 : gt::SubjectOrObject);
+                    if (cs == "ADX") cs = "A";
+                } else if (Word(a).Category == 0) {
+                    g.SetType(31);
+                }
+            } else if (InPrepositionalGroup(a)) {
+                g.SetType(gt::AfterPreposition);
+            } else if (g.GroupType == gt::None) {
+                if (v < 0 && !cs.empty() && (cs.front() == '1' || cs.front() == 'A')) {
+                    g.SetType(gt::PredicateNoun);
+                } else if (GroupCaseIn(a, "4D", false)) {
+                    if (WordIs(a, "się"_cp, false, false) && !Word(a).Emitted) {
+                        // a reflexive that is not written has no role
+                    } else if (cs != "ADX") {
+                        g.SetType(gt::DirectObject);
+                    } else if (v >= 0 && (WordIn(v - 1, negations, false, false) ||
+                                          WordIn(v + 1, negations, false, false))) {
+                        g.SetType(gt::GenitiveObject);
+                        cs = "2";
+                    } else {
+                        g.SetType(gt::DirectObject);
+                        cs = "D";
+                    }
+                } else if (GroupCaseIn(a, "2B", false)) {
+                    g.SetType(gt::GenitiveObject);
+                } else if (GroupCaseIn(a, "3C", false)) {
+                    g.SetType(gt::DativeObject);
+                }
+            }
+            k = g.Last() + 1;
+        }
+        start = last + 1;
+    }
+}
+
+void TWypowiedzeniePl::ResolveSubjectObjectOrder() {
+    for (int start = 0; start < WordList.Count();) {
+        int first, last;
+        ClauseSpan(start, first, last);
+        if (first < 0) break;
+        // The noun groups of the clause, in order, by their first word.
+        std::vector<int> groups;
+        for (int k = first; k <= last; ++k)
+            if (IsNounGroupStart(k)) groups.push_back(k);
+        auto group = [&](int k) -> TCustomWypGrupa& { return *Word(k).Group(); };
+        for (int s : groups) {
+            if (!GroupTypeIs(s, gt::Subject)) continue;
+            int r = GroupEnd(s) + 1;
+            while (r <= last && ClassIs(r, kClassPreposition) && InPrepositionalGroup(r + 1))
+                r = GroupEnd(r + 1) + 1;
+            if (r <= last && IsNounGroupStart(r) && GroupTypeIs(r, gt::SubjectOrObject))
+                group(r).SetType(gt::DirectObject);
+            int l = s - 1;
+            while (l >= first && InPrepositionalGroup(l)) l = GroupStart(l) - 2;
+            if (l >= first && InNounGroup(l) && GroupTypeIs(l, gt::SubjectOrObject))
+                group(l).SetType(gt::DirectObject);
+        }
+        int s = -1, o = -1, u = -1, d1 = -1, d2 = -1;
+        for (int k : groups) {
+            const int t = group(k).GroupType;
+            if (t == gt::Subject && s < 0) s = k;
+            if (t == gt::DirectObject && o < 0) o = k;
+            if (t == 34 && u < 0) u = k;
+            if (t == gt::SubjectOrObject) {
+                if (d1 < 0)
+                    d1 = k;
+                else if (d2 < 0)
+                    d2 = k;
+            }
+        }
+        const int v = FindClauseVerb(first);
+        if (s >= 0 && d1 >= 0) {
+            if (v >= 0 && ((s < v && v < d1) || (d1 < v && v < s))) group(d1).SetType(gt::DirectObject);
+        } else if (s >= 0 && u >= 0) {
+            if (v >= 0 && u < v && v < s) group(u).SetType(38);
+        } else if (s < 0 && d1 >= 0 && d2 >= 0) {
+            const bool swap = IsCopulaComplement(d1) && !IsCopulaComplement(d2);
+            group(d1).SetType(swap ? gt::DirectObject : gt::Subject);
+            group(d2).SetType(swap ? gt::Subject : gt::DirectObject);
+        } else if (s < 0 && d1 >= 0) {
+            const bool objectAfterVerb = v >= 0 && v < d1 && IsTransitiveVerb(v) && InVerbGroup(v) &&
+                                         OneOf(Word(v).Group()->PersonNumber, {0, 3, 6});
+            if (!objectAfterVerb) group(d1).SetType(gt::Subject);
+        } else if (s < 0 && u >= 0 && o >= 0) {
+            if (v >= 0 && u < v && v < o) group(u).SetType(31);
+        }
+        start = last + 1;
+    }
+}
+
+void TWypowiedzeniePl::MarkRepeatedNounGroups() {
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!IsOneWordNounGroup(i - 1) || !IsOneWordNounGroup(i)) continue;
+        const int c = Word(i).Category;
+        if (c != Word(i - 1).Category || c == 210 || c == 216) continue;
+        Word(i).Group()->IncludeFlag(gf::Coordinated);
+        Word(i).Group()->IncludeFlag(gf::LinkLeft);
+    }
+}
+
+bool TWypowiedzeniePl::IsCopulaComplement(int word) {
+    if (!InNounGroup(word) || InPrepositionalGroup(word)) return false;
+    const int c = Word(word).Category;
+    const bool adjective = Between(c, 77, 99) || CategoryIn(word, ParticipleCategories);
+    const bool qualifies = OneOf(c, {5, 12, 37, 38, 184, 187}) ||
+                           (IsAdjectivalGroup(word) && adjective && GroupCaseIn(word, "1A", true)) ||
+                           (IsAdjectivalGroup(word) && GroupCaseIn(word, "5E", false));
+    if (!qualifies) return false;
+    const ByteSet verbs = ByteSet::Range(100, 149);
+    const int v = NearestWordInCategories(word, verbs, true, true);
+    if (v < 0 || !IsFiniteVerbCategory(Word(v).Category)) {
+        if (v < 0 || SourceLang() != kLangPolish || !WordIs(v, "być"_cp, false, false)) return false;
+    }
+    const std::string& lemma = Word(v).Lemma;
+    if (SourceLang() == kLangRussian)
+        return InAngleList(lemma, "<byt'><âvlât'sâ><stat'><zvat'>"_cp, false, false);
+    if (IsFiniteVerbCategory(Word(v).Category) &&
+        InAngleList(lemma,
+                    "<być><bywać><nazywać><nazwać><zostać><zostawać><pozostać><pozostawać><wydawać><okazać>"
+                    "<okazywać><stawać><stać><stać1>"_cp,
+                    false, false))
+        return true;
+    if (!WordIs(v, "być"_cp, false, false)) return false;
+    const int m = NearestWordInCategories(v, verbs, true, true);
+    return m >= 0 && IsFiniteVerbCategory(Word(m).Category) &&
+           InAngleList(Word(m).Lemma, "<musieć><powinien><móc><potrafić><może1>"_cp, false, false);
+}
+
+void TWypowiedzeniePl::SetClauseGroupCases() {
+    for (int start = 0; start < WordList.Count();) {
+        const int last = ClauseEnd(start);
+        if (last < 0) break;
+        SetGroupCaseAndGender(start);
+        start = last + 1;
+    }
+}
+
+namespace {
+
+// Case strings and genders of a Polish adjectival group by the category of
+// its last word.
+struct TPrzypadkiKategorii {
+    int First;
+    std::initializer_list<const char*> Cases;
+    std::initializer_list<int> Genders;
+};
+
+const TPrzypadkiKategorii kAdjectivalRows[] = {
+    {161, {"14", "1", "14AD", "24", "236", "3", "45", "56C", "BDF", "E"}, {1, 3, 4, 1, 3, 1, 3, 1, 1, 1}},
+    {150,
+     {"14", "A", "1", "14AD", "24", "236", "3", "45", "56C", "BDF", "E"},
+     {1, 1, 3, 4, 1, 3, 1, 3, 1, 1, 1}},
+    {81,
+     {"14", "1", "14AD", "24", "236", "3", "45", "56C", "BDF", "E", "A", "14A", "D", "14", "AD"},
+     {1, 3, 4, 1, 3, 1, 3, 1, 1, 1, 1, 1, 3, 4, 1}},
+};
+
+bool RowFor(int c, const char*& cases, int& gender) {
+    for (const TPrzypadkiKategorii& row : kAdjectivalRows) {
+        const int k = c - row.First;
+        if (k < 0 || k >= static_cast<int>(row.Cases.size())) continue;
+        cases = row.Cases.begin()[k];
+        gender = row.Genders.begin()[k];
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TWypowiedzeniePl::SetGroupCaseAndGender(int word) {
+    static const std::string kDeterminers =
+        "<tę><to><to1><to2><tamto><jedno><wszystko><owo><samo><te><tamte><jedne><wszystkie><owe><same>"_cp;
+    int first, last;
+    ClauseSpan(word, first, last);
+    if (first < 0) return;
+    const bool russianTarget = TargetLang() == kLangRussian;
+    for (int k = first; k <= last;) {
+        if (!InNounGroup(k)) {
+            ++k;
+            continue;
+        }
+        TCustomWypGrupa& g = *Word(k).Group();
+        const int c = g.Last();
+        const int cat = Word(c).Category;
+        const bool adjective = Between(cat, 77, 99) || CategoryIn(c, ParticipleCategories);
+        if (SourceLang() == kLangRussian) {
+            const bool subjectVse =
+                InSubjectGroup(c, true, true, true, true, true) && WordIs(c, "vse", false, false);
+            if (IsAdjectivalGroup(c) && IsNounGroupEnd(c) && adjective && !subjectVse) {
+                const TRodzajCasus& gc = Word(c).GenderCases;
+                g.CaseString = GetGenderCases(gc, TRodzajCasus::kAllGenders);
+                const int gender = FindGenderWithCases(gc, g.CaseString);
+                if (gender >= 0) g.SourceGender = gender;
+                if (CommonChars(g.CaseString, "123456").empty()) g.SourceNumber = 2;
+                if (WordIs(c, "vse", false, false) && !CommonChars(g.CaseString, "123456").empty()) {
+                    g.SourceNumber = 1;
+                    g.SourceGender = 4;
+                }
+                if (OneOf(cat, {81, 151, 168, 191, 221})) g.SourceGender = 1;
+            }
+        } else if ((adjective || WordIn(c, kDeterminers, false, false)) && IsAdjectivalGroup(c) &&
+                   IsNounGroupEnd(c)) {
+            const char* cases = nullptr;
+            int gender = -1;
+            int row = cat;
+            if (!(Between(cat, 161, 170) || Between(cat, 150, 160) || Between(cat, 81, 95)))
+                row = WordIs(c, "tę"_cp, false, false)                                               ? 93
+                      : WordIn(c, "<to><to1><to2><tamto><jedno><wszystko><owo><samo>", false, false) ? 94
+                                                                                                     : 95;
+            if (RowFor(row, cases, gender)) {
+                g.CaseString = cases;
+                g.SourceGender = gender;
+                if (CommonChars(g.CaseString, "1234567").empty()) g.SourceNumber = 2;
+                if (russianTarget && !InPrepositionalGroup(c) &&
+                    (g.CaseString == "24" || g.CaseString == "BDF"))
+                    g.ChosenCase = 2;
+            }
+        }
+        k = g.Last() + 1;
+    }
+}
 
 } // namespace pramik2

@@ -75,7 +75,12 @@ void WriteList(std::ostream& out, TCustomWypSlowa& list, int source, const std::
                 : group.Kind == kGroupVerb ? "verb"
                                            : "other")
             << ", type " << int(group.GroupType) << RoleLabel(group.GroupType) << ", case \""
-            << group.CaseString << "\", flags [" << Numbers(group.Flags) << "]\n";
+            << group.CaseString << "\", flags [" << Numbers(group.Flags) << "]";
+        // The target case and number the group committed to.
+        if (!group.ChosenCaseString.empty() || group.ChosenCase > 0)
+            out << ", target case \"" << group.ChosenCaseString << "\" " << group.ChosenCase << ", number "
+                << group.TargetNumber;
+        out << "\n";
     }
     // A clause runs from a word that starts one to the word before the next.
     std::string clauses;
