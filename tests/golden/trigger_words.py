@@ -26,6 +26,9 @@ WORDS = [
     "nado", "jego", "jej", "ich", "ego", "to", "Ci", "ci", "o", "z", "ze", "za", "s", "v",
     "w", "we", "na", "po", "prawie", "panie", "dzięki", "niczym", "tam", "go",
     "надо", "его", "её", "их", "о", "с", "со", "в", "во", "за", "по", "на", "под", "году", "все",
+    # clause roles, negation and function words
+    "nie", "ne", "tak", "czy", "który", "jaki", "wolno", "je", "raz", "im", "temu",
+    "не", "так", "который", "какой", "раз", "им", "тому",
 ] + [str(n) for n in range(1, 26)] + ["111"]
 FILLER = {"pl-ru": ("dom", "stoi"), "ru-pl": ("дом", "стоит")}
 
