@@ -77,28 +77,32 @@ class MainWindowTest : public QObject {
     }
 
     void SentenceBySentencePausesBetweenParagraphsAndContinues() {
-        // Known fault: now and then the worker stays paused after Continue (seen
-        // once in three CI runs, the wait below timing out): the continue
-        // handshake between the window and the worker can be lost. Skipped until
-        // that handshake is mended, so that a lost wake-up does not hang CI.
-        QSKIP("the continue handshake of the sentence-by-sentence pause can be lost (known fault)");
         window->redTop->setPlainText(QStringLiteral("Я читаю.\nОн пишет.\nМы спим."));
         window->actTlumaczPoZdaniu->trigger();
+        // Each wait is for a state that holds until the test acts: the pause
+        // dialog shown (Continue hides it at once) or the run ended. "Not
+        // paused" holds only from one pause's end to the next one's start,
+        // and both can pass between two looks of a wait.
         int pauses = 0;
-        while (window->Busy()) {
-            if (!QTest::qWaitFor([this] { return window->PoZdaniu()->isVisible() || !window->Busy(); },
-                                 60000))
-                QFAIL("no pause and no end");
+        for (;;) {
+            QVERIFY2(
+                QTest::qWaitFor([this] { return window->PoZdaniu()->isVisible() || !window->Busy(); }, 60000),
+                "no pause and no end");
             if (!window->Busy()) break;
             ++pauses;
+            QVERIFY(pauses <= 2);
             // The editors can be edited during the pause.
             QVERIFY(!window->redTop->isReadOnly());
+            QVERIFY(!window->redBottom->isReadOnly());
             QVERIFY(window->State().Paused());
             window->PoZdaniu()->btnKontynuuj->click();
             QVERIFY(!window->PoZdaniu()->btnKontynuuj->isEnabled());
-            QVERIFY(QTest::qWaitFor([this] { return !window->State().Paused() || !window->Busy(); }, 60000));
+            QVERIFY(!window->PoZdaniu()->isVisible());
+            QVERIFY(window->redTop->isReadOnly());
+            QVERIFY(window->redBottom->isReadOnly());
         }
         QCOMPARE(pauses, 2); // after the first and the second paragraph, not after the last
+        QVERIFY(!window->State().Paused());
         QVERIFY2(window->redBottom->document()->blockCount() == 3,
                  qPrintable(window->redBottom->toPlainText()));
     }
