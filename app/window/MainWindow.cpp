@@ -426,7 +426,12 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
         poZdaniu_->Pause();
         PauseClock(true);
     };
-    hooks.EndPause = [this] { PauseClock(false); };
+    hooks.EndPause = [this](int rangeEnd) {
+        // The range may have grown or shrunk with the user's edits.
+        state_.SetProgressMax(rangeEnd);
+        ShowProgress();
+        PauseClock(false);
+    };
     hooks.ShowWordDialog = [this](TStanOknaSlowa state, TCustomWypowiedzenie&, TCustomWypSlowo* word) {
         tlumaczReczne_->Fill(state, word);
     };

@@ -107,6 +107,23 @@ class MainWindowTest : public QObject {
                  qPrintable(window->redBottom->toPlainText()));
     }
 
+    void ALineTypedDuringThePauseDoesNotDerailTheNextParagraph() {
+        window->redTop->setPlainText(QStringLiteral("Я читаю.\nОн пишет."));
+        window->actTlumaczPoZdaniu->trigger();
+        QVERIFY(
+            QTest::qWaitFor([this] { return window->PoZdaniu()->isVisible() || !window->Busy(); }, 60000));
+        QVERIFY(window->Busy());
+        // The user types a line above the translated paragraph.
+        QTextCursor c(window->redTop->document());
+        c.insertText(QStringLiteral("Мы спим.\n"));
+        window->PoZdaniu()->btnKontynuuj->click();
+        QVERIFY(WaitIdle());
+        const QString target = window->redBottom->toPlainText();
+        QCOMPARE(window->redBottom->document()->blockCount(), 2);
+        QVERIFY2(target.section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("On ")),
+                 qPrintable(target));
+    }
+
     void F12DuringThePauseStopsAndSaysSoOnce() {
         window->redTop->setPlainText(QStringLiteral("Я читаю.\nОн пишет."));
         window->actTlumaczPoZdaniu->trigger();
