@@ -13,7 +13,10 @@
 #include <QVBoxLayout>
 
 #include "engine/untTransThreadTlumacz.h"
+#include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypSlowo.h"
+#include "engine/untTransWypowiedzenie.h"
+#include "engine/untTransZnaczenia.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
@@ -183,7 +186,7 @@ void TfrmTlumaczReczne::SetButtonsEnabled(bool enabled) {
     btnKoniec->setEnabled(enabled);
 }
 
-void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypSlowo* word) {
+void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utterance, TCustomWypSlowo* word) {
     TTranslatorThread* w = worker_();
     if (!w) return;
     correction_ = state == TStanOknaSlowa::Correction;
@@ -198,6 +201,9 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypSlowo* word) {
     redTlumaczenie->setFont(font);
     QString source, target;
     currentTargetStart_ = currentTargetLength_ = 0;
+    TCustomWypSlowa& words = utterance.Words();
+    source += Wide(words.LeadingText, SourceLanguage);
+    target += Wide(words.LeadingText, TargetLanguage);
     const int count = w->FlatWordCount();
     for (int n = 0; n < count; ++n) {
         TCustomWypSlowo* x = w->FlatWord(n);
@@ -206,8 +212,17 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypSlowo* word) {
             sourceEnds_.push_back(-1);
             continue;
         }
-        source += Wide(x->TextBefore, SourceLanguage);
-        target += Wide(x->TextBefore + x->InsertedBefore, TargetLanguage);
+        // The blanks and punctuation around a word belong to its list.
+        std::string before, after;
+        if (TCustomWypSlowa* list = x->Owner) {
+            if (const int i = list->IndexOfWord(x); i >= 0) {
+                const TPrzedPo& around = list->BeforeAfter(i);
+                before = around.Before;
+                after = around.After;
+            }
+        }
+        source += Wide(before, SourceLanguage);
+        target += Wide(before + x->InsertedBefore, TargetLanguage);
         sourceStarts_.push_back(static_cast<int>(source.size()));
         source += Wide(x->Text, SourceLanguage);
         sourceEnds_.push_back(static_cast<int>(source.size()));
@@ -216,9 +231,11 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypSlowo* word) {
         if (x == word) currentTargetStart_ = static_cast<int>(target.size());
         target += translation;
         if (x == word) currentTargetLength_ = static_cast<int>(translation.size());
-        source += Wide(x->TextAfter, SourceLanguage);
-        target += Wide(x->InsertedAfter + x->TextAfter, TargetLanguage);
+        source += Wide(after, SourceLanguage);
+        target += Wide(x->InsertedAfter + after, TargetLanguage);
     }
+    source += Wide(words.ClosingText, SourceLanguage);
+    target += Wide(words.ClosingText, TargetLanguage);
     redZrodlo->setPlainText(source);
     redTlumaczenie->setPlainText(target);
     auto bold = [](QTextEdit* e, int start, int length) {

@@ -59,7 +59,7 @@ class TfrmTlumaczReczne : public QDialog {
     TfrmTlumaczReczne(QWidget* owner, TWorkerOf worker);
     // Filled with the worker's current utterance and shown (main thread,
     // from the worker's call).
-    void Fill(TStanOknaSlowa state, TCustomWypSlowo* word);
+    void Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utterance, TCustomWypSlowo* word);
     // The list shows the word's translations, the first one selected.
     void SetWord(TCustomWypSlowo& word);
     bool Correction() const { return correction_; }

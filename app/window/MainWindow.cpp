@@ -111,7 +111,10 @@ TfrmMain::TfrmMain() {
     middle->setContentsMargins(0, 0, 0, 0);
     sgrZnaczenia = new QTableWidget(3, 0, pnlMiddle);
     sgrZnaczenia->setObjectName(QStringLiteral("sgrZnaczenia"));
-    sgrZnaczenia->horizontalHeader()->hide();
+    // The words head the columns in the header, which the user drags to
+    // move a word; row 0 keeps the word's text for the handlers and stays
+    // hidden.
+    sgrZnaczenia->horizontalHeader()->setSectionsMovable(true);
     sgrZnaczenia->verticalHeader()->hide();
     middle->addWidget(sgrZnaczenia);
     auto* buttons = new QHBoxLayout;
@@ -174,6 +177,8 @@ TfrmMain::TfrmMain() {
     btnZnaczeniaDodaj->setEnabled(false);
     connect(sgrZnaczenia, &QTableWidget::cellDoubleClicked, this, &TfrmMain::GridCellDoubleClicked);
     connect(sgrZnaczenia, &QTableWidget::cellChanged, this, &TfrmMain::GridCellChanged);
+    connect(sgrZnaczenia->horizontalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int from, int to) { GridColumnMoved(from, to); });
 
     // Bounds on this screen; the stored ones replace them after loading.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -432,8 +437,8 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
         ShowProgress();
         PauseClock(false);
     };
-    hooks.ShowWordDialog = [this](TStanOknaSlowa state, TCustomWypowiedzenie&, TCustomWypSlowo* word) {
-        tlumaczReczne_->Fill(state, word);
+    hooks.ShowWordDialog = [this](TStanOknaSlowa state, TCustomWypowiedzenie& u, TCustomWypSlowo* word) {
+        tlumaczReczne_->Fill(state, u, word);
     };
     hooks.ShowWordTranslations = [this](TCustomWypSlowo& word) { tlumaczReczne_->SetWord(word); };
     hooks.ShowMeaningsGrid = [this](TCustomWypowiedzenie& u) {
@@ -582,15 +587,31 @@ void TfrmMain::FillMeaningsGrid(TCustomWypowiedzenie&, bool fit) {
         if (!w) continue;
         if (sgrZnaczenia->rowCount() < w->TranslationCount() + 1)
             sgrZnaczenia->setRowCount(w->TranslationCount() + 1);
-        auto* head = new QTableWidgetItem(Wide(w->Text, SourceLanguage));
+        const QString word = Wide(w->Text, SourceLanguage);
+        auto* head = new QTableWidgetItem(word);
         head->setFlags(head->flags() & ~Qt::ItemIsEditable);
         sgrZnaczenia->setItem(0, c, head);
+        sgrZnaczenia->setHorizontalHeaderItem(c, new QTableWidgetItem(word));
         for (int t = 0; t < w->TranslationCount(); ++t)
             sgrZnaczenia->setItem(
                 t + 1, c, new QTableWidgetItem(Wide(w->FullTranslationText(t), TargetLanguage).trimmed()));
     }
+    sgrZnaczenia->setRowHidden(0, true);
     if (fit) sgrZnaczenia->resizeColumnsToContents();
     fillingGrid_ = false;
+}
+
+void TfrmMain::GridColumnMoved(int from, int to) {
+    if (fillingGrid_ || !worker_ || from == to) return;
+    // The grid is filled again in the words' new order: the header goes
+    // back to showing the columns in their own order.
+    QHeaderView* header = sgrZnaczenia->horizontalHeader();
+    {
+        const QSignalBlocker quiet(header);
+        header->moveSection(to, from);
+    }
+    worker_->MoveWord(from, to);
+    worker_->RefreshMeaningsGrid(true);
 }
 
 void TfrmMain::GridCellDoubleClicked(int row, int column) {

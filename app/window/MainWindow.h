@@ -97,6 +97,8 @@ class TfrmMain : public QMainWindow {
     void FillMeaningsGrid(TCustomWypowiedzenie& utterance, bool fit);
     void GridCellChanged(int row, int column);
     void GridCellDoubleClicked(int row, int column);
+    // A column dragged from one place to another moves its word.
+    void GridColumnMoved(int from, int to);
     int Ask(int textId, int buttons);
 
     TMainState state_;

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QClipboard>
+#include <QHeaderView>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
 
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/MainWindow.h"
+#include "app/window/WindowTexts.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/Question.h"
 #include "platform/qt/QtEditors.h"
@@ -122,6 +126,94 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->redBottom->document()->blockCount(), 2);
         QVERIFY2(target.section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("On ")),
                  qPrintable(target));
+    }
+
+    // Starts "Я читаю книгу." in a translation mode; the words with a choice
+    // are читаю (czytać, odczytywać) and книгу (książka, księga).
+    void StartInMode(int mode) {
+        Settings().SetTrybPracy(static_cast<std::uint8_t>(mode));
+        window->redTop->setPlainText(QStringLiteral("Я читаю книгу."));
+        window->actTlumacz->trigger();
+    }
+
+    void TheMeaningsGridAppliesADoubleClickedTranslation() {
+        StartInMode(1);
+        QVERIFY(QTest::qWaitFor([this] { return window->pnlMiddle->isEnabled() || !window->Busy(); }, 60000));
+        QTableWidget* grid = window->sgrZnaczenia;
+        QCOMPARE(grid->columnCount(), 3);
+        QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("книгу"));
+        QCOMPARE(grid->item(2, 2)->text(), QStringLiteral("księga"));
+        emit grid->cellDoubleClicked(2, 2);
+        window->btnZnaczeniaKontynuuj->click();
+        QVERIFY(!window->btnZnaczeniaKontynuuj->isEnabled()); // a late second click sets nothing
+        QVERIFY(WaitIdle());
+        const QString target = window->redBottom->toPlainText();
+        QVERIFY2(target.contains(QStringLiteral("księga")), qPrintable(target));
+        QVERIFY(!window->pnlMiddle->isVisible() || !window->pnlMiddle->isEnabled());
+    }
+
+    void DraggingAGridColumnMovesItsWord() {
+        StartInMode(1);
+        QVERIFY(QTest::qWaitFor([this] { return window->pnlMiddle->isEnabled() || !window->Busy(); }, 60000));
+        QTableWidget* grid = window->sgrZnaczenia;
+        grid->horizontalHeader()->moveSection(2, 0); // книгу dragged in front of я
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("книгу"));
+        QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("я"));
+        QCOMPARE(grid->horizontalHeader()->visualIndex(0), 0); // the refilled grid shows its own order
+        window->btnZnaczeniaKontynuuj->click();
+        QVERIFY(WaitIdle());
+        const QString target = window->redBottom->toPlainText().toLower();
+        QVERIFY2(target.indexOf(QStringLiteral("książk")) >= 0 &&
+                     target.indexOf(QStringLiteral("książk")) < target.indexOf(QStringLiteral("czyta")),
+                 qPrintable(target));
+    }
+
+    void TheWordDialogPreviewsIgnoresAndChooses() {
+        StartInMode(3);
+        TfrmTlumaczReczne* d = window->TlumaczReczne();
+        QVERIFY(QTest::qWaitFor([&] { return d->isVisible() || !window->Busy(); }, 60000));
+        QCOMPARE(d->redZrodlo->toPlainText(), QStringLiteral("я читаю книгу."));
+        QCOMPARE(d->lblWyrazTlum->text(), QStringLiteral("читаю"));
+        QCOMPARE(d->lsbOdpowiedniki->count(), 2);
+        QCOMPARE(d->btnIgnoruj->text(), Text(955));
+        // A click on an item previews it inside the sentence.
+        d->lsbOdpowiedniki->setCurrentRow(1);
+        emit d->lsbOdpowiedniki->itemClicked(d->lsbOdpowiedniki->item(1));
+        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("odczytywać")),
+                 qPrintable(d->redTlumaczenie->toPlainText()));
+        // "Ignore" leaves the word untranslated whatever was previewed.
+        d->btnIgnoruj->click();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (d->btnWybrane->isEnabled() && d->lblWyrazTlum->text() != QStringLiteral("читаю")) ||
+                       !window->Busy();
+            },
+            60000));
+        QCOMPARE(d->lblWyrazTlum->text(), QStringLiteral("книгу"));
+        QVERIFY(d->isVisible()); // word by word: the dialog stays between words
+        d->lsbOdpowiedniki->setCurrentRow(1);
+        d->btnWybrane->click();
+        QVERIFY(WaitIdle());
+        const QString target = window->redBottom->toPlainText();
+        QVERIFY2(target.contains(QStringLiteral("читаю")) && target.contains(QStringLiteral("księga")) &&
+                     !target.contains(QStringLiteral("odczytywać")),
+                 qPrintable(target));
+    }
+
+    void TheChosenSentenceVariantIsWritten() {
+        StartInMode(8);
+        TfrmTlumaczZdanie* d = window->TlumaczZdanie();
+        QVERIFY(QTest::qWaitFor([&] { return d->isVisible() || !window->Busy(); }, 60000));
+        QCOMPARE(d->lsbZdania->count(), 4);
+        QCOMPARE(d->lsbZdania->currentRow(), 0);
+        QVERIFY(d->btnWybierz->isEnabled());
+        d->lsbZdania->setCurrentRow(3);
+        const QString chosen = d->lsbZdania->item(3)->text();
+        d->btnWybierz->click();
+        QVERIFY(!d->isVisible());
+        QVERIFY(WaitIdle());
+        QVERIFY2(window->redBottom->toPlainText().contains(chosen),
+                 qPrintable(window->redBottom->toPlainText()));
     }
 
     void F12DuringThePauseStopsAndSaysSoOnce() {
