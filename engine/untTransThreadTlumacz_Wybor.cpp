@@ -184,7 +184,11 @@ void TTranslatorThread::ChooseCurrentTranslation(int t) {
     RunWordOperation([&] {
         if (!CurrentWord || t < 0 || t >= CurrentWord->TranslationCount()) return;
         CurrentWord->SelectTranslation(t);
-        view_.ShowWordTranslations(*CurrentWord);
+        // The sentence in the dialog shows the new choice.
+        if (Current)
+            view_.ShowWordDialog(TStanOknaSlowa::Correction, *Current, CurrentWord);
+        else
+            view_.ShowWordTranslations(*CurrentWord);
     });
 }
 

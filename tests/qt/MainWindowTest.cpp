@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -198,6 +199,40 @@ class MainWindowTest : public QObject {
         QVERIFY2(target.contains(QStringLiteral("читаю")) && target.contains(QStringLiteral("księga")) &&
                      !target.contains(QStringLiteral("odczytywać")),
                  qPrintable(target));
+    }
+
+    void CorrectionHighlightsTheWordUnderThePointerAndTakesAChoice() {
+        StartInMode(2);
+        TfrmTlumaczReczne* d = window->TlumaczReczne();
+        QVERIFY(QTest::qWaitFor([&] { return d->isVisible() || !window->Busy(); }, 60000));
+        QVERIFY(d->Correction());
+        QCOMPARE(d->btnIgnoruj->text(), Text(29));
+        // The pointer over книгу (characters 8 to 13 of "я читаю книгу.").
+        QTextCursor at(d->redZrodlo->document());
+        at.setPosition(10);
+        const QPoint point = d->redZrodlo->cursorRect(at).center();
+        QMouseEvent move(QEvent::MouseMove, point, d->redZrodlo->viewport()->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d->redZrodlo->viewport(), &move);
+        QCOMPARE(d->redZrodlo->extraSelections().size(), 1);
+        QCOMPARE(d->redZrodlo->extraSelections()[0].cursor.selectedText(), QStringLiteral("книгу"));
+        QCOMPARE(d->redTlumaczenie->extraSelections()[0].cursor.selectedText(), QStringLiteral("książka"));
+        QCOMPARE(d->lsbOdpowiedniki->count(), 2);
+        QCOMPARE(d->lsbOdpowiedniki->item(1)->text(), QStringLiteral("księga"));
+        // A click fixes the word; choosing keeps the dialog and redraws it.
+        QMouseEvent press(QEvent::MouseButtonPress, point, d->redZrodlo->viewport()->mapToGlobal(point),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d->redZrodlo->viewport(), &press);
+        QCOMPARE(d->redZrodlo->textCursor().selectedText(), QStringLiteral("книгу"));
+        d->lsbOdpowiedniki->setCurrentRow(1);
+        d->btnWybrane->click();
+        QVERIFY(d->isVisible());
+        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("księga")),
+                 qPrintable(d->redTlumaczenie->toPlainText()));
+        d->btnIgnoruj->click(); // "Kontynuuj"
+        QVERIFY(WaitIdle());
+        QVERIFY2(window->redBottom->toPlainText().contains(QStringLiteral("księga")),
+                 qPrintable(window->redBottom->toPlainText()));
     }
 
     void TheChosenSentenceVariantIsWritten() {
