@@ -28,6 +28,7 @@
 #include "app/untUtilsEdytor.h"
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/WindowTexts.h"
+#include "dictwindow/qt/DictWindowStart.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "engine/untTransWypSlowo.h"
@@ -213,6 +214,7 @@ TfrmMain::~TfrmMain() {
         closing_ = true;
         FinishWorker();
     }
+    dictionary_.reset();
     Settings().OnTrybPracyChange = nullptr;
 }
 
@@ -237,6 +239,15 @@ void TfrmMain::BuildMenus() {
     actTlumaczPoZdaniu = narzedzia->addAction(QStringLiteral("Zatwierdzanie zdań"));
     connect(actTlumaczPoZdaniu, &QAction::triggered, this,
             [this] { StartTranslation(redTop, -1, -1, Settings().ZachowujPrzeklad, true); });
+    mniNarzedziaSlownik = narzedzia->addAction(QStringLiteral("&Słownik"));
+    mniNarzedziaSlownik->setObjectName(QStringLiteral("mniNarzedziaSlownik"));
+    mniNarzedziaSlownik->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(mniNarzedziaSlownik, &QAction::triggered, this, [this] {
+        // The selection, else the word at the caret of the source editor.
+        QTextCursor c = redTop->textCursor();
+        if (!c.hasSelection()) c.select(QTextCursor::WordUnderCursor);
+        LookUpInDictionary(c.selectedText().trimmed());
+    });
     QMenu* schowek = narzedzia->addMenu(QStringLiteral("Tłumacz schowek"));
     mniTlumaczSchowekDolacz = schowek->addAction(QStringLiteral("Dołącz do bieżącego tłumaczenia"));
     mniTlumaczSchowekNowy = schowek->addAction(QStringLiteral("Usuń bieżące tłumaczenie"));
@@ -316,6 +327,15 @@ int TfrmMain::Ask(int textId, int buttons) {
     const QRect g = frameGeometry();
     return Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
                          InterfaceText(0, textId, false), buttons, 2, false, false);
+}
+
+void TfrmMain::LookUpInDictionary(const QString& word) {
+    // Made after the dictionaries have loaded: the window reads them as
+    // they are when it is made.
+    if (!dictionary_) dictionary_ = CreateDictionaryToolWindow(this);
+    dictionary_->show();
+    dictionary_->raise();
+    if (!word.isEmpty()) dictionary_->LookUpWide(word);
 }
 
 void TfrmMain::UpdateWindowCaption() {

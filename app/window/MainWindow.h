@@ -30,6 +30,7 @@ namespace pramik2 {
 class QtMainThreadCalls;
 class TextEditAdapter;
 class TTranslatorThread;
+class TfrmSlownikZew;
 class TfrmPoZdaniu;
 class TfrmTlumaczReczne;
 class TfrmTlumaczZdanie;
@@ -49,6 +50,7 @@ class TfrmMain : public QMainWindow {
     QAction* mniTlumaczSchowekDolacz = nullptr;
     QAction* mniTlumaczSchowekNowy = nullptr;
     QAction* mniPlikZakoncz = nullptr;
+    QAction* mniNarzedziaSlownik = nullptr; // the dictionary at the word of the source editor
     QWidget* pnlMiddle = nullptr;
     QTableWidget* sgrZnaczenia = nullptr;
     QPushButton* btnZnaczeniaDodaj = nullptr;
@@ -73,6 +75,11 @@ class TfrmMain : public QMainWindow {
     TfrmPoZdaniu* PoZdaniu() const { return poZdaniu_; }
     TfrmTlumaczReczne* TlumaczReczne() const { return tlumaczReczne_; }
     TfrmTlumaczZdanie* TlumaczZdanie() const { return tlumaczZdanie_; }
+
+    // The dictionary tool window, made on first use over the loaded
+    // dictionaries, shown and looking up the word (empty: as it was).
+    void LookUpInDictionary(const QString& word);
+    TfrmSlownikZew* Dictionary() const { return dictionary_.get(); }
 
     void UpdateWindowCaption();
     void UpdatePaneCaptions();
@@ -123,6 +130,7 @@ class TfrmMain : public QMainWindow {
     TfrmPoZdaniu* poZdaniu_ = nullptr;
     TfrmTlumaczReczne* tlumaczReczne_ = nullptr;
     TfrmTlumaczZdanie* tlumaczZdanie_ = nullptr;
+    std::unique_ptr<TfrmSlownikZew> dictionary_;
 };
 
 } // namespace pramik2

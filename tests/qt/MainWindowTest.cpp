@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowTexts.h"
+#include "dictwindow/qt/TfrmSlownikZew.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/Question.h"
 #include "platform/qt/QtEditors.h"
@@ -233,6 +235,21 @@ class MainWindowTest : public QObject {
         QVERIFY(WaitIdle());
         QVERIFY2(window->redBottom->toPlainText().contains(QStringLiteral("księga")),
                  qPrintable(window->redBottom->toPlainText()));
+    }
+
+    void TheDictionaryLooksUpTheWordAtTheCaret() {
+        window->redTop->setPlainText(QStringLiteral("Я читаю книгу."));
+        QTextCursor c(window->redTop->document());
+        c.setPosition(10); // inside книгу
+        window->redTop->setTextCursor(c);
+        window->mniNarzedziaSlownik->trigger();
+        TfrmSlownikZew* d = window->Dictionary();
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->SearchField()->text(), QStringLiteral("книгу"));
+        QVERIFY(!d->EntryText().isEmpty());
+        window->mniNarzedziaSlownik->trigger(); // the same window again
+        QCOMPARE(window->Dictionary(), d);
     }
 
     void TheChosenSentenceVariantIsWritten() {
