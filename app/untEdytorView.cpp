@@ -205,14 +205,33 @@ void TEditorTranslatorView::FollowMode(int mode) {
     if (hooks_.FollowMode) hooks_.FollowMode(mode);
 }
 void TEditorTranslatorView::BeginPause() {
+    // The user may edit both documents until the pause ends; every change is
+    // kept, so that the worker's positions, the range and the maps follow
+    // the text.
+    pauseChanges_ = {};
+    source_.SetChangeListener([this](int position, int removed, int added) {
+        pauseChanges_.Source.push_back({position, removed, added});
+    });
+    target_.SetChangeListener([this](int position, int removed, int added) {
+        pauseChanges_.Target.push_back({position, removed, added});
+    });
     source_.SetReadOnly(false);
     target_.SetReadOnly(false);
     if (hooks_.BeginPause) hooks_.BeginPause();
 }
-void TEditorTranslatorView::EndPause() {
+void TEditorTranslatorView::EndPause(TZmianyPauzy& changes) {
     source_.SetReadOnly(true);
     target_.SetReadOnly(true);
-    if (hooks_.EndPause) hooks_.EndPause();
+    source_.SetChangeListener(nullptr);
+    target_.SetChangeListener(nullptr);
+    changes = std::move(pauseChanges_);
+    pauseChanges_ = {};
+    // Text typed at the end of the range joins the range.
+    rangeEnd_ = std::min(PositionAfterChanges(rangeEnd_, changes.Source, true), source_.TextLength());
+    for (const TZmianaTekstu& c : changes.Source)
+        if (sourceMap_) sourceMap_->TextEdited(c.Position, c.Removed, c.Added);
+    for (const TZmianaTekstu& c : changes.Target) targetMap_.TextEdited(c.Position, c.Removed, c.Added);
+    if (hooks_.EndPause) hooks_.EndPause(rangeEnd_);
 }
 void TEditorTranslatorView::ShowWordDialog(TStanOknaSlowa state, TCustomWypowiedzenie& utterance,
                                            TCustomWypSlowo* word) {

@@ -25,7 +25,7 @@ struct TWindowHooks {
     std::function<void(int position)> SetProgressPos;
     std::function<void(int mode)> FollowMode;
     std::function<void()> BeginPause;
-    std::function<void()> EndPause;
+    std::function<void(int rangeEnd)> EndPause; // the range's end after the user's edits
     std::function<void(TStanOknaSlowa, TCustomWypowiedzenie&, TCustomWypSlowo*)> ShowWordDialog;
     std::function<void(TCustomWypSlowo&)> ShowWordTranslations;
     std::function<void(TCustomWypowiedzenie&)> ShowMeaningsGrid;
@@ -66,7 +66,7 @@ class TEditorTranslatorView : public TTranslatorView {
     bool Interactive() const override { return interactive_; }
     void FollowMode(int mode) override;
     void BeginPause() override;
-    void EndPause() override;
+    void EndPause(TZmianyPauzy& changes) override;
     void ShowWordDialog(TStanOknaSlowa state, TCustomWypowiedzenie& utterance,
                         TCustomWypSlowo* word) override;
     void ShowWordTranslations(TCustomWypSlowo& word) override;
@@ -88,6 +88,7 @@ class TEditorTranslatorView : public TTranslatorView {
     TMarkFonts fonts_;
     bool interactive_;
     int paragraphStart_ = 0;
+    TZmianyPauzy pauseChanges_; // the user's edits during the current pause
     std::unique_ptr<TFormatTekstu> formatting_;
     int currentRun_ = -1;
     EditTextAttributes runFont_;

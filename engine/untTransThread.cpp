@@ -113,6 +113,28 @@ bool TCustomTransThread::WaitForFlags(const std::function<bool(const TFlags&)>& 
     return result && !IsTerminated();
 }
 
+bool TCustomTransThread::ShowAndWaitForFlags(const std::function<void()>& show,
+                                             const std::function<bool(const TFlags&)>& ready) {
+    {
+        std::lock_guard operation(operationMutex_);
+        waiting_ = true;
+    }
+    // Between the call and the sleep this thread does not touch the words,
+    // and the sleep starts only once a running operation has ended.
+    struct Unless {
+        TCustomTransThread& self;
+        bool waited = false;
+        ~Unless() {
+            if (waited) return;
+            std::lock_guard operation(self.operationMutex_);
+            self.waiting_ = false;
+        }
+    } closeIfNotWaited{*this};
+    if (!Sync(show)) return false;
+    closeIfNotWaited.waited = true;
+    return WaitForFlags(ready);
+}
+
 bool TCustomTransThread::RunWordOperation(const std::function<void()>& operation) {
     std::lock_guard lock(operationMutex_);
     if (!waiting_) return false;

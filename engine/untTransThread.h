@@ -74,6 +74,12 @@ class TCustomTransThread : public TBaseThread {
     // arguments) holds or a stop is requested; true when ready held. While
     // it sleeps, word operations are accepted (see RunWordOperation).
     bool WaitForFlags(const std::function<bool(const TFlags&)>& ready);
+    // Shows what the worker waits for (a synchronous call) and waits as
+    // WaitForFlags does. Word operations are accepted from before the call:
+    // the user may act as soon as the window shows the choice, also before
+    // this thread has gone to sleep. False on a stop or a refused call.
+    bool ShowAndWaitForFlags(const std::function<void()>& show,
+                             const std::function<bool(const TFlags&)>& ready);
 
     // Runs a word operation of the main thread when the worker waits for the
     // user; false (and nothing done) at any other time. The worker does not

@@ -23,6 +23,19 @@ inline constexpr int kTextUnknownError = 129;
 
 } // namespace
 
+int PositionAfterChanges(int position, const std::vector<TZmianaTekstu>& changes, bool followsInsertion) {
+    for (const TZmianaTekstu& c : changes) {
+        const int removedEnd = c.Position + c.Removed;
+        if (position < c.Position || (position == c.Position && !followsInsertion && c.Removed == 0))
+            continue;
+        if (position >= removedEnd)
+            position += c.Added - c.Removed;
+        else
+            position = c.Position; // its character was removed
+    }
+    return position;
+}
+
 TTranslatorThread::TTranslatorThread(MainThreadCalls& calls, TTranslatorView& view,
                                      std::unique_ptr<TKontekstTlumaczenia> context)
     : TCustomTransThread(calls), view_(view), context_(std::move(context)) {}
@@ -94,7 +107,8 @@ void TTranslatorThread::Run() {
             ResetFlags(true, false, false, false);
             if (Sync([&] { view_.BeginPause(); })) {
                 WaitForFlags([](const TFlags& f) { return f.Continue; });
-                Sync([&] { view_.EndPause(); });
+                TZmianyPauzy changes;
+                if (Sync([&] { view_.EndPause(changes); })) FollowChanges(changes);
             }
         }
         if (Stopped()) break;
@@ -109,6 +123,18 @@ void TTranslatorThread::Run() {
     Current = Writing = nullptr;
     CurrentWord = nullptr;
     utterances_.reset();
+}
+
+void TTranslatorThread::FollowChanges(const TZmianyPauzy& changes) {
+    // The next paragraph starts where its text is now; text typed right
+    // there is part of it. The translated range keeps its own text: what
+    // is typed in front of it or after it stays outside.
+    ParagraphStart = PositionAfterChanges(ParagraphStart, changes.Source, false);
+    ParagraphEnd = PositionAfterChanges(ParagraphEnd, changes.Source, false);
+    TranslatedStart = PositionAfterChanges(TranslatedStart, changes.Source, true);
+    TranslatedEnd = PositionAfterChanges(TranslatedEnd, changes.Source, false);
+    TargetStartPos = PositionAfterChanges(TargetStartPos, changes.Target, true);
+    TargetEndPos = PositionAfterChanges(TargetEndPos, changes.Target, false);
 }
 
 void TTranslatorThread::AdvanceParagraph() {

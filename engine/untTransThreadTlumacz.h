@@ -76,6 +76,8 @@ class TTranslatorThread : public TCustomTransThread {
     void Run();
     void ReportFailure();
     void AdvanceParagraph();
+    // Moves the run's positions after the user's edits during a pause.
+    void FollowChanges(const TZmianyPauzy& changes);
     void ReadParagraph();
     void TranslateParagraph();
     void TranslateUtterance(TCustomWypowiedzenie& u, bool& stop);

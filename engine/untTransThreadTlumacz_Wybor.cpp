@@ -96,8 +96,9 @@ bool TTranslatorThread::WordByWord(TCustomWypowiedzenie& u) {
         }
         CurrentWord = w;
         ResetFlags(false, true, true, false);
-        if (!Sync([&] { view_.ShowWordDialog(TStanOknaSlowa::WordByWord, u, w); })) return false;
-        if (!WaitForFlags([](const TFlags& f) { return f.End || f.ChosenTranslation >= 0; })) return false;
+        if (!ShowAndWaitForFlags([&] { view_.ShowWordDialog(TStanOknaSlowa::WordByWord, u, w); },
+                                 [](const TFlags& f) { return f.End || f.ChosenTranslation >= 0; }))
+            return false;
         // "Ignore" leaves -1: the word is written as its own source text.
         w->SelectTranslation(ChosenTranslation());
     }
@@ -109,20 +110,21 @@ bool TTranslatorThread::CurrentCorrection(TCustomWypowiedzenie& u) {
     ResetFlags(true, true, false, false);
     CurrentWord = FlatWord(0);
     if (!CurrentWord) return true;
-    if (!Sync([&] { view_.ShowWordDialog(TStanOknaSlowa::Correction, u, nullptr); })) return false;
-    return WaitForFlags([](const TFlags& f) { return f.Continue; });
+    return ShowAndWaitForFlags([&] { view_.ShowWordDialog(TStanOknaSlowa::Correction, u, nullptr); },
+                               [](const TFlags& f) { return f.Continue; });
 }
 
 bool TTranslatorThread::MeaningsGrid(TCustomWypowiedzenie& u) {
     if (!view_.Interactive() || !u.HasAmbiguousWord()) return true;
     ResetFlags(true, true, false, false);
     FitColumns = true;
-    if (!Sync([&] {
-            view_.FollowMode(1);
-            view_.ShowMeaningsGrid(u);
-        }))
+    if (!ShowAndWaitForFlags(
+            [&] {
+                view_.FollowMode(1);
+                view_.ShowMeaningsGrid(u);
+            },
+            [](const TFlags& f) { return f.End || f.Continue; }))
         return false;
-    if (!WaitForFlags([](const TFlags& f) { return f.End || f.Continue; })) return false;
     if (EndFlag()) {
         Terminate();
         return false;
@@ -157,8 +159,9 @@ bool TTranslatorThread::SentenceVariants(TCustomWypowiedzenie& u) {
             list.VariantText(v, text);
             texts.push_back(TextToWide(text, target, true));
         }
-        if (!Sync([&] { view_.ShowVariants(texts); })) return false;
-        if (!WaitForFlags([](const TFlags& f) { return f.End || f.ChosenVariant >= 0; })) return false;
+        if (!ShowAndWaitForFlags([&] { view_.ShowVariants(texts); },
+                                 [](const TFlags& f) { return f.End || f.ChosenVariant >= 0; }))
+            return false;
         if (EndFlag()) {
             Terminate();
             return false;
@@ -181,7 +184,11 @@ void TTranslatorThread::ChooseCurrentTranslation(int t) {
     RunWordOperation([&] {
         if (!CurrentWord || t < 0 || t >= CurrentWord->TranslationCount()) return;
         CurrentWord->SelectTranslation(t);
-        view_.ShowWordTranslations(*CurrentWord);
+        // The sentence in the dialog shows the new choice.
+        if (Current)
+            view_.ShowWordDialog(TStanOknaSlowa::Correction, *Current, CurrentWord);
+        else
+            view_.ShowWordTranslations(*CurrentWord);
     });
 }
 

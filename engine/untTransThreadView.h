@@ -75,6 +75,27 @@ enum class TMiejsceWyjscia {
 // The state of the word dialog.
 enum class TStanOknaSlowa { WordByWord, Correction };
 
+// One change of a document's text: Removed characters at Position replaced
+// by Added ones.
+struct TZmianaTekstu {
+    int Position = 0;
+    int Removed = 0;
+    int Added = 0;
+};
+
+// What the user changed in the two documents while a pause let him edit
+// them, in the order of the changes.
+struct TZmianyPauzy {
+    std::vector<TZmianaTekstu> Source;
+    std::vector<TZmianaTekstu> Target;
+};
+
+// Where a position of the text is after the changes. A position inside
+// removed text goes to the start of the change. Text inserted exactly at the
+// position is put behind it when followsInsertion (the position moves past
+// the new text), else in front of it (the position stays before the text).
+int PositionAfterChanges(int position, const std::vector<TZmianaTekstu>& changes, bool followsInsertion);
+
 class TTranslatorView {
   public:
     virtual ~TTranslatorView() = default;
@@ -138,9 +159,12 @@ class TTranslatorView {
     virtual bool Interactive() const { return false; }
     // The meanings panel follows the translation mode (shown for mode 1).
     virtual void FollowMode(int mode) { (void)mode; }
-    // The pause after a paragraph: show the dialog, stop the clock; and after it.
+    // The pause after a paragraph: show the dialog, stop the clock, let the
+    // user edit both documents. After it: what the user changed meanwhile,
+    // in positions of the documents, so that the worker's positions follow
+    // the text (a view that cannot be edited reports nothing).
     virtual void BeginPause() {}
-    virtual void EndPause() {}
+    virtual void EndPause(TZmianyPauzy& changes) { (void)changes; }
     // The word dialog, filled with the utterance and the current word (null
     // for none).
     virtual void ShowWordDialog(TStanOknaSlowa state, TCustomWypowiedzenie& utterance,

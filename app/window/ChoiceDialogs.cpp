@@ -13,7 +13,10 @@
 #include <QVBoxLayout>
 
 #include "engine/untTransThreadTlumacz.h"
+#include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypSlowo.h"
+#include "engine/untTransWypowiedzenie.h"
+#include "engine/untTransZnaczenia.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
@@ -183,7 +186,7 @@ void TfrmTlumaczReczne::SetButtonsEnabled(bool enabled) {
     btnKoniec->setEnabled(enabled);
 }
 
-void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypSlowo* word) {
+void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utterance, TCustomWypSlowo* word) {
     TTranslatorThread* w = worker_();
     if (!w) return;
     correction_ = state == TStanOknaSlowa::Correction;
@@ -198,27 +201,51 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypSlowo* word) {
     redTlumaczenie->setFont(font);
     QString source, target;
     currentTargetStart_ = currentTargetLength_ = 0;
+    TPodswietlenieSlowa::Ranges targetRanges;
+    TCustomWypSlowa& words = utterance.Words();
+    source += Wide(words.LeadingText, SourceLanguage);
+    target += Wide(words.LeadingText, TargetLanguage);
     const int count = w->FlatWordCount();
     for (int n = 0; n < count; ++n) {
         TCustomWypSlowo* x = w->FlatWord(n);
         if (!x) {
             sourceStarts_.push_back(-1);
             sourceEnds_.push_back(-1);
+            targetRanges.emplace_back(-1, -1);
             continue;
         }
-        source += Wide(x->TextBefore, SourceLanguage);
-        target += Wide(x->TextBefore + x->InsertedBefore, TargetLanguage);
+        // The blanks and punctuation around a word belong to its list.
+        std::string before, after;
+        if (TCustomWypSlowa* list = x->Owner) {
+            if (const int i = list->IndexOfWord(x); i >= 0) {
+                const TPrzedPo& around = list->BeforeAfter(i);
+                before = around.Before;
+                after = around.After;
+            }
+        }
+        source += Wide(before, SourceLanguage);
+        target += Wide(before + x->InsertedBefore, TargetLanguage);
         sourceStarts_.push_back(static_cast<int>(source.size()));
         source += Wide(x->Text, SourceLanguage);
         sourceEnds_.push_back(static_cast<int>(source.size()));
         const QString translation = Wide(x->ChosenTranslation >= 0 ? x->ChosenTranslationText() : x->Text,
                                          x->ChosenTranslation >= 0 ? TargetLanguage : SourceLanguage);
         if (x == word) currentTargetStart_ = static_cast<int>(target.size());
+        targetRanges.emplace_back(static_cast<int>(target.size()),
+                                  static_cast<int>(target.size() + translation.size()));
         target += translation;
         if (x == word) currentTargetLength_ = static_cast<int>(translation.size());
-        source += Wide(x->TextAfter, SourceLanguage);
-        target += Wide(x->InsertedAfter + x->TextAfter, TargetLanguage);
+        source += Wide(after, SourceLanguage);
+        target += Wide(x->InsertedAfter + after, TargetLanguage);
     }
+    source += Wide(words.ClosingText, SourceLanguage);
+    target += Wide(words.ClosingText, TargetLanguage);
+    TPodswietlenieSlowa::Ranges sourceRanges;
+    for (std::size_t n = 0; n < sourceStarts_.size(); ++n)
+        sourceRanges.emplace_back(sourceStarts_[n], sourceEnds_[n]);
+    highlight_.Reset(std::move(sourceRanges), std::move(targetRanges));
+    redZrodlo->setExtraSelections({});
+    redTlumaczenie->setExtraSelections({});
     redZrodlo->setPlainText(source);
     redTlumaczenie->setPlainText(target);
     auto bold = [](QTextEdit* e, int start, int length) {
@@ -316,20 +343,67 @@ void TfrmTlumaczReczne::HideUnlessWordByWord() {
 }
 
 bool TfrmTlumaczReczne::eventFilter(QObject* watched, QEvent* event) {
-    // Correction state: a click on a word of either editor shows its
-    // translations.
-    if (correction_ && event->type() == QEvent::MouseButtonPress && watched == redZrodlo->viewport()) {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        const int at = redZrodlo->cursorForPosition(me->position().toPoint()).position();
-        for (std::size_t n = 0; n < sourceStarts_.size(); ++n) {
-            if (at >= sourceStarts_[n] && at <= sourceEnds_[n]) {
-                if (TTranslatorThread* w = worker_()) w->ShowWord(static_cast<int>(n));
-                lsbOdpowiedniki->setFocus();
-                return true;
-            }
+    // Correction state: the pointer highlights the word under it in both
+    // editors, a click fixes or releases the highlight.
+    const bool move = event->type() == QEvent::MouseMove, press = event->type() == QEvent::MouseButtonPress;
+    if (correction_ && (move || press)) {
+        QTextEdit* editor = watched == redZrodlo->viewport()        ? redZrodlo
+                            : watched == redTlumaczenie->viewport() ? redTlumaczenie
+                                                                    : nullptr;
+        if (editor) {
+            PointerAt(editor, static_cast<QMouseEvent*>(event)->position().toPoint(), press);
+            if (press) return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmTlumaczReczne::PointerAt(QTextEdit* editor, const QPoint& point, bool pressed) {
+    const bool inTarget = editor == redTlumaczenie;
+    const int at = editor->cursorForPosition(point).position();
+    const int n = pressed ? highlight_.Press(inTarget, at) : highlight_.Move(inTarget, at);
+    if (n >= 0) {
+        ShowHighlight();
+        if (TTranslatorThread* w = worker_()) w->ShowWord(n);
+        lsbOdpowiedniki->setFocus();
+    }
+    if (pressed && highlight_.Locked()) {
+        // The fixed word is selected in both editors.
+        auto select = [](QTextEdit* e, std::pair<int, int> r) {
+            if (r.first < 0) return;
+            QTextCursor c(e->document());
+            c.setPosition(r.first);
+            c.setPosition(r.second, QTextCursor::KeepAnchor);
+            e->setTextCursor(c);
+        };
+        select(redZrodlo, highlight_.SourceRange(highlight_.Current()));
+        select(redTlumaczenie, highlight_.TargetRange(highlight_.Current()));
+        lsbOdpowiedniki->setFocus();
+    } else if (pressed) {
+        for (QTextEdit* e : {redZrodlo, redTlumaczenie}) {
+            QTextCursor c = e->textCursor();
+            c.clearSelection();
+            e->setTextCursor(c);
+        }
+    }
+}
+
+void TfrmTlumaczReczne::ShowHighlight() {
+    // Bold without touching the text: the highlight lies over it.
+    auto mark = [](QTextEdit* e, std::pair<int, int> r) {
+        QList<QTextEdit::ExtraSelection> marks;
+        if (r.first >= 0) {
+            QTextEdit::ExtraSelection m;
+            m.cursor = QTextCursor(e->document());
+            m.cursor.setPosition(r.first);
+            m.cursor.setPosition(r.second, QTextCursor::KeepAnchor);
+            m.format.setFontWeight(QFont::Bold);
+            marks.push_back(m);
+        }
+        e->setExtraSelections(marks);
+    };
+    mark(redZrodlo, highlight_.SourceRange(highlight_.Current()));
+    mark(redTlumaczenie, highlight_.TargetRange(highlight_.Current()));
 }
 
 } // namespace pramik2

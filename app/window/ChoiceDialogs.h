@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/untPodswietlenieSlowa.h"
 #include "engine/untTransThreadView.h"
 
 class QLabel;
@@ -59,7 +60,7 @@ class TfrmTlumaczReczne : public QDialog {
     TfrmTlumaczReczne(QWidget* owner, TWorkerOf worker);
     // Filled with the worker's current utterance and shown (main thread,
     // from the worker's call).
-    void Fill(TStanOknaSlowa state, TCustomWypSlowo* word);
+    void Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utterance, TCustomWypSlowo* word);
     // The list shows the word's translations, the first one selected.
     void SetWord(TCustomWypSlowo& word);
     bool Correction() const { return correction_; }
@@ -83,6 +84,9 @@ class TfrmTlumaczReczne : public QDialog {
     void Preview();
     void HideUnlessWordByWord();
     void SetButtonsEnabled(bool enabled);
+    // Correction state: the pointer over an editor, or a click there.
+    void PointerAt(QTextEdit* editor, const QPoint& point, bool pressed);
+    void ShowHighlight();
 
     TWorkerOf worker_;
     bool correction_ = false;
@@ -90,6 +94,7 @@ class TfrmTlumaczReczne : public QDialog {
     int currentTargetStart_ = 0;
     int currentTargetLength_ = 0;
     std::vector<int> sourceStarts_, sourceEnds_; // flat word n's range in redZrodlo
+    TPodswietlenieSlowa highlight_;
 };
 
 } // namespace pramik2

@@ -28,6 +28,7 @@
 #include "app/untUtilsEdytor.h"
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/WindowTexts.h"
+#include "dictwindow/qt/DictWindowStart.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "engine/untTransWypSlowo.h"
@@ -111,7 +112,10 @@ TfrmMain::TfrmMain() {
     middle->setContentsMargins(0, 0, 0, 0);
     sgrZnaczenia = new QTableWidget(3, 0, pnlMiddle);
     sgrZnaczenia->setObjectName(QStringLiteral("sgrZnaczenia"));
-    sgrZnaczenia->horizontalHeader()->hide();
+    // The words head the columns in the header, which the user drags to
+    // move a word; row 0 keeps the word's text for the handlers and stays
+    // hidden.
+    sgrZnaczenia->horizontalHeader()->setSectionsMovable(true);
     sgrZnaczenia->verticalHeader()->hide();
     middle->addWidget(sgrZnaczenia);
     auto* buttons = new QHBoxLayout;
@@ -174,6 +178,8 @@ TfrmMain::TfrmMain() {
     btnZnaczeniaDodaj->setEnabled(false);
     connect(sgrZnaczenia, &QTableWidget::cellDoubleClicked, this, &TfrmMain::GridCellDoubleClicked);
     connect(sgrZnaczenia, &QTableWidget::cellChanged, this, &TfrmMain::GridCellChanged);
+    connect(sgrZnaczenia->horizontalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int from, int to) { GridColumnMoved(from, to); });
 
     // Bounds on this screen; the stored ones replace them after loading.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -208,6 +214,7 @@ TfrmMain::~TfrmMain() {
         closing_ = true;
         FinishWorker();
     }
+    dictionary_.reset();
     Settings().OnTrybPracyChange = nullptr;
 }
 
@@ -232,6 +239,15 @@ void TfrmMain::BuildMenus() {
     actTlumaczPoZdaniu = narzedzia->addAction(QStringLiteral("Zatwierdzanie zdań"));
     connect(actTlumaczPoZdaniu, &QAction::triggered, this,
             [this] { StartTranslation(redTop, -1, -1, Settings().ZachowujPrzeklad, true); });
+    mniNarzedziaSlownik = narzedzia->addAction(QStringLiteral("&Słownik"));
+    mniNarzedziaSlownik->setObjectName(QStringLiteral("mniNarzedziaSlownik"));
+    mniNarzedziaSlownik->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(mniNarzedziaSlownik, &QAction::triggered, this, [this] {
+        // The selection, else the word at the caret of the source editor.
+        QTextCursor c = redTop->textCursor();
+        if (!c.hasSelection()) c.select(QTextCursor::WordUnderCursor);
+        LookUpInDictionary(c.selectedText().trimmed());
+    });
     QMenu* schowek = narzedzia->addMenu(QStringLiteral("Tłumacz schowek"));
     mniTlumaczSchowekDolacz = schowek->addAction(QStringLiteral("Dołącz do bieżącego tłumaczenia"));
     mniTlumaczSchowekNowy = schowek->addAction(QStringLiteral("Usuń bieżące tłumaczenie"));
@@ -311,6 +327,15 @@ int TfrmMain::Ask(int textId, int buttons) {
     const QRect g = frameGeometry();
     return Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
                          InterfaceText(0, textId, false), buttons, 2, false, false);
+}
+
+void TfrmMain::LookUpInDictionary(const QString& word) {
+    // Made after the dictionaries have loaded: the window reads them as
+    // they are when it is made.
+    if (!dictionary_) dictionary_ = CreateDictionaryToolWindow(this);
+    dictionary_->show();
+    dictionary_->raise();
+    if (!word.isEmpty()) dictionary_->LookUpWide(word);
 }
 
 void TfrmMain::UpdateWindowCaption() {
@@ -426,9 +451,14 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
         poZdaniu_->Pause();
         PauseClock(true);
     };
-    hooks.EndPause = [this] { PauseClock(false); };
-    hooks.ShowWordDialog = [this](TStanOknaSlowa state, TCustomWypowiedzenie&, TCustomWypSlowo* word) {
-        tlumaczReczne_->Fill(state, word);
+    hooks.EndPause = [this](int rangeEnd) {
+        // The range may have grown or shrunk with the user's edits.
+        state_.SetProgressMax(rangeEnd);
+        ShowProgress();
+        PauseClock(false);
+    };
+    hooks.ShowWordDialog = [this](TStanOknaSlowa state, TCustomWypowiedzenie& u, TCustomWypSlowo* word) {
+        tlumaczReczne_->Fill(state, u, word);
     };
     hooks.ShowWordTranslations = [this](TCustomWypSlowo& word) { tlumaczReczne_->SetWord(word); };
     hooks.ShowMeaningsGrid = [this](TCustomWypowiedzenie& u) {
@@ -577,15 +607,31 @@ void TfrmMain::FillMeaningsGrid(TCustomWypowiedzenie&, bool fit) {
         if (!w) continue;
         if (sgrZnaczenia->rowCount() < w->TranslationCount() + 1)
             sgrZnaczenia->setRowCount(w->TranslationCount() + 1);
-        auto* head = new QTableWidgetItem(Wide(w->Text, SourceLanguage));
+        const QString word = Wide(w->Text, SourceLanguage);
+        auto* head = new QTableWidgetItem(word);
         head->setFlags(head->flags() & ~Qt::ItemIsEditable);
         sgrZnaczenia->setItem(0, c, head);
+        sgrZnaczenia->setHorizontalHeaderItem(c, new QTableWidgetItem(word));
         for (int t = 0; t < w->TranslationCount(); ++t)
             sgrZnaczenia->setItem(
                 t + 1, c, new QTableWidgetItem(Wide(w->FullTranslationText(t), TargetLanguage).trimmed()));
     }
+    sgrZnaczenia->setRowHidden(0, true);
     if (fit) sgrZnaczenia->resizeColumnsToContents();
     fillingGrid_ = false;
+}
+
+void TfrmMain::GridColumnMoved(int from, int to) {
+    if (fillingGrid_ || !worker_ || from == to) return;
+    // The grid is filled again in the words' new order: the header goes
+    // back to showing the columns in their own order.
+    QHeaderView* header = sgrZnaczenia->horizontalHeader();
+    {
+        const QSignalBlocker quiet(header);
+        header->moveSection(to, from);
+    }
+    worker_->MoveWord(from, to);
+    worker_->RefreshMeaningsGrid(true);
 }
 
 void TfrmMain::GridCellDoubleClicked(int row, int column) {

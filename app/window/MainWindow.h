@@ -30,6 +30,7 @@ namespace pramik2 {
 class QtMainThreadCalls;
 class TextEditAdapter;
 class TTranslatorThread;
+class TfrmSlownikZew;
 class TfrmPoZdaniu;
 class TfrmTlumaczReczne;
 class TfrmTlumaczZdanie;
@@ -49,6 +50,7 @@ class TfrmMain : public QMainWindow {
     QAction* mniTlumaczSchowekDolacz = nullptr;
     QAction* mniTlumaczSchowekNowy = nullptr;
     QAction* mniPlikZakoncz = nullptr;
+    QAction* mniNarzedziaSlownik = nullptr; // the dictionary at the word of the source editor
     QWidget* pnlMiddle = nullptr;
     QTableWidget* sgrZnaczenia = nullptr;
     QPushButton* btnZnaczeniaDodaj = nullptr;
@@ -74,6 +76,11 @@ class TfrmMain : public QMainWindow {
     TfrmTlumaczReczne* TlumaczReczne() const { return tlumaczReczne_; }
     TfrmTlumaczZdanie* TlumaczZdanie() const { return tlumaczZdanie_; }
 
+    // The dictionary tool window, made on first use over the loaded
+    // dictionaries, shown and looking up the word (empty: as it was).
+    void LookUpInDictionary(const QString& word);
+    TfrmSlownikZew* Dictionary() const { return dictionary_.get(); }
+
     void UpdateWindowCaption();
     void UpdatePaneCaptions();
 
@@ -97,6 +104,8 @@ class TfrmMain : public QMainWindow {
     void FillMeaningsGrid(TCustomWypowiedzenie& utterance, bool fit);
     void GridCellChanged(int row, int column);
     void GridCellDoubleClicked(int row, int column);
+    // A column dragged from one place to another moves its word.
+    void GridColumnMoved(int from, int to);
     int Ask(int textId, int buttons);
 
     TMainState state_;
@@ -121,6 +130,7 @@ class TfrmMain : public QMainWindow {
     TfrmPoZdaniu* poZdaniu_ = nullptr;
     TfrmTlumaczReczne* tlumaczReczne_ = nullptr;
     TfrmTlumaczZdanie* tlumaczZdanie_ = nullptr;
+    std::unique_ptr<TfrmSlownikZew> dictionary_;
 };
 
 } // namespace pramik2

@@ -30,16 +30,18 @@ class WaitingWorker : public TCustomTransThread {
     bool Edit() {
         return RunWordOperation([&] { ++Edits; });
     }
+    // Set: the worker shows its choice through this call and waits after it.
+    std::function<void()> Show;
 
   protected:
     void Execute() override {
-        SyncResult = Sync([] {});
+        if (!Show) SyncResult = Sync([] {});
         if (!SyncResult) {
             Outcome.store(0);
             return;
         }
         ResetFlags(true, true, true, true);
-        Outcome.store(WaitForFlags(Ready) ? 1 : 0);
+        Outcome.store((Show ? ShowAndWaitForFlags(Show, Ready) : WaitForFlags(Ready)) ? 1 : 0);
     }
 };
 
@@ -115,6 +117,41 @@ TEST(TransThread, WordOperationsApplyOnlyDuringAWait) {
     worker.WaitFor();
     EXPECT_FALSE(worker.Edit()); // after the wait
     EXPECT_EQ(worker.Edits, 2);
+}
+
+// The user may answer as soon as the choice is shown, before the worker has
+// gone to sleep: the operation and the flag set from the showing call count.
+TEST(TransThread, AChoiceAnsweredAsSoonAsItIsShownIsTaken) {
+    InlineMainThreadCalls calls;
+    WaitingWorker worker(calls);
+    bool accepted = false;
+    worker.Show = [&] {
+        accepted = worker.Edit();
+        worker.SetContinueFlag();
+    };
+    worker.Start();
+    worker.WaitFor();
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(worker.Edits, 1);
+    EXPECT_EQ(worker.Outcome.load(), 1);
+    EXPECT_FALSE(worker.Edit()); // after the wait
+}
+
+// A show that the main thread refuses ends the wait unopened: nothing is
+// accepted afterwards.
+TEST(TransThread, ARefusedShowAcceptsNothingAfterwards) {
+    QueuedMainThreadCalls calls;
+    calls.Cancel();
+    WaitingWorker worker(calls);
+    bool shown = false;
+    worker.Show = [&] { shown = true; };
+    worker.Start();
+    worker.WaitFor();
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(worker.IsTerminated());
+    EXPECT_EQ(worker.Outcome.load(), 0);
+    EXPECT_FALSE(worker.Waiting());
+    EXPECT_FALSE(worker.Edit());
 }
 
 // A main thread that has cancelled its calls (it is waiting for the worker to

@@ -233,5 +233,32 @@ TEST_F(TranslatorThread, AnErrorIsShownWithItsMessage) {
     }
 }
 
+// A position of the text follows the user's edits: moved by what changed in
+// front of it, put at the start of a change that removed its character, and
+// before or behind text inserted right at it as the caller says.
+TEST(PositionAfterChanges, FollowsTheEditsInOrder) {
+    struct Case {
+        const char* name;
+        int position;
+        std::vector<TZmianaTekstu> changes;
+        bool followsInsertion;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no change", 7, {}, false, 7},
+        {"insertion in front", 7, {{2, 0, 3}}, false, 10},
+        {"deletion in front", 7, {{2, 4, 0}}, false, 3},
+        {"change behind", 7, {{8, 2, 5}}, false, 7},
+        {"its character removed", 7, {{5, 4, 1}}, false, 5},
+        {"insertion at it, staying before", 7, {{7, 0, 2}}, false, 7},
+        {"insertion at it, moving behind", 7, {{7, 0, 2}}, true, 9},
+        {"deletion starting at it", 7, {{7, 3, 0}}, true, 7},
+        {"deletion ending at it", 7, {{4, 3, 0}}, false, 4},
+        {"two edits, each in the text of its time", 7, {{0, 0, 5}, {0, 2, 0}}, false, 10},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PositionAfterChanges(c.position, c.changes, c.followsInsertion), c.expected) << c.name;
+}
+
 } // namespace
 } // namespace pramik2
