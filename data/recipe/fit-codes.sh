@@ -5,7 +5,8 @@
 #
 #   bash data/recipe/fit-codes.sh [LEXICON_DIR]
 #
-# Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz from
+# Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz (and the pivot
+# and adverb supplements pivot-*.tsv, adverbs-*.tsv when present) from
 # LEXICON_DIR (default data/lexicon) and rewrites there:
 #   pl-codes.tsv, ru-codes.tsv               lemma, pos, code, score, matched, attested
 #   pl-codes-review.tsv, ru-codes-review.tsv the headwords to look at, with a note
@@ -20,7 +21,19 @@ build=${PRAMIK2_BUILD_DIR:-$root/build}
 tool=$build/tools/pramik2-tool/pramik2-tool
 [ -x "$tool" ] || "$root/scripts/build.sh"
 
+# The headwords of a glossary and of its supplements (same columns).
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+headwords() {
+  cat "$lexicon/$1"
+  for supplement in adverbs pivot; do
+    if [ -f "$lexicon/$supplement-$1" ]; then tail -n +2 "$lexicon/$supplement-$1"; fi
+  done
+}
+headwords pl-ru.tsv >"$work/pl.tsv"
+headwords ru-pl.tsv >"$work/ru.tsv"
+
 xz -dc "$lexicon/pl-forms.tsv.xz" |
-  "$tool" fit-codes --lang pl "$lexicon/pl-ru.tsv" - "$lexicon/pl-codes.tsv" "$lexicon/pl-codes-review.tsv"
+  "$tool" fit-codes --lang pl "$work/pl.tsv" - "$lexicon/pl-codes.tsv" "$lexicon/pl-codes-review.tsv"
 xz -dc "$lexicon/ru-forms.tsv.xz" |
-  "$tool" fit-codes --lang ru "$lexicon/ru-pl.tsv" - "$lexicon/ru-codes.tsv" "$lexicon/ru-codes-review.tsv"
+  "$tool" fit-codes --lang ru "$work/ru.tsv" - "$lexicon/ru-codes.tsv" "$lexicon/ru-codes-review.tsv"
