@@ -370,6 +370,12 @@ def checked_numerals(rows, plm, rum, stresser):
             if any(t.split(':')[0] == pl_class for t in tags):
                 pl_known = candidate
                 break
+        if kind == 'collective':
+            # PoliMorf keeps a collective among the forms of its cardinal (dwoje under dwa).
+            tags = [t for lemma in plm.lemmas_of.get(pl, ()) for form, ts in plm.rows[lemma] if form == pl
+                    for t in ts.split('+')]
+            if any(t.split(':')[0] == pl_class for t in tags):
+                pl_known = pl
         ru_known = None
         if ' ' not in ru:
             for lex in sorted(rum.of_word.get(ru, ())):

@@ -6,7 +6,8 @@
 #   bash data/recipe/fit-codes.sh [LEXICON_DIR]
 #
 # Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz (and the pivot
-# and adverb supplements pivot-*.tsv, adverbs-*.tsv when present) from
+# and adverb supplements pivot-*.tsv, adverbs-*.tsv and the core vocabulary
+# core-*.tsv when present) from
 # LEXICON_DIR (default data/lexicon) and rewrites there:
 #   pl-codes.tsv, ru-codes.tsv               lemma, pos, code, score, matched, attested
 #   pl-codes-review.tsv, ru-codes-review.tsv the headwords to look at, with a note
@@ -21,7 +22,8 @@ build=${PRAMIK2_BUILD_DIR:-$root/build}
 tool=$build/tools/pramik2-tool/pramik2-tool
 [ -x "$tool" ] || "$root/scripts/build.sh"
 
-# The headwords of a glossary and of its supplements (same columns).
+# The headwords of a glossary, of its supplements and of the core vocabulary
+# (whose first seven columns are those of the glossary).
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 headwords() {
@@ -29,6 +31,7 @@ headwords() {
   for supplement in adverbs pivot; do
     if [ -f "$lexicon/$supplement-$1" ]; then tail -n +2 "$lexicon/$supplement-$1"; fi
   done
+  if [ -f "$lexicon/core-$1" ]; then tail -n +2 "$lexicon/core-$1" | cut -f1-7; fi
 }
 headwords pl-ru.tsv >"$work/pl.tsv"
 headwords ru-pl.tsv >"$work/ru.tsv"
