@@ -21,8 +21,10 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import adverbs  # noqa: E402
 import freedict  # noqa: E402
 import numerals  # noqa: E402
+import pivot  # noqa: E402
 import stress  # noqa: E402
 
 FREEDICT_INDEX = '/usr/share/dictd/freedict-pol-rus.index'
@@ -44,6 +46,13 @@ REVERSE_MAX_WORDS = 3
 REVERSE_MAX_CANDIDATES = 8
 # Polish entries that are not words to be translated back to.
 REVERSE_SKIP_POS = {'proverb', 'suffix', 'prefix', 'symbol'}
+# Labels of a sense that is not the plain word of today's standard language:
+# old, rare, regional or coarse.  A Russian word is translated back to such a
+# sense only after the plain ones (магазин gives sklep before the regional skład).
+MARKED_LABELS = {'przestarzałe', 'dawniej', 'rzadki', 'staropolski', 'archaiczny', 'gwara', 'regionalizm',
+                 'regionalizm krakowski', 'słownictwo kresowe', 'Poznań', 'Górny Śląsk', 'Śląsk Cieszyński',
+                 'wulgarnie', 'obraźliwie', 'grubiański', 'pogardliwie', 'rubaszny', 'slangowo', 'żartobliwie',
+                 'ironicznie', 'poetycki', 'podniośle', 'infantylnie', 'neologizm'}
 
 _PL_WORD = re.compile(r'[A-Za-zĄĆĘŁŃÓŚŹŻąćęłńóśźżéüöäáíúèàâêôûçšžč]+')
 _RU_WORD = re.compile(r'[А-Яа-яЁё]+(?:-[А-Яа-яЁё]+)*')
@@ -147,6 +156,7 @@ class RussianMorphology:
                 entry[1].append((int(index), form, tag))
             self.of_word[word].add(lex)
         self.split_ordinals()
+        self.split_abbreviations()
 
     def split_ordinals(self):
         """Gives the ordinals their own lexeme.
@@ -172,6 +182,29 @@ class RussianMorphology:
                     if word not in cardinal_forms:
                         lexes.discard(lex)
 
+    def split_abbreviations(self):
+        """Gives a word its own lexeme where the dictionary leads it by its abbreviation.
+
+        OpenCorpora may keep an abbreviation and its full word in one lexeme,
+        the abbreviation first (мес, then месяц, месяца ...): the lemma would
+        be the abbreviation and the word would have no paradigm of its own.
+        """
+        for lex in sorted(self.lexemes):
+            lemma, forms = self.lexemes[lex]
+            full = [f for f in forms if 'Abbr' not in f[2].split(' ')[0].split(',')]
+            if not full or len(full) == len(forms) or 'Abbr' not in forms[0][2].split(' ')[0].split(','):
+                continue
+            key = lex + ':full'
+            self.lexemes[lex] = (lemma, [f for f in forms if f not in full])
+            self.lexemes[key] = (full[0][1], [(i, f, t) for i, (_, f, t) in enumerate(full)])
+            full_keys = {stress.key(f) for _, f, _ in full}
+            abbr_keys = {stress.key(f) for _, f, _ in self.lexemes[lex][1]}
+            for word, lexes in self.of_word.items():
+                if lex in lexes and stress.key(word) in full_keys:
+                    lexes.add(key)
+                    if stress.key(word) not in abbr_keys:
+                        lexes.discard(lex)
+
     def word_tags(self, word):
         """Tags of word itself in each lexeme it may belong to."""
         k = stress.key(word)
@@ -180,6 +213,16 @@ class RussianMorphology:
             for _, form, tag in self.lexemes[lex][1]:
                 if stress.key(form) == k and tag not in out:
                     out.append(tag)
+        return out
+
+    def lemma_readings(self, word):
+        """(lemma, tag of its first form) of each lexeme whose lemma is word."""
+        k = stress.key(word)
+        out = []
+        for lex in sorted(self.of_word.get(word, ())):
+            lemma, forms = self.lexemes[lex]
+            if stress.key(lemma) == k and (lemma, forms[0][2]) not in out:
+                out.append((lemma, forms[0][2]))
         return out
 
 
@@ -303,7 +346,8 @@ def core_words(folder):
     return pl, ru
 
 
-NUMERAL_POS = {'cardinal': ('cardinalNumeral', 'num', 'NUMR'), 'ordinal': ('adj', 'adj', 'ADJF')}
+NUMERAL_POS = {'cardinal': ('cardinalNumeral', 'num', 'NUMR'), 'ordinal': ('adj', 'adj', 'ADJF'),
+               'collective': ('collective', 'num', 'NUMR')}
 
 
 def checked_numerals(rows, plm, rum, stresser):
@@ -321,11 +365,17 @@ def checked_numerals(rows, plm, rum, stresser):
     for value, kind, pl, ru in rows:
         pos, pl_class, ru_class = NUMERAL_POS[kind]
         pl_known = None
-        for candidate in (pl, cardinal_of[value] + 'y'):
+        for candidate in (pl, cardinal_of[value] + 'y') if kind == 'ordinal' else (pl,):
             tags = [t for _, ts in plm.rows.get(candidate, ()) for t in ts.split('+')]
             if any(t.split(':')[0] == pl_class for t in tags):
                 pl_known = candidate
                 break
+        if kind == 'collective':
+            # PoliMorf keeps a collective among the forms of its cardinal (dwoje under dwa).
+            tags = [t for lemma in plm.lemmas_of.get(pl, ()) for form, ts in plm.rows[lemma] if form == pl
+                    for t in ts.split('+')]
+            if any(t.split(':')[0] == pl_class for t in tags):
+                pl_known = pl
         ru_known = None
         if ' ' not in ru:
             for lex in sorted(rum.of_word.get(ru, ())):
@@ -343,6 +393,84 @@ def checked_numerals(rows, plm, rum, stresser):
         ru_rows.append([ru_text, pos, ru_gram, 1, pl_known, plm.grammar(pl_known, pos), ''])
     log(f'numerals: {len(pl_rows)} kept; not one known word in both languages: ' + ', '.join(dropped))
     return sorted(pl_rows), sorted(ru_rows)
+
+
+def core_headwords(folder, name, column):
+    """The headwords of a hand-curated core file."""
+    path = os.path.join(folder, name)
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding='utf-8') as f:
+        header = f.readline().rstrip('\n').split('\t')
+        i = header.index(column)
+        return {fields[i].replace(stress.ACUTE, '') for fields in (l.rstrip('\n').split('\t') for l in f)
+                if len(fields) > i and fields[i]}
+
+
+def pivot_rows(pairs, plm, stresser, gloss_freq, direct_ru):
+    """Rows of the pivot supplements: pivot-pl-ru.tsv by Polish headword, and
+    pivot-ru-pl.tsv for the Russian words without a row of their own in
+    ru-pl.tsv or the core file (direct_ru: their stress-free keys)."""
+    pl_rows, by_ru = [], collections.defaultdict(list)
+    hom = collections.Counter()
+    for (p, pos), good in sorted(pairs.items()):
+        hom[p] += 1
+        gram = plm.grammar(p, pos)
+        pl_rows.append([p, hom[p], pos, gram, 1, '', '; '.join(stresser.phrase(r)[0] for r, _, _ in good)])
+        for place, (r, pair, ru_gram) in enumerate(good):
+            if stress.key(r) not in direct_ru:
+                rank = (place, not pair.same_sense, -len(pair.paths), -gloss_freq[p], p)
+                by_ru[(r, pos)].append((rank, p, ru_gram, gram))
+    ru_rows = []
+    for (r, pos), cands in sorted(by_ru.items()):
+        cands.sort()
+        for n, (_, p, ru_gram, gram) in enumerate(cands[:pivot.MAX_EQUIVALENTS], 1):
+            ru_rows.append([stresser.phrase(r)[0], pos, ru_gram, n, p, gram, ''])
+    return pl_rows, ru_rows
+
+
+def adverb_rows(pl_rows, ru_rows, pl_adverb_of, ru_adverb_of, direct_pl, direct_ru, stresser):
+    """Rows of the adverbs whose adjectives have entries and which have none themselves.
+
+    A Polish adverb translates as the adverbs of its adjective's Russian
+    equivalents, in sense order; a Russian adverb as the adverbs of its
+    adjective's Polish equivalents, in rank order; at most three each.
+    """
+    pl_out = []
+    ru_equivalents = collections.defaultdict(list)
+    for pl, _, pos, _, _, _, ru in pl_rows:
+        if pos == 'adj' and pl in pl_adverb_of:
+            ru_equivalents[pl].extend(q.replace(stress.ACUTE, '') for q in ru.split('; ') if q)
+    for adj, qs in sorted(ru_equivalents.items()):
+        adverb = pl_adverb_of[adj]
+        if adverb in direct_pl:
+            continue
+        found = []
+        for q in qs:
+            a = ru_adverb_of.get(q)
+            if a and a not in found:
+                found.append(a)
+        if found:
+            pl_out.append([adverb, 1, 'adv', '', 1, '', '; '.join(stresser.phrase(a)[0] for a in found[:3])])
+    pl_equivalents = collections.defaultdict(list)
+    for ru, pos, _, _, pl, _, _ in ru_rows:
+        plain = ru.replace(stress.ACUTE, '')
+        if pos == 'adj' and plain in ru_adverb_of:
+            pl_equivalents[plain].append(pl)
+    ru_out = {}
+    for adj, pls in sorted(pl_equivalents.items()):
+        adverb = ru_adverb_of[adj]
+        if stress.key(adverb) in direct_ru or adverb in ru_out:
+            continue
+        found = []
+        for p in pls:
+            a = pl_adverb_of.get(p)
+            if a and a not in found:
+                found.append(a)
+        if found:
+            ru_out[adverb] = [[stresser.phrase(adverb)[0], 'adv', 'ADVB', n, a, '', '']
+                              for n, a in enumerate(found[:3], 1)]
+    return sorted(pl_out), [row for a in sorted(ru_out) for row in ru_out[a]]
 
 
 def main():
@@ -380,8 +508,34 @@ def main():
     # ---- the hand-curated core vocabulary (an input, kept in OUT): its words need forms too
     core_pl, core_ru = core_words(out)
 
+    # ---- pairs triangulated through the pivot languages, for headwords the glossaries lack
+    log('reading the pivot dictionaries')
+    direct_pl = {e.headword for e in entries} | core_headwords(out, 'core-pl-ru.tsv', 'pl')
+    cands = {k: v for k, v in pivot.candidates().items() if k[0] not in direct_pl}
+    pivot_rum = RussianMorphology(os.path.join(work, 'npm'), {r for rs in cands.values() for r in rs})
+    pivot_pairs, pivot_dropped = pivot.checked_pairs(cands, plm, pivot_rum.lemma_readings)
+    log(f'pivot: {len(cands)} Polish candidates, {len(pivot_pairs)} kept; dropped: ' +
+        ', '.join(f'{k} {v}' for k, v in sorted(pivot_dropped.items())))
+
+    # ---- adverbs of adjectives: the pairs of each language, the Russian ones attested by az
+    pl_adverb_of = adverbs.polish_pairs(plm)
+    ru_adjectives = {q for e in entries if e.pos == 'adj' for s in e.senses for q in
+                     (x.replace(stress.ACUTE, '') for x in s.equivalents) if _RU_WORD.fullmatch(q)}
+    adverb_rum = RussianMorphology(os.path.join(work, 'npm'), {c for a in ru_adjectives for c in
+                                                               adverbs.russian_adverb_candidates(a)})
+    ru_adverb_of = {}
+    for a in sorted(ru_adjectives):
+        for c in adverbs.russian_adverb_candidates(a):
+            found = [l for l, t in adverb_rum.lemma_readings(c) if t.split(',')[0].split(' ')[0] == 'ADVB']
+            if found:
+                ru_adverb_of[a] = found[0]
+                break
+    log(f'adverbs of adjectives: {len(pl_adverb_of)} Polish, {len(ru_adverb_of)} Russian')
+
     # ---- which Russian words need morphology
     ru_words = set(ru_freq_lemmas) | core_ru
+    ru_words.update(ru_adverb_of.values())
+    ru_words.update(r for good in pivot_pairs.values() for r, _, _ in good)
     for _, _, _, ru in numeral_rows:
         ru_words.update(_RU_WORD.findall(ru))
     for e in entries:
@@ -462,7 +616,9 @@ def main():
                     readings = rum.word_tags(plain)
                     fits = RU_POS_FITS.get(e.pos)
                     if fits and readings:
-                        good = [t for t in readings if t.split(' ')[0].split(',')[0] in fits]
+                        # A pronoun's form is never a noun (эта is этот, not a noun).
+                        good = [t for t in readings if t.split(' ')[0].split(',')[0] in fits and
+                                not (e.pos == 'n' and 'Apro' in t.split(' ')[0].split(','))]
                         if not good:
                             dropped['part of speech'] += 1
                             continue
@@ -470,7 +626,10 @@ def main():
                     if readings:
                         ru_gram = ' | '.join(sorted(set(lemma_grammar(t) for t in readings)))
                 k = (stress.key(plain), e.pos, e.headword)
-                rank = (place, -gloss_freq[lemma or e.headword], s.number)
+                # The first label is the sense's own; later ones may come from a
+                # figurative use listed under it (baran: zoologia, ..., pogardliwie).
+                marked = bool(s.labels) and s.labels[0] in MARKED_LABELS
+                rank = (marked, place, -gloss_freq[lemma or e.headword], s.number)
                 old = pairs.get(k)
                 if old is None or rank < old[0]:
                     pairs[k] = (rank, plain, ru_gram, pl_gram, list(s.labels))
@@ -494,7 +653,23 @@ def main():
     write_tsv(os.path.join(out, 'numerals-ru-pl.tsv'), ['ru', 'pos', 'ru_gram', 'rank', 'pl', 'pl_gram', 'labels'],
               num_ru)
 
+    # ---- adverbs-pl-ru.tsv and adverbs-ru-pl.tsv
+    direct_ru = {stress.key(r[0]) for r in ru_rows} | {stress.key(w) for w in
+                                                        core_headwords(out, 'core-ru-pl.tsv', 'ru')}
+    adv_pl, adv_ru = adverb_rows(pl_rows, ru_rows, pl_adverb_of, ru_adverb_of, direct_pl, direct_ru, stresser)
+    write_tsv(os.path.join(out, 'adverbs-pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], adv_pl)
+    write_tsv(os.path.join(out, 'adverbs-ru-pl.tsv'), ['ru', 'pos', 'ru_gram', 'rank', 'pl', 'pl_gram', 'labels'],
+              adv_ru)
+
+    # ---- pivot-pl-ru.tsv and pivot-ru-pl.tsv
+    pv_pl, pv_ru = pivot_rows(pivot_pairs, plm, stresser, gloss_freq, direct_ru)
+    write_tsv(os.path.join(out, 'pivot-pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], pv_pl)
+    write_tsv(os.path.join(out, 'pivot-ru-pl.tsv'), ['ru', 'pos', 'ru_gram', 'rank', 'pl', 'pl_gram', 'labels'],
+              pv_ru)
+
     # ---- pl-forms.tsv.xz
+    pl_lemmas.update(r[0] for r in pv_pl)
+    pl_lemmas.update(r[0] for r in adv_pl)
     pl_lemmas.update(l for l, _ in gloss_freq.most_common(PL_COMMON))
     pl_lemmas.update(l for l in pl_freq if l in plm.rows)
     pl_lemmas.update(r[0] for r in num_pl)

@@ -5,7 +5,9 @@
 #
 #   bash data/recipe/fit-codes.sh [LEXICON_DIR]
 #
-# Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz from
+# Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz (and the pivot
+# and adverb supplements pivot-*.tsv, adverbs-*.tsv and the core vocabulary
+# core-*.tsv when present) from
 # LEXICON_DIR (default data/lexicon) and rewrites there:
 #   pl-codes.tsv, ru-codes.tsv               lemma, pos, code, score, matched, attested
 #   pl-codes-review.tsv, ru-codes-review.tsv the headwords to look at, with a note
@@ -20,7 +22,21 @@ build=${PRAMIK2_BUILD_DIR:-$root/build}
 tool=$build/tools/pramik2-tool/pramik2-tool
 [ -x "$tool" ] || "$root/scripts/build.sh"
 
+# The headwords of a glossary, of its supplements and of the core vocabulary
+# (whose first seven columns are those of the glossary).
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+headwords() {
+  cat "$lexicon/$1"
+  for supplement in adverbs pivot; do
+    if [ -f "$lexicon/$supplement-$1" ]; then tail -n +2 "$lexicon/$supplement-$1"; fi
+  done
+  if [ -f "$lexicon/core-$1" ]; then tail -n +2 "$lexicon/core-$1" | cut -f1-7; fi
+}
+headwords pl-ru.tsv >"$work/pl.tsv"
+headwords ru-pl.tsv >"$work/ru.tsv"
+
 xz -dc "$lexicon/pl-forms.tsv.xz" |
-  "$tool" fit-codes --lang pl "$lexicon/pl-ru.tsv" - "$lexicon/pl-codes.tsv" "$lexicon/pl-codes-review.tsv"
+  "$tool" fit-codes --lang pl "$work/pl.tsv" - "$lexicon/pl-codes.tsv" "$lexicon/pl-codes-review.tsv"
 xz -dc "$lexicon/ru-forms.tsv.xz" |
-  "$tool" fit-codes --lang ru "$lexicon/ru-pl.tsv" - "$lexicon/ru-codes.tsv" "$lexicon/ru-codes-review.tsv"
+  "$tool" fit-codes --lang ru "$work/ru.tsv" - "$lexicon/ru-codes.tsv" "$lexicon/ru-codes-review.tsv"

@@ -19,6 +19,7 @@ domain labels in parentheses; a bare " N." line separates two glosses of one
 sense.
 """
 
+import gzip
 import re
 import unicodedata
 
@@ -31,6 +32,8 @@ _GLOSS_SEPARATOR = re.compile(r'^\s+\d+\.\s*$')
 _LEADING_LABELS = re.compile(r'^\s*((?:\([^()]*\)\s*)+)')
 _LABEL = re.compile(r'\(([^()]*)\)')
 _CYRILLIC = re.compile(r'[\u0400-\u04FF]')
+# Any letter: the equivalents of a dictionary into a Latin or Greek script.
+ANY_LETTER = re.compile(r'[^\W\d_]')
 
 # Parenthesised words at the start of a gloss that say nothing about the domain.
 _NOT_LABELS = {'zobacz', 'także', 'też', 'np.', 'lub'}
@@ -107,17 +110,18 @@ def _labels_of(line):
     return labels
 
 
-def parse_entry(text):
+def parse_entry(text, target=_CYRILLIC):
+    """Parses one entry; target matches a letter of the equivalents' script."""
     lines = [l for l in text.split('\n') if l.strip()]
     if not lines:
         return None
     headword, pos = _parse_header(lines[0])
     entry = Entry(headword, pos)
-    numbered = len(lines) > 1 and _SENSE_START.match(lines[1]) and _CYRILLIC.search(lines[1])
+    numbered = len(lines) > 1 and _SENSE_START.match(lines[1]) and target.search(lines[1])
     sense = None
     for i, line in enumerate(lines[1:]):
         m = _SENSE_START.match(line) if numbered else None
-        if m and _CYRILLIC.search(m.group(2)):
+        if m and target.search(m.group(2)):
             sense = Sense(int(m.group(1)))
             entry.senses.append(sense)
             sense.equivalents = split_equivalents(_TRAILING_NUMBER.sub('', m.group(2)))
@@ -137,9 +141,10 @@ def parse_entry(text):
     return entry
 
 
-def read_dictd(index_path, dict_path):
-    """Yields the entries of a dictd dictionary (index + uncompressed data)."""
-    with open(dict_path, 'rb') as f:
+def read_dictd(index_path, dict_path, target=_CYRILLIC):
+    """Yields the entries of a dictd dictionary (index + data, plain or dictzip)."""
+    opener = gzip.open if dict_path.endswith('.dz') else open
+    with opener(dict_path, 'rb') as f:
         data = f.read()
     seen = set()
     with open(index_path, encoding='utf-8') as f:
@@ -154,6 +159,6 @@ def read_dictd(index_path, dict_path):
             off, length = _decode_b64(parts[1]), _decode_b64(parts[2])
             if off + length > len(data):
                 continue
-            entry = parse_entry(data[off:off + length].decode('utf-8', errors='replace'))
+            entry = parse_entry(data[off:off + length].decode('utf-8', errors='replace'), target)
             if entry is not None and entry.headword and not entry.headword.startswith('00-database'):
                 yield entry

@@ -101,14 +101,22 @@ class Speller:
         return _TOKEN.sub(substitute, body).strip()
 
 
+# The collective numerals, which CLDR does not spell: a short closed list,
+# checked against the morphologies like the spelled ones.
+COLLECTIVES = [(2, 'dwoje', 'двое'), (3, 'troje', 'трое'), (4, 'czworo', 'четверо'),
+               (5, 'pięcioro', 'пятеро'), (6, 'sześcioro', 'шестеро'), (7, 'siedmioro', 'семеро'),
+               (8, 'ośmioro', 'восьмеро'), (9, 'dziewięcioro', 'девятеро'), (10, 'dziesięcioro', 'десятеро')]
+
+
 def numerals(rbnf_dir):
-    """Rows (value, kind, Polish, Russian) for every value and kind."""
+    """Rows (value, kind, Polish, Russian) for every value and kind, the collectives last."""
     pl = Speller('pl', os.path.join(rbnf_dir, 'pl-SpelloutRules.txt'))
     ru = Speller('ru', os.path.join(rbnf_dir, 'ru-SpelloutRules.txt'))
     rows = []
     for value in VALUES:
         for kind, ruleset in RULESETS.items():
             rows.append((value, kind, pl.spell(ruleset, value), ru.spell(ruleset, value)))
+    rows += [(value, 'collective', p, r) for value, p, r in COLLECTIVES]
     return rows
 
 

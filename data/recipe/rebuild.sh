@@ -22,6 +22,10 @@ FREQ_VERSION=3.0.14
 RBNF_VERSION=48.2.0
 
 data_packages=(dict-freedict-pol-rus libmorfologik-stemming-java mueller7accent-dict espeak-ng iso-codes)
+# The WikDict dictionaries of the pivot languages (see pivot.py).
+for x in deu fra ita nld swe ell; do
+    data_packages+=("dict-freedict-pol-$x" "dict-freedict-$x-pol" "dict-freedict-$x-rus")
+done
 declare -A tool_package=([python3]=python3 [node]=nodejs [npm]=npm [javac]=default-jdk-headless
                          [java]=default-jdk-headless [xz]=xz-utils [zcat]=gzip)
 

@@ -11,10 +11,12 @@ import unittest
 
 sys.dont_write_bytecode = True
 
+import adverbs  # noqa: E402
 import build_lexicon  # noqa: E402
 import coverage  # noqa: E402
 import freedict  # noqa: E402
 import numerals  # noqa: E402
+import pivot  # noqa: E402
 import stress  # noqa: E402
 
 A = stress.ACUTE
@@ -135,6 +137,108 @@ class Ordinals(unittest.TestCase):
                                         (1, 'сорокового', 'ADJF,Anum masc,sing,gent')]))
         self.assertEqual(rum.of_word['сороковой'], {'7:сорок:ordinal'})
         self.assertEqual(rum.of_word['сорок'], {'7:сорок'})
+
+
+    def test_a_word_led_by_its_abbreviation_becomes_a_lexeme(self):
+        rum = build_lexicon.RussianMorphology.__new__(build_lexicon.RussianMorphology)
+        abbr = 'NOUN,inan,masc,Fixd,Abbr '
+        rum.lexemes = {'5:мес': ('мес', [(0, 'мес', abbr + 'sing,nomn'), (1, 'мес', abbr + 'sing,gent'),
+                                         (2, 'месяц', 'NOUN,inan,masc sing,nomn'),
+                                         (3, 'месяца', 'NOUN,inan,masc sing,gent')])}
+        rum.of_word = {'месяц': {'5:мес'}, 'мес': {'5:мес'}}
+        rum.split_abbreviations()
+        self.assertEqual(rum.lexemes['5:мес'][1], [(0, 'мес', abbr + 'sing,nomn'), (1, 'мес', abbr + 'sing,gent')])
+        self.assertEqual(rum.lexemes['5:мес:full'],
+                         ('месяц', [(0, 'месяц', 'NOUN,inan,masc sing,nomn'),
+                                    (1, 'месяца', 'NOUN,inan,masc sing,gent')]))
+        self.assertEqual(rum.of_word, {'месяц': {'5:мес:full'}, 'мес': {'5:мес'}})
+
+
+class Pivots(unittest.TestCase):
+    # Tiny WikDict dictionaries of two pivot languages, as read from dictd.
+    DICTS = {
+        'deu-rus': 'Haus <n, neut>\n1. дом\nGebäude zum Wohnen\n2. род\nFamilie\n'
+                   'Zimmer <n>\nкомната\nRaum\n',
+        'deu-pol': 'Haus <n, neut>\n1. dom\nGebäude zum Wohnen\n2. ród\nFamilie\n'
+                   'Zimmer <n>\npokój\nWohnraum\n',
+        'pol-deu': 'pokój <n>\nZimmer\nizba\n',
+        'fra-rus': 'chambre <n>\nкомната\npièce\n',
+        'fra-pol': 'chambre <n>\npokój\nlieu\n',
+        'pol-fra': '',
+    }
+
+    def reader(self, name, target):
+        text = self.DICTS[name]
+        entries = [l for l in text.split('\n') if l.endswith('>')]
+        chunks, cur = [], []
+        for line in text.split('\n'):
+            if line in entries and cur:
+                chunks.append('\n'.join(cur))
+                cur = []
+            cur.append(line)
+        if cur and cur[0]:
+            chunks.append('\n'.join(cur))
+        return [freedict.parse_entry(c, target) for c in chunks]
+
+    def test_same_sense_or_enough_paths(self):
+        c = pivot.candidates(('deu', 'fra'), self.reader)
+        # Haus: dom and дом share the gloss of one sense, ród and род another;
+        # dom and род, one path under different senses, are no pair.
+        self.assertEqual(sorted(c[('dom', 'n')]), ['дом'])
+        self.assertTrue(c[('dom', 'n')]['дом'].same_sense)
+        self.assertEqual(sorted(c[('ród', 'n')]), ['род'])
+        # Zimmer and chambre: different glosses, two paths, fewer than three.
+        self.assertNotIn(('pokój', 'n'), c)
+
+    def test_part_of_speech_aspect_and_reflexives(self):
+        plm = build_lexicon.PolishMorphology.__new__(build_lexicon.PolishMorphology)
+        plm.rows = {'czytać': [('czytać', 'verb:inf:imperf')], 'dom': [('dom', 'subst:sg:nom.acc:m3')],
+                    'szybki': [('szybki', 'adj:sg:nom.voc:m1.m2.m3:pos')]}
+        readings = {'читать': [('читать', 'INFN,impf,tran')], 'прочитать': [('прочитать', 'INFN,perf,tran')],
+                    'читаться': [('читаться', 'INFN,impf,intr')], 'дом': [('дом', 'NOUN,inan,masc sing,nomn')],
+                    'быстро': [('быстро', 'ADVB')], 'быстрый': [('быстрый', 'ADJF,Qual masc,sing,nomn')]}
+        pair = pivot.Pair()
+        pair.same_sense = True
+        cands = {('czytać', 'v'): {'читать': pair, 'прочитать': pair, 'читаться': pair},
+                 ('dom', 'n'): {'дом': pair}, ('szybki', 'adj'): {'быстро': pair, 'быстрый': pair},
+                 ('nieznany', 'n'): {'дом': pair}}
+        kept, dropped = pivot.checked_pairs(cands, plm, lambda w: readings.get(w, []))
+        self.assertEqual({k: [r for r, _, _ in v] for k, v in kept.items()},
+                         {('czytać', 'v'): ['читать'], ('dom', 'n'): ['дом'], ('szybki', 'adj'): ['быстрый']})
+        self.assertEqual(dropped, {'aspect': 1, 'reflexive': 1, 'Russian word or class': 1,
+                                   'Polish word or class': 1})
+
+
+class Adverbs(unittest.TestCase):
+    def test_polish_adverbs_find_their_attested_adjectives(self):
+        plm = build_lexicon.PolishMorphology.__new__(build_lexicon.PolishMorphology)
+        adj = 'adj:sg:nom.voc:m1.m2.m3:pos'
+        plm.rows = {'dobrze': [('dobrze', 'adv:pos')], 'dobry': [('dobry', adj)],
+                    'szybko': [('szybko', 'adv:pos')], 'szybki': [('szybki', adj)],
+                    'tanio': [('tanio', 'adv:pos')], 'tani': [('tani', adj)],
+                    'ładnie': [('ładnie', 'adv:pos')], 'ładny': [('ładny', adj)],
+                    'prawie': [('prawie', 'qub')], 'prawy': [('prawy', adj)],
+                    'bardzo': [('bardzo', 'adv')], 'lepiej': [('lepiej', 'adv:com')]}
+        self.assertEqual(adverbs.polish_pairs(plm),
+                         {'dobry': 'dobrze', 'szybki': 'szybko', 'tani': 'tanio', 'ładny': 'ładnie'})
+
+    def test_rows_in_both_directions_only_for_missing_adverbs(self):
+        pl_rows = [['jasny', 1, 'adj', '', 1, '', 'я́сный; све́тлый'], ['łatwy', 1, 'adj', '', 1, '', 'лёгкий'],
+                   ['łatwo', 1, 'adv', '', 1, '', 'легко́']]
+        ru_rows = [['я́сный', 'adj', 'ADJF', 1, 'jasny', '', ''], ['лёгкий', 'adj', 'ADJF', 1, 'łatwy', '', ''],
+                   ['лёгкий', 'adj', 'ADJF', 2, 'lekki', '', '']]
+        pl_adverb_of = {'jasny': 'jasno', 'łatwy': 'łatwo', 'lekki': 'lekko'}
+        ru_adverb_of = {'ясный': 'ясно', 'светлый': 'светло', 'лёгкий': 'легко'}
+
+        class Plain:
+            def phrase(self, text):
+                return (text, '')
+
+        pl, ru = build_lexicon.adverb_rows(pl_rows, ru_rows, pl_adverb_of, ru_adverb_of, {'łatwo'}, {'ясно'},
+                                           Plain())
+        self.assertEqual(pl, [['jasno', 1, 'adv', '', 1, '', 'ясно; светло']])
+        self.assertEqual(ru, [['легко', 'adv', 'ADVB', 1, 'łatwo', '', ''],
+                              ['легко', 'adv', 'ADVB', 2, 'lekko', '', '']])
 
 
 class NumberSpelling(unittest.TestCase):

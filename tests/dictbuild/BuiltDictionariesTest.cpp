@@ -4,6 +4,7 @@
 // headword, and binary search finds every line. Skipped when the lexicon
 // sources were not there to build from.
 #include "dictionary/untLinieSlownika.h"
+#include "dictionary/untSlownikTekst.h"
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikSlowo.h"
 #include "dictionary/untZnajdzOpcje.h"
@@ -101,9 +102,8 @@ TEST_F(BuiltDictionaries, EveryIndexLemmaIsAHeadword) {
             ASSERT_NE(sep, std::string::npos) << line;
             ASSERT_GT(line.size(), sep + 2) << line;
             std::string lemma = line.substr(sep + 2);
-            if (PriorityMarker(70) == static_cast<unsigned char>(lemma.back()) ||
-                PriorityMarker(30) == static_cast<unsigned char>(lemma.back()))
-                lemma.pop_back();
+            // Any priority but the default one leaves its marker after the lemma.
+            if (IsPriorityMarker(static_cast<unsigned char>(lemma.back()))) lemma.pop_back();
             if (lemma == last) continue;
             last = lemma;
             TZnajdzOpcje r;

@@ -460,21 +460,42 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
                                     "siedemset\t1\tcardinalNumeral\t\t1\t\tсемьсо́т\n");
     WriteFile("numerals-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
                                     "семьсо́т\tcardinalNumeral\tNUMR\t1\tsiedemset\t\t\n");
+    // The adverbs of adjectives come before the pivot pairs, which only fill
+    // what every other source lacks.
+    WriteFile("adverbs-pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                                   "łatwo\t1\tadv\t\t1\t\tлегко́\n");
+    WriteFile("pivot-pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                                 "pięć\t1\tcardinalNumeral\t\t1\t\tпятак\n"
+                                 "siedemset\t1\tcardinalNumeral\t\t1\t\tсемь\n"
+                                 "wynająć\t1\tv\tperf\t1\t\tсня́ть; арендова́ть\n"
+                                 "łatwo\t1\tadv\t\t1\t\tпро́сто\n");
+    WriteFile("pivot-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                                 "семьсо́т\tcardinalNumeral\tNUMR\t1\tsiedem\t\t\n"
+                                 "арендова́ть\tv\tINFN,impf,tran\t1\twynająć\tperf\t\n");
     BuildReport report;
     std::string error;
     const std::string out = (dir_ / "out").string();
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    EXPECT_EQ(report.entries[0], 3);
-    EXPECT_EQ(report.entries[1], 1);
+    EXPECT_EQ(report.entries[0], 5);
+    EXPECT_EQ(report.entries[1], 2);
     TLinieSlownika lines;
     ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
     auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
     main->BindLines(&lines);
+    const std::vector<std::pair<std::string, std::string>> only = {
+        {"pięć", "пять"}, {"siedemset", "семьсо́т"}, {"łatwo", "легко́"}};
+    for (const auto& [headword, sense] : only) {
+        TZnajdzOpcje r;
+        FillSearchOptions(Engine(headword, 0), true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << headword;
+        ASSERT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.Count(), 1) << headword;
+        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0)->Text(), Engine(sense, 6))
+            << headword;
+    }
     TZnajdzOpcje r;
-    FillSearchOptions("pięć"_cp, true, false, true, 0, false, false, false, r);
+    FillSearchOptions(Engine("wynająć", 0), true, false, true, 0, false, false, false, r);
     ASSERT_TRUE(main->Find(r));
-    ASSERT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.Count(), 1);
-    EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0)->Text(), Engine("пять", 6));
+    EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.Count(), 2);
 
     TLinieSlownika indexLines;
     ASSERT_TRUE(indexLines.LoadFromFile(out + "/" + kPolIndex));

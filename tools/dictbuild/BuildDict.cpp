@@ -200,19 +200,21 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         return false;
     }
 
-    // Supplements: headwords the glossaries lack.
-    if (exists(lex / "numerals-ru-pl.tsv") &&
-        !ReadRussianGlossary((lex / "numerals-ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped,
-                             true)) {
-        error = "cannot read " + (lex / "numerals-ru-pl.tsv").string();
-        return false;
-    }
-    if (exists(lex / "numerals-pl-ru.tsv") &&
-        !ReadPolishGlossary((lex / "numerals-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian, skipped,
-                            true)) {
-        error = "cannot read " + (lex / "numerals-pl-ru.tsv").string();
-        return false;
-    }
+    // Supplements: headwords the glossaries lack, the numerals and the adverbs of
+    // adjectives first, then the pairs found through pivot languages, which are
+    // less certain.
+    for (const char* name : {"numerals-ru-pl.tsv", "adverbs-ru-pl.tsv", "pivot-ru-pl.tsv"})
+        if (exists(lex / name) &&
+            !ReadRussianGlossary((lex / name).string(), russian, ruCodes, plCodes, skipped, true)) {
+            error = "cannot read " + (lex / name).string();
+            return false;
+        }
+    for (const char* name : {"numerals-pl-ru.tsv", "adverbs-pl-ru.tsv", "pivot-pl-ru.tsv"})
+        if (exists(lex / name) &&
+            !ReadPolishGlossary((lex / name).string(), polish, plCodes, ruCodes, russian, skipped, true)) {
+            error = "cannot read " + (lex / name).string();
+            return false;
+        }
 
     report.repeatedEquivalents[0] = DropRepeatedEquivalents(polish, 6);
     report.repeatedEquivalents[1] = DropRepeatedEquivalents(russian, 0);
