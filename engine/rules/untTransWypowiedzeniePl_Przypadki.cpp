@@ -116,6 +116,9 @@ void TWypowiedzeniePl::MoveAdjectiveBeforeNoun() {
         TCustomWypGrupa* g = Word(i).Group();
         if (!ClassIs(c, kClassNoun) || !InGroup(i) || Word(c).Group() != g) continue;
         if (HasFlag(c, wf::AsWritten) || HasFlag(i, wf::AsWritten)) continue;
+        // An adjective made from a noun comes out as that noun in the
+        // genitive («ogrodu zamkowego» → «сада замка»), which follows its head.
+        if (HasFlag(i, wf::AdjectiveFromNoun)) continue;
         const bool adjective = ClassIs(i, kClassAdjective);
         if (!adjective && !ClassIs(i, kClassDeterminer)) continue;
         if (WordIn(b, "<,><i><albo><lub>", false, false)) {

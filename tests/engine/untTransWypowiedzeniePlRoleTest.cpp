@@ -6,6 +6,7 @@
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "EngineTestSupport.h"
+#include "dictionary/DictIndexTestSupport.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
 #include "morphology/PolishTestText.h"
@@ -22,11 +23,22 @@ namespace {
 class RoleTest : public ::testing::Test {
   protected:
     // Mode 1: Russian into Polish; mode 2: Polish into Russian.
+    // The keys the function-word rules give their words are entries of the
+    // main dictionary; a key the dictionary lacks leaves the word as it was.
     void Start(int mode) {
         test::StartEngine(mode);
         u.WordList.SetContext(&test::Ctx());
+        CreateLineCodec();
+        ConfigureDictionaryCharSets();
+        TTransSlownikGlowny& main = *test::Ctx().MainDictionary();
+        test::FillLines(keys_,
+                        {"nie1 _##1 не", "nie2 _##1 не", "nie3 _##90 них", "nie4 _##1 не", "nie5 _##1 не",
+                         "nie6 _##1 нет", "tak1 _##1 да", "tak2 _##1 так", "wolno21 _##1 можно"},
+                        main);
+        main.BindLines(&keys_);
     }
     void SetUp() override { Start(2); }
+    void TearDown() override { FreeLineCodec(); }
 
     int Add(std::string_view utf8, int category, unsigned char wordClass = kClassNone) {
         u.Words().AddToken(Cp(utf8), "", TCechySlowa{}, 0, 0, false, u"", " ");
@@ -54,6 +66,7 @@ class RoleTest : public ::testing::Test {
     }
 
     TWypowiedzeniePl u;
+    TLinieSlownika keys_;
 };
 
 TEST_F(RoleTest, AnAdjectiveBeforeANounThatDoesNotAgreeEnds) {
