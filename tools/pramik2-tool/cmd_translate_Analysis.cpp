@@ -50,7 +50,10 @@ void WriteWord(std::ostream& out, TCustomWypSlowa& list, int i, int source, cons
     out << ", flags " << (named.empty() ? "" : named + " ") << "[" << Numbers(w.Flags) << "]";
     if (w.NotFound) out << ", not found";
     out << ", translations " << w.TranslationCount() << ", chosen " << w.ChosenTranslation << " -> \""
-        << Shown(w.OutputText, w.TargetLanguage) << "\"\n";
+        << Shown(w.OutputText, w.TargetLanguage) << "\"";
+    // Verb family: the valency a clause verb was given.
+    if (w.ValencyCode != 0) out << ", valency " << int(w.ValencyCode);
+    out << "\n";
     if (TZagniezdzoneWypowiedzenia* nested = w.NestedUtterances.get())
         for (int k = 0; k < nested->Count(); ++k)
             if (TCustomWypSlowa* words = nested->WordListOf(k)) {
@@ -68,7 +71,14 @@ void WriteList(std::ostream& out, TCustomWypSlowa& list, int source, const std::
                 : group.Kind == kGroupVerb ? "verb"
                                            : "other")
             << ", type " << int(group.GroupType) << RoleLabel(group.GroupType) << ", case \""
-            << group.CaseString << "\", flags [" << Numbers(group.Flags) << "]\n";
+            << group.CaseString << "\", flags [" << Numbers(group.Flags) << "]";
+        // Verb family: what the generator realises for the group.
+        if (group.PersonNumber != 0) out << ", person " << group.PersonNumber;
+        if (group.Person != 0) out << ", target person " << group.Person;
+        if (group.Form != 0) out << ", form " << group.Form;
+        if (group.TenseCode != 0) out << ", tense " << group.TenseCode;
+        if (group.ChosenCase != 0) out << ", chosen case " << group.ChosenCase;
+        out << "\n";
     }
     // A clause runs from a word that starts one to the word before the next.
     std::string clauses;
