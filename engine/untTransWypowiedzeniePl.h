@@ -24,6 +24,7 @@
 namespace pramik2 {
 
 class TWypowiedzeniePl;
+class TKolokacja;
 
 // Which source language a transfer step runs for; the driver skips a step
 // marked for the other one.
@@ -188,6 +189,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplyVerbGovernment(int from, int to, int governor, bool& applied);
     // ---- collocation templates ----
     void MatchCollocationTemplates(); // 68
+    bool CollocationConditionsHold(int i, const TKolokacja& t);
+    // The construction kind 0..18 of template t for key i of class c (255:
+    // none); kind 9 takes the "X" token out of t, which must be a copy.
+    int CollocationKind(int i, int c, TKolokacja& t);
+    bool IsCollocationPartner(int a, int b, int k, std::string_view t0);
+    bool ApplyCollocation(int a, const TKolokacja& t, int k);
     // ---- pair lexical rules, clock times, fixed terms ----
     void ApplyPairLexicalRules(); // 69
     void TranslateClockTime();    // 75

@@ -117,6 +117,9 @@ void TWypowiedzeniePl::TranslateRussianDolzen() {
         }
         Word(i).SetCategory(category);
         if (WordIn(i + 1, kByl, true, true)) Word(i + 1).Emitted = false;
+        // Without "byl" the obligation is in the present: the past category
+        // only gives the generator the gender and number.
+        if (!byl && InGroup(i)) Word(i).Group()->TenseCode = 1;
         Word(i).ForceEquivalent("powinien *5");
         WordList.Word(i)->RereadFirstMeaningGrammar(category);
         changed = true;
