@@ -108,30 +108,30 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
     static const std::string kByc = "<jestem><jesteś><jest><jesteśmy><jesteście><są>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (WordIn(i, kMusi, false, false)) {
+        if (WordIn(i, kMusi, true, false)) {
             std::string fixed;
             bool hidePrevious = false;
-            if (WordIs(i, "muszę"_cp, false, false))
+            if (WordIs(i, "muszę"_cp, true, false))
                 fixed = "mne nado";
-            else if (WordIs(i, "musisz", false, false))
+            else if (WordIs(i, "musisz", true, false))
                 fixed = "tebe nado";
-            else if (WordIs(i, "musimy", false, false))
+            else if (WordIs(i, "musimy", true, false))
                 fixed = "nam nado";
-            else if (WordIs(i, "musicie", false, false))
+            else if (WordIs(i, "musicie", true, false))
                 fixed = "vam nado";
-            else if (WordIs(i, "musi", false, false) && WordIs(i - 1, "on", false, false))
+            else if (WordIs(i, "musi", true, false) && WordIs(i - 1, "on", true, false))
                 fixed = "emu nado", hidePrevious = true;
-            else if (WordIs(i, "musi", false, false) && WordIs(i - 1, "ona", false, false))
+            else if (WordIs(i, "musi", true, false) && WordIs(i - 1, "ona", true, false))
                 fixed = "ej nado", hidePrevious = true;
-            else if (WordIs(i, "muszą"_cp, false, false) && WordIn(i - 1, "<oni><one>", false, false))
+            else if (WordIs(i, "muszą"_cp, true, false) && WordIn(i - 1, "<oni><one>", true, false))
                 fixed = "im nado", hidePrevious = true;
             if (!fixed.empty()) w.NumberText = fixed;
             if (hidePrevious) Word(i - 1).Emitted = false;
-            if (!WordIs(i, "musi", false, false)) {
+            if (!WordIs(i, "musi", true, false)) {
                 WordList.Word(i)->DroppedPronoun.clear();
-                const int s = FindSubjectGroupWord(i, true, false, false, false, false);
+                const int s = FindSubjectGroupWord(i, true, false, false, true, false);
                 if (s >= 0 && GroupTypeIs(s, gt::Subject) &&
-                    WordIn(s, "<ja><ty><Ty><my><wy><oni><one>", false, false))
+                    WordIn(s, "<ja><ty><Ty><my><wy><oni><one>", true, false))
                     Word(s).Emitted = false;
             }
             continue;
@@ -150,7 +150,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
             if (!(IsOneWordGroup(j) && (GroupTypeIs(j, gt::Subject) || GroupTypeIs(j, gt::DirectObject))))
                 simple = false;
         }
-        const bool byc = WordIn(i, kByc, false, false);
+        const bool byc = WordIn(i, kByc, true, false);
         if (byc)
             // A complement outside any group has no group of its own to
             // take the case.

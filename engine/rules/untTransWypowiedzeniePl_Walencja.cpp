@@ -96,10 +96,10 @@ bool TWypowiedzeniePl::HasPersonPronounNear(int word, int person) {
     if (first < 0) return false;
     for (int k = std::max(first, word - 4); k <= std::min(last, word + 4); ++k) {
         if (k == word) continue;
-        if ((person == 1 && WordIs(k, "ja", false, false)) ||
-            (person == 2 && WordIn(k, "<ty><Ty>", false, false)) ||
-            (person == 4 && WordIs(k, "my", false, false)) ||
-            (person == 5 && WordIn(k, "<wy><Wy>", false, false)))
+        if ((person == 1 && WordIs(k, "ja", true, false)) ||
+            (person == 2 && WordIn(k, "<ty><Ty>", true, false)) ||
+            (person == 4 && WordIs(k, "my", true, false)) ||
+            (person == 5 && WordIn(k, "<wy><Wy>", true, false)))
             return true;
     }
     return false;
