@@ -321,7 +321,10 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
                 std::string governed;
                 WordList.Word(a - 1)->GovernedCases(governed);
                 const int target = WordList.Word(a - 1)->EquivalentGovernedCase();
-                if (governed.find_first_of(g.CaseString) != std::string::npos && target > 0) {
+                // A preposition that governs several cases (not yet narrowed
+                // to its homograph key) has no one target case to give.
+                if (governed.size() == 2 && governed.find_first_of(g.CaseString) != std::string::npos &&
+                    target > 0) {
                     if (g.ChosenCase <= 0) g.ChosenCase = target;
                     g.IncludeFlag(gf::CoordinatedAfterPreposition);
                 }

@@ -237,3 +237,106 @@ TEST_F(VerbFamilyTest, AKindThatDropsATokenLeavesTheDictionaryAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+// Russian source, written in the internal transliteration; the groups are
+// built by hand.
+class RussianConstructionTest : public VerbFamilyTest {
+  protected:
+    TWypowiedzeniePl& Possession(int politeSetting) {
+        TWypowiedzeniePl& u = Split(1, "u vas est' mašina", {211, 210, 103, 4}, {-1, 0, 1, 0});
+        test::Ctx().Settings.RuZaimekVy = static_cast<std::uint8_t>(politeSetting);
+        u.Word(0).WordClass = kClassPreposition;
+        AddMeaning(u, 2, "byt' _##5 być *5"_cp, 103);
+        u.Word(2).WordClass = kClassVerb;
+        u.Word(2).Group()->Form = 1;
+        u.Word(3).Group()->CaseString = "1";
+        u.Word(3).Group()->SetType(gt::Subject);
+        return u;
+    }
+};
+
+TEST_F(RussianConstructionTest, PoliteVyCountsAsTheSettingSays) {
+    struct Row {
+        int setting;
+        int person;
+    };
+    for (const Row r : {Row{0, 5}, Row{2, 3}, Row{5, 6}}) {
+        TWypowiedzeniePl& u = Possession(r.setting);
+        u.TranslateRussianPossession();
+        EXPECT_FALSE(u.Word(0).Emitted) << r.setting;
+        EXPECT_EQ(u.Word(1).Group()->ChosenCase, 1) << r.setting;
+        EXPECT_EQ(u.Word(3).Group()->ChosenCase, 4) << r.setting;
+        EXPECT_EQ(u.Word(3).Group()->GroupType, gt::DirectObject) << r.setting;
+        EXPECT_EQ(u.Word(2).Group()->Person, r.person) << r.setting;
+        EXPECT_TRUE(u.HasFlag(2, wf::ForcedEquivalent)) << r.setting;
+    }
+
+    // The conditional particle takes the Polish person ending of the verb.
+    for (const Row r : {Row{0, 6}, Row{2, 3}}) {
+        TWypowiedzeniePl& c = Split(1, "čtóby vy prišli", {212, 210, 117}, {-1, 0, 1});
+        test::Ctx().Settings.RuZaimekVy = static_cast<std::uint8_t>(r.setting);
+        c.Word(2).Person = 5;
+        c.TranslateRussianConditional();
+        EXPECT_EQ(c.Word(0).TextAfter, r.setting == 0 ? "ście"_cp.str() : std::string()) << r.setting;
+        EXPECT_EQ(c.Word(2).Group()->Person, r.person) << r.setting;
+    }
+}
+
+TEST_F(RussianConstructionTest, PossessionNeedsTheWholeUtterance) {
+    // An adverb after the possessed group: another construction.
+    TWypowiedzeniePl& u = Split(1, "u menâ kniga segodnâ", {211, 210, 4, 218}, {-1, 0, 0, -1});
+    u.Word(0).WordClass = kClassPreposition;
+    u.Word(2).Group()->CaseString = "1";
+    u.TranslateRussianPossession();
+    EXPECT_TRUE(u.Word(0).Emitted);
+    EXPECT_EQ(u.Word(1).Group()->ChosenCase, 0);
+}
+
+TEST_F(RussianConstructionTest, ConditionalWithoutAVerbChangesNothing) {
+    // "čtoby" + infinitive: no finite verb, so neither the particle nor the
+    // list's default group is touched.
+    TWypowiedzeniePl& u = Split(1, "prišël čtóby pomoč", {114, 212, 100}, {1, -1, 1});
+    const std::string before = DefaultsFingerprint(u.WordList);
+    u.TranslateRussianConditional();
+    EXPECT_TRUE(u.Word(1).Emitted);
+    EXPECT_EQ(u.Word(0).Group()->TenseCode, 0);
+    EXPECT_EQ(DefaultsFingerprint(u.WordList), before);
+
+    // "by" right after a past verb: the particle goes, the verb is conditional.
+    TWypowiedzeniePl& b = Split(1, "prišël by", {114, 213}, {1, -1});
+    b.TranslateRussianConditional();
+    EXPECT_FALSE(b.Word(1).Emitted);
+    EXPECT_EQ(b.Word(0).Group()->TenseCode, 4);
+}
+
+TEST_F(RussianConstructionTest, NadoNeedsTheInfinitiveWithinThreeWords) {
+    struct Row {
+        const char* text;
+        std::vector<int> categories;
+        bool rebuilt;
+    };
+    const std::vector<Row> rows = {
+        {"mne nado idti", {210, 218, 100}, true},
+        {"mne nado očen skoro domoj idti", {210, 218, 218, 218, 218, 100}, false},
+    };
+    for (const Row& r : rows) {
+        std::vector<int> groups(r.categories.size(), -1);
+        groups[0] = 0;
+        TWypowiedzeniePl& u = Split(1, r.text, r.categories, groups);
+        u.Word(1).SetText("nado1");
+        u.Word(0).Group()->CaseString = "3";
+        u.TranslateRussianNado();
+        EXPECT_EQ(u.HasFlag(1, wf::ForcedEquivalent), false) << r.text; // no meaning to force on
+        EXPECT_EQ(u.Word(0).Group()->GroupType, r.rebuilt ? 9 : 0) << r.text;
+        if (r.rebuilt) {
+            EXPECT_EQ(u.Word(0).Group()->ChosenCase, 1);
+            ASSERT_TRUE(u.InGroup(1));
+            EXPECT_EQ(u.Word(1).Group()->Person, 1);
+            EXPECT_EQ(u.Word(1).Group()->TenseCode, 1);
+        }
+    }
+}
+
+} // namespace
