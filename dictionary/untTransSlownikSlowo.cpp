@@ -226,6 +226,10 @@ void TTransSlownikSlowo::Parse(std::string_view line, bool phrasesWanted, const 
             if (polish && (StartsWithText(group, "{T", true) || StartsWithText(group, "{R", true) ||
                            StartsWithText(group, "{V", true)))
                 kept.append(group);
+            else if (!polish && (group == "{V}" || group == "{VT}" || group == "{TV}"))
+                // The valency tags of a Russian verb: read like those of a
+                // Polish headword, never a category.
+                TagText.append(group, 1, group.size() - 2);
             else
                 Categories |= ProperNameCategorySet(group);
             p = end + 1;

@@ -356,6 +356,11 @@ void TCustomWypSlowa::FixSpacing() {
                 DropTrailingBlank(a.Before);
             else if (prevAfter)
                 DropTrailingBlank(*prevAfter);
+            else if (!a.After.empty())
+                // A hidden first word: its blank would open the sentence.
+                DropLeadingBlank(a.After);
+            else if (nextBefore)
+                DropLeadingBlank(*nextBefore);
         } else if ((i + 1 < Count() && W(i + 1).Emitted) || w.InsertedBefore.back() == ' ') {
             if (!a.After.empty())
                 DropLeadingBlank(a.After);

@@ -215,6 +215,7 @@ enum class TFlagaGrupy : std::uint8_t {
     Question = 10,
     Coordinated = 14,
     CoordinatedAfterPreposition = 15,
+    ConditionalClause = 16, // verb family: a past verb after gdyby / jeśliby
     Discontinuous18 = 18,
     Discontinuous19 = 19,
     LinkLeft = 20,          // gender, form and person from the group on the left
@@ -230,6 +231,7 @@ enum class TFlagaGrupy : std::uint8_t {
     VerbLinkLeft = 30,      // case and number from the verb group on the left
     VerbLinkRight = 31,     // ... on the right
     CaseLinkLeft = 32,      // case from the group on the left
+    SharedPerson = 32,      // verb family: a coordinated verb took the person of the first
     CaseLinkRight = 33,     // ... on the right
     NumberLinkLeft = 34,    // number from the group on the left
     NumberLinkRight = 35,   // ... on the right

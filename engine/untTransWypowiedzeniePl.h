@@ -24,6 +24,7 @@
 namespace pramik2 {
 
 class TWypowiedzeniePl;
+class TKolokacja;
 
 // Which source language a transfer step runs for; the driver skips a step
 // marked for the other one.
@@ -203,9 +204,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianPossession();        // 48
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
+    // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
+    int PolitePersonOfVy();
     // ---- verb valency, person, form ----
     void MarkVerbValency();      // 40, 46
     void SetVerbPersonAndMood(); // 47
+    // A subject pronoun of the group's person (1, 2, 4, 5) within four words
+    // of word in its clause.
+    bool HasPersonPronounNear(int word, int person);
     // ---- passive, copula, government ----
     void BuildPassiveVoice();         // 50
     void MarkCopulaPredicates();      // 53
@@ -213,8 +219,23 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseMeaningsByGroupCase(); // 55
     void ResolvePrzez();              // 71
     void SetImpersonalComplements();  // 72
+    // Verb family: the copula rewritten for the target language.
+    void TranslateCopulaIntoRussian();
+    void InsertPolishCopula();
+    // The present of być that agrees with the Russian subject word i.
+    std::string PolishCopulaForm(int i);
+    // The government of the word before each noun group of from..to, else
+    // of governor (-1: none), applied to the group; applied tells whether
+    // the governor's own government was used already.
+    void ApplyVerbGovernment(int from, int to, int governor, bool& applied);
     // ---- collocation templates ----
     void MatchCollocationTemplates(); // 68
+    bool CollocationConditionsHold(int i, const TKolokacja& t);
+    // The construction kind 0..18 of template t for key i of class c (255:
+    // none); kind 9 takes the "X" token out of t, which must be a copy.
+    int CollocationKind(int i, int c, TKolokacja& t);
+    bool IsCollocationPartner(int a, int b, int k, std::string_view t0);
+    bool ApplyCollocation(int a, const TKolokacja& t, int k);
     // ---- pair lexical rules, clock times, fixed terms ----
     void ApplyPairLexicalRules(); // 69
     void TranslateClockTime();    // 75

@@ -62,6 +62,11 @@ bool TWypowiedzeniePl::MatchesToken(int i, std::string_view token) {
         "<przez><przeze><przy><spod><spode><spomiędzy><sponad><spopod><spośród><spoza><sprzed><sprzede>"
         "<śród><u><via><w><wbrew><we><wedle><według><wkoło><wobec><wokoło><wokół><wskutek><wśród>"
         "<wyjąwszy><wzdłuż><względem><z><za><zamiast><ze><znad><zważywszy><zza>"_cp;
+    // Verb family: tokens written for another language's words (possessives,
+    // gerunds, "that", "sth") and those that need an infinitive slot, which
+    // this pair does not have, never match.
+    if (InAngleList(token, "<sth><Sax><sb's><ing$><that><inf$><infbe$><G$><ger$><sax+ger>", false, false))
+        return false;
     if (InAngleList(token, kCases, false, false))
         return GroupCaseIn(i, AddPluralCaseCodes(token.substr(1, 1)), false);
     const unsigned char last = LastChar(token);

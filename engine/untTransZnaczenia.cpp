@@ -150,7 +150,12 @@ int TZnaczenia::FindCode(std::string_view angleList) const {
         const auto& subs = items_[static_cast<std::size_t>(i)]->Entry.SubRecords;
         for (int k = 0; k < subs.Count(); ++k) {
             const TTransSlownikPodrekord* s = subs.GetItem(k);
-            if (s && InAngleList(s->Code, angleList, false, false)) return i;
+            if (!s) continue;
+            // A star token ("*R", "*C") of a Polish entry is kept apart from
+            // the code it labels.
+            if (InAngleList(s->Code, angleList, false, false) ||
+                (!s->StarCode.empty() && InAngleList(s->StarCode, angleList, false, false)))
+                return i;
         }
     }
     return -1;

@@ -1,22 +1,373 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Passive voice, copula and verb government.
-//
-// Until the rules of this family are built its passes leave the utterance
-// as it is.
+// Passive voice, copula and verb government: passive participles of a Polish
+// być/zostać passive are marked, the copula is dropped for a Russian target
+// and inserted for a Polish one, noun heads take the reading that fits their
+// group's case, and the verbs, adjectives and participles impose the case and
+// preposition of their complements.
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 
 namespace pramik2 {
 
-void TWypowiedzeniePl::BuildPassiveVoice() {}
+using namespace pramik2::literals;
 
-void TWypowiedzeniePl::MarkCopulaPredicates() {}
+namespace {
 
-void TWypowiedzeniePl::AgreeCopulaComplements() {}
+bool Between(int c, int lo, int hi) {
+    return c >= lo && c <= hi;
+}
 
-void TWypowiedzeniePl::ChooseMeaningsByGroupCase() {}
+bool OneOf(int c, std::initializer_list<int> set) {
+    for (int v : set)
+        if (v == c) return true;
+    return false;
+}
 
-void TWypowiedzeniePl::ResolvePrzez() {}
+bool IsNounCategory(int c) {
+    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
+}
 
-void TWypowiedzeniePl::SetImpersonalComplements() {}
+// The participle categories a form of być/zostać/zostawać of category c
+// combines with in a passive.
+ByteSet PassiveParticiplesFor(int c) {
+    if (OneOf(c, {110, 112, 114, 123, 125, 128})) return ByteSet{150};
+    if (OneOf(c, {111, 113, 115, 124, 126, 129})) return ByteSet{152};
+    if (OneOf(c, {116, 127})) return ByteSet{153};
+    if (OneOf(c, {101, 102, 136, 137})) return ByteSet{150, 152};
+    if (OneOf(c, {103, 107, 138})) return ByteSet{150, 152, 153};
+    if (OneOf(c, {117, 119, 121, 130, 132, 134})) return ByteSet{151};
+    if (OneOf(c, {118, 120, 122, 131, 133, 135})) return ByteSet{153};
+    if (OneOf(c, {104, 105, 106, 108, 139, 140, 141})) return ByteSet{151, 153};
+    if (c == 100) return ByteSet{150, 151, 152, 153};
+    return ByteSet();
+}
+
+} // namespace
+
+void TWypowiedzeniePl::BuildPassiveVoice() {
+    for (int c = 0; c < WordList.Count(); ++c) {
+        if (!InAngleList(Word(c).Lemma, "<być><zostać><zostawać>"_cp, false, false)) continue;
+        const ByteSet p = PassiveParticiplesFor(Word(c).Category);
+        if (p.Empty()) continue;
+        int first, last;
+        ClauseSpan(c, first, last);
+        auto fits = [&](int k) { return k >= first && k <= last && CategoryIn(k, p); };
+        int g = -1;
+        if (fits(c - 1))
+            g = c - 1;
+        else if (fits(c - 2) && WordIn(c - 1, "<nie><nie1><nie2>", false, false))
+            g = c - 2;
+        else
+            for (int k = c + 1; k <= last && g < 0; ++k)
+                if (IsOneWordNounGroup(k) && CategoryIn(k, p)) g = k;
+        if (g >= 0 && TargetLang() == kLangRussian) Word(g).IncludeFlag(wf::RussianShortForm);
+    }
+}
+
+void TWypowiedzeniePl::MarkCopulaPredicates() {
+    for (int i = 0; i < WordList.Count();) {
+        int first, last;
+        ClauseSpan(i, first, last);
+        if (first < 0 || last < i) {
+            ++i;
+            continue;
+        }
+        const int v = FindClauseVerb(i);
+        if (v >= 0 && !HasFlag(v, wf::Transitive)) {
+            const bool byc = Word(v).Lemma == "być"_cp.view();
+            for (int k = first; k <= last; ++k) {
+                if (!InNounGroup(k)) continue;
+                TCustomWypGrupa& g = *Word(k).Group();
+                if (g.GroupType == gt::SubjectOrObject)
+                    g.SetType(gt::Subject);
+                else if (g.GroupType == 34)
+                    g.SetType(31);
+                else if (g.GroupType == gt::DirectObject && byc)
+                    g.SetType(gt::PredicateNoun);
+            }
+        }
+        i = last + 1;
+    }
+}
+
+void TWypowiedzeniePl::AgreeCopulaComplements() {
+    // The complements themselves are marked (word flag 64) where the clause
+    // roles are known; the rewriting of the copula reads the marks.
+    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian)
+        TranslateCopulaIntoRussian();
+    else if (SourceLang() == kLangRussian && TargetLang() == kLangPolish)
+        InsertPolishCopula();
+}
+
+void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
+    static const std::string kMusi = "<muszę><musisz><musi><musimy><musicie><muszą>"_cp;
+    static const std::string kByc = "<jestem><jesteś><jest><jesteśmy><jesteście><są>"_cp;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (WordIn(i, kMusi, true, false)) {
+            std::string fixed;
+            bool hidePrevious = false;
+            if (WordIs(i, "muszę"_cp, true, false))
+                fixed = "mne nado";
+            else if (WordIs(i, "musisz", true, false))
+                fixed = "tebe nado";
+            else if (WordIs(i, "musimy", true, false))
+                fixed = "nam nado";
+            else if (WordIs(i, "musicie", true, false))
+                fixed = "vam nado";
+            else if (WordIs(i, "musi", true, false) && WordIs(i - 1, "on", true, false))
+                fixed = "emu nado", hidePrevious = true;
+            else if (WordIs(i, "musi", true, false) && WordIs(i - 1, "ona", true, false))
+                fixed = "ej nado", hidePrevious = true;
+            else if (WordIs(i, "muszą"_cp, true, false) && WordIn(i - 1, "<oni><one>", true, false))
+                fixed = "im nado", hidePrevious = true;
+            if (!fixed.empty()) w.NumberText = fixed;
+            if (hidePrevious) Word(i - 1).Emitted = false;
+            if (!WordIs(i, "musi", true, false)) {
+                WordList.Word(i)->DroppedPronoun.clear();
+                const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+                if (s >= 0 && GroupTypeIs(s, gt::Subject) &&
+                    WordIn(s, "<ja><ty><Ty><my><wy><oni><one>", true, false))
+                    Word(s).Emitted = false;
+            }
+            continue;
+        }
+        if (!InVerbGroup(i) || w.Group()->Form != 1 || w.Group()->TenseCode > 0) continue;
+        const TCustomWypGrupa* own = w.Group();
+        int first, last;
+        ClauseSpan(i, first, last);
+        bool alone = true, simple = true;
+        for (int j = first; j <= last && j >= 0; ++j) {
+            if (ClassIn(j, WordClassBit(kClassPreposition) | WordClassBit(kClassConjunction) |
+                               WordClassBit(kClassInterjection) | WordClassBit(kClassParticle)))
+                continue;
+            if (Word(j).Group() == own) continue;
+            alone = false;
+            if (!(IsOneWordGroup(j) && (GroupTypeIs(j, gt::Subject) || GroupTypeIs(j, gt::DirectObject))))
+                simple = false;
+        }
+        const bool byc = WordIn(i, kByc, true, false);
+        if (byc)
+            // A complement outside any group has no group of its own to
+            // take the case.
+            for (int j = first; j <= last && j >= 0; ++j)
+                if (HasFlag(j, wf::Predicative) && InGroup(j)) Word(j).Group()->ChosenCase = 1;
+        if (!byc)
+            w.IncludeFlag(alone ? wf::CopulaAsEst : wf::DropCopula);
+        else if (simple)
+            w.NumberText = "est'";
+        else
+            w.Emitted = false;
+    }
+}
+
+std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
+    if (WordIs(i, "â"_cp, true, true)) return "jestem";
+    if (WordIs(i, "ty", true, true)) return "jesteś"_cp.str();
+    if (WordIs(i, "my", true, true)) return "jesteśmy"_cp.str();
+    if (WordIn(i, "<on><ona><ono>", true, true)) return "jest";
+    if (WordIs(i, "oni", true, true)) return "są"_cp.str();
+    if (WordIn(i, "<vy><vy0>", true, false)) {
+        const int v = WordList.Context().Settings.RuZaimekVy;
+        return v <= 1 ? "jesteście"_cp.str() : v <= 3 ? std::string("jest") : "są"_cp.str();
+    }
+    return InGroup(i) && Word(i).Group()->SourceNumber == 2 ? "są"_cp.str() : std::string("jest");
+}
+
+void TWypowiedzeniePl::InsertPolishCopula() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (FindClauseVerb(i) >= 0) continue;
+        if (!InPlainNounGroup(i) || !ClassIn(i, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))
+            continue;
+        TCustomWypGrupa& gi = *Word(i).Group();
+        const char first = gi.CaseString.empty() ? 0 : gi.CaseString[0];
+        const bool pronoun = ClassIs(i, kClassPronoun);
+        // A personal pronoun carries no case string: it stands in the
+        // nominative here.
+        if (first != '1' && first != 'A' && !(pronoun && gi.CaseString.empty())) continue;
+        int c = GroupEnd(i) + 1;
+        if (IsOneWordNounGroup(c) && Word(c).Group()->CaseString == "2") ++c;
+        const int e = SkipClasses(c, WordClassBit(kClassAdverb), false);
+        if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i) || !InPlainNounGroup(e) || GroupStart(e) != e)
+            continue;
+        TCustomWypGrupa& ge = *Word(e).Group();
+        const int head = NounGroupHead(e);
+        const char efirst = ge.CaseString.empty() ? 0 : ge.CaseString[0];
+        const bool eNoun = ClassIs(head, kClassNoun) && (efirst == '1' || efirst == 'A');
+        const int ec = Word(e).Category;
+        if (WordIn(i, "<on><ona><ono><oni>", true, true) && eNoun) {
+            ge.BeforeTexts.push_back("to");
+        } else if ((Between(ec, 94, 97) || Between(ec, 164, 167) || Between(ec, 204, 207) ||
+                    Between(ec, 234, 237)) &&
+                   GendersAgree(gi.SourceGender, Word(e).Gender)) {
+            ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            if (WordIs(i, "my", true, true)) gi.TargetGender = 0;
+        } else if (WordIn(i, "<â><ty><my><vy>"_cp, true, true) && eNoun &&
+                   (WordIn(i, "<vy><vy0>", true, false) ||
+                    (WordIn(i, "<â><ty>"_cp, true, true) && GroupCaseIn(e, "1", false)) ||
+                    (WordIs(i, "my", true, true) && GroupCaseIn(e, "A", false)))) {
+            ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            ge.ChosenCase = 5;
+        } else {
+            continue;
+        }
+        i = GroupEnd(e);
+    }
+}
+
+void TWypowiedzeniePl::ChooseMeaningsByGroupCase() {
+    for (int a = 0; a < WordList.Count(); ++a) {
+        TCustomWypSlowo& w = Word(a);
+        if (!w.HasFlag(wf::GroupHead) || !IsNounCategory(w.Category) || w.Meanings.Count() < 2 ||
+            w.Meanings.Item(0).IsFromUserDictionary() || !InGroup(a))
+            continue;
+        TCustomWypGrupa& g = *w.Group();
+        auto shares = [&](const std::string& cases) {
+            return cases.find_first_of(g.CaseString) != std::string::npos;
+        };
+        int i = -1;
+        for (int k = 0; k < w.Meanings.Count() && i < 0; ++k)
+            if (!g.CaseString.empty() && shares(w.Meanings.Item(k).CaseString)) i = k;
+        TZnaczenie& m0 = w.Meanings.Item(0);
+        if (i == 0) {
+            TZnaczenie& m1 = w.Meanings.Item(1);
+            if (IsNounCategory(m1.Category) && !shares(m1.CaseString) && m1.Priority == m0.Priority)
+                m1.Priority = kPriorityNeutral;
+        } else if (i > 0) {
+            TZnaczenie& mi = w.Meanings.Item(i);
+            if (IsNounCategory(m0.Category) && m0.Priority == mi.Priority) {
+                m0.Priority = kPriorityNeutral;
+            } else if (mi.Priority < m0.Priority) {
+                if (g.HasFlag(gf::Preposition43) && m0.Priority < kPriorityTop)
+                    m0.Priority = mi.Priority = kPriorityTop;
+                else
+                    mi.Priority = m0.Priority;
+            }
+            w.SelectMeaning(i, true);
+        }
+        const TZnaczenie& first = w.Meanings.Item(0);
+        w.Gender = first.Gender;
+        if (HasWordFlag(first.NominalFeatures, wf::PluralOnlySource)) {
+            w.IncludeFlag(wf::PluralOnlySource);
+            w.Number = 2;
+        } else {
+            w.ExcludeFlag(wf::PluralOnlySource);
+        }
+        if (w.Gender >= 0) g.SourceGender = w.Gender;
+    }
+}
+
+void TWypowiedzeniePl::ResolvePrzez() {
+    for (int i = 1; i < WordList.Count(); ++i) {
+        const int c = Word(i - 1).Category;
+        if (WordIs(i, "przez", false, false) && c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c))
+            SetWordText(i, rules::RuleKeyText("przez1", kLangPolish));
+    }
+}
+
+void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool& applied) {
+    for (int a = std::max(from, 0); a <= to && ValidWord(a); ++a) {
+        if (!IsNounGroupStart(a)) continue;
+        TCustomWypGrupa& g = *Word(a).Group();
+        if (g.HasFlag(gf::PersonLinkLeft) || g.HasFlag(gf::LinkLeft)) continue;
+        const bool afterPreposition = ClassIs(a - 1, kClassPreposition);
+        std::string source = afterPreposition ? StripHomonymNumber(Word(a - 1).Text) : std::string();
+        const int candidate = afterPreposition ? a - 2 : a - 1;
+        std::string preposition = source;
+        int caseNumber = 0;
+        bool found = false;
+        if (ValidWord(candidate) && (ClassIs(candidate, kClassVerb) || ClassIs(candidate, kClassAdjective) ||
+                                     (Word(candidate).Category >= 0 && Word(candidate).Category <= 255 &&
+                                      ParticipleCategories.Has(Word(candidate).Category))))
+            found = Word(candidate).EquivalentGovernment(preposition, caseNumber, g.CaseString);
+        if (!found) {
+            preposition = source;
+            caseNumber = 0;
+        }
+        bool hasTarget = found && !preposition.empty();
+        if (!hasTarget && ValidWord(governor) && (!applied || a >= governor)) {
+            std::string p2 = source;
+            int c2 = 0;
+            if (Word(governor).EquivalentGovernment(p2, c2, g.CaseString)) {
+                applied = true;
+                preposition = p2;
+                caseNumber = c2;
+                found = true;
+                hasTarget = !p2.empty();
+            }
+        }
+        if (!found) {
+            preposition.clear();
+            caseNumber = 0;
+        }
+        if (hasTarget) {
+            if (preposition == "0") {
+                g.IncludeFlag(gf::CoordinatedAfterPreposition);
+                if (afterPreposition) Word(a - 1).SetCategory(0);
+            } else if (afterPreposition) {
+                Word(a - 1).NumberText = preposition;
+                if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+            } else {
+                g.BeforeTexts.push_back(preposition);
+                g.IncludeFlag(gf::TargetCase39);
+                if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+            }
+        } else if (caseNumber <= 0) {
+            if (afterPreposition) {
+                std::string governed;
+                WordList.Word(a - 1)->GovernedCases(governed);
+                const int target = WordList.Word(a - 1)->EquivalentGovernedCase();
+                // A preposition that governs several cases (not yet narrowed
+                // to its homograph key) has no one target case to give.
+                if (governed.size() == 2 && governed.find_first_of(g.CaseString) != std::string::npos &&
+                    target > 0) {
+                    if (g.ChosenCase <= 0) g.ChosenCase = target;
+                    g.IncludeFlag(gf::CoordinatedAfterPreposition);
+                }
+            }
+        } else {
+            if (g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+            g.IncludeFlag(gf::CoordinatedAfterPreposition);
+            if (afterPreposition) Word(a - 1).Emitted = false;
+        }
+        a = g.Last();
+    }
+}
+
+void TWypowiedzeniePl::SetImpersonalComplements() {
+    static const std::string kImpersonal =
+        "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp;
+    for (int i = 0; i < WordList.Count();) {
+        int first, last;
+        ClauseSpan(i, first, last);
+        if (first < 0 || last < i) {
+            ++i;
+            continue;
+        }
+        int p = -1;
+        for (int k = first; k <= last && p < 0; ++k)
+            if (Between(Word(k).Category, 100, 149)) p = k;
+        if (p >= 0 && WordIn(p, kImpersonal, false, false))
+            for (int j = p; j <= last; ++j) {
+                if (!CategoryIs(j, 100)) continue;
+                int end = j + 1;
+                while (end <= last && !CategoryIs(end, 100)) ++end;
+                bool fresh = false;
+                ApplyVerbGovernment(j + 1, end - 1, j, fresh);
+            }
+        bool applied = false;
+        if (p < 0) {
+            ApplyVerbGovernment(first, last, -1, applied);
+        } else {
+            ApplyVerbGovernment(p, last, p, applied);
+            ApplyVerbGovernment(first, p - 1, p, applied);
+        }
+        i = last + 1;
+    }
+}
 
 } // namespace pramik2

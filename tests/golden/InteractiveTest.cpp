@@ -112,7 +112,7 @@ TEST_F(Interactive, TheMeaningsGridAppliesTheUsersChoice) {
     });
     user.join();
     EXPECT_EQ(view->grids, 1);
-    EXPECT_EQ(view->Target(), u"Папа читать.");
+    EXPECT_EQ(view->Target(), u"Папа читает.");
 }
 
 TEST_F(Interactive, EndInTheMeaningsGridStopsTheRun) {
@@ -162,7 +162,7 @@ TEST_F(Interactive, NobodyToAskTakesTheFirstTranslation) {
         TTranslatorThread w(inline_, quiet, std::move(context));
         w.Start();
         w.WaitFor();
-        EXPECT_EQ(quiet.Target(), u"Отец читать.") << mode;
+        EXPECT_EQ(quiet.Target(), u"Отец читает.") << mode;
     }
 }
 

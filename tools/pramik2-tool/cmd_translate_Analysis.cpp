@@ -57,7 +57,10 @@ void WriteWord(std::ostream& out, TCustomWypSlowa& list, int i, int source, cons
     if (const auto* pl = dynamic_cast<const TWypSlowoPl*>(&w); pl && !pl->DroppedPronoun.empty())
         out << ", dropped \"" << Shown(pl->DroppedPronoun, source) << "\"";
     out << ", translations " << w.TranslationCount() << ", chosen " << w.ChosenTranslation << " -> \""
-        << Shown(w.OutputText, w.TargetLanguage) << "\"\n";
+        << Shown(w.OutputText, w.TargetLanguage) << "\"";
+    // Verb family: the valency a clause verb was given.
+    if (w.ValencyCode != 0) out << ", valency " << int(w.ValencyCode);
+    out << "\n";
     if (TZagniezdzoneWypowiedzenia* nested = w.NestedUtterances.get())
         for (int k = 0; k < nested->Count(); ++k)
             if (TCustomWypSlowa* words = nested->WordListOf(k)) {
@@ -80,6 +83,11 @@ void WriteList(std::ostream& out, TCustomWypSlowa& list, int source, const std::
         if (!group.ChosenCaseString.empty() || group.ChosenCase > 0)
             out << ", target case \"" << group.ChosenCaseString << "\" " << group.ChosenCase << ", number "
                 << group.TargetNumber;
+        // Verb family: what the generator realises for the group.
+        if (group.PersonNumber != 0) out << ", person " << group.PersonNumber;
+        if (group.Person != 0) out << ", target person " << group.Person;
+        if (group.Form != 0) out << ", form " << group.Form;
+        if (group.TenseCode != 0) out << ", tense " << group.TenseCode;
         out << "\n";
     }
     // A clause runs from a word that starts one to the word before the next.
