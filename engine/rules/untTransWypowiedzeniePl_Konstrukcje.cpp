@@ -204,8 +204,11 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         // The present "est'" is the commonest form of the construction.
         const int form = Word(b).Group() ? Word(b).Group()->Form : 0;
         const bool formOk = est || form == 2 || form == 3 || form == 4;
+        // The clause pass may read "есть" as the copula and its noun as the
+        // complement: that noun is the thing possessed.
+        const bool complement = gy.GroupType == gt::None || gy.GroupType == gt::PredicateNoun;
         holds = formOk && ((n < 0 && (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject)) ||
-                           (ne && genitive) || (n < 0 && est && gy.GroupType == gt::None));
+                           (ne && genitive) || (n < 0 && est && complement));
     }
     if (!holds) return;
     Word(i).Emitted = false;
@@ -213,7 +216,9 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
     gx.ChosenCase = 1;
     gx.SetType(10);
     gy.ChosenCase = n < 0 ? 4 : 2;
-    if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject) gy.SetType(gt::DirectObject);
+    if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
+        gy.GroupType == gt::PredicateNoun)
+        gy.SetType(gt::DirectObject);
     int person = 3;
     const int last = GroupEnd(x);
     if (WordIs(last, "menâ"_cp, true, true))

@@ -132,7 +132,7 @@ class MainWindowTest : public QObject {
     }
 
     // Starts "Я читаю книгу." in a translation mode; the words with a choice
-    // are читаю (czytać, odczytywać) and книгу (książka, księga).
+    // are читаю (czytać, odczytywać) and книгу (książka, księga), inflected in the text.
     void StartInMode(int mode) {
         Settings().SetTrybPracy(static_cast<std::uint8_t>(mode));
         window->redTop->setPlainText(QStringLiteral("Я читаю книгу."));
@@ -145,13 +145,13 @@ class MainWindowTest : public QObject {
         QTableWidget* grid = window->sgrZnaczenia;
         QCOMPARE(grid->columnCount(), 3);
         QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("книгу"));
-        QCOMPARE(grid->item(2, 2)->text(), QStringLiteral("księga"));
+        QCOMPARE(grid->item(2, 2)->text(), QStringLiteral("księgę"));
         emit grid->cellDoubleClicked(2, 2);
         window->btnZnaczeniaKontynuuj->click();
         QVERIFY(!window->btnZnaczeniaKontynuuj->isEnabled()); // a late second click sets nothing
         QVERIFY(WaitIdle());
         const QString target = window->redBottom->toPlainText();
-        QVERIFY2(target.contains(QStringLiteral("księga")), qPrintable(target));
+        QVERIFY2(target.contains(QStringLiteral("księgę")), qPrintable(target));
         QVERIFY(!window->pnlMiddle->isVisible() || !window->pnlMiddle->isEnabled());
     }
 
@@ -182,7 +182,7 @@ class MainWindowTest : public QObject {
         // A click on an item previews it inside the sentence.
         d->lsbOdpowiedniki->setCurrentRow(1);
         emit d->lsbOdpowiedniki->itemClicked(d->lsbOdpowiedniki->item(1));
-        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("odczytywać")),
+        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("odczytuję")),
                  qPrintable(d->redTlumaczenie->toPlainText()));
         // "Ignore" leaves the word untranslated whatever was previewed.
         d->btnIgnoruj->click();
@@ -198,8 +198,8 @@ class MainWindowTest : public QObject {
         d->btnWybrane->click();
         QVERIFY(WaitIdle());
         const QString target = window->redBottom->toPlainText();
-        QVERIFY2(target.contains(QStringLiteral("читаю")) && target.contains(QStringLiteral("księga")) &&
-                     !target.contains(QStringLiteral("odczytywać")),
+        QVERIFY2(target.contains(QStringLiteral("читаю")) && target.contains(QStringLiteral("księgę")) &&
+                     !target.contains(QStringLiteral("odczytuję")),
                  qPrintable(target));
     }
 
@@ -218,9 +218,9 @@ class MainWindowTest : public QObject {
         QApplication::sendEvent(d->redZrodlo->viewport(), &move);
         QCOMPARE(d->redZrodlo->extraSelections().size(), 1);
         QCOMPARE(d->redZrodlo->extraSelections()[0].cursor.selectedText(), QStringLiteral("книгу"));
-        QCOMPARE(d->redTlumaczenie->extraSelections()[0].cursor.selectedText(), QStringLiteral("książka"));
+        QCOMPARE(d->redTlumaczenie->extraSelections()[0].cursor.selectedText(), QStringLiteral("książkę"));
         QCOMPARE(d->lsbOdpowiedniki->count(), 2);
-        QCOMPARE(d->lsbOdpowiedniki->item(1)->text(), QStringLiteral("księga"));
+        QCOMPARE(d->lsbOdpowiedniki->item(1)->text(), QStringLiteral("księgę"));
         // A click fixes the word; choosing keeps the dialog and redraws it.
         QMouseEvent press(QEvent::MouseButtonPress, point, d->redZrodlo->viewport()->mapToGlobal(point),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -229,11 +229,11 @@ class MainWindowTest : public QObject {
         d->lsbOdpowiedniki->setCurrentRow(1);
         d->btnWybrane->click();
         QVERIFY(d->isVisible());
-        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("księga")),
+        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("księgę")),
                  qPrintable(d->redTlumaczenie->toPlainText()));
         d->btnIgnoruj->click(); // "Kontynuuj"
         QVERIFY(WaitIdle());
-        QVERIFY2(window->redBottom->toPlainText().contains(QStringLiteral("księga")),
+        QVERIFY2(window->redBottom->toPlainText().contains(QStringLiteral("księgę")),
                  qPrintable(window->redBottom->toPlainText()));
     }
 
