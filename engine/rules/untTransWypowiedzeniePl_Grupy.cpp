@@ -4,6 +4,7 @@
 // The two agreement helpers answer, for a modifier and a head noun, the cases
 // in which they can form one noun phrase; the group passes and the passes of
 // every later family ask them.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
@@ -20,16 +21,9 @@ namespace pramik2 {
 namespace {
 
 using namespace pramik2::literals;
-
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
-bool OneOf(int c, std::initializer_list<int> set) {
-    for (int x : set)
-        if (x == c) return true;
-    return false;
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 // Quantifier and numeral categories whose words, written in digits, agree
 // by number alone.

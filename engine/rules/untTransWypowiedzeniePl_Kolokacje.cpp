@@ -3,6 +3,7 @@
 // the collocation dictionary takes the translation of the first template
 // whose conditions hold and whose pattern tokens the sentence matches.
 #include "dictionary/untTransSlownikKolokacji.h"
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -17,13 +18,9 @@ using namespace pramik2::literals;
 
 namespace {
 
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
-bool IsNounCategory(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 bool HasTag(const TKolokacja& t, std::string_view tag) {
     return t.Tags.find("<" + std::string(tag) + ">") != std::string::npos;

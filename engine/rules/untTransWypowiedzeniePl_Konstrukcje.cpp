@@ -5,6 +5,7 @@
 // impersonal "należy" and a reflexive standing apart from its verb. The
 // words without a counterpart are hidden, the others get forced equivalents,
 // cases, persons and moods that the generation realises.
+#include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzeniePl.h"
@@ -18,9 +19,9 @@ using namespace pramik2::literals;
 
 namespace {
 
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 bool IsPastCategory(int c) {
     return Between(c, 114, 117);

@@ -6,6 +6,7 @@
 // "który0" .. "który4"), each with its own equivalents. These passes pick the
 // entry from the context, mark negated verbs and the groups they govern, and
 // give a few Russian comparative and auxiliary words forced equivalents.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
@@ -22,10 +23,9 @@ namespace pramik2 {
 namespace {
 
 using namespace pramik2::literals;
-
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 bool IsNounOrVerbCategory(int c) {
     return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 100, 149) || Between(c, 181, 189);

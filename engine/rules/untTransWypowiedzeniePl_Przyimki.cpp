@@ -11,6 +11,7 @@
 // Case strings stay text: "ADX" (nominative or accusative plural of a form
 // that could also be a genitive singular) carries the marker "X", which the
 // clause rules read and every conversion of a case character skips.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
@@ -27,16 +28,9 @@ namespace pramik2 {
 namespace {
 
 using namespace pramik2::literals;
-
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
-bool OneOf(int c, std::initializer_list<int> set) {
-    for (int x : set)
-        if (x == c) return true;
-    return false;
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 bool Meets(std::string_view cases, std::string_view x) {
     return !CommonChars(cases, x).empty();

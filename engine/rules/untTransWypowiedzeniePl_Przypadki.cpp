@@ -5,6 +5,7 @@
 // pass list each noun group commits to one case and one number. A Polish
 // adjective that follows its noun moves before it for a Russian target, and
 // "który" takes the gender and number of its antecedent.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/untTransKontekst.h"
@@ -21,20 +22,9 @@ namespace pramik2 {
 namespace {
 
 using namespace pramik2::literals;
-
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
-bool OneOf(int c, std::initializer_list<int> set) {
-    for (int x : set)
-        if (x == c) return true;
-    return false;
-}
-
-bool IsNounCategory(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 bool IsPluralCaseChar(char c) {
     return c >= 'A' && c <= 'F';

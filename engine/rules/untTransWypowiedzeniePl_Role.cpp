@@ -6,6 +6,7 @@
 // predicate, or a group that may be either subject or object until its
 // position around the verb decides. The later passes (negation scope, copula,
 // target case, dropped subjects) read these types.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "foundation/Cp1250Lit.h"
@@ -22,20 +23,9 @@ namespace pramik2 {
 namespace {
 
 using namespace pramik2::literals;
-
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
-bool OneOf(int c, std::initializer_list<int> set) {
-    for (int x : set)
-        if (x == c) return true;
-    return false;
-}
-
-bool IsNounCategory(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 // Every character of part is in cases.
 bool Contains(std::string_view cases, std::string_view part) {

@@ -4,6 +4,7 @@
 // and inserted for a Polish one, noun heads take the reading that fits their
 // group's case, and the verbs, adjectives and participles impose the case and
 // preposition of their complements.
+#include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzeniePl.h"
@@ -17,19 +18,9 @@ using namespace pramik2::literals;
 
 namespace {
 
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
-bool OneOf(int c, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == c) return true;
-    return false;
-}
-
-bool IsNounCategory(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 // The participle categories a form of być/zostać/zostawać of category c
 // combines with in a passive.

@@ -3,6 +3,7 @@
 // the generator realises, every clause verb its valency, and a Polish clause
 // with a dropped subject pronoun remembers which pronoun a Russian target
 // needs.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -15,15 +16,9 @@ using namespace pramik2::literals;
 
 namespace {
 
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
-bool OneOf(int c, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == c) return true;
-    return false;
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 // The form code of a verb group by the category of its verb.
 int VerbGroupFormOfCategory(int c) {

@@ -8,6 +8,7 @@
 // are chosen from the neighbouring words and groups; personal pronouns get
 // their position code, and pronoun readings that the group case excludes are
 // dropped.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
@@ -23,20 +24,9 @@ namespace pramik2 {
 namespace {
 
 using namespace pramik2::literals;
-
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
-bool OneOf(int c, std::initializer_list<int> set) {
-    for (int x : set)
-        if (x == c) return true;
-    return false;
-}
-
-bool IsNounCategory(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 bool IsVerbCategory(int c) {
     return Between(c, 100, 149);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Source preparation, multiword headwords and case readings.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "dictionary/untTransSlownikGlowny.h"
@@ -21,10 +22,9 @@ namespace pramik2 {
 namespace {
 
 using namespace pramik2::literals;
-
-bool Between(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
+using rules::Between;
+using rules::IsNounCategory;
+using rules::OneOf;
 
 bool IsNominalCategory(int c) {
     return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189) || c == 210 || c == 216;
