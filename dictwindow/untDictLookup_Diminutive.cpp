@@ -13,6 +13,7 @@
 #include "foundation/untUtils_Text.h"
 #include "morphology/untFormyHasla.h"
 #include "morphology/untGramKody.h"
+#include "morphology/untZdrobnieniaPl.h"
 
 #include <array>
 #include <initializer_list>
@@ -48,46 +49,6 @@ const ByteSet& CodeSetB() {
 const ByteSet& CodeSetC() {
     static const ByteSet set = ByteSet{2, 14, 15, 16, 40, 44, 45, 46, 182} | ByteSet::Range(22, 32);
     return set;
-}
-
-// A diminutive ending and the form code it stands for, by the gender of the
-// base noun (masculine personal, inanimate, animate, feminine, neuter).
-struct TDiminutiveEnding {
-    std::string ending;
-    std::array<int, 5> codes;
-};
-
-const std::vector<TDiminutiveEnding>& DiminutiveEndings() {
-    static const std::vector<TDiminutiveEnding> rows = {
-        {"k", {1, 17, 1, 55, 55}},      {"ka", {30, 2, 30, 1, 32}},    {"ku", {39, 46, 39, 0, 33}},
-        {"kowi", {3, 3, 3, 0, 0}},      {"kiem", {5, 5, 5, 0, 0}},     {"ki", {8, 40, 40, 32, 0}},
-        {"ków"_cp, {41, 55, 55, 0, 0}}, {"kom", {56, 56, 56, 56, 56}}, {"kami", {12, 12, 12, 12, 12}},
-        {"kach", {57, 57, 57, 57, 57}}, {"ce", {1, 1, 1, 33, 0}},      {"kę"_cp, {1, 1, 1, 4, 0}},
-        {"ką"_cp, {1, 1, 1, 5, 0}},     {"ko", {1, 1, 1, 7, 18}},
-    };
-    return rows;
-}
-
-// Diminutives whose base no ending rule reaches: diminutive, base.
-const std::vector<std::pair<std::string, std::string>>& IrregularDiminutives() {
-    static const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"kamyk", "kamień"_cp},          {"promyk", "promień"_cp},
-        {"strumyk", "strumień"_cp},      {"rzemyk", "rzemień"_cp},
-        {"piosenka", "pieśń"_cp},        {"piosnka", "pieśń"_cp},
-        {"teścik"_cp, "test"},           {"słonko"_cp, "słońce"_cp},
-        {"słoneczko"_cp, "słońce"_cp},   {"paznokietek", "paznokieć"_cp},
-        {"piąstka"_cp, "pięść"_cp},      {"listek", "liść"_cp},
-        {"gąska"_cp, "gęś"_cp},          {"wioska", "wieś"_cp},
-        {"grzebyk", "grzebień"_cp},      {"miasteczko", "miasto"},
-        {"jabłonka"_cp, "jabłoń"_cp},    {"kieszonka", "kieszeń"_cp},
-        {"pieniążek"_cp, "pieniądz"_cp}, {"pieniążki"_cp, "pieniądze"_cp},
-        {"ździebełko"_cp, "źdźbło"_cp},  {"koniuszek", "koniec"},
-        {"serduszko", "serce"},          {"jabłuszko"_cp, "jabłko"_cp},
-        {"łabądek"_cp, "łabędź"_cp},     {"różyczka"_cp, "róża"_cp},
-        {"siostrzyczka", "siostra"},     {"ojczulek", "ojciec"},
-        {"wardzeczka", "warga"},         {"duszyczka", "dusza"},
-    };
-    return pairs;
 }
 
 // The text with the first fitting pair of the list applied to its end;
@@ -188,16 +149,16 @@ bool TDictLookup::AnalyseDiminutive(TZnajdzOpcje& options) {
     if (!forms_ || source_ != kLangPolish) return false;
     const std::string word = LowerCase1250(options.Text);
     const auto& rows = DiminutiveEndings();
-    const TDiminutiveEnding* row = nullptr;
-    for (const TDiminutiveEnding& r : rows)
-        if (EndsWithText(word, r.ending, false)) {
+    const TZdrobnienieKoncowka* row = nullptr;
+    for (const TZdrobnienieKoncowka& r : rows)
+        if (EndsWithText(word, r.Ending, false)) {
             row = &r;
             break;
         }
     // Only the first fitting row is tried: a stem that leads nowhere ends the search.
     if (!row) return false;
 
-    std::string stem = WithoutEnding(word, row->ending.size());
+    std::string stem = WithoutEnding(word, row->Ending.size());
     const std::string candidate = stem + "k";
     if (EndsWithText(stem, "e", true)) stem.pop_back();
 
@@ -260,7 +221,7 @@ bool TDictLookup::AnalyseDiminutive(TZnajdzOpcje& options) {
     int code = 0;
     for (int g = kMasculinePersonal; g <= kNeuter; ++g)
         if (out.Has(g)) {
-            code = row->codes[static_cast<std::size_t>(g)];
+            code = row->ByGender[static_cast<std::size_t>(g)];
             break;
         }
     if (code == 0) code = kDefaultDiminutiveCode;

@@ -10,6 +10,7 @@
 //
 // The endings are Polish: a Russian source is never derived with them.
 #include "engine/untTransWypowiedzeniePl.h"
+#include "morphology/untZdrobnieniaPl.h"
 
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
@@ -168,43 +169,6 @@ void GenitiveForAdjectivesOfNouns(TWypowiedzeniePl& u) {
 }
 
 // ---- diminutives ----
-
-struct TZdrobnienieKoncowkaInfo {
-    std::string Ending;
-    int ByGender[5];
-};
-
-const std::vector<TZdrobnienieKoncowkaInfo>& DiminutiveRecords() {
-    static const std::vector<TZdrobnienieKoncowkaInfo> r = {
-        {"k", {1, 17, 1, 55, 55}},      {"ka", {30, 2, 30, 1, 32}},    {"ku", {39, 46, 39, 0, 33}},
-        {"kowi", {3, 3, 3, 0, 0}},      {"kiem", {5, 5, 5, 0, 0}},     {"ki", {8, 40, 40, 32, 0}},
-        {"ków"_cp, {41, 55, 55, 0, 0}}, {"kom", {56, 56, 56, 56, 56}}, {"kami", {12, 12, 12, 12, 12}},
-        {"kach", {57, 57, 57, 57, 57}}, {"ce", {1, 1, 1, 33, 0}},      {"kę"_cp, {1, 1, 1, 4, 0}},
-        {"ką"_cp, {1, 1, 1, 5, 0}},     {"ko", {1, 1, 1, 7, 18}},
-    };
-    return r;
-}
-
-const std::vector<std::pair<std::string, std::string>>& IrregularDiminutives() {
-    static const std::vector<std::pair<std::string, std::string>> r = {
-        {"kamyk", "kamień"_cp},          {"promyk", "promień"_cp},
-        {"strumyk", "strumień"_cp},      {"rzemyk", "rzemień"_cp},
-        {"piosenka", "pieśń"_cp},        {"piosnka", "pieśń"_cp},
-        {"teścik"_cp, "test"},           {"słonko"_cp, "słońce"_cp},
-        {"słoneczko"_cp, "słońce"_cp},   {"paznokietek", "paznokieć"_cp},
-        {"piąstka"_cp, "pięść"_cp},      {"listek", "liść"_cp},
-        {"gąska"_cp, "gęś"_cp},          {"wioska", "wieś"_cp},
-        {"grzebyk", "grzebień"_cp},      {"miasteczko", "miasto"},
-        {"jabłonka"_cp, "jabłoń"_cp},    {"kieszonka", "kieszeń"_cp},
-        {"pieniążek"_cp, "pieniądz"_cp}, {"pieniążki"_cp, "pieniądze"_cp},
-        {"ździebełko"_cp, "źdźbło"_cp},  {"koniuszek", "koniec"},
-        {"serduszko", "serce"},          {"jabłuszko"_cp, "jabłko"_cp},
-        {"łabądek"_cp, "łabędź"_cp},     {"różyczka"_cp, "róża"_cp},
-        {"siostrzyczka", "siostra"},     {"ojczulek", "ojciec"},
-        {"wardzeczka", "warga"},         {"duszyczka", "dusza"},
-    };
-    return r;
-}
 
 // The base found for a diminutive: the index references kept and the genders
 // their entries have.
@@ -669,8 +633,8 @@ void TWypowiedzeniePl::DeriveDiminutives() {
         // A capital inside the sentence marks a name, not a diminutive (the
         // sentence-initial capital is already lowered).
         if (written != LowerCase1250(written)) continue;
-        const TZdrobnienieKoncowkaInfo* record = nullptr;
-        for (const auto& r : DiminutiveRecords())
+        const TZdrobnienieKoncowka* record = nullptr;
+        for (const auto& r : DiminutiveEndings())
             if (EndsIn(written, r.Ending)) {
                 record = &r;
                 break;
