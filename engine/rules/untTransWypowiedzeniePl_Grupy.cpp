@@ -257,10 +257,6 @@ std::string TWypowiedzeniePl::AgreementCaseString(int h, int m, int attempt) {
 
 namespace {
 
-bool IsNounGroupNoun(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
-}
-
 const std::string kCoordinators = "<i><oraz><lub><albo><,>";
 const std::string kPunctuation = "<,><;><.><:><?><!><-><-->";
 
@@ -381,7 +377,7 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
     };
 
     int head = -1;
-    if (IsNounGroupNoun(Word(s).Category)) {
+    if (IsNounCategory(Word(s).Category)) {
         g.IncludeFlag(gf::HasHead);
         head = s;
     }
@@ -393,7 +389,7 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
         for (; ValidWord(i); ++i) {
             std::string agree = "1234567ABCDEF";
             if (InGroup(i)) break;
-            if (IsNounGroupNoun(Word(i).Category)) {
+            if (IsNounCategory(Word(i).Category)) {
                 if (russian && isPronoun(i)) break;
                 if (head >= 0) {
                     if (i - 1 != head && !AgreementCaseString(i, i - 1).empty()) g.SetLastWord(head);

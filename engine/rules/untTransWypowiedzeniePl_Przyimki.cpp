@@ -36,12 +36,23 @@ bool Meets(std::string_view cases, std::string_view x) {
     return !CommonChars(cases, x).empty();
 }
 
-bool StartsPlural(std::string_view cases) {
-    return !cases.empty() && cases[0] >= 'A' && cases[0] <= 'F';
+// The key of a preposition read either with one oblique case (key 1) or with
+// the accusative (key 2). A group that fits neither keeps key 1 and every case
+// the preposition can govern (own).
+void ObliqueOrAccusativeKey(std::string_view cases, const std::string& text, std::string_view oblique,
+                            std::string_view all, std::string& key, std::string& own) {
+    if (Meets(cases, oblique))
+        key = text + "1";
+    else if (Meets(cases, "4D"))
+        key = text + "2";
+    else {
+        key = text + "1";
+        own = all;
+    }
 }
 
-bool IsNounCategoryOfGroup(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
+bool StartsPlural(std::string_view cases) {
+    return !cases.empty() && cases[0] >= 'A' && cases[0] <= 'F';
 }
 
 // Russian pronominal adjectives (determiner categories of the four genders
@@ -276,24 +287,10 @@ void TWypowiedzeniePl::PolishPrepositionHomograph(int a) {
             key = "za7";
     } else if (WordIn(p, "<po><w><na><we>", true, false)) {
         const std::string text = LowerCase1250(Word(p).Text);
-        if (meets("6F"))
-            key = text + "1";
-        else if (meets("4D"))
-            key = text + "2";
-        else {
-            key = text + "1";
-            own = "46DF";
-        }
+        ObliqueOrAccusativeKey(cases, text, "6F", "46DF", key, own);
     } else if (WordIn(p, "<pod><nad><przed><między>"_cp, true, false)) {
         const std::string text = LowerCase1250(Word(p).Text);
-        if (meets("5E"))
-            key = text + "1";
-        else if (meets("4D"))
-            key = text + "2";
-        else {
-            key = text + "1";
-            own = "45DE";
-        }
+        ObliqueOrAccusativeKey(cases, text, "5E", "45DE", key, own);
     }
     if (key.empty()) return;
     SetWordText(p, key);
@@ -347,23 +344,9 @@ void TWypowiedzeniePl::RussianPrepositionHomograph(int a) {
             own = "346DF";
         }
     } else if (text == "na" || text == "v" || text == "vo") {
-        if (meets("6F"))
-            key = text + "1";
-        else if (meets("4D"))
-            key = text + "2";
-        else {
-            key = text + "1";
-            own = "46DF";
-        }
+        ObliqueOrAccusativeKey(cases, text, "6F", "46DF", key, own);
     } else if (text == "pod" || text == "za" || text == "podo") {
-        if (meets("5E"))
-            key = text + "1";
-        else if (meets("4D"))
-            key = text + "2";
-        else {
-            key = text + "1";
-            own = "45DE";
-        }
+        ObliqueOrAccusativeKey(cases, text, "5E", "45DE", key, own);
     }
     if (key.empty()) return;
     SetWordText(p, key);
@@ -375,7 +358,7 @@ void TWypowiedzeniePl::ApplyGroupGovernment(int a) {
     TCustomWypGrupa* g = Word(a).Group();
     const int noun = a - 2;
     if (IsAdjectivalGroup(a) && WordIs(a - 1, ",", false, false) && ValidWord(noun) &&
-        IsNounCategoryOfGroup(Word(noun).Category) && InNounGroup(noun)) {
+        IsNounCategory(Word(noun).Category) && InNounGroup(noun)) {
         TCustomWypGrupa* h = Word(noun).Group();
         const std::string shared =
             CommonChars(CommonChars(g->CaseString, h->CaseString), AgreementCaseString(noun, a));
@@ -507,8 +490,7 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
             int k = n;
             const bool modifierFirst = modifier(k);
             if (modifierFirst) ++k;
-            if (!IsOneWordNounGroup(k) || !IsNounCategoryOfGroup(Word(k).Category) ||
-                !GroupCaseIn(k, "2", false))
+            if (!IsOneWordNounGroup(k) || !IsNounCategory(Word(k).Category) || !GroupCaseIn(k, "2", false))
                 continue;
             const TCustomWypGrupa* noun = Word(k).Group();
             g->SourceGender = noun->SourceGender;

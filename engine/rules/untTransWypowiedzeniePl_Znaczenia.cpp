@@ -19,12 +19,8 @@ using rules::Between;
 using rules::IsNounCategory;
 using rules::OneOf;
 
-bool IsNounOnlyCategory(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189);
-}
-
 bool IsNounWordCategory(int c) {
-    return IsNounOnlyCategory(c) || c == 210 || c == 216;
+    return IsNounCategory(c) || c == 210 || c == 216;
 }
 
 // A future auxiliary, the categories of the form that may follow it and the
@@ -212,7 +208,7 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
                              Between(c, 241, 249) || (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
         if (nominal) {
             Compete(ms, N, k);
-            if (nounFirst < 0 && IsNounOnlyCategory(c)) nounFirst = k;
+            if (nounFirst < 0 && IsNounCategory(c)) nounFirst = k;
         } else if (IsFiniteVerbCategory(c)) {
             Compete(ms, V, k);
         } else if (m.IsPreferred()) {
@@ -258,7 +254,7 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
     }
     // Preposition, agreeing modifier, noun.
     if (w > 1 && (CategoryIn(p, ByteSet::Range(77, 99)) || CategoryIn(p, ByteSet::Range(150, 170))) &&
-        ClassIs(w - 2, kClassPreposition) && IsNounOnlyCategory(nMeaning->Category)) {
+        ClassIs(w - 2, kClassPreposition) && IsNounCategory(nMeaning->Category)) {
         std::string cases = CaseStringOfForm(p, "", nMeaning->Gender, Word(p).Category);
         cases = CommonChars(cases, nMeaning->CaseString);
         cases = CommonChars(cases, AddPluralCaseCodes(Word(w - 2).CaseString));
@@ -462,7 +458,7 @@ void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
         };
         if (Between(w.Category, 77, 99) && neighbour(IsNounWordCategory)) {
             for (int k = 0; k < w.Meanings.Count(); ++k)
-                if (IsNounOnlyCategory(w.Meanings.Item(k).Category) && w.Meanings.Item(k).IsPreferred())
+                if (IsNounCategory(w.Meanings.Item(k).Category) && w.Meanings.Item(k).IsPreferred())
                     w.Meanings.Item(k).Priority = kPriorityNeutral;
         } else if ((Between(w.Category, 1, 64) || Between(w.Category, 68, 75)) && neighbour(adjectival)) {
             for (int k = 0; k < w.Meanings.Count(); ++k)
