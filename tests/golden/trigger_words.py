@@ -29,6 +29,9 @@ WORDS = [
     # clause roles, negation and function words
     "nie", "ne", "tak", "czy", "który", "jaki", "wolno", "je", "raz", "im", "temu",
     "не", "так", "который", "какой", "раз", "им", "тому",
+    # pair lexical rules, clock times and fixed terms
+    "godzina", "godzinie", "piątej", "dwudziestej", "назад", "каждый", "среды", "всю", "телевизор",
+    "качественно", "обсуждаться", "odlewnicza", "промышленное",
 ] + [str(n) for n in range(1, 26)] + ["111"]
 FILLER = {"pl-ru": ("dom", "stoi"), "ru-pl": ("дом", "стоит")}
 
