@@ -4,6 +4,8 @@
 #include "engine/untTransWypSlowa.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace pramik2 {
 
@@ -44,6 +46,14 @@ void TCustomWypSlowa::MoveWord(int i, int to) {
         MoveGroup(i, to);
         return;
     }
+    // The text before the first word stays in front, and a capital the
+    // first word had only for standing first does not go with it.
+    const bool firstChanges = i == 0 || to == 0;
+    std::string leading;
+    if (firstChanges) {
+        leading = std::exchange(A(0).Before, std::string());
+        if (W(0).SentenceStart && !W(0).AllCapsSource) W(0).CapitalisedSource = false;
+    }
     W(i).SetGroup(DefaultGroup());
 
     auto word = std::move(words_[static_cast<std::size_t>(i)]);
@@ -65,6 +75,7 @@ void TCustomWypSlowa::MoveWord(int i, int to) {
     if (p + 1 < Count()) EnsureBlankBetween(A(p), A(p + 1), false);
     const int gap = i < to ? i : i + 1; // the later of the two words that closed up
     if (gap > 0 && gap < Count()) EnsureBlankBetween(A(gap - 1), A(gap), false);
+    if (firstChanges) A(0).Before = leading;
 
     if (p > 0 && p + 1 < Count()) {
         TCustomWypGrupa* left = W(p - 1).Group();

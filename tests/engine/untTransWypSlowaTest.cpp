@@ -180,6 +180,27 @@ TEST_F(ListTest, MoveWordReordersAndKeepsBlanks) {
     }
 }
 
+TEST_F(ListTest, MovingTheFirstWordLeavesTheLeadingTextAndCapitalInFront) {
+    // Blanks stored before the words, as the splitter stores them; the first
+    // word capitalised only because it starts the sentence.
+    const struct {
+        int from, to;
+        const char* shape;
+    } cases[] = {{0, 2, "[]{|b|}{ |a|}"}, {1, 0, "[]{|b| }{|a|}"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        TCustomWypSlowa l(nullptr, &test::Ctx());
+        l.AddToken("a", "", TCechySlowa{}, 0, 0, true, u"", "");
+        l.AddToken("b", " ", TCechySlowa{}, 0, 0, false, u"", "");
+        l.GetWord(0)->CapitalisedSource = true;
+        l.MoveWord(c.from, c.to);
+        EXPECT_EQ(Shape(l), c.shape);
+        EXPECT_TRUE(l.GetWord(0)->SentenceStart);
+        EXPECT_FALSE(l.GetWord(1)->SentenceStart);
+        EXPECT_FALSE(l.GetWord(1)->CapitalisedSource);
+    }
+}
+
 TEST_F(ListTest, MoveGroupCarriesItsWords) {
     TCustomWypSlowa l(nullptr, &test::Ctx());
     Fill(l, {"a", "b", "c", "d"});
