@@ -5,11 +5,15 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QStyle>
+#include <QSystemTrayIcon>
 
 #include "app/untMainState.h"
 #include "app/window/MainWindow.h"
+#include "app/window/WindowTexts.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untSlowniki_Ustawienia.h"
 #include "foundation/untInitAppTrans.h"
@@ -39,6 +43,7 @@ std::unique_ptr<QMainWindow> DictionaryPlaceholder() {
 } // namespace
 
 TProgram::~TProgram() {
+    Tray.reset();
     MainWindow.reset();
     DonePytanie();
     FreeDictionaries();
@@ -87,6 +92,44 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
         Settings().LoadAll(true);
     if (splash) splash->finish(program->MainWindow.get());
     return program;
+}
+
+} // namespace pramik2
+
+namespace pramik2 {
+
+void ShowMainWindow(TProgram& program, bool trayAvailable) {
+    QMainWindow* window = program.MainWindow.get();
+    if (!program.StartHidden || !trayAvailable) {
+        window->show();
+        return;
+    }
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) icon = window->style()->standardIcon(QStyle::SP_ComputerIcon);
+    program.Tray = std::make_unique<QSystemTrayIcon>(icon);
+    QSystemTrayIcon* tray = program.Tray.get();
+    // The tip is the window's title, as far as a tip may be long.
+    tray->setToolTip(window->windowTitle().left(63));
+    auto* menu = new QMenu(window);
+    QAction* open = menu->addAction(Text(153));
+    QAction* end = menu->addAction(Text(260));
+    menu->setDefaultAction(open);
+    tray->setContextMenu(menu);
+    const auto show = [window, tray] {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        tray->hide();
+    };
+    QObject::connect(open, &QAction::triggered, window, show);
+    QObject::connect(tray, &QSystemTrayIcon::activated, window, [show](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger) show();
+    });
+    QObject::connect(end, &QAction::triggered, window, [tray] {
+        tray->hide();
+        QApplication::quit();
+    });
+    tray->show();
 }
 
 } // namespace pramik2
