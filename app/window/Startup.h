@@ -20,7 +20,7 @@ struct TProgram {
     int Mode = 1;
     bool StartHidden = false;
     // The main window: the translator, or in the dictionary modes (5, 6) the
-    // dictionary window's stand-in.
+    // dictionary window, replaced by a new one when it switches direction.
     std::unique_ptr<QMainWindow> MainWindow;
     // The notification-area icon of a hidden start, while the window waits there.
     std::unique_ptr<QSystemTrayIcon> Tray;

@@ -458,6 +458,31 @@ class MainWindowTest : public QObject {
         QCOMPARE(int(Settings().SlownikWOknie), 0);
     }
 
+    void TheDictionaryModesRunTheDictionaryWindowAndSwitchItsDirection() {
+        {
+            QuestionAnswerer yes(mrYes);
+            window->close();
+        }
+        program.reset();
+        window = nullptr;
+        program = StartProgram(*qApp, {"/slzewru"}, false);
+        auto* russian = dynamic_cast<TfrmSlownikZew*>(program->MainWindow.get());
+        QVERIFY(russian);
+        russian->show();
+        russian->LookUpWide(QStringLiteral("книга"));
+        QVERIFY2(russian->EntryText().contains(QStringLiteral("książka")), qPrintable(russian->EntryText()));
+        russian->OnSwitchDirection();
+        // The new window may well take the old one's memory: wait for the mode.
+        QVERIFY(QTest::qWaitFor([&] { return program->Mode == 6; }, 60000));
+        auto* polish = dynamic_cast<TfrmSlownikZew*>(program->MainWindow.get());
+        QVERIFY(polish);
+        QCOMPARE(program->Mode, 6);
+        QVERIFY(polish->isVisible());
+        polish->LookUpWide(QStringLiteral("książka"));
+        QVERIFY2(polish->EntryText().contains(QString::fromUtf8("кни\u0301га")), // with its stress mark
+                 qPrintable(polish->EntryText()));
+    }
+
     void AHiddenDictionaryStartWaitsInTheTrayWhereThereIsOne() {
         {
             QuestionAnswerer yes(mrYes);
