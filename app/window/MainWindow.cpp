@@ -382,6 +382,27 @@ void TfrmMain::LookUpInDictionary(const QString& word) {
     if (!word.isEmpty()) dictionary_->LookUpWide(word);
 }
 
+bool TfrmMain::event(QEvent* event) {
+    // Asked once the window is active, not from inside its activation.
+    if (event->type() == QEvent::WindowActivate && ForeignLanguage == kLangRussian &&
+        Settings().FirstRunKeyboardQuestion)
+        QTimer::singleShot(0, this, &TfrmMain::AskKeyboardLayout);
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::AskKeyboardLayout() {
+    TTransUstawienia& s = Settings();
+    // The mark goes before the question opens: activations while it is open
+    // (the question itself moves the focus) must not ask it again.
+    bool ask = s.FirstRunKeyboardQuestion;
+    s.FirstRunKeyboardQuestion = false;
+    const QRect g = frameGeometry();
+    const std::optional<int> layout =
+        AskKeyboardLayoutOnFirstRun(ask, ProgramMode, QuestionRect{g.left(), g.top(), g.width(), g.height()});
+    s.FirstRunKeyboardQuestion = ask; // still set only when nothing was asked
+    if (layout) s.KeyboardTabNr[kLangRussian] = *layout;
+}
+
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     ApplyLayout();

@@ -97,6 +97,7 @@ class TfrmMain : public QMainWindow {
     void LookUpCaretWord();
 
   protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +126,8 @@ class TfrmMain : public QMainWindow {
     // types a mapped letter writes it and is swallowed. check: only whether
     // it would (a shortcut must then leave the key to the editor).
     bool RouteKey(QTextEdit* edit, const QKeyEvent& key, bool check);
+    // On the first start: which Russian layout the maps follow.
+    void AskKeyboardLayout();
 
     TMainState state_;
     std::unique_ptr<TextEditAdapter> top_, bottom_, hidden_;

@@ -52,6 +52,7 @@ class MainWindowTest : public QObject {
         window = qobject_cast<TfrmMain*>(program->MainWindow.get());
         QVERIFY(window);
         Settings().SprawdzajKierunekTekstu = false;
+        Settings().FirstRunKeyboardQuestion = false; // the suite's own test asks it
         Settings().SetTrybPracy(0);
         window->show();
         window->activateWindow();
@@ -118,6 +119,33 @@ class MainWindowTest : public QObject {
         }
     }
 
+    void TheFirstActivationAsksForTheRussianLayoutOnce() {
+        {
+            QuestionAnswerer yes(mrYes);
+            window->close();
+        }
+        program.reset();
+        program = StartProgram(*qApp, {}, false);
+        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        Settings().FirstRunKeyboardQuestion = true; // as on the first start
+        Settings().KeyboardTabNr[6] = 1;
+        QuestionAnswerer yes(mrYes);
+        QWidget other;
+        window->show();
+        other.show();
+        // Activated, left for another window, activated again.
+        for (QWidget* w : {static_cast<QWidget*>(window), &other, static_cast<QWidget*>(window)}) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::qWait(100);
+        }
+        QCOMPARE(yes.Texts.size(), std::size_t{1});
+        QCOMPARE(yes.Texts[0], ToQString(InterfaceText(0, 141, false)));
+        QCOMPARE(Settings().KeyboardTabNr[6], 2); // Yes: the Russian arrangement
+        QVERIFY(!Settings().FirstRunKeyboardQuestion);
+        Settings().KeyboardTabNr[6] = 1;
+    }
+
     void LatinKeysTypeThroughTheKeyboardMaps() {
         // Mode 1: the source editor is Russian, the target Polish.
         auto press = [](QTextEdit* e, int key, Qt::KeyboardModifiers m, const QString& text) {
@@ -128,6 +156,7 @@ class MainWindowTest : public QObject {
             QApplication::sendEvent(e, &up);
         };
         Settings().KeyMapEnabled[6] = true; // as a fresh start has it
+        Settings().KeyboardTabNr[6] = 1;
         press(window->redTop, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
         press(window->redTop, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
         press(window->redTop, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
