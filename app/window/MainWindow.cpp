@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -38,6 +39,7 @@
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/qt/QtEditors.h"
+#include "platform/qt/QtKeys.h"
 #include "platform/qt/QtMainThreadCalls.h"
 #include "settings/untUstawienia.h"
 
@@ -131,13 +133,38 @@ TfrmMain::TfrmMain() {
     splMiddle->addWidget(pane(splMiddle, lblTransBottom, redBottom, "redBottom"));
     splTrans_->addWidget(splMiddle);
     splTrans_->setChildrenCollapsible(false);
-    column->addWidget(splTrans_);
+    splSlownik_ = new QSplitter(Qt::Horizontal, central);
+    splSlownik_->setObjectName(QStringLiteral("splSlownik"));
+    splSlownik_->addWidget(splTrans_);
+    pnlTransSlownik = new QWidget(splSlownik_);
+    pnlTransSlownik->setObjectName(QStringLiteral("pnlTransSlownik"));
+    {
+        auto* l = new QVBoxLayout(pnlTransSlownik);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(1);
+        lblTransSlownik = new QLabel(Text(165), pnlTransSlownik);
+        redTransSlownik = new QTextEdit(pnlTransSlownik);
+        redTransSlownik->setObjectName(QStringLiteral("redTransSlownik"));
+        redTransSlownik->setReadOnly(true);
+        l->addWidget(lblTransSlownik);
+        l->addWidget(redTransSlownik);
+    }
+    splSlownik_->addWidget(pnlTransSlownik);
+    splSlownik_->setChildrenCollapsible(false);
+    pnlTransSlownik->hide();
+    connect(splSlownik_, &QSplitter::splitterMoved, this, [this] {
+        if (!pnlTransSlownik->isVisible()) return;
+        Settings().TransSlownikRatio = DictionaryPaneRatio(pnlTransSlownik->width(), splSlownik_->width());
+    });
+    column->addWidget(splSlownik_);
     setCentralWidget(central);
     pnlMiddle->hide();
     pnlMiddle->setEnabled(false);
     redUkryty = new QTextEdit(this);
     redUkryty->hide();
 
+    for (QTextEdit* e : {redTop, redBottom}) e->installEventFilter(this);
+    connect(redTop, &QTextEdit::cursorPositionChanged, this, &TfrmMain::LookUpCaretWord);
     top_ = std::make_unique<TextEditAdapter>(*redTop, 0);
     bottom_ = std::make_unique<TextEditAdapter>(*redBottom, 1);
     hidden_ = std::make_unique<TextEditAdapter>(*redUkryty, 0);
@@ -190,6 +217,9 @@ TfrmMain::TfrmMain() {
 
     TTransUstawienia& settings = Settings();
     QPointer<TfrmMain> self(this);
+    settings.OnLayoutChange = [self](TTransUstawienia&) {
+        if (self) self->ApplyLayout();
+    };
     settings.OnTrybPracyChange = [self](TTransUstawienia& s) {
         if (!self) return;
         // The worker takes the new mode between two utterances, in its next
@@ -216,6 +246,7 @@ TfrmMain::~TfrmMain() {
     }
     dictionary_.reset();
     Settings().OnTrybPracyChange = nullptr;
+    Settings().OnLayoutChange = nullptr;
 }
 
 void TfrmMain::BuildMenus() {
@@ -248,6 +279,16 @@ void TfrmMain::BuildMenus() {
         if (!c.hasSelection()) c.select(QTextCursor::WordUnderCursor);
         LookUpInDictionary(c.selectedText().trimmed());
     });
+    QMenu* pane = narzedzia->addMenu(QStringLiteral("Słownik w oknie"));
+    auto* paneGroup = new QActionGroup(pane);
+    const char* paneItems[] = {"Brak", "Z lewej", "Z prawej"};
+    for (int i = 0; i < 3; ++i) {
+        mniSlownikWOknie[i] = pane->addAction(QString::fromUtf8(paneItems[i]));
+        mniSlownikWOknie[i]->setCheckable(true);
+        paneGroup->addAction(mniSlownikWOknie[i]);
+        connect(mniSlownikWOknie[i], &QAction::triggered, this,
+                [i] { Settings().SetSlownikWOknie(static_cast<std::uint8_t>(i)); });
+    }
     QMenu* schowek = narzedzia->addMenu(QStringLiteral("Tłumacz schowek"));
     mniTlumaczSchowekDolacz = schowek->addAction(QStringLiteral("Dołącz do bieżącego tłumaczenia"));
     mniTlumaczSchowekNowy = schowek->addAction(QStringLiteral("Usuń bieżące tłumaczenie"));
@@ -309,6 +350,9 @@ void TfrmMain::AfterLoad() {
         e->document()->setModified(false);
     }
     for (QAction* a : pmnTrybPracy_->actions()) a->setChecked(a->data().toInt() == s.TrybPracy);
+    redTransSlownik->clear();
+    recentLookups_.Clear();
+    ApplyLayout();
     UpdatePaneCaptions();
     UpdateWindowCaption();
 }
@@ -336,6 +380,87 @@ void TfrmMain::LookUpInDictionary(const QString& word) {
     dictionary_->show();
     dictionary_->raise();
     if (!word.isEmpty()) dictionary_->LookUpWide(word);
+}
+
+bool TfrmMain::event(QEvent* event) {
+    // Asked once the window is active, not from inside its activation.
+    if (event->type() == QEvent::WindowActivate && ForeignLanguage == kLangRussian &&
+        Settings().FirstRunKeyboardQuestion)
+        QTimer::singleShot(0, this, &TfrmMain::AskKeyboardLayout);
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::AskKeyboardLayout() {
+    TTransUstawienia& s = Settings();
+    // The mark goes before the question opens: activations while it is open
+    // (the question itself moves the focus) must not ask it again.
+    bool ask = s.FirstRunKeyboardQuestion;
+    s.FirstRunKeyboardQuestion = false;
+    const QRect g = frameGeometry();
+    const std::optional<int> layout =
+        AskKeyboardLayoutOnFirstRun(ask, ProgramMode, QuestionRect{g.left(), g.top(), g.width(), g.height()});
+    s.FirstRunKeyboardQuestion = ask; // still set only when nothing was asked
+    if (layout) s.KeyboardTabNr[kLangRussian] = *layout;
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    ApplyLayout();
+    if (!pnlTransSlownik->isHidden()) SizeDictionaryPane();
+}
+
+void TfrmMain::ApplyLayout() {
+    const TPaneSide side = PaneSideOf(Settings().SlownikWOknie);
+    mniSlownikWOknie[static_cast<int>(side)]->setChecked(true);
+    if (side == TPaneSide::None) {
+        pnlTransSlownik->hide();
+        redTransSlownik->clear();
+        recentLookups_.Clear();
+        return;
+    }
+    const int index = side == TPaneSide::Left ? 0 : 1;
+    const bool moved = splSlownik_->indexOf(pnlTransSlownik) != index;
+    if (moved) splSlownik_->insertWidget(index, pnlTransSlownik);
+    if (moved || pnlTransSlownik->isHidden()) {
+        pnlTransSlownik->show();
+        SizeDictionaryPane();
+        LookUpCaretWord();
+    }
+}
+
+void TfrmMain::SizeDictionaryPane() {
+    // The ratio is of the whole area the pane shares with the editors.
+    const int whole = splSlownik_->width();
+    const int rest = whole - splSlownik_->handleWidth();
+    if (rest <= 0) return;
+    // The editors keep a usable width however large the stored ratio.
+    const int pane =
+        std::min(DictionaryPaneWidth(Settings().TransSlownikRatio, whole), std::max(rest - 30, 0));
+    const bool left = splSlownik_->indexOf(pnlTransSlownik) == 0;
+    splSlownik_->setSizes(left ? QList<int>{pane, rest - pane} : QList<int>{rest - pane, pane});
+}
+
+void TfrmMain::LookUpCaretWord() {
+    // Idle while a translation runs and while a mapped letter is typed.
+    if (Busy() || closing_ || keyFlags_.InsertingMappedLetter) return;
+    const bool pane = pnlTransSlownik->isVisible();
+    const bool window = dictionary_ && dictionary_->isVisible() && Settings().PokazujBiezaceSlowoWSlowniku;
+    if (!pane && !window) return;
+    const QTextCursor caret = redTop->textCursor();
+    const std::u16string block = FromQString(caret.block().text());
+    const TWordSpan span = WordAtCaret(block, caret.positionInBlock(), SourceLanguage);
+    if (span.Length == 0) return;
+    const std::u16string word = LookUpFormOf(std::u16string_view(block).substr(
+        static_cast<std::size_t>(span.Start), static_cast<std::size_t>(span.Length)));
+    // Moving within the word the pane shows reloads nothing.
+    const bool paneCurrent = recentLookups_.IsNewest(word);
+    if (!window && paneCurrent) return;
+    if (!dictionary_) dictionary_ = CreateDictionaryToolWindow(this);
+    dictionary_->LookUpWide(ToQString(word));
+    if (pane && !paneCurrent) {
+        redTransSlownik->setHtml(dictionary_->EntryView()->toHtml());
+        recentLookups_.Add(word);
+    }
 }
 
 void TfrmMain::UpdateWindowCaption() {
@@ -401,10 +526,11 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
                                 bool sentenceBySentence) {
     if (Busy() || worker_) return;
     TTransUstawienia& settings = Settings();
-    // The language check looks at the user's document, also when the
-    // clipboard is translated.
+    TextEditAdapter& sourceEdit = source == redUkryty ? *hidden_ : *top_;
+    // The language check reads the text that is to be translated: for the
+    // clipboard that is the clipboard's text, not the document above.
     if (settings.SprawdzajKierunekTekstu &&
-        DetectTextLanguage(*top_, SourceLanguage, TargetLanguage, settings.GetFormatTekstuIn()) ==
+        DetectTextLanguage(sourceEdit, SourceLanguage, TargetLanguage, settings.GetFormatTekstuIn()) ==
             TargetLanguage) {
         const QRect g = frameGeometry();
         const int answer = Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
@@ -421,7 +547,6 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
         bottomMap_.Clear();
     }
     SetBusy(true);
-    TextEditAdapter& sourceEdit = source == redUkryty ? *hidden_ : *top_;
     sourceEdit.SetPlainTextMode(false);
     redTop->setReadOnly(true);
     redBottom->setReadOnly(true);
@@ -570,6 +695,53 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     FinishWorker();
     Settings().SaveAll();
     event->accept();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    const bool editor = watched == redTop || watched == redBottom;
+    if (!editor) return QMainWindow::eventFilter(watched, event);
+    auto* edit = static_cast<QTextEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A mapped letter on a key that is also a shortcut is the letter.
+        if (RouteKey(edit, *static_cast<QKeyEvent*>(event), true)) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (RouteKey(edit, *static_cast<QKeyEvent*>(event), false)) return true;
+        break;
+    case QEvent::KeyRelease: EditKeyUp(keyFlags_); break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmMain::RouteKey(QTextEdit* edit, const QKeyEvent& key, bool check) {
+    // The maps write into the editor even where it is read-only; a busy
+    // editor takes no typing.
+    if (edit->isReadOnly()) return false;
+    const TKeyStroke stroke = KeyStrokeOf(key);
+    if (stroke.Key <= 30) return false;
+    TTransUstawienia& s = Settings();
+    const TKeyMapState maps{&s.ShortcutLists, &s.KeyMapEnabled, &s.KeyboardTabNr};
+    const int format = s.GetFormatTekstuIn();
+    if (check) {
+        const int language = edit == redBottom ? TargetLanguage : SourceLanguage;
+        return FindMappedLetter(maps, language, format, stroke.Key, stroke.ShiftState).Letter != 0;
+    }
+    TEditOutputSettings out;
+    out.SourceLanguage = SourceLanguage;
+    int code = stroke.Key;
+    EditKeyDown(edit == redBottom ? *bottom_ : *top_, code, stroke.ShiftState, format, true, maps, keyFlags_,
+                out);
+    if (!keyFlags_.KeyConsumed) return false;
+    // Qt delivers the key and its character as one event: the character
+    // is the one the consumed key swallows.
+    char16_t ch = key.text().isEmpty() ? 0 : key.text()[0].unicode();
+    EditKeyPress(ch, keyFlags_);
+    return true;
 }
 
 void TfrmMain::TranslateClipboard(bool keepTarget) {

@@ -15,6 +15,8 @@
 #include "app/untEdytorView.h"
 #include "app/untMainState.h"
 #include "app/untSledzOkno.h"
+#include "app/untSlownikWOknie.h"
+#include "foundation/untKeyboardInput.h"
 
 class QAction;
 class QLabel;
@@ -51,6 +53,11 @@ class TfrmMain : public QMainWindow {
     QAction* mniTlumaczSchowekNowy = nullptr;
     QAction* mniPlikZakoncz = nullptr;
     QAction* mniNarzedziaSlownik = nullptr; // the dictionary at the word of the source editor
+    // The dictionary pane beside the editors: "Brak", "Z lewej", "Z prawej".
+    QAction* mniSlownikWOknie[3] = {nullptr, nullptr, nullptr};
+    QWidget* pnlTransSlownik = nullptr;
+    QLabel* lblTransSlownik = nullptr;
+    QTextEdit* redTransSlownik = nullptr;
     QWidget* pnlMiddle = nullptr;
     QTableWidget* sgrZnaczenia = nullptr;
     QPushButton* btnZnaczeniaDodaj = nullptr;
@@ -83,9 +90,17 @@ class TfrmMain : public QMainWindow {
 
     void UpdateWindowCaption();
     void UpdatePaneCaptions();
+    // The dictionary pane shown on its side (or hidden) as the settings say.
+    void ApplyLayout();
+    // The word at the source editor's caret into the dictionary window and
+    // the pane, when either shows it.
+    void LookUpCaretWord();
 
   protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -107,6 +122,12 @@ class TfrmMain : public QMainWindow {
     // A column dragged from one place to another moves its word.
     void GridColumnMoved(int from, int to);
     int Ask(int textId, int buttons);
+    // A key typed into an editor goes through the keyboard maps: a key that
+    // types a mapped letter writes it and is swallowed. check: only whether
+    // it would (a shortcut must then leave the key to the editor).
+    bool RouteKey(QTextEdit* edit, const QKeyEvent& key, bool check);
+    // On the first start: which Russian layout the maps follow.
+    void AskKeyboardLayout();
 
     TMainState state_;
     std::unique_ptr<TextEditAdapter> top_, bottom_, hidden_;
@@ -117,7 +138,11 @@ class TfrmMain : public QMainWindow {
     QTextEdit* translatedSource_ = nullptr;
     bool closing_ = false;
     bool fillingGrid_ = false;
+    TKeyInputFlags keyFlags_;
     QSplitter* splTrans_ = nullptr;
+    QSplitter* splSlownik_ = nullptr; // the editors and the dictionary pane
+    TRecentLookups recentLookups_;
+    void SizeDictionaryPane();
     QLabel* progressLabel_ = nullptr;
     QLabel* elapsedLabel_ = nullptr;
     QLabel* remainingLabel_ = nullptr;

@@ -4,14 +4,21 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QLabel>
+#include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QSplashScreen>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "app/untMainState.h"
 #include "app/window/MainWindow.h"
+#include "app/window/WindowTexts.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untSlowniki_Ustawienia.h"
+#include "dictwindow/qt/DictWindowStart.h"
+#include "dictwindow/qt/TfrmSlownikZew.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untKod.h"
 #include "foundation/untPytanie.h"
@@ -26,19 +33,50 @@ namespace pramik2 {
 
 namespace {
 
-// Stands in for the dictionary window until it exists.
-std::unique_ptr<QMainWindow> DictionaryPlaceholder() {
-    auto w = std::make_unique<QMainWindow>();
-    w->setObjectName(QStringLiteral("frmSlownikZew"));
-    w->setWindowTitle(QString::fromUtf8(ModeCaption.empty() ? "Pramik2" : ModeCaption.c_str()));
-    w->setCentralWidget(new QLabel(QStringLiteral("Słownik"), w.get()));
-    w->resize(640, 480);
-    return w;
+std::unique_ptr<QMainWindow> MakeDictionaryWindow(TProgram& program);
+
+// The dictionary of the other direction: the window goes with the
+// dictionaries it reads, the settings and dictionaries of the direction swap,
+// and a new window comes up. The program goes on meanwhile.
+void SwitchDictionaryDirection(TProgram& program) {
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (auto* old = dynamic_cast<TfrmSlownikZew*>(program.MainWindow.get())) old->Quit();
+    program.MainWindow.reset();
+    Settings().SwapDirectionDictionaryWindow();
+    program.Mode = ProgramMode;
+    program.MainWindow = MakeDictionaryWindow(program);
+    program.MainWindow->show();
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
+}
+
+// The dictionary window of the dictionary modes, over the dictionaries
+// loaded for the direction.
+std::unique_ptr<QMainWindow> MakeDictionaryWindow(TProgram& program) {
+    auto window =
+        std::make_unique<TfrmSlownikZew>(TfrmSlownikZew::Face::Dictionary, SourcesOfLoadedDictionaries());
+    window->setObjectName(QStringLiteral("frmSlownikZew"));
+    QPointer<QMainWindow> self(window.get());
+    TProgram* owner = &program;
+    // The window cannot replace itself from its own handler: the switch
+    // runs once the handler has returned, and only while the window lives.
+    window->OnSwitchDirection = [self, owner] {
+        QTimer::singleShot(0, qApp, [self, owner] {
+            if (self && owner->MainWindow.get() == self) SwitchDictionaryDirection(*owner);
+        });
+    };
+    return window;
 }
 
 } // namespace
 
 TProgram::~TProgram() {
+    Tray.reset();
+    // The dictionary keeps its bounds and options for the next start.
+    if (auto* dictionary = dynamic_cast<TfrmSlownikZew*>(MainWindow.get())) {
+        dictionary->Quit();
+        Settings().SaveAllDictionaryWindow();
+    }
     MainWindow.reset();
     DonePytanie();
     FreeDictionaries();
@@ -65,7 +103,9 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
     CreateDictionaries();
 
     const bool dictionaryMode = program->Mode == 5 || program->Mode == 6;
-    program->MainWindow = dictionaryMode ? DictionaryPlaceholder() : std::make_unique<TfrmMain>();
+    // The translator listens to the loading; the dictionary window reads the
+    // dictionaries as they are when it is made, after they have loaded.
+    if (!dictionaryMode) program->MainWindow = std::make_unique<TfrmMain>();
 
     std::unique_ptr<QSplashScreen> splash;
     if (showSplash && !program->StartHidden) {
@@ -81,12 +121,52 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
         splash->repaint();
         app.processEvents();
     }
-    if (dictionaryMode)
+    if (dictionaryMode) {
         Settings().LoadAllDictionaryWindow(true);
-    else
+        program->MainWindow = MakeDictionaryWindow(*program);
+    } else {
         Settings().LoadAll(true);
+    }
     if (splash) splash->finish(program->MainWindow.get());
     return program;
+}
+
+} // namespace pramik2
+
+namespace pramik2 {
+
+void ShowMainWindow(TProgram& program, bool trayAvailable) {
+    QMainWindow* window = program.MainWindow.get();
+    if (!program.StartHidden || !trayAvailable) {
+        window->show();
+        return;
+    }
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) icon = window->style()->standardIcon(QStyle::SP_ComputerIcon);
+    program.Tray = std::make_unique<QSystemTrayIcon>(icon);
+    QSystemTrayIcon* tray = program.Tray.get();
+    // The tip is the window's title, as far as a tip may be long.
+    tray->setToolTip(window->windowTitle().left(63));
+    auto* menu = new QMenu(window);
+    QAction* open = menu->addAction(Text(153));
+    QAction* end = menu->addAction(Text(260));
+    menu->setDefaultAction(open);
+    tray->setContextMenu(menu);
+    const auto show = [window, tray] {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        tray->hide();
+    };
+    QObject::connect(open, &QAction::triggered, window, show);
+    QObject::connect(tray, &QSystemTrayIcon::activated, window, [show](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger) show();
+    });
+    QObject::connect(end, &QAction::triggered, window, [tray] {
+        tray->hide();
+        QApplication::quit();
+    });
+    tray->show();
 }
 
 } // namespace pramik2

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QApplication;
+class QSystemTrayIcon;
 
 namespace pramik2 {
 
@@ -19,8 +20,10 @@ struct TProgram {
     int Mode = 1;
     bool StartHidden = false;
     // The main window: the translator, or in the dictionary modes (5, 6) the
-    // dictionary window's stand-in.
+    // dictionary window, replaced by a new one when it switches direction.
     std::unique_ptr<QMainWindow> MainWindow;
+    // The notification-area icon of a hidden start, while the window waits there.
+    std::unique_ptr<QSystemTrayIcon> Tray;
     ~TProgram();
 };
 
@@ -28,5 +31,11 @@ struct TProgram {
 // program name. showSplash: a splash window while loading (unless hidden).
 std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std::string>& params,
                                        bool showSplash);
+
+// Shows the main window, or for a hidden start, where the desktop has a
+// notification area (trayAvailable), puts its icon there instead: a double
+// click or "Otwórz" shows the window and removes the icon, "Zakończ" ends the
+// program. Without a notification area a hidden start shows the window too.
+void ShowMainWindow(TProgram& program, bool trayAvailable);
 
 } // namespace pramik2

@@ -2,6 +2,7 @@
 // Pramik2: the translator, or with "/slzewru" or "/slzewpl" the stand-alone
 // dictionary. Every start is an independent process.
 #include <QApplication>
+#include <QSystemTrayIcon>
 
 #include "app/window/Startup.h"
 
@@ -12,9 +13,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
     auto program = pramik2::StartProgram(app, params, true);
-    // A hidden start waits for its tray icon, which this program does not
-    // have yet: the window shows.
-    program->MainWindow->show();
+    pramik2::ShowMainWindow(*program, QSystemTrayIcon::isSystemTrayAvailable());
     app.setQuitOnLastWindowClosed(true);
     return app.exec();
 }

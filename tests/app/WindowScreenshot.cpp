@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     auto* window = qobject_cast<TfrmMain*>(program->MainWindow.get());
     if (!window) return 1;
     Settings().SprawdzajKierunekTekstu = false;
+    Settings().FirstRunKeyboardQuestion = false; // nobody to answer it here
     window->show();
     window->redTop->setPlainText(QStringLiteral("Я читаю интересную книгу.\nЗавтра мы поедем в Варшаву."));
     bool saved = false;

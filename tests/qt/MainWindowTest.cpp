@@ -3,8 +3,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSplitter>
+#include <QSystemTrayIcon>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -13,9 +16,11 @@
 #include "app/window/MainWindow.h"
 #include "app/window/WindowTexts.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
+#include "foundation/untKeyboardInput.h"
 #include "foundation/untTransTeksty.h"
 #include "platform/Question.h"
 #include "platform/qt/QtEditors.h"
+#include "platform/qt/QtKeys.h"
 #include "settings/untUstawienia.h"
 #include "tests/qt/WindowTestSupport.h"
 
@@ -42,11 +47,12 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TProgram> program;
     TfrmMain* window = nullptr;
 
-    void Start() {
-        program = StartProgram(*qApp, {}, false);
+    void Start(const std::vector<std::string>& params = {}) {
+        program = StartProgram(*qApp, params, false);
         window = qobject_cast<TfrmMain*>(program->MainWindow.get());
         QVERIFY(window);
         Settings().SprawdzajKierunekTekstu = false;
+        Settings().FirstRunKeyboardQuestion = false; // the suite's own test asks it
         Settings().SetTrybPracy(0);
         window->show();
         window->activateWindow();
@@ -81,6 +87,96 @@ class MainWindowTest : public QObject {
         QVERIFY(!window->redTop->isReadOnly());
         QVERIFY(!window->redBottom->isReadOnly());
         QCOMPARE(window->State().ProgressPos(), window->State().ProgressMax());
+    }
+
+    void KeysAreNumberedAsTheKeyboardMapsNumberThem() {
+        struct Case {
+            int qtKey;
+            Qt::KeyboardModifiers modifiers;
+            const char* text;
+            int key, shift;
+        };
+        const Case cases[] = {
+            {Qt::Key_A, Qt::NoModifier, "a", 'A', 0},
+            {Qt::Key_A, Qt::ShiftModifier, "A", 'A', kShiftBit},
+            {Qt::Key_A, Qt::NoModifier, "A", 'A', kShiftBit},     // Caps Lock
+            {Qt::Key_A, Qt::ShiftModifier, "a", 'A', 0},          // Shift with Caps Lock
+            {Qt::Key_At, Qt::ShiftModifier, "@", '2', kShiftBit}, // the key that carries it
+            {Qt::Key_Less, Qt::ShiftModifier, "<", 0xBC, kShiftBit},
+            {Qt::Key_Comma, Qt::NoModifier, ",", 0xBC, 0},
+            {Qt::Key_QuoteDbl, Qt::ShiftModifier, "\"", 0xDE, kShiftBit},
+            {Qt::Key_L, Qt::ControlModifier | Qt::AltModifier, "", 'L', kCtrlBit | kAltBit},
+            {Qt::Key_L, Qt::GroupSwitchModifier, "", 'L', kCtrlBit | kAltBit}, // AltGr
+            {Qt::Key_F5, Qt::NoModifier, "", 0x74, 0},
+            {Qt::Key_Left, Qt::NoModifier, "", 0, 0},
+            {Qt::Key_5, Qt::KeypadModifier, "5", 0, 0},
+            {0x6c1, Qt::NoModifier, "\xD0\xB0", 0, 0}, // a Cyrillic layout's own letter
+        };
+        for (const Case& c : cases) {
+            const TKeyStroke s = KeyStrokeOf(c.qtKey, c.modifiers, QString::fromUtf8(c.text));
+            QCOMPARE(s.Key, c.key);
+            QCOMPARE(s.ShiftState, c.shift);
+        }
+    }
+
+    void TheFirstActivationAsksForTheRussianLayoutOnce() {
+        {
+            QuestionAnswerer yes(mrYes);
+            window->close();
+        }
+        program.reset();
+        program = StartProgram(*qApp, {}, false);
+        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        Settings().FirstRunKeyboardQuestion = true; // as on the first start
+        Settings().KeyboardTabNr[6] = 1;
+        QuestionAnswerer yes(mrYes);
+        QWidget other;
+        window->show();
+        other.show();
+        // Activated, left for another window, activated again.
+        for (QWidget* w : {static_cast<QWidget*>(window), &other, static_cast<QWidget*>(window)}) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::qWait(100);
+        }
+        QCOMPARE(yes.Texts.size(), std::size_t{1});
+        QCOMPARE(yes.Texts[0], ToQString(InterfaceText(0, 141, false)));
+        QCOMPARE(Settings().KeyboardTabNr[6], 2); // Yes: the Russian arrangement
+        QVERIFY(!Settings().FirstRunKeyboardQuestion);
+        Settings().KeyboardTabNr[6] = 1;
+    }
+
+    void LatinKeysTypeThroughTheKeyboardMaps() {
+        // Mode 1: the source editor is Russian, the target Polish.
+        auto press = [](QTextEdit* e, int key, Qt::KeyboardModifiers m, const QString& text) {
+            e->setFocus();
+            QKeyEvent down(QEvent::KeyPress, key, m, text);
+            QKeyEvent up(QEvent::KeyRelease, key, m, text);
+            QApplication::sendEvent(e, &down);
+            QApplication::sendEvent(e, &up);
+        };
+        Settings().KeyMapEnabled[6] = true; // as a fresh start has it
+        Settings().KeyboardTabNr[6] = 1;
+        press(window->redTop, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+        press(window->redTop, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+        press(window->redTop, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("дА,"));
+        // Polish: plain keys are the keyboard's own; AltGr letters are mapped.
+        press(window->redBottom, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
+        press(window->redBottom, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier,
+              QString());
+        QCOMPARE(window->redBottom->toPlainText(), QStringLiteral("lŁ"));
+
+        // A busy (read-only) editor takes nothing; a map switched off leaves
+        // the keyboard's letters.
+        window->redTop->setReadOnly(true);
+        press(window->redTop, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("дА,"));
+        window->redTop->setReadOnly(false);
+        Settings().KeyMapEnabled[6] = false;
+        press(window->redTop, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("дА,d"));
+        Settings().KeyMapEnabled[6] = true;
     }
 
     void SentenceBySentencePausesBetweenParagraphsAndContinues() {
@@ -153,6 +249,30 @@ class MainWindowTest : public QObject {
         const QString target = window->redBottom->toPlainText();
         QVERIFY2(target.contains(QStringLiteral("księgę")), qPrintable(target));
         QVERIFY(!window->pnlMiddle->isVisible() || !window->pnlMiddle->isEnabled());
+    }
+
+    void AGridEditFromPolishGivesCyrillicOutput() {
+        {
+            QuestionAnswerer yes(mrYes);
+            window->close();
+        }
+        program.reset();
+        Start({"/transpl"});
+        Settings().SetTrybPracy(1);
+        window->redTop->setPlainText(QStringLiteral("Czytam książkę."));
+        window->actTlumacz->trigger();
+        QVERIFY(QTest::qWaitFor([this] { return window->pnlMiddle->isEnabled() || !window->Busy(); }, 60000));
+        QTableWidget* grid = window->sgrZnaczenia;
+        int column = -1;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->horizontalHeaderItem(c)->text() == QStringLiteral("książkę")) column = c;
+        QVERIFY(column >= 0);
+        QVERIFY(grid->item(1, column));
+        grid->item(1, column)->setText(QStringLiteral("журнал")); // typed over a meaning
+        window->btnZnaczeniaKontynuuj->click();
+        QVERIFY(WaitIdle());
+        const QString target = window->redBottom->toPlainText();
+        QVERIFY2(target.contains(QStringLiteral("журнал")), qPrintable(target));
     }
 
     void DraggingAGridColumnMovesItsWord() {
@@ -269,18 +389,24 @@ class MainWindowTest : public QObject {
     }
 
     void F12DuringThePauseStopsAndSaysSoOnce() {
-        window->redTop->setPlainText(QStringLiteral("Я читаю.\nОн пишет."));
-        window->actTlumaczPoZdaniu->trigger();
-        QVERIFY(QTest::qWaitFor([this] { return window->PoZdaniu()->isVisible(); }, 60000));
-        QuestionAnswerer ok(mrYes);
-        QTest::keyClick(window, Qt::Key_F12);
-        QVERIFY(WaitIdle());
-        QVERIFY(QTest::qWaitFor([&] { return !ok.Texts.empty(); }, 5000));
-        QTest::qWait(100);
-        QCOMPARE(ok.Texts.size(), std::size_t{1});
-        QCOMPARE(ok.Texts[0], ToQString(InterfaceText(0, 113, false)));
-        QVERIFY(!window->PoZdaniu()->isVisible());
-        QVERIFY(!window->redBottom->toPlainText().contains(QStringLiteral("pisze")));
+        // Waiting between sentences, and waiting in the word-by-word dialog.
+        for (const bool wordByWord : {false, true}) {
+            QWidget* waiting = wordByWord ? static_cast<QWidget*>(window->TlumaczReczne())
+                                          : static_cast<QWidget*>(window->PoZdaniu());
+            window->redTop->setPlainText(QStringLiteral("Я читаю.\nОн пишет."));
+            Settings().SetTrybPracy(wordByWord ? 3 : 0);
+            (wordByWord ? window->actTlumacz : window->actTlumaczPoZdaniu)->trigger();
+            QVERIFY(QTest::qWaitFor([&] { return waiting->isVisible(); }, 60000));
+            QuestionAnswerer ok(mrYes);
+            QTest::keyClick(window, Qt::Key_F12);
+            QVERIFY(WaitIdle());
+            QVERIFY(QTest::qWaitFor([&] { return !ok.Texts.empty(); }, 5000));
+            QTest::qWait(100);
+            QCOMPARE(ok.Texts.size(), std::size_t{1});
+            QCOMPARE(ok.Texts[0], ToQString(InterfaceText(0, 113, false)));
+            QVERIFY(!waiting->isVisible());
+            QVERIFY(!window->redBottom->toPlainText().contains(QStringLiteral("pisze")));
+        }
     }
 
     void AnEmptyClipboardSaysSoAndStartsNothing() {
@@ -290,6 +416,136 @@ class MainWindowTest : public QObject {
         QVERIFY(!window->Busy());
         QCOMPARE(ok.Texts.size(), std::size_t{1});
         QCOMPARE(ok.Texts[0], ToQString(InterfaceText(0, 136, false)));
+    }
+
+    void TheClipboardIsCheckedForItsOwnLanguage() {
+        Settings().SprawdzajKierunekTekstu = true;
+        const QString polish =
+            QStringLiteral("Wczoraj wieczorem przeczytałem bardzo ciekawą książkę o historii "
+                           "Polski i jej królach.");
+        // Polish in the document, Russian in the clipboard: nothing to ask.
+        window->redTop->setPlainText(polish);
+        QApplication::clipboard()->setText(QStringLiteral("Я читаю книгу."));
+        {
+            QuestionAnswerer cancel(mrCancel);
+            window->mniTlumaczSchowekNowy->trigger();
+            QVERIFY(WaitIdle());
+            QVERIFY(cancel.Texts.empty());
+        }
+        QVERIFY2(window->redBottom->toPlainText().contains(QStringLiteral("książk")),
+                 qPrintable(window->redBottom->toPlainText()));
+        // Polish in the clipboard: the question comes, and Cancel starts nothing.
+        window->redTop->setPlainText(QStringLiteral("Я читаю книгу."));
+        QApplication::clipboard()->setText(polish);
+        QuestionAnswerer cancel(mrCancel);
+        window->mniTlumaczSchowekDolacz->trigger();
+        QCOMPARE(cancel.Texts.size(), std::size_t{1});
+        QCOMPARE(cancel.Texts[0], ToQString(InterfaceText(0, 145, false)));
+        QVERIFY(!window->Busy());
+    }
+
+    void TheDictionaryPaneStandsWhereTheSettingSaysAndFollowsTheCaret() {
+        QWidget* pane = window->pnlTransSlownik;
+        auto* split = qobject_cast<QSplitter*>(pane->parentWidget());
+        QVERIFY(split);
+        window->mniSlownikWOknie[0]->trigger(); // a run before may have stored another place
+        QVERIFY(pane->isHidden());
+        QVERIFY(window->mniSlownikWOknie[0]->isChecked());
+        window->redTop->setPlainText(QStringLiteral("Я читаю книгу."));
+        auto caretAt = [this](int position) {
+            QTextCursor c(window->redTop->document());
+            c.setPosition(position);
+            window->redTop->setTextCursor(c);
+        };
+        caretAt(10); // inside книгу, the pane hidden: nothing is looked up
+        QVERIFY(!window->Dictionary());
+
+        window->mniSlownikWOknie[2]->trigger();
+        QCOMPARE(int(Settings().SlownikWOknie), 2);
+        QVERIFY(pane->isVisible());
+        QCOMPARE(split->indexOf(pane), 1);
+        // Within a pixel: a later resize of the window is shared out in proportion.
+        QVERIFY(std::abs(pane->width() - DictionaryPaneWidth(Settings().TransSlownikRatio, split->width())) <=
+                1);
+        // Shown on the right, it looks up the word at the caret at once.
+        QVERIFY2(window->redTransSlownik->toPlainText().contains(QStringLiteral("książk")),
+                 qPrintable(window->redTransSlownik->toPlainText()));
+        QVERIFY(!window->Dictionary()->isVisible()); // the dictionary window stays hidden
+
+        window->redTransSlownik->clear();
+        caretAt(12); // within the same word: the pane is not reloaded
+        QVERIFY(window->redTransSlownik->toPlainText().isEmpty());
+        caretAt(4); // читаю
+        QVERIFY2(window->redTransSlownik->toPlainText().contains(QStringLiteral("czyta")),
+                 qPrintable(window->redTransSlownik->toPlainText()));
+
+        window->mniSlownikWOknie[1]->trigger();
+        QCOMPARE(split->indexOf(pane), 0);
+        QVERIFY(pane->isVisible());
+        window->mniSlownikWOknie[0]->trigger();
+        QVERIFY(pane->isHidden());
+        QCOMPARE(int(Settings().SlownikWOknie), 0);
+    }
+
+    void TheDictionaryModesRunTheDictionaryWindowAndSwitchItsDirection() {
+        {
+            QuestionAnswerer yes(mrYes);
+            window->close();
+        }
+        program.reset();
+        window = nullptr;
+        program = StartProgram(*qApp, {"/slzewru"}, false);
+        auto* russian = dynamic_cast<TfrmSlownikZew*>(program->MainWindow.get());
+        QVERIFY(russian);
+        russian->show();
+        russian->LookUpWide(QStringLiteral("книга"));
+        QVERIFY2(russian->EntryText().contains(QStringLiteral("książka")), qPrintable(russian->EntryText()));
+        russian->OnSwitchDirection();
+        // The new window may well take the old one's memory: wait for the mode.
+        QVERIFY(QTest::qWaitFor([&] { return program->Mode == 6; }, 60000));
+        auto* polish = dynamic_cast<TfrmSlownikZew*>(program->MainWindow.get());
+        QVERIFY(polish);
+        QCOMPARE(program->Mode, 6);
+        QVERIFY(polish->isVisible());
+        polish->LookUpWide(QStringLiteral("książka"));
+        QVERIFY2(polish->EntryText().contains(QString::fromUtf8("кни\u0301га")), // with its stress mark
+                 qPrintable(polish->EntryText()));
+    }
+
+    void AHiddenDictionaryStartWaitsInTheTrayWhereThereIsOne() {
+        {
+            QuestionAnswerer yes(mrYes);
+            window->close();
+        }
+        program.reset();
+        window = nullptr;
+        for (const bool tray : {false, true}) {
+            program = StartProgram(*qApp, {"/slzewpl", "/m"}, false);
+            QCOMPARE(program->Mode, 6);
+            QVERIFY(program->StartHidden);
+            ShowMainWindow(*program, tray);
+            QCOMPARE(program->MainWindow->isVisible(), !tray);
+            QCOMPARE(program->Tray != nullptr, tray);
+            if (tray) {
+                QVERIFY(program->Tray->isVisible());
+                const QList<QAction*> items = program->Tray->contextMenu()->actions();
+                QCOMPARE(items.size(), 2);
+                QCOMPARE(items[0]->text(), QStringLiteral("Otwórz"));
+                QCOMPARE(items[1]->text(), QStringLiteral("Za&kończ"));
+                items[0]->trigger();
+                QVERIFY(program->MainWindow->isVisible());
+                QVERIFY(!program->Tray->isVisible());
+            }
+            program.reset();
+        }
+        // "/m" means nothing to the translator.
+        program = StartProgram(*qApp, {"/transpl", "/m"}, false);
+        QVERIFY(!program->StartHidden);
+        ShowMainWindow(*program, true);
+        QVERIFY(program->MainWindow->isVisible());
+        QVERIFY(!program->Tray);
+        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        QVERIFY(window);
     }
 
     void ClosingAsksAndStoresTheWindowSize() {
