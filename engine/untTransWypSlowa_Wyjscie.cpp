@@ -37,6 +37,9 @@ struct TCechyWyjscia {
     bool AfterVVoNa = false;
     bool AdverbFlag = false;
     bool ShortPronoun = false;
+    // A Russian noun counted by two to four in the nominative or accusative:
+    // its case and number depend on its animacy, read from each line's code.
+    bool CountedTwoToFour = false;
 };
 
 const TCustomWypGrupa* RealGroupOf(const TCustomWypSlowa& l, const TCustomWypSlowo& w) {
@@ -62,6 +65,23 @@ int NumeralClassBackwards(const TCustomWypSlowa& l, int from) {
     for (int j = from; j >= first; --j)
         if (l.GetWord(j)->NumeralClass > 0) return l.GetWord(j)->NumeralClass;
     return 0;
+}
+
+// The NumeralClass of the nearest numeral before word i in its group; 0 when
+// none. A numeral governs the words after it, never itself nor the
+// determiners before it ("эти два дома").
+int GoverningNumeralClass(const TCustomWypSlowa& l, int i) {
+    const TCustomWypSlowo* w = l.GetWord(i);
+    const TCustomWypGrupa* g = w ? RealGroupOf(l, *w) : nullptr;
+    if (!g) return 0;
+    for (int j = i - 1; j >= std::max(g->First(), 0); --j)
+        if (l.GetWord(j)->NumeralClass > 0) return l.GetWord(j)->NumeralClass;
+    return 0;
+}
+
+// A Russian noun code of an animate masculine, feminine or neuter noun.
+bool AnimateRussianNounCode(std::string_view code) {
+    return code.size() >= 2 && code[0] >= '1' && code[0] <= '3' && code[1] == '0';
 }
 
 // The words of a translation without their codes.
@@ -173,9 +193,11 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
 
     int genderSrc, formSrc, personSrc, caseSrc, numberSrc;
     l.FeatureSources(i, genderSrc, formSrc, personSrc, caseSrc, numberSrc);
-    f.NumeralClass = w.NumeralClass;
-    if (f.NumeralClass < 1 && caseSrc >= 0) f.NumeralClass = NumeralClassBackwards(l, caseSrc);
-    if (f.NumeralClass < 1) f.NumeralClass = subjectNumeral;
+    // The numeral's own class is what it does to the words it counts; the
+    // numeral itself keeps the case of its group ("pięć książek", not
+    // "pięciu książek").
+    f.NumeralClass = polishTarget ? GoverningNumeralClass(l, i) : 0;
+    if (polishTarget && f.NumeralClass < 1) f.NumeralClass = subjectNumeral;
 
     const TCustomWypGrupa& own = GroupOrDefault(l, i);
     auto word = [&](int j) -> const TCustomWypSlowo& {
@@ -246,6 +268,16 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
         if (f.NumeralClass == 3) {
             f.Case = 2;
             f.Number = 1;
+        }
+    }
+
+    if (!polishTarget && (f.Case <= 1 || f.Case == 4)) {
+        const int counted = GoverningNumeralClass(l, i);
+        if (counted == kRussianCountedGenitivePlural) {
+            f.Case = 2;
+            f.Number = 2;
+        } else if (counted == kRussianCountedTwoToFour) {
+            f.CountedTwoToFour = true;
         }
     }
 
@@ -387,7 +419,14 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                         f.Form = 27;
                     }
                 }
-                context.Generators.Russian(head, code, f.Case, f.Number, f.Gender, f.SubjectGender,
+                int lineCase = f.Case, lineNumber = f.Number;
+                if (f.CountedTwoToFour) {
+                    // "два дома", "вижу двух котов", "два больших дома".
+                    const bool noun = WordClassOfCode(code, kLangRussian, false, true) == kClassNoun;
+                    lineCase = 2;
+                    lineNumber = noun && !(f.Case == 4 && AnimateRussianNounCode(code)) ? 1 : 2;
+                }
+                context.Generators.Russian(head, code, lineCase, lineNumber, f.Gender, f.SubjectGender,
                                            f.SubjectNumber, f.Form, f.Person, f.Degree, f.AfterPreposition,
                                            f.AfterVVoNa, w.HasFlag(wf::RussianShortForm), form);
             } else {

@@ -10,6 +10,7 @@
 #include "morphology/untGramKody.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pramik2 {
 
@@ -502,6 +503,18 @@ void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTa
     }
 }
 
+int RussianNumeralClass(double number) {
+    if (!(number > 0)) return 0;
+    if (number - std::trunc(number) != 0.0) return kRussianCountedTwoToFour;
+    if (number >= 1e18) return kRussianCountedGenitivePlural;
+    const long long whole = static_cast<long long>(number);
+    const long long lastDigit = whole % 10, lastTwo = whole % 100;
+    if (lastTwo >= 11 && lastTwo <= 14) return kRussianCountedGenitivePlural;
+    if (lastDigit == 1) return 0;
+    if (lastDigit >= 2 && lastDigit <= 4) return kRussianCountedTwoToFour;
+    return kRussianCountedGenitivePlural;
+}
+
 void TCustomWypSlowo::SelectTranslation(int i) {
     if (i >= 0 && i < Translations.Count()) {
         Translations.Move(i, 0);
@@ -511,8 +524,7 @@ void TCustomWypSlowo::SelectTranslation(int i) {
         TCustomWypGrupa* group = Group();
         if (HasFlag(wf::GroupHead)) {
             ReadGroupNumberGender(t, polishTarget);
-        } else if (polishTarget &&
-                   (WordClass == kClassAdverb || WordClass == kClassNumeral || HasFlag(wf::NumeralLike)) &&
+        } else if ((WordClass == kClassAdverb || WordClass == kClassNumeral || HasFlag(wf::NumeralLike)) &&
                    group && group->Kind == kGroupNoun &&
                    !HasAnyFlag(WordFlags({wf::Ordinal, wf::TrailingDot, wf::Date, wf::Year}))) {
             std::string text;
@@ -525,7 +537,17 @@ void TCustomWypSlowo::SelectTranslation(int i) {
                 text = Trimmed(text);
                 NumberValue = ParseNumberWords(text, AlphabetOfLanguage(Context().TargetLanguage()));
             }
-            NumeralClass = NumeralAgreementClass(text, NumberValue);
+            if (polishTarget) {
+                NumeralClass = NumeralAgreementClass(text, NumberValue);
+            } else {
+                // The number words known by value are Polish: a Polish
+                // source numeral is read as written.
+                const double value =
+                    NumberValue > 0 || !Context().PolishSource()
+                        ? NumberValue
+                        : ParseNumberWords(LowerCase1250(Text), AlphabetOfLanguage(kLangPolish));
+                NumeralClass = RussianNumeralClass(value);
+            }
         }
     } else {
         ChosenTranslation = -1;

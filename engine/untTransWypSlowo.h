@@ -63,6 +63,14 @@ struct TGenerationRecord {
     unsigned char Filled = 0; // '1' once written
 };
 
+// groups2: how a Russian number governs the words counted after it when
+// the phrase stands in the nominative or accusative: after five and more (and
+// 11-14) the genitive plural; after two to four (and a fraction) a noun
+// takes the genitive singular, its modifiers the genitive plural.
+inline constexpr int kRussianCountedGenitivePlural = 1;
+inline constexpr int kRussianCountedTwoToFour = 4;
+int RussianNumeralClass(double number);
+
 class TCustomWypSlowo {
   public:
     using TOnChosen = std::function<void(TCustomWypSlowo&, int)>;
@@ -100,6 +108,9 @@ class TCustomWypSlowo {
     TRodzajCasus GenderCases;
     ByteSet PersonSet;
     ByteSet FormSet;
+    // Agreement class of a numeral: for a Polish target the class of
+    // NumeralAgreementClass; for a Russian target one of the kRussianCounted
+    // values below.
     int NumeralClass = 0;
     unsigned char ValencyCode = 0;
     int StartPos = 0;

@@ -325,12 +325,10 @@ void TWypowiedzeniePl::ResolveNegationAndParticles() {
                    GroupCaseIn(i - 1, "4ABD", false)) {
             SetWordText(i, rules::RuleKeyText("temu2", kLangPolish));
             if (IsOneWordNounGroup(i)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(i).Group()));
-        } else if (polish && TargetLang() == kLangRussian && WordIn(i, "<dwa><trzy><cztery>", false, false)) {
-            const int n = GroupHeadNoun(i);
-            if (n >= 0 && InNounGroup(n) && Word(n).Group()->SourceNumber == 2) {
-                Word(n).TargetNumber = 1;
-                Word(n).CaseOverride = 2;
-            }
+            // The Russian case and number of what dwa, trzy and cztery count
+            // are chosen at output, where the case of the phrase and the
+            // animacy of the noun are known ("два дома", "двух котов",
+            // "с двумя котами").
         } else if (russian) {
             const int next = i + 1;
             const bool nextAdjective =

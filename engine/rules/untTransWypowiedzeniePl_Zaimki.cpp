@@ -82,7 +82,11 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
     } else if (ClassIs(b, kClassPronoun)) {
         key = text + "3";
     } else if (InNounGroup(c)) {
-        key = a > 0 && ClassIs(b, kClassVerb) && !isIch ? text + "2" : text + "3";
+        // Polish "jej" after a verb may be the dative pronoun before an
+        // object ("daj jej książkę"); Russian says that with ей/ему/им, so
+        // a Russian его/её/их before a noun group is always the possessive
+        // ("знает его брата").
+        key = a > 0 && ClassIs(b, kClassVerb) && !isIch && !russian ? text + "2" : text + "3";
         TCustomWypGrupa* next = Word(c).Group();
         if (!InGroup(a) || Word(a).Group() != next) {
             if (InGroup(a)) WordList.DeleteGroup(Word(a).Group()->Index());

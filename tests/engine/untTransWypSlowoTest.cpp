@@ -575,3 +575,31 @@ TEST_F(WordTest, CollectedSensesGoWhenTheMeaningsChange) {
         EXPECT_TRUE(w.Senses.empty());
     }
 }
+
+// groups2: what a Russian number does to the words it counts in the
+// nominative or accusative.
+TEST(RussianNumeralClass, GovernmentByTheLastDigits) {
+    struct Case {
+        double number;
+        int want;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {1, 0},
+        {21, 0},
+        {101, 0},
+        {2, kRussianCountedTwoToFour},
+        {4, kRussianCountedTwoToFour},
+        {22, kRussianCountedTwoToFour},
+        {104, kRussianCountedTwoToFour},
+        {2.5, kRussianCountedTwoToFour},
+        {5, kRussianCountedGenitivePlural},
+        {11, kRussianCountedGenitivePlural},
+        {12, kRussianCountedGenitivePlural},
+        {14, kRussianCountedGenitivePlural},
+        {80, kRussianCountedGenitivePlural},
+        {111, kRussianCountedGenitivePlural},
+        {1000, kRussianCountedGenitivePlural},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RussianNumeralClass(c.number), c.want) << c.number;
+}
