@@ -88,6 +88,9 @@ void TWypowiedzeniePl::MarkCopulaPredicates() {
 void TWypowiedzeniePl::AgreeCopulaComplements() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsCopulaComplement(i)) continue;
+        // An instrumental before the copula is an adverbial (Zimą dni są
+        // krótkie), not its complement.
+        if (const int v = FindClauseVerb(i); v > i && Word(i).Category == 5) continue;
         Word(i).IncludeFlag(wf::Predicative);
         TCustomWypGrupa& g = *Word(i).Group();
         const int c = Word(i).Category;
