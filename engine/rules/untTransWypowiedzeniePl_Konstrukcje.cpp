@@ -113,8 +113,19 @@ void TWypowiedzeniePl::TranslateRussianDolzen() {
         if (!InGroup(i)) {
             BuildVerbGroup(i);
         } else if (IsOneWordGroup(i)) {
-            Word(i).Group()->Kind = kGroupVerb;
-            Word(i).Group()->SetType(1);
+            TCustomWypGrupa& g = *Word(i).Group();
+            g.Kind = kGroupVerb;
+            g.SetType(1);
+            // Read as a short adjective, the word may have been linked to the
+            // noun group before it; as a verb it agrees with its subject.
+            g.ExcludeFlags(GroupFlags({gf::Coordinated, gf::LinkLeft}));
+        }
+        if (InGroup(i)) Word(i).Group()->IncludeFlag(gf::GenderOfSubject);
+        if (category == 117) {
+            // The plural's gender is the subject's (Polish tells the
+            // masculine personal one), not that of the adjective reading.
+            Word(i).Gender = -1;
+            if (InGroup(i)) Word(i).Group()->SourceGender = -1;
         }
         Word(i).SetCategory(category);
         if (WordIn(i + 1, kByl, true, true)) Word(i + 1).Emitted = false;

@@ -86,8 +86,41 @@ void TWypowiedzeniePl::MarkCopulaPredicates() {
 }
 
 void TWypowiedzeniePl::AgreeCopulaComplements() {
-    // The complements themselves are marked (word flag 64) where the clause
-    // roles are known; the rewriting of the copula reads the marks.
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!IsCopulaComplement(i)) continue;
+        // An instrumental before the copula is an adverbial (Zimą dni są
+        // krótkie), not its complement.
+        if (const int v = FindClauseVerb(i); v > i && Word(i).Category == 5) continue;
+        Word(i).IncludeFlag(wf::Predicative);
+        TCustomWypGrupa& g = *Word(i).Group();
+        const int c = Word(i).Category;
+        const bool adjective = Between(c, 77, 99) || CategoryIn(i, ParticipleCategories);
+        if (!OneOf(g.GroupType, {gt::None, gt::DirectObject, gt::SubjectOrObject}) &&
+            !(adjective && g.GroupType == gt::DativeObject))
+            continue;
+        if (OneOf(c, {5, 12, 37, 38, 184, 187})) {
+            g.SetType(gt::CopulaNoun);
+        } else if (adjective) {
+            g.SetType(gt::CopulaAdjective);
+            // The complement agrees with the subject: its case string is
+            // that of its form in a gender the subject's head admits.
+            int h = FindSubjectGroupWord(i, true, true, true, true, true);
+            if (h >= 0) h = NounGroupHead(h);
+            const int subjectGender = ValidWord(h) ? Word(h).Gender : -1;
+            for (int gender = 0; gender <= 6; ++gender) {
+                if (subjectGender >= 0 && !GendersAgree(subjectGender, gender)) continue;
+                std::string cases = CaseStringOfForm(i, Word(i).Text, gender, c);
+                std::erase_if(
+                    cases, [](char x) { return std::string_view("15AE").find(x) == std::string_view::npos; });
+                if (cases.empty()) continue;
+                g.CaseString = cases;
+                g.IncludeFlag(gf::GenderOfSubject);
+                g.IncludeFlag(gf::NumberOfSubject);
+                break;
+            }
+        }
+    }
+    // The rewriting of the copula reads the marks set above.
     if (SourceLang() == kLangPolish && TargetLang() == kLangRussian)
         TranslateCopulaIntoRussian();
     else if (SourceLang() == kLangRussian && TargetLang() == kLangPolish)

@@ -12,6 +12,7 @@
 #include "foundation/DictSort.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
 #include "tools/dictbuild/BuildDict.h"
 #include "tools/dictbuild/DictWriters.h"
@@ -138,6 +139,36 @@ TEST_F(RuleSources, EntriesCarryGovernedCasesTagsAndStarCodes) {
         EXPECT_NE(line.find("czekać *5 $2:na4 $4:na4"_cp.str()), std::string::npos) << line;
     }
     EXPECT_TRUE(seen);
+}
+
+TEST_F(RuleSources, RuleRowsJoinTheStressedGlossaryEntryOfTheirWord) {
+    // Rule rows name Russian words without stress, the glossary with it: one
+    // entry must come out, with the rule row's tag and sense first.
+    Write("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                       "идти́\tv\tINFN,impf,intr\t1\tiść\timperf\t\n"
+                       "ждать\tv\tINFN,impf\t1\tczekać\timperf\t\n");
+    Write("rules-ru-pl.tsv", "ru\tcases\tgroups\tcode\tstar\tpl\n"
+                             "идти\t\t\t5\t\tpadać *5\n"
+                             "идти\t\tV\t\t\t\n"
+                             "ждать\t\tV\t\t\t\n");
+    std::string error;
+    ASSERT_TRUE(Build(error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(Out() + "/" + kRusPolMain));
+    auto ru = MakeMainFormatDictionary(kKindMain, 6, 0);
+    for (const std::string& word : {std::string("idti"), "ždat'"_cp.str()}) {
+        std::vector<std::string> found;
+        for (int i = 0; i < lines.Count(); ++i) {
+            const std::string line = DecodeDictionaryLine(lines.Get(i), *ru);
+            if (StressToMark(line.substr(0, line.find('_')), 6, false) == word) found.push_back(line);
+        }
+        ASSERT_EQ(found.size(), 1u) << word;
+        EXPECT_NE(found[0].find("{V}"), std::string::npos) << found[0];
+    }
+    TTransSlownikSlowo e;
+    Entry(kRusPolMain, 6, "idti", e);
+    ASSERT_GE(e.SubRecords.Count(), 1);
+    EXPECT_EQ(e.SubRecords.GetItem(0)->Senses.GetItem(0)->GetWord(0), "padać"_cp.str());
 }
 
 TEST_F(RuleSources, IndexLinesCategoriesAndTemplates) {

@@ -3,6 +3,8 @@
 #include "tools/dictbuild/BuildDict_Internal.h"
 #include "tools/dictbuild/LexiconText.h"
 
+#include "foundation/untUtils_Russian.h"
+
 #include "morphology/untGramKody.h"
 
 #include <algorithm>
@@ -71,6 +73,21 @@ Entry& EntrySet::EntryOf(const std::string& headword) {
     byPlainKey.emplace(PlainKey(headword, language), headword);
     entries.push_back(Entry{headword, {}, {}, {}});
     return entries.back();
+}
+
+Entry& EntrySet::GlossaryEntryOf(const std::string& headword) {
+    if (language == 6 && !byHeadword.count(headword)) {
+        const auto known = byPlainKey.find(PlainKey(headword, language));
+        if (known != byPlainKey.end() && ruleHeadwords.count(known->second) &&
+            StressToMark(known->second, language, false) == known->second) {
+            const std::size_t at = byHeadword.at(known->second);
+            byHeadword.erase(known->second);
+            byHeadword.emplace(headword, at);
+            entries[at].headword = headword;
+            known->second = headword;
+        }
+    }
+    return EntryOf(headword);
 }
 
 SubRecord& EntrySet::SubRecordOf(Entry& entry, const std::string& code) {
@@ -313,7 +330,7 @@ bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeT
         sense.government = std::string(Field(f, cGov));
         sense.equivalents.push_back(Equivalent{pl, plCode});
         ReadLabels(Field(f, cLabels), sense);
-        SubRecord& r = russian.SubRecordOf(russian.EntryOf(ru), code);
+        SubRecord& r = russian.SubRecordOf(russian.GlossaryEntryOf(ru), code);
         const bool repeated = std::any_of(r.senses.begin(), r.senses.end(),
                                           [&](const Sense& s) { return s.equivalents.front().text == pl; });
         if (!repeated) r.senses.push_back(std::move(sense));

@@ -24,6 +24,12 @@ struct EntrySet {
     std::unordered_map<std::string, std::string> byPlainKey;
 
     Entry& EntryOf(const std::string& headword);
+    // verbs2: the entry of a glossary headword. A rule row names a Russian
+    // word without its stress; the glossary's stressed spelling of the same
+    // word is the same entry and gives it that spelling, so the rule row's
+    // tags and government are not shadowed by a second entry.
+    Entry& GlossaryEntryOf(const std::string& headword);
+    std::set<std::string> ruleHeadwords;
     // The sub-record of the entry with the code, appended when missing.
     SubRecord& SubRecordOf(Entry& entry, const std::string& code);
     // Headword that a lemma of the inflection lists stands for, or empty.

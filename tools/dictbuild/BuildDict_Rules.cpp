@@ -171,6 +171,7 @@ bool ReadRuleEntries(const std::string& path, EntrySet& entries, int targetLangu
             return false;
         }
         Entry& entry = entries.EntryOf(head);
+        entries.ruleHeadwords.insert(head);
         const std::string cases(At(f, cCases));
         if (!cases.empty()) {
             if (cases.find_first_not_of("1234567") != std::string::npos ||
