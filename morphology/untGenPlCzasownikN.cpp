@@ -361,7 +361,7 @@ void TOdmianaPolskiCzasownik::BuildPresent() {
     SetForm(p5, stem3 + "cie");
     std::string f6;
     if (In(l, "<dać><dodać><nadać><naddać><oddać><odprzedać><odsprzedać><podać><poddać><przedać><rozdać>"
-              "<rozprzedać><sprzedać><udać><wdać><wydać><wyprzedać><wysprzedać><zadać><zaprzedać><zdać>"_cp))
+              "<rozprzedać><sprzedać><udać><wdać><wydać><wyprzedać><wysprzedać><zadać><zaprzedać><zdać><przydać>"_cp))
         f6 = Ap("ać=adzą"_cp, l);
     else if (Ends(l, "wiedzieć"_cp))
         f6 = Ap("wiedzieć=wiedzą"_cp, l);
