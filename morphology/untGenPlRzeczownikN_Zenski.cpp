@@ -99,7 +99,8 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                     break;
                 }
         }
-        if (Apply("zza=zzy,ka=ce,ga=dze,cha=sze,czna=cznie,szna=sznie,sta=ście,ta=cie,zda=ździe,da=dzie,ra=rze,ha=że,"
+        if (Apply("zza=zzy,ka=ce,ga=dze,cha=sze,czna=cznie,szna=sznie,sta=ście,ta=cie,zda=ździe,da=dzie,ra="
+                  "rze,ha=że,"
                   "ła=le,"
                   "zna=źnie,sna=śnie,ua=ui,sza=szy,cza=czy,rza=rzy,ża=ży,ca=cy,dza=dzy"_cp,
                   W, dat)) {
@@ -139,11 +140,11 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
         // (teściowa, królowa, Nowakowa) call in -owo; grzybowa and supernowa are
         // adjectives made nouns and keep it.
         if (In("<grzybowa><supernowa>") || !Apply("owa=owo", L, voc)) voc = L;
-    } else if (
-        In("<Andzia><babcia><Ania><ciocia><cizia><gosposia><kicia><mamunia><mamusia><matula><modnisia>"
-              "<niania><skromnisia><strojnisia><babunia><Joasia><Kasia><Krzysia><babunia><ciotunia><Agnisia>"
-              "<Michasia><żartownisia>"_cp) &&
-        Apply("a=u", L, voc)) {
+    } else if (In("<Andzia><babcia><Ania><ciocia><cizia><gosposia><kicia><mamunia><mamusia><matula><modnisia>"
+                  "<niania><skromnisia><strojnisia><babunia><Joasia><Kasia><Krzysia><babunia><ciotunia><"
+                  "Agnisia>"
+                  "<Michasia><żartownisia>"_cp) &&
+               Apply("a=u", L, voc)) {
     } else if (Apply("a=o,i=i", L, voc)) {
     } else {
         voc = gen;
@@ -161,8 +162,8 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     } else if (In("<myśl>"_cp) && Apply("li=li", gen, pnom)) {
     } else if (In("<Białoruś><gęś><nurogęś><pierś>"_cp) && Apply("si=si", gen, pnom)) {
     } else if (In("<gawiedź><miedź><odpowiedź><piędź><podpowiedź><spowiedź><szadź><więź><wypowiedź><"
-                     "zapowiedź>"
-                     "<śniedź>"_cp) &&
+                  "zapowiedź>"
+                  "<śniedź>"_cp) &&
                Apply("zi=zi", gen, pnom)) {
     } else if (In("<bojaźń><bezdeń><bruń><cieśń><pieśń>"_cp) && Apply("ni=ni", gen, pnom)) {
     } else if (In("<brew>") && Apply("wi=wi", gen, pnom)) {
@@ -194,9 +195,9 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     } else if (
         (Digit(8) ||
          In("<droga><hulajnoga><księga><morga><męka><niedomoga><noga><obłoga><odnoga><ostroga><podłoga>"
-               "<pożoga><przestroga><przysięga><rozłoga><stonoga><toga><trwoga><zapomoga><załoga><śreżoga>"
-               "<kuternoga><powsinoga><białogłowa><rola><topola><głowa><opora><przedkomora><odnowa><ponowa>"
-               "<podwoda>"_cp)) &&
+            "<pożoga><przestroga><przysięga><rozłoga><stonoga><toga><trwoga><zapomoga><załoga><śreżoga>"
+            "<kuternoga><powsinoga><białogłowa><rola><topola><głowa><opora><przedkomora><odnowa><ponowa>"
+            "<podwoda>"_cp)) &&
         Apply("a=", RaiseLastVowel(L), pgen)) {
     } else if (
         Lookup(L,
@@ -215,7 +216,7 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                   "<krzta><dna><jagła>"_cp)) {
         pgen = InsertMobileE(DropLast(L));
     } else if (In("<chochla><grobla><przerębla><szpachla><szufla><tafla><czapla><kropla><muszla><raszpla>"
-                     "<szabla>"_cp) &&
+                  "<szabla>"_cp) &&
                Apply("la=li", L, pgen)) {
     } else if (Digit(1) && Apply("la=l,nia=ń,sia=ś,zia=ź,cia=ć,ia=,a="_cp, L, pgen)) {
     } else if (Digit(4) && EndsAny(L, "la,ja,ia")) {

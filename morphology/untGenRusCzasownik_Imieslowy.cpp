@@ -202,12 +202,6 @@ void VerbBuilder::PastPassiveParticiple() {
     auto clearFlag = [this] { info_.ParticipleFlags &= ~kRusPartPastPass; };
     if (cls_ == 1 && Listed("<spelenat'><zapelenat'><pelenat'>") && ReplaceReadingEnding("t'=tyj", r, 0))
         return;
-    // The verbs in -ovát'/-evát' that conjugate -uű stress the participle on the
-    // vowel before -v-: risóvannyj, žëvannyj, and after c the e is an o written
-    // under the stress (tancóvannyj).
-    if (EndsAnyRu(F(pr1, 0), "uű,űű"_cp) &&
-        ReplaceReadingEnding("cevát'=cóvannyj,evát'=ëvannyj,ovát'=óvannyj"_cp, r, 0))
-        return;
     if (cls_ == 1 && ReplaceReadingEnding("t'=nnyj", r, 0)) return;
     if (cls_ == 2) return clearFlag();
     if ((ClassIn(3, 5) || cls_ == 7 || cls_ == 17 || cls_ == 18 || cls_ == 24 || ClassIn(27, 29)) &&

@@ -261,7 +261,8 @@ int RunCheckInflection(const Args& args, ToolIo& io) {
     const std::size_t show =
         TakeOption(rest, "show", showText) ? static_cast<std::size_t>(ParseIntArg("--show", showText)) : 40;
     const double minimum = TakeOption(rest, "min", minText) ? std::stod(minText) : 0.0;
-    const double minimumListed = TakeOption(rest, "min-listed", minListedText) ? std::stod(minListedText) : 0.0;
+    const double minimumListed =
+        TakeOption(rest, "min-listed", minListedText) ? std::stod(minListedText) : 0.0;
     const bool haveExceptions = TakeOption(rest, "exceptions", exceptionsPath);
     RejectUnknownOptions(rest);
     const JudgedList judged = haveExceptions ? ReadJudged(exceptionsPath, lang) : JudgedList();
@@ -345,8 +346,8 @@ int RunCheckInflection(const Args& args, ToolIo& io) {
     double shareListed = share;
     if (haveExceptions) {
         shareListed = total.attested == 0 ? 0.0
-                                           : 100.0 * static_cast<double>(total.matched + listedRight) /
-                                                 static_cast<double>(total.attested);
+                                          : 100.0 * static_cast<double>(total.matched + listedRight) /
+                                                static_cast<double>(total.attested);
         io.out << "forms right or listed as a variant or a fault of the attested forms: "
                << total.matched + listedRight << " of " << total.attested << " (" << shareListed << "%); "
                << mismatches.size() - listedRight - unexplained << " listed as a wrong code or a known gap, "
