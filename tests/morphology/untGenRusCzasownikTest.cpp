@@ -312,7 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"isčéznut'"_cp, "6", partperfact, 0, "isčéznuvšij"_cp},
         CellCase{"dostígnut'"_cp, "6", imm, 0, "dostíg"_cp},
         CellCase{"dostígnut'"_cp, "6", partperfact, 0, "dostígšij"_cp},
-        CellCase{"privýknut'"_cp, "6", imm, 0, "privýk"_cp}));
+        CellCase{"privýknut'"_cp, "6", imm, 0, "privýk"_cp},
+        // éhat' has the old gerund eduči (not edâ), as byt' has buduči.
+        CellCase{"éhat'"_cp, "5", partadvpraes, 0, "eduči"_cp},
+        CellCase{"být'"_cp, "5", partadvpraes, 0, "buduči"_cp}));
 
 TEST(RusVerbBuild, StressedPrefixVyReachesDeclinedParticiples) {
     ASSERT_EQ(BuildRussianVerbParadigm("výnesti"_cp, "6"), 0);
