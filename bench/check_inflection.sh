@@ -11,7 +11,11 @@
 # used for measurement only and never shipped; it is installed on first use into
 # $PRAMIK2_FREQ_DIR (default build/npm-freq). Without npm or network the check
 # is skipped with exit status 77. PRAMIK2_MIN_PL and PRAMIK2_MIN_RU set the
-# shares (percent) below which the check fails.
+# shares (percent) below which the check fails. The mismatches already judged
+# (a true variant, a fault of the attested forms, a wrong code in the dictionary
+# or a known gap) are listed with their reasons in check_inflection_exceptions.tsv;
+# PRAMIK2_MIN_LISTED_PL and PRAMIK2_MIN_LISTED_RU set the floors of the share
+# that counts the variants and the faults of the attested forms as right.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PRAMIK2_BUILD_DIR:-$root/build}
@@ -33,9 +37,14 @@ fi
 
 status=0
 for lang in pl ru; do
-  if [ "$lang" = pl ]; then list=polish; minimum=${PRAMIK2_MIN_PL:-0}; else list=russian; minimum=${PRAMIK2_MIN_RU:-0}; fi
+  if [ "$lang" = pl ]; then
+    list=polish; minimum=${PRAMIK2_MIN_PL:-0}; listed=${PRAMIK2_MIN_LISTED_PL:-0}
+  else
+    list=russian; minimum=${PRAMIK2_MIN_RU:-0}; listed=${PRAMIK2_MIN_LISTED_RU:-0}
+  fi
   xz -dc "$root/data/lexicon/$lang-forms.tsv.xz" |
-    "$tool" check-inflection --lang "$lang" --min "$minimum" "$@" \
+    "$tool" check-inflection --lang "$lang" --min "$minimum" --min-listed "$listed" \
+      --exceptions "$root/bench/check_inflection_exceptions.tsv" "$@" \
       "$root/data/lexicon/$lang-codes.tsv" - "$lists/$list.txt" || status=1
 done
 exit $status

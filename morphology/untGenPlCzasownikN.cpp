@@ -360,8 +360,9 @@ void TOdmianaPolskiCzasownik::BuildPresent() {
     SetForm(p4, stem3 + "my");
     SetForm(p5, stem3 + "cie");
     std::string f6;
-    if (In(l, "<dać><dodać><nadać><naddać><oddać><odprzedać><odsprzedać><podać><poddać><przedać><rozdać>"
-              "<rozprzedać><sprzedać><udać><wdać><wydać><wyprzedać><wysprzedać><zadać><zaprzedać><zdać>"_cp))
+    if (In(l,
+           "<dać><dodać><nadać><naddać><oddać><odprzedać><odsprzedać><podać><poddać><przedać><rozdać>"
+           "<rozprzedać><sprzedać><udać><wdać><wydać><wyprzedać><wysprzedać><zadać><zaprzedać><zdać><przydać>"_cp))
         f6 = Ap("ać=adzą"_cp, l);
     else if (Ends(l, "wiedzieć"_cp))
         f6 = Ap("wiedzieć=wiedzą"_cp, l);

@@ -401,14 +401,16 @@ std::string TOdmianaPolskiCzasownik::StemIv2() const {
             Apply("stać=stój,spać=śpij,mleć=miel,mielić=miel,pielić=piel"_cp, l, r) ||
             (EndsAny(l, "czernić,drażnić,pełnić,waśnić,przyjaźnić"_cp) && Apply("nić=nij"_cp, l, r)) ||
             (EndsAny(l, "anić,enić,onić,unić,inić,ynić"_cp) && Apply("nić=ń"_cp, l, r)) ||
-            Apply("wgłębić=wgłęb,bluźnić=bluźnij,chodzić=chodź,młodzić=młódź,godzić=gódź,grodzić=gródź,"
-                  "wodzić=wódź,bździć=bździj,gzić=gzij,mszyć=mszyj,omszyć=omszyj,ozić=óź,odzić=ódź,zić=ź,"
-                  "zadowolić=zadowól,zespolić=zespól,solić=sól,zwolić=zwól,golić=gól,olić=ól,clić=clij,"
-                  "cnić=cnij,drwić=drwij,gzić=gzij,kpić=kpij,mdlić=mdlij,mścić=mścij,mglić=mglij,mszyć=mszyj,"
-                  "pstrzyć=pstrzyj,szklić=szklij,śnić=śnij,tkwić=tkwij,chrzcić=chrzcij,czcić=czcij,"
-                  "modlić=módl,ćmić=ćmij,obić=ób,owić=ów,omić=om,cić=ć,sić=ś,oić=ój,eić=ej,aić=aj,nić=nij,"
-                  "ić=,bździeć=bździj,rzmieć=rzmij,pomnieć=pomnij,cieć=ć,zieć=ź,sieć=ś,nieć=ń,ieć=,leć=l"_cp,
-                  l, r);
+            Apply(
+                "wgłębić=wgłęb,bluźnić=bluźnij,chodzić=chodź,szkodzić=szkodź,pierdolić=pierdol,młodzić=młódź,"
+                "godzić=gódź,grodzić=gródź,"
+                "wodzić=wódź,bździć=bździj,gzić=gzij,mszyć=mszyj,omszyć=omszyj,ozić=óź,odzić=ódź,zić=ź,"
+                "zadowolić=zadowól,zespolić=zespól,solić=sól,zwolić=zwól,golić=gól,olić=ól,clić=clij,"
+                "cnić=cnij,drwić=drwij,gzić=gzij,kpić=kpij,mdlić=mdlij,mścić=mścij,mglić=mglij,mszyć=mszyj,"
+                "pstrzyć=pstrzyj,szklić=szklij,śnić=śnij,tkwić=tkwij,chrzcić=chrzcij,czcić=czcij,"
+                "modlić=módl,ćmić=ćmij,obić=ób,owić=ów,omić=om,cić=ć,sić=ś,oić=ój,eić=ej,aić=aj,nić=nij,"
+                "ić=,bździeć=bździj,rzmieć=rzmij,pomnieć=pomnij,cieć=ć,zieć=ź,sieć=ś,nieć=ń,ieć=,boleć=ból,woleć=wól,leć=l"_cp,
+                l, r);
         return r;
     }
     if (Ends(p3, "y")) {

@@ -115,7 +115,7 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
                      "<kat>"
                      "<diabeł><pies><kozioł><osioł><lew><chłopiec><ksiądz><brat>"_cp) &&
                Apply("a=u", gen, dat)) {
-    } else if (In(L, "<człek><kiep><dziad><chłop>"_cp) && Apply("a=u", gen, dat)) {
+    } else if (In(L, "<człek><kiep><dziad><chłop><łeb>"_cp) && Apply("a=u", gen, dat)) {
     } else if (In(L, "<sen><bez>") && Apply("u=u", gen, dat)) {
     } else if (Apply("a=owi,u=owi", gen, dat)) {
     } else if (aStem && Apply("ki=ce,gi=dze,i=i", gen, dat)) {
@@ -143,9 +143,12 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     std::string ins;
     if (hrabia && Apply("ia=ią"_cp, L, ins)) {
     } else if (aStem && Apply("a=ą,o=ą"_cp, L, ins)) {
+    } else if (Ends(gen, "ego") && Ends(L, "e")) {
+        // A name in -e keeps it before -m: Goethem, and Charliem after an i.
+        Apply("ego=em", gen, ins);
     } else if (Apply("iego=im,lego=lim,y'ego=ym", gen, ins)) {
     } else if (Ends(gen, "ego")) {
-        Apply(Ends(L, "e") ? "ego=em" : "ego=ym", gen, ins);
+        Apply("ego=ym", gen, ins);
     } else if (!O.empty()) {
         Apply("k=kiem,g=giem,=em", O, ins);
     }
@@ -254,7 +257,10 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
         else if (Digit(3))
             Apply("y=owie", L, pnom);
         else if (gender_ == 0)
-            Apply("ki=cy,gi=dzy,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,zły=źli,ły=li,ony=oni,zny=źni,sny="
+            // As the adjective: -ony softens to -eni (uczony - uczeni, oskarżony -
+            // oskarżeni), except after ł, w and r (czerwony - czerwoni).
+            Apply("ki=cy,gi=dzy,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,zły=źli,ły=li,łony=łoni,wony=woni,"
+                  "rony=roni,ony=eni,zny=źni,sny="
                   "śni,"
                   "ry=rzy,szy=si,sty=ści,ty=ci,ży=zi,y=i,i=i"_cp,
                   L, pnom);

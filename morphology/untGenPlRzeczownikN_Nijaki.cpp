@@ -80,7 +80,7 @@ void TOdmianaPolskiRzeczownik::DeclineNeuter() {
 
     // 7. Plural nominative.
     std::string pnom;
-    if (Lookup(L, "nasienie=nasiona,oko=oczy,ucho=uszy,dziecko=dzieci,ziele=zioła,niebo=niebiosa", pnom)) {
+    if (Lookup(L, "nasienie=nasiona,oko=oczy,ucho=uszy,dziecko=dzieci,ziele=zioła", pnom)) {
     } else if (In(L, "<faksymile><facsimile>") && Apply("e=ia", L, pnom)) {
     } else if (EndsAny(L, "e") && Apply(Digit(5) ? "e=e" : "e=a", L, pnom)) {
     } else if (EndsAny(L, "ę"_cp) && Apply("enia=ona,ęcia=ęta"_cp, gen, pnom)) {
@@ -94,7 +94,7 @@ void TOdmianaPolskiRzeczownik::DeclineNeuter() {
     if (Lookup(L,
                "radio=radiów,studio=studiów,przysłowie=przysłów,oko=oczu,ucho=uszu,nasienie=nasion,dzieci="
                "dzieci,"
-               "niebo=niebios,złoże=złóż,drewno=drewien,gówno=gówien,gumno=gumien,płótno=płócien,"
+               "złoże=złóż,drewno=drewien,gówno=gówien,gumno=gumien,płótno=płócien,"
                "półpłótno=półpłócien,ziarno=ziarn,jarzmo=jarzm,pasmo=pasm,ziele=ziół,dziecko=dzieci"_cp,
                pgen)) {
     } else if (In(L, "<faksymile><facsimile>") && Apply("e=iów"_cp, L, pgen)) {

@@ -14,6 +14,21 @@ using namespace pramik2::plrules;
 void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     namespace s = nounslot;
     const std::string L = workLemma_;
+    // A capitalised headword (Ziemia the planet, Panna the sign) is the common
+    // noun written large: the word lists name the common noun, so a list that
+    // does not name the capitalised spelling itself is read for it too, and the
+    // form it gives keeps the capital.
+    std::string lowered = L.empty() ? std::string() : LowerCase1250(L.substr(0, 1)) + L.substr(1);
+    if (lowered == L) lowered.clear();
+    const auto In = [&](std::string_view list) {
+        return plrules::In(L, list) || (!lowered.empty() && plrules::In(lowered, list));
+    };
+    const auto Lookup = [&](std::string_view word, std::string_view pairs, std::string& out) {
+        if (plrules::Lookup(word, pairs, out)) return true;
+        if (word != L || lowered.empty() || !plrules::Lookup(lowered, pairs, out)) return false;
+        out = CapitalizeWord(out, false);
+        return true;
+    };
 
     // 0. Indeclinable nouns; a few codes still give the genitive of a declining part.
     SetForm(s::nom, L);
@@ -34,9 +49,8 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     std::string gen;
     if (Ends(L, "a")) {
         if (Lookup(L, "Mania=Mani,mania=manii", gen)) {
-        } else if (In(L, "<Kalpurnia><Kalifornia>") && Apply("ia=ii", L, gen)) {
-        } else if (In(L,
-                      "<ziemia><Rumia><chełbia><głębia><skrobia><nitroskrobia><panwia><rękojmia><stułbia><"
+        } else if (In("<Kalpurnia><Kalifornia>") && Apply("ia=ii", L, gen)) {
+        } else if (In("<ziemia><Rumia><chełbia><głębia><skrobia><nitroskrobia><panwia><rękojmia><stułbia><"
                       "szałwia>"
                       "<Ania><Gdynia><bania><brzoskwinia><ciotunia><babunia><dynia><gunia><jaskinia><kania>"
                       "<pustynia><skrzynia><świnia><świątynia><łania><mamunia><niania><Bośnia><Genia><Gienia>"
@@ -59,8 +73,8 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                 "cześć=czci,wesz=wszy,wieś=wsi,płeć=płci,gałąź=gałęzi,głąb=głębi,żołądź=żołędzi,obróż=obroży,"
                 "uprząż=uprzęży"_cp,
                 gen)) {
-        } else if (In(L, "<młódź><powódź><łódź><Łódź>"_cp) && Apply("ódź=odzi"_cp, L, gen)) {
-        } else if (In(L, "<sól><pseudosól>"_cp) && Apply("ól=oli"_cp, L, gen)) {
+        } else if (In("<młódź><powódź><łódź><Łódź>"_cp) && Apply("ódź=odzi"_cp, L, gen)) {
+        } else if (In("<sól><pseudosól>"_cp) && Apply("ól=oli"_cp, L, gen)) {
         } else {
             Apply("i=i,j=i,ć=ci,ń=ni,ś=si,ź=zi,l=li,p=pi,b=bi,m=mi,kiew=kwi,giew=gwi,ew=wi,c=cy,cz=czy,rz="
                   "rzy,dz=dzy,"
@@ -77,7 +91,7 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     } else if (Lookup(L, "wataha=wataże,braha=braże"_cp, dat)) {
     } else {
         std::string W = L;
-        if (In(L, "<gwiazda><jazda><miara><niewiara><wiara><niewiasta><ofiara><rozgwiazda><wiara>")) {
+        if (In("<gwiazda><jazda><miara><niewiara><wiara><niewiasta><ofiara><rozgwiazda><wiara>")) {
             // gwiazda - gwieździe: the a before the final a becomes e.
             for (int i = Length(W) - 1; i >= 1; --i)
                 if (CharAt(W, i) == 'a') {
@@ -85,7 +99,8 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                     break;
                 }
         }
-        if (Apply("ka=ce,ga=dze,cha=sze,czna=cznie,szna=sznie,sta=ście,ta=cie,zda=ździe,da=dzie,ra=rze,ha=że,"
+        if (Apply("zza=zzy,ka=ce,ga=dze,cha=sze,czna=cznie,szna=sznie,sta=ście,ta=cie,zda=ździe,da=dzie,ra="
+                  "rze,ha=że,"
                   "ła=le,"
                   "zna=źnie,sna=śnie,ua=ui,sza=szy,cza=czy,rza=rzy,ża=ży,ca=cy,dza=dzy"_cp,
                   W, dat)) {
@@ -124,12 +139,12 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
         // Adjectival feminines keep the nominative, but the nouns in -owa
         // (teściowa, królowa, Nowakowa) call in -owo; grzybowa and supernowa are
         // adjectives made nouns and keep it.
-        if (In(L, "<grzybowa><supernowa>") || !Apply("owa=owo", L, voc)) voc = L;
-    } else if (
-        In(L, "<Andzia><babcia><Ania><ciocia><cizia><gosposia><kicia><mamunia><mamusia><matula><modnisia>"
-              "<niania><skromnisia><strojnisia><babunia><Joasia><Kasia><Krzysia><babunia><ciotunia><Agnisia>"
-              "<Michasia><żartownisia>"_cp) &&
-        Apply("a=u", L, voc)) {
+        if (In("<grzybowa><supernowa>") || !Apply("owa=owo", L, voc)) voc = L;
+    } else if (In("<Andzia><babcia><Ania><ciocia><cizia><gosposia><kicia><mamunia><mamusia><matula><modnisia>"
+                  "<niania><skromnisia><strojnisia><babunia><Joasia><Kasia><Krzysia><babunia><ciotunia><"
+                  "Agnisia>"
+                  "<Michasia><żartownisia>"_cp) &&
+               Apply("a=u", L, voc)) {
     } else if (Apply("a=o,i=i", L, voc)) {
     } else {
         voc = gen;
@@ -144,22 +159,21 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                      "a=y,"
                      "i=ie,j=je"_cp,
                      L, pnom)) {
-    } else if (In(L, "<myśl>"_cp) && Apply("li=li", gen, pnom)) {
-    } else if (In(L, "<Białoruś><gęś><nurogęś><pierś>"_cp) && Apply("si=si", gen, pnom)) {
-    } else if (In(L, "<gawiedź><miedź><odpowiedź><piędź><podpowiedź><spowiedź><szadź><więź><wypowiedź><"
-                     "zapowiedź>"
-                     "<śniedź>"_cp) &&
+    } else if (In("<myśl>"_cp) && Apply("li=li", gen, pnom)) {
+    } else if (In("<Białoruś><gęś><nurogęś><pierś>"_cp) && Apply("si=si", gen, pnom)) {
+    } else if (In("<gawiedź><miedź><odpowiedź><piędź><podpowiedź><spowiedź><szadź><więź><wypowiedź><"
+                  "zapowiedź>"
+                  "<śniedź>"_cp) &&
                Apply("zi=zi", gen, pnom)) {
-    } else if (In(L, "<bojaźń><bezdeń><bruń><cieśń><pieśń>"_cp) && Apply("ni=ni", gen, pnom)) {
-    } else if (In(L, "<brew><krew>") && Apply("wi=wi", gen, pnom)) {
-    } else if (In(L,
-                  "<Prypeć><barć><garść><kiść><knieć><kopyść><nać><ortęć><paproć><pieczęć><płoć><rzyć><troć>"
+    } else if (In("<bojaźń><bezdeń><bruń><cieśń><pieśń>"_cp) && Apply("ni=ni", gen, pnom)) {
+    } else if (In("<brew>") && Apply("wi=wi", gen, pnom)) {
+    } else if (In("<Prypeć><barć><garść><kiść><knieć><kopyść><nać><ortęć><paproć><pieczęć><płoć><rzyć><troć>"
                   "<waszeć><waszmość><śnieć><płeć><kibić>"_cp) &&
                Apply("ci=cie", gen, pnom)) {
-    } else if (In(L, "<mysz><wesz><rzecz>") && Apply("y=y", gen, pnom)) {
-    } else if (In(L, "<połać><postać><przepaść>"_cp)) {
+    } else if (In("<mysz><wesz><rzecz>") && Apply("y=y", gen, pnom)) {
+    } else if (In("<połać><postać><przepaść>"_cp)) {
         pnom = gen + "e";
-    } else if (In(L, "<chuć><perć><powięź><zamieć>"_cp)) {
+    } else if (In("<chuć><perć><powięź><zamieć>"_cp)) {
         pnom = gen;
     } else {
         Apply("ci=ci,li=le,i=ie,y=e", gen, pnom);
@@ -173,18 +187,17 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
     } else if (L == "ręka"_cp.view()) {
         pgen = "rąk"_cp;
     } else if (Digit(5) && Apply("ka=kich,ga=gich,la=lich,ia=ich,a=ych", L, pgen)) {
-    } else if (In(L, "<bejca><msza><obroża><rdza><rozprza><szarańcza><wieczerza><wodza>"_cp) &&
+    } else if (In("<bejca><msza><obroża><rdza><rozprza><szarańcza><wieczerza><wodza>"_cp) &&
                Apply("a=y", L, pgen)) {
-    } else if (In(L,
-                  "<Jamajka><Polska><Małopolska><Wielkopolska><alka><arka><beztroska><blanka><Blanka><klęska>"
+    } else if (In("<Jamajka><Polska><Małopolska><Wielkopolska><alka><arka><beztroska><blanka><Blanka><klęska>"
                   "<łaska><niełaska><soldateska><walka>"_cp) &&
                Apply("a=", L, pgen)) {
     } else if (
         (Digit(8) ||
-         In(L, "<droga><hulajnoga><księga><morga><męka><niedomoga><noga><obłoga><odnoga><ostroga><podłoga>"
-               "<pożoga><przestroga><przysięga><rozłoga><stonoga><toga><trwoga><zapomoga><załoga><śreżoga>"
-               "<kuternoga><powsinoga><białogłowa><rola><topola><głowa><opora><przedkomora><odnowa><ponowa>"
-               "<podwoda>"_cp)) &&
+         In("<droga><hulajnoga><księga><morga><męka><niedomoga><noga><obłoga><odnoga><ostroga><podłoga>"
+            "<pożoga><przestroga><przysięga><rozłoga><stonoga><toga><trwoga><zapomoga><załoga><śreżoga>"
+            "<kuternoga><powsinoga><białogłowa><rola><topola><głowa><opora><przedkomora><odnowa><ponowa>"
+            "<podwoda>"_cp)) &&
         Apply("a=", RaiseLastVowel(L), pgen)) {
     } else if (
         Lookup(L,
@@ -193,18 +206,17 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                "rynna=rynien,królewna=królewien,ćma=ciem,trumna=trumien,grzywna=grzywien,ciżma=ciżem,"
                "sarna=saren,troska=trosk,carewna=carewien,baronówna=baronówien,carówna=carówien"_cp,
                pgen)) {
-    } else if (In(L, "<klamra><mutra><wydra><zadra>") && Apply("ra=er", L, pgen)) {
-    } else if (In(L, "<pardwa><brzytwa><tratwa><łyżwa>"_cp) && Apply("wa=ew", L, pgen)) {
-    } else if (In(L, "<bitwa><dratwa><poszwa><przyszwa>") && Apply("wa=w", L, pgen)) {
-    } else if (In(L, "<opończa><pomarańcza><prycza><łosza>"_cp) && Apply("a=y", L, pgen)) {
-    } else if (In(L,
-                  "<ankra><cegła><centra><cyberwojna><druhna><flądra><gra><igła><iskra><jodła><karczma>"
+    } else if (In("<klamra><mutra><wydra><zadra>") && Apply("ra=er", L, pgen)) {
+    } else if (In("<pardwa><brzytwa><tratwa><łyżwa>"_cp) && Apply("wa=ew", L, pgen)) {
+    } else if (In("<bitwa><dratwa><poszwa><przyszwa>") && Apply("wa=w", L, pgen)) {
+    } else if (In("<opończa><pomarańcza><prycza><łosza>"_cp) && Apply("a=y", L, pgen)) {
+    } else if (In("<ankra><cegła><centra><cyberwojna><druhna><flądra><gra><igła><iskra><jodła><karczma>"
                   "<kolendra><kołdra><kra><kukła><kurwa><listwa><mgła><miotła><moszna><pchła><perła><pluskwa>"
                   "<pochwa><podeszwa><salamandra><skra><sosna><torba><wełna><wiosna><wojna><łza><ćwikła><rwa>"
                   "<krzta><dna><jagła>"_cp)) {
         pgen = InsertMobileE(DropLast(L));
-    } else if (In(L, "<chochla><grobla><przerębla><szpachla><szufla><tafla><czapla><kropla><muszla><raszpla>"
-                     "<szabla>"_cp) &&
+    } else if (In("<chochla><grobla><przerębla><szpachla><szufla><tafla><czapla><kropla><muszla><raszpla>"
+                  "<szabla>"_cp) &&
                Apply("la=li", L, pgen)) {
     } else if (Digit(1) && Apply("la=l,nia=ń,sia=ś,zia=ź,cia=ć,ia=,a="_cp, L, pgen)) {
     } else if (Digit(4) && EndsAny(L, "la,ja,ia")) {

@@ -232,7 +232,9 @@ void VerbBuilder::PastMasculine() {
             WvReplace("nut'=l", imm, 1);
         else
             WvReplace("nut'=", imm, 1);
-        if (ShortPastFirst()) std::swap(F(imm, 0), F(imm, 1));
+        // isčeznut' drops -nu- in the past (isčez) but its participles keep it
+        // (isčeznuvšij), so it is not among the verbs whose short forms lead.
+        if (ShortPastFirst() || WvListed("<isčeznut'>"_cp)) std::swap(F(imm, 0), F(imm, 1));
         return;
     }
     if (cls_ == 19) {

@@ -351,7 +351,7 @@ void VerbBuilder::Gerunds() {
     std::string v;
     current_ = 0;
     constexpr auto kGerundPairs = "at=a,ât=â,űt=â,gut=ža,kut=ča,žut=ža,šut=ša,şut=şa,čut=ča,ut=â"_cp;
-    if (ValueFromPairsRu(wv_, "byt'=buduči,tânut'=tânâ,lit'=liâ,bit'=biâ"_cp, v, true)) {
+    if (ValueFromPairsRu(wv_, "byt'=buduči,ehat'=eduči,tânut'=tânâ,lit'=liâ,bit'=biâ"_cp, v, true)) {
         F(r, 0) = v;
     } else if (Listed("<dvigat'><žaždat'><stonat'>"_cp)) {
         ReplaceReadingEnding("at'=aâ"_cp, r, 0);

@@ -152,6 +152,29 @@ TEST(PolishVerb, IrregularPartsAndDerivedForms) {
 
 // Multiword lemmas: the negation moves into the fixed words, and a particle
 // ("niech", "aby") stays in front of it.
+// Imperatives whose o alternates with ó only in some verbs, and the compounds
+// of dać.
+TEST(PolishVerb, FrequentWordImperativesAndDacCompounds) {
+    TOdmianaPolskiCzasownik module(nullptr, TBaseModulOdmiany::kRoleMain);
+    const SlotCase cases[] = {
+        {"boleć", "5", "iv2", "ból"},
+        {"woleć", "5", "iv2", "wól"},
+        {"woleć", "5", "iv5", "wólcie"},
+        {"szkodzić", "5", "iv2", "szkodź"},
+        {"uszkodzić", "6", "iv2", "uszkodź"},
+        {"pierdolić", "5", "iv2", "pierdol"},
+        {"pierdolić", "5", "iv4", "pierdolmy"},
+        // ... while the alternation stays where it belongs.
+        {"nagrodzić", "6", "iv2", "nagródź"},
+        {"pozwolić", "6", "iv2", "pozwól"},
+        {"lecieć", "5", "iv2", "leć"},
+        {"przydać", "6", "p6", "przydadzą"},
+        {"przydać", "6", "p3", "przyda"},
+        {"sprzedać", "6", "p6", "sprzedadzą"},
+    };
+    ExpectSlots(module, cases, std::size(cases));
+}
+
 TEST(PolishVerb, MultiwordAndNegatedLemmas) {
     const SlotCase cases[] = {
         {"nie czytać", "%5", "p3", "nie czyta"},

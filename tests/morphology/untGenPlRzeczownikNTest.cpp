@@ -216,6 +216,41 @@ TEST(PolishNoun, FrequentWordRules) {
         {"sandwich", "16", "pgen", "sandwichów"},
         {"sandwich", "16", "loc", "sandwichu"},
         {"dach", "1", "pnom", "dachy"}, // a native -ch stays hard
+        // A capitalised feminine reads the lists of the common noun and keeps its
+        // capital; a spelling the list names itself still wins (Mania - Mani).
+        {"Ziemia", "21", "gen", "Ziemi"},
+        {"Ziemia", "21", "loc", "Ziemi"},
+        {"Panna", "2", "pgen", "Panien"},
+        {"Droga", "2", "pgen", "Dróg"},
+        {"Wiara", "2", "dat", "Wierze"},
+        {"Msza", "2", "pgen", "Mszy"},
+        {"Mania", "2", "gen", "Mani"},
+        {"mania", "2", "gen", "manii"},
+        // krew has the plural krwie; brew keeps brwi.
+        {"krew", "2", "pnom", "krwie"},
+        {"brew", "2", "pnom", "brwi"},
+        // niebo declines regularly in the plural (niebiosa is a word of its own).
+        {"niebo", "3", "pnom", "nieba"},
+        {"niebo", "3", "pgen", "nieb"},
+        {"niebo", "3", "pins", "niebami"},
+        // -zza is read [c]: pizzy like ulicy; a single z softens (kozie).
+        {"pizza", "2", "dat", "pizzy"},
+        {"pizza", "2", "loc", "pizzy"},
+        {"koza", "2", "dat", "kozie"},
+        // łeb takes the short dative of chłop and pies.
+        {"łeb", "107", "dat", "łbu"},
+        {"chłop", "03", "dat", "chłopu"},
+        // Adjectival masculine nouns in -ony: -eni, but -oni after ł, w and r.
+        {"szalony", "0", "pnom", "szaleni"},
+        {"oskarżony", "0", "pnom", "oskarżeni"},
+        {"uczony", "0", "pnom", "uczeni"},
+        {"przełożony", "0", "pnom", "przełożeni"},
+        {"czerwony", "0", "pnom", "czerwoni"},
+        // A name in -ie with the adjectival code keeps the e before -m.
+        {"Charlie", "05", "ins", "Charliem"},
+        {"Charlie", "05", "loc", "Charliem"},
+        {"Freddie", "05", "ins", "Freddiem"},
+        {"Charlie", "05", "gen", "Charliego"},
     });
 }
 

@@ -303,7 +303,19 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"obojtí"_cp, "6", partperfpass, 0, "obojdënnyj"_cp},
         CellCase{"ukázyvat'"_cp, "5", partprespass, 0, "ukázyvaemyj"_cp},
         CellCase{"svâzyvat'"_cp, "5", partprespass, 0, "svâzyvaemyj"_cp},
-        CellCase{"ispýtyvat'"_cp, "5", partprespass, 0, "ispýtyvaemyj"_cp}));
+        CellCase{"ispýtyvat'"_cp, "5", partprespass, 0, "ispýtyvaemyj"_cp},
+        // isčeznut' drops -nu- in the past first, like its kin, but keeps it in
+        // the participle; dostignut' leads with the short forms everywhere.
+        CellCase{"isčéznut'"_cp, "6", imm, 0, "isčéz"_cp},
+        CellCase{"isčéznut'"_cp, "6", imm, 1, "isčéznul"_cp},
+        CellCase{"isčéznut'"_cp, "6", imf, 0, "isčézla"_cp},
+        CellCase{"isčéznut'"_cp, "6", partperfact, 0, "isčéznuvšij"_cp},
+        CellCase{"dostígnut'"_cp, "6", imm, 0, "dostíg"_cp},
+        CellCase{"dostígnut'"_cp, "6", partperfact, 0, "dostígšij"_cp},
+        CellCase{"privýknut'"_cp, "6", imm, 0, "privýk"_cp},
+        // éhat' has the old gerund eduči (not edâ), as byt' has buduči.
+        CellCase{"éhat'"_cp, "5", partadvpraes, 0, "eduči"_cp},
+        CellCase{"být'"_cp, "5", partadvpraes, 0, "buduči"_cp}));
 
 TEST(RusVerbBuild, StressedPrefixVyReachesDeclinedParticiples) {
     ASSERT_EQ(BuildRussianVerbParadigm("výnesti"_cp, "6"), 0);

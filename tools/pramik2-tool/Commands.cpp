@@ -248,7 +248,8 @@ constexpr ToolCommand kCommands[] = {
 
     // -- inflection check
     {"check-inflection", "share of the attested forms of the commonest lemmas built right",
-     "usage: pramik2-tool check-inflection --lang pl|ru [--top N] [--show N] [--min P] CODES FORMS FREQ\n"
+     "usage: pramik2-tool check-inflection --lang pl|ru [--top N] [--show N] [--min P]\n"
+     "           [--exceptions FILE [--min-listed P]] CODES FORMS FREQ\n"
      "       pramik2-tool check-inflection --lang pl|ru --paradigms CODES\n"
      "Takes the N (default 5000) commonest lemmas of the frequency list FREQ (one word form\n"
      "per line, commonest first; each form counts for the lemma whose forms are commonest),\n"
@@ -258,6 +259,10 @@ constexpr ToolCommand kCommands[] = {
      "input) attests for its slot, as fit-codes scores them. Prints the share of forms\n"
      "right and the first N (default 40) mismatches as rank, lemma, pos, code, slot,\n"
      "generated and attested forms. Exit status 1 when the share is below P percent.\n"
+     "--exceptions FILE lists judged mismatches, one a line: lang<TAB>lemma (without\n"
+     "stress marks)<TAB>slot or *<TAB>variant|source|code|gap<TAB>reason. Each listed\n"
+     "mismatch is printed with its reason; a second share counts the variants and the\n"
+     "faults of the attested forms (source) as right, and --min-listed is its floor.\n"
      "--paradigms prints every generated form of every noun, adjective and verb of CODES\n"
      "as lemma<TAB>pos<TAB>code<TAB>slot<TAB>form, for comparing two builds.\n",
      RunCheckInflection},

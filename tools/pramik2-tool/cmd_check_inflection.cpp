@@ -4,6 +4,10 @@
 // ship, measured against the attested forms of the lexicon's forms file.
 // `check-inflection --lang pl|ru --paradigms CODES` lists every generated form
 // of every coded headword, so that two builds of the generators can be compared.
+// `--exceptions FILE` names the mismatches already judged (lang, lemma, slot or
+// *, kind, reason): a true variant or a fault of the attested forms counts as
+// right in a second share; a wrong code in the dictionary or a known gap of the
+// generators stays wrong, but every listed mismatch is printed with its reason.
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
@@ -165,10 +169,61 @@ std::vector<CodedLemma> SameWordAsAttested(const std::vector<CodedLemma>& coded,
     return same.empty() ? coded : same;
 }
 
+// One judged mismatch of the exceptions file.
+struct Judged {
+    std::string kind; // variant, source, code or gap
+    std::string reason;
+    bool Right() const { return kind == "variant" || kind == "source"; }
+};
+
 struct Mismatch {
     std::size_t rank = 0;
     std::string lemma, pos, code, slot, generated, attested;
+    const Judged* judged = nullptr;
 };
+
+// The lemma as the exceptions file writes it: UTF-8 without the stress marks.
+std::string Unstressed(std::string text) {
+    static const std::string kAcute = "\xCC\x81"; // U+0301
+    for (std::size_t at = text.find(kAcute); at != std::string::npos; at = text.find(kAcute, at))
+        text.erase(at, kAcute.size());
+    return text;
+}
+
+// Keyed by lemma and slot ("*" for every slot of the lemma).
+using JudgedList = std::map<std::pair<std::string, std::string>, Judged>;
+
+JudgedList ReadJudged(const std::string& path, const std::string& lang) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    JudgedList list;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> f;
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = line.find('\t', start);
+            f.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        const bool kindKnown =
+            f.size() >= 4 && (f[3] == "variant" || f[3] == "source" || f[3] == "code" || f[3] == "gap");
+        if (f.size() != 5 || !kindKnown || f[4].empty())
+            throw std::runtime_error(path + ":" + std::to_string(number) +
+                                     ": want lang, lemma, slot, variant|source|code|gap, reason");
+        if (f[0] == lang) list[{Unstressed(f[1]), f[2]}] = {f[3], f[4]};
+    }
+    return list;
+}
+
+const Judged* FindJudged(const JudgedList& list, const std::string& lemma, const std::string& slot) {
+    const std::string key = Unstressed(lemma);
+    if (const auto it = list.find({key, slot}); it != list.end()) return &it->second;
+    if (const auto it = list.find({key, "*"}); it != list.end()) return &it->second;
+    return nullptr;
+}
 
 std::string JoinForms(const std::set<std::string>& forms, const Converter& convert) {
     std::string text;
@@ -197,7 +252,7 @@ int ListParadigms(const CodeList& codes, const Converter& convert, ToolIo& io) {
 
 int RunCheckInflection(const Args& args, ToolIo& io) {
     Args rest = args;
-    std::string lang, topText, showText, minText;
+    std::string lang, topText, showText, minText, minListedText, exceptionsPath;
     if (!TakeOption(rest, "lang", lang) || (lang != "pl" && lang != "ru"))
         throw UsageError("--lang pl|ru is required");
     const bool paradigms = TakeFlag(rest, "paradigms");
@@ -206,7 +261,11 @@ int RunCheckInflection(const Args& args, ToolIo& io) {
     const std::size_t show =
         TakeOption(rest, "show", showText) ? static_cast<std::size_t>(ParseIntArg("--show", showText)) : 40;
     const double minimum = TakeOption(rest, "min", minText) ? std::stod(minText) : 0.0;
+    const double minimumListed =
+        TakeOption(rest, "min-listed", minListedText) ? std::stod(minListedText) : 0.0;
+    const bool haveExceptions = TakeOption(rest, "exceptions", exceptionsPath);
     RejectUnknownOptions(rest);
+    const JudgedList judged = haveExceptions ? ReadJudged(exceptionsPath, lang) : JudgedList();
     Converter convert;
     convert.russian = lang == "ru";
     const FitLanguage language = convert.russian ? FitLanguage::Russian : FitLanguage::Polish;
@@ -263,9 +322,10 @@ int RunCheckInflection(const Args& args, ToolIo& io) {
                 total.matched += one.matched;
                 if (one.matched > 0) continue;
                 const auto generated = paradigm.find(slot);
-                mismatches.push_back({rank, convert.Back(c.lemma), c.pos, c.code, slot,
+                const std::string lemma = convert.Back(c.lemma);
+                mismatches.push_back({rank, lemma, c.pos, c.code, slot,
                                       generated == paradigm.end() ? "-" : convert.Back(generated->second),
-                                      JoinForms(set, convert)});
+                                      JoinForms(set, convert), FindJudged(judged, lemma, slot)});
             }
         }
         if (counted) ++inflected;
@@ -278,17 +338,35 @@ int RunCheckInflection(const Args& args, ToolIo& io) {
            "attested forms)\n";
     io.out << "forms right: " << total.matched << " of " << total.attested << " (" << std::fixed
            << std::setprecision(2) << share << "%)\n";
+    std::size_t listedRight = 0, unexplained = 0;
+    for (const Mismatch& m : mismatches) {
+        if (m.judged && m.judged->Right()) ++listedRight;
+        if (!m.judged) ++unexplained;
+    }
+    double shareListed = share;
+    if (haveExceptions) {
+        shareListed = total.attested == 0 ? 0.0
+                                          : 100.0 * static_cast<double>(total.matched + listedRight) /
+                                                static_cast<double>(total.attested);
+        io.out << "forms right or listed as a variant or a fault of the attested forms: "
+               << total.matched + listedRight << " of " << total.attested << " (" << shareListed << "%); "
+               << mismatches.size() - listedRight - unexplained << " listed as a wrong code or a known gap, "
+               << unexplained << " not listed\n";
+    }
     if (!mismatches.empty()) {
         io.out << "first " << std::min(show, mismatches.size()) << " of " << mismatches.size()
-               << " mismatches (rank, lemma, pos, code, slot, generated, attested):\n";
+               << " mismatches (rank, lemma, pos, code, slot, generated, attested[, kind: reason]):\n";
         for (std::size_t i = 0; i < mismatches.size() && i < show; ++i) {
             const Mismatch& m = mismatches[i];
             io.out << m.rank << '\t' << m.lemma << '\t' << m.pos << '\t' << m.code << '\t' << m.slot << '\t'
-                   << m.generated << '\t' << m.attested << '\n';
+                   << m.generated << '\t' << m.attested;
+            if (m.judged) io.out << '\t' << m.judged->kind << ": " << m.judged->reason;
+            io.out << '\n';
         }
     }
     if (convert.skipped > 0) io.err << "check-inflection: " << convert.skipped << " fields not convertible\n";
-    return total.attested > 0 && share + 1e-9 < minimum ? 1 : 0;
+    const bool low = share + 1e-9 < minimum || (haveExceptions && shareListed + 1e-9 < minimumListed);
+    return total.attested > 0 && low ? 1 : 0;
 }
 
 } // namespace pramik2::tool
