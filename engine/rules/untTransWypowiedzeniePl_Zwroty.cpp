@@ -142,6 +142,11 @@ void TWypowiedzeniePl::InsertPoliteSubject() {
         if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
         const bool clauseStart = Word(i).HasFlag(wf::ClauseStart);
         if (!WordList.InsertWord(i, rules::RuleKeyText("vy0", kLangRussian), false, false)) continue;
+        // Without its dictionary entry the new word would print its key.
+        if (Word(i).Meanings.Count() == 0) {
+            WordList.DeleteWord(i);
+            continue;
+        }
         // The verb now stands at i + 1; the new word makes a group of its own.
         const int g = WordList.AddGroup(i, kGroupNoun);
         if (g >= 0) {
