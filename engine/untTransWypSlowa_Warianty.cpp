@@ -110,6 +110,11 @@ void TCustomWypSlowa::VariantText(int v, std::string& text) {
                     text += inner;
                 }
     }
+    // address family: a word left out (a dropped subject pronoun) leaves its
+    // blank; the written text loses it when the spacing is fixed, and so does
+    // the variant shown for choice.
+    while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    for (std::size_t k = text.find("  "); k != std::string::npos; k = text.find("  ", k)) text.erase(k, 1);
 }
 
 void TCustomWypSlowa::ApplyVariant(int v) {

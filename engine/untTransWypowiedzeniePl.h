@@ -113,6 +113,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SetCaseReadings(); // 13
     // ---- final determiner rules ----
     void ApplyFinalLexicalRules(); // 90
+    // address family: the Russian forms of address, run at the end of step 90
+    void ApplyRussianAddressRules();
+    void InsertPoliteSubject();
+    void ApplyPronounSettings();
+    void AgreeVerbWithPoliteSubject();
+    void MarkRussianAdverbialForms();
+    void ParticleLiToCzy();
+    void MarkInfinitiveAfterPredlagat();
+    // A Russian subject pronoun next to its verb that the user's settings
+    // leave out of the output.
+    bool IsDroppableSubjectPronoun(int i);
     // ---- word formation ----
     void DeriveOwyAdjectives();       // 7
     void DeriveSuffixAdjectives();    // 8

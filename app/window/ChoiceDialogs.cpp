@@ -228,8 +228,11 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utteran
         sourceStarts_.push_back(static_cast<int>(source.size()));
         source += Wide(x->Text, SourceLanguage);
         sourceEnds_.push_back(static_cast<int>(source.size()));
-        const QString translation = Wide(x->ChosenTranslation >= 0 ? x->ChosenTranslationText() : x->Text,
-                                         x->ChosenTranslation >= 0 ? TargetLanguage : SourceLanguage);
+        // address family: a word left out of the output (a dropped pronoun) shows nothing
+        const QString translation =
+            !x->Emitted ? QString()
+                        : Wide(x->ChosenTranslation >= 0 ? x->ChosenTranslationText() : x->Text,
+                               x->ChosenTranslation >= 0 ? TargetLanguage : SourceLanguage);
         if (x == word) currentTargetStart_ = static_cast<int>(target.size());
         targetRanges.emplace_back(static_cast<int>(target.size()),
                                   static_cast<int>(target.size() + translation.size()));

@@ -1,12 +1,335 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Forms of address and the final determiner rules.
 //
-// Until the rules of this family are built its passes leave the utterance
-// as it is.
+// One late pass marks, for generation, the possessive and reflexive
+// determiners that stand apart from a noun, the modifiers that follow their
+// noun and the verb groups whose person comes from the subject. For a
+// Russian source it then applies the user's choices for "vy", "my", "oni",
+// the reflexive "sebe"/"soboj" and the dropping of subject pronouns, and a
+// few marks the Polish output needs (adverbial forms, "li" questions, the
+// infinitive after "predlagat'").
+#include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "morphology/untGramFunkcje.h"
+
+#include <string>
+#include <string_view>
 
 namespace pramik2 {
 
-void TWypowiedzeniePl::ApplyFinalLexicalRules() {}
+using namespace pramik2::literals;
+
+namespace {
+
+using rules::Between;
+using rules::OneOf;
+
+bool IsAdjectiveCategory(int c) {
+    return Between(c, 77, 99);
+}
+
+// Nouns, substantivised words, names and personal pronouns: where the walk
+// over the modifiers after a noun stops.
+bool IsNounOrPronounCategory(int c) {
+    return rules::IsNounCategory(c) || c == 210 || c == 216;
+}
+
+bool IsImperativeForm(int form) {
+    return OneOf(form, {5, 52, 54, 55});
+}
+
+// The polite Polish equivalents of Russian "vy" by the RuZaimekVy value
+// (2..6): the noun, its person, target gender and target number, and the
+// indeclinable genitive that stands for "vaš".
+struct TPoliteForm {
+    std::string Equivalent;
+    int Person;
+    int Gender;
+    int Number;
+    std::string Possessive;
+};
+
+const TPoliteForm& PoliteForm(int setting) {
+    static const TPoliteForm kForms[] = {
+        {"Pan *036", 3, 0, 1, "Pana"},
+        {"Pani *2", 3, 3, 1, "Pani"},
+        {"Panowie *488", 6, 0, 2, "Panów"_cp},
+        {"Panie *47", 6, 3, 2, "Pań"_cp},
+        {"Państwo *488"_cp, 6, 0, 2, "Państwa"_cp},
+    };
+    const int k = setting < 2 ? 0 : setting > 6 ? 4 : setting - 2;
+    return kForms[k];
+}
+
+} // namespace
+
+void TWypowiedzeniePl::ApplyFinalLexicalRules() {
+    static const std::string kDeterminers = "<mój><twój><wasz><nasz><żaden><swój><się><sam><sobie>"_cp;
+    static const std::string kQuantifiers =
+        "<parę><paru><kilku><kilka><trochę><bardzo dużo><dużo><mało><bardzo mało><wiele><niewiele>"
+        "<mniej><więcej><najmniej><najwięcej><tyle><zbyt wiele><zbyt dużo>"_cp;
+    const bool polish = SourceLang() == kLangPolish;
+    auto known = [this](int k) { return ValidWord(k) && !Word(k).NotFound && Word(k).Category >= 0; };
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const int c = w.Category;
+
+        // A determiner standing apart from a noun ("to jest mój").
+        if (WordInList(i, kDeterminers) && (!InNounGroup(i) || IsGroupEnd(i)) && known(i + 1) &&
+            Word(i + 1).Category != c)
+            w.IncludeFlag(wf::DeterminerAlone);
+
+        // After a Polish quantifier the rest of its group stands in the
+        // genitive in Russian ("kilka książek" -> "neskol'ko knig").
+        if (polish && InNounGroup(i) && !IsGroupStart(i) && WordIn(GroupStart(i), kQuantifiers, true, false))
+            w.CaseOverride = 2;
+
+        // Modifiers after their noun.
+        if (InNounGroup(i) && IsNounGroupEnd(i)) {
+            for (int k = i; k >= GroupStart(i); --k) {
+                const int ck = Word(k).Category;
+                if (IsNounOrPronounCategory(ck)) break;
+                if (IsAdjectiveCategory(ck) || (ck >= 0 && ck <= 255 && ParticipleCategories.Has(ck)))
+                    Word(k).IncludeFlag(wf::ModifierAfterNoun);
+            }
+        }
+        if (c == 142 || c == 143) w.IncludeFlag(wf::ModifierAfterNoun);
+
+        // The verb takes its person from a subject that is known and stands
+        // before it (or is a plain subject group).
+        if (IsVerbGroupStart(i)) {
+            const int s = FindSubjectGroupWord(i, true, true, false, true, true);
+            if (s >= 0) {
+                const int head = NounGroupHead(s);
+                if (known(head >= 0 ? head : s) && (s < i || GroupTypeIs(s, gt::Subject)))
+                    w.Group()->IncludeFlag(gf::PersonOfSubject);
+            }
+        }
+
+        // A subject after its verb: the output looks for it to the right.
+        if (StartsClause(i) || ClauseStart(i) == i) {
+            const int v = FindClauseVerb(i);
+            const int s = FindSubjectGroupWord(i, true, true, false, true, true);
+            if (v >= 0 && s > v && InGroup(v) && GroupTypeIn(s, ByteSet{gt::Subject, gt::SubjectOrObject}))
+                Word(v).Group()->IncludeFlag(gf::SubjectToTheRight);
+        }
+    }
+    if (SourceLang() == kLangRussian) ApplyRussianAddressRules();
+}
+
+void TWypowiedzeniePl::ApplyRussianAddressRules() {
+    InsertPoliteSubject();
+    ApplyPronounSettings();
+    AgreeVerbWithPoliteSubject();
+    MarkRussianAdverbialForms();
+    ParticleLiToCzy();
+    MarkInfinitiveAfterPredlagat();
+}
+
+// "Знаете моего брата?" addressed politely: the Polish verb needs a subject
+// ("Pan zna", "Państwo znają"), so a "vy0" is put before a second person
+// plural verb that has none. Imperatives keep their own form.
+void TWypowiedzeniePl::InsertPoliteSubject() {
+    if (WordList.Context().Settings.RuZaimekVy < 2) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!IsVerbGroupStart(i) || Word(i).Group()->PersonNumber != 5) continue;
+        const int form = Word(i).FormCode > 0 ? Word(i).FormCode : Word(i).Group()->Form;
+        if (IsImperativeForm(form) || IsImperativeForm(Word(i).Group()->Form)) continue;
+        if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
+        const bool clauseStart = Word(i).HasFlag(wf::ClauseStart);
+        if (!WordList.InsertWord(i, rules::RuleKeyText("vy0", kLangRussian), false, false)) continue;
+        // Without its dictionary entry the new word would print its key.
+        if (Word(i).Meanings.Count() == 0) {
+            WordList.DeleteWord(i);
+            continue;
+        }
+        // The verb now stands at i + 1; the new word makes a group of its own.
+        const int g = WordList.AddGroup(i, kGroupNoun);
+        if (g >= 0) {
+            TCustomWypGrupa& group = *WordList.GetGroup(g);
+            group.SetType(gt::Subject);
+            group.CaseString.assign(1, 'A');
+            group.SourceNumber = 2;
+        }
+        if (clauseStart) {
+            Word(i + 1).ExcludeFlag(wf::ClauseStart);
+            Word(i).IncludeFlag(wf::ClauseStart);
+        }
+        // The sentence now starts with the subject: the verb's capital was
+        // only the sentence's ("Państwo znają", not "Państwo Znają").
+        if (Word(i).SentenceStart) Word(i + 1).CapitalisedSource = false;
+        const int end = ClauseEnd(i + 1);
+        i = end > i ? end : i + 1;
+    }
+}
+
+bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i) {
+    const TUstawieniaSilnika& s = WordList.Context().Settings;
+    if (!s.RuPomijajZaimki || !GroupTypeIs(i, gt::Subject)) return false;
+    // The polite "vy" is dropped only while it means plain "wy"; as "Pan",
+    // "Państwo" and so on it carries the address and stays.
+    const bool pronoun =
+        WordIn(i, "<â><ty><my>"_cp, true, false) || (WordIs(i, "vy", true, false) && s.RuZaimekVy < 2);
+    if (!pronoun) return false;
+    if (WordIn(i - 1, "<tol'ko><ěto>"_cp, true, true)) return false;
+    const int v = FindClauseVerb(i);
+    if (v < 0 || !InGroup(v)) return false;
+    int next = i + 1;
+    while (ValidWord(next) && (WordIn(next, "<ne>", true, true) || ClassIs(next, kClassAdverb))) ++next;
+    return GroupStart(v) == next || GroupEnd(v) + 1 == i;
+}
+
+void TWypowiedzeniePl::ApplyPronounSettings() {
+    const TUstawieniaSilnika& s = WordList.Context().Settings;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!WordIn(i, "<â><â0>"_cp, true, false)) {
+            TCustomWypGrupa* g = InGroup(i) ? w.Group() : nullptr;
+            // "my" and "oni" stay plural whatever their equivalent's code
+            // says: the verb takes its person from the subject's number.
+            if (WordEquals(i, "my")) {
+                if (g) {
+                    g->TargetGender = s.RusGramZaimekMy == 1 ? 1 : 0;
+                    g->TargetNumber = 2;
+                }
+            } else if (WordEquals(i, "oni")) {
+                if (g) {
+                    g->TargetGender = s.RusGramZaimekOni == 1 ? 1 : 0;
+                    g->TargetNumber = 2;
+                }
+                if (s.RusGramZaimekOni == 1) w.ForceEquivalent("one *90");
+            } else if (WordEquals(i, "vy") || WordEquals(i, "vy0")) {
+                if (s.RuZaimekVy >= 2) {
+                    const TPoliteForm& f = PoliteForm(s.RuZaimekVy);
+                    w.ForceEquivalent(f.Equivalent);
+                    if (g) {
+                        g->Person = f.Person;
+                        g->TargetGender = f.Gender;
+                        g->TargetNumber = f.Number;
+                    }
+                } else if (g) {
+                    g->TargetGender = s.RuZaimekVy == 1 ? 3 : 0;
+                    g->TargetNumber = 2;
+                }
+                if (g) w.TargetNumber = g->TargetNumber;
+            } else if (WordEquals(i, rules::RuleKeyText("vaš", kLangRussian))) {
+                // The genitive of the polite noun does not inflect; where the
+                // entry has no sub-record of the word's class to take a
+                // forced equivalent, it is the word's fixed text.
+                if (s.RuZaimekVy >= 2) {
+                    const std::string& possessive = PoliteForm(s.RuZaimekVy).Possessive;
+                    w.ForceEquivalent(possessive);
+                    if (!w.HasFlag(wf::ForcedEquivalent)) w.NumberText = possessive;
+                }
+            } else if (WordIs(i, "sebe", true, false) || WordIs(i, "soboj", true, false)) {
+                // Without a preposition the fixed short forms; after one the
+                // pronoun is declined by its case ("do siebie", "ze sobą").
+                const bool afterPreposition = ClassIs(i - 1, kClassPreposition) && g && g->ChosenCase >= 2;
+                if (!afterPreposition)
+                    w.NumberText = WordIs(i, "sebe", true, false) ? "sobie" : "sobą"_cp.str();
+                else
+                    w.ForceEquivalent("się *90"_cp);
+            }
+        }
+        if (IsDroppableSubjectPronoun(i)) w.Emitted = false;
+    }
+}
+
+// The verb and the adjectives of a second person plural take the person,
+// gender and number of the polite subject ("Pani zna", "Państwo byli").
+void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
+    const int vy = WordList.Context().Settings.RuZaimekVy;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const bool inGroup = InGroup(i);
+        if (inGroup && w.Group()->PersonNumber == 5 && (InVerbGroup(i) || IsAdjectivalGroup(i))) {
+            const int s = FindSubjectGroupWord(i, true, true, true, true, true);
+            if (s >= 0 && InGroup(s)) {
+                const TCustomWypGrupa& subject = *Word(s).Group();
+                w.Group()->IncludeFlag(gf::GenderOfSubject);
+                w.Group()->Person = subject.Person;
+                w.TargetGender = subject.TargetGender;
+                w.TargetNumber = subject.TargetNumber;
+            } else if (vy <= 1) {
+                w.TargetGender = vy == 1 ? 3 : 0;
+            }
+        } else if ((Between(w.Category, 114, 116) || Between(w.Category, 127, 129)) && inGroup &&
+                   OneOf(w.Group()->PersonNumber, {1, 2, 4, 5})) {
+            w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
+        }
+    }
+}
+
+void TWypowiedzeniePl::MarkRussianAdverbialForms() {
+    auto endsWith = [this](int i, std::string_view tail) {
+        const std::string& t = Word(i).Text;
+        return t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    auto copulaClause = [this](int i) {
+        const int v = FindClauseVerb(i);
+        return v >= 0 && (WordEquals(v, rules::RuleKeyText("byt'", kLangRussian)) ||
+                          WordEquals(v, rules::RuleKeyText("âvlât'sâ", kLangRussian)));
+    };
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const int c = w.Category;
+        if (InGroup(i)) {
+            TCustomWypGrupa& g = *w.Group();
+            const bool adjectival = IsAdjectivalGroup(i);
+            if ((OneOf(c, {84, 154, 171, 194, 224}) && adjectival && endsWith(i, "go")) ||
+                (c == 245 && IsOneWordNounGroup(i) && endsWith(i, "h")) ||
+                (adjectival && WordIs(i, "rabotaűşie"_cp, true, false)))
+                g.TargetGender = 0;
+            else if (OneOf(c, {91, 161, 178, 201, 231}) && adjectival &&
+                     (endsWith(i, "ie") || GroupTypeIn(i, ByteSet{11, 12})))
+                g.TargetGender = 1;
+        }
+        if (OneOf(c, {97, 167, 207, 237}) && endsWith(i, "ski")) {
+            w.AddMarker("[SKI_PRZYSŁ?]"_cp);
+            if (!copulaClause(i)) w.IncludeFlag(wf::AdverbFromAdjective);
+        } else if (OneOf(c, {96, 166, 206, 236})) {
+            w.AddMarker("[NEUT_PRZYSŁ?]"_cp);
+            if (!copulaClause(i) && w.Meanings.FindCategoryIn(ByteSet{236}) < 0)
+                w.IncludeFlag(wf::AdverbFromAdjective);
+        } else if (c == 99) {
+            w.Degree = 1;
+            w.IncludeFlag(wf::AdverbFromAdjective);
+        }
+    }
+}
+
+// "Знаешь ли ты ..." is a yes-no question: Polish opens it with "czy".
+void TWypowiedzeniePl::ParticleLiToCzy() {
+    if (WordList.Count() == 0 || ClassIs(0, kClassConjunction)) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!InVerbGroup(i) || !IsGroupEnd(i) ||
+            !WordIs(i + 1, rules::RuleKeyText("li", kLangRussian), true, true))
+            continue;
+        // The first word that is written carries it; when that word was
+        // capitalised only as the sentence's first, the capital moves to
+        // "czy" ("Czy znasz", not "Czy Znasz").
+        int first = 0;
+        while (ValidWord(first + 1) && !Word(first).Emitted) ++first;
+        TCustomWypSlowo& w = Word(first);
+        w.TextBefore = "czy " + w.TextBefore;
+        if (w.SentenceStart || first > 0) w.CapitalisedSource = false;
+        return;
+    }
+}
+
+// "predlagat'" + infinitive: the infinitive is generated in the form the
+// Polish construction needs.
+void TWypowiedzeniePl::MarkInfinitiveAfterPredlagat() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordEquals(i, rules::RuleKeyText("predlagat'", kLangRussian))) continue;
+        const int end = ClauseEnd(i);
+        for (int k = i + 1; k <= end && ValidWord(k); ++k)
+            if (Word(k).Category == 100) Word(k).TenseOverride = 9;
+    }
+}
 
 } // namespace pramik2

@@ -4,7 +4,8 @@
 Usage: golden_row.py TOOL PROGRAM_DIR FILE ROW
        golden_row.py --count FILE   (prints the number of rows)
 
-A row is: direction (ru-pl or pl-ru), source text, expected output, and an
+A row is: direction (ru-pl or pl-ru, optionally followed by settings such as
+"ru-pl RuZaimekVy=6 RuPomijajZaimki=0"), source text, expected output, and an
 optional fourth column: the reason the row is a known gap. In a file whose
 name ends in .analysis.tsv the expected column holds lines of the analysis
 (separated by a literal \\n), each of which must occur within the lines of the
@@ -35,11 +36,15 @@ def main():
     row = list(rows(path))[number]
     # A literal \n in the source or the expected text is a line break.
     direction, source, expected = row[0], row[1].replace("\\n", "\n"), row[2]
+    # address family: settings after the direction ("ru-pl RuZaimekVy=6")
+    direction, *settings = direction.split()
     gap = row[3].strip() if len(row) > 3 else ""
     analysis = path.endswith(".analysis.tsv")
     command = [tool, "translate", "--dir", direction, "--program", program]
     if analysis:
         command.append("--analysis")
+    for setting in settings:
+        command += ["--set", setting]
     run = subprocess.run(command, input=source + "\n", capture_output=True, text=True, timeout=120)
     got = run.stdout.rstrip("\n")
     print(f"source:   {source}")

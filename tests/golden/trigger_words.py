@@ -32,8 +32,14 @@ WORDS = [
     # pair lexical rules, clock times and fixed terms
     "godzina", "godzinie", "piątej", "dwudziestej", "назад", "каждый", "среды", "всю", "телевизор",
     "качественно", "обсуждаться", "odlewnicza", "промышленное",
+    # address family: forms of address, reflexives, li, dropped pronouns
+    "вы", "Вы", "ваш", "вашего", "себе", "собой", "я", "они", "только", "знаете", "читайте", "предлагать",
 ] + [str(n) for n in range(1, 26)] + ["111"]
 FILLER = {"pl-ru": ("dom", "stoi"), "ru-pl": ("дом", "стоит")}
+# address family: the Russian source once more with a polite "vy" (a word is
+# inserted) and "oni" translated as "one"
+RUNS = [("pl-ru", []), ("ru-pl", []),
+        ("ru-pl", ["--set", "RuZaimekVy=6", "--set", "RusGramZaimekOni=1"])]
 
 
 def lines(direction):
@@ -48,13 +54,14 @@ def lines(direction):
 def main():
     tool, program = sys.argv[1], sys.argv[2]
     failed = False
-    for direction in ("pl-ru", "ru-pl"):
+    for direction, settings in RUNS:
         given = list(lines(direction))
-        run = subprocess.run([tool, "translate", "--dir", direction, "--program", program],
+        run = subprocess.run([tool, "translate", "--dir", direction, "--program", program] + settings,
                              input="\n".join(given) + "\n", capture_output=True, text=True, timeout=600)
         got = run.stdout.rstrip("\n").split("\n")
         ok = run.returncode == 0 and not run.stderr.strip() and len(got) == len(given)
-        print(f"{direction}: exit {run.returncode}, {len(got)} lines for {len(given)}" + ("" if ok else "  FAILED"))
+        print(f"{direction} {' '.join(settings)}: exit {run.returncode}, {len(got)} lines for {len(given)}"
+              + ("" if ok else "  FAILED"))
         if run.stderr.strip():
             print(run.stderr[:4000])
         failed |= not ok

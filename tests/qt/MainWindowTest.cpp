@@ -302,7 +302,7 @@ class MainWindowTest : public QObject {
         // A click on an item previews it inside the sentence.
         d->lsbOdpowiedniki->setCurrentRow(1);
         emit d->lsbOdpowiedniki->itemClicked(d->lsbOdpowiedniki->item(1));
-        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("odczytuję")),
+        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("odczytuję"), Qt::CaseInsensitive),
                  qPrintable(d->redTlumaczenie->toPlainText()));
         // "Ignore" leaves the word untranslated whatever was previewed.
         d->btnIgnoruj->click();
@@ -318,8 +318,9 @@ class MainWindowTest : public QObject {
         d->btnWybrane->click();
         QVERIFY(WaitIdle());
         const QString target = window->redBottom->toPlainText();
-        QVERIFY2(target.contains(QStringLiteral("читаю")) && target.contains(QStringLiteral("księgę")) &&
-                     !target.contains(QStringLiteral("odczytuję")),
+        QVERIFY2(target.contains(QStringLiteral("читаю"), Qt::CaseInsensitive) &&
+                     target.contains(QStringLiteral("księgę")) &&
+                     !target.contains(QStringLiteral("odczytuję"), Qt::CaseInsensitive),
                  qPrintable(target));
     }
 

@@ -222,7 +222,8 @@ constexpr ToolCommand kCommands[] = {
 
     // -- translation: translate
     {"translate", "translate text from standard input with the desktop translation worker",
-     "usage: pramik2-tool translate --dir ru-pl|pl-ru [--mode N] [--analysis] [--program DIR] < text\n"
+     "usage: pramik2-tool translate --dir ru-pl|pl-ru [--mode N] [--analysis] [--program DIR]\n"
+     "       [--set NAME=VALUE]... < text\n"
      "Translates UTF-8 text (Russian in Cyrillic) line by line as the lines arrive: each\n"
      "line is a paragraph, written out with its line break and flushed; empty lines are\n"
      "kept. --mode is the translation mode 0..10 (default 0); nobody is asked anything:\n"
@@ -231,7 +232,8 @@ constexpr ToolCommand kCommands[] = {
      "groups and clauses and its output instead of the text. The dictionaries are those\n"
      "of the program folder (--program, else the program's own); the user dictionary and\n"
      "the sentence archive are read, never written. Exits 1 after a translation error,\n"
-     "whose message goes to standard error.\n",
+     "whose message goes to standard error. --set gives a numeric or yes/no setting by its\n"
+     "stored name (RuZaimekVy=6, RuPomijajZaimki=0); it may be repeated.\n",
      RunTranslate},
 
     // -- rule support: rule-keys

@@ -18,12 +18,18 @@
 #include "platform/MainThreadCalls.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
+#include "settings/untUstawienia_Wartosci.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/ProgramFolder.h"
 #include "tools/pramik2-tool/ToolCommand.h"
 
 #include <cstdlib>
 #include <ostream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace pramik2::tool {
 
@@ -54,6 +60,37 @@ struct QuestionServiceGuard {
     ~QuestionServiceGuard() { InstallQuestionService(nullptr); }
 };
 
+// address family: "--set NAME=VALUE" gives one numeric or yes/no setting of
+// the translation (RuZaimekVy=6, RuPomijajZaimki=0); a stored number out of
+// range is mended as a registry load would mend it.
+std::pair<std::string, long long> ParseSetting(const std::string& text) {
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) throw UsageError("--set takes NAME=VALUE");
+    return {text.substr(0, eq), ParseIntArg("--set", text.substr(eq + 1))};
+}
+
+void ApplySetting(TTransUstawienia& settings, const std::string& name, long long value) {
+    for (const TValueDescriptor& row : StoredValues()) {
+        if (row.Name != name) continue;
+        if (row.Type != TValueType::Flag && row.Type != TValueType::Byte && row.Type != TValueType::Integer)
+            break;
+        if (row.Bound >= 0 &&
+            static_cast<unsigned long long>(value) > static_cast<unsigned long long>(row.Bound))
+            value = row.Replacement;
+        std::visit(
+            [&](auto field) {
+                using F = std::remove_reference_t<decltype(settings.*field)>;
+                if constexpr (std::is_same_v<F, bool>)
+                    settings.*field = value != 0;
+                else if constexpr (std::is_integral_v<F>)
+                    settings.*field = static_cast<F>(value);
+            },
+            row.Field);
+        return;
+    }
+    throw UsageError("--set: " + name + " is not a numeric setting");
+}
+
 } // namespace
 
 int RunTranslate(const Args& args, ToolIo& io) {
@@ -69,6 +106,8 @@ int RunTranslate(const Args& args, ToolIo& io) {
     }
     const bool analysis = TakeFlag(rest, "analysis");
     TakeOption(rest, "program", program);
+    std::vector<std::pair<std::string, long long>> settings;
+    for (std::string text; TakeOption(rest, "set", text);) settings.push_back(ParseSetting(text));
     RejectUnknownOptions(rest);
     if (!rest.empty()) throw UsageError("translate reads its text from standard input");
 
@@ -81,6 +120,7 @@ int RunTranslate(const Args& args, ToolIo& io) {
     SetAppId(14, 2, 0, 1);
     SetDirection(russianSource ? 1 : 2);
     InitUstawienia();
+    for (const auto& [name, value] : settings) ApplySetting(Settings(), name, value);
     CreateLineCodec();
     CreateDictionaries();
     const TWynikLadowania loaded =

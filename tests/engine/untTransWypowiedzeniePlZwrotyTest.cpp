@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Forms of address for a Russian source: the inserted polite subject and
+// which subject pronouns the settings leave out. Whole sentences are in the
+// golden rows; these cases need a word list built by hand.
+#include "engine/untTransWypowiedzeniePl.h"
+
+#include "UtteranceTestSupport.h"
+#include "foundation/Cp1250Lit.h"
+#include "morphology/PolishTestText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace pramik2;
+using namespace pramik2::literals;
+using pramik2::testing::Cp;
+
+namespace {
+
+class AddressTest : public test::UtteranceFixture {
+  protected:
+    // Russian text in the internal transliteration; categories by hand, and
+    // a verb group (1) or noun group (0) over a word where groups asks.
+    TWypowiedzeniePl& Split(std::string_view utf8, const std::vector<int>& categories,
+                            const std::vector<int>& groups) {
+        Start(1);
+        list_ = std::make_unique<TWypowiedzenia>(&worker_, test::Ctx());
+        list_->SplitText(Cp(utf8), u"", true, 0);
+        TWypowiedzeniePl& u = *list_->GetUtterance(0);
+        u.SetParticipleSets();
+        for (std::size_t k = 0; k < categories.size() && static_cast<int>(k) < u.Words().Count(); ++k)
+            u.Word(static_cast<int>(k)).Category = categories[k];
+        for (std::size_t k = 0; k < groups.size() && static_cast<int>(k) < u.Words().Count(); ++k)
+            if (groups[k] >= 0)
+                u.WordList.AddGroup(static_cast<int>(k), static_cast<unsigned char>(groups[k]));
+        return u;
+    }
+
+    test::StopFlag worker_;
+    std::unique_ptr<TWypowiedzenia> list_;
+};
+
+TEST_F(AddressTest, PoliteSubjectGoesBeforeASecondPersonPluralVerb) {
+    struct Row {
+        int setting;
+        int form; // of the verb group; 55 is the imperative
+        bool entry;
+        bool inserted;
+    };
+    for (const Row& r : {Row{6, 1, true, true}, Row{2, 1, true, true}, Row{1, 1, true, false},
+                         Row{6, 55, true, false}, Row{6, 5, true, false},
+                         // Without the key's entry the new word would print "vy0".
+                         Row{6, 1, false, false}}) {
+        TWypowiedzeniePl& u = Split("čitaete knigu", {105, 4}, {1, 0});
+        if (r.entry) Main({"vy0 _##90 wy *90"});
+        test::Ctx().Settings.RuZaimekVy = static_cast<std::uint8_t>(r.setting);
+        u.Word(0).IncludeFlag(wf::ClauseStart);
+        u.Word(0).Group()->PersonNumber = 5;
+        u.Word(0).Group()->Form = r.form;
+        const std::string before = DefaultsFingerprint(u.WordList);
+        u.InsertPoliteSubject();
+        const std::string row = std::to_string(r.setting) + "/" + std::to_string(r.form);
+        EXPECT_EQ(DefaultsFingerprint(u.WordList), before) << row;
+        if (!r.inserted) {
+            EXPECT_EQ(test::WordTexts(u), "čitaete|knigu"_cp.str()) << row;
+            EXPECT_TRUE(u.HasFlag(0, wf::ClauseStart)) << row;
+            continue;
+        }
+        ASSERT_EQ(test::WordTexts(u), "vy0|čitaete|knigu"_cp.str()) << row;
+        const TCustomWypGrupa& subject = *u.Word(0).Group();
+        EXPECT_EQ(subject.GroupType, gt::Subject) << row;
+        EXPECT_EQ(subject.CaseString, "A") << row;
+        EXPECT_EQ(subject.SourceNumber, 2) << row;
+        EXPECT_EQ(subject.First(), 0) << row;
+        EXPECT_EQ(subject.Last(), 0) << row;
+        EXPECT_TRUE(u.HasFlag(0, wf::ClauseStart)) << row;
+        EXPECT_FALSE(u.HasFlag(1, wf::ClauseStart)) << row;
+        EXPECT_TRUE(u.IsVerbGroupStart(1)) << row;
+    }
+}
+
+TEST_F(AddressTest, WhichSubjectPronounsAreLeftOut) {
+    // "â/ty/my" go whenever pronouns are dropped; "vy" only while it means
+    // plain "wy": as "Pan", "Państwo" it carries the address.
+    struct Row {
+        const char* text;
+        int pronoun; // index of the pronoun
+        int setting; // RuZaimekVy
+        bool dropPronouns;
+        bool dropped;
+    };
+    for (const Row& r : {Row{"â čitaű", 0, 0, true, true}, Row{"â čitaű", 0, 0, false, false},
+                         Row{"ty čitaeš'", 0, 6, true, true}, Row{"my čitaem", 0, 6, true, true},
+                         Row{"vy čitaete", 0, 0, true, true}, Row{"vy čitaete", 0, 1, true, true},
+                         Row{"vy čitaete", 0, 2, true, false}, Row{"vy čitaete", 0, 6, true, false},
+                         Row{"tol'ko â čitaű", 1, 0, true, false}, Row{"čitaű â", 1, 0, true, true},
+                         Row{"â ne čitaű", 0, 0, true, true}, Row{"on čitaet", 0, 0, true, false}}) {
+        const std::string text = r.text;
+        const int words = 1 + static_cast<int>(std::count(text.begin(), text.end(), ' '));
+        std::vector<int> categories(static_cast<std::size_t>(words), 218);
+        std::vector<int> groups(static_cast<std::size_t>(words), -1);
+        TWypowiedzeniePl* u = nullptr;
+        {
+            // The verb is the last word unless the pronoun is.
+            const int verb = r.pronoun == words - 1 ? 0 : words - 1;
+            categories[static_cast<std::size_t>(verb)] = 105;
+            groups[static_cast<std::size_t>(verb)] = 1;
+            categories[static_cast<std::size_t>(r.pronoun)] = 210;
+            groups[static_cast<std::size_t>(r.pronoun)] = 0;
+            u = &Split(r.text, categories, groups);
+        }
+        test::Ctx().Settings.RuZaimekVy = static_cast<std::uint8_t>(r.setting);
+        test::Ctx().Settings.RuPomijajZaimki = r.dropPronouns;
+        u->Word(r.pronoun).Group()->SetType(gt::Subject);
+        u->ApplyPronounSettings();
+        EXPECT_EQ(!u->Word(r.pronoun).Emitted, r.dropped)
+            << r.text << " " << r.setting << " " << r.dropPronouns;
+    }
+}
+
+} // namespace
