@@ -29,6 +29,9 @@ WORDS = [
     # clause roles, negation and function words
     "nie", "ne", "tak", "czy", "który", "jaki", "wolno", "je", "raz", "im", "temu",
     "не", "так", "который", "какой", "раз", "им", "тому",
+    # dropped subjects, forms of address, questions, reflexives
+    "pan", "Pan", "pani", "Pani", "państwo", "państwa", "sam", "sama", "sobie", "siebie", "Czy", "kto",
+    "czytam", "byłam", "nie widziałem go", "себе", "собой", "себя", "сам", "о себе",
 ] + [str(n) for n in range(1, 26)] + ["111"]
 FILLER = {"pl-ru": ("dom", "stoi"), "ru-pl": ("дом", "стоит")}
 
