@@ -183,25 +183,36 @@ void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TWypSlowoPl* w = WordList.Word(i);
         if (!w || w->DroppedPronoun.empty()) continue;
-        const std::string pronoun = std::move(w->DroppedPronoun);
-        w->DroppedPronoun.clear();
-        if (InsertSubjectPronoun(i, pronoun)) ++i; // the verb moved one on
+        // A pronoun that could not go in stays recorded on its verb.
+        if (!InsertSubjectPronoun(i, w->DroppedPronoun)) continue;
+        WordList.Word(i + 1)->DroppedPronoun.clear();
+        ++i; // the verb moved one on
     }
 }
 
 bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
-    if (p.empty() || !InVerbGroup(v)) return false;
+    // A pronoun key the dictionaries lack would be printed as it stands.
+    if (p.empty() || !InVerbGroup(v) || !IsKnownWord(p, false)) return false;
     // The pronoun goes before the negation and the object pronouns that
     // precede the verb: "я не его видел", never "не я его видел".
     int a = GroupStart(v);
+    // An object pronoun after a preposition (or in the form only a
+    // preposition takes) brings the preposition along: "Я в него верю", not
+    // "В я него верю".
     while (a > 0 && (WordIn(a - 1, kNegations, false, false) || Word(a - 1).PositionCode == 4 ||
-                     WordIn(a - 1, "<się1><sobie1>"_cp, false, false)))
+                     WordIn(a - 1, "<się1><sobie1>"_cp, false, false))) {
         --a;
+        if (Word(a).PositionCode == 4 && a > 0 &&
+            (ClassIs(a - 1, kClassPreposition) ||
+             WordIn(a, "<niego><niemu><niej><nią><nich><nim><nimi>"_cp, true, false)))
+            --a;
+    }
     const bool clauseStart = HasFlag(a, wf::ClauseStart) || ClauseStart(a) == a;
+    const std::string key(p); // p may be the verb's own record
     Word(v).IncludeFlag(wf::SubjectPronounInserted);
-    if (!WordList.InsertWord(a, p, false, false)) return false;
+    if (!WordList.InsertWord(a, key, false, false)) return false;
     TCustomWypSlowo& s = Word(a);
-    s.ReanalyseAsKey(p);
+    s.ReanalyseAsKey(key);
     s.IncludeFlag(wf::SubjectOfItsOwn);
     if (!InGroup(a)) WordList.AddGroup(a, kGroupNoun);
     if (s.SentenceStart) {
