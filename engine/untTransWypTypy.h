@@ -92,7 +92,7 @@ enum class TFlagaSlowa : std::uint8_t {
     OscNoun = 80,
     Pass81 = 81,                  // set and read inside one family of passes
     SubjectOfItsOwn = 82,         // became a subject group of its own
-    Pass83 = 83,                  // set and read inside one family of passes
+    SubjectPronounInserted = 83,  // a subject pronoun was inserted before the verb
     LinkLeft = 85,                // gender, form and person from the group on the left
     LinkRight = 86,               // ... on the right
     GenderFromBefore = 87,        // gender from the group on the left

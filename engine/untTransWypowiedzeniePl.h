@@ -261,6 +261,15 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86
     void MarkSobieCzas();                // 92
+    // Inserts subject pronoun p (a key such as "ja0") before verb v and the
+    // negation and object pronouns in front of it; whether it went in.
+    bool InsertSubjectPronoun(int v, std::string_view p);
+    // Russian source: a reflexive after a preposition takes the long Polish
+    // form of its case.
+    void AgreeRussianReflexiveAfterPreposition();
+    // The target gender of word i's group, or its source gender converted
+    // while the target one is unset; -1 when neither is known.
+    int TargetGenderOf(int i);
 
     // ---- queries of the pair ----
     bool NounGroupHasNoun(int i);

@@ -2,22 +2,392 @@
 // Dropped subjects, forms of address, questions, reflexives and the
 // subject memory of the utterance list.
 //
-// Until the rules of this family are built its passes leave the utterance
-// as it is.
+// Polish leaves the subject pronoun out where Russian needs it; the polite
+// "pan", "pani" and "państwo" are told apart from the common nouns and from
+// "państwo" (the state); a question word or "czy" opening a clause marks it;
+// reflexives and "sam" take person and gender from their clause; and after
+// an utterance has been generated its subjects are remembered for the next.
+#include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzenia.h"
 #include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+#include "morphology/untGramFunkcje.h"
+#include "morphology/untGramKody.h"
 
 namespace pramik2 {
 
-void TWypowiedzeniePl::ResolvePanPaniPanstwo() {}
+using namespace pramik2::literals;
 
-void TWypowiedzeniePl::MarkQuestions() {}
+namespace {
 
-void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {}
+using rules::Between;
+using rules::OneOf;
+using rules::RuleKeyText;
 
-void TWypowiedzeniePl::AgreeReflexivesWithSubject() {}
+constexpr std::string_view kNegations = "<nie><nie1><nie2>";
 
-void TWypowiedzeniePl::MarkSobieCzas() {}
+bool IsSingularCaseDigit(char c) {
+    return c >= '1' && c <= '7';
+}
 
-void TWypowiedzeniePl::RememberSubjects() {}
+} // namespace
+
+// ---- pan, pani, państwo ----
+
+void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
+    if (SourceLang() != kLangPolish) return;
+    // The next word is a capitalised word without a reading: a name after a
+    // title ("pan Zbrożek").
+    auto nameFollows = [this](int i) {
+        if (!ValidWord(i + 1)) return false;
+        const TCustomWypSlowo& next = Word(i + 1);
+        return next.NotFound && !next.Text.empty() && next.Text == CapitalizeWord(next.Text, false);
+    };
+    const bool politeSetting = WordList.Context().Settings.PanPaniGrzecznosciowe;
+    // A polite address makes the clause verb second person plural in a
+    // Russian target ("Вы знаете"), whether the address is pan, pani or
+    // państwo; a third-person verb there reads as a fault.
+    auto politeVerb = [this](int i, int verb) {
+        if (InGroup(i)) Word(i).Group()->PersonNumber = 5;
+        if (verb < 0) return;
+        Word(verb).IncludeFlag(wf::PoliteVerb);
+        if (TargetLang() == kLangRussian && InVerbGroup(verb)) Word(verb).Group()->PersonNumber = 5;
+    };
+    // The text as written: the analysis may have put the headword's lower
+    // case in its place at the sentence start.
+    auto writtenWithP = [](const TCustomWypSlowo& w) {
+        if (!w.WideText.empty()) return w.WideText[0] == u'P';
+        return !w.Text.empty() && w.Text[0] == 'P';
+    };
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!InNounGroup(i)) continue;
+        TCustomWypSlowo& w = Word(i);
+        // At the sentence start the capitalised headwords ("Pan", "Państwo")
+        // answer first; the rules treat them as the common words.
+        const std::string lemma = LowerCase1250(w.Lemma);
+        const bool pan = lemma == RuleKeyText("pan", kLangPolish);
+        const bool pani = lemma == RuleKeyText("pani", kLangPolish);
+        if (pan || pani) {
+            const std::string p(pan ? "pan" : "pani");
+            std::string key;
+            if (GroupStart(i) != GroupEnd(i))
+                key = p + "1";
+            else if (nameFollows(i))
+                key = p + "2";
+            else if (politeSetting || (w.CapitalisedSource && !w.SentenceStart) || writtenWithP(w))
+                key = p + "3";
+            else
+                key = p + "4";
+            ForceLemma(i, key);
+            Word(i).CapitalisedSource = false;
+            if (key.back() == '3') politeVerb(i, FindClauseVerb(i));
+            continue;
+        }
+        if (lemma != RuleKeyText("państwo", kLangPolish)) continue;
+        const bool firstOfGroup = GroupStart(i) == i;
+        const int verb = FindClauseVerb(i);
+        std::string key;
+        if (w.CapitalisedSource) {
+            if (!firstOfGroup)
+                key = RuleKeyText("Panstwo1", kLangPolish);
+            else if (nameFollows(i))
+                key = RuleKeyText("Panstwo2", kLangPolish);
+            else
+                key = RuleKeyText("Panstwo3", kLangPolish);
+        } else if (w.SentenceStart) {
+            const std::string& cases = w.Group()->CaseString;
+            if (!firstOfGroup && !cases.empty() && IsSingularCaseDigit(cases[0])) {
+                key = RuleKeyText("panstwo00", kLangPolish);
+            } else if (nameFollows(i)) {
+                key = RuleKeyText("Panstwo4", kLangPolish);
+            } else {
+                const int pn = verb >= 0 && InVerbGroup(verb) ? Word(verb).Group()->PersonNumber : 0;
+                if (verb < 0)
+                    key = RuleKeyText("panstwo01", kLangPolish);
+                else if (pn == 5 || pn == 6)
+                    key = RuleKeyText("Panstwo3", kLangPolish);
+                else if (pn == 3)
+                    key = RuleKeyText("panstwo00", kLangPolish);
+                else
+                    key = RuleKeyText("panstwo01", kLangPolish);
+            }
+        } else {
+            continue; // a lower-case "państwo" inside a sentence is left alone
+        }
+        ForceLemma(i, key);
+        if (key == RuleKeyText("Panstwo3", kLangPolish)) politeVerb(i, verb);
+        if (key != RuleKeyText("panstwo00", kLangPolish) && key != RuleKeyText("panstwo01", kLangPolish))
+            continue;
+        // The state: a neuter singular noun, whose case its own ending tells.
+        const std::string lower = LowerCase1250(w.Text);
+        std::string cases = "147";
+        if (lower == "państwa"_cp.view())
+            cases = "2";
+        else if (lower == "państwu"_cp.view())
+            cases = "3";
+        else if (lower == "państwem"_cp.view())
+            cases = "5";
+        else if (lower == "państwie"_cp.view())
+            cases = "6";
+        TCustomWypSlowo& s = Word(i);
+        s.CaseString = cases;
+        s.Gender = 4;
+        TCustomWypGrupa& g = *s.Group();
+        g.SourceGender = 4;
+        g.CaseString = cases;
+        g.SourceNumber = 1;
+        if (verb >= 0) FindSubject(verb);
+    }
+}
+
+// ---- questions ----
+
+void TWypowiedzeniePl::MarkQuestions() {
+    static const std::string kQuestionWords =
+        "<czy><co><kto><któż><cóż><jaki><jaki0><jaki0S><który><która><które><który0><który06><który1>"
+        "<który2><który3><który4><czyj><ile><ilu><gdzie><dokąd><kiedy><jak><dlaczego><po co><gdzież>"
+        "<od kiedy><do kiedy>"_cp;
+    const bool question = IsQuestion();
+    for (int c = 0; c < WordList.Count();) {
+        int first, last;
+        ClauseSpan(c, first, last);
+        if (first < 0 || last < c) {
+            ++c;
+            continue;
+        }
+        int i = first;
+        if (WordIn(i, "<i><a><ale><,>", false, false)) {
+            ++i;
+            if (ClassIs(i, kClassPreposition)) ++i;
+        }
+        if (i < last && InAngleList(Word(i).Lemma, kQuestionWords, false, false)) {
+            if (InNounGroup(i)) Word(i).Group()->IncludeFlag(gf::Question);
+            const int verb = FindClauseVerb(i);
+            if (verb >= 0 && question && WordIs(i, "czy", true, false)) {
+                Word(i).Emitted = false;
+                Word(verb).IncludeFlag(wf::QuestionWord);
+            }
+        }
+        c = last + 1;
+    }
+}
+
+// ---- dropped subject pronouns ----
+
+void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TWypSlowoPl* w = WordList.Word(i);
+        if (!w || w->DroppedPronoun.empty()) continue;
+        // A pronoun that could not go in stays recorded on its verb.
+        if (!InsertSubjectPronoun(i, w->DroppedPronoun)) continue;
+        WordList.Word(i + 1)->DroppedPronoun.clear();
+        ++i; // the verb moved one on
+    }
+}
+
+bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
+    // A pronoun key the dictionaries lack would be printed as it stands.
+    if (p.empty() || !InVerbGroup(v) || !IsKnownWord(p, false)) return false;
+    // The pronoun goes before the negation and the object pronouns that
+    // precede the verb: "я не его видел", never "не я его видел".
+    int a = GroupStart(v);
+    // An object pronoun after a preposition (or in the form only a
+    // preposition takes) brings the preposition along: "Я в него верю", not
+    // "В я него верю".
+    while (a > 0 && (WordIn(a - 1, kNegations, false, false) || Word(a - 1).PositionCode == 4 ||
+                     WordIn(a - 1, "<się1><sobie1>"_cp, false, false))) {
+        --a;
+        if (Word(a).PositionCode == 4 && a > 0 &&
+            (ClassIs(a - 1, kClassPreposition) ||
+             WordIn(a, "<niego><niemu><niej><nią><nich><nim><nimi>"_cp, true, false)))
+            --a;
+    }
+    const bool clauseStart = HasFlag(a, wf::ClauseStart) || ClauseStart(a) == a;
+    const std::string key(p); // p may be the verb's own record
+    Word(v).IncludeFlag(wf::SubjectPronounInserted);
+    if (!WordList.InsertWord(a, key, false, false)) return false;
+    TCustomWypSlowo& s = Word(a);
+    s.ReanalyseAsKey(key);
+    s.IncludeFlag(wf::SubjectOfItsOwn);
+    if (!InGroup(a)) WordList.AddGroup(a, kGroupNoun);
+    if (s.SentenceStart) {
+        // The word that opened the sentence had its capital only for that.
+        Word(a + 1).CapitalisedSource = false;
+        Word(a + 1).EachWordCapitalised = false;
+    }
+    if (clauseStart && ValidWord(a + 1) && HasFlag(a + 1, wf::ClauseStart)) {
+        Word(a + 1).ExcludeFlag(wf::ClauseStart);
+        s.IncludeFlag(wf::ClauseStart);
+    }
+    if (!InNounGroup(a)) return true;
+    TCustomWypGrupa& g = *s.Group();
+    g.SetType(gt::Subject);
+    const bool plural = WordIn(a, "<my0><wy0><oni0>", false, false);
+    g.CaseString = WordIs(a, "ja1", false, false) ? "2" : plural ? "A" : "1";
+    if (plural) g.SourceNumber = 2;
+    if (SourceLang() != kLangPolish) return true;
+    const int c = Word(v + 1).Category; // the verb, one on after the insertion
+    if (WordIn(a, "<on0><on30><oni0>", false, false))
+        g.SourceGender = 0;
+    else if (WordIn(a, "<ona0><ona30><one>", false, false))
+        g.SourceGender = 3;
+    else if (WordIn(a, "<on2><on31><ona2><ona31><ono0><ono3><ono32>", false, false))
+        g.SourceGender = 4;
+    else {
+        static const struct {
+            std::string_view Pronoun;
+            int Masculine[2];
+            int Feminine[2];
+        } kByVerb[] = {
+            {"ja0", {110, 123}, {111, 124}},
+            {"ty0", {112, 125}, {113, 126}},
+            {"my0", {117, 130}, {118, 131}},
+            {"wy0", {119, 132}, {120, 133}},
+        };
+        for (const auto& row : kByVerb) {
+            if (!WordIs(a, row.Pronoun, false, false)) continue;
+            if (OneOf(c, {row.Masculine[0], row.Masculine[1]})) g.SourceGender = 0;
+            if (OneOf(c, {row.Feminine[0], row.Feminine[1]})) g.SourceGender = 3;
+        }
+    }
+    return true;
+}
+
+// ---- reflexives and "sam" ----
+
+void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
+    for (int c = 0; c < WordList.Count();) {
+        int first, last;
+        ClauseSpan(c, first, last);
+        if (first < 0 || last < c) {
+            ++c;
+            continue;
+        }
+        const int v = FindClauseVerb(c);
+        if (v >= 0 && InVerbGroup(v)) {
+            TCustomWypGrupa& vg = *Word(v).Group();
+            for (int k = first; k <= last; ++k) {
+                if (InNounGroup(k) && IsGroupStart(k)) Word(k).Group()->PersonNumber = vg.PersonNumber;
+                // An unset gender does not wipe one an earlier word gave.
+                if (InSubjectGroup(k, true, true, true, true, true) && Word(k).Group()->TargetGender >= 0)
+                    vg.TargetGender = Word(k).Group()->TargetGender;
+            }
+        }
+        c = last + 1;
+    }
+    if (SourceLang() == kLangRussian) {
+        AgreeRussianReflexiveAfterPreposition();
+        return;
+    }
+    if (SourceLang() != kLangPolish) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Lemma != RuleKeyText("sam", kLangPolish)) continue;
+        TCustomWypSlowo& w = Word(i);
+        if (InGroup(i) && GroupOfWordHasFlag(i, gf::HasHead)) {
+            TCustomWypGrupa& g = *w.Group();
+            g.PersonNumber = g.SourceNumber == 2 ? 6 : 3;
+            w.TargetGender = TargetGenderOf(i);
+        } else if (i > 0 && ClassIs(i - 1, kClassPronoun)) {
+            const std::string& pronoun = Word(i - 1).Lemma;
+            int pn = 0;
+            if (pronoun == "ja")
+                pn = 1;
+            else if (InAngleList(pronoun, "<ty><Ty>", false, false))
+                pn = 2;
+            else if (pronoun == "my")
+                pn = 4;
+            else if (InAngleList(pronoun, "<wy><Wy>", false, false))
+                pn = 5;
+            if (InGroup(i)) {
+                TCustomWypGrupa& g = *w.Group();
+                g.PersonNumber = pn ? pn : g.SourceNumber == 2 ? 6 : 3;
+            }
+            w.TargetGender = TargetGenderOf(i - 1);
+        } else if (IsOneWordNounGroup(i) || (InNounGroup(i) && IsNounGroupEnd(i) && i > GroupStart(i) &&
+                                             ClassIs(i - 1, kClassAdverb))) {
+            SetWordText(i, RuleKeyText("sam2", kLangPolish));
+        }
+    }
+}
+
+int TWypowiedzeniePl::TargetGenderOf(int i) {
+    // Before the equivalents are chosen a group seldom has its target gender
+    // yet; the source gender, converted, is the best guess then.
+    const TCustomWypGrupa* g = InGroup(i) ? Word(i).Group() : nullptr;
+    if (g && g->TargetGender >= 0) return g->TargetGender;
+    const int source = g && g->SourceGender >= 0 ? g->SourceGender : Word(i).Gender;
+    return source >= 0 ? ConvertGenderCode(SourceLang(), TargetLang(), source) : -1;
+}
+
+void TWypowiedzeniePl::AgreeRussianReflexiveAfterPreposition() {
+    // After a preposition only the long reflexive forms stand in Polish: "do
+    // siebie", "o sobie", "ze sobą"; the clitic "się" never follows one. The
+    // Russian form tells the case group: себя genitive or accusative, себе
+    // dative or locative, собой instrumental.
+    static const std::string kPrepositions =
+        "<o><ob><obo><k><ko><s><so><u><ot><do><dlâ><bez><pro><pered><peredo><za><nad><nado><pod><podo><pri>"
+        "<v><vo><na><čerez><mimo><vokrug><posle><krome><sredi><meždu><protiv><vmesto>"_cp;
+    static const std::string kSoba = "sobą"_cp;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        // Lemmas and texts carry stress marks; the rules compare them folded.
+        if (FoldAccents(Word(i).Lemma, kLangRussian, false) != RuleKeyText("sebâ", kLangRussian)) continue;
+        if (!ClassIs(i - 1, kClassPreposition) && !WordIn(i - 1, kPrepositions, true, true)) continue;
+        const std::string text = FoldAccents(LowerCase1250(Word(i).Text), kLangRussian, false);
+        if (text == RuleKeyText("sebâ", kLangRussian)) {
+            Word(i).ForceEquivalent("siebie");
+        } else if (text == "sebe") {
+            // к + dative becomes "do" + genitive: "do siebie".
+            Word(i).ForceEquivalent(WordIn(i - 1, "<k><ko>", true, true) ? "siebie" : "sobie");
+        } else if (InAngleList(text, "<soboj><soboű>"_cp, false, false)) {
+            Word(i).ForceEquivalent(kSoba);
+            // "ze sobą", as Polish always says it.
+            if (WordIn(i - 1, "<s><so>", true, true)) Word(i - 1).ForceEquivalent("ze");
+        }
+    }
+}
+
+// ---- "sobie" with a verb ----
+
+void TWypowiedzeniePl::MarkSobieCzas() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "sobie", false, false)) continue;
+        int next = i + 1;
+        while (WordIn(next, kNegations, false, false)) ++next;
+        if ((i > 0 && ClassIs(i - 1, kClassVerb)) || ClassIs(next, kClassVerb))
+            Word(i).AddMarker("[SOBIE_CZAS]");
+    }
+}
+
+// ---- subject memory ----
+
+void TWypowiedzeniePl::RememberSubjects() {
+    auto* list = dynamic_cast<TWypowiedzenia*>(Owner);
+    if (!list) return;
+    // Personal pronouns, written or inserted, say nothing about the gender a
+    // later "on", "ona" or "ono" refers to.
+    static const std::string kPersonal = "<ja><ty><my><wy><â><vy>"_cp;
+    for (int g = 0; g < WordList.GroupCount(); ++g) {
+        TCustomWypGrupa* group = WordList.GetGroup(g);
+        if (!group || !OneOf(group->GroupType, {6, 32, 35, 36})) continue;
+        const int a = group->First();
+        if (!ValidWord(a) || WordIn(a, kPersonal, true, true)) continue;
+        int sc = 0;
+        if (group->SourceGender == 3)
+            for (int k = group->Last(); k >= a; --k)
+                if (ClassIs(k, kClassNoun)) {
+                    sc = EndsWithText(Word(k).Lemma, "ść"_cp, true) ? 1 : 0;
+                    break;
+                }
+        const int number = group->ChosenCaseString == "A"   ? 2
+                           : group->ChosenCaseString == "1" ? 1
+                                                            : group->TargetNumber;
+        list->Subjects.Add(group->SourceGender, number, sc);
+    }
+}
 
 } // namespace pramik2

@@ -32,11 +32,14 @@ WORDS = [
     # pair lexical rules, clock times and fixed terms
     "godzina", "godzinie", "piątej", "dwudziestej", "назад", "каждый", "среды", "всю", "телевизор",
     "качественно", "обсуждаться", "odlewnicza", "промышленное",
-    # address family: forms of address, reflexives, li, dropped pronouns
+    # forms of address, reflexives, li, dropped pronouns
     "вы", "Вы", "ваш", "вашего", "себе", "собой", "я", "они", "только", "знаете", "читайте", "предлагать",
+    # dropped subjects, forms of address, questions, reflexives
+    "pan", "Pan", "pani", "Pani", "państwo", "państwa", "sam", "sama", "sobie", "siebie", "Czy", "kto",
+    "czytam", "byłam", "nie widziałem go", "себе", "собой", "себя", "сам", "о себе",
 ] + [str(n) for n in range(1, 26)] + ["111"]
 FILLER = {"pl-ru": ("dom", "stoi"), "ru-pl": ("дом", "стоит")}
-# address family: the Russian source once more with a polite "vy" (a word is
+    # the Russian source once more with a polite "vy" (a word is
 # inserted) and "oni" translated as "one"
 RUNS = [("pl-ru", []), ("ru-pl", []),
         ("ru-pl", ["--set", "RuZaimekVy=6", "--set", "RusGramZaimekOni=1"])]
