@@ -368,22 +368,28 @@ void TWypowiedzeniePl::ResolveToCiAniHomographs() {
 
 // ---- step 73 ----
 
+namespace {
+
+// Deletes the meanings whose source lemma the predicate dooms. A word never
+// loses its last reading this way: it would be printed untranslated.
+template <class Doomed> void DropMeanings(TCustomWypSlowo& w, Doomed&& doomed) {
+    int kept = 0;
+    for (int k = 0; k < w.Meanings.Count(); ++k)
+        if (!doomed(w.Meanings.Item(k).Lemma)) ++kept;
+    if (kept == 0 || kept == w.Meanings.Count()) return;
+    for (int k = w.Meanings.Count() - 1; k >= 0; --k)
+        if (doomed(w.Meanings.Item(k).Lemma)) w.Meanings.Delete(k);
+    w.SelectMeaning(0, false);
+}
+
+} // namespace
+
 void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         const std::string cases = InGroup(i) ? w.Group()->CaseString : w.CaseString;
         auto has = [&](char c) { return cases.find(c) != std::string::npos; };
-        auto drop = [&](auto&& doomed) {
-            int kept = 0;
-            for (int k = 0; k < w.Meanings.Count(); ++k)
-                if (!doomed(w.Meanings.Item(k).Lemma)) ++kept;
-            // A word never loses its last reading here: it would be printed
-            // untranslated.
-            if (kept == 0 || kept == w.Meanings.Count()) return;
-            for (int k = w.Meanings.Count() - 1; k >= 0; --k)
-                if (doomed(w.Meanings.Item(k).Lemma)) w.Meanings.Delete(k);
-            w.SelectMeaning(0, false);
-        };
+        auto drop = [&](auto&& doomed) { DropMeanings(w, doomed); };
         if (WordIn(i, "<go><niego>", false, false) && !has('2')) {
             drop([](const std::string& lemma) { return lemma != "on"; });
         } else if (WordIs(i, "nim", false, false)) {
@@ -407,6 +413,12 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
             w.ForceEquivalent(rules::RuleKeyText("wszystko", kLangPolish));
         else if (WordIs(i, "godu", false, false))
             w.CaseOverride = 6;
+        else if (WordIs(i, "ěto"_cp, false, false) && IsOneWordNounGroup(i))
+            // Standing alone, это is the pronoun "to", not the neuter of этот
+            // with no noun to go with ("To {Ten} było").
+            DropMeanings(w, [](const std::string& lemma) {
+                return FoldAccents(lemma, kLangRussian, false) == "ětot"_cp.str();
+            });
     }
 }
 

@@ -226,13 +226,14 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
                     if (!w.HasFlag(wf::ForcedEquivalent)) w.NumberText = possessive;
                 }
             } else if (WordIs(i, "sebe", true, false) || WordIs(i, "soboj", true, false)) {
-                // Without a preposition the fixed short forms; after one the
-                // pronoun is declined by its case ("do siebie", "ze sobą").
-                const bool afterPreposition = ClassIs(i - 1, kClassPreposition) && g && g->ChosenCase >= 2;
+                // Without a preposition the fixed short forms. After one the
+                // long form the reflexive agreement chose stands ("do siebie",
+                // "ze sobą"); the clitic "się" never follows a preposition.
+                const bool afterPreposition =
+                    (ClassIs(i - 1, kClassPreposition) && g && g->ChosenCase >= 2) ||
+                    w.HasFlag(wf::ForcedEquivalent);
                 if (!afterPreposition)
                     w.NumberText = WordIs(i, "sebe", true, false) ? "sobie" : "sobą"_cp.str();
-                else
-                    w.ForceEquivalent("się *90"_cp);
             }
         }
         if (IsDroppableSubjectPronoun(i)) w.Emitted = false;
