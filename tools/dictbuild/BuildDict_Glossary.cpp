@@ -62,6 +62,15 @@ bool IsPhrase(std::string_view s) {
 // The byte of a Polish verb code that marks the reflexive verb ("... się").
 constexpr char kReflexiveMark = '\xF8';
 
+// The headwords that already have a sense. A rule row that only tags a verb
+// (its valency) makes an entry without one: a supplement still fills it.
+std::unordered_map<std::string, std::size_t> HeadwordsWithSenses(const EntrySet& set) {
+    std::unordered_map<std::string, std::size_t> out;
+    for (const auto& [headword, index] : set.byHeadword)
+        if (set.SenseCount(headword) > 0) out.emplace(headword, index);
+    return out;
+}
+
 } // namespace
 
 Entry& EntrySet::EntryOf(const std::string& headword) {
@@ -281,7 +290,7 @@ bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeT
     if (!ReadTextLines(path, rows)) return false;
     if (rows.empty()) return true;
     const std::unordered_map<std::string, std::size_t> before =
-        onlyNew ? russian.byHeadword : std::unordered_map<std::string, std::size_t>();
+        onlyNew ? HeadwordsWithSenses(russian) : std::unordered_map<std::string, std::size_t>();
     const Columns c(rows[0]);
     const int cRu = c["ru"], cPos = c["pos"], cGram = c["ru_gram"], cPl = c["pl"], cPlGram = c["pl_gram"],
               cLabels = c["labels"], cCode = c["code"], cGov = c["gov"], cPlCode = c["pl_code"];
@@ -327,7 +336,7 @@ bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTab
     if (!ReadTextLines(path, rows)) return false;
     if (rows.empty()) return true;
     const std::unordered_map<std::string, std::size_t> before =
-        onlyNew ? polish.byHeadword : std::unordered_map<std::string, std::size_t>();
+        onlyNew ? HeadwordsWithSenses(polish) : std::unordered_map<std::string, std::size_t>();
     const Columns c(rows[0]);
     const int cPl = c["pl"], cPos = c["pos"], cGram = c["gram"], cLabels = c["labels"], cRu = c["ru"],
               cCode = c["code"], cGov = c["gov"], cRuCode = c["ru_code"];
