@@ -340,17 +340,19 @@ TEST(CodeFitHeadword, RussianHeadwordsTakeStressFromTheFormsFile) {
 }
 
 // A verb the lexicon lists with forms of both aspects in one lexeme takes the
-// biaspectual code: it alone makes the present gerund and the past one.
+// biaspectual code: of the verb codes it alone makes the present active
+// participle and the past gerund both.
 TEST(CodeFitHeadword, RussianVerbsOfBothAspectsTakeTheBiaspectualCode) {
     FormsIndex forms;
     const std::pair<std::string, const char*> rows[] = {
         {"organizovát'"_cp, "INFN,perf,tran"},
         {"organizovál"_cp, "VERB,perf,tran masc,sing,past,indc"},
-        {"organizúû"_cp, "VERB,perf,tran sing,1per,futr,indc"},
+        {"organizúet"_cp, "VERB,perf,tran sing,3per,futr,indc"},
         {"organizovav", "GRND,perf,tran past"},
         {"organizovát'"_cp, "INFN,impf,tran"},
-        {"organizúû"_cp, "VERB,impf,tran sing,1per,pres,indc"},
+        {"organizúet"_cp, "VERB,impf,tran sing,3per,pres,indc"},
         {"organizúâ"_cp, "GRND,impf,tran pres"},
+        {"organizuűşij"_cp, "PRTF,impf,tran,pres,actv masc,sing,nomn"},
     };
     int n = 0;
     for (const auto& [form, tags] : rows)
