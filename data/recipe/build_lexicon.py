@@ -636,6 +636,8 @@ def main():
     pairs = {}
     dropped = collections.Counter()
     acronyms_dropped = []
+    common_ru = {q.replace(stress.ACUTE, '') for e in entries if e.pos in ('n', 'v', 'adj', 'adv')
+                 for s in e.senses for q in s.equivalents if q.islower()}
     for e in entries:
         if e.pos in REVERSE_SKIP_POS:
             dropped['pos'] += len(e.senses)
@@ -654,10 +656,10 @@ def main():
                 ru_gram = ''
                 if ' ' not in plain:
                     readings = rum.word_tags(plain)
-                    # An acronym rendered by a word in capitals (BRICS -> БРЮКИ) would
-                    # make that word, written in capitals, read as the acronym.
-                    if e.pos == 'acronym' and plain.isupper() and readings and \
-                            not any('Abbr' in t.split(' ')[0].split(',') for t in readings):
+                    # An acronym rendered by a common word of the glossary in capitals
+                    # (BRICS -> БРЮКИ) would make that word, written in capitals, read
+                    # as the acronym.
+                    if e.pos == 'acronym' and plain.isupper() and plain.lower() in common_ru:
                         dropped['acronym spelled as a common word'] += 1
                         acronyms_dropped.append(f'{e.headword} {plain}')
                         continue

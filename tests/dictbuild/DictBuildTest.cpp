@@ -369,6 +369,48 @@ TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {
     }
 }
 
+// A form that is itself a frequent lemma does not also read as a form of a
+// word outside the frequency list; a pronoun made its own lemma by a hand line
+// reads only as that pronoun, its oblique forms still as both.
+TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "ile\t1\tpronoun\t\t1\t\tско́лько\n"
+                           "ił\t1\tn\tm3\t1\t\tил\n"
+                           "on\t1\tpronoun\t\t1\t\tон\n"
+                           "ona\t1\tpronoun\t\t1\t\tона́\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "ile\tile\tnum:pl:nom:m2:rec\n"
+                              "ił\tile\tsubst:sg:loc:m3\n"
+                              "ił\tiłu\tsubst:sg:gen:m3\n"
+                              "on\tona\tppron3:sg:nom:f:ter:akc:npraep\n"
+                              "on\tjej\tppron3:sg:gen:f:ter:akc:npraep\n");
+    WriteFile("rules-pl-index.tsv", "form\ttype\tlemma\tpriority\n"
+                                    "ona\t210\tona\t80\n"
+                                    "jej\t210\tona\t80\n");
+    WriteFile("pl-freq.txt", "ile\non\nona\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
+    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
+    index.BindLines(&lines);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"ile", {"ile"}}, {"iłu", {"ił"}}, {"ona", {"ona"}}, {"jej", {"ona", "on"}}};
+    for (const auto& [form, lemmas] : cases) {
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences(Engine(form, 0), at)) << form;
+        std::vector<std::string> found;
+        for (int i = 0; i < index.References.Count(); ++i)
+            found.push_back(index.References.GetItem(i)->Lemma);
+        std::vector<std::string> expected;
+        for (const std::string& l : lemmas) expected.push_back(Engine(l, 0));
+        EXPECT_EQ(found, expected) << form;
+    }
+}
+
 // Fitted codes replace the default code of a part of speech; a code fitted
 // for another part of speech is not taken.
 TEST_F(DictBuild, FittedCodesOverrideDefaults) {
