@@ -220,8 +220,36 @@ TEST(DictBuildLabels, DomainLabelsNameTheirOwnSubject) {
         const char* label;
         const char* subject;
     } cases[] = {
-        {"botanika", "botanika"},          {"rolnictwo", "rolnictwo"}, {"architektura", "architektura"},
-        {"językoznawstwo", "lingwistyka"}, {"zoologia", "zoologia"},   {"medycyna", "medycyna"},
+        {"botanika", "botanika"},
+        {"rolnictwo", "rolnictwo"},
+        {"architektura", "architektura"},
+        {"językoznawstwo", "lingwistyka"},
+        {"zoologia", "zoologia"},
+        {"medycyna", "medycyna"},
+        {"weterynaria", "weterynaria"},
+        {"kulinaria", "sztuka kucharska"},
+        {"finanse", "finanse"},
+        {"żeglarstwo", "żeglarstwo"},
+        {"wulgarnie", "wulgarny"},
+        {"politologia", "polityka"},
+        {"kolejnictwo", "transport kolejowy"},
+        {"motoryzacja", "samochody"},
+        {"edukacja", "szkoła"},
+        {"telekomunikacja", "telefonia"},
+        {"łowiectwo", "myślistwo"},
+        {"księgowość", "księgowość"},
+        {"biologia", "biologia"},
+        {"budownictwo", "budownictwo"},
+        {"górnictwo", "górnictwo"},
+        {"leśnictwo", "leśnictwo"},
+        {"lotnictwo", "lotnictwo"},
+        {"malarstwo", "malarstwo"},
+        {"rzemiosło", "rzemiosło"},
+        {"mechanika", "mechanika"},
+        {"geometria", "geometria"},
+        {"sztuka", "sztuka"},
+        {"marynarka", "żegluga"},
+        {"drukarstwo", "drukarstwo"},
     };
     for (const auto& c : cases) {
         const int code = QualifierCodeOfLabel(14, 6, detail::QualifierOfLabel(c.label));
