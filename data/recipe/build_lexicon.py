@@ -601,6 +601,21 @@ def main():
     asked = stresser.run_espeak()
     log(f'espeak-ng asked for {asked} words')
 
+    # An acronym rendered by a common word of the glossary in capitals
+    # (BRICS -> БРЮКИ) would make that word, written in capitals, read as the
+    # acronym: such a rendering is dropped in both directions.
+    common_ru = {q.replace(stress.ACUTE, '') for e in entries if e.pos in ('n', 'v', 'adj', 'adv')
+                 for s in e.senses for q in s.equivalents if q.islower()}
+    acronyms_dropped = []
+    for e in entries:
+        if e.pos != 'acronym':
+            continue
+        for s in e.senses:
+            kept = [q for q in s.equivalents
+                    if not (q.replace(stress.ACUTE, '').isupper() and q.replace(stress.ACUTE, '').lower() in common_ru)]
+            acronyms_dropped += [f'{e.headword} {q}' for q in s.equivalents if q not in kept]
+            s.equivalents = kept
+
     # ---- pl-ru.tsv
     pl_rows = []
     hom = collections.Counter()
@@ -618,6 +633,8 @@ def main():
         # figurative ones, then the marked ones: the first sense is the one a
         # translation takes.
         for s in sorted(e.senses, key=lambda s: label_tier(s.labels)):
+            if not s.equivalents:
+                continue
             ru = stressed_list(stresser, s.equivalents)
             pl_rows.append([e.headword, hom[e.headword], e.pos, gram, s.number, ', '.join(s.labels), ru])
     write_tsv(os.path.join(out, 'pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], pl_rows)
@@ -635,9 +652,6 @@ def main():
     # ---- ru-pl.tsv: the reversal, filtered
     pairs = {}
     dropped = collections.Counter()
-    acronyms_dropped = []
-    common_ru = {q.replace(stress.ACUTE, '') for e in entries if e.pos in ('n', 'v', 'adj', 'adv')
-                 for s in e.senses for q in s.equivalents if q.islower()}
     for e in entries:
         if e.pos in REVERSE_SKIP_POS:
             dropped['pos'] += len(e.senses)
@@ -656,13 +670,6 @@ def main():
                 ru_gram = ''
                 if ' ' not in plain:
                     readings = rum.word_tags(plain)
-                    # An acronym rendered by a common word of the glossary in capitals
-                    # (BRICS -> БРЮКИ) would make that word, written in capitals, read
-                    # as the acronym.
-                    if e.pos == 'acronym' and plain.isupper() and plain.lower() in common_ru:
-                        dropped['acronym spelled as a common word'] += 1
-                        acronyms_dropped.append(f'{e.headword} {plain}')
-                        continue
                     fits = RU_POS_FITS.get(e.pos)
                     if fits and readings:
                         # A pronoun's form is never a noun (эта is этот, not a noun).
