@@ -53,6 +53,25 @@ MARKED_LABELS = {'przestarzałe', 'dawniej', 'rzadki', 'staropolski', 'archaiczn
                  'regionalizm krakowski', 'słownictwo kresowe', 'Poznań', 'Górny Śląsk', 'Śląsk Cieszyński',
                  'wulgarnie', 'obraźliwie', 'grubiański', 'pogardliwie', 'rubaszny', 'slangowo', 'żartobliwie',
                  'ironicznie', 'poetycki', 'podniośle', 'infantylnie', 'neologizm'}
+# Labels of a sense of everyday language that is still not the word's plain
+# meaning: colloquial, figurative, bookish or emotive.  Such a sense stands
+# after the plain ones, and before the marked ones above (lodówka is
+# холодильник before the colloquial дубак; собака is pies before the
+# colloquial małpa of the @ sign).
+REGISTER_LABELS = {'potocznie', 'przenośnie', 'książkowy', 'pejoratywnie', 'zdrobniale', 'lekceważąco',
+                   'eufemistycznie', 'pospolicie', 'środowiskowy', 'studencki', 'uczniowskie', 'pieszczotliwie',
+                   'zgrubienie', 'urzędowy', 'oficjalnie', 'peryfrastyczny', 'dosłownie', 'harcerski'}
+
+
+def label_tier(labels):
+    """0 for a plain sense, 1 for a colloquial or figurative one, 2 for an old,
+    rare, regional or coarse one: its first label decides, the later ones may
+    come from a figurative use listed under it (baran: zoologia, ..., pogardliwie)."""
+    if not labels:
+        return 0
+    if labels[0] in MARKED_LABELS:
+        return 2
+    return 1 if any(l in REGISTER_LABELS for l in labels) else 0
 
 _PL_WORD = re.compile(r'[A-Za-zĄĆĘŁŃÓŚŹŻąćęłńóśźżéüöäáíúèàâêôûçšžč]+')
 _RU_WORD = re.compile(r'[А-Яа-яЁё]+(?:-[А-Яа-яЁё]+)*')
@@ -157,6 +176,7 @@ class RussianMorphology:
             self.of_word[word].add(lex)
         self.split_ordinals()
         self.split_abbreviations()
+        self.lead_verbs_by_infinitive()
 
     def split_ordinals(self):
         """Gives the ordinals their own lexeme.
@@ -204,6 +224,22 @@ class RussianMorphology:
                     lexes.add(key)
                     if stress.key(word) not in abbr_keys:
                         lexes.discard(lex)
+
+    def lead_verbs_by_infinitive(self):
+        """Makes the infinitive the lemma of a verb the dictionary leads by a participle.
+
+        A verb may come with a participle first (содержимый, then the forms of
+        содержать): its forms would lead to the participle, which has no entry.
+        """
+        for lex in sorted(self.lexemes):
+            lemma, forms = self.lexemes[lex]
+            if forms[0][2].startswith('INFN'):
+                continue
+            infinitive = [f for f in forms if f[2].startswith('INFN')]
+            if not infinitive:
+                continue
+            ordered = infinitive[:1] + [f for f in forms if f is not infinitive[0]]
+            self.lexemes[lex] = (infinitive[0][1], [(i, f, t) for i, (_, f, t) in enumerate(ordered)])
 
     def word_tags(self, word):
         """Tags of word itself in each lexeme it may belong to."""
@@ -565,6 +601,21 @@ def main():
     asked = stresser.run_espeak()
     log(f'espeak-ng asked for {asked} words')
 
+    # An acronym rendered by a common word of the glossary in capitals
+    # (BRICS -> БРЮКИ) would make that word, written in capitals, read as the
+    # acronym: such a rendering is dropped in both directions.
+    common_ru = {q.replace(stress.ACUTE, '') for e in entries if e.pos in ('n', 'v', 'adj', 'adv')
+                 for s in e.senses for q in s.equivalents if q.islower()}
+    acronyms_dropped = []
+    for e in entries:
+        if e.pos != 'acronym':
+            continue
+        for s in e.senses:
+            kept = [q for q in s.equivalents
+                    if not (q.replace(stress.ACUTE, '').isupper() and q.replace(stress.ACUTE, '').lower() in common_ru)]
+            acronyms_dropped += [f'{e.headword} {q}' for q in s.equivalents if q not in kept]
+            s.equivalents = kept
+
     # ---- pl-ru.tsv
     pl_rows = []
     hom = collections.Counter()
@@ -578,7 +629,12 @@ def main():
         elif ' ' in e.headword or '-' in e.headword:
             for tok in _PL_WORD.findall(e.headword):
                 pl_lemmas.update(plm.lemmas_of.get(tok.lower(), ()))
-        for s in e.senses:
+        # Plain senses first, in the source's order, then the colloquial and
+        # figurative ones, then the marked ones: the first sense is the one a
+        # translation takes.
+        for s in sorted(e.senses, key=lambda s: label_tier(s.labels)):
+            if not s.equivalents:
+                continue
             ru = stressed_list(stresser, s.equivalents)
             pl_rows.append([e.headword, hom[e.headword], e.pos, gram, s.number, ', '.join(s.labels), ru])
     write_tsv(os.path.join(out, 'pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], pl_rows)
@@ -626,10 +682,7 @@ def main():
                     if readings:
                         ru_gram = ' | '.join(sorted(set(lemma_grammar(t) for t in readings)))
                 k = (stress.key(plain), e.pos, e.headword)
-                # The first label is the sense's own; later ones may come from a
-                # figurative use listed under it (baran: zoologia, ..., pogardliwie).
-                marked = bool(s.labels) and s.labels[0] in MARKED_LABELS
-                rank = (marked, place, -gloss_freq[lemma or e.headword], s.number)
+                rank = (label_tier(s.labels), place, -gloss_freq[lemma or e.headword], s.number)
                 old = pairs.get(k)
                 if old is None or rank < old[0]:
                     pairs[k] = (rank, plain, ru_gram, pl_gram, list(s.labels))
@@ -646,6 +699,7 @@ def main():
             ru_rows.append([stresser.phrase(plain)[0], pos, ru_gram, n, pl, pl_gram, ', '.join(labels)])
     write_tsv(os.path.join(out, 'ru-pl.tsv'), ['ru', 'pos', 'ru_gram', 'rank', 'pl', 'pl_gram', 'labels'], ru_rows)
     log('reversal dropped: ' + ', '.join(f'{k} {v}' for k, v in sorted(dropped.items())))
+    log('acronyms spelled as common words: ' + ', '.join(acronyms_dropped))
 
     # ---- numerals-pl-ru.tsv and numerals-ru-pl.tsv
     num_pl, num_ru = checked_numerals(numeral_rows, plm, rum, stresser)
@@ -699,7 +753,7 @@ def main():
         stress_rows[lemma] = [lemma, s_lemma, src]
         for n, forms in enumerate(lexemes, 1):
             for index, form, tag in forms:
-                s_form, fsrc = stresser.word(form)
+                s_form, fsrc = stresser.word(form, lemma)
                 lex_rows.append([s_lemma, n, index, s_form, tag, fsrc])
     write_tsv(os.path.join(out, 'ru-forms.tsv.xz'), ['lemma', 'lexeme', 'index', 'form', 'tags', 'stress'], lex_rows,
               compress=True)

@@ -32,7 +32,14 @@ SRC_YO = 'yo'
 SRC_MONO = 'mono'
 SRC_WIKT = 'freedict'
 SRC_AMBIGUOUS = 'ambiguous'
+SRC_HAND = 'hand'
 AMBIGUOUS = -1
+
+# Lemmas whose spelling is also a form of another word that the dictionary text
+# stresses otherwise (душа́ "soul", ду́ша "of the shower"), so that the text
+# leaves them ambiguous: the lemma's own stress, for the lemma and its own
+# forms of that spelling.
+LEMMA_STRESS = {'душа': 'душа́'}
 
 
 def key(word):
@@ -205,11 +212,15 @@ class Stresser:
                     f.write(w + '\t' + ('' if index is None else str(index)) + '\n')
         return len(queue)
 
-    def word(self, word):
-        """(stressed word, source); the source is empty when the stress is unknown."""
+    def word(self, word, lemma=None):
+        """(stressed word, source); the source is empty when the stress is unknown.
+        lemma: the lemma of the lexeme word is a form of, when known."""
         trivial = self._trivial(word)
         if trivial is not None:
             return trivial
+        own = LEMMA_STRESS.get(key(word))
+        if own is not None and (lemma is None or key(lemma) == key(word)):
+            return put_stress(word, stressed_vowel(own)), SRC_HAND
         index = self.mueller.lookup(word)
         if index == AMBIGUOUS:
             # Homographs (ду́ша / душа́): a mark the source wrote on one of
@@ -227,7 +238,7 @@ class Stresser:
 
     def phrase(self, text):
         """Stresses every word of a phrase; the source is that of the weakest word."""
-        order = ['', SRC_AMBIGUOUS, SRC_ESPEAK, SRC_WIKT, SRC_DICT, SRC_YO, SRC_MONO]
+        order = ['', SRC_AMBIGUOUS, SRC_ESPEAK, SRC_WIKT, SRC_DICT, SRC_HAND, SRC_YO, SRC_MONO]
         sources = []
 
         def one(m):

@@ -108,6 +108,20 @@ class Stress(unittest.TestCase):
         self.assertEqual(s.word('Герма' + A + 'ния'), ('Герма' + A + 'ния', stress.SRC_WIKT))
         s.add_marked('замо' + A + 'к')  # not spread over a homograph
         self.assertEqual(s.word('замок'), ('замок', stress.SRC_AMBIGUOUS))
+        # A lemma whose spelling is also another word's form keeps its own stress,
+        # but not as that other word's form.
+        m.add_text('душА дУша')
+        self.assertEqual(s.word('душа'), ('душа' + A, stress.SRC_HAND))
+        self.assertEqual(s.word('душа', 'душа'), ('душа' + A, stress.SRC_HAND))
+        self.assertEqual(s.word('душа', 'душ'), ('душа', stress.SRC_AMBIGUOUS))
+
+
+class SenseOrder(unittest.TestCase):
+    def test_plain_senses_before_colloquial_before_marked(self):
+        cases = [([], 0), (['zoologia'], 0), (['potocznie', 'informatyka'], 1), (['medycyna', 'przenośnie'], 1),
+                 (['przestarzałe'], 2), (['zoologia', 'pogardliwie'], 0), (['rzadki', 'potocznie'], 2)]
+        for labels, tier in cases:
+            self.assertEqual(build_lexicon.label_tier(labels), tier, labels)
 
 
 class Coverage(unittest.TestCase):
@@ -138,6 +152,18 @@ class Ordinals(unittest.TestCase):
         self.assertEqual(rum.of_word['сороковой'], {'7:сорок:ordinal'})
         self.assertEqual(rum.of_word['сорок'], {'7:сорок'})
 
+
+    def test_a_verb_led_by_a_participle_is_led_by_its_infinitive(self):
+        rum = build_lexicon.RussianMorphology.__new__(build_lexicon.RussianMorphology)
+        prtf = 'PRTF,impf,tran,pres,pssv '
+        rum.lexemes = {'2:содержимый': ('содержимый', [(0, 'содержимый', prtf + 'masc,sing,nomn'),
+                                                       (1, 'содержать', 'INFN,impf,tran'),
+                                                       (2, 'содержит', 'VERB,impf,tran sing,3per,pres,indc')])}
+        rum.lead_verbs_by_infinitive()
+        self.assertEqual(rum.lexemes['2:содержимый'],
+                         ('содержать', [(0, 'содержать', 'INFN,impf,tran'),
+                                        (1, 'содержимый', prtf + 'masc,sing,nomn'),
+                                        (2, 'содержит', 'VERB,impf,tran sing,3per,pres,indc')]))
 
     def test_a_word_led_by_its_abbreviation_becomes_a_lexeme(self):
         rum = build_lexicon.RussianMorphology.__new__(build_lexicon.RussianMorphology)

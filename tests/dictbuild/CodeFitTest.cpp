@@ -339,6 +339,34 @@ TEST(CodeFitHeadword, RussianHeadwordsTakeStressFromTheFormsFile) {
     EXPECT_EQ(unknown.note, "no attested forms; stress unknown");
 }
 
+// A verb the lexicon lists with forms of both aspects in one lexeme takes the
+// biaspectual code: of the verb codes it alone makes the present active
+// participle and the past gerund both.
+TEST(CodeFitHeadword, RussianVerbsOfBothAspectsTakeTheBiaspectualCode) {
+    FormsIndex forms;
+    const std::pair<std::string, const char*> rows[] = {
+        {"organizovát'"_cp, "INFN,perf,tran"},
+        {"organizovál"_cp, "VERB,perf,tran masc,sing,past,indc"},
+        {"organizúet"_cp, "VERB,perf,tran sing,3per,futr,indc"},
+        {"organizovav", "GRND,perf,tran past"},
+        {"organizovát'"_cp, "INFN,impf,tran"},
+        {"organizúet"_cp, "VERB,impf,tran sing,3per,pres,indc"},
+        {"organizúâ"_cp, "GRND,impf,tran pres"},
+        {"organizuűşij"_cp, "PRTF,impf,tran,pres,actv masc,sing,nomn"},
+    };
+    int n = 0;
+    for (const auto& [form, tags] : rows)
+        AddRussianForm(forms, "organizovát'"_cp, "1", std::to_string(n++), form, tags, "mueller");
+    EXPECT_EQ(CodeRussianHeadword({"organizovat'", "v", ""}, forms).code, "56");
+
+    // One aspect only: the plain code of that aspect.
+    FormsIndex single;
+    AddRussianForm(single, "organizovát'"_cp, "1", "0", "organizovát'"_cp, "INFN,perf,tran", "mueller");
+    AddRussianForm(single, "organizovát'"_cp, "1", "1", "organizovál"_cp,
+                   "VERB,perf,tran masc,sing,past,indc", "mueller");
+    EXPECT_EQ(CodeRussianHeadword({"organizovat'", "v", ""}, single).code.substr(0, 1), "6");
+}
+
 // A code a word already has, checked against its attested forms: the wrong
 // slots are named with the generated and the attested forms.
 TEST(CodeFitCheck, NamesTheSlotsACodeGetsWrong) {

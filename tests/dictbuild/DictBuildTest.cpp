@@ -220,8 +220,36 @@ TEST(DictBuildLabels, DomainLabelsNameTheirOwnSubject) {
         const char* label;
         const char* subject;
     } cases[] = {
-        {"botanika", "botanika"},          {"rolnictwo", "rolnictwo"}, {"architektura", "architektura"},
-        {"językoznawstwo", "lingwistyka"}, {"zoologia", "zoologia"},   {"medycyna", "medycyna"},
+        {"botanika", "botanika"},
+        {"rolnictwo", "rolnictwo"},
+        {"architektura", "architektura"},
+        {"językoznawstwo", "lingwistyka"},
+        {"zoologia", "zoologia"},
+        {"medycyna", "medycyna"},
+        {"weterynaria", "weterynaria"},
+        {"kulinaria", "sztuka kucharska"},
+        {"finanse", "finanse"},
+        {"żeglarstwo", "żeglarstwo"},
+        {"wulgarnie", "wulgarny"},
+        {"politologia", "polityka"},
+        {"kolejnictwo", "transport kolejowy"},
+        {"motoryzacja", "samochody"},
+        {"edukacja", "szkoła"},
+        {"telekomunikacja", "telefonia"},
+        {"łowiectwo", "myślistwo"},
+        {"księgowość", "księgowość"},
+        {"biologia", "biologia"},
+        {"budownictwo", "budownictwo"},
+        {"górnictwo", "górnictwo"},
+        {"leśnictwo", "leśnictwo"},
+        {"lotnictwo", "lotnictwo"},
+        {"malarstwo", "malarstwo"},
+        {"rzemiosło", "rzemiosło"},
+        {"mechanika", "mechanika"},
+        {"geometria", "geometria"},
+        {"sztuka", "sztuka"},
+        {"marynarka", "żegluga"},
+        {"drukarstwo", "drukarstwo"},
     };
     for (const auto& c : cases) {
         const int code = QualifierCodeOfLabel(14, 6, detail::QualifierOfLabel(c.label));
@@ -369,6 +397,48 @@ TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {
     }
 }
 
+// A form that is itself a frequent lemma does not also read as a form of a
+// word outside the frequency list; a pronoun made its own lemma by a hand line
+// reads only as that pronoun, its oblique forms still as both.
+TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "ile\t1\tpronoun\t\t1\t\tско́лько\n"
+                           "ił\t1\tn\tm3\t1\t\tил\n"
+                           "on\t1\tpronoun\t\t1\t\tон\n"
+                           "ona\t1\tpronoun\t\t1\t\tона́\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "ile\tile\tnum:pl:nom:m2:rec\n"
+                              "ił\tile\tsubst:sg:loc:m3\n"
+                              "ił\tiłu\tsubst:sg:gen:m3\n"
+                              "on\tona\tppron3:sg:nom:f:ter:akc:npraep\n"
+                              "on\tjej\tppron3:sg:gen:f:ter:akc:npraep\n");
+    WriteFile("rules-pl-index.tsv", "form\ttype\tlemma\tpriority\n"
+                                    "ona\t210\tona\t80\n"
+                                    "jej\t210\tona\t80\n");
+    WriteFile("pl-freq.txt", "ile\non\nona\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
+    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
+    index.BindLines(&lines);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"ile", {"ile"}}, {"iłu", {"ił"}}, {"ona", {"ona"}}, {"jej", {"ona", "on"}}};
+    for (const auto& [form, lemmas] : cases) {
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences(Engine(form, 0), at)) << form;
+        std::vector<std::string> found;
+        for (int i = 0; i < index.References.Count(); ++i)
+            found.push_back(index.References.GetItem(i)->Lemma);
+        std::vector<std::string> expected;
+        for (const std::string& l : lemmas) expected.push_back(Engine(l, 0));
+        EXPECT_EQ(found, expected) << form;
+    }
+}
+
 // Fitted codes replace the default code of a part of speech; a code fitted
 // for another part of speech is not taken.
 TEST_F(DictBuild, FittedCodesOverrideDefaults) {
@@ -448,6 +518,34 @@ TEST_F(DictBuild, CodesAreCheckedAgainstAttestedForms) {
     EXPECT_NE(report().find("pl\trok\t12\t1\t1\t2\treviewed\t"), std::string::npos) << report();
 }
 
+// A hand row's bare verb code takes the fitted code, except that a Russian "5"
+// names the imperfective: a verb fitted as biaspectual then stays imperfective.
+TEST_F(DictBuild, BareVerbCodeKeepsTheAspectItNames) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("ru-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "бежа́ть\tv\t56\t1.000\t1\t1\n"
+                              "обеща́ть\tv\t56\t1.000\t1\t1\n");
+    WriteFile("core-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\tcode\tgov\tpl_code\n"
+                                "бежа́ть\tv\t\t1\tbiec\t\t\t5\t\t5\n"
+                                "обеща́ть\tv\t\t1\tobiecywać\t\t\t6\t\t5\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kRusPolMain));
+    auto main = MakeMainFormatDictionary(kKindMain, 6, 0);
+    main->BindLines(&lines);
+    for (const auto& [headword, code] :
+         {std::pair<std::string, std::string>{"бежа́ть", "5"}, {"обеща́ть", "56"}}) {
+        TZnajdzOpcje r;
+        FillSearchOptions(Engine(headword, 6), true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << headword;
+        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Code, code) << headword;
+    }
+}
+
 // A supplement fills only headwords the glossaries lack; the Polish
 // conditional forms lead to their base word.
 TEST_F(DictBuild, SupplementsAndConditionalForms) {
@@ -468,7 +566,11 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
                                  "pięć\t1\tcardinalNumeral\t\t1\t\tпятак\n"
                                  "siedemset\t1\tcardinalNumeral\t\t1\t\tсемь\n"
                                  "wynająć\t1\tv\tperf\t1\t\tсня́ть; арендова́ть\n"
-                                 "łatwo\t1\tadv\t\t1\t\tпро́сто\n");
+                                 "łatwo\t1\tadv\t\t1\t\tпро́сто\n"
+                                 "kierować\t1\tv\timperf\t1\t\tруководи́ть\n");
+    // A rule row that only tags the verb makes an entry without a sense: the
+    // supplement still fills it.
+    WriteFile("rules-pl-ru.tsv", "pl\tcases\tgroups\tcode\tstar\tru\nkierować\t\tV\t\t\t\n");
     WriteFile("pivot-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
                                  "семьсо́т\tcardinalNumeral\tNUMR\t1\tsiedem\t\t\n"
                                  "арендова́ть\tv\tINFN,impf,tran\t1\twynająć\tperf\t\n");
@@ -476,14 +578,14 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
     std::string error;
     const std::string out = (dir_ / "out").string();
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    EXPECT_EQ(report.entries[0], 5);
+    EXPECT_EQ(report.entries[0], 6);
     EXPECT_EQ(report.entries[1], 2);
     TLinieSlownika lines;
     ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
     auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
     main->BindLines(&lines);
     const std::vector<std::pair<std::string, std::string>> only = {
-        {"pięć", "пять"}, {"siedemset", "семьсо́т"}, {"łatwo", "легко́"}};
+        {"pięć", "пять"}, {"siedemset", "семьсо́т"}, {"łatwo", "легко́"}, {"kierować", "руководи́ть"}};
     for (const auto& [headword, sense] : only) {
         TZnajdzOpcje r;
         FillSearchOptions(Engine(headword, 0), true, false, true, 0, false, false, false, r);

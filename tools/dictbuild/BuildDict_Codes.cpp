@@ -164,6 +164,14 @@ std::string HandCode(std::string_view handCode, const std::string& word, const C
     }
     std::string code = fitted.Find(word, PosName(pos));
     if (code.empty() || FitPosOfCode(code, lang) != pos) return std::string(handCode);
+    // A bare verb code other than the verb class's default names an aspect: a
+    // verb the lexicon lists with both aspects keeps the one the hand row gives
+    // (Russian "5": бежать is imperfective).
+    const bool namesAspect = handCode != DefaultCodeOfWordClass(1, fitted.language);
+    if (pos == FitPos::Verb && namesAspect && (code == "56" || code == "65")) {
+        pinned = true;
+        return std::string(handCode);
+    }
     return code;
 }
 

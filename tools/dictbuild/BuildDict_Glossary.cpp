@@ -64,6 +64,15 @@ bool IsPhrase(std::string_view s) {
 // The byte of a Polish verb code that marks the reflexive verb ("... się").
 constexpr char kReflexiveMark = '\xF8';
 
+// The headwords that already have a sense. A rule row that only tags a verb
+// (its valency) makes an entry without one: a supplement still fills it.
+std::unordered_map<std::string, std::size_t> HeadwordsWithSenses(const EntrySet& set) {
+    std::unordered_map<std::string, std::size_t> out;
+    for (const auto& [headword, index] : set.byHeadword)
+        if (set.SenseCount(headword) > 0) out.emplace(headword, index);
+    return out;
+}
+
 } // namespace
 
 Entry& EntrySet::EntryOf(const std::string& headword) {
@@ -269,15 +278,75 @@ std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram) {
 
 std::string QualifierOfLabel(std::string_view label) {
     static const std::map<std::string_view, std::string_view> table = {
-        {"zoologia", "zo"},    {"botanika", "bt"},       {"medycyna", "m"},      {"chemia", "c"},
-        {"fizyka", "fz"},      {"matematyka", "mt"},     {"muzyka", "mz"},       {"muzykologia", "mz"},
-        {"prawo", "p"},        {"sport", "s"},           {"religia", "rl"},      {"historia", "hs"},
-        {"informatyka", "i"},  {"ekonomia", "ek"},       {"ekonomika", "ek"},    {"finanse", "ek"},
-        {"handel", "h"},       {"geografia", "gg"},      {"geologia", "gl"},     {"architektura", "58"},
-        {"astronomia", "as"},  {"anatomia", "an"},       {"ornitologia", "orn"}, {"literatura", "ltr"},
-        {"wojskowość", "w"},   {"wojsko", "w"},          {"technika", "t"},      {"teatr", "te"},
-        {"rolnictwo", "rn"},   {"filozofia", "fl"},      {"fotografia", "ft"},   {"elektryczność", "el"},
-        {"elektronika", "el"}, {"językoznawstwo", "54"}, {"gramatyka", "gr"},    {"mineralogia", "mn"},
+        {"zoologia", "zo"},
+        {"botanika", "bt"},
+        {"medycyna", "m"},
+        {"chemia", "c"},
+        {"fizyka", "fz"},
+        {"matematyka", "mt"},
+        {"muzyka", "mz"},
+        {"muzykologia", "mz"},
+        {"prawo", "p"},
+        {"sport", "s"},
+        {"religia", "rl"},
+        {"historia", "hs"},
+        {"informatyka", "i"},
+        {"ekonomia", "ek"},
+        {"ekonomika", "ek"},
+        {"finanse", "52"},
+        {"handel", "h"},
+        {"geografia", "gg"},
+        {"geologia", "gl"},
+        {"architektura", "58"},
+        {"astronomia", "as"},
+        {"anatomia", "an"},
+        {"ornitologia", "orn"},
+        {"literatura", "ltr"},
+        {"wojskowość", "w"},
+        {"wojsko", "w"},
+        {"technika", "t"},
+        {"teatr", "te"},
+        {"rolnictwo", "rn"},
+        {"filozofia", "fl"},
+        {"fotografia", "ft"},
+        {"elektryczność", "el"},
+        {"elektronika", "el"},
+        {"językoznawstwo", "54"},
+        {"gramatyka", "gr"},
+        {"mineralogia", "mn"},
+        // The other subjects of the profiles, and the one register that has a
+        // subject code of its own (vulgar).
+        {"biologia", "b"},
+        {"budownictwo", "u"},
+        {"drukarstwo", "d"},
+        {"poligrafia", "d"},
+        {"górnictwo", "gn"},
+        {"leśnictwo", "ls"},
+        {"lotnictwo", "lt"},
+        {"malarstwo", "ml"},
+        {"łowiectwo", "mw"},
+        {"polityka", "pt"},
+        {"politologia", "pt"},
+        {"rzemiosło", "r"},
+        {"motoryzacja", "sc"},
+        {"edukacja", "sk"},
+        {"kulinaria", "kh"},
+        {"gastronomia", "kh"},
+        {"cukiernictwo", "kh"},
+        {"telekomunikacja", "tl"},
+        {"kolejnictwo", "k"},
+        {"weterynaria", "wt"},
+        {"żeglarstwo", "45"},
+        {"mechanika", "mc"},
+        {"maszynoznawstwo", "mc"},
+        {"geometria", "gmt"},
+        {"bankowość", "52"},
+        {"księgowość", "53"},
+        {"fonetyka", "54"},
+        {"sztuka", "55"},
+        {"marynarka", "mr"},
+        {"morski", "mr"},
+        {"wulgarnie", "wl"},
     };
     const auto it = table.find(label);
     return it == table.end() ? std::string() : std::string(it->second);
@@ -298,7 +367,7 @@ bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeT
     if (!ReadTextLines(path, rows)) return false;
     if (rows.empty()) return true;
     const std::unordered_map<std::string, std::size_t> before =
-        onlyNew ? russian.byHeadword : std::unordered_map<std::string, std::size_t>();
+        onlyNew ? HeadwordsWithSenses(russian) : std::unordered_map<std::string, std::size_t>();
     const Columns c(rows[0]);
     const int cRu = c["ru"], cPos = c["pos"], cGram = c["ru_gram"], cPl = c["pl"], cPlGram = c["pl_gram"],
               cLabels = c["labels"], cCode = c["code"], cGov = c["gov"], cPlCode = c["pl_code"];
@@ -344,7 +413,7 @@ bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTab
     if (!ReadTextLines(path, rows)) return false;
     if (rows.empty()) return true;
     const std::unordered_map<std::string, std::size_t> before =
-        onlyNew ? polish.byHeadword : std::unordered_map<std::string, std::size_t>();
+        onlyNew ? HeadwordsWithSenses(polish) : std::unordered_map<std::string, std::size_t>();
     const Columns c(rows[0]);
     const int cPl = c["pl"], cPos = c["pos"], cGram = c["gram"], cLabels = c["labels"], cRu = c["ru"],
               cCode = c["code"], cGov = c["gov"], cRuCode = c["ru_code"];

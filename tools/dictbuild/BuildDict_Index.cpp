@@ -96,6 +96,9 @@ void AddConditionalForms(const EntrySet& entries, std::vector<Reference>& refs) 
 
 } // namespace
 
+// The form type of a personal pronoun (ppron12, ppron3, siebie).
+constexpr int kPersonalPronounType = 210;
+
 std::vector<std::string> BuildIndexLines(const std::string& formsPath, const EntrySet& entries, int& skipped,
                                          const std::vector<ExtraIndexLine>& extra) {
     const int language = entries.language;
@@ -137,9 +140,22 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
         }
     }
 
+    // A personal pronoun form that a hand line makes a pronoun of its own (ona,
+    // oni, one beside on) reads only as that pronoun.
+    std::set<std::string> ownPronouns;
+    for (const ExtraIndexLine& x : extra)
+        if (x.form == x.lemma && x.type == kPersonalPronounType) ownPronouns.insert(x.form);
     std::vector<Reference> refs;
     std::set<std::string> indexedLemmas;
     for (const auto& [key, reading] : readings) {
+        const auto& [form, lemma] = key;
+        if (form != lemma && ownPronouns.count(form)) continue;
+        // A form that is itself one of the commonest lemmas does not also read
+        // as an inflected form of a word outside the frequency list (ile is not
+        // the locative of ił, три not the imperative of тереть).
+        if (form != lemma && entries.RankOf(lemma) > kFrequentLemmas &&
+            entries.RankOf(form) <= kFrequentLemmas && !entries.HeadwordOfLemma(form).empty())
+            continue;
         // Readings of a homograph of another part of speech ("dobry" as a
         // noun) would lead the engine to a sub-record the entry lacks.
         const TZbiorKlas classes = WordClassesOf(entries, key.second);

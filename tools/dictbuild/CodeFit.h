@@ -145,6 +145,9 @@ struct FormsIndex {
     std::map<std::string, std::string> lemmaStressSource;
     // Russian only: the lexeme grammemes of each lemma's lexemes, by lexeme number.
     std::map<std::string, std::map<std::string, std::string>> lexemeGrammemes;
+    // Russian only: the lexemes whose verb forms come in both aspects (a
+    // biaspectual verb: использовать), by lemma and then lexeme number.
+    std::map<std::string, std::set<std::string>> bothAspects;
 };
 
 // Adds one row of a forms file (lemma, form, tags; for Russian also the

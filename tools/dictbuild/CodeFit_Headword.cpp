@@ -145,6 +145,20 @@ void AddRussianForm(FormsIndex& index, std::string_view lemma, std::string_view 
         const std::size_t space = tags.find(' ');
         index.lexemeGrammemes[key][std::string(lexeme)] = std::string(tags.substr(0, space));
     }
+    // The lexicon lists a biaspectual verb as one lexeme whose forms carry
+    // either aspect; the lexeme's first form shows only one of them.
+    const std::string_view lexemeTags = tags.substr(0, tags.find(' '));
+    const std::vector<std::string> g = SplitList(lexemeTags, ',');
+    const bool verb = !g.empty() && (g[0] == "INFN" || g[0] == "VERB" || g[0] == "PRTF" || g[0] == "GRND");
+    if (verb && (Contains(g, "impf") || Contains(g, "perf"))) {
+        const auto first = index.lexemeGrammemes.find(key);
+        if (first != index.lexemeGrammemes.end()) {
+            const auto head = first->second.find(std::string(lexeme));
+            const char* other = Contains(g, "impf") ? "perf" : "impf";
+            if (head != first->second.end() && Contains(SplitList(head->second, ','), other))
+                index.bothAspects[key].insert(std::string(lexeme));
+        }
+    }
 }
 
 CodedHeadword CodePolishHeadword(const Headword& h, const FormsIndex& forms) {
@@ -306,6 +320,11 @@ CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
                 const std::string head = Contains(g, "perf") ? "6" : "5";
                 for (const std::string& code : {head, head + "1", head + "2"})
                     candidates.push_back({code, group});
+                // Both aspects attested: the biaspectual code, which makes the
+                // forms of either (present participles and past gerunds alike).
+                const auto both = forms.bothAspects.find(key);
+                if (both != forms.bothAspects.end() && both->second.count(lexeme))
+                    candidates.push_back({"56", group});
             }
         }
     }
