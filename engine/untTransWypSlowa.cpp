@@ -333,6 +333,15 @@ bool TCustomWypSlowa::DeleteGroup(int g) {
 
 // ---- output helpers ----
 
+// True when nothing is written before word i: every earlier word is hidden
+// and has lost its blanks ("Мы будем …" with both words dropped).
+bool TCustomWypSlowa::OpensSentence(int i) {
+    for (int k = 0; k < i; ++k)
+        if (W(k).Emitted || !W(k).InsertedBefore.empty() || !A(k).Before.empty() || !A(k).After.empty())
+            return false;
+    return true;
+}
+
 void TCustomWypSlowa::FixSpacing() {
     for (int i = 0; i < Count(); ++i) {
         TCustomWypSlowo& w = W(i);
@@ -354,7 +363,7 @@ void TCustomWypSlowa::FixSpacing() {
         } else if (w.InsertedBefore.empty()) {
             if (!a.Before.empty())
                 DropTrailingBlank(a.Before);
-            else if (prevAfter)
+            else if (prevAfter && !OpensSentence(i))
                 DropTrailingBlank(*prevAfter);
             else if (!a.After.empty())
                 // A hidden first word: its blank would open the sentence.

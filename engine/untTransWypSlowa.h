@@ -159,6 +159,7 @@ class TCustomWypSlowa {
     int AddGroup(int i, unsigned char kind);
     bool DeleteGroup(int g);
     void FixSpacing();
+    bool OpensSentence(int i);
     void GroupTexts(int i, std::string& before, std::string& after) const;
     void PassSentenceStart();
     void GroupTypeChanged(TCustomWypGrupa& group);

@@ -316,19 +316,21 @@ TEST_F(ListTest, FixSpacingClosesUpAroundSilentWordsAndCommas) {
     const struct {
         const char* name;
         std::vector<std::string> words;
-        int silent;          // index of a word that is not emitted, -1 none
-        const char* commaAt; // InsertedBefore "," on word 1 when set
+        std::vector<int> silent; // words that are not emitted
+        const char* commaAt;     // InsertedBefore "," on word 1 when set
         const char* shape;
     } cases[] = {
-        {"silent word", {"a", "x", "b"}, 1, nullptr, "[]{|a|}{|x| }{|b|}"},
-        {"inserted comma", {"a", "b"}, -1, ",", "[]{|a|}{|b|}"},
-        {"glued Polish words", {"a", "b"}, -1, nullptr, "[]{|a| }{|b|}"},
+        {"silent word", {"a", "x", "b"}, {1}, nullptr, "[]{|a|}{|x| }{|b|}"},
+        // Two hidden words open the sentence: no blank may lead it.
+        {"two silent openers", {"x", "y", "b"}, {0, 1}, nullptr, "[]{|x|}{|y|}{|b|}"},
+        {"inserted comma", {"a", "b"}, {}, ",", "[]{|a|}{|b|}"},
+        {"glued Polish words", {"a", "b"}, {}, nullptr, "[]{|a| }{|b|}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TCustomWypSlowa l(nullptr, &test::Ctx());
         Fill(l, c.words);
-        if (c.silent >= 0) l.GetWord(c.silent)->Emitted = false;
+        for (int k : c.silent) l.GetWord(k)->Emitted = false;
         if (c.commaAt) l.GetWord(1)->InsertedBefore = c.commaAt;
         if (std::string(c.name) == "glued Polish words") l.BeforeAfter(0).After.clear();
         l.FixSpacing();
