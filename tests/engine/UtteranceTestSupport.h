@@ -13,10 +13,13 @@
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Registry.h"
+#include "morphology/PolishTestText.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pramik2::test {
@@ -27,7 +30,7 @@ class StopFlag : public TBaseThread {
     void Execute() override {}
 };
 
-class UtteranceFixture : public testing::Test {
+class UtteranceFixture : public ::testing::Test {
   protected:
     // Mode 1: Russian into Polish; mode 2: Polish into Russian.
     void Start(int mode) {
@@ -65,6 +68,30 @@ class UtteranceFixture : public testing::Test {
         d.BindLines(&lines);
     }
     TLinieSlownika main_, user_, index_, archive_, doNotTranslate_;
+};
+
+// An utterance split from a text of the mode's source language, with the
+// categories set by hand and a verb group (kind 1) or noun group (kind 0)
+// over a word where groups asks for one (-1: none).
+class SplitUtteranceFixture : public UtteranceFixture {
+  protected:
+    TWypowiedzeniePl& Split(int mode, std::string_view utf8, const std::vector<int>& categories,
+                            const std::vector<int>& groups = {}) {
+        Start(mode);
+        list_ = std::make_unique<TWypowiedzenia>(&worker_, Ctx());
+        list_->SplitText(pramik2::testing::Cp(utf8), u"", true, 0);
+        TWypowiedzeniePl& u = *list_->GetUtterance(0);
+        u.SetParticipleSets();
+        for (std::size_t k = 0; k < categories.size() && static_cast<int>(k) < u.Words().Count(); ++k)
+            u.Word(static_cast<int>(k)).Category = categories[k];
+        for (std::size_t k = 0; k < groups.size() && static_cast<int>(k) < u.Words().Count(); ++k)
+            if (groups[k] >= 0)
+                u.WordList.AddGroup(static_cast<int>(k), static_cast<unsigned char>(groups[k]));
+        return u;
+    }
+
+    StopFlag worker_;
+    std::unique_ptr<TWypowiedzenia> list_;
 };
 
 // The texts of an utterance's words joined by "|".

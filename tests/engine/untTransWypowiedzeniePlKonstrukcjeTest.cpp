@@ -20,26 +20,8 @@ using pramik2::testing::Cp;
 
 namespace {
 
-class VerbFamilyTest : public test::UtteranceFixture {
+class VerbFamilyTest : public test::SplitUtteranceFixture {
   protected:
-    // Splits a text of the mode's source language; categories are set by
-    // hand, and a verb group (kind 1) or noun group (kind 0) over a word
-    // where groups asks for one (-1: none).
-    TWypowiedzeniePl& Split(int mode, std::string_view utf8, const std::vector<int>& categories,
-                            const std::vector<int>& groups = {}) {
-        Start(mode);
-        list_ = std::make_unique<TWypowiedzenia>(&worker_, test::Ctx());
-        list_->SplitText(Cp(utf8), u"", true, 0);
-        TWypowiedzeniePl& u = *list_->GetUtterance(0);
-        u.SetParticipleSets();
-        for (std::size_t k = 0; k < categories.size() && static_cast<int>(k) < u.Words().Count(); ++k)
-            u.Word(static_cast<int>(k)).Category = categories[k];
-        for (std::size_t k = 0; k < groups.size() && static_cast<int>(k) < u.Words().Count(); ++k)
-            if (groups[k] >= 0)
-                u.WordList.AddGroup(static_cast<int>(k), static_cast<unsigned char>(groups[k]));
-        return u;
-    }
-
     // A meaning of word i read from an entry line of the main dictionary.
     void AddMeaning(TWypowiedzeniePl& u, int i, std::string_view line, int category) {
         TCustomWypSlowo& w = u.Word(i);
@@ -56,8 +38,6 @@ class VerbFamilyTest : public test::UtteranceFixture {
         d.BindLines(&collocations_);
     }
 
-    test::StopFlag worker_;
-    std::unique_ptr<TWypowiedzenia> list_;
     TLinieSlownika collocations_;
 };
 

@@ -21,28 +21,7 @@ using pramik2::testing::Cp;
 
 namespace {
 
-class AddressTest : public test::UtteranceFixture {
-  protected:
-    // Russian text in the internal transliteration; categories by hand, and
-    // a verb group (1) or noun group (0) over a word where groups asks.
-    TWypowiedzeniePl& Split(std::string_view utf8, const std::vector<int>& categories,
-                            const std::vector<int>& groups) {
-        Start(1);
-        list_ = std::make_unique<TWypowiedzenia>(&worker_, test::Ctx());
-        list_->SplitText(Cp(utf8), u"", true, 0);
-        TWypowiedzeniePl& u = *list_->GetUtterance(0);
-        u.SetParticipleSets();
-        for (std::size_t k = 0; k < categories.size() && static_cast<int>(k) < u.Words().Count(); ++k)
-            u.Word(static_cast<int>(k)).Category = categories[k];
-        for (std::size_t k = 0; k < groups.size() && static_cast<int>(k) < u.Words().Count(); ++k)
-            if (groups[k] >= 0)
-                u.WordList.AddGroup(static_cast<int>(k), static_cast<unsigned char>(groups[k]));
-        return u;
-    }
-
-    test::StopFlag worker_;
-    std::unique_ptr<TWypowiedzenia> list_;
-};
+using AddressTest = test::SplitUtteranceFixture;
 
 TEST_F(AddressTest, PoliteSubjectGoesBeforeASecondPersonPluralVerb) {
     struct Row {
@@ -55,7 +34,7 @@ TEST_F(AddressTest, PoliteSubjectGoesBeforeASecondPersonPluralVerb) {
                          Row{6, 55, true, false}, Row{6, 5, true, false},
                          // Without the key's entry the new word would print "vy0".
                          Row{6, 1, false, false}}) {
-        TWypowiedzeniePl& u = Split("čitaete knigu", {105, 4}, {1, 0});
+        TWypowiedzeniePl& u = Split(1, "čitaete knigu", {105, 4}, {1, 0});
         if (r.entry) Main({"vy0 _##90 wy *90"});
         test::Ctx().Settings.RuZaimekVy = static_cast<std::uint8_t>(r.setting);
         u.Word(0).IncludeFlag(wf::ClauseStart);
@@ -111,7 +90,7 @@ TEST_F(AddressTest, WhichSubjectPronounsAreLeftOut) {
             groups[static_cast<std::size_t>(verb)] = 1;
             categories[static_cast<std::size_t>(r.pronoun)] = 210;
             groups[static_cast<std::size_t>(r.pronoun)] = 0;
-            u = &Split(r.text, categories, groups);
+            u = &Split(1, r.text, categories, groups);
         }
         test::Ctx().Settings.RuZaimekVy = static_cast<std::uint8_t>(r.setting);
         test::Ctx().Settings.RuPomijajZaimki = r.dropPronouns;
