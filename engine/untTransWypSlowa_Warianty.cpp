@@ -110,7 +110,7 @@ void TCustomWypSlowa::VariantText(int v, std::string& text) {
                     text += inner;
                 }
     }
-    // address family: a word left out (a dropped subject pronoun) leaves its
+    // A word left out (a dropped subject pronoun) leaves its
     // blank; the written text loses it when the spacing is fixed, and so does
     // the variant shown for choice.
     while (!text.empty() && text.front() == ' ') text.erase(0, 1);

@@ -63,7 +63,7 @@ struct TGenerationRecord {
     unsigned char Filled = 0; // '1' once written
 };
 
-// groups2: how a Russian number governs the words counted after it when
+// How a Russian number governs the words counted after it when
 // the phrase stands in the nominative or accusative: after five and more (and
 // 11-14) the genitive plural; after two to four (and a fraction) a noun
 // takes the genitive singular, its modifiers the genitive plural.

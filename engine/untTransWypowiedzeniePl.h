@@ -113,7 +113,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SetCaseReadings(); // 13
     // ---- final determiner rules ----
     void ApplyFinalLexicalRules(); // 90
-    // address family: the Russian forms of address, run at the end of step 90
+    // The Russian forms of address, run at the end of step 90
     void ApplyRussianAddressRules();
     void InsertPoliteSubject();
     void ApplyPronounSettings();

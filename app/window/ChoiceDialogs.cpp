@@ -228,7 +228,7 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utteran
         sourceStarts_.push_back(static_cast<int>(source.size()));
         source += Wide(x->Text, SourceLanguage);
         sourceEnds_.push_back(static_cast<int>(source.size()));
-        // address family: a word left out of the output (a dropped pronoun) shows nothing
+        // A word left out of the output (a dropped pronoun) shows nothing
         const QString translation =
             !x->Emitted ? QString()
                         : Wide(x->ChosenTranslation >= 0 ? x->ChosenTranslationText() : x->Text,

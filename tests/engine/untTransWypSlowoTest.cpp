@@ -576,7 +576,7 @@ TEST_F(WordTest, CollectedSensesGoWhenTheMeaningsChange) {
     }
 }
 
-// groups2: what a Russian number does to the words it counts in the
+// What a Russian number does to the words it counts in the
 // nominative or accusative.
 TEST(RussianNumeralClass, GovernmentByTheLastDigits) {
     struct Case {

@@ -36,7 +36,7 @@ def main():
     row = list(rows(path))[number]
     # A literal \n in the source or the expected text is a line break.
     direction, source, expected = row[0], row[1].replace("\\n", "\n"), row[2]
-    # address family: settings after the direction ("ru-pl RuZaimekVy=6")
+    # Settings after the direction ("ru-pl RuZaimekVy=6")
     direction, *settings = direction.split()
     gap = row[3].strip() if len(row) > 3 else ""
     analysis = path.endswith(".analysis.tsv")

@@ -24,7 +24,7 @@ struct EntrySet {
     std::unordered_map<std::string, std::string> byPlainKey;
 
     Entry& EntryOf(const std::string& headword);
-    // verbs2: the entry of a glossary headword. A rule row names a Russian
+    // The entry of a glossary headword. A rule row names a Russian
     // word without its stress; the glossary's stressed spelling of the same
     // word is the same entry and gives it that spelling, so the rule row's
     // tags and government are not shadowed by a second entry.

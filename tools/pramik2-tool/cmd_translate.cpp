@@ -60,7 +60,7 @@ struct QuestionServiceGuard {
     ~QuestionServiceGuard() { InstallQuestionService(nullptr); }
 };
 
-// address family: "--set NAME=VALUE" gives one numeric or yes/no setting of
+// "--set NAME=VALUE" gives one numeric or yes/no setting of
 // the translation (RuZaimekVy=6, RuPomijajZaimki=0); a stored number out of
 // range is mended as a registry load would mend it.
 std::pair<std::string, long long> ParseSetting(const std::string& text) {
