@@ -133,6 +133,21 @@ class TCustomWypowiedzenie {
 
     // Spans; -1 where there is none.
     void ClauseSpan(int i, int& first, int& last);
+    int ClauseWalkEnd(); // the number of words
+    // Calls f(start, first, last) for each clause in order; start is the word
+    // the walk stands on, which the clause queries take.
+    template <class F> void ForEachClause(F&& f) {
+        for (int i = 0; i < ClauseWalkEnd();) {
+            int first, last;
+            ClauseSpan(i, first, last);
+            if (first < 0 || last < i) {
+                ++i;
+                continue;
+            }
+            f(i, first, last);
+            i = last + 1;
+        }
+    }
     int ClauseStart(int i);
     int ClauseEnd(int i);
     void ClauseSpanLimited(int i, bool untilSubjectGroup, bool untilVerbWord, int& first, int& last);

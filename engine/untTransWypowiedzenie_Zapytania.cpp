@@ -168,6 +168,10 @@ int TCustomWypowiedzenie::FindWordInList(int i, std::string_view list, bool back
 
 // ---- spans ----
 
+int TCustomWypowiedzenie::ClauseWalkEnd() {
+    return Words().Count();
+}
+
 void TCustomWypowiedzenie::ClauseSpan(int i, int& first, int& last) {
     if (!ValidWord(i)) {
         first = last = -1;

@@ -152,13 +152,7 @@ void TWypowiedzeniePl::MarkQuestions() {
         "<który2><który3><który4><czyj><ile><ilu><gdzie><dokąd><kiedy><jak><dlaczego><po co><gdzież>"
         "<od kiedy><do kiedy>"_cp;
     const bool question = IsQuestion();
-    for (int c = 0; c < WordList.Count();) {
-        int first, last;
-        ClauseSpan(c, first, last);
-        if (first < 0 || last < c) {
-            ++c;
-            continue;
-        }
+    ForEachClause([&](int, int first, int last) {
         int i = first;
         if (WordIn(i, "<i><a><ale><,>", false, false)) {
             ++i;
@@ -172,8 +166,7 @@ void TWypowiedzeniePl::MarkQuestions() {
                 Word(verb).IncludeFlag(wf::QuestionWord);
             }
         }
-        c = last + 1;
-    }
+    });
 }
 
 // ---- dropped subject pronouns ----
@@ -261,13 +254,7 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
 // ---- reflexives and "sam" ----
 
 void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
-    for (int c = 0; c < WordList.Count();) {
-        int first, last;
-        ClauseSpan(c, first, last);
-        if (first < 0 || last < c) {
-            ++c;
-            continue;
-        }
+    ForEachClause([&](int c, int first, int last) {
         const int v = FindClauseVerb(c);
         if (v >= 0 && InVerbGroup(v)) {
             TCustomWypGrupa& vg = *Word(v).Group();
@@ -278,8 +265,7 @@ void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
                     vg.TargetGender = Word(k).Group()->TargetGender;
             }
         }
-        c = last + 1;
-    }
+    });
     if (SourceLang() == kLangRussian) {
         AgreeRussianReflexiveAfterPreposition();
         return;

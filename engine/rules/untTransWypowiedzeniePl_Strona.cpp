@@ -60,13 +60,7 @@ void TWypowiedzeniePl::BuildPassiveVoice() {
 }
 
 void TWypowiedzeniePl::MarkCopulaPredicates() {
-    for (int i = 0; i < WordList.Count();) {
-        int first, last;
-        ClauseSpan(i, first, last);
-        if (first < 0 || last < i) {
-            ++i;
-            continue;
-        }
+    ForEachClause([&](int i, int first, int last) {
         const int v = FindClauseVerb(i);
         if (v >= 0 && !HasFlag(v, wf::Transitive)) {
             const bool byc = Word(v).Lemma == "być"_cp.view();
@@ -81,8 +75,7 @@ void TWypowiedzeniePl::MarkCopulaPredicates() {
                     g.SetType(gt::PredicateNoun);
             }
         }
-        i = last + 1;
-    }
+    });
 }
 
 void TWypowiedzeniePl::AgreeCopulaComplements() {
@@ -365,13 +358,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
 void TWypowiedzeniePl::SetImpersonalComplements() {
     static const std::string kImpersonal =
         "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp;
-    for (int i = 0; i < WordList.Count();) {
-        int first, last;
-        ClauseSpan(i, first, last);
-        if (first < 0 || last < i) {
-            ++i;
-            continue;
-        }
+    ForEachClause([&](int, int first, int last) {
         int p = -1;
         for (int k = first; k <= last && p < 0; ++k)
             if (Between(Word(k).Category, 100, 149)) p = k;
@@ -390,8 +377,7 @@ void TWypowiedzeniePl::SetImpersonalComplements() {
             ApplyVerbGovernment(p, last, p, applied);
             ApplyVerbGovernment(first, p - 1, p, applied);
         }
-        i = last + 1;
-    }
+    });
 }
 
 } // namespace pramik2

@@ -54,13 +54,7 @@ int PolishPersonOfCategory(int c) {
 void TWypowiedzeniePl::MarkVerbValency() {
     for (int i = 0; i < WordList.Count(); ++i)
         if (Between(Word(i).Category, 100, 189) && VerbCodeIs6(i)) Word(i).IncludeFlag(wf::SecondCode6);
-    for (int i = 0; i < WordList.Count();) {
-        int first, last;
-        ClauseSpan(i, first, last);
-        if (first < 0 || last < i) {
-            ++i;
-            continue;
-        }
+    ForEachClause([&](int i, int, int) {
         const int v = FindClauseVerb(i);
         if (v >= 0) {
             TCustomWypSlowo& w = Word(v);
@@ -81,8 +75,7 @@ void TWypowiedzeniePl::MarkVerbValency() {
                 w.ValencyCode = 2;
             }
         }
-        i = last + 1;
-    }
+    });
 }
 
 bool TWypowiedzeniePl::HasPersonPronounNear(int word, int person) {
