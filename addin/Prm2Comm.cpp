@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exports of the add-in library: object creation, the unloading test
+// and self-registration. Loading the library creates nothing beyond the
+// controller's slot; the first member call starts the engine.
+#include "addin/untZelviaComm.h"
+#include "addin/untZelviaCommControl.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The file of this library, found through one of its own symbols.
+std::string LibraryPath() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&Prm2CommCreateObject), &info) == 0 || !info.dli_fname) return {};
+    std::error_code ec;
+    const auto path = std::filesystem::canonical(info.dli_fname, ec);
+    return ec ? std::string(info.dli_fname) : path.string();
+}
+
+// The dictionaries are read from the library's own folder (or the share
+// folder of its installation) unless the environment names one.
+void PointAtLibraryFolder() {
+    if (std::getenv("PRAMIK2_PROGRAM_DIR")) return;
+    const std::filesystem::path folder = std::filesystem::path(LibraryPath()).parent_path();
+    std::error_code ec;
+    for (const auto& candidate : {folder, folder / ".." / "share" / "pramik2"})
+        if (std::filesystem::exists(candidate / "ruspol2.sg", ec)) {
+            const std::string value = (candidate.lexically_normal() / "").string();
+            ::setenv("PRAMIK2_PROGRAM_DIR", value.c_str(), 1);
+            return;
+        }
+}
+
+// Frees the controller when the library is unloaded.
+struct Unload {
+    ~Unload() { pramik2::FreeZelviaCommControl(); }
+} unload;
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) pramik2::IZelviaComm* Prm2CommCreateObject() {
+    PointAtLibraryFolder();
+    try {
+        return new pramik2::TZelviaComm();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+__attribute__((visibility("default"))) pramik2::HResult Prm2CommCanUnloadNow() {
+    return pramik2::TZelviaComm::LiveObjects() == 0 ? pramik2::kSOk : pramik2::kSFalse;
+}
+
+__attribute__((visibility("default"))) pramik2::HResult DllRegisterServer() {
+    const std::string path = LibraryPath();
+    if (path.empty()) return pramik2::kEFail;
+    return pramik2::RegisterZelviaComm(path) ? pramik2::kSOk : pramik2::kEFail;
+}
+
+__attribute__((visibility("default"))) pramik2::HResult DllUnregisterServer() {
+    return pramik2::UnregisterZelviaComm() ? pramik2::kSOk : pramik2::kEFail;
+}
+}

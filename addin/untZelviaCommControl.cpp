@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "addin/untZelviaCommControl.h"
+
+#include "addin/untTranslatorThreadExcel.h"
+#include "addin/untTranslatorThreadIE.h"
+#include "addin/untTranslatorThreadWord.h"
+#include "dictionary/untSlowniki.h"
+#include "dictionary/untSlowniki_Ustawienia.h"
+#include "engine/untTransKontekst.h"
+#include "foundation/untKod.h"
+#include "foundation/untPytanie.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untTransTeksty.h"
+#include "foundation/untUtils_Text.h"
+#include "platform/Folders.h"
+#include "platform/MainThreadCalls.h"
+#include "settings/untUstawienia.h"
+
+#include <chrono>
+#include <mutex>
+#include <string>
+
+namespace pramik2 {
+
+namespace {
+
+constexpr int kTextPleaseWait = 134;
+constexpr int kTextTranslating = 143;
+constexpr int kAddinProduct = 14;
+constexpr int kAddinRelease = 2;
+constexpr int kAlignCentre = 2;
+
+AddinOptionsDialog& OptionsDialog() {
+    static AddinOptionsDialog dialog;
+    return dialog;
+}
+
+std::unique_ptr<TZelviaCommControl>& ControlInstance() {
+    static std::unique_ptr<TZelviaCommControl> control;
+    return control;
+}
+
+// The user dictionary the add-in always works with: the default one of the
+// direction in the data folder.
+std::string DefaultUserDictionary() {
+    return UserDataFolder() + (ProgramMode == 3 ? "ruspol2.su" : "polrus2.su");
+}
+
+} // namespace
+
+void SetAddinOptionsDialogHook(AddinOptionsDialog dialog) {
+    OptionsDialog() = std::move(dialog);
+}
+
+TZelviaCommControl& ZelviaCommControl() {
+    auto& control = ControlInstance();
+    if (!control) control = std::make_unique<TZelviaCommControl>();
+    return *control;
+}
+
+void FreeZelviaCommControl() {
+    ControlInstance().reset();
+}
+
+TZelviaCommControl::TZelviaCommControl() = default;
+
+// Every request hides its dialog before it returns; at unloading nothing is
+// shown, and the dialog's service may already be gone.
+TZelviaCommControl::~TZelviaCommControl() = default;
+
+void TZelviaCommControl::ShowWait(int textId, bool progress) {
+    Pytanie().Ask(std::nullopt, InterfaceText(0, textId, true), progress ? 4 : 3, kAlignCentre, false,
+                  progress);
+}
+
+bool TZelviaCommControl::Initialize() {
+    if (initialized_) return true;
+    try {
+        currentKind_ = kAddinKindNone;
+        if (AppId != kAddinProduct) {
+            InitUtils();
+            InitStaleApp();
+            SetAppId(kAddinProduct, 2, 0, kAddinRelease);
+        }
+        SetDirection(Direction == 1 ? 3 : 4);
+        InitUstawienia();
+        Settings().SetDefaults();
+        ShowWait(kTextPleaseWait, false);
+        BuildLetterSets(SourceLanguage);
+        InstallDictionaryLoader(MakeFileSetDictionaryLoader());
+        CreateLineCodec();
+        CreateDictionaries();
+        Settings().LoadAll(true);
+        LoadDictionaries(false, DefaultUserDictionary(), UserDataFolder(), false);
+        ie_ = std::make_unique<TTranslatorIE>([] { return TKontekstTlumaczenia::OfProcess(); },
+                                              [this] {
+                                                  if (ProcessMessages) ProcessMessages();
+                                              });
+        Pytanie().Hide();
+        // Initialised before the host's messages run: a request arriving in
+        // them must not start the engine a second time.
+        initialized_ = true;
+        if (ProcessMessages) ProcessMessages();
+    } catch (...) {
+        Pytanie().Hide();
+        initialized_ = false;
+    }
+    return initialized_;
+}
+
+void TZelviaCommControl::SyncDirection() {
+    const bool loadedFromRussian = SourceLanguage == ForeignLanguage;
+    if (loadedFromRussian == (Direction == 1)) return;
+    ShowWait(kTextPleaseWait, false);
+    Settings().SwapDirection();
+    Pytanie().Hide();
+}
+
+void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::int32_t direction,
+                                   bool selectionOnly) {
+    if (busy_) return;
+    if (!Initialize()) return;
+    if (direction != 0) Direction = direction;
+    SyncDirection();
+    busy_ = true;
+    currentKind_ = kind;
+    stopRequested_ = false;
+    // The busy state ends on every path, so a failing request never locks
+    // the add-in for the rest of the host's session.
+    struct EndRequest {
+        TZelviaCommControl& self;
+        ~EndRequest() {
+            Pytanie().OnAbort = nullptr;
+            Pytanie().Hide();
+            if (self.ProcessMessages) self.ProcessMessages();
+            self.busy_ = false;
+        }
+    } end{*this};
+    Pytanie().OnAbort = [this] { RequestStop(); };
+    ShowWait(kTextTranslating, true);
+    switch (kind) {
+    case kAddinKindWord: RunWord(document, selectionOnly); break;
+    case kAddinKindExcel: RunExcel(document, selectionOnly); break;
+    case kAddinKindIE: RunIE(document); break;
+    default: break;
+    }
+}
+
+void TZelviaCommControl::SetProgressRange(int min, int max) {
+    progressMin_ = min;
+    progressMax_ = max;
+    Pytanie().SetProgress(0, max - min);
+}
+
+void TZelviaCommControl::SetProgressPosition(int position) {
+    Pytanie().SetProgress(position - progressMin_, progressMax_ - progressMin_);
+}
+
+template <class Worker> void TZelviaCommControl::RunLines(Worker& worker, QueuedMainThreadCalls& calls) {
+    worker.OnProgressRange = [this](void*, int min, int max, int) { SetProgressRange(min, max); };
+    worker.OnProgressPosition = [this](void*, int, int, int position) { SetProgressPosition(position); };
+    worker_ = &worker;
+    struct Forget {
+        TCustomTransThread2*& worker;
+        ~Forget() { worker = nullptr; }
+    } forget{worker_};
+    worker.Start();
+    // The host thread serves the worker's calls and its own messages until
+    // the worker is done; it never sleeps longer than a call takes to come.
+    while (!worker.IsFinished()) {
+        if (stopRequested_) worker.Terminate();
+        calls.WaitAndRun(std::chrono::milliseconds(5));
+        if (ProcessMessages) ProcessMessages();
+    }
+    calls.RunPending();
+    lastErrorCode_ = worker.ErrorCode();
+}
+
+void TZelviaCommControl::RunWord(AutomationObject* document, bool selectionOnly) {
+    QueuedMainThreadCalls calls;
+    TTransThreadWord worker(calls, TKontekstTlumaczenia::OfProcess());
+    worker.Document = document;
+    worker.SelectionOnly = selectionOnly;
+    RunLines(worker, calls);
+}
+
+void TZelviaCommControl::RunExcel(AutomationObject* application, bool selectionOnly) {
+    QueuedMainThreadCalls calls;
+    TTransThreadExcel worker(calls, TKontekstTlumaczenia::OfProcess());
+    worker.HostObject = application;
+    worker.SelectionOnly = selectionOnly;
+    RunLines(worker, calls);
+}
+
+void TZelviaCommControl::RunIE(AutomationObject* document) {
+    if (!dynamic_cast<HtmlDocumentHost*>(document) || !ie_) return;
+    ie_->OnProgressRange = [this](void*, int min, int max, int) { SetProgressRange(min, max); };
+    ie_->OnProgressPosition = [this](void*, int, int, int position) { SetProgressPosition(position); };
+    lastErrorCode_ = 0;
+    ie_->TranslateDocument(document);
+}
+
+void TZelviaCommControl::RequestStop() {
+    if (!busy_) return;
+    stopRequested_ = true;
+    // The worker stops at its next step, not only at the wait's next turn,
+    // so nothing more is written once the user has asked to stop.
+    if (worker_) worker_->Terminate();
+    if (currentKind_ == kAddinKindIE && ie_ && ie_->Busy()) ie_->Stop();
+}
+
+void TZelviaCommControl::StopTranslation() {
+    // The member stops a page walk as the dialog's button does; a stop that
+    // only the button could make would leave a script's request unanswered.
+    RequestStop();
+}
+
+void TZelviaCommControl::ShowOptions(int kind) {
+    if (busy_) return;
+    if (!Initialize()) return;
+    if (const AddinOptionsDialog& dialog = OptionsDialog()) dialog(kind);
+}
+
+void TZelviaCommControl::TestCom() {
+    const bool ok = Initialize();
+    const std::u16string text =
+        u"Init: " + std::u16string(ok ? u"True" : u"False") + u"; Dir: " + [](std::int32_t d) {
+            std::u16string s;
+            for (char c : std::to_string(d)) s += static_cast<char16_t>(c);
+            return s;
+        }(Direction);
+    Pytanie().Ask(std::nullopt, text, 0, kAlignCentre, false, false);
+}
+
+} // namespace pramik2

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The documents of the hosts that the add-in library translates in place: a
+// word-processor document (sentences of ranges with formatting), a
+// spreadsheet (cells of the selection or of the active sheet's used range)
+// and a browser page (title, body HTML, frames). Linux has no such hosts;
+// these interfaces stand for their automation objects, with an in-memory
+// implementation (tests, files) in AddinMemoryHosts.h.
+//
+// Contract:
+// - A host object is handed to the library as an AutomationObject, the
+//   stand-in for an IDispatch pointer; the library asks it for the interface
+//   it needs with dynamic_cast (the stand-in for QueryInterface), so a
+//   document of the wrong kind is told apart from a failing one.
+// - Every member runs on the host's thread. A member that the host refuses
+//   throws AutomationError.
+// - Ranges are character positions in UTF-16 units, end exclusive.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2 {
+
+// A failure of the host while serving an automation call.
+class AutomationError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The common base of everything the hosts hand over.
+class AutomationObject {
+  public:
+    virtual ~AutomationObject() = default;
+};
+
+// A character range of a word-processor document.
+struct WordRange {
+    int Start = 0;
+    int End = 0;
+};
+
+// A word-processor document. The selection and every range handed out
+// follow the edits made through Replace, as the host's own ranges do.
+class WordDocumentHost : public virtual AutomationObject {
+  public:
+    // The number of sentences of the document, or of those touching the
+    // selection.
+    virtual int SentenceCount(bool selection) = 0;
+    // Sentence index (1-based) of the document or of the selection; a
+    // sentence includes its trailing blanks and its closing mark.
+    virtual WordRange Sentence(bool selection, int index) = 0;
+    virtual std::u16string Text(const WordRange& range) = 0;
+    // Replaces the range's text as one piece: the new text takes the
+    // formatting of the range's first character. The range then covers the
+    // new text.
+    virtual void Replace(WordRange& range, std::u16string_view text) = 0;
+    // Sets the proofing language of the range's characters.
+    virtual void SetLanguage(const WordRange& range, int languageId) = 0;
+    virtual void ScreenRefresh() = 0;
+};
+
+// What a spreadsheet cell holds.
+enum class CellKind { Empty, Number, Text, Formula };
+
+struct CellValue {
+    CellKind Kind = CellKind::Empty;
+    // The value as text: a number in its text form, a formula's computed
+    // value, empty for an empty cell.
+    std::u16string Text;
+};
+
+// A rectangle of cells, 1-based and inclusive.
+struct CellRange {
+    int FirstRow = 1;
+    int FirstColumn = 1;
+    int Rows = 0;
+    int Columns = 0;
+};
+
+// A spreadsheet application with its active workbook.
+class SpreadsheetHost : public virtual AutomationObject {
+  public:
+    virtual CellRange RangeSelection() = 0;
+    // False when the active sheet is not a worksheet (a chart).
+    virtual bool ActiveSheetIsWorksheet() = 0;
+    virtual CellRange UsedRange() = 0;
+    // Cell (row, column) relative to the range, 1-based.
+    virtual CellValue Cell(const CellRange& range, int row, int column) = 0;
+    // Writes text into the cell, replacing what it held.
+    virtual void SetCellText(const CellRange& range, int row, int column, std::u16string_view text) = 0;
+};
+
+// An HTML page shown in a browser.
+class HtmlDocumentHost : public virtual AutomationObject {
+  public:
+    virtual std::u16string Title() = 0;
+    virtual void SetTitle(std::u16string_view title) = 0;
+    virtual std::u16string BodyOuterHtml() = 0;
+    virtual std::u16string BodyInnerHtml() = 0;
+    virtual void SetBodyInnerHtml(std::u16string_view html) = 0;
+    virtual int FramesLength() = 0;
+    // The embedded objects of the page in order: frames (a BrowserHost) and
+    // anything else (plug-ins), which the walk counts and passes over.
+    virtual std::vector<AutomationObject*> EmbeddedObjects() = 0;
+};
+
+// A browser (a frame of a page) and the document it shows.
+class BrowserHost : public virtual AutomationObject {
+  public:
+    // The shown document; null when none.
+    virtual AutomationObject* Document() = 0;
+};
+
+// Word-processor language identifiers of the proofing languages.
+inline constexpr int kWordLanguagePolish = 1045;
+inline constexpr int kWordLanguageRussian = 1049;
+
+} // namespace pramik2

@@ -1,0 +1,38 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The host program drives the loadable library over files: a plain-text
+# document, tab-separated cells and an HTML page are translated in place, and
+# the library registers and unregisters itself in the registry store.
+# Usage: addin_host.sh HOST DICTIONARY_FOLDER WORK_FOLDER
+set -eu
+host=$1
+share=$2
+dir=$3
+rm -rf "$dir"
+mkdir -p "$dir"
+export PRAMIK2_PROGRAM_DIR="$share/" PRAMIK2_DATA_DIR="$dir" PRAMIK2_CONFIG_DIR="$dir"
+
+fail() {
+    echo "$1"
+    exit 1
+}
+
+printf 'Книга в столе.\n\nКнига в столе. Книга в столе.\n' >"$dir/doc.txt"
+"$host" --dir 1 word "$dir/doc.txt"
+[ "$(cat "$dir/doc.txt")" = "$(printf 'Książka w stole.\n\nKsiążka w stole. Książka w stole.')" ] ||
+    fail "word: $(cat "$dir/doc.txt")"
+
+printf 'Книга в столе.\t12\t=A1\n' >"$dir/cells.tsv"
+"$host" --dir 1 excel "$dir/cells.tsv"
+[ "$(cat "$dir/cells.tsv")" = "$(printf 'Książka w stole.\t12\t=A1')" ] || fail "cells: $(cat "$dir/cells.tsv")"
+
+printf '<html><head><title>Книга в столе.</title></head>\n<body>\n<p>Книга в столе.</p>\n</body></html>\n' >"$dir/page.html"
+"$host" --dir 1 page "$dir/page.html"
+expected=$(printf '<html><head><title>Książka w stole.</title></head>\n<body>\n<p>Książka w stole.</p>\n</body></html>')
+[ "$(cat "$dir/page.html")" = "$expected" ] || fail "page: $(cat "$dir/page.html")"
+
+"$host" register || fail "register failed"
+grep -q 'Prm2Comm.ZelviaComm' "$dir/HKEY_CLASSES_ROOT.reg" || fail "no class entry after registering"
+"$host" unregister || fail "unregister failed"
+if grep -q 'Prm2Comm.ZelviaComm' "$dir/HKEY_CLASSES_ROOT.reg"; then fail "the class entry stayed"; fi
+echo ok
