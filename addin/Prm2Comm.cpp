@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exports of the add-in library: object creation, the unloading test
-// and self-registration. Loading the library creates nothing beyond the
-// controller's slot; the first member call starts the engine.
+// and self-registration. Loading the library creates nothing; the first
+// member call makes the controller and starts the engine, and unloading the
+// library frees the controller with the library's other statics.
 #include "addin/untZelviaComm.h"
-#include "addin/untZelviaCommControl.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -34,11 +34,6 @@ void PointAtLibraryFolder() {
             return;
         }
 }
-
-// Frees the controller when the library is unloaded.
-struct Unload {
-    ~Unload() { pramik2::FreeZelviaCommControl(); }
-} unload;
 
 } // namespace
 

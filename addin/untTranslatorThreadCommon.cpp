@@ -10,6 +10,7 @@
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Russian.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -88,6 +89,12 @@ void TCustomTransThread2::ReportProgressPosition() {
 // ---- plain text ----
 
 bool TCustomTransThreadPlain::TranslateData() {
+    // Blanks and control characters alone are no text: they stay as they are.
+    if (std::all_of(SourceWide.begin(), SourceWide.end(), [](char16_t c) { return c <= u' '; })) {
+        ResultWide = SourceWide;
+        Result = WideToAnsiLang(ResultWide, 1);
+        return !IsTerminated();
+    }
     if (context_->SourceLanguage() == kLangRussian) Source = ToLatinText(Source, kLangRussian);
     Result.clear();
     ResultWide.clear();

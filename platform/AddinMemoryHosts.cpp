@@ -109,6 +109,8 @@ std::vector<WordRange> MemoryWordDocument::Sentences(bool selection) const {
             if (j == n || IsBlank(text_[static_cast<std::size_t>(j)]) ||
                 text_[static_cast<std::size_t>(j)] == u'\r') {
                 while (j < n && IsBlank(text_[static_cast<std::size_t>(j)])) ++j;
+                // The paragraph mark right after belongs to the last sentence.
+                if (j < n && text_[static_cast<std::size_t>(j)] == u'\r') ++j;
                 all.push_back({start, j});
                 start = i = j;
                 continue;

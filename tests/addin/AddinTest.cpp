@@ -216,6 +216,7 @@ TEST_F(Addin, AStopLeavesEverySentenceWholeAndTheNextRequestRunsToItsEnd) {
 TEST_F(Addin, ASecondRequestWhileBusyIsIgnored) {
     auto first = MemoryWordDocument::FromPlainText(kRu);
     auto second = MemoryWordDocument::FromPlainText(kRu);
+    ASSERT_TRUE(control().Initialize());
     int calls = 0;
     control().ProcessMessages = [&] {
         ++calls;
@@ -326,7 +327,7 @@ TEST_F(Addin, FramesetPagesTranslateTheirFramesAndSkipOtherObjects) {
 }
 
 TEST_F(Addin, AStoppedPageKeepsItsTitleAndItsFrames) {
-    MemoryHtmlDocument page(std::u16string(kRu), std::u16string(kRu));
+    MemoryHtmlDocument page{std::u16string(kRu), std::u16string(kRu)};
     auto& frame = page.AddFrame(std::make_unique<MemoryHtmlDocument>(u"", std::u16string(kRu)));
     // Clicked as the walk begins, before the title is translated.
     questions->onProgress = [&](int, int) { questions->ClickAbort(); };

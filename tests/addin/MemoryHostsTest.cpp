@@ -28,7 +28,7 @@ TEST(MemoryWordDocument, SentencesKeepTheirBlanksAndMarks) {
     };
     const Case cases[] = {
         {u"Ala ma kota. Kot ma Alę!\r", {u"Ala ma kota. ", u"Kot ma Alę!\r"}},
-        {u"Co?! Nic...  \rDalej", {u"Co?! ", u"Nic...  ", u"\r", u"Dalej"}},
+        {u"Co?! Nic...  \rDalej", {u"Co?! ", u"Nic...  \r", u"Dalej"}},
         {u"3.5 km\r\r", {u"3.5 km\r", u"\r"}},
         {u"", {}},
     };

@@ -278,7 +278,10 @@ TEST_F(Konfigurator, ADamagedRegistryFileIsReportedAndDetectionGoesOn) {
 
 TEST_F(Konfigurator, CaptionFontAndMessageLayout) {
     TKonfigurator k;
-    EXPECT_EQ(k.Caption().substr(k.Caption().size() - 26), u" - Konfiguracja dodatków");
+    EXPECT_EQ(k.Caption(), u"Pramik - tłumacz rosyjsko-polski i polsko-rosyjski - Konfiguracja dodatków");
+    k.Language = 6;
+    EXPECT_EQ(k.Caption(),
+              u"Прамик - переводчик с русского на польский и с польского на русский - Настройка дополнений");
     auto offers = [](std::vector<std::string> faces) {
         return [faces](std::string_view face, std::string_view) {
             return std::find(faces.begin(), faces.end(), face) != faces.end();
