@@ -338,6 +338,21 @@ TEST_F(Addin, AStoppedPageKeepsItsTitleAndItsFrames) {
     EXPECT_FALSE(control().IETranslator()->Busy());
 }
 
+TEST_F(Addin, StoppingInALongBodyWritesItsFirstLinesAndLeavesTheFramesUnvisited) {
+    const std::u16string line(kRu);
+    MemoryHtmlDocument page{u"", line + u"\n" + line + u"\n" + line};
+    auto& frame = page.AddFrame(std::make_unique<MemoryHtmlDocument>(u"", line));
+    // Clicked when the bar first moves inside the body: after its first line.
+    bool clicked = false;
+    questions->onProgress = [&](int position, int) {
+        if (!clicked && position > 0 && position < 1000) clicked = questions->ClickAbort();
+    };
+    ASSERT_EQ(comm->TranslateIE(&page, 1), kSOk);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(page.BodyInnerHtml(), std::u16string(kPl) + u"\n" + line + u"\n" + line);
+    EXPECT_EQ(frame.BodyInnerHtml(), line);
+}
+
 TEST_F(Addin, PageDirectionZeroKeepsThePreviousOne) {
     MemoryHtmlDocument polish(u"", u"Jan mieszka w Krakowie.");
     ASSERT_EQ(comm->TranslateIE(&polish, 2), kSOk);
