@@ -101,8 +101,8 @@ bool TSprawdzPisownie::ReadParagraph() {
         paragraph_.clear();
         return false;
     }
-    paragraph_ = GetEditRangeAs(editor_, paragraphStart_, end - paragraphStart_, language_, kScriptCyrillic,
-                                kScriptInternalForm);
+    paragraph_ = GetEditRangeAs(editor_, paragraphStart_ + 1, end - paragraphStart_, language_,
+                                kScriptCyrillic, kScriptInternalForm);
     for (char& c : paragraph_)
         if (c == '\x91' || c == '\x92' || c == '`') c = '\'';
     return true;
@@ -111,9 +111,11 @@ bool TSprawdzPisownie::ReadParagraph() {
 void TSprawdzPisownie::CheckParagraph() {
     bool sentenceStart = true;
     previous_.clear();
-    const int n = static_cast<int>(paragraph_.size());
     int i = 0; // 0-based here
-    while (i < n && !terminated_) {
+    // A replacement changes the paragraph's length as the walk goes on.
+    const auto size = [this] { return static_cast<int>(paragraph_.size()); };
+    while (i < size() && !terminated_) {
+        const int n = size();
         while (i < n && !WordByte(static_cast<unsigned char>(paragraph_[static_cast<std::size_t>(i)]))) {
             if (std::string_view("!().:<>?[]").find(paragraph_[static_cast<std::size_t>(i)]) !=
                 std::string_view::npos)
@@ -185,7 +187,7 @@ void TSprawdzPisownie::CheckWord(bool sentenceStart) {
         }
         if (!found && !terminated_) host_.AddSuggestion({}, true);
     }
-    while (!answered_ && !terminated_) host_.Pump();
+    while (!answered_ && !terminated_) host_.Wait();
 }
 
 void TSprawdzPisownie::Answer(TSpellAnswer kind, const std::string& text) {

@@ -30,8 +30,10 @@ class TSpellHost {
     // One line of the suggestion list (internal text), or the no-suggestion
     // text (text 137) when noSuggestion is set.
     virtual void AddSuggestion(const std::string& word, bool noSuggestion) = 0;
-    // Processes pending window events once.
+    // Processes pending window events once, without waiting.
     virtual void Pump() = 0;
+    // Waits for the next window events and processes them (the user's answer).
+    virtual void Wait() { Pump(); }
     // Text 1018 (Yes/No): go on with the rest of the text?
     virtual bool AskContinue() = 0;
     // Text 1019: the check has ended.
