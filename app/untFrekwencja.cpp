@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "dictionary/untSlowniki.h"
 #include "dictionary/untTransSlownik.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untZnajdzOpcje.h"
@@ -419,6 +420,10 @@ int FindLongestPhrase(TTransSlownik* user, TTransSlownik* index, TTransSlownik* 
         if (const int n = LongestIn(*d, text, firstEnd, flag)) return n;
     }
     return 0;
+}
+
+int FindLongestPhrase(TTransSlownik* index, TTransSlownik* main, std::string_view text, bool flag) {
+    return FindLongestPhrase(Dictionaries().UserDictionary.get(), index, main, text, flag);
 }
 
 } // namespace pramik2

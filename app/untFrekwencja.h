@@ -38,5 +38,7 @@ bool DeriveParticipleReferences(TTransSlownikOdwolan& index, std::string_view wo
 // main dictionary; 0 when none (or the text has no blank).
 int FindLongestPhrase(TTransSlownik* user, TTransSlownik* index, TTransSlownik* main, std::string_view text,
                       bool flag);
+// The same with the window-side user dictionary of the current direction.
+int FindLongestPhrase(TTransSlownik* index, TTransSlownik* main, std::string_view text, bool flag);
 
 } // namespace pramik2
