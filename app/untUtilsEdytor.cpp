@@ -283,14 +283,6 @@ int DetectTextDomain(const Editor& editor, int language) {
     return 0;
 }
 
-bool ImportThroughConverter(const std::string&, std::string_view, Editor&) {
-    return false;
-}
-
-bool ExportThroughConverter(const std::string&, std::string_view, Editor&) {
-    return false;
-}
-
 bool LoadUnicodeText(Editor& editor, const std::string& fileName) {
     return InPlainMode(editor, [&] {
         const auto bytes = ReadFile(fileName);

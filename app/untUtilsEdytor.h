@@ -82,8 +82,8 @@ bool SaveUnicodeText(Editor& editor, const std::string& fileName);
 bool LoadAnsiText(Editor& editor, const std::string& fileName, int language);
 bool SaveAnsiText(Editor& editor, const std::string& fileName);
 
-// The office converters are not available yet: importing or exporting
-// through a named converter fails and changes nothing.
+// Importing or exporting through a named document converter (defined in
+// untConverters.cpp); false when the converter is missing or fails.
 bool ImportThroughConverter(const std::string& fileName, std::string_view converterName, Editor& editor);
 bool ExportThroughConverter(const std::string& fileName, std::string_view converterName, Editor& editor);
 

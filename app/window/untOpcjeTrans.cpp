@@ -1,0 +1,472 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/untOpcjeTrans.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "app/window/Dialogs.h"
+#include "app/window/untOpcjeGramatykaPl.h"
+#include "app/window/untOpcjeGramatykaRu.h"
+#include "app/window/untOpcjeKlawiatura.h"
+#include "foundation/untPytanie.h"
+#include "foundation/untStaleApp.h"
+#include "platform/qt/QtKeys.h"
+#include "settings/untUstawienia.h"
+
+namespace pramik2 {
+
+namespace {
+
+QColor ToQColor(TColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+TColor FromQColor(const QColor& c) {
+    return static_cast<TColor>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+void ShowSample(QLabel* label, const TFontRecord& f) {
+    QFont font = label->font();
+    font.setBold(f.Style & fsBold);
+    font.setItalic(f.Style & fsItalic);
+    font.setUnderline(f.Style & fsUnderline);
+    font.setStrikeOut(f.Style & fsStrikeOut);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, ToQColor(f.Colour));
+    label->setPalette(p);
+}
+
+} // namespace
+
+TfrmOpcjeTrans::TfrmOpcjeTrans(int programMode, QWidget* parent) : QDialog(parent), model_(programMode) {
+    setObjectName("frmOpcjeTrans");
+    setWindowTitle(Text(dlgtext::kOpcje));
+    resize(594, 411);
+    auto* layout = new QVBoxLayout(this);
+    pgcOpcje = new QTabWidget(this);
+    pgcOpcje->setObjectName("pgcOpcje");
+    layout->addWidget(pgcOpcje, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = dlg::Button(this, "btnZatwierdz", dlgtext::NoAmp(dlgtext::kZatwierdz));
+    auto* cancel = dlg::Button(this, "btnAnuluj", dlgtext::NoAmp(dlgtext::kAnuluj));
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &TfrmOpcjeTrans::Confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    BuildPages();
+}
+
+QWidget* TfrmOpcjeTrans::PageWidget(TOpcjePage page) const {
+    return pages_[static_cast<std::size_t>(page)];
+}
+
+void TfrmOpcjeTrans::BuildPages() {
+    const bool desktop = model_.Desktop();
+    auto newPage = [this](TOpcjePage p, const char* name) {
+        auto* w = new QWidget(pgcOpcje);
+        w->setObjectName(name);
+        pages_[static_cast<std::size_t>(p)] = w;
+        return w;
+    };
+
+    // "Tryb pracy"
+    {
+        QWidget* page = newPage(TOpcjePage::Tryb, "tabTryb");
+        auto* l = new QVBoxLayout(page);
+        QStringList modes;
+        for (int m : model_.WorkModes) modes << Text(713 + m);
+        rdgTrybPracy = dlg::Radio(page, "rdgTrybPracy", Text(711), modes);
+        rdgTrybTlum = dlg::Radio(page, "rdgTrybTlum", Text(841), dlg::Texts({842, 843}));
+        chbUzywajAutokorekty = dlg::Check(page, "chbUzywajAutokorekty", 712);
+        l->addWidget(rdgTrybPracy.Box);
+        l->addWidget(rdgTrybTlum.Box);
+        l->addWidget(chbUzywajAutokorekty);
+        l->addStretch(1);
+        connect(rdgTrybTlum.Buttons, &QButtonGroup::idClicked, this,
+                [this](int id) { chbUzywajAutokorekty->setEnabled(id == 0); });
+    }
+    // the add-in's options page: only the options group, moved there below
+    QWidget* addinPage = newPage(TOpcjePage::TlumaczInt, "tabTlumaczInt");
+    // "Rodzaj tekstu"
+    {
+        QWidget* page = newPage(TOpcjePage::RodzajTekstu, "tabRodzajTekstu");
+        auto* l = new QVBoxLayout(page);
+        chbRodzajTekstuAuto = dlg::Check(page, "chbRodzajTekstuAuto", 742);
+        l->addWidget(chbRodzajTekstuAuto);
+        auto* box = new QGroupBox(Text(741), page);
+        box->setObjectName("gbxRodzajTekstu");
+        auto* bl = new QHBoxLayout(box);
+        lsbRodzajTekstu = new QListWidget(box);
+        lsbRodzajTekstu->setObjectName("lsbRodzajTekstu");
+        bl->addWidget(lsbRodzajTekstu, 1);
+        auto* side = new QVBoxLayout;
+        btnProfilDodaj = dlg::Button(box, "btnProfilDodaj", Text(dlgtext::kDodaj));
+        btnProfilModyfikuj = dlg::Button(box, "btnProfilModyfikuj", Text(dlgtext::kModyfikuj));
+        btnProfilUsun = dlg::Button(box, "btnProfilUsun", Text(dlgtext::kUsun));
+        side->addWidget(btnProfilDodaj);
+        side->addWidget(btnProfilModyfikuj);
+        side->addWidget(btnProfilUsun);
+        side->addStretch(1);
+        bl->addLayout(side);
+        l->addWidget(box, 1);
+        connect(chbRodzajTekstuAuto, &QCheckBox::toggled, this, [this](bool on) {
+            lsbRodzajTekstu->setEnabled(!on);
+            if (loading_) return;
+            if (model_.SetRodzajTekstuAutoByUser(on))
+                Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kAutoRodzajOstrzezenie, false), 0, 2,
+                              false, false);
+        });
+        connect(lsbRodzajTekstu, &QListWidget::currentRowChanged, this, [this] { UpdateProfileButtons(); });
+        connect(lsbRodzajTekstu, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+            if (loading_) return;
+            const int row = lsbRodzajTekstu->row(item);
+            if (row >= 0 && row < static_cast<int>(model_.TextKinds.size()))
+                model_.TextKinds[static_cast<std::size_t>(row)].Checked = item->checkState() == Qt::Checked;
+        });
+        connect(btnProfilDodaj, &QPushButton::clicked, this, [this] {
+            if (ShowProfileEditor(this, -1)) {
+                model_.RefillTextKinds(Settings());
+                FillTextKinds();
+            }
+        });
+        connect(btnProfilModyfikuj, &QPushButton::clicked, this, [this] {
+            if (ShowProfileEditor(this, lsbRodzajTekstu->currentRow())) {
+                model_.RefillTextKinds(Settings());
+                FillTextKinds();
+            }
+        });
+        connect(btnProfilUsun, &QPushButton::clicked, this, [this] {
+            if (model_.RemoveProfile(Settings(), lsbRodzajTekstu->currentRow())) FillTextKinds();
+        });
+    }
+    // "Tłumaczenie"
+    {
+        QWidget* page = newPage(TOpcjePage::Tlumaczenie, "tabTlumaczenie");
+        auto* l = new QVBoxLayout(page);
+        grbInne = new QGroupBox(Text(751), page);
+        grbInne->setObjectName("grbInne");
+        auto* gl = new QFormLayout(grbInne);
+        chbAutoTlumacz = dlg::Check(grbInne, "chbAutoTlumacz", 753);
+        chbDrugieZnaczenie = dlg::Check(grbInne, "chbDrugieZnaczenie", 754);
+        chbTlumaczWielkimi = dlg::Check(grbInne, "chbTlumaczWielkimi", 755);
+        chbTlumaczZWielkiej = dlg::Check(grbInne, "chbTlumaczZWielkiej", 756);
+        chbKursorWDolnym = dlg::Check(grbInne, "chbKursorWDolnym", 759);
+        chbZachowujPrzeklad = dlg::Check(grbInne, "chbZachowujPrzeklad", 760);
+        chbPanPaniGrzecznosciowe = dlg::Check(grbInne, "chbPanPaniGrzecznosciowe", 768);
+        for (QCheckBox* c : {chbAutoTlumacz, chbDrugieZnaczenie, chbTlumaczWielkimi, chbTlumaczZWielkiej,
+                             chbKursorWDolnym, chbZachowujPrzeklad, chbPanPaniGrzecznosciowe})
+            gl->addRow(c);
+        chbAutoTlumacz->setVisible(model_.ShowsTlumaczPoImporcie());
+        chbKursorWDolnym->setVisible(model_.ShowsKursorWDolnym());
+        chbZachowujPrzeklad->setVisible(model_.ShowsZachowujPrzeklad());
+        chbPanPaniGrzecznosciowe->setVisible(model_.ShowsPanPani());
+        const auto items = model_.ConversionItemIds();
+        cmbRuNietlumaczone = dlg::Combo(grbInne, "cmbRuNietlumaczone", {items[0], items[1], items[2]});
+        cmbRuNieznane = dlg::Combo(grbInne, "cmbRuNieznane", {items[0], items[1], items[2]});
+        gl->addRow(dlg::Label(grbInne, "lblRuNietlumaczone", Text(model_.NietlumaczoneLabelId())),
+                   cmbRuNietlumaczone);
+        gl->addRow(dlg::Label(grbInne, "lblRuNieznane", Text(model_.NieznaneLabelId())), cmbRuNieznane);
+        l->addWidget(grbInne);
+
+        auto* marks = new QGroupBox(Text(781), page);
+        marks->setObjectName("grbTlumaczenieZaznacz");
+        auto* ml = new QGridLayout(marks);
+        const char* checks[] = {"chbZaznaczNieznane", "chbZaznaczNieprzetlumaczone",
+                                "chbZaznaczWieloznaczne"};
+        const char* labels[] = {"lblNieznane", "lblNieprzetlumaczone", "lblWieloznaczne"};
+        const char* buttons[] = {"btnNieznane", "btnNieprzetlumaczone", "btnWieloznaczne"};
+        for (int i = 0; i < 3; ++i) {
+            chbZaznacz[static_cast<std::size_t>(i)] = dlg::Check(marks, checks[i], 782 + i);
+            lblSample[static_cast<std::size_t>(i)] = dlg::Label(marks, labels[i], Text(785));
+            auto* b = dlg::Button(marks, buttons[i], QStringLiteral("..."));
+            ml->addWidget(chbZaznacz[static_cast<std::size_t>(i)], i, 0);
+            ml->addWidget(lblSample[static_cast<std::size_t>(i)], i, 1);
+            ml->addWidget(b, i, 2);
+            connect(b, &QPushButton::clicked, this, [this, i] { ChooseSampleFont(i + 1); });
+        }
+        l->addWidget(marks);
+        rdgKopiujTekst = dlg::Radio(page, "rdgKopiujTekst", Text(881), dlg::Texts({882, 883, 884, 885}));
+        l->addWidget(rdgKopiujTekst.Box);
+        l->addStretch(1);
+        if (!desktop) {
+            // The add-in shows the options group alone, on its own page.
+            auto* al = new QVBoxLayout(addinPage);
+            grbInne->setParent(addinPage);
+            al->addWidget(grbInne);
+            al->addStretch(1);
+        }
+    }
+    // "Preferencje"
+    {
+        QWidget* page = newPage(TOpcjePage::Preferencje, "tabPreferencje");
+        auto* l = new QVBoxLayout(page);
+        auto* close = new QGroupBox(Text(771), page);
+        close->setObjectName("gbxPrzyZamknieciu");
+        auto* cl = new QVBoxLayout(close);
+        chbAutozapisPreferencji = dlg::Check(close, "chbAutozapisPreferencji", 772);
+        chbZapamietujPolozenieOkna = dlg::Check(close, "chbZapamietujPolozenieOkna", 773);
+        chbPytajCzyZapisac = dlg::Check(close, "chbPytajCzyZapisac", 774);
+        cl->addWidget(chbAutozapisPreferencji);
+        cl->addWidget(chbZapamietujPolozenieOkna);
+        cl->addWidget(chbPytajCzyZapisac);
+        l->addWidget(close);
+        auto* name = new QGroupBox(Text(776), page);
+        name->setObjectName("gbxNazwaPliku");
+        auto* nl = new QFormLayout(name);
+        edtDomyslneRozszerzenieNazwy = new QLineEdit(name);
+        edtDomyslneRozszerzenieNazwy->setObjectName("edtDomyslneRozszerzenieNazwy");
+        nl->addRow(dlg::Label(name, "lblDomyslneRozszerenieNazwyPliku", Text(777)),
+                   edtDomyslneRozszerzenieNazwy);
+        l->addWidget(name);
+        auto* other = new QGroupBox(Text(797), page);
+        other->setObjectName("gbxPrefUstawienia");
+        auto* ol = new QVBoxLayout(other);
+        chbObaSlowniki = dlg::Check(other, "chbObaSlowniki", 799);
+        chbSprawdzajKierunekTekstu = dlg::Check(other, "chbSprawdzajKierunekTekstu", 844);
+        ol->addWidget(chbObaSlowniki);
+        ol->addWidget(chbSprawdzajKierunekTekstu);
+        l->addWidget(other);
+        auto* autosave = new QGroupBox(Text(846), page);
+        autosave->setObjectName("gbxAutozapis");
+        auto* al = new QGridLayout(autosave);
+        chbAutozapis = dlg::Check(autosave, "chbAutozapis", 847);
+        edtAutozapis = new QSpinBox(autosave);
+        edtAutozapis->setObjectName("edtAutozapis");
+        edtAutozapis->setRange(1, 1000);
+        chbAutozapisTylkoWynik = dlg::Check(autosave, "chbAutozapisTylkoWynik", 849);
+        al->addWidget(chbAutozapis, 0, 0);
+        al->addWidget(edtAutozapis, 0, 1);
+        al->addWidget(dlg::Label(autosave, "lblAutozapis", Text(848)), 0, 2);
+        al->addWidget(chbAutozapisTylkoWynik, 1, 0, 1, 3);
+        l->addWidget(autosave);
+        l->addStretch(1);
+    }
+    // "Klawiatura" and "Gramatyka"
+    {
+        QWidget* page = newPage(TOpcjePage::Klawiatura, "tabKlawiatura");
+        auto* l = new QVBoxLayout(page);
+        fraKlawiatura = new TfraOpcjeKlawiatura(model_.Klawiatura, page);
+        l->addWidget(fraKlawiatura);
+        QWidget* ru = newPage(TOpcjePage::GramatykaRu, "tabGramatykaRu");
+        auto* rl = new QVBoxLayout(ru);
+        fraGramatykaRu = new TfraOpcjeGramatykaRu(model_.GramatykaRu, ru);
+        rl->addWidget(fraGramatykaRu);
+        QWidget* pl = newPage(TOpcjePage::GramatykaPl, "tabGramatykaPL");
+        auto* pll = new QVBoxLayout(pl);
+        fraGramatykaPl = new TfraOpcjeGramatykaPl(model_.GramatykaPl, pl);
+        pll->addWidget(fraGramatykaPl);
+    }
+    // "Gorący klawisz"
+    {
+        QWidget* page = newPage(TOpcjePage::HotKey, "tabHotKey");
+        auto* l = new QVBoxLayout(page);
+        auto* box = new QGroupBox(Text(901), page);
+        box->setObjectName("gbxHotKey");
+        auto* bl = new QVBoxLayout(box);
+        auto* row = new QHBoxLayout;
+        row->addWidget(dlg::Label(box, "lblHotKey", Text(902)));
+        edtHotKey = new QLineEdit(box);
+        edtHotKey->setObjectName("edtHotKey");
+        edtHotKey->setReadOnly(true);
+        edtHotKey->installEventFilter(this);
+        row->addWidget(edtHotKey);
+        bl->addLayout(row);
+        chbHotKeyWlacz = dlg::Check(box, "chbHotKeyWlacz", 903);
+        chbHotKeyAktywujOkno = dlg::Check(box, "chbHotKeyAktywujOkno", 904);
+        bl->addWidget(chbHotKeyWlacz);
+        bl->addWidget(chbHotKeyAktywujOkno);
+        bl->addWidget(dlg::Label(box, "lblHotKeyNacisk", Text(905)));
+        rdbHotKeySlownik = new QRadioButton(Text(906), box);
+        rdbHotKeySlownik->setObjectName("rdbHotKeySlownik");
+        rdbHotKeyTlumacz = new QRadioButton(Text(907), box);
+        rdbHotKeyTlumacz->setObjectName("rdbHotKeyTlumacz");
+        chbHotKeyTlumaczUsun = dlg::Check(box, "chbHotKeyTlumaczUsun", 908);
+        chbHotKeyTlumaczOdRazu = dlg::Check(box, "chbHotKeyTlumaczOdRazu", 909);
+        for (QWidget* w : std::initializer_list<QWidget*>{rdbHotKeySlownik, rdbHotKeyTlumacz,
+                                                          chbHotKeyTlumaczUsun, chbHotKeyTlumaczOdRazu})
+            bl->addWidget(w);
+        l->addWidget(box);
+        l->addStretch(1);
+    }
+
+    static const struct {
+        TOpcjePage page;
+        int caption;
+    } kCaptions[] = {{TOpcjePage::Tryb, dlgtext::kTrybPracy},
+                     {TOpcjePage::TlumaczInt, dlgtext::kPreferencje},
+                     {TOpcjePage::RodzajTekstu, dlgtext::kRodzajTekstu},
+                     {TOpcjePage::Tlumaczenie, dlgtext::kTlumaczenie},
+                     {TOpcjePage::Preferencje, dlgtext::kPreferencje},
+                     {TOpcjePage::Klawiatura, dlgtext::kKlawiatura},
+                     {TOpcjePage::GramatykaRu, dlgtext::kGramatyka},
+                     {TOpcjePage::GramatykaPl, dlgtext::kGramatyka},
+                     {TOpcjePage::HotKey, dlgtext::kGoracyKlawisz}};
+    const auto visible = model_.VisiblePages();
+    for (const auto& c : kCaptions) {
+        QWidget* page = PageWidget(c.page);
+        if (std::find(visible.begin(), visible.end(), c.page) != visible.end())
+            pgcOpcje->addTab(page, Text(c.caption));
+        else
+            page->hide();
+    }
+}
+
+void TfrmOpcjeTrans::Prepare(int pageNumber) {
+    model_.Load(Settings());
+    ShowModel();
+    pgcOpcje->setCurrentWidget(PageWidget(model_.PageOfNumber(pageNumber)));
+}
+
+void TfrmOpcjeTrans::FillTextKinds() {
+    const bool was = loading_;
+    loading_ = true;
+    const int row = lsbRodzajTekstu->currentRow();
+    lsbRodzajTekstu->clear();
+    for (const auto& k : model_.TextKinds) {
+        auto* item = new QListWidgetItem(ToQString(k.Name), lsbRodzajTekstu);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(k.Checked ? Qt::Checked : Qt::Unchecked);
+    }
+    if (row >= 0 && row < lsbRodzajTekstu->count()) lsbRodzajTekstu->setCurrentRow(row);
+    loading_ = was;
+    UpdateProfileButtons();
+}
+
+void TfrmOpcjeTrans::UpdateProfileButtons() {
+    const bool on = model_.ProfileChangeEnabled(lsbRodzajTekstu->currentRow());
+    btnProfilModyfikuj->setEnabled(on);
+    btnProfilUsun->setEnabled(on);
+}
+
+void TfrmOpcjeTrans::ShowModel() {
+    loading_ = true;
+    fraKlawiatura->ShowModel();
+    fraGramatykaRu->ShowModel();
+    fraGramatykaPl->ShowModel();
+    rdgTrybPracy.SetIndex(model_.TrybPracyItem);
+    rdgTrybTlum.SetIndex(model_.TrybTlumItem);
+    chbUzywajAutokorekty->setChecked(model_.UzywajAutokorekty);
+    chbUzywajAutokorekty->setEnabled(model_.AutocorrectEnabled());
+    chbAutoTlumacz->setChecked(model_.TlumaczPoImporcie);
+    chbDrugieZnaczenie->setChecked(model_.DrugieZnaczenie);
+    chbTlumaczWielkimi->setChecked(model_.TlumaczWielkimi);
+    chbTlumaczZWielkiej->setChecked(model_.TlumaczZWielkiej);
+    chbKursorWDolnym->setChecked(model_.KursorWDolnym);
+    chbZachowujPrzeklad->setChecked(model_.ZachowujPrzeklad);
+    chbPanPaniGrzecznosciowe->setChecked(model_.PanPaniGrzecznosciowe);
+    cmbRuNietlumaczone->setCurrentIndex(model_.Nietlumaczone);
+    cmbRuNieznane->setCurrentIndex(model_.Nieznane);
+    const bool marks[] = {model_.ZaznaczNieznane, model_.ZaznaczNieprzetlumaczone,
+                          model_.ZaznaczWieloznaczne};
+    for (std::size_t i = 0; i < 3; ++i) {
+        chbZaznacz[i]->setChecked(marks[i]);
+        ShowSample(lblSample[i], model_.Samples[i]);
+    }
+    rdgKopiujTekst.SetIndex(model_.KopiujTekst);
+    chbAutozapisPreferencji->setChecked(model_.AutozapisPreferencji);
+    chbZapamietujPolozenieOkna->setChecked(model_.ZapamietujPolozenieOkna);
+    chbPytajCzyZapisac->setChecked(model_.PytajCzyZapisac);
+    edtDomyslneRozszerzenieNazwy->setText(ToQString(model_.DomyslneRozszerzenie));
+    chbObaSlowniki->setChecked(model_.ObaSlowniki);
+    chbSprawdzajKierunekTekstu->setChecked(model_.SprawdzajKierunekTekstu);
+    chbAutozapis->setChecked(model_.Autozapis);
+    edtAutozapis->setValue(model_.AutozapisTimeMin);
+    chbAutozapisTylkoWynik->setChecked(model_.AutozapisTylkoTlum);
+    chbRodzajTekstuAuto->setChecked(model_.RodzajTekstuAuto);
+    lsbRodzajTekstu->setEnabled(model_.TextKindListEnabled());
+    FillTextKinds();
+    edtHotKey->setText(QString::fromLatin1(model_.HotKeyText.c_str()));
+    chbHotKeyWlacz->setChecked(model_.HotKeyWlacz);
+    chbHotKeyAktywujOkno->setChecked(model_.HotKeyAktywujOkno);
+    rdbHotKeySlownik->setChecked(model_.HotKeySlownik);
+    rdbHotKeyTlumacz->setChecked(!model_.HotKeySlownik);
+    chbHotKeyTlumaczUsun->setChecked(model_.HotKeyTlumaczUsun);
+    chbHotKeyTlumaczOdRazu->setChecked(model_.HotKeyTlumaczOdRazu);
+    loading_ = false;
+}
+
+void TfrmOpcjeTrans::StoreModel() {
+    fraGramatykaRu->StoreModel();
+    fraGramatykaPl->StoreModel();
+    model_.TrybPracyItem = rdgTrybPracy.Index();
+    model_.TrybTlumItem = rdgTrybTlum.Index();
+    model_.UzywajAutokorekty = chbUzywajAutokorekty->isChecked();
+    model_.TlumaczPoImporcie = chbAutoTlumacz->isChecked();
+    model_.DrugieZnaczenie = chbDrugieZnaczenie->isChecked();
+    model_.TlumaczWielkimi = chbTlumaczWielkimi->isChecked();
+    model_.TlumaczZWielkiej = chbTlumaczZWielkiej->isChecked();
+    model_.KursorWDolnym = chbKursorWDolnym->isChecked();
+    model_.ZachowujPrzeklad = chbZachowujPrzeklad->isChecked();
+    model_.PanPaniGrzecznosciowe = chbPanPaniGrzecznosciowe->isChecked();
+    model_.Nietlumaczone = cmbRuNietlumaczone->currentIndex();
+    model_.Nieznane = cmbRuNieznane->currentIndex();
+    model_.ZaznaczNieznane = chbZaznacz[0]->isChecked();
+    model_.ZaznaczNieprzetlumaczone = chbZaznacz[1]->isChecked();
+    model_.ZaznaczWieloznaczne = chbZaznacz[2]->isChecked();
+    model_.KopiujTekst = rdgKopiujTekst.Index();
+    model_.AutozapisPreferencji = chbAutozapisPreferencji->isChecked();
+    model_.ZapamietujPolozenieOkna = chbZapamietujPolozenieOkna->isChecked();
+    model_.PytajCzyZapisac = chbPytajCzyZapisac->isChecked();
+    model_.DomyslneRozszerzenie = FromQString(edtDomyslneRozszerzenieNazwy->text());
+    model_.ObaSlowniki = chbObaSlowniki->isChecked();
+    model_.SprawdzajKierunekTekstu = chbSprawdzajKierunekTekstu->isChecked();
+    model_.Autozapis = chbAutozapis->isChecked();
+    model_.SetAutozapisTimeMin(edtAutozapis->value());
+    model_.AutozapisTylkoTlum = chbAutozapisTylkoWynik->isChecked();
+    model_.RodzajTekstuAuto = chbRodzajTekstuAuto->isChecked();
+    model_.HotKeyText = edtHotKey->text().toStdString();
+    model_.HotKeyWlacz = chbHotKeyWlacz->isChecked();
+    model_.HotKeyAktywujOkno = chbHotKeyAktywujOkno->isChecked();
+    model_.HotKeySlownik = rdbHotKeySlownik->isChecked();
+    model_.HotKeyTlumaczUsun = chbHotKeyTlumaczUsun->isChecked();
+    model_.HotKeyTlumaczOdRazu = chbHotKeyTlumaczOdRazu->isChecked();
+}
+
+void TfrmOpcjeTrans::Confirm() {
+    StoreModel();
+    model_.Save(Settings());
+    accept();
+}
+
+void TfrmOpcjeTrans::ChooseSampleFont(int tag) {
+    const auto i = static_cast<std::size_t>(tag - 1);
+    TFontRecord& f = model_.Samples[i];
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, lblSample[i]->font(), this);
+    if (!ok) return;
+    const QColor colour = QColorDialog::getColor(ToQColor(f.Colour), this);
+    f.Style = static_cast<std::uint8_t>((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
+                                        (font.underline() ? fsUnderline : 0) |
+                                        (font.strikeOut() ? fsStrikeOut : 0));
+    if (colour.isValid()) f.Colour = FromQColor(colour);
+    ShowSample(lblSample[i], f);
+}
+
+bool TfrmOpcjeTrans::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edtHotKey || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const TKeyStroke k = KeyStrokeOf(*static_cast<QKeyEvent*>(event));
+    // Every key pressed in the field is consumed.
+    if (k.Key == 0) return true;
+    std::string text = edtHotKey->text().toStdString();
+    switch (HotKeyFieldKeyDown(text, k.Key, k.ShiftState, Settings())) {
+    case THotKeyPress::Taken: edtHotKey->setText(QString::fromStdString(text)); break;
+    case THotKeyPress::Busy:
+        Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kSkrotZajety, false), 0, 2, false, false);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+} // namespace pramik2
