@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QTextEdit>
@@ -20,8 +21,10 @@
 #include "app/window/FindReplaceDialog.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowTexts.h"
+#include "foundation/untHotKey.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
+#include "platform/HotKey.h"
 #include "platform/InstanceMessages.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEditors.h"
@@ -112,6 +115,11 @@ void TfrmMain::SetUpEditTools() {
 
     for (QTextEdit* e : {redTop, redBottom, redTransSlownik}) e->viewport()->installEventFilter(this);
 
+    // The system-wide hot key, where the desktop has one.
+    QPointer<TfrmMain> self(this);
+    SetHotKeyHandler([self](int id) {
+        if (self && id == kHotKeyId) self->HotKeyPressed();
+    });
     // Other instances announce changes of their user dictionary.
     InstanceMessages& messages = InstanceMessagesService();
     if (messages.NotifyDescriptor() >= 0)

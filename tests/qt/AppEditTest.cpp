@@ -16,6 +16,8 @@
 
 #include "app/window/FindReplaceDialog.h"
 #include "app/window/MainWindow.h"
+#include "foundation/untHotKey.h"
+#include "platform/HotKey.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
 #include "tests/qt/WindowTestSupport.h"
@@ -218,6 +220,25 @@ class AppEditTest : public QObject {
         QuestionAnswerer yes(mrYes);
         window->JoinLines(true);
         QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Ala ma kota.\nNowe zdanie"));
+    }
+
+    void TheHotKeyReachesTheWindowAndTakesNothingFromAnEmptyCopy() {
+        TTransUstawienia& s = Settings();
+        s.HotKeyWlaczony = true;
+        s.HotKeySlownik = false;
+        s.HotKeyTlumacz = true;
+        s.HotKeyTlumaczOdRazu = false;
+        window->redTop->setPlainText(QStringLiteral("x"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("stary schowek"));
+        // No program in front answers Ctrl+C here: the copy is empty, the
+        // clipboard is emptied and the source text stays as it was.
+        DeliverHotKey(kHotKeyId);
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("x"));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        s.HotKeyWlaczony = false;
+        QGuiApplication::clipboard()->setText(QStringLiteral("stary schowek"));
+        DeliverHotKey(kHotKeyId);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("stary schowek"));
     }
 
     void TheImportToggleNamesTheNextAction() {
