@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -47,6 +48,9 @@ class AppEditTest : public QObject {
 
   private slots:
     void init() {
+        // Each case starts without the user dictionary an earlier one stored.
+        const char* tmp = std::getenv("PRAMIK2_TEST_TMP");
+        QDir(QString::fromLocal8Bit(tmp ? tmp : "/tmp") + QStringLiteral("/app-edit")).removeRecursively();
         UseTestFolders("app-edit");
         program = StartProgram(*qApp, {}, false);
         window = qobject_cast<TfrmMain*>(program->MainWindow.get());
@@ -145,8 +149,8 @@ class AppEditTest : public QObject {
         QCOMPARE(word.Start, at);
         QCOMPARE(word.Length, 7);
         const QList<QAction*> items = window->pmnZnaczenia->actions();
-        QVERIFY(items.size() >= 5); // header, a meaning, separator, two sub-menus
-        QCOMPARE(items[0]->text(), QStringLiteral("книга"));
+        QVERIFY(items.size() >= 5);                          // header, a meaning, separator, two sub-menus
+        QCOMPARE(items[0]->text(), QStringLiteral("книгу")); // the source word as written
         QVERIFY(items[0]->font().bold());
         QStringList meanings;
         for (QAction* a : items.mid(1)) {
@@ -169,6 +173,29 @@ class AppEditTest : public QObject {
                  qPrintable(window->redBottom->toPlainText()));
         QVERIFY(!window->redBottom->toPlainText().contains(QStringLiteral("książkę")));
         QCOMPARE(word.Length, chosen.size());
+    }
+
+    void AMeaningStoredForAllProfilesIsUsedByTheNextTranslation() {
+        Translate(QStringLiteral("Я читаю книгу."));
+        const int at = window->redBottom->toPlainText().indexOf(QStringLiteral("książkę"));
+        QVERIFY(at >= 0);
+        TStanSlowa& word = window->TargetWord();
+        const QPoint p = PointOf(window->redBottom, at + 2);
+        word.X = p.x();
+        word.Y = p.y();
+        window->ShowMeanings(word, false, false);
+        auto* always = window->pmnZnaczenia->findChild<QMenu*>(QStringLiteral("pmiTlumaczZawsze"));
+        QVERIFY(always);
+        QAction* other = nullptr;
+        for (QAction* a : always->actions())
+            if (!a->font().bold() && a->text() != QStringLiteral("książkę")) other = a;
+        if (!other) QSKIP("the dictionary gives this word one meaning only");
+        const QString chosen = other->text();
+        other->trigger();
+        QVERIFY(window->redBottom->toPlainText().contains(chosen));
+        Translate(QStringLiteral("Я читаю книгу."));
+        QVERIFY2(window->redBottom->toPlainText().contains(chosen),
+                 qPrintable(window->redBottom->toPlainText()));
     }
 
     void AWordWithoutTrackingHasNoMeanings() {
