@@ -111,6 +111,8 @@ class TfrmMain : public QMainWindow {
     QAction* actZamien = nullptr;
     QAction* actWklej = nullptr;
     QAction* actZmienWielkosc[6] = {}; // upper, lower, sentence, each word, swap, automatic
+    QAction* actZaznaczZdanie = nullptr;
+    QAction* actRozszerzZaznaczenie = nullptr;
     QAction* actSledzZdania = nullptr;
     QAction* actSledzSlowa = nullptr;
     QAction* mniAutokorektaWOknie = nullptr;

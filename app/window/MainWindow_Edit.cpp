@@ -17,6 +17,7 @@
 
 #include "app/untSledzenie.h"
 #include "app/untUsunZnaki.h"
+#include "app/untZaznaczanieZdan.h"
 #include "app/untZnajdzZamien.h"
 #include "app/window/FindReplaceDialog.h"
 #include "app/window/MainWindow.h"
@@ -66,6 +67,13 @@ void TfrmMain::SetUpEditTools() {
         });
     }
     actZmienWielkosc[5]->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+
+    actZaznaczZdanie = action(kZaznaczZdanie, "actZaznaczZdanie");
+    connect(actZaznaczZdanie, &QAction::triggered, this,
+            [this] { SelectSentence(CurrentEditor() == redBottom ? *bottom_ : *top_); });
+    actRozszerzZaznaczenie = action(kRozszerzZaznaczenie, "actRozszerzZaznaczenie");
+    connect(actRozszerzZaznaczenie, &QAction::triggered, this,
+            [this] { ExtendSelectionBySentence(CurrentEditor() == redBottom ? *bottom_ : *top_); });
 
     actSledzZdania = action(kSledzZdania, "actSledzZdania");
     actSledzSlowa = action(kSledzSlowa, "actSledzSlowa");
@@ -131,6 +139,8 @@ void TfrmMain::AddEditMenuItems(QMenu* menu) {
     menu->addAction(actWklej);
     QMenu* wielkosc = menu->addMenu(Utf8Text(edit_texts::kZmienWielkosc));
     for (QAction* a : actZmienWielkosc) wielkosc->addAction(a);
+    menu->addAction(actZaznaczZdanie);
+    menu->addAction(actRozszerzZaznaczenie);
     menu->addAction(actSzukaj);
     menu->addAction(actZamien);
 }

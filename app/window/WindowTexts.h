@@ -36,6 +36,8 @@ inline constexpr const char* kSledzZdania = "Śledź &zdania";
 inline constexpr const char* kSledzSlowa = "Śledź słowa";
 inline constexpr const char* kUsunZnaki = "&Usuń pojedyncze znaki końca linii";
 inline constexpr const char* kZmien = "Zmień";
+inline constexpr const char* kZaznaczZdanie = "Zaznacz zdanie";
+inline constexpr const char* kRozszerzZaznaczenie = "Rozszerz zaznaczenie";
 inline constexpr const char* kTlumaczZawsze = "Tłumacz zawsze jako";
 inline constexpr const char* kTlumaczProfil = "Tłumacz w wybranym profilu jako";
 } // namespace edit_texts

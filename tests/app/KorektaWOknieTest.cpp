@@ -7,6 +7,7 @@
 #include "app/untKanalyWejscia.h"
 #include "app/untKorektaWOknie.h"
 #include "app/untSledzenie.h"
+#include "app/untZaznaczanieZdan.h"
 #include "app/untZnaczeniaPopup.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -106,6 +107,42 @@ TEST_F(KorektaWOknie, CaseCommandsAndTheAutomaticCycle) {
     EXPECT_EQ(editor.TextRange(0, editor.TextLength()), u"to JEST kot");
     EXPECT_EQ(editor.SelStart(), 3);
     EXPECT_EQ(editor.SelLength(), 4);
+}
+
+TEST_F(KorektaWOknie, SentencesAreSelectedWithinTheirParagraphAndGrowOneByOne) {
+    struct Row {
+        const char* what;
+        std::u16string_view text;
+        int caret;
+        std::u16string_view selected; // empty: nothing selected
+    };
+    const Row rows[] = {
+        {"second sentence", u"Ala ma kota. Kot ma Alę. Koniec", 15, u"Kot ma Alę."},
+        {"first sentence", u"Ala ma kota. Kot ma Alę.", 0, u"Ala ma kota."},
+        {"last, unterminated", u"Ala ma kota. Koniec", 16, u"Koniec"},
+        {"an abbreviation does not end it", u"Jest godz. 5 rano. Dalej", 3, u"Jest godz. 5 rano."},
+        {"within the paragraph", u"Pierwszy akapit\rDrugi. Trzeci", 3, u"Pierwszy akapit"},
+        {"Russian", u"Он спит. Она читает книгу.", 12, u"Она читает книгу."},
+        {"empty paragraph", u"Ala.\r\rKot.", 5, u""},
+        {"empty text", u"", 0, u""},
+    };
+    for (const Row& r : rows) {
+        MemoryEditor editor;
+        editor.SetTextWide(r.text);
+        editor.SetSelection(r.caret, 0);
+        EXPECT_EQ(SelectSentence(editor), !r.selected.empty()) << r.what;
+        EXPECT_EQ(editor.TextRange(editor.SelStart(), editor.SelLength()), r.selected) << r.what;
+    }
+    MemoryEditor editor;
+    editor.SetTextWide(u"Raz. Dwa.\r\rTrzy.");
+    editor.SetSelection(1, 0);
+    ASSERT_TRUE(ExtendSelectionBySentence(editor));
+    EXPECT_EQ(editor.TextRange(editor.SelStart(), editor.SelLength()), u"Raz.");
+    ASSERT_TRUE(ExtendSelectionBySentence(editor));
+    EXPECT_EQ(editor.TextRange(editor.SelStart(), editor.SelLength()), u"Raz. Dwa.");
+    ASSERT_TRUE(ExtendSelectionBySentence(editor)); // over the empty paragraph
+    EXPECT_EQ(editor.TextRange(editor.SelStart(), editor.SelLength()), u"Raz. Dwa.\r\rTrzy.");
+    EXPECT_FALSE(ExtendSelectionBySentence(editor));
 }
 
 TSledzSlowo W(int start, int end, int number) {

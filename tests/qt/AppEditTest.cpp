@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
@@ -196,6 +197,59 @@ class AppEditTest : public QObject {
         Translate(QStringLiteral("Я читаю книгу."));
         QVERIFY2(window->redBottom->toPlainText().contains(chosen),
                  qPrintable(window->redBottom->toPlainText()));
+    }
+
+    void TheCorrectionLocksAWordAndReplacesItByAMeaningOfThePane() {
+        Translate(QStringLiteral("Я читаю книгу."));
+        const int at = window->redBottom->toPlainText().indexOf(QStringLiteral("książkę"));
+        QVERIFY(at >= 0);
+        Settings().SetSlownikWOknie(0);
+        window->mniAutokorektaWOknie->setChecked(true);
+        QCOMPARE(Settings().SlownikWOknie, 2); // the pane comes out on the right
+        QWidget* target = window->redBottom->viewport();
+        auto send = [](QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button) {
+            QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button,
+                          type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        const QPoint over = PointOf(window->redBottom, at + 2);
+        send(target, QEvent::MouseMove, over, Qt::NoButton);
+        const QString pane = window->redTransSlownik->toPlainText();
+        QVERIFY2(pane.startsWith(QStringLiteral("книгу\n\nksiążkę\n")), qPrintable(pane));
+        const int line = pane.indexOf(QLatin1Char('\n'), pane.indexOf(QStringLiteral("książkę"))) + 1;
+        const QString meaning = pane.mid(line, pane.indexOf(QLatin1Char('\n'), line) - line);
+        if (meaning.isEmpty()) QSKIP("the dictionary gives this word one meaning only");
+        // A click locks the word: it stays selected and the mouse no longer
+        // changes the list.
+        send(target, QEvent::MouseButtonPress, over, Qt::LeftButton);
+        QVERIFY(window->Locked());
+        QCOMPARE(window->redBottom->textCursor().selectedText(), QStringLiteral("książkę"));
+        // Over the pane the meaning's whole line is taken; a click replaces.
+        QWidget* paneView = window->redTransSlownik->viewport();
+        send(paneView, QEvent::MouseMove, PointOf(window->redTransSlownik, line + 1), Qt::NoButton);
+        QCOMPARE(window->redTransSlownik->textCursor().selectedText(), meaning);
+        send(paneView, QEvent::MouseButtonPress, PointOf(window->redTransSlownik, line + 1), Qt::LeftButton);
+        QVERIFY2(window->redBottom->toPlainText().contains(meaning),
+                 qPrintable(window->redBottom->toPlainText()));
+        QCOMPARE(window->redBottom->textCursor().selectedText(), meaning); // still locked, still selected
+        // The next click on the translation unlocks it.
+        send(target, QEvent::MouseButtonPress, over, Qt::LeftButton);
+        QVERIFY(!window->Locked());
+    }
+
+    void CopiesInOtherProgramsAreImportedAtTheCaret() {
+        window->redTop->setPlainText(QStringLiteral("Początek. "));
+        QTextCursor c = window->redTop->textCursor();
+        c.movePosition(QTextCursor::End);
+        window->redTop->setTextCursor(c);
+        window->mniNarzedziaImportuj->trigger();
+        window->hide(); // the program is in the background
+        QVERIFY(!QApplication::activeWindow());
+        QGuiApplication::clipboard()->setText(QStringLiteral("Skopiowane."));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Początek. Skopiowane."));
+        window->mniNarzedziaImportuj->trigger();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Drugie."));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Początek. Skopiowane."));
     }
 
     void AWordWithoutTrackingHasNoMeanings() {
