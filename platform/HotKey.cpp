@@ -8,7 +8,19 @@ std::unique_ptr<HotKeyService>& Slot() {
     static std::unique_ptr<HotKeyService> service;
     return service;
 }
+std::function<void(int)>& Handler() {
+    static std::function<void(int)> handler;
+    return handler;
+}
 } // namespace
+
+void SetHotKeyHandler(std::function<void(int id)> handler) {
+    Handler() = std::move(handler);
+}
+
+void DeliverHotKey(int id) {
+    if (Handler()) Handler()(id);
+}
 
 void InstallHotKeyService(std::unique_ptr<HotKeyService> service) {
     Slot() = std::move(service);

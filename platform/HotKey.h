@@ -8,6 +8,7 @@
 // bits (1 Alt, 2 Ctrl, 4 Shift). Main thread only; the holder owns the service.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace pramik2 {
@@ -29,5 +30,11 @@ class HeadlessHotKeyService : public HotKeyService {
 // Installs the service (null puts the headless one back); start-up or tests.
 void InstallHotKeyService(std::unique_ptr<HotKeyService> service);
 HotKeyService& HotKeys();
+
+// Where a pressed hot key goes: a service that hears one calls
+// DeliverHotKey with its identifier on the main thread, which hands it to
+// the handler the window installed (none: the key is dropped).
+void SetHotKeyHandler(std::function<void(int id)> handler);
+void DeliverHotKey(int id);
 
 } // namespace pramik2

@@ -28,6 +28,7 @@
 
 #include "app/untUtilsEdytor.h"
 #include "app/window/ChoiceDialogs.h"
+#include "app/window/FindReplaceDialog.h"
 #include "app/window/WindowTexts.h"
 #include "dictwindow/qt/DictWindowStart.h"
 #include "engine/untTransKontekst.h"
@@ -38,6 +39,7 @@
 #include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEditors.h"
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtMainThreadCalls.h"
@@ -177,6 +179,7 @@ TfrmMain::TfrmMain() {
     tlumaczReczne_ = new TfrmTlumaczReczne(this, worker);
     tlumaczZdanie_ = new TfrmTlumaczZdanie(this, worker);
 
+    SetUpEditTools();
     BuildMenus();
     BuildStatusBar();
 
@@ -294,6 +297,7 @@ void TfrmMain::BuildMenus() {
     mniTlumaczSchowekNowy = schowek->addAction(QStringLiteral("Usuń bieżące tłumaczenie"));
     connect(mniTlumaczSchowekDolacz, &QAction::triggered, this, [this] { TranslateClipboard(true); });
     connect(mniTlumaczSchowekNowy, &QAction::triggered, this, [this] { TranslateClipboard(false); });
+    AddToolsMenuItems(narzedzia);
 
     // The mode button and its pop-up of the product's translation modes.
     pmnTrybPracy_ = new QMenu(this);
@@ -693,11 +697,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
     closing_ = true;
     FinishWorker();
+    SetClipboardImport(false);
     Settings().SaveAll();
     event->accept();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (EditToolsEventFilter(watched, event)) return true;
     const bool editor = watched == redTop || watched == redBottom;
     if (!editor) return QMainWindow::eventFilter(watched, event);
     auto* edit = static_cast<QTextEdit*>(watched);

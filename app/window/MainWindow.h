@@ -10,12 +10,17 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "app/untEdytorView.h"
+#include "app/untKorektaWOknie.h"
 #include "app/untMainState.h"
 #include "app/untSledzOkno.h"
 #include "app/untSlownikWOknie.h"
+#include "app/untZnaczeniaPopup.h"
 #include "foundation/untKeyboardInput.h"
 
 class QAction;
@@ -36,6 +41,10 @@ class TfrmSlownikZew;
 class TfrmPoZdaniu;
 class TfrmTlumaczReczne;
 class TfrmTlumaczZdanie;
+class TfrmSzukajBase;
+class TfrmZnajdz;
+class TfrmZamien;
+class InstanceMessageWatcher;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -95,6 +104,57 @@ class TfrmMain : public QMainWindow {
     // The word at the source editor's caret into the dictionary window and
     // the pane, when either shows it.
     void LookUpCaretWord();
+
+    // -- editing tools, input channels and the correction of a translation
+    // (MainWindow_Edit.cpp, MainWindow_Input.cpp, MeaningsPopup.cpp)
+    QAction* actSzukaj = nullptr;
+    QAction* actZamien = nullptr;
+    QAction* actWklej = nullptr;
+    QAction* actZmienWielkosc[6] = {}; // upper, lower, sentence, each word, swap, automatic
+    QAction* actZaznaczZdanie = nullptr;
+    QAction* actRozszerzZaznaczenie = nullptr;
+    QAction* actSledzZdania = nullptr;
+    QAction* actSledzSlowa = nullptr;
+    QAction* mniAutokorektaWOknie = nullptr;
+    QAction* mniNarzedziaImportuj = nullptr;
+    QAction* mniNarzedziaUsunZnaki = nullptr;
+    QMenu* pmnZnaczenia = nullptr; // the meanings pop-up of a translated word
+    TfrmZnajdz* frmZnajdz = nullptr;
+    TfrmZamien* frmZamien = nullptr;
+    // The longest dictionary phrase at the start of an 8-bit text (its
+    // length, 0 when none); set by the phrase finder when there is one.
+    std::function<int(std::string_view)> LongestPhrase;
+    // Menu items of these tools, for the menus that hold them.
+    void AddEditMenuItems(QMenu* menu);
+    void AddToolsMenuItems(QMenu* menu);
+    // The meanings of the translated word at the target editor's viewport
+    // point: the pop-up rebuilt when the word changed, opened with popUp at
+    // the global point, copied into the dictionary pane with fillPane.
+    void ShowMeanings(TStanSlowa& word, bool popUp, bool fillPane, const QPoint& global = {});
+    void ReplaceTargetWord(TStanSlowa& word, const QString& text);
+    TStanSlowa& TargetWord() { return targetWord_; }
+    bool Locked() const { return locked_; }
+    // The main editor last entered (the source editor at first).
+    QTextEdit* CurrentEditor() const;
+    // Follows the sentence or word at the caret (-1: the editor's own) of a
+    // main editor into its partner; true when something was selected.
+    bool FollowAtCaret(QTextEdit* focused, int caret = -1);
+    void Find();
+    void Replace();
+    // The callback of both dialogs (codes kZnajdzNastepny .. kPrzerwij).
+    void SearchCallback(TfrmSzukajBase& dialog, int code);
+    // Joins the hard-wrapped lines of the source editor under a progress
+    // dialog (after the question when ask).
+    void JoinLines(bool ask);
+    void Paste();
+    void SetClipboardImport(bool on);
+    bool ClipboardImport() const { return importOn_; }
+    void ClipboardChanged();
+    // The system-wide hot key was pressed: copy the foreground selection and
+    // look it up or translate it.
+    void HotKeyPressed();
+    // The copied text in the dictionary window (its longest phrase start).
+    void LookUpInDictionaryWindow(const QString& text, int format);
 
   protected:
     bool event(QEvent* event) override;
@@ -156,6 +216,22 @@ class TfrmMain : public QMainWindow {
     TfrmTlumaczReczne* tlumaczReczne_ = nullptr;
     TfrmTlumaczZdanie* tlumaczZdanie_ = nullptr;
     std::unique_ptr<TfrmSlownikZew> dictionary_;
+
+    // -- editing tools, input channels and correction
+    void SetUpEditTools();
+    bool EditToolsEventFilter(QObject* watched, QEvent* event);
+    void PaneMouseMove(const QPoint& point);
+    void FillMeaningsMenu();
+    void ChooseMeaning(const QString& header, const QString& text, int wordClass, int how);
+    TStanSlowa targetWord_, paneWord_;
+    std::vector<TPozycjaZnaczen> meaningItems_;
+    QTextEdit* currentEditor_ = nullptr;
+    bool locked_ = false;
+    bool following_ = false;
+    bool importOn_ = false;
+    bool replaceCancel_ = false;
+    bool replacingAll_ = false;
+    std::unique_ptr<InstanceMessageWatcher> instanceWatcher_;
 };
 
 } // namespace pramik2

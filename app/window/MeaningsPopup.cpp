@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The meanings pop-up of the translator window and the correction of a
+// translation word by word: a right click on a translated word lists the
+// other meanings of its source word in the word's own form; choosing one
+// replaces the word (and with the two sub-menus stores the choice in the
+// user dictionary). With the in-window correction on, the same list follows
+// the mouse in the dictionary pane, where a locked word is replaced by
+// clicking a meaning.
+#include <QAction>
+#include <QFont>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/untUtilsEdytor.h"
+#include "app/window/MainWindow.h"
+#include "app/window/WindowTexts.h"
+#include "dictionary/untSlowniki.h"
+#include "engine/untTransKontekst.h"
+#include "foundation/Languages.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_CodePage.h"
+#include "platform/Question.h"
+#include "platform/qt/QtEditors.h"
+#include "settings/untUstawienia.h"
+
+#include <new>
+
+namespace pramik2 {
+
+namespace {
+
+// How a chosen item is used: only the word, or stored for all profiles or
+// for the selected ones.
+constexpr int kChoose = 0, kAlways = 1, kProfile = 2;
+
+} // namespace
+
+void TfrmMain::ShowMeanings(TStanSlowa& word, bool popUp, bool fillPane, const QPoint& global) {
+    if (Busy() && !state_.Paused()) return;
+    try {
+        const int index = CharIndexAtPoint(*bottom_, word.X, word.Y);
+        const TSledzSegment segment = bottomMap_.SegmentAt(index);
+        const TSledzSlowo tracked = index >= 0 ? bottomMap_.WordAt(index) : TSledzOkno::EmptyWord();
+        const bool usable = index >= 0 && segment.Index >= 0 && UsableForMeanings(tracked);
+        const int start = usable ? segment.Start + tracked.Start : -1;
+        const int length = usable ? tracked.End - tracked.Start : 0;
+        if (!word.HasWord() || word.Start != start || word.Length != length || meaningItems_.empty()) {
+            meaningItems_.clear();
+            if (fillPane) redTransSlownik->clear();
+            word.Clear();
+            if (usable) {
+                word.Start = start;
+                word.Length = length;
+                const std::unique_ptr<TKontekstTlumaczenia> context = TKontekstTlumaczenia::OfProcess();
+                meaningItems_ = MeaningItemsOf(*context, tracked);
+            }
+            FillMeaningsMenu();
+            if (fillPane && !meaningItems_.empty()) {
+                // The source word, two empty lines, then one meaning a line.
+                QTextCursor c(redTransSlownik->document());
+                QTextCharFormat bold;
+                bold.setFontWeight(QFont::Bold);
+                QTextCharFormat plain;
+                for (const TPozycjaZnaczen& item : meaningItems_) {
+                    if (item.Header) {
+                        c.insertText(ToQString(item.Caption), bold);
+                        c.insertText(QStringLiteral("\n\n"), plain);
+                    } else {
+                        c.insertText(ToQString(item.Caption) + QLatin1Char('\n'), plain);
+                    }
+                }
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        Ask(128, 0);
+        return;
+    } catch (const std::exception&) {
+        Ask(129, 0);
+        return;
+    }
+    if (!popUp) return;
+    const bool generated = !meaningItems_.empty();
+    if (!generated || redBottom->textCursor().hasSelection()) {
+        // The editor's own menu, with the meanings under "Zmień".
+        std::unique_ptr<QMenu> menu(redBottom->createStandardContextMenu());
+        if (generated) {
+            QMenu* zmien = new QMenu(Utf8Text(edit_texts::kZmien), menu.get());
+            zmien->setObjectName(QStringLiteral("pmiZmien"));
+            for (QAction* a : pmnZnaczenia->actions()) zmien->addAction(a);
+            menu->insertMenu(menu->actions().value(0), zmien);
+        }
+        menu->exec(global);
+        return;
+    }
+    pmnZnaczenia->exec(global);
+}
+
+void TfrmMain::FillMeaningsMenu() {
+    pmnZnaczenia->clear();
+    if (meaningItems_.empty()) return;
+    QString header;
+    auto add = [this, &header](QMenu* menu, int how) {
+        for (const TPozycjaZnaczen& item : meaningItems_) {
+            const QString caption = ToQString(item.Caption);
+            if (item.Header) header = caption;
+            QAction* a = menu->addAction(caption);
+            a->setData(item.WordClass);
+            if (item.Header) {
+                QFont f = a->font();
+                f.setBold(true);
+                a->setFont(f);
+                if (how == kChoose) menu->setDefaultAction(a);
+            }
+            const QString source = header;
+            const int wordClass = item.WordClass;
+            connect(a, &QAction::triggered, this, [this, source, caption, wordClass, how] {
+                ChooseMeaning(source, caption, wordClass, how);
+            });
+        }
+    };
+    add(pmnZnaczenia, kChoose);
+    pmnZnaczenia->addSeparator()->setObjectName(QStringLiteral("pmiPrzerwa"));
+    QMenu* always = pmnZnaczenia->addMenu(Utf8Text(edit_texts::kTlumaczZawsze));
+    always->setObjectName(QStringLiteral("pmiTlumaczZawsze"));
+    add(always, kAlways);
+    QMenu* profile = pmnZnaczenia->addMenu(Utf8Text(edit_texts::kTlumaczProfil));
+    profile->setObjectName(QStringLiteral("pmiTlumaczProfil"));
+    add(profile, kProfile);
+}
+
+void TfrmMain::ChooseMeaning(const QString& header, const QString& text, int wordClass, int how) {
+    if (how != kChoose) {
+        TSlowniki& d = Dictionaries();
+        if (d.UserDictionary) {
+            const ByteSet profiles = how == kProfile ? Settings().Profiles.SelectedCodes() : ByteSet();
+            d.UserDictionary->AddTranslationWide(FromQString(header), FromQString(text), wordClass, profiles,
+                                                 true, false, "", false, "", "");
+        }
+    }
+    ReplaceTargetWord(targetWord_, text);
+}
+
+void TfrmMain::ReplaceTargetWord(TStanSlowa& word, const QString& text) {
+    if (!word.HasWord() || redBottom->isReadOnly()) return;
+    const int start = word.Start, oldLength = word.Length;
+    if (!pramik2::ReplaceTargetWord(*bottom_, word, FromQString(text),
+                                    mniAutokorektaWOknie->isChecked() && locked_))
+        return;
+    // The map keeps the words after the replaced one where they now are.
+    bottomMap_.TextEdited(start, oldLength, word.Length);
+    // The word is a new text now: its meanings are built again when asked.
+    meaningItems_.clear();
+}
+
+void TfrmMain::PaneMouseMove(const QPoint& point) {
+    if (point.x() == paneWord_.X && point.y() == paneWord_.Y) return;
+    paneWord_.X = point.x();
+    paneWord_.Y = point.y();
+    const QTextCursor at = redTransSlownik->cursorForPosition(point);
+    const int index = at.position();
+    if (paneWord_.HasWord() && index >= paneWord_.Start && index < paneWord_.Start + paneWord_.Length) return;
+    const std::u16string text = FromQString(redTransSlownik->toPlainText());
+    const int x = paneWord_.X, y = paneWord_.Y;
+    paneWord_ = PaneLineAt(text, index);
+    paneWord_.X = x;
+    paneWord_.Y = y;
+    QTextCursor c(redTransSlownik->document());
+    if (paneWord_.HasWord()) {
+        c.setPosition(paneWord_.Start);
+        c.setPosition(paneWord_.Start + paneWord_.Length, QTextCursor::KeepAnchor);
+    }
+    redTransSlownik->setTextCursor(c);
+}
+
+} // namespace pramik2

@@ -1,0 +1,347 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translator window's editing tools in a real window: the find and
+// replace dialogs, the meanings pop-up of a translated word, following a
+// word into the other editor, pasting and line joining.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "app/window/FindReplaceDialog.h"
+#include "app/window/MainWindow.h"
+#include "foundation/untHotKey.h"
+#include "platform/HotKey.h"
+#include "platform/Question.h"
+#include "settings/untUstawienia.h"
+#include "tests/qt/WindowTestSupport.h"
+
+using namespace pramik2;
+using namespace pramik2::testing;
+
+class AppEditTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TProgram> program;
+    TfrmMain* window = nullptr;
+
+    void Translate(const QString& text) {
+        window->redTop->setPlainText(text);
+        window->actTlumacz->trigger();
+        QVERIFY(QTest::qWaitFor([this] { return !window->Busy(); }, 120000));
+    }
+    // The middle of the target editor's n-th character, in viewport points.
+    QPoint PointOf(QTextEdit* edit, int position) {
+        QTextCursor c(edit->document());
+        c.setPosition(position);
+        const QRect left = edit->cursorRect(c);
+        c.setPosition(position + 1);
+        const QRect right = edit->cursorRect(c);
+        return QPoint((left.x() + right.x()) / 2, left.center().y());
+    }
+
+  private slots:
+    void init() {
+        // Each case starts without the user dictionary an earlier one stored.
+        const char* tmp = std::getenv("PRAMIK2_TEST_TMP");
+        QDir(QString::fromLocal8Bit(tmp ? tmp : "/tmp") + QStringLiteral("/app-edit")).removeRecursively();
+        UseTestFolders("app-edit");
+        program = StartProgram(*qApp, {}, false);
+        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        QVERIFY(window);
+        Settings().SprawdzajKierunekTekstu = false;
+        Settings().FirstRunKeyboardQuestion = false;
+        Settings().SetTrybPracy(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup() {
+        QuestionAnswerer yes(mrYes);
+        if (window) window->close();
+        program.reset();
+        window = nullptr;
+    }
+
+    void TheDialogsEnableTheirButtonsOnlyWithASearchText() {
+        TfrmZamien dialog(window);
+        QList<int> codes;
+        dialog.show();
+        for (QPushButton* b : {dialog.btnZnajdzNastepny, dialog.btnZamien, dialog.btnZamienWszystko})
+            QVERIFY(!b->isEnabled());
+        dialog.edtZnajdz->setText(QStringLiteral("kot"));
+        for (QPushButton* b : {dialog.btnZnajdzNastepny, dialog.btnZamien, dialog.btnZamienWszystko})
+            QVERIFY(b->isEnabled());
+        // Without a callback a button only sets the busy flag.
+        dialog.btnZamien->click();
+        QVERIFY(dialog.Busy());
+        QVERIFY(!dialog.btnZamien->isEnabled());
+        dialog.SetCallback([&](TfrmSzukajBase&, int code) { codes << code; });
+        // Cancel while busy stops the running operation instead of closing.
+        dialog.btnAnuluj->click();
+        QCOMPARE(codes, QList<int>{kPrzerwij});
+        QVERIFY(dialog.isVisible());
+        dialog.SetBusy(false);
+        dialog.btnZnajdzNastepny->click();
+        QVERIFY(!dialog.Busy()); // a plain search does not mark the dialog busy
+        dialog.btnAnuluj->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(codes, (QList<int>{kPrzerwij, kZnajdzNastepny}));
+    }
+
+    void FindSelectsTheNextHitAndReportsAMiss() {
+        window->redTop->setPlainText(QStringLiteral("Żółw i żółw."));
+        window->redTop->setFocus();
+        window->actSzukaj->trigger();
+        QVERIFY(window->frmZnajdz && window->frmZnajdz->isVisible());
+        window->frmZnajdz->edtZnajdz->setText(QStringLiteral("żółw"));
+        QuestionAnswerer ok(1);
+        window->frmZnajdz->btnZnajdzNastepny->click();
+        QCOMPARE(window->redTop->textCursor().selectionStart(), 0);
+        window->frmZnajdz->btnZnajdzNastepny->click();
+        QCOMPARE(window->redTop->textCursor().selectionStart(), 7);
+        QVERIFY(!window->frmZnajdz->Busy());
+        window->frmZnajdz->btnZnajdzNastepny->click();
+        QVERIFY(QTest::qWaitFor([&] { return !ok.Texts.empty(); }, 5000));
+        QVERIFY2(ok.Texts.back().contains(QStringLiteral("Nie znaleziono \"żółw\"")),
+                 qPrintable(ok.Texts.back()));
+    }
+
+    void ReplaceAllReportsTheCountAndLeavesTheDialogIdle() {
+        window->redTop->setPlainText(QStringLiteral("kot, Kot i kotek"));
+        window->redTop->setFocus();
+        window->actZamien->trigger();
+        QVERIFY(window->frmZamien && window->frmZamien->isVisible());
+        window->frmZamien->edtZnajdz->setText(QStringLiteral("kot"));
+        window->frmZamien->edtZamien->setText(QStringLiteral("pies"));
+        window->frmZamien->chbTylkoCaleWyrazy->setChecked(true);
+        QTextCursor c = window->redTop->textCursor();
+        c.setPosition(0);
+        window->redTop->setTextCursor(c);
+        QuestionAnswerer ok(1);
+        window->frmZamien->btnZamienWszystko->click();
+        QVERIFY(QTest::qWaitFor([&] { return !ok.Texts.empty(); }, 5000));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("pies, pies i kotek"));
+        QVERIFY(ok.Texts.back().contains(QStringLiteral("Ilość wykonanych zamian: 2")));
+        QVERIFY(!window->frmZamien->Busy());
+        QCOMPARE(window->frmZamien->prbPostep->value(), window->frmZamien->prbPostep->minimum());
+        // Find moves the replace dialog's text over and closes it.
+        window->actSzukaj->trigger();
+        QVERIFY(!window->frmZamien->isVisible());
+        QCOMPARE(window->frmZnajdz->edtZnajdz->text(), QStringLiteral("kot"));
+    }
+
+    void AMeaningChosenInThePopUpReplacesTheTranslatedWord() {
+        Translate(QStringLiteral("Я читаю книгу."));
+        const QString target = window->redBottom->toPlainText();
+        const int at = target.indexOf(QStringLiteral("książkę"));
+        QVERIFY2(at >= 0, qPrintable(target));
+        TStanSlowa& word = window->TargetWord();
+        const QPoint p = PointOf(window->redBottom, at + 2);
+        word.X = p.x();
+        word.Y = p.y();
+        window->ShowMeanings(word, false, false);
+        QCOMPARE(word.Start, at);
+        QCOMPARE(word.Length, 7);
+        const QList<QAction*> items = window->pmnZnaczenia->actions();
+        QVERIFY(items.size() >= 5);                          // header, a meaning, separator, two sub-menus
+        QCOMPARE(items[0]->text(), QStringLiteral("книгу")); // the source word as written
+        QVERIFY(items[0]->font().bold());
+        QStringList meanings;
+        for (QAction* a : items.mid(1)) {
+            if (a->isSeparator()) break;
+            meanings << a->text();
+        }
+        QVERIFY2(meanings.contains(QStringLiteral("książkę")), qPrintable(meanings.join(QLatin1Char('|'))));
+        QCOMPARE(meanings.removeDuplicates(), 0);
+        QVERIFY(window->pmnZnaczenia->findChild<QMenu*>(QStringLiteral("pmiTlumaczZawsze")));
+        QVERIFY(window->pmnZnaczenia->findChild<QMenu*>(QStringLiteral("pmiTlumaczProfil")));
+        // The header replaces the word by the source word itself; any other
+        // meaning would do as well: the word then reads as the item says.
+        QAction* other = nullptr;
+        for (QAction* a : items.mid(1))
+            if (!a->isSeparator() && !a->menu() && a->text() != QStringLiteral("książkę")) other = a;
+        if (!other) QSKIP("the dictionary gives this word one meaning only");
+        const QString chosen = other->text();
+        other->trigger();
+        QVERIFY2(window->redBottom->toPlainText().contains(chosen),
+                 qPrintable(window->redBottom->toPlainText()));
+        QVERIFY(!window->redBottom->toPlainText().contains(QStringLiteral("książkę")));
+        QCOMPARE(word.Length, chosen.size());
+    }
+
+    void AMeaningStoredForAllProfilesIsUsedByTheNextTranslation() {
+        Translate(QStringLiteral("Я читаю книгу."));
+        const int at = window->redBottom->toPlainText().indexOf(QStringLiteral("książkę"));
+        QVERIFY(at >= 0);
+        TStanSlowa& word = window->TargetWord();
+        const QPoint p = PointOf(window->redBottom, at + 2);
+        word.X = p.x();
+        word.Y = p.y();
+        window->ShowMeanings(word, false, false);
+        auto* always = window->pmnZnaczenia->findChild<QMenu*>(QStringLiteral("pmiTlumaczZawsze"));
+        QVERIFY(always);
+        QAction* other = nullptr;
+        for (QAction* a : always->actions())
+            if (!a->font().bold() && a->text() != QStringLiteral("książkę")) other = a;
+        if (!other) QSKIP("the dictionary gives this word one meaning only");
+        const QString chosen = other->text();
+        other->trigger();
+        QVERIFY(window->redBottom->toPlainText().contains(chosen));
+        Translate(QStringLiteral("Я читаю книгу."));
+        QVERIFY2(window->redBottom->toPlainText().contains(chosen),
+                 qPrintable(window->redBottom->toPlainText()));
+    }
+
+    void TheCorrectionLocksAWordAndReplacesItByAMeaningOfThePane() {
+        Translate(QStringLiteral("Я читаю книгу."));
+        const int at = window->redBottom->toPlainText().indexOf(QStringLiteral("książkę"));
+        QVERIFY(at >= 0);
+        Settings().SetSlownikWOknie(0);
+        window->mniAutokorektaWOknie->setChecked(true);
+        QCOMPARE(Settings().SlownikWOknie, 2); // the pane comes out on the right
+        QWidget* target = window->redBottom->viewport();
+        auto send = [](QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button) {
+            QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button,
+                          type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        const QPoint over = PointOf(window->redBottom, at + 2);
+        send(target, QEvent::MouseMove, over, Qt::NoButton);
+        const QString pane = window->redTransSlownik->toPlainText();
+        QVERIFY2(pane.startsWith(QStringLiteral("книгу\n\nksiążkę\n")), qPrintable(pane));
+        const int line = pane.indexOf(QLatin1Char('\n'), pane.indexOf(QStringLiteral("książkę"))) + 1;
+        const QString meaning = pane.mid(line, pane.indexOf(QLatin1Char('\n'), line) - line);
+        if (meaning.isEmpty()) QSKIP("the dictionary gives this word one meaning only");
+        // A click locks the word: it stays selected and the mouse no longer
+        // changes the list.
+        send(target, QEvent::MouseButtonPress, over, Qt::LeftButton);
+        QVERIFY(window->Locked());
+        QCOMPARE(window->redBottom->textCursor().selectedText(), QStringLiteral("książkę"));
+        // Over the pane the meaning's whole line is taken; a click replaces.
+        QWidget* paneView = window->redTransSlownik->viewport();
+        send(paneView, QEvent::MouseMove, PointOf(window->redTransSlownik, line + 1), Qt::NoButton);
+        QCOMPARE(window->redTransSlownik->textCursor().selectedText(), meaning);
+        send(paneView, QEvent::MouseButtonPress, PointOf(window->redTransSlownik, line + 1), Qt::LeftButton);
+        QVERIFY2(window->redBottom->toPlainText().contains(meaning),
+                 qPrintable(window->redBottom->toPlainText()));
+        QCOMPARE(window->redBottom->textCursor().selectedText(), meaning); // still locked, still selected
+        // The next click on the translation unlocks it.
+        send(target, QEvent::MouseButtonPress, over, Qt::LeftButton);
+        QVERIFY(!window->Locked());
+    }
+
+    void CopiesInOtherProgramsAreImportedAtTheCaret() {
+        window->redTop->setPlainText(QStringLiteral("Początek. "));
+        QTextCursor c = window->redTop->textCursor();
+        c.movePosition(QTextCursor::End);
+        window->redTop->setTextCursor(c);
+        window->mniNarzedziaImportuj->trigger();
+        window->hide(); // the program is in the background
+        QVERIFY(!QApplication::activeWindow());
+        QGuiApplication::clipboard()->setText(QStringLiteral("Skopiowane."));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Początek. Skopiowane."));
+        window->mniNarzedziaImportuj->trigger();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Drugie."));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Początek. Skopiowane."));
+    }
+
+    void AWordWithoutTrackingHasNoMeanings() {
+        window->redBottom->setPlainText(QStringLiteral("wpisany tekst"));
+        TStanSlowa& word = window->TargetWord();
+        const QPoint p = PointOf(window->redBottom, 2);
+        word.X = p.x();
+        word.Y = p.y();
+        window->ShowMeanings(word, false, false);
+        QVERIFY(!word.HasWord());
+        QVERIFY(window->pmnZnaczenia->actions().isEmpty());
+    }
+
+    void FollowingAWordSelectsItsSourcePartner() {
+        Translate(QStringLiteral("Я читаю книгу."));
+        const int at = window->redBottom->toPlainText().indexOf(QStringLiteral("książkę"));
+        QVERIFY(at >= 0);
+        // Neither following option on: nothing is followed.
+        window->actSledzZdania->setChecked(false);
+        window->actSledzSlowa->setChecked(false);
+        QVERIFY(!window->FollowAtCaret(window->redBottom, at + 1));
+        window->actSledzSlowa->setChecked(true);
+        QVERIFY(window->FollowAtCaret(window->redBottom, at + 1));
+        QCOMPARE(window->redBottom->textCursor().selectedText(), QStringLiteral("książkę"));
+        QCOMPARE(window->redTop->textCursor().selectedText(), QStringLiteral("книгу"));
+        // Sentences: switching it on switches words off.
+        window->actSledzZdania->setChecked(true);
+        QVERIFY(!window->actSledzSlowa->isChecked());
+        QVERIFY(window->FollowAtCaret(window->redTop, 3));
+        QCOMPARE(window->redTop->textCursor().selectedText().trimmed(), QStringLiteral("Я читаю книгу."));
+    }
+
+    void PastedTextLosesTheClipboardMarker() {
+        window->redTop->clear();
+        window->redTop->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("\u0119\u0119\u0142\u0119Tekst"));
+        window->Paste();
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Tekst"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Tekst"));
+    }
+
+    void JoiningLinesAsksFirstAndJoinsTheSourceEditor() {
+        window->redTop->setPlainText(QStringLiteral("Ala ma\nkota.\nNowe zdanie"));
+        {
+            QuestionAnswerer no(mrNo);
+            window->JoinLines(true);
+        }
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Ala ma\nkota.\nNowe zdanie"));
+        QuestionAnswerer yes(mrYes);
+        window->JoinLines(true);
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Ala ma kota.\nNowe zdanie"));
+    }
+
+    void TheHotKeyReachesTheWindowAndTakesNothingFromAnEmptyCopy() {
+        TTransUstawienia& s = Settings();
+        s.HotKeyWlaczony = true;
+        s.HotKeySlownik = false;
+        s.HotKeyTlumacz = true;
+        s.HotKeyTlumaczOdRazu = false;
+        window->redTop->setPlainText(QStringLiteral("x"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("stary schowek"));
+        // No program in front answers Ctrl+C here: the copy is empty, the
+        // clipboard is emptied and the source text stays as it was.
+        DeliverHotKey(kHotKeyId);
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("x"));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        s.HotKeyWlaczony = false;
+        QGuiApplication::clipboard()->setText(QStringLiteral("stary schowek"));
+        DeliverHotKey(kHotKeyId);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("stary schowek"));
+    }
+
+    void TheImportToggleNamesTheNextAction() {
+        QCOMPARE(window->mniNarzedziaImportuj->text(), QStringLiteral("&Włącz automatyczne importowanie"));
+        window->mniNarzedziaImportuj->trigger();
+        QVERIFY(window->ClipboardImport());
+        QCOMPARE(window->mniNarzedziaImportuj->text(), QStringLiteral("W&yłącz automatyczne importowanie"));
+        // A copy while the program is in front is not imported.
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window)) {
+            window->redTop->setPlainText(QStringLiteral("x"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("skopiowane"));
+            QCOMPARE(window->redTop->toPlainText(), QStringLiteral("x"));
+        }
+        window->mniNarzedziaImportuj->trigger();
+        QVERIFY(!window->ClipboardImport());
+    }
+};
+
+int RunAppEditSuite(int argc, char** argv) {
+    AppEditTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AppEditTest.moc"
