@@ -46,11 +46,11 @@ std::string Predicative(std::string_view lemma, int tense, int subjGender) {
 // adverb has no such form.
 std::string AdverbComparative(std::string_view lemma) {
     const std::string plain = FoldAccents(lemma, kLangRussian, false);
-    if (plain.size() < 3 || plain.back() != 'o' || plain.find(' ') != std::string::npos) return {};
     static const std::string kOwn = "mnogo=bol'še,malo=men'še,rano=ran'še,daleko=dal'še,horošo=lučše,"
-                                    "ploho=huže,nemnogo=pomen'še"_cp;
+                                    "ploho=huže,nemnogo=pomen'še,očen'=bolee"_cp;
     std::string r;
     if (rusrules::Pairs(plain, kOwn, r)) return r;
+    if (plain.size() < 3 || plain.back() != 'o' || plain.find(' ') != std::string::npos) return {};
     const std::string stem = plain.substr(0, plain.size() - 1);
     // The adjective may end in any of these; a comparative of its own (an
     // alternating stem) wins over the regular stem + "ee".
@@ -108,7 +108,9 @@ void GenerateRussianForm(std::string_view lemmaIn, std::string_view codeIn, int 
         } else if (code == "95") {
             RussianAdjectiveForm(lemma, code, kRusNumeral, gender, number, cas, degree, shortForm, result);
         } else if (code == "9") {
-            if (degree == 2)
+            if (degree == 2 && FoldAccents(lemma, kLangRussian, false) == "očen'"_cp.view())
+                result = "naibolee";
+            else if (degree == 2)
                 result = "naibolee " + lemma;
             else if (degree == 1) {
                 result = AdverbComparative(lemma);
