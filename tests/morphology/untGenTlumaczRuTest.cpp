@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Dispatch, Generate, ::testing::Values(
     GenCase{"ploho", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "huže"_cp},
     GenCase{"vysoko", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "vyše"_cp},
     GenCase{"vsegda", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "bolee vsegda"},
+    GenCase{"očen'"_cp, "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "bolee"},   // bardziej
+    GenCase{"očen'"_cp, "9", 0, 0, 0, 0, 0, 0, 0, 2, false, false, false, "naibolee"}, // najbardziej
     GenCase{"bystro", "9", 0, 0, 0, 0, 0, 0, 0, 7, false, false, false, "bystro"},
     GenCase{"dolžen"_cp, "X", 0, 0, 0, 4, 0, 0, 0, 0, false, false, false, "dolžno"_cp},
     GenCase{"dolžen"_cp, "X", 0, 0, 0, 3, 0, 0, 0, 0, false, false, false, "dolžna"_cp},
