@@ -146,6 +146,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // cannot. A sentence-initial "państwo" head may be switched to the reading
     // the modifier agrees with; callers pass attempt 1.
     std::string AgreementCaseString(int h, int m, int attempt = 1);
+    // A particle reading of a determiner form gives way before a noun.
+    void PreferDeterminerOverParticle();
     // Build the group starting at word i; return the index of its last word.
     int BuildNounGroup(int i);
     int BuildVerbGroup(int i);

@@ -5,12 +5,14 @@
 #include <mutex>
 
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
 #include "morphology/untGenRusCzasownik.h"
 #include "morphology/untGenRusFunkcje.h"
 #include "morphology/untGenRusPrzymiotnik.h"
 #include "morphology/untGenRusRzeczownik.h"
+#include "morphology/untGenRus_Rules.h"
 
 namespace pramik2 {
 
@@ -36,6 +38,32 @@ std::string Predicative(std::string_view lemma, int tense, int subjGender) {
         if (subjGender == 4) return "dolžno"_cp;
     }
     return std::string();
+}
+
+// The synthetic comparative of an adverb in -o made from an adjective
+// (legko -> legče, bystro -> bystree, tiho -> tiše): Russian writes the
+// comparative of the adjective, not "bolee" + the adverb. Empty when the
+// adverb has no such form.
+std::string AdverbComparative(std::string_view lemma) {
+    const std::string plain = FoldAccents(lemma, kLangRussian, false);
+    static const std::string kOwn = "mnogo=bol'še,malo=men'še,rano=ran'še,daleko=dal'še,horošo=lučše,"
+                                    "ploho=huže,nemnogo=pomen'še,očen'=bolee"_cp;
+    std::string r;
+    if (rusrules::Pairs(plain, kOwn, r)) return r;
+    if (plain.size() < 3 || plain.back() != 'o' || plain.find(' ') != std::string::npos) return {};
+    const std::string stem = plain.substr(0, plain.size() - 1);
+    // The adjective may end in any of these; a comparative of its own (an
+    // alternating stem) wins over the regular stem + "ee".
+    const std::string regular = stem + "ee";
+    std::string found;
+    for (const char* ending : {"ij", "yj", "oj"}) {
+        std::string out;
+        RussianAdjectiveForm(stem + ending, "7", kRusAdjective, 1, 1, 1, 1, false, out);
+        if (out.empty() || out == stem + ending || out.find(' ') != std::string::npos) continue;
+        if (out != regular) return out;
+        found = out;
+    }
+    return found;
 }
 
 } // namespace
@@ -80,11 +108,14 @@ void GenerateRussianForm(std::string_view lemmaIn, std::string_view codeIn, int 
         } else if (code == "95") {
             RussianAdjectiveForm(lemma, code, kRusNumeral, gender, number, cas, degree, shortForm, result);
         } else if (code == "9") {
-            if (degree == 2)
+            if (degree == 2 && FoldAccents(lemma, kLangRussian, false) == "očen'"_cp.view())
+                result = "naibolee";
+            else if (degree == 2)
                 result = "naibolee " + lemma;
-            else if (degree == 1)
-                result = "bolee " + lemma;
-            else
+            else if (degree == 1) {
+                result = AdverbComparative(lemma);
+                if (result.empty()) result = "bolee " + lemma;
+            } else
                 result = lemma;
         } else if (code == "X") {
             result = Predicative(lemma, tense, subjGender);

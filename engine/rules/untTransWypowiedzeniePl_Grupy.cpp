@@ -337,6 +337,7 @@ void TWypowiedzeniePl::AttachSieToVerb() {
 }
 
 void TWypowiedzeniePl::BuildPhraseGroups() {
+    PreferDeterminerOverParticle();
     for (int i = 0; i < WordList.Count(); ++i) {
         if (InGroup(i)) continue;
         const int c = Word(i).Category;
@@ -347,6 +348,25 @@ void TWypowiedzeniePl::BuildPhraseGroups() {
             i = BuildNounGroup(i);
         else if (Between(c, 100, 149))
             i = BuildVerbGroup(i);
+    }
+}
+
+// A form that the word lists read first as a particle but that is also a
+// form of a determiner ("ta": the particle or the feminine of "ten") is the
+// determiner before a noun it agrees with, so that the two make one group.
+void TWypowiedzeniePl::PreferDeterminerOverParticle() {
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (w.Category != 213 || !IsNounCategory(Word(i + 1).Category)) continue;
+        const TCustomWypSlowo& next = Word(i + 1);
+        for (int k = 0; k < w.Meanings.Count(); ++k) {
+            const int c = w.Meanings.Item(k).Category;
+            if (!Between(c, 77, 99)) continue;
+            if (!HaveCommonChar(CaseStringOfForm(i, w.Text, next.Gender, c), next.CaseString)) continue;
+            w.SelectMeaning(k, false);
+            w.SetCategory(c);
+            break;
+        }
     }
 }
 

@@ -14,11 +14,14 @@
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
+#include "dictionary/untTransSlownikGlowny.h"
+#include "dictionary/untZnajdzOpcje.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
+#include "morphology/untGramKody.h"
 
 #include <initializer_list>
 #include <string>
@@ -102,8 +105,18 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
             ResolvePanie(i);
         else if (WordIs(i, "koło"_cp, true, false))
             ResolveKolo(i);
-        else if (WordIn(i, "<niedaleko><blisko><wewnątrz>"_cp, false, false) && InNounGroup(i + 1) &&
-                 GroupCaseIn(i + 1, "2B", false)) {
+        else if (WordIs(i, "dzięki"_cp, false, false) && !ClassIs(i, kClassPreposition) &&
+                 InNounGroup(i + 1) && (!InGroup(i) || IsOneWordNounGroup(i)) &&
+                 GroupCaseIn(i + 1, "3C", false)) {
+            // "dzięki" before a group that can be dative is the preposition,
+            // not the noun "thanks".
+            if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
+                Word(i).WordClass = kClassPreposition;
+                if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
+                Word(i + 1).Group()->SetType(gt::AfterPreposition);
+            }
+        } else if (WordIn(i, "<niedaleko><blisko><wewnątrz>"_cp, false, false) && InNounGroup(i + 1) &&
+                   GroupCaseIn(i + 1, "2B", false)) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
                 Word(i).WordClass = kClassPreposition;
                 Word(i + 1).Group()->SetType(gt::AfterPreposition);
@@ -164,15 +177,22 @@ void TWypowiedzeniePl::ApplyPrepositionGovernment() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (IsNounGroupStart(i)) {
             // A date: day number, month name in the genitive and a year.
-            if (IsOneWordNounGroup(i) && (HasFlag(i, wf::Number) || HasFlag(i, wf::TrailingDot)) &&
-                IsOneWordNounGroup(i + 1) && HasFlag(i + 1, wf::Month) && GroupCaseIn(i + 1, "2", false)) {
+            const bool day = HasFlag(i, wf::Number) || HasFlag(i, wf::TrailingDot);
+            if (day && IsOneWordNounGroup(i) && IsOneWordNounGroup(i + 1) && HasFlag(i + 1, wf::Month) &&
+                GroupCaseIn(i + 1, "2", false)) {
                 TCustomWypGrupa* month = Word(i + 1).Group();
                 WordList.DeleteGroup(Word(i).Group()->Index());
                 month->SetFirstWord(i);
+            }
+            // The year joins the date, with the word for year when the two
+            // already make a group ("5 maja 2020 roku").
+            if (day && InNounGroup(i + 1) && Word(i + 1).Group() == Word(i).Group() && GroupEnd(i) == i + 1 &&
+                HasFlag(i + 1, wf::Month)) {
                 const int y = i + 2;
-                if (IsOneWordNounGroup(y) && HasFlag(y, wf::Number) && HasFlag(y, wf::Year)) {
+                if (IsNounGroupStart(y) && HasFlag(y, wf::Number) && HasFlag(y, wf::Year)) {
+                    const int last = GroupEnd(y);
                     WordList.DeleteGroup(Word(y).Group()->Index());
-                    month->SetLastWord(y);
+                    Word(i).Group()->SetLastWord(last);
                 }
             }
             TCustomWypGrupa* g = Word(i).Group();
@@ -532,7 +552,102 @@ void TWypowiedzeniePl::MarkTimeAgoPhrases() {
 
 // ---- step 27 ----
 
-void TWypowiedzeniePl::JoinAdjectiveNounTerms() {}
+namespace {
+
+// An adjective-noun term of the main dictionary: an entry found exactly, not
+// marked as never joined, whose first sub-record has meanings and a code
+// beginning with ",".
+bool IsTermEntry(TTransSlownikGlowny* main, const std::string& term) {
+    if (!main || main->Count() == 0 || term.empty()) return false;
+    TZnajdzOpcje r;
+    InitSearchOptions(term, false, r);
+    if (!main->Find(r) || r.Text != term) return false;
+    const TTransSlownikSlowo& e = main->GetEntry(r.Index);
+    const TTransSlownikPodrekord* first = e.SubRecords.GetItem(0);
+    return !e.NoPriority && first && first->Senses.Count() > 0 && first->Code.starts_with(',');
+}
+
+} // namespace
+
+void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
+    const int S = SourceLang();
+    const TGeneratory& gen = WordList.Context().Generators;
+    TTransSlownikGlowny* main = WordList.Context().MainDictionary();
+    if (!main || main->Count() == 0) return;
+    auto isAdjective = [this](int k) {
+        return Word(k).WordClass == kClassAdjective && Between(Word(k).Category, 77, 99);
+    };
+    // The nominative of a noun or an adjective in the given number and gender.
+    auto nominative = [&](const std::string& lemma, const std::string& code, int number, int gender) {
+        std::string out;
+        if (S == kLangPolish && gen.Polish)
+            gen.Polish(lemma + " *" + code, 1, number, gender, gender, number, 0, 0, 0, false, false, false,
+                       false, out);
+        else if (S == kLangRussian && gen.Russian)
+            gen.Russian(lemma, code, 1, number, gender, gender, number, 0, 0, 0, false, false, false, out);
+        return out.empty() ? lemma : out;
+    };
+    // Deleting the adjective shifts the words after it: the count is read
+    // afresh on every round.
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!InNounGroup(i) || Word(i).Group() != Word(i + 1).Group()) continue;
+        int noun = -1, adjective = -1;
+        if (IsNounCategory(Word(i).Category) && Word(i).WordClass == kClassNoun && isAdjective(i + 1)) {
+            noun = i;
+            adjective = i + 1;
+        } else if (isAdjective(i) && IsNounCategory(Word(i + 1).Category) &&
+                   Word(i + 1).WordClass == kClassNoun) {
+            noun = i + 1;
+            adjective = i;
+        } else {
+            continue;
+        }
+        TCustomWypSlowo& n = Word(noun);
+        const TCustomWypSlowo& a = Word(adjective);
+        if (n.Lemma.empty() || a.Lemma.empty()) continue;
+        std::string code;
+        n.Meanings.MeaningCodeOfClass(S, 0, kClassNoun, code);
+        int gender = -1, number = 0;
+        if (!code.empty()) NumberAndGenderOfCode(code, S, true, gender, number);
+        if (gender < 0) gender = n.Gender >= 0 ? n.Gender : 1;
+        const bool pluralOnly = number == 2;
+        const std::string adjectiveCode = S == kLangPolish ? "8" : "7";
+        auto term = [&](const std::string& nounText, int num) {
+            const std::string adjectiveText = nominative(a.Lemma, adjectiveCode, num, gender);
+            return adjective < noun ? adjectiveText + " " + nounText : nounText + " " + adjectiveText;
+        };
+        const std::string singular = term(n.Lemma, pluralOnly ? 2 : 1);
+        std::string plural;
+        if (!pluralOnly && !code.empty() && HaveCommonChar(CommonChars(n.CaseString, a.CaseString), "ABCDEF"))
+            plural = term(nominative(n.Lemma, code, 2, gender), 2);
+        const int first = std::min(noun, adjective);
+        const bool capital = StartsUpper(Word(first).Text) || Word(first).SentenceStart;
+        std::string found;
+        bool capitalised = false;
+        for (const std::string& t : {singular, plural}) {
+            if (t.empty()) continue;
+            if (IsTermEntry(main, t)) {
+                found = t;
+                break;
+            }
+            if (capital && StartsLower(t)) {
+                const std::string upper = CapitalizeWord(t, false);
+                if (IsTermEntry(main, upper)) {
+                    found = upper;
+                    capitalised = true;
+                    break;
+                }
+            }
+        }
+        if (found.empty()) continue;
+        const std::string source = JoinedText(first, first + 1, -1, "", false);
+        const int category = n.Category;
+        WordList.DeleteWord(adjective);
+        const int at = noun > adjective ? noun - 1 : noun;
+        if (LookUpWordAs(at, found, source, category)) WordList.Word(at)->ReadMeaningsGrammar();
+        if (capitalised) Word(at).CapitalisedSource = true;
+    }
+}
 
 // ---- step 32 ----
 

@@ -530,6 +530,17 @@ void TWypowiedzeniePl::DeriveComparatives() {
     };
     auto startsNaj = [](std::string_view t) { return LowerCase1250(t.substr(0, 3)) == "naj"; };
     for (int i = 0; i < WordList.Count(); ++i) {
+        // A known adverb written other than its lemma is its comparative
+        // (łatwiej of łatwo) or, with "naj", its superlative: adverbs have no
+        // other forms, and the word-form index gives the lemma alone.
+        if (ValidWord(i) && Word(i).Meanings.Count() > 0 && Word(i).WordClass == kClassAdverb &&
+            Word(i).Degree == 0) {
+            TCustomWypSlowo& w = Word(i);
+            const std::string text = LowerCase1250(w.Text), lemma = LowerCase1250(w.Lemma);
+            if (!lemma.empty() && text != lemma && EndsIn(text, "ej") && !EndsIn(lemma, "ej"))
+                w.Degree = startsNaj(text) && !startsNaj(lemma) ? 2 : 1;
+            continue;
+        }
         if (!IsCandidate(*this, i)) continue;
         TProba p(*this, i);
         const std::string& written = p.Written();

@@ -24,6 +24,7 @@ WORDS = [
     "słoneczko", "zielonością", "-ście", "m",
     # prepositions, numerals and pronouns
     "nado", "jego", "jej", "ich", "ego", "to", "Ci", "ci", "o", "z", "ze", "za", "s", "v",
+    "do", "ta", "maja", "koleją żelazną", "железной дороге", "szybciej", "najbardziej",
     "w", "we", "na", "po", "prawie", "panie", "dzięki", "niczym", "tam", "go",
     "надо", "его", "её", "их", "о", "с", "со", "в", "во", "за", "по", "на", "под", "году", "все",
     # clause roles, negation and function words

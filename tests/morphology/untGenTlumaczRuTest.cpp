@@ -65,7 +65,15 @@ INSTANTIATE_TEST_SUITE_P(Dispatch, Generate, ::testing::Values(
     GenCase{"novyj", "7", 9, 0, 9, 0, 0, 0, 0, 0, false, false, false, "novyj"},   // out of range: nominative
     // adverbs, predicatives, unknown codes
     GenCase{"bystro", "9", 0, 0, 0, 0, 0, 0, 0, 2, false, false, false, "naibolee bystro"},
-    GenCase{"bystro", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "bolee bystro"},
+    // the comparative of an adverb made from an adjective is the adjective's
+    GenCase{"bystro", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "bystree"},
+    GenCase{"legkó"_cp, "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "legče"_cp},
+    GenCase{"tiho", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "tiše"_cp},
+    GenCase{"ploho", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "huže"_cp},
+    GenCase{"vysoko", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "vyše"_cp},
+    GenCase{"vsegda", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "bolee vsegda"},
+    GenCase{"očen'"_cp, "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "bolee"},   // bardziej
+    GenCase{"očen'"_cp, "9", 0, 0, 0, 0, 0, 0, 0, 2, false, false, false, "naibolee"}, // najbardziej
     GenCase{"bystro", "9", 0, 0, 0, 0, 0, 0, 0, 7, false, false, false, "bystro"},
     GenCase{"dolžen"_cp, "X", 0, 0, 0, 4, 0, 0, 0, 0, false, false, false, "dolžno"_cp},
     GenCase{"dolžen"_cp, "X", 0, 0, 0, 3, 0, 0, 0, 0, false, false, false, "dolžna"_cp},
