@@ -472,6 +472,18 @@ void VerbBuilder::BlockA() {
             ReplaceReadingEnding("žat'=ožmut"_cp, r, 0);
             ReplaceReadingEnding("žat'=ožnut"_cp, r, 1);
         }
+    } else if (code_[0] == '6' && PrefListed("<žat'>"_cp)) {
+        // The other perfective compounds of žat' (nažat', požat', prižat',
+        // vyžat'): žmut 'press' first, žnut 'reap' second.
+        cls_ = 28;
+        if (code_ == "61") {
+            ReplaceReadingEnding("žat'=žnut"_cp, r, 0);
+        } else if (code_ == "62") {
+            ReplaceReadingEnding("žat'=žmut"_cp, r, 0);
+        } else {
+            ReplaceReadingEnding("žat'=žmut"_cp, r, 0);
+            ReplaceReadingEnding("žat'=žnut"_cp, r, 1);
+        }
     } else if (Listed(kLA3)) {
         cls_ = 32;
         F(r, 0) = Less2() + "t";
@@ -670,27 +682,29 @@ bool VerbBuilder::BlockB_It() {
                PrefListed("<šibit'>"_cp)) {
         cls_ = 22;
         ReplaceReadingEnding("it'=ut,ít'=út"_cp, r, 0);
-    } else if (Listed("<bit'><vit'><lit'><pit'><šit'>"_cp)) {
-        cls_ = 5;
-        F(r, 0) = Less3() + "'űt"_cp.str();
     } else if (WvListed("<vbit'><izbit'><obbit'><otbit'><podbit'><razbit'><sbit'>")) {
         cls_ = 5;
-        WvReplace("bit'=obűt"_cp, r, 0);
+        WvReplace("bit'=ob'űt"_cp, r, 0);
     } else if (WvListed("<vvit'><vzvit'><nadvit'><obvit'><razvit'><svit'>")) {
         cls_ = 5;
-        WvReplace("vit'=ovűt"_cp, r, 0);
+        WvReplace("vit'=ov'űt"_cp, r, 0);
     } else if (WvListed("<vlit'><oblit'><otlit'><podlit'><razlit'><slit'>")) {
         cls_ = 5;
-        WvReplace("lit'=olűt"_cp, r, 0);
+        WvReplace("lit'=ol'űt"_cp, r, 0);
     } else if (WvListed("<otpit'><spit'>")) {
         cls_ = 5;
-        WvReplace("pit'=opűt"_cp, r, 0);
+        WvReplace("pit'=op'űt"_cp, r, 0);
     } else if (WvListed("<všit'><nadšit'><obšit'><otšit'><podšit'><sšit'>"_cp)) {
         cls_ = 5;
-        WvReplace("šit'=ošűt"_cp, r, 0);
+        WvReplace("šit'=oš'űt"_cp, r, 0);
     } else if (ValueFromPairsRu(wv_, "raspit'=razop'űt,rasšit'=razoš'űt"_cp, v, true)) {
         cls_ = 5;
         F(r, 0) = v;
+    } else if (Listed("<bit'><vit'><lit'><pit'><šit'>"_cp)) {
+        // After the compounds that insert o (razob'ût, sol'ût): their prefixes
+        // also split off a reading bit', lit' …, which would win otherwise.
+        cls_ = 5;
+        F(r, 0) = Less3() + "'űt"_cp.str();
     } else if (Listed("<brit'>")) {
         cls_ = 5;
         F(r, 0) = Less3() + "eűt"_cp.str();

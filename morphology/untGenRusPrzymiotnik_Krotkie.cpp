@@ -251,7 +251,7 @@ void BuildComparative(Build& b) {
             "širokij=šire,sladkij=slaşe,glubokij=glubže,pozdnij=pozže,krasivyj=krasivee,merzkij=merzče,"_cp
             "bojkij=bojče,dikij=diče,dešëvyj=deševle,rannij=ran'še,staryj=starše,tonkij=ton'še,"_cp
             "dolgij=dol'še,dalëkij=dal'še,bol'šoj=bol'še,trâskij=trâsče,blizkij=bliže,gadkij=gaže,"_cp
-            "gladkij=glaže,židkij=žiže,korotkij=koroče,nizkij=niže,redkij=reže"_cp,
+            "gladkij=glaže,židkij=žiže,korotkij=koroče,nizkij=niže,redkij=reže,mladšij=mladše,staršij=starše"_cp,
             r)) {
         b.S(S::stwyzszy) = r;
     } else if (

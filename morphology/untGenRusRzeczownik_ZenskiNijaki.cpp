@@ -138,6 +138,9 @@ int StressClass31(const Build& b) {
     if (asWritten("<kol'có><âjcó>"_cp)) return 5;
     if (EndsWithText(w, "tvó"_cp, false)) return 2;
     if (EndsWithText(w, "kó"_cp, false) && RusConsonants().Has(CharAt(w, Length(w) - 2))) return 2;
+    // A neuter of two syllables stressed on its -o (oknó, pis'mó, seló, čisló)
+    // moves the stress to the stem in the plural: ókna, pís'ma.
+    if (b.sylW == 2 && EndsWithText(w, "ó"_cp, false) && !EndsWithText(w, "có"_cp, false)) return 201;
     if (EndsWithAnyOf(w, "có,'ë,ië,ié"_cp, true) || asWritten("<derevcó>"_cp) ||
         EndsWithAnyOf(w, "ó,é,ë"_cp, true))
         return 2;

@@ -26,6 +26,7 @@ import freedict  # noqa: E402
 import numerals  # noqa: E402
 import pivot  # noqa: E402
 import stress  # noqa: E402
+import stress_fit  # noqa: E402
 
 FREEDICT_INDEX = '/usr/share/dictd/freedict-pol-rus.index'
 MUELLER_DICT = '/usr/share/dictd/mueller7accent.dict.dz'
@@ -755,6 +756,9 @@ def main():
             for index, form, tag in forms:
                 s_form, fsrc = stresser.word(form, lemma)
                 lex_rows.append([s_lemma, n, index, s_form, tag, fsrc])
+    # Nouns: the stress the known forms and the noun's stress pattern give,
+    # where the forms were guessed word by word.
+    stress_fit.fit_rows(lex_rows, log)
     write_tsv(os.path.join(out, 'ru-forms.tsv.xz'), ['lemma', 'lexeme', 'index', 'form', 'tags', 'stress'], lex_rows,
               compress=True)
     for e in entries:

@@ -34,6 +34,8 @@ SRC_WIKT = 'freedict'
 SRC_AMBIGUOUS = 'ambiguous'
 SRC_HAND = 'hand'
 AMBIGUOUS = -1
+# Adverbs of manner written with a hyphen (по-ру́сски): the stress is the second part's.
+ADVERB_PO = 'по-'
 
 # Lemmas whose spelling is also a form of another word that the dictionary text
 # stresses otherwise (душа́ "soul", ду́ша "of the shower"), so that the text
@@ -199,6 +201,8 @@ class Stresser:
         """Notes a single word for the espeak-ng fallback if the dictionary lacks it."""
         if self._trivial(word) is None and key(word) not in self.marked and self.mueller.lookup(word) is None:
             self.espeak_queue.add(word.lower())
+            if word.lower().startswith(ADVERB_PO):
+                self.want(word[len(ADVERB_PO):])
 
     def run_espeak(self):
         """Asks espeak-ng about the noted words; returns how many it was asked."""
@@ -231,6 +235,10 @@ class Stresser:
             return put_stress(word, marked), SRC_WIKT
         if index is not None:
             return put_stress(word, index), SRC_DICT
+        if word.lower().startswith(ADVERB_PO) and len(word) > len(ADVERB_PO):
+            # по-ру́сски: espeak-ng stresses the unstressed по- of such adverbs.
+            rest, src = self.word(word[len(ADVERB_PO):])
+            return word[:len(ADVERB_PO)] + rest, src
         index = self.cache.get(word.lower())
         if index is not None:
             return put_stress(word, index), SRC_ESPEAK

@@ -18,6 +18,7 @@ import freedict  # noqa: E402
 import numerals  # noqa: E402
 import pivot  # noqa: E402
 import stress  # noqa: E402
+import stress_fit  # noqa: E402
 
 A = stress.ACUTE
 
@@ -114,6 +115,63 @@ class Stress(unittest.TestCase):
         self.assertEqual(s.word('душа'), ('душа' + A, stress.SRC_HAND))
         self.assertEqual(s.word('душа', 'душа'), ('душа' + A, stress.SRC_HAND))
         self.assertEqual(s.word('душа', 'душ'), ('душа', stress.SRC_AMBIGUOUS))
+        # по-русски takes the stress of русски, not espeak-ng's guess on по-.
+        s.cache.update({'по-русски': 0, 'русски': 0})
+        s.want('по-русски')
+        self.assertIn('русски', s.espeak_queue)
+        self.assertEqual(s.word('по-русски'), ('по-ру' + A + 'сски', stress.SRC_ESPEAK))
+
+
+class NounStressFit(unittest.TestCase):
+    CASES = ('nomn', 'gent', 'datv', 'accs', 'ablt', 'loct')
+
+    @staticmethod
+    def noun(lemma, forms, lexeme='NOUN,inan,neut'):
+        """Rows of one noun: forms is (number, case, form, source) in paradigm order."""
+        return [[lemma, 1, i, f, f'{lexeme} {n},{c}', src] for i, (n, c, f, src) in enumerate(forms)]
+
+    def table(self, sing, plur, sources):
+        forms = [('sing', c, f, src) for c, f, src in zip(self.CASES, sing, sources[:6])]
+        return forms + [('plur', c, f, src) for c, f, src in zip(self.CASES, plur, sources[6:])]
+
+    def test_a_homograph_of_both_numbers_takes_the_pattern_of_the_known_forms(self):
+        # окна́ (genitive singular) is marked; the text cannot say that the plural
+        # окна is о́кна, but о́кнам and о́кон decide the plural stem stress.
+        sing = ['окно' + A, 'окна' + A, 'окну', 'окно' + A, 'окно' + A + 'м', 'окне' + A]
+        plur = ['окна' + A, 'о' + A + 'кон', 'о' + A + 'кнам', 'окна' + A, 'окнами', 'окнах']
+        src = ['mueller'] * 2 + ['espeak'] + ['mueller'] * 3 + ['mueller'] * 4 + ['', 'espeak']
+        rows = self.noun('окно' + A, self.table(sing, plur, src))
+        stress_fit.fit_rows(rows)
+        self.assertEqual([r[3] for r in rows[6:]],
+                         ['о' + A + 'кна', 'о' + A + 'кон', 'о' + A + 'кнам', 'о' + A + 'кна',
+                          'о' + A + 'кнами', 'о' + A + 'кнах'])
+        self.assertEqual(rows[1][3], 'окна' + A)  # the singular keeps its mark
+        self.assertEqual(rows[2][:4] + [rows[2][5]], ['окно' + A, 1, 2, 'окну' + A, 'fit'])
+
+    def test_a_guess_stays_where_the_known_forms_leave_the_stress_open(self):
+        # Only the singular of стол is known: ending or stem stress in the
+        # plural are both patterns of Russian, so espeak-ng's guesses stay; a
+        # form nobody stressed gets the commonest pattern.
+        sing = ['стол', 'стола' + A, 'столу' + A, 'стол', 'столо' + A + 'м', 'столе' + A]
+        plur = ['сто' + A + 'лы', 'столов', 'сто' + A + 'лам', 'сто' + A + 'лы', 'стола' + A + 'ми', 'столах']
+        src = ['mono', 'mueller', 'mueller', 'mono', 'mueller', 'mueller',
+               'espeak', '', 'espeak', 'espeak', 'espeak', '']
+        rows = self.noun('стол', self.table(sing, plur, src), 'NOUN,inan,masc')
+        stress_fit.fit_rows(rows)
+        self.assertEqual([r[3] for r in rows[6:]][:5],
+                         ['сто' + A + 'лы', 'столо' + A + 'в', 'сто' + A + 'лам', 'сто' + A + 'лы', 'стола' + A + 'ми'])
+        self.assertEqual(rows[5][3], 'столе' + A)
+
+    def test_masculine_plural_in_a_is_stressed_on_it_and_the_second_locative_on_its_ending(self):
+        sing = ['го' + A + 'род', 'города', 'го' + A + 'роду', 'го' + A + 'род', 'го' + A + 'родом', 'го' + A + 'роде']
+        plur = ['города', 'городо' + A + 'в', 'городам', 'города', 'городами', 'города' + A + 'х']
+        src = ['mueller', 'ambiguous'] + ['mueller'] * 4 + ['ambiguous', 'mueller', '', 'ambiguous', '', 'mueller']
+        rows = self.noun('го' + A + 'род', self.table(sing, plur, src), 'NOUN,inan,masc')
+        rows.append(['го' + A + 'род', 1, 12, 'городу', 'NOUN,inan,masc sing,loc2', 'espeak'])
+        stress_fit.fit_rows(rows)
+        self.assertEqual(rows[1][3], 'го' + A + 'рода')
+        self.assertEqual([rows[6][3], rows[8][3], rows[9][3]], ['города' + A, 'города' + A + 'м', 'города' + A])
+        self.assertEqual(rows[12][3], 'городу' + A)
 
 
 class SenseOrder(unittest.TestCase):

@@ -166,6 +166,8 @@ TEST(CodeFitCandidates, RussianNounCodesFollowGenderAndAnimacy) {
     const auto plural = RussianNounCodes("plur", true);
     EXPECT_EQ(plural.front(), "4");
     EXPECT_TRUE(has(plural, "40"));
+    EXPECT_TRUE(has(plural, "0") && has(plural, "04"));
+    EXPECT_FALSE(has(RussianNounCodes("plur", false), "0"));
     EXPECT_TRUE(RussianNounCodes("", false).empty());
 }
 

@@ -105,6 +105,28 @@ INSTANTIATE_TEST_SUITE_P(Present, VerbCells, ::testing::Values(
     CellCase{"hotet'"_cp, "5", pr3, 0, "hočet"_cp},
     CellCase{"hotet'"_cp, "5", pr4, 0, "hotim"_cp}), VerbCellName);
 
+// Compounds whose present inserts o before the soft sign (razob'ût, sol'ût)
+// and the perfective compounds of žat' 'press' (nažmut, with žnut second).
+INSTANTIATE_TEST_SUITE_P(PrefixedMonosyllabicStems, VerbCells, ::testing::Values(
+    CellCase{"razbit'"_cp, "6", pr1, 0, "razob'ű"_cp},
+    CellCase{"razbit'"_cp, "6", pr6, 0, "razob'űt"_cp},
+    CellCase{"izbit'"_cp, "6", pr3, 0, "izob'et"_cp}, // e as in b'et: this class writes no ë
+    CellCase{"sbit'"_cp, "6", pr6, 0, "sob'űt"_cp},
+    CellCase{"otbit'"_cp, "6", pr1, 0, "otob'ű"_cp},
+    CellCase{"perebit'"_cp, "6", pr6, 0, "pereb'űt"_cp},
+    CellCase{"slit'"_cp, "6", pr6, 0, "sol'űt"_cp},
+    CellCase{"razvit'"_cp, "6", pr1, 0, "razov'ű"_cp},
+    CellCase{"sšit'"_cp, "6", pr6, 0, "soš'űt"_cp},
+    CellCase{"raspit'"_cp, "6", pr6, 0, "razop'űt"_cp},
+    CellCase{"nažat'"_cp, "6", pr1, 0, "nažmu"_cp},
+    CellCase{"nažat'"_cp, "6", pr2, 1, "nažnëš'"_cp},
+    CellCase{"nažat'"_cp, "6", iv2, 0, "nažmi"_cp},
+    CellCase{"požat'"_cp, "6", pr6, 0, "požmut"_cp},
+    CellCase{"prižat'"_cp, "6", pr3, 0, "prižmët"_cp},
+    CellCase{"zažat'"_cp, "6", pr1, 0, "zažmu"_cp},
+    CellCase{"sžat'"_cp, "6", pr6, 0, "sožmut"_cp},
+    CellCase{"obnažat'"_cp, "5", pr1, 0, "obnažaű"_cp}), VerbCellName);
+
 INSTANTIATE_TEST_SUITE_P(Imperative, VerbCells, ::testing::Values(
     CellCase{"čitat'"_cp, "5", iv2, 0, "čitaj"_cp},
     CellCase{"čitat'"_cp, "5", iv5, 0, "čitajte"_cp},

@@ -161,8 +161,15 @@ TEST(RusAdjective, ShortFormsAndComparatives) {
     }
     // Comparatives with the consonant alternation: lëgkij written with ë, and more.
     const std::pair<std::string, std::string> comparatives[] = {
-        {"lëgkij"_cp, "lëgče"_cp},   {"čístyj"_cp, "číşe"_cp}, {"krutój"_cp, "kruče"_cp},
-        {"tvërdyj"_cp, "tvërže"_cp}, {"gustój"_cp, "guşe"_cp}, {"nóvyj"_cp, "nóvee"_cp}};
+        {"lëgkij"_cp, "lëgče"_cp},
+        {"čístyj"_cp, "číşe"_cp},
+        {"krutój"_cp, "kruče"_cp},
+        {"tvërdyj"_cp, "tvërže"_cp},
+        {"gustój"_cp, "guşe"_cp},
+        {"nóvyj"_cp, "nóvee"_cp},
+        // mladšij and staršij are comparatives already: their adverb, not their neuter
+        {"mladšij"_cp, "mladše"_cp},
+        {"staršij"_cp, "starše"_cp}};
     for (const auto& [lemma, comparative] : comparatives) {
         ASSERT_EQ(BuildRussianAdjectiveParadigm(lemma, "7", 0, "", ""), 0) << lemma;
         EXPECT_EQ(RussianAdjectiveTable()[PrzymSlot::stwyzszy][0], comparative) << lemma;

@@ -187,7 +187,13 @@ TEST_F(RusNoun, FeminineAndNeuter) {
         {"noč'"_cp, "2", L, "nočí"_cp, kRusNoun, false, true},
         {"mat'", "20", G, "máteri"_cp},
         {"oknó"_cp, "3", G, "okná"_cp},
-        {"oknó"_cp, "3", N + P, "okná"_cp},
+        {"oknó"_cp, "3", N + P, "ókna"_cp}, // two syllables stressed on -o: stem stress in the plural
+        {"oknó"_cp, "3", D + P, "óknam"_cp},
+        {"pis'mó"_cp, "3", N + P, "pís'ma"_cp},
+        {"čisló"_cp, "3", I + P, "číslami"_cp},
+        {"vedró"_cp, "3", N + P, "védra"_cp},
+        {"veşestvó"_cp, "3", N + P, "veşestvá"_cp}, // three syllables: the ending keeps it
+        {"očkó"_cp, "3", N + P, "očki"_cp},
         {"oknó"_cp, "3", G + P, "ókon"_cp},
         {"okno", "3", N + P, "okna"},
         {"okno", "3", G + P, "okon"},

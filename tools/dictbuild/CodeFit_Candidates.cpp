@@ -179,7 +179,7 @@ std::vector<std::string> PolishNounCodes(std::string_view gender) {
 }
 
 std::vector<std::string> RussianNounCodes(std::string_view gender, bool animate) {
-    // The gender digit, then "0" for an animate noun (not for plural-only ones),
+    // The gender digit, then "0" for an animate noun (plural-only ones: "0" alone),
     // then the sub-code: none, or one of the values the declension types read
     // (2, 3, 4 fleeting vowels, 8 no fleeting vowel, 1..5 plural genitives,
     // 5 no adjectival or surname reading, 9 indeclinable).
@@ -197,8 +197,12 @@ std::vector<std::string> RussianNounCodes(std::string_view gender, bool animate)
     else if (gender == "ms-f") {
         add('1');
         add('2');
-    } else if (gender == "plur")
+    } else if (gender == "plur") {
         add('4');
+        // A plural-only noun of beings (ребята, родители) is coded 0: its
+        // accusative is its genitive.
+        if (animate) heads.push_back("0");
+    }
     std::vector<std::string> codes;
     for (const std::string& head : heads)
         for (const char* sub : kSubCodes) {
