@@ -88,8 +88,13 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         TCustomWypGrupa& g = *Word(i).Group();
         const int c = Word(i).Category;
         const bool adjective = Between(c, 77, 99) || CategoryIn(i, ParticipleCategories);
+        // A Russian instrumental adjective after the copula (была красивой)
+        // may have been taken for a genitive group: it is the complement.
+        const bool russianInstrumental = SourceLang() == kLangRussian && adjective &&
+                                         g.GroupType == gt::GenitiveObject &&
+                                         g.CaseString.find('5') != std::string::npos;
         if (!OneOf(g.GroupType, {gt::None, gt::DirectObject, gt::SubjectOrObject}) &&
-            !(adjective && g.GroupType == gt::DativeObject))
+            !(adjective && g.GroupType == gt::DativeObject) && !russianInstrumental)
             continue;
         if (OneOf(c, {5, 12, 37, 38, 184, 187})) {
             g.SetType(gt::CopulaNoun);
@@ -111,6 +116,9 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
                 g.IncludeFlag(gf::NumberOfSubject);
                 break;
             }
+            // Polish puts an adjective complement in the nominative whatever
+            // the Russian case (была красивой: była piękna).
+            if (russianInstrumental && TargetLang() == kLangPolish) g.ChosenCase = 1;
         }
     }
     // The rewriting of the copula reads the marks set above.
