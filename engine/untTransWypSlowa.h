@@ -121,6 +121,8 @@ class TCustomWypSlowa {
     // the translation's words. An invalid translation gives the word's own
     // text (converted by the settings where they ask for it).
     virtual void WordOutputText(int i, int translation, std::string& text);
+    // Whether the group of word i holds an adjective besides word i.
+    bool GroupHasAdjective(int i) const;
     // The word whose group is the subject of the clause of word i and that
     // group's head; -1, -1 when none.
     void FindClauseSubject(int i, int& subject, int& subjectHead) const;

@@ -377,6 +377,14 @@ void RussianPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>& line
 
 } // namespace
 
+bool TCustomWypSlowa::GroupHasAdjective(int i) const {
+    const TCustomWypGrupa* g = W(i).Group();
+    if (!g || g == DefaultGroup()) return false;
+    for (int k = std::max(0, g->first_); k <= g->last_ && k < Count(); ++k)
+        if (k != i && W(k).WordClass == kClassAdjective) return true;
+    return false;
+}
+
 void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) {
     text.clear();
     if (!ValidWord(i)) return;
@@ -429,6 +437,12 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                 context.Generators.Russian(head, code, lineCase, lineNumber, f.Gender, f.SubjectGender,
                                            f.SubjectNumber, f.Form, f.Person, f.Degree, f.AfterPreposition,
                                            f.AfterVVoNa, w.HasFlag(wf::RussianShortForm), form);
+                // The genitive plural of год is лет (пять лет, много лет);
+                // годов belongs to decades named by an adjective
+                // (девяностых годов).
+                if (lineCase == 2 && lineNumber == 2 && head == "god" && form.starts_with("god") &&
+                    !GroupHasAdjective(i))
+                    form = "let";
             } else {
                 const bool verb = WordClassOfCode(code, kLangPolish, false, true) == kClassVerb;
                 if (head == "się"_cp.view() && lines.size() > 1) {

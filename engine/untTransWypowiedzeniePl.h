@@ -235,6 +235,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
     void InsertPolishCopula();
+    void InsertCopulaBeforePredicativeAdverb();
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
     // The government of the word before each noun group of from..to, else

@@ -613,6 +613,8 @@ inline constexpr RuleKey kRuleKeys[] = {
     {"sb$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"noplur$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"country$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
+    // everyday readings: стоит as стоить beside a price
+    {"stoit'", kLangRussian, RuleKeyKind::Key, RuleKeyNeed::Mandatory, "meaning choice"},
 };
 // clang-format on
 

@@ -88,8 +88,13 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         TCustomWypGrupa& g = *Word(i).Group();
         const int c = Word(i).Category;
         const bool adjective = Between(c, 77, 99) || CategoryIn(i, ParticipleCategories);
+        // A Russian instrumental adjective after the copula (была красивой)
+        // may have been taken for a genitive group: it is the complement.
+        const bool russianInstrumental = SourceLang() == kLangRussian && adjective &&
+                                         g.GroupType == gt::GenitiveObject &&
+                                         g.CaseString.find('5') != std::string::npos;
         if (!OneOf(g.GroupType, {gt::None, gt::DirectObject, gt::SubjectOrObject}) &&
-            !(adjective && g.GroupType == gt::DativeObject))
+            !(adjective && g.GroupType == gt::DativeObject) && !russianInstrumental)
             continue;
         if (OneOf(c, {5, 12, 37, 38, 184, 187})) {
             g.SetType(gt::CopulaNoun);
@@ -111,6 +116,9 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
                 g.IncludeFlag(gf::NumberOfSubject);
                 break;
             }
+            // Polish puts an adjective complement in the nominative whatever
+            // the Russian case (была красивой: była piękna).
+            if (russianInstrumental && TargetLang() == kLangPolish) g.ChosenCase = 1;
         }
     }
     // The rewriting of the copula reads the marks set above.
@@ -123,6 +131,7 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
 void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
     static const std::string kMusi = "<muszę><musisz><musi><musimy><musicie><muszą>"_cp;
     static const std::string kByc = "<jestem><jesteś><jest><jesteśmy><jesteście><są>"_cp;
+    static const std::string kQuestionAdverbs = "<gdzie><kiedy><dokąd><skąd><jak><dlaczego><czemu>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (WordIn(i, kMusi, true, false)) {
@@ -159,12 +168,22 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
         ClauseSpan(i, first, last);
         bool alone = true, simple = true;
         for (int j = first; j <= last && j >= 0; ++j) {
-            if (ClassIn(j, WordClassBit(kClassPreposition) | WordClassBit(kClassConjunction) |
-                               WordClassBit(kClassInterjection) | WordClassBit(kClassParticle)))
+            // A question adverb the dictionary files as a particle (gdzie,
+            // kiedy) makes the clause a question about place or time: Где
+            // вокзал?, never Где есть вокзал?
+            const bool question = WordIn(j, kQuestionAdverbs, true, false);
+            if (!question && ClassIn(j, WordClassBit(kClassPreposition) | WordClassBit(kClassConjunction) |
+                                            WordClassBit(kClassInterjection) | WordClassBit(kClassParticle)))
                 continue;
             if (Word(j).Group() == own) continue;
             alone = false;
-            if (!(IsOneWordGroup(j) && (GroupTypeIs(j, gt::Subject) || GroupTypeIs(j, gt::DirectObject))))
+            // An adjective complement is a predicate, not an existential
+            // subject: Państwo jest duże is Государство большое.
+            const bool adjectiveComplement =
+                HasFlag(j, wf::Predicative) &&
+                (Between(Word(j).Category, 77, 99) || CategoryIn(j, ParticipleCategories));
+            if (question || adjectiveComplement ||
+                !(IsOneWordGroup(j) && (GroupTypeIs(j, gt::Subject) || GroupTypeIs(j, gt::DirectObject))))
                 simple = false;
         }
         const bool byc = WordIn(i, kByc, true, false);
@@ -196,6 +215,22 @@ std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
 }
 
 void TWypowiedzeniePl::InsertPolishCopula() {
+    // A full-form nominative adjective that ends its own group and agrees
+    // with the subject is a predicate too (Эта книга очень интересная), as
+    // long as no noun follows for it to qualify.
+    auto FullAdjectiveComplement = [&](int i, int e) {
+        const TCustomWypGrupa& gi = *Word(i).Group();
+        const int ec = Word(e).Category;
+        if (!OneOf(ec, {81, 82, 83, 91}) || !IsNounGroupEnd(e)) return false;
+        if (ValidWord(e + 1) && ClauseStart(e + 1) == ClauseStart(e) &&
+            ClassIn(e + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)))
+            return false;
+        const bool plural = gi.SourceNumber == 2 || WordIn(i, "<my><vy><oni>", true, true);
+        if (ec == 91) return plural;
+        if (plural) return false;
+        const int gender = ec == 81 ? 0 : ec == 82 ? 2 : 4;
+        return gi.SourceGender < 0 || GendersAgree(gi.SourceGender, gender);
+    };
     for (int i = 0; i < WordList.Count(); ++i) {
         if (FindClauseVerb(i) >= 0) continue;
         if (!InPlainNounGroup(i) || !ClassIn(i, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))
@@ -206,10 +241,23 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         // A personal pronoun carries no case string: it stands in the
         // nominative here.
         if (first != '1' && first != 'A' && !(pronoun && gi.CaseString.empty())) continue;
+        // The grouping may have taken the complement after the noun into the
+        // noun's own group (Дом большой): the copula goes between them.
+        if (ClassIs(i, kClassNoun) && HasFlag(i, wf::GroupHead) && GroupEnd(i) > i) {
+            const int a = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
+            if (a == GroupEnd(i) && FullAdjectiveComplement(i, a)) {
+                Word(i + 1).AddInsertedBefore(PolishCopulaForm(i));
+                i = a;
+                continue;
+            }
+        }
         int c = GroupEnd(i) + 1;
         if (IsOneWordNounGroup(c) && Word(c).Group()->CaseString == "2") ++c;
         const int e = SkipClasses(c, WordClassBit(kClassAdverb), false);
-        if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i) || !InPlainNounGroup(e) || GroupStart(e) != e)
+        // The adverbs before a complement may open its group (очень интересная).
+        const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) && GroupStart(e) == c;
+        if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i) || !InPlainNounGroup(e) ||
+            (GroupStart(e) != e && !adverbsInGroup))
             continue;
         TCustomWypGrupa& ge = *Word(e).Group();
         const int head = NounGroupHead(e);
@@ -223,6 +271,10 @@ void TWypowiedzeniePl::InsertPolishCopula() {
                    GendersAgree(gi.SourceGender, Word(e).Gender)) {
             ge.BeforeTexts.push_back(PolishCopulaForm(i));
             if (WordIs(i, "my", true, true)) gi.TargetGender = 0;
+        } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
+            ge.BeforeTexts.push_back(PolishCopulaForm(i));
+        } else if (adverbsInGroup) {
+            continue;
         } else if (WordIn(i, "<â><ty><my><vy>"_cp, true, true) && eNoun &&
                    (WordIn(i, "<vy><vy0>", true, false) ||
                     (WordIn(i, "<â><ty>"_cp, true, true) && GroupCaseIn(e, "1", false)) ||
@@ -234,6 +286,41 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         }
         i = GroupEnd(e);
     }
+    InsertCopulaBeforePredicativeAdverb();
+}
+
+void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
+    // A verbless clause that ends in a predicative adverb (Сегодня очень
+    // холодно) needs "jest" in Polish after its first part: Dzisiaj jest
+    // bardzo zimno. A clause that is the adverb with its degree words alone
+    // (Очень холодно) stays as it is, like a modal predicative (нужно, можно)
+    // that Polish renders without a copula, and a clause with a nominative
+    // subject, which the rules above handle.
+    static const std::string kDegree =
+        "<očen'><tak><sliškom><sovsem><dovol'no><ves'ma><kak><ne><uže><eşë>"_cp;
+    static const std::string kModal =
+        "<možno><nužno><nado><nel'zâ><pora><žal'><vidno><slyšno><neobhodimo>"_cp;
+    ForEachClause([&](int, int first, int last) {
+        while (first < last && ClassIn(first, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)))
+            ++first;
+        int p = last;
+        while (p > first && ClassIs(p, kClassNone)) --p;
+        if (p <= first || !ClassIs(p, kClassAdverb) || InGroup(p) || !Word(p).Text.ends_with('o') ||
+            WordIn(p, kModal, true, true))
+            return;
+        for (int k = first; k <= last; ++k) {
+            if (ClassIn(k, WordClassBit(kClassVerb) | WordClassBit(kClassPronoun))) return;
+            if (InNounGroup(k) && GroupCaseIn(k, "1A", false)) return;
+        }
+        const int q = WordIn(first, kDegree, true, true) ? -1
+                      : InGroup(first)                   ? GroupEnd(first) + 1
+                                                         : first + 1;
+        if (q < 0 || q > p || ClassIs(q, kClassNone) || ClassIs(q, kClassConjunction)) return;
+        if (InGroup(q) && GroupStart(q) == q)
+            Word(q).Group()->BeforeTexts.push_back("jest");
+        else
+            Word(q).AddInsertedBefore("jest");
+    });
 }
 
 void TWypowiedzeniePl::ChooseMeaningsByGroupCase() {

@@ -103,6 +103,10 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
             if (g.PersonNumber < 1) g.PersonNumber = w.Person;
             if (g.Form < 1) g.Form = w.FormCode > 0 ? w.FormCode : VerbGroupFormOfCategory(w.Category);
             const int c = w.Category;
+            // буду, будешь, будет … are the future of быть, not a present:
+            // on its own (Завтра будет тёплая погода) it is the future copula.
+            if (Between(c, 101, 106) && g.Form == 1 && w.Lemma == "byt'" && w.Text.starts_with("bud"))
+                g.Form = 3;
             const bool past = Between(c, 114, 117) || Between(c, 127, 130);
             if (past && g.PersonNumber < 1 && !ClauseHasSubjectGroup(j, true, true, true, true, true)) {
                 // A coordinated verb without a subject shares the person of

@@ -440,6 +440,51 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         w.SelectMeaning(adjective, false);
         if (SourceLang() == kLangRussian) WordList.Word(i)->MergeNominalGrammar();
     }
+    if (SourceLang() == kLangRussian) {
+        // стоит and стоят are forms of both стоять and стоить; a price
+        // beside them (сколько стоит, стоит сто рублей, стоит дорого) makes
+        // them стоить.
+        static const std::string kPrice = "<skol'ko><dorogo><deševo><nedorogo><dorože><deševle>"_cp;
+        for (int i = 0; i < WordList.Count(); ++i) {
+            if (!WordIn(i, "<stoit><stoât>"_cp, true, false) || Word(i).Lemma == "stoit'") continue;
+            if (WordIn(i - 1, kPrice, true, false) || WordIn(i + 1, kPrice, true, false) ||
+                ClassIs(i + 1, kClassNumeral) || (ValidWord(i + 1) && Word(i + 1).HasFlag(wf::Number))) {
+                // Looked up as a key, the word keeps the person of its form.
+                TCustomWypSlowo& w = Word(i);
+                const int c = w.Category;
+                Reanalyse(w, rules::RuleKeyText("stoit'", kLangRussian));
+                for (int k = 0; k < w.Meanings.Count(); ++k) w.Meanings.Item(k).Category = c;
+                w.SetCategory(c);
+            }
+        }
+        return;
+    }
+    // lat after a number counts years (pięć lat), never summers.
+    for (int i = 1; i < WordList.Count(); ++i)
+        if (WordIs(i, "lat", true, false) &&
+            (ClassIs(i - 1, kClassNumeral) || Word(i - 1).HasFlag(wf::Number)) &&
+            Word(i).SelectMeaningByLemma("rok", false))
+            while (Word(i).Meanings.Count() > 1) Word(i).Meanings.Delete(1);
+    // A Polish form that is both a neuter noun and an adverb (zimno, jutro)
+    // is the adverb unless a word that only a noun goes with stands before
+    // it: bardzo zimno, jest zimno, przyjdę jutro, but na jutro, to zimno.
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!IsNounWordCategory(w.Category) || w.Meanings.Count() < 2) continue;
+        int adverb = -1;
+        for (int k = 0; k < w.Meanings.Count() && adverb < 0; ++k)
+            if (w.Meanings.Item(k).Category == 218 &&
+                w.Meanings.Item(k).IsPreferred() == w.Meanings.Item(0).IsPreferred())
+                adverb = k;
+        if (adverb < 0) continue;
+        if (ValidWord(i - 1) && !WordIn(i - 1, "<mi><ci><mu><jej><nam><wam><im>", true, false) &&
+            ClassIn(i - 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                               WordClassBit(kClassPronoun) | WordClassBit(kClassPreposition) |
+                               WordClassBit(kClassNumeral)))
+            continue;
+        if (ValidWord(i + 1) && ClassIs(i + 1, kClassAdjective)) continue;
+        w.SelectMeaning(adverb, false);
+    }
 }
 
 void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
