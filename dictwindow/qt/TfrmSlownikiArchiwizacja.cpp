@@ -7,6 +7,7 @@
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/qt/QtEditors.h"
+#include "settings/untUstawienia.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -116,6 +117,15 @@ int TfrmSlownikiArchiwizacja::Execute(bool save) {
         AppId, ForeignLanguage);
     for (const std::string& failure : failures) Ask(AnsiToWideLang(failure, kLangPolish, true), 0);
     return 1;
+}
+
+int RunUserDictionaryArchive(QWidget* parent, bool save) {
+    TTransUstawienia& settings = Settings();
+    settings.SaveUserDictionaries();
+    TfrmSlownikiArchiwizacja window(parent);
+    const int result = window.Execute(save);
+    if (!save && result == 1) settings.LoadUserDictionaries();
+    return result;
 }
 
 } // namespace pramik2

@@ -39,4 +39,9 @@ class TfrmSlownikiArchiwizacja : public QDialog {
     QLabel* label_ = nullptr;
 };
 
+// The translator's commands: the user dictionaries are saved first; after a
+// confirmed restore the list of user dictionaries and the current one are
+// read again. 1 when the user confirmed the list.
+int RunUserDictionaryArchive(QWidget* parent, bool save);
+
 } // namespace pramik2

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwindow/qt/TfrmSlownikiUzytkownika.h"
 
+#include "dictionary/untSlowniki.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untTransTeksty.h"
@@ -196,6 +197,12 @@ void TfrmSlownikiUzytkownika::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const std::array<int, 4> widths = TUserDictManager::ColumnWidths(lsvSlowniki_->viewport()->width());
     for (int c = 0; c < 4; ++c) lsvSlowniki_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+}
+
+void OpenUserDictionaryManager(QWidget* parent) {
+    TfrmSlownikiUzytkownika manager(
+        Settings(), [] { return Dictionaries().UserDictionary->Count(); }, parent);
+    manager.exec();
 }
 
 } // namespace pramik2

@@ -57,4 +57,8 @@ class TfrmSlownikiUzytkownika : public QDialog {
     QPushButton* btnUstawBiezacy_ = nullptr;
 };
 
+// The translator's command: the manager over the settings' list, modal, the
+// current dictionary counted from the loaded user dictionary.
+void OpenUserDictionaryManager(QWidget* parent);
+
 } // namespace pramik2
