@@ -124,6 +124,19 @@ class Reader {
     bool failed_ = false;
 };
 
+// Whether a record's name fits its kind: the files of kinds 1 to 4 have
+// fixed names, and a user dictionary must not take one of those (the user
+// would be asked about a dictionary and lose the notes).
+bool NameFitsKind(const std::string& name, int kind, int appId) {
+    for (int k = 1; k < kPlikUzRodzajeCount; ++k)
+        for (int mode : kModesOfKind[k]) {
+            const bool same = name == DefaultFileName(k, appId, mode);
+            if (kind == 0 && same) return false;
+            if (kind == k && same) return true;
+        }
+    return kind == 0;
+}
+
 } // namespace
 
 bool IsPlainArchiveFileName(std::string_view name) {
@@ -248,6 +261,10 @@ TArchiveRead TZainstalowaneSlowniki::LoadFromBytes(std::string_view bytes, std::
     const std::uint32_t foreign = in.Int();
     const std::uint32_t native = in.Int();
     if (in.Failed()) return TArchiveRead::Damaged;
+    if (static_cast<int>(appId) != ::pramik2::AppId) {
+        AppId = static_cast<int>(appId);
+        return TArchiveRead::OtherProduct;
+    }
     const std::string folder =
         dataFolder.empty() ? DataFolderOf(static_cast<int>(appId)) : WithSeparator(std::move(dataFolder));
     std::vector<TZainstalowanySlownik> read;
@@ -260,7 +277,8 @@ TArchiveRead TZainstalowaneSlowniki::LoadFromBytes(std::string_view bytes, std::
         const std::uint32_t kind = in.Int();
         std::string content = in.String();
         if (in.Failed() || source >= kLanguageCount || target >= kLanguageCount ||
-            kind >= kPlikUzRodzajeCount || !IsPlainArchiveFileName(name))
+            kind >= kPlikUzRodzajeCount || !IsPlainArchiveFileName(name) ||
+            !NameFitsKind(name, static_cast<int>(kind), static_cast<int>(appId)))
             return TArchiveRead::Damaged;
         item.SourceLanguage = static_cast<std::uint8_t>(source);
         item.TargetLanguage = static_cast<std::uint8_t>(target);
@@ -273,7 +291,6 @@ TArchiveRead TZainstalowaneSlowniki::LoadFromBytes(std::string_view bytes, std::
     ForeignLanguage = static_cast<std::uint8_t>(foreign & 0xFF);
     NativeLanguage = static_cast<std::uint8_t>(native & 0xFF);
     DataFolder = folder;
-    if (AppId != ::pramik2::AppId) return TArchiveRead::OtherProduct;
     items_ = std::move(read);
     return TArchiveRead::Ok;
 }

@@ -146,6 +146,8 @@ TEST_F(UserFilesTest, ADamagedOrForeignArchiveReplacesNothing) {
         {Header() + Record("a\\..\\x", "zle"), TArchiveRead::Damaged},
         {Header() + Record("", "zle"), TArchiveRead::Damaged},
         {Header() + Record("notrupl2.dat", "z", 9), TArchiveRead::Damaged}, // no such kind
+        {Header() + Record("ruspol2.su", "z", 2), TArchiveRead::Damaged},   // notes under a dictionary's name
+        {Header() + Record("notrupl2.dat", "z", 0), TArchiveRead::Damaged}, // a dictionary over the notes
         {Header() + Int(6) + Int(0) + Int(0xFFFFFFF0u), TArchiveRead::Damaged},
         {Header(13) + Record("notrupl2.dat", "z"), TArchiveRead::OtherProduct},
     };
