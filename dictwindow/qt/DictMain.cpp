@@ -3,9 +3,12 @@
 //   pramik2-dict [/m] [--dir ru-pl|pl-ru] [WORD]
 #include "dictwindow/qt/DictWindowStart.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/InstanceMessages.h"
+#include "settings/untUstawienia.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstring>
@@ -29,6 +32,10 @@ int main(int argc, char** argv) {
     // the other direction is then built over its own dictionaries, after
     // the old window and everything it waited for are gone.
     constexpr int kSwitchDirection = 1000;
+    // The channel to the other running instances (none: this one works alone).
+    std::string channelError;
+    if (auto channel = pramik2::OpenSocketInstanceMessages("", channelError))
+        pramik2::InstallInstanceMessages(std::move(channel));
     int result = 0;
     for (;;) {
         pramik2::TDictWindowSources sources;
@@ -38,7 +45,9 @@ int main(int argc, char** argv) {
                                  pramik2::ToQString(pramik2::TextToWide(message, 0, true)));
         {
             pramik2::TfrmSlownikZew window(pramik2::TfrmSlownikZew::Face::Dictionary, sources);
-            window.OnSwitchDirection = [&window] {
+            window.OnSwitchDirection = [&window, &word] {
+                // A click on an equivalent looks it up in the other direction.
+                word = window.SwitchWord();
                 QTimer::singleShot(0, &window, [] { QApplication::exit(kSwitchDirection); });
             };
             // "/m" starts the dictionary out of the way: minimised, as there
@@ -49,8 +58,19 @@ int main(int argc, char** argv) {
                 window.show();
             if (!word.isEmpty()) window.LookUpWide(word);
             word.clear();
+            // Changes made by other instances of this direction are read in.
+            pramik2::Settings().OnUserDictionaryReloaded = [&window](pramik2::TTransUstawienia&) {
+                window.UserDictionaryChanged();
+            };
+            std::unique_ptr<QSocketNotifier> messages;
+            if (const int fd = pramik2::InstanceMessagesService().NotifyDescriptor(); fd >= 0) {
+                messages = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+                QObject::connect(messages.get(), &QSocketNotifier::activated,
+                                 [] { pramik2::Settings().DispatchInstanceMessages(); });
+            }
             hidden = false;
             result = app.exec();
+            pramik2::Settings().OnUserDictionaryReloaded = nullptr;
             window.Quit();
         }
         pramik2::StopStandaloneDictionary();

@@ -22,7 +22,10 @@ bool StartStandaloneDictionary(int mode, TDictWindowSources& sources, std::strin
     Settings().LoadDictionaryWindowSettings(true);
     CreateLineCodec();
     CreateDictionaries();
-    const TWynikLadowania loaded = LoadDictionaries(false, "", UserDataFolder(), false);
+    // The user dictionary of the direction is loaded as well: an edit made
+    // here is saved over its file, which must then hold what it held.
+    const TWynikLadowania loaded =
+        LoadDictionaries(false, Settings().UserDictionaryPath(), UserDataFolder(), false);
     message = loaded.Message;
     sources = SourcesOfLoadedDictionaries();
     // The stand-alone dictionary has no word-form index: a form only moves

@@ -1,6 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwindow/qt/TfrmSlownikZew.h"
 
+#include "dictwindow/qt/TfrmDodaj.h"
+#include "dictwindow/qt/TfrmNotatki.h"
+#include "dictwindow/qt/TfrmSzukaj.h"
+#include "dictwindow/untKopiujHaslo.h"
+#include "dictwindow/untZmianySU.h"
+#include "foundation/untPytanie.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Russian.h"
+#include "platform/Question.h"
+
 #include "foundation/Languages.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
@@ -18,13 +28,21 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -115,6 +133,12 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
     searchRow->addWidget(searchButton_);
     leftLayout->addLayout(searchRow);
     leftLayout->addLayout(listRow);
+    // Back from the pattern search's matches to the full list.
+    showAll_ = new QPushButton(Text(1859), left);
+    showAll_->setObjectName("btnPokazWszystkie");
+    showAll_->hide();
+    leftLayout->addWidget(showAll_);
+    connect(showAll_, &QPushButton::clicked, this, [this] { SetFilterMode(false); });
     view_ = new QTextEdit(splitter);
     view_->setObjectName("redSlownik");
     view_->setReadOnly(true);
@@ -172,6 +196,22 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
     pager_.Reset(1);
     ApplySettings();
     Relayout();
+
+    // Every edit of the user dictionary, whichever window makes it, is saved
+    // and announced from here.
+    const int userIndex = sources_.Shown->IndexOfKind(kKindUser);
+    if (TTransSlownikGlowny* user = userIndex >= 0 ? sources_.Shown->GetDictionary(userIndex) : nullptr) {
+        changes_ = std::make_unique<TZmianySU>();
+        changes_->OnRefresh = [this] { UserDictionaryChanged(); };
+        changes_->Attach(*user);
+    }
+    if (face_ == Face::Dictionary) {
+        const std::string notesPath = NotesFilePath(Settings().DataFolderPath, ProgramMode);
+        if (!notesPath.empty()) notes_.Load(notesPath);
+        // The reverse look-up follows the mouse over the entry.
+        view_->viewport()->setMouseTracking(true);
+        view_->viewport()->installEventFilter(this);
+    }
 }
 
 void TfrmSlownikZew::ApplySettings() {
@@ -289,17 +329,13 @@ void TfrmSlownikZew::GoToHistory(int index) {
 TfrmSlownikZew::~TfrmSlownikZew() {
     typing_->Cancel();
     listWait_->Cancel();
+    if (changes_) changes_->Detach();
 }
 
 void TfrmSlownikZew::BuildMenus() {
     TTransUstawienia& s = Settings();
     QMenu* entry = menuBar()->addMenu(Text(1361));
-    QAction* copy = entry->addAction(Text(1411));
-    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(EntryText()); });
-    entry->addSeparator();
-    QAction* quit = entry->addAction(Text(1406));
-    connect(quit, &QAction::triggered, this, &TfrmSlownikZew::Quit);
+    BuildEntryMenu(entry);
 
     QMenu* history = menuBar()->addMenu(Text(621));
     BuildHistoryMenu(history);
@@ -392,6 +428,189 @@ void TfrmSlownikZew::BuildMenus() {
     }
 }
 
+void TfrmSlownikZew::BuildEntryMenu(QMenu* entry) {
+    auto add = [this, entry](int textId, QKeySequence key, std::function<void()> run) {
+        QAction* a = entry->addAction(Text(textId));
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+        return a;
+    };
+    add(1401, QKeySequence(Qt::Key_F5), [this] {
+        if (!searchWindow_) {
+            searchWindow_ = new TfrmSzukaj(*sources_.Shown, this);
+            searchWindow_->OnBeforeSearch = [this] {
+                search_->clear();
+                renderer_->Clear();
+                current_ = {};
+                SetFilterMode(false);
+                QApplication::processEvents();
+            };
+            searchWindow_->OnFiltered = [this] { SetFilterMode(true); };
+        }
+        searchWindow_->show();
+        searchWindow_->raise();
+    });
+    add(1402, QKeySequence(Qt::Key_F10), [this] {
+        TfrmDodaj& editor = UserDictionaryEditor();
+        editor.show();
+        editor.raise();
+    });
+    add(1403, QKeySequence(Qt::Key_F7), [this] { AddNote(); });
+    add(1404, QKeySequence(Qt::Key_F8), [this] {
+        NotesWindow().show();
+        NotesWindow().raise();
+    });
+    entry->addSeparator();
+    add(1411, QKeySequence(Qt::CTRL | Qt::Key_H), [this] { CopyEntry(); });
+    add(1405, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Print(); });
+    add(1434, QKeySequence(), [this] {
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            const QRect g = frameGeometry();
+            Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
+                          InterfaceText(kLangPolish, 106, false), 0, 2, false, false);
+            return;
+        }
+        QPrinter printer;
+        QPageSetupDialog(&printer, this).exec();
+    });
+    entry->addSeparator();
+    add(1406, QKeySequence(), [this] { Quit(); });
+}
+
+TfrmDodaj& TfrmSlownikZew::UserDictionaryEditor() {
+    if (!editor_) {
+        const int userIndex = sources_.Shown->IndexOfKind(kKindUser);
+        editor_ = new TfrmDodaj(*sources_.Shown->GetDictionary(userIndex), Settings().Profiles, this);
+    }
+    return *editor_;
+}
+
+TfrmNotatki& TfrmSlownikZew::NotesWindow() {
+    if (!notesWindow_) {
+        notesWindow_ = new TfrmNotatki(notes_, sources_.SourceLanguage, sources_.TargetLanguage, this);
+        notesWindow_->OnGoToHeadword = [this](const QString& headword) { LookUpWide(headword); };
+    }
+    return *notesWindow_;
+}
+
+void TfrmSlownikZew::AddNote() {
+    if (!current_.Valid()) return;
+    TTransSlownikGlowny* d = sources_.Shown->GetDictionary(current_.Dictionary);
+    if (!d) return;
+    const std::string headword = d->GetEntry(current_.Line).Headword;
+    NotesWindow().show();
+    NotesWindow().OpenNote(NoteKeyOfHeadword(headword, sources_.SourceLanguage));
+}
+
+namespace {
+
+// A copy of the entry view's document without its hidden runs.
+std::unique_ptr<QTextDocument> VisibleDocument(const QTextEdit& view,
+                                               const std::vector<std::string>& ranges) {
+    std::unique_ptr<QTextDocument> copy(view.document()->clone());
+    const int length = static_cast<int>(view.toPlainText().size());
+    const TCopyPlan plan = PlanEntryCopy(ranges, length, 0, length);
+    for (const auto& [d, c] : plan.Deletions) {
+        QTextCursor cursor(copy.get());
+        cursor.setPosition(d);
+        cursor.setPosition(c, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    return copy;
+}
+
+} // namespace
+
+void TfrmSlownikZew::CopyEntry() {
+    const std::unique_ptr<QTextDocument> copy = VisibleDocument(*view_, renderer_->HiddenRanges());
+    auto* data = new QMimeData();
+    data->setHtml(copy->toHtml());
+    data->setText(copy->toPlainText());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TfrmSlownikZew::Print() {
+    const TTransUstawienia& s = Settings();
+    const QRect g = frameGeometry();
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
+                      InterfaceText(kLangPolish, 106, false), 0, 2, false, false);
+        return;
+    }
+    QString note;
+    if (s.DrukujNotatki && current_.Valid())
+        if (TTransSlownikGlowny* d = sources_.Shown->GetDictionary(current_.Dictionary))
+            note = NotesWindow().NoteOf(
+                NoteKeyOfHeadword(d->GetEntry(current_.Line).Headword, sources_.SourceLanguage));
+    if (!s.DrukujHaslo && note.isEmpty()) return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    std::unique_ptr<QTextDocument> document = s.DrukujHaslo
+                                                  ? VisibleDocument(*view_, renderer_->HiddenRanges())
+                                                  : std::make_unique<QTextDocument>();
+    if (!note.isEmpty()) {
+        QTextCursor cursor(document.get());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        cursor.insertBlock();
+        cursor.insertText(note);
+    }
+    printer.setDocName(QString());
+    document->print(&printer);
+}
+
+void TfrmSlownikZew::SetFilterMode(bool on) {
+    sources_.Shown->SetFiltered(on);
+    showAll_->setVisible(on);
+    current_ = {};
+    pager_.Reset(pager_.RowsPerPage());
+    Relayout();
+    if (on && pager_.RowCount() > 0) {
+        pager_.SelectRow(0);
+        SyncScrollBar();
+        ShowEntryAt(0, true);
+    }
+}
+
+void TfrmSlownikZew::UserDictionaryChanged() {
+    if (sources_.Shown->IsFiltered()) {
+        sources_.Shown->SetFiltered(false);
+        showAll_->hide();
+    }
+    const TRowPair shown = current_;
+    pager_.Reset(pager_.RowsPerPage());
+    Relayout();
+    if (editor_) editor_->Refresh();
+    // The entry shown may have changed or gone.
+    renderer_->Clear();
+    current_ = {};
+    if (shown.Valid() && sources_.Shown->GetDictionary(shown.Dictionary) &&
+        shown.Line < sources_.Shown->GetDictionary(shown.Dictionary)->Count())
+        ShowPair(shown, false);
+}
+
+QString TfrmSlownikZew::EquivalentAt(QPoint point) {
+    QTextCursor cursor = view_->cursorForPosition(point);
+    cursor.select(QTextCursor::WordUnderCursor);
+    QString word = cursor.selectedText();
+    if (sources_.TargetLanguage == kLangRussian) word.remove(QChar(0x00B4)).remove(QChar(0x0301));
+    if (word.isEmpty()) return {};
+    // An equivalent is written plain, in its colour, not larger than the text.
+    QTextCursor at(view_->document());
+    at.setPosition(cursor.selectionStart() + 1);
+    const QTextCharFormat f = at.charFormat();
+    const TColor c = Settings().KolorOdpowiednik;
+    const QColor colour(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                        static_cast<int>((c >> 16) & 0xFF));
+    const bool bold = f.fontWeight() > QFont::Normal;
+    const double size = f.fontPointSize() > 0 ? f.fontPointSize() : view_->font().pointSizeF();
+    if (bold || f.fontItalic() || f.foreground().color() != colour ||
+        size > view_->font().pointSizeF() + 0.01)
+        return {};
+    return word;
+}
+
 void TfrmSlownikZew::RedisplayEntry() {
     if (current_.Valid()) ShowPair(current_, false);
 }
@@ -472,6 +691,12 @@ void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
     typing_->Cancel();
     listWait_->Cancel();
     StoreGeometry();
+    if (face_ == Face::Dictionary && !notes_.Path().empty()) {
+        if (notesWindow_)
+            notesWindow_->SaveNotes();
+        else
+            notes_.Save();
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -480,6 +705,34 @@ bool TfrmSlownikZew::eventFilter(QObject* watched, QEvent* event) {
     // after the window's resize.
     if (event->type() == QEvent::Resize && watched == list_->viewport()) {
         Relayout();
+        return false;
+    }
+    if (face_ == Face::Dictionary && view_ && watched == view_->viewport() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint point = mouse->position().toPoint();
+        if (event->type() == QEvent::MouseMove) {
+            if (point == lastPoint_) return false;
+            lastPoint_ = point;
+            hoverWord_ = Settings().SlownikPrzechodzenie ? EquivalentAt(point) : QString();
+            view_->viewport()->setCursor(hoverWord_.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
+            if (hoverWord_.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(view_->viewport()->mapToGlobal(point), hoverWord_, view_->viewport());
+            return false;
+        }
+        if (mouse->button() == Qt::LeftButton && !hoverWord_.isEmpty() && OnSwitchDirection) {
+            // The equivalent is looked up in the reverse dictionary.
+            switchWord_ = hoverWord_;
+            hoverWord_.clear();
+            view_->viewport()->setCursor(Qt::IBeamCursor);
+            typing_->Cancel();
+            listWait_->Cancel();
+            history_.Clear();
+            OnSwitchDirection();
+            return true;
+        }
         return false;
     }
     if (event->type() == QEvent::Wheel && watched == list_->viewport()) {

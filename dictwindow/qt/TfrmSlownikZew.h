@@ -20,6 +20,7 @@
 #include "dictwindow/untDictWindowState.h"
 #include "dictwindow/untEntryRenderer.h"
 #include "dictwindow/untHeadwordPager.h"
+#include "dictwindow/untNotatki.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEditors.h"
 
@@ -40,6 +41,11 @@ class QScrollBar;
 class QTextEdit;
 
 namespace pramik2 {
+
+class TfrmDodaj;
+class TfrmNotatki;
+class TfrmSzukaj;
+class TZmianySU;
 
 class THeadwordListModel : public QAbstractListModel {
   public:
@@ -100,6 +106,22 @@ class TfrmSlownikZew : public QMainWindow {
     // What the last look-up did.
     TLookupStep LastStep() const { return lastStep_; }
 
+    // The list narrowed to the pattern search's matches (the first one
+    // shown), or the full list again.
+    void SetFilterMode(bool on);
+    // The user dictionary changed, here or in another instance: the full
+    // list laid out again, the editor refilled.
+    void UserDictionaryChanged();
+    // The equivalent a click in the entry turned the window round with
+    // (the reverse look-up); empty for a plain switch.
+    QString SwitchWord() const { return switchWord_; }
+    // The entry without its hidden text to the clipboard.
+    void CopyEntry();
+    // The user dictionary editor (made on first use).
+    TfrmDodaj& UserDictionaryEditor();
+    // The notes of the stand-alone dictionary, written back on closing.
+    TNotatki& Notes() { return notes_; }
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -122,6 +144,12 @@ class TfrmSlownikZew : public QMainWindow {
     void RedisplayEntry();
     void SearchNow();
     void JumpToLetter(const QString& letter);
+    void BuildEntryMenu(QMenu* entry);
+    TfrmNotatki& NotesWindow();
+    void AddNote();
+    void Print();
+    // The equivalent under a point of the entry view, or empty.
+    QString EquivalentAt(QPoint point);
 
     Face face_;
     TDictWindowSources sources_;
@@ -150,6 +178,15 @@ class TfrmSlownikZew : public QMainWindow {
     bool scrollGuard_ = false;
     bool suppressTyping_ = false;
     TLookupStep lastStep_ = TLookupStep::None;
+    std::unique_ptr<TZmianySU> changes_;
+    TNotatki notes_;
+    TfrmNotatki* notesWindow_ = nullptr;
+    TfrmSzukaj* searchWindow_ = nullptr;
+    TfrmDodaj* editor_ = nullptr;
+    QPushButton* showAll_ = nullptr;
+    QString switchWord_;
+    QString hoverWord_;
+    QPoint lastPoint_{-1, -1};
 };
 
 } // namespace pramik2

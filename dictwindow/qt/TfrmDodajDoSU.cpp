@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictwindow/qt/TfrmDodajDoSU.h"
+
+#include "dictionary/untSlowniki.h"
+#include "foundation/Languages.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untTransTeksty.h"
+#include "platform/qt/QtEditors.h"
+#include "settings/untUstawienia.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pramik2 {
+
+namespace {
+
+QString Text(int id) {
+    return ToQString(InterfaceText(kLangPolish, id, false));
+}
+
+} // namespace
+
+TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu& profiles,
+                             int sourceLanguage, int targetLanguage, QWidget* parent)
+    : QDialog(parent), model_(userDictionary, sourceLanguage, targetLanguage), profiles_(profiles),
+      sourceLanguage_(sourceLanguage), targetLanguage_(targetLanguage) {
+    setObjectName("frmDodajDoSU");
+    setWindowTitle(Text(673));
+    resize(561, 434);
+    auto* form = new QFormLayout();
+    edtWyraz_ = new QLineEdit(this);
+    edtWyraz_->setObjectName("edtWyraz");
+    cmbCzescMowyWyraz_ = new QComboBox(this);
+    cmbCzescMowyWyraz_->setObjectName("cmbCzescMowyWyraz");
+    cmbRodzajWyraz_ = new QComboBox(this);
+    cmbRodzajWyraz_->setObjectName("cmbRodzajWyraz");
+    edtTlumaczenie_ = new QLineEdit(this);
+    edtTlumaczenie_->setObjectName("edtTlumaczenie");
+    cmbCzescMowyTlum_ = new QComboBox(this);
+    cmbCzescMowyTlum_->setObjectName("cmbCzescMowyTlum");
+    cmbRodzajTlum_ = new QComboBox(this);
+    cmbRodzajTlum_->setObjectName("cmbRodzajTlum");
+    lsbProfile_ = new QListWidget(this);
+    lsbProfile_->setObjectName("lsbProfile");
+    // Four columns of check boxes.
+    lsbProfile_->setFlow(QListView::TopToBottom);
+    lsbProfile_->setWrapping(true);
+    lsbProfile_->setResizeMode(QListView::Adjust);
+    lsbProfile_->setGridSize(QSize(561 / 4 - 6, 20));
+
+    const QString language = Text(sourceLanguage == kLangRussian ? 49 : 11);
+    auto* lblWyraz = new QLabel(Text(652).replace("%s", language), this);
+    lblWyraz->setBuddy(edtWyraz_);
+    form->addRow(lblWyraz, edtWyraz_);
+    form->addRow(new QLabel(Text(654), this), cmbCzescMowyWyraz_);
+    form->addRow(new QLabel(Text(679), this), cmbRodzajWyraz_);
+    auto* lblTlumaczenie = new QLabel(Text(653), this);
+    lblTlumaczenie->setBuddy(edtTlumaczenie_);
+    form->addRow(lblTlumaczenie, edtTlumaczenie_);
+    form->addRow(new QLabel(Text(654), this), cmbCzescMowyTlum_);
+    form->addRow(new QLabel(Text(679), this), cmbRodzajTlum_);
+
+    lblBlad_ = new QLabel(this);
+    lblBlad_->setObjectName("lblBlad");
+    lblBlad_->setWordWrap(true);
+    lblBlad_->setStyleSheet("color: #b00000");
+    lblBlad_->hide();
+    btnDodaj_ = new QPushButton(Text(26), this);
+    btnDodaj_->setObjectName("btnDodaj");
+    btnDodaj_->setDefault(true);
+    auto* btnAnuluj = new QPushButton(Text(23), this);
+    btnAnuluj->setObjectName("btnAnuluj");
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(btnDodaj_);
+    buttons->addWidget(btnAnuluj);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(Text(670), this));
+    layout->addWidget(lsbProfile_, 1);
+    layout->addWidget(lblBlad_);
+    layout->addLayout(buttons);
+
+    connect(btnDodaj_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtWyraz_, &QLineEdit::textChanged, this, [this] { UpdateButton(); });
+    connect(edtTlumaczenie_, &QLineEdit::textChanged, this, [this] { UpdateButton(); });
+    connect(cmbCzescMowyWyraz_, &QComboBox::currentIndexChanged, this, [this](int position) {
+        if (filling_) return;
+        model_.Source.SelectPosition(position);
+        FillKinds(cmbRodzajWyraz_, model_.Source);
+    });
+    connect(cmbCzescMowyTlum_, &QComboBox::currentIndexChanged, this, [this](int position) {
+        if (filling_) return;
+        model_.Target.SelectPosition(position);
+        FillKinds(cmbRodzajTlum_, model_.Target);
+    });
+    FillPartsOfSpeech();
+}
+
+void TfrmDodajDoSU::FillPartsOfSpeech() {
+    filling_ = true;
+    for (QComboBox* box : {cmbCzescMowyWyraz_, cmbCzescMowyTlum_}) {
+        box->clear();
+        for (int p = 0; p < static_cast<int>(kCzesciMowy.size()); ++p)
+            box->addItem(ToQString(PartOfSpeechName(p)));
+    }
+    filling_ = false;
+}
+
+void TfrmDodajDoSU::FillKinds(QComboBox* kinds, const TAddWordSide& side) {
+    kinds->clear();
+    for (const std::string& label : side.KindLabels()) kinds->addItem(QString::fromStdString(label));
+    kinds->setCurrentIndex(side.KindIndex());
+}
+
+void TfrmDodajDoSU::ShowModel() {
+    filling_ = true;
+    lblBlad_->hide();
+    edtWyraz_->setText(ToQString(model_.Word));
+    edtWyraz_->setReadOnly(model_.WordReadOnly);
+    edtTlumaczenie_->setText(ToQString(model_.Translation));
+    cmbCzescMowyWyraz_->setCurrentIndex(model_.Source.Position());
+    cmbCzescMowyTlum_->setCurrentIndex(model_.Target.Position());
+    FillKinds(cmbRodzajWyraz_, model_.Source);
+    FillKinds(cmbRodzajTlum_, model_.Target);
+    lsbProfile_->clear();
+    for (const TProfilWybor& p : model_.Profiles) {
+        auto* item = new QListWidgetItem(ToQString(p.Name), lsbProfile_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(p.Ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    filling_ = false;
+    UpdateButton();
+}
+
+void TfrmDodajDoSU::ReadModel() {
+    model_.Word = FromQString(edtWyraz_->text());
+    model_.Translation = FromQString(edtTlumaczenie_->text());
+    model_.Source.SelectKind(cmbRodzajWyraz_->currentIndex());
+    model_.Target.SelectKind(cmbRodzajTlum_->currentIndex());
+    for (int i = 0; i < lsbProfile_->count() && i < static_cast<int>(model_.Profiles.size()); ++i)
+        model_.Profiles[static_cast<std::size_t>(i)].Ticked =
+            lsbProfile_->item(i)->checkState() == Qt::Checked;
+}
+
+void TfrmDodajDoSU::UpdateButton() {
+    btnDodaj_->setEnabled(!edtWyraz_->text().isEmpty() && !edtTlumaczenie_->text().isEmpty());
+}
+
+void TfrmDodajDoSU::PrepareAdd(const QString& word) {
+    written_ = -1;
+    btnDodaj_->setText(Text(26));
+    model_.StartAdd(FromQString(word), profiles_);
+    ShowModel();
+}
+
+bool TfrmDodajDoSU::PrepareEdit(int entry, int subRecord, int sense) {
+    written_ = -1;
+    btnDodaj_->setText("OK");
+    if (!model_.StartEdit(entry, subRecord, sense, profiles_)) return false;
+    ShowModel();
+    return true;
+}
+
+int TfrmDodajDoSU::AddWord(const QString& word) {
+    PrepareAdd(word);
+    return exec() == QDialog::Accepted ? written_ : -1;
+}
+
+bool TfrmDodajDoSU::EditSense(int entry, int subRecord, int sense) {
+    if (!PrepareEdit(entry, subRecord, sense)) return false;
+    return exec() == QDialog::Accepted;
+}
+
+void TfrmDodajDoSU::accept() {
+    ReadModel();
+    if (!model_.CanCommit()) return;
+    // A translation the dictionary cannot hold is said so, and what was
+    // typed stays for correction.
+    const bool ok = model_.Editing() ? model_.CommitEdit() : (written_ = model_.CommitAdd()) >= 0;
+    if (!ok) {
+        lblBlad_->setText(QString::fromStdString(model_.LastError));
+        lblBlad_->show();
+        return;
+    }
+    QDialog::accept();
+}
+
+void TfrmDodajDoSU::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    (model_.WordReadOnly ? edtTlumaczenie_ : edtWyraz_)->setFocus();
+}
+
+namespace {
+
+TfrmDodajDoSU& SharedDialog(QWidget* parent) {
+    // One dialog, made on first use and kept, over the window-side user
+    // dictionary object; made anew when the direction or that object changed.
+    static QPointer<TfrmDodajDoSU> dialog;
+    static TTransSlownikGlowny* user = nullptr;
+    static int source = -1;
+    TTransSlownikGlowny* current = Dictionaries().UserDictionary.get();
+    if (!dialog || source != SourceLanguage || user != current) {
+        delete dialog.data();
+        source = SourceLanguage;
+        user = current;
+        dialog = new TfrmDodajDoSU(*current, Settings().Profiles, SourceLanguage, TargetLanguage);
+    }
+    if (parent) dialog->move(parent->geometry().center() - dialog->rect().center());
+    return *dialog;
+}
+
+} // namespace
+
+int OpenAddWordDialog(QWidget* parent, const QString& word) {
+    return SharedDialog(parent).AddWord(word);
+}
+
+bool OpenEditSenseDialog(QWidget* parent, int entry, int subRecord, int sense) {
+    return SharedDialog(parent).EditSense(entry, subRecord, sense);
+}
+
+} // namespace pramik2
