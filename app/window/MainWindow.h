@@ -10,9 +10,14 @@
 
 #include <QMainWindow>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "app/untDokumenty.h"
 #include "app/untEdytorView.h"
+#include "app/untKomendy.h"
 #include "app/untMainState.h"
 #include "app/untSledzOkno.h"
 #include "app/untSlownikWOknie.h"
@@ -26,9 +31,11 @@ class QSplitter;
 class QTableWidget;
 class QTextEdit;
 class QTimer;
+class QToolBar;
 
 namespace pramik2 {
 
+enum class TMenuSlot;
 class QtMainThreadCalls;
 class TextEditAdapter;
 class TTranslatorThread;
@@ -96,6 +103,22 @@ class TfrmMain : public QMainWindow {
     // the pane, when either shows it.
     void LookUpCaretWord();
 
+    // ---- menus, documents, tools (MainWindow_Menus.cpp, _Files.cpp, _Tools.cpp)
+    // The action of a command of the menu table, or null.
+    QAction* Command(std::string_view name) const;
+    QMenu* Menu(TMenu menu) const { return menus_[static_cast<int>(menu)]; }
+    QToolBar* MainToolBar() const { return tbrMain_; }
+    // Puts an action at a slot of the menus or the tool bar (see WindowHooks.h).
+    void AddToMenu(TMenuSlot slot, QAction* action);
+    TDokumenty& Documents() { return *documents_; }
+    // The editor entered last (redTop at start); the file commands act on it.
+    QTextEdit* CurrentEditor() const { return currentEditor_; }
+    int CurrentSide() const { return currentEditor_ == redBottom ? 1 : 0; }
+    // The direction command: false when it was refused.
+    bool ChangeDirection();
+    QAction* actSlownik = nullptr;
+    QAction* btnKierunek[2] = {nullptr, nullptr};
+
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -104,6 +127,39 @@ class TfrmMain : public QMainWindow {
 
   private:
     void BuildMenus();
+    void BuildMenuPlik();
+    void BuildMenuEdycja();
+    void BuildMenuFormat();
+    void BuildMenuNarzedzia();
+    void BuildMenuSlowniki();
+    void BuildMenuOpcje();
+    void BuildMenuPomoc();
+    void BuildToolBar();
+    // A command of the menu table with its caption, shortcut and hint.
+    QAction* MakeCommand(const char* name, QMenu* menu);
+    QAction* MakeSlot(QWidget* container, TMenuSlot slot);
+    // Enabled states of the table's commands for the busy state.
+    void ApplyCommandStates();
+    void UpdateRecentFiles();
+    void SetUpDocuments();
+    void ApplyAutosaveTimer();
+    void AttachFile();
+    void ExportToWord();
+    void MailTranslation();
+    void PrintEditor(bool setupOnly);
+    void ShowHelp(bool grammar);
+    void RunTool(const char* name);
+    void UpdateDirectionButtons();
+    std::map<std::string, QAction*, std::less<>> commands_;
+    QMenu* menus_[7] = {};
+    QAction* slots_[9] = {};
+    QToolBar* tbrMain_ = nullptr;
+    QTimer* tmrAutozapis_ = nullptr;
+    class TWindowDocumentUi;
+    std::unique_ptr<TDocumentUi> documentUi_;
+    std::unique_ptr<TDokumenty> documents_;
+    QTextEdit* currentEditor_ = nullptr;
+    bool otherDirectionLoaded_ = false;
     void BuildStatusBar();
     void AfterLoad();
     void BeforeSave();

@@ -581,11 +581,14 @@ class MainWindowTest : public QObject {
             QVERIFY(window->Busy()); // No leaves the translation running
             QCOMPARE(no.Texts[0], ToQString(InterfaceText(0, 112, false)));
         }
+        // Unsaved text is not offered here: the quit question follows.
+        Settings().PytajCzyZapisac = false;
         QuestionAnswerer yes(mrYes);
         QVERIFY(window->close());
         QVERIFY(!window->Busy());
         QVERIFY(!window->Worker());
-        QCOMPARE(yes.Texts.size(), std::size_t{1}); // no "stopped by the user" after closing
+        QCOMPARE(yes.Texts.size(), std::size_t{2}); // stop, quit; no "stopped by the user" after closing
+        QCOMPARE(yes.Texts[1], ToQString(InterfaceText(0, 102, false)));
     }
 };
 
