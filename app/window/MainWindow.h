@@ -108,6 +108,8 @@ class TfrmMain : public QMainWindow {
     QAction* Command(std::string_view name) const;
     QMenu* Menu(TMenu menu) const { return menus_[static_cast<int>(menu)]; }
     QToolBar* MainToolBar() const { return tbrMain_; }
+    // The source editor's context menu.
+    QMenu* ContextMenu() const { return pmnMain_; }
     // Puts an action at a slot of the menus or the tool bar (see WindowHooks.h).
     void AddToMenu(TMenuSlot slot, QAction* action);
     TDokumenty& Documents() { return *documents_; }
@@ -135,6 +137,7 @@ class TfrmMain : public QMainWindow {
     void BuildMenuOpcje();
     void BuildMenuPomoc();
     void BuildToolBar();
+    void BuildContextMenu();
     // A command of the menu table with its caption, shortcut and hint.
     QAction* MakeCommand(const char* name, QMenu* menu);
     QAction* MakeSlot(QWidget* container, TMenuSlot slot);
@@ -152,7 +155,8 @@ class TfrmMain : public QMainWindow {
     void UpdateDirectionButtons();
     std::map<std::string, QAction*, std::less<>> commands_;
     QMenu* menus_[7] = {};
-    QAction* slots_[9] = {};
+    QAction* slots_[16] = {};
+    QMenu* pmnMain_ = nullptr;
     QToolBar* tbrMain_ = nullptr;
     QTimer* tmrAutozapis_ = nullptr;
     class TWindowDocumentUi;

@@ -83,7 +83,27 @@ void TfrmMain::BuildMenus() {
     BuildMenuOpcje();
     BuildMenuPomoc();
     BuildToolBar();
+    BuildContextMenu();
     ApplyCommandStates();
+}
+
+void TfrmMain::BuildContextMenu() {
+    static_assert(static_cast<int>(TMenuSlot::Count) <= 16, "slots_ holds every slot");
+    pmnMain_ = new QMenu(this);
+    pmnMain_->setObjectName(QStringLiteral("pmnMain"));
+    MakeSlot(pmnMain_, TMenuSlot::KontekstZmien);
+    for (const char* name : {"actTlumacz", "actTlumaczBiezaceZdanie", "actTlumaczZaznaczenie"})
+        pmnMain_->addAction(Command(name));
+    pmnMain_->addSeparator();
+    pmnMain_->addAction(actSlownik);
+    pmnMain_->addSeparator();
+    MakeSlot(pmnMain_, TMenuSlot::KontekstEdycja);
+    pmnMain_->addSeparator();
+    pmnMain_->addAction(Command("actWordEksport"));
+    pmnMain_->addAction(Command("actPomoc"));
+    redTop->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(redTop, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pmnMain_->popup(redTop->viewport()->mapToGlobal(at)); });
 }
 
 void TfrmMain::BuildMenuPlik() {

@@ -59,6 +59,8 @@ enum class TMenuSlot {
     PasekEdycja,     // the tool bar's cut, copy, paste, undo
     PasekSzukaj,     // the tool bar's find and replace
     PasekFormat,     // the tool bar's input-method button
+    KontekstZmien,   // the source editor's context menu, first: meanings, retranslate, archive
+    KontekstEdycja,  // its font, clipboard, conversion, sentence and find entries
     Count
 };
 

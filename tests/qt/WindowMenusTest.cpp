@@ -217,6 +217,17 @@ class WindowMenusTest : public QObject {
         const auto at = [&](QAction* a) { return items.indexOf(a); };
         QVERIFY(at(undo) >= 0);
         QVERIFY(at(undo) < at(window->Command("mniEdycjaUsunPrzeklad")));
+
+        // The source editor's context menu: the translate commands, the
+        // dictionary, the slot of the edit entries, export and help.
+        auto* cut = new QAction(QStringLiteral("Wyt&nij"), window);
+        window->AddToMenu(TMenuSlot::KontekstEdycja, cut);
+        QStringList names;
+        for (QAction* a : window->ContextMenu()->actions())
+            if (a->isVisible() && !a->isSeparator())
+                names << (a == cut ? QStringLiteral("cut") : a->objectName());
+        QCOMPARE(names, (QStringList{"actTlumacz", "actTlumaczBiezaceZdanie", "actTlumaczZaznaczenie",
+                                     "actSlownik", "cut", "actWordEksport", "actPomoc"}));
     }
 
     void TheAboutBoxShowsTheVersion() {
