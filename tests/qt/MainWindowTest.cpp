@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cstdio>
+
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowTexts.h"
@@ -66,6 +68,10 @@ class MainWindowTest : public QObject {
   private slots:
     void init() {
         UseTestFolders("main-window");
+        // Each case starts with empty editors: no text carried over from the last one.
+        if (const char* data = std::getenv("PRAMIK2_DATA_DIR"))
+            for (const char* name : {"toprupl.rtf", "botrupl.rtf", "topplru.rtf", "botplru.rtf"})
+                std::remove((std::string(data) + "/" + name).c_str());
         Start();
     }
     void cleanup() {
