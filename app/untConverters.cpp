@@ -168,6 +168,14 @@ bool ListConverterNames(int direction, std::vector<std::string>& list) {
     return true;
 }
 
+std::vector<std::pair<std::string, std::string>> ListConverters(int direction) {
+    std::vector<ConverterEntry> entries;
+    ReadConverters(direction, entries);
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& e : entries) out.emplace_back(std::move(e.name), std::move(e.extensions));
+    return out;
+}
+
 std::string ConverterFilter(int direction) {
     std::vector<ConverterEntry> entries;
     ReadConverters(direction, entries);

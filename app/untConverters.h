@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pramik2 {
@@ -50,6 +51,8 @@ inline constexpr int kConverterChunk = 4096;
 std::string ConverterKey(int direction);
 
 bool ListConverterNames(int direction, std::vector<std::string>& list);
+// The registered converters of a direction as (name, extensions) in key order.
+std::vector<std::pair<std::string, std::string>> ListConverters(int direction);
 std::string ConverterFilter(int direction);
 std::string ConverterExtensions(int direction);
 std::string ConverterNameAt(int index, int direction);

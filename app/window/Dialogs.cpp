@@ -49,6 +49,15 @@ void ShowSentenceArchive(QWidget* parent) {
     dialog.exec();
 }
 
+void ShowAddToSentenceArchive(QWidget* parent, const QString& sentence, const QString& translation) {
+    TTransSlownikZdan* archive = Dictionaries().SentenceArchive.get();
+    if (!archive) return;
+    TfrmArchiwumZdan dialog(*archive, parent);
+    TfrmArchiwumZdanDodaj& add = dialog.AddDialog();
+    add.Prepare(sentence.toStdU16String(), translation.toStdU16String(), 0);
+    if (add.exec() == QDialog::Accepted) dialog.Model().AddSentence(add.Sentence(), add.Translation());
+}
+
 void ShowSpellCheck(QWidget* parent, QTextEdit& source) {
     if (source.document()->isEmpty()) return;
     TfrmPisownia2 dialog(source, SourceLanguage, parent);

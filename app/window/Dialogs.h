@@ -9,6 +9,7 @@
 
 class QWidget;
 class QTextEdit;
+class QString;
 
 namespace pramik2 {
 
@@ -31,6 +32,9 @@ bool ShowProfileEditor(QWidget* parent, int index);
 
 void ShowUntranslatedWords(QWidget* parent);
 void ShowSentenceArchive(QWidget* parent);
+// The add-sentence dialog with a sentence and its translation filled in;
+// on confirmation the pair goes into the archive of the current direction.
+void ShowAddToSentenceArchive(QWidget* parent, const QString& sentence, const QString& translation);
 
 // The spelling check of the source editor from its caret or selection; does
 // nothing when the editor is empty.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -29,6 +31,7 @@
 #include "app/untUtilsEdytor.h"
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/FindReplaceDialog.h"
+#include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include "dictwindow/qt/DictWindowStart.h"
 #include "engine/untTransKontekst.h"
@@ -179,8 +182,10 @@ TfrmMain::TfrmMain() {
     tlumaczReczne_ = new TfrmTlumaczReczne(this, worker);
     tlumaczZdanie_ = new TfrmTlumaczZdanie(this, worker);
 
+    SetUpDocuments();
     SetUpEditTools();
     BuildMenus();
+    PlaceEditTools();
     BuildStatusBar();
 
     tmrTlumaczenie_ = new QTimer(this);
@@ -240,6 +245,7 @@ TfrmMain::TfrmMain() {
     }
     UpdateWindowCaption();
     UpdatePaneCaptions();
+    for (const TWindowExtension& extend : WindowExtensions()) extend(*this);
 }
 
 TfrmMain::~TfrmMain() {
@@ -250,80 +256,8 @@ TfrmMain::~TfrmMain() {
     dictionary_.reset();
     Settings().OnTrybPracyChange = nullptr;
     Settings().OnLayoutChange = nullptr;
-}
-
-void TfrmMain::BuildMenus() {
-    QMenu* plik = menuBar()->addMenu(QStringLiteral("&Plik"));
-    mniPlikZakoncz = plik->addAction(QStringLiteral("Za&kończ"));
-    mniPlikZakoncz->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(mniPlikZakoncz, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* narzedzia = menuBar()->addMenu(QStringLiteral("&Narzędzia"));
-    actTlumacz = narzedzia->addAction(QStringLiteral("&Tłumacz"));
-    actTlumacz->setObjectName(QStringLiteral("actTlumacz"));
-    actTlumacz->setShortcut(QKeySequence(Qt::Key_F12));
-    actTlumacz->setShortcutContext(Qt::ApplicationShortcut);
-    actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    connect(actTlumacz, &QAction::triggered, this, [this] {
-        if (Busy())
-            StopTranslation();
-        else
-            StartTranslation(redTop, -1, -1, Settings().ZachowujPrzeklad, false);
-    });
-    actTlumaczPoZdaniu = narzedzia->addAction(QStringLiteral("Zatwierdzanie zdań"));
-    connect(actTlumaczPoZdaniu, &QAction::triggered, this,
-            [this] { StartTranslation(redTop, -1, -1, Settings().ZachowujPrzeklad, true); });
-    mniNarzedziaSlownik = narzedzia->addAction(QStringLiteral("&Słownik"));
-    mniNarzedziaSlownik->setObjectName(QStringLiteral("mniNarzedziaSlownik"));
-    mniNarzedziaSlownik->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(mniNarzedziaSlownik, &QAction::triggered, this, [this] {
-        // The selection, else the word at the caret of the source editor.
-        QTextCursor c = redTop->textCursor();
-        if (!c.hasSelection()) c.select(QTextCursor::WordUnderCursor);
-        LookUpInDictionary(c.selectedText().trimmed());
-    });
-    QMenu* pane = narzedzia->addMenu(QStringLiteral("Słownik w oknie"));
-    auto* paneGroup = new QActionGroup(pane);
-    const char* paneItems[] = {"Brak", "Z lewej", "Z prawej"};
-    for (int i = 0; i < 3; ++i) {
-        mniSlownikWOknie[i] = pane->addAction(QString::fromUtf8(paneItems[i]));
-        mniSlownikWOknie[i]->setCheckable(true);
-        paneGroup->addAction(mniSlownikWOknie[i]);
-        connect(mniSlownikWOknie[i], &QAction::triggered, this,
-                [i] { Settings().SetSlownikWOknie(static_cast<std::uint8_t>(i)); });
-    }
-    QMenu* schowek = narzedzia->addMenu(QStringLiteral("Tłumacz schowek"));
-    mniTlumaczSchowekDolacz = schowek->addAction(QStringLiteral("Dołącz do bieżącego tłumaczenia"));
-    mniTlumaczSchowekNowy = schowek->addAction(QStringLiteral("Usuń bieżące tłumaczenie"));
-    connect(mniTlumaczSchowekDolacz, &QAction::triggered, this, [this] { TranslateClipboard(true); });
-    connect(mniTlumaczSchowekNowy, &QAction::triggered, this, [this] { TranslateClipboard(false); });
-    AddToolsMenuItems(narzedzia);
-
-    // The mode button and its pop-up of the product's translation modes.
-    pmnTrybPracy_ = new QMenu(this);
-    auto* group = new QActionGroup(pmnTrybPracy_);
-    const std::uint32_t allowed = AllowedWorkModes(AppId);
-    for (int mode = 0; mode <= 10; ++mode) {
-        if (!(allowed & (1u << mode))) continue;
-        QAction* a = pmnTrybPracy_->addAction(Text(713 + mode));
-        a->setCheckable(true);
-        a->setData(mode);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this,
-                [mode] { Settings().SetTrybPracy(static_cast<std::uint8_t>(mode)); });
-    }
-    QToolBar* bar = addToolBar(QStringLiteral("tbrMain"));
-    bar->setObjectName(QStringLiteral("tbrMain"));
-    bar->addAction(actTlumacz);
-    btnTrybPracy_ =
-        new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), Text(711).trimmed(), this);
-    btnTrybPracy_->setMenu(pmnTrybPracy_);
-    connect(btnTrybPracy_, &QAction::triggered, this, [] {
-        Settings().SetTrybPracy(static_cast<std::uint8_t>(ToggledTranslationMode(Settings().TrybPracy)));
-    });
-    bar->addAction(btnTrybPracy_);
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(btnTrybPracy_)))
-        button->setPopupMode(QToolButton::MenuButtonPopup);
+    Settings().OnRecentFilesChange = nullptr;
+    Settings().OnAutozapisChange = nullptr;
 }
 
 void TfrmMain::BuildStatusBar() {
@@ -357,6 +291,12 @@ void TfrmMain::AfterLoad() {
     redTransSlownik->clear();
     recentLookups_.Clear();
     ApplyLayout();
+    UpdateRecentFiles();
+    UpdateDirectionButtons();
+    ApplyAutosaveTimer();
+    documents_->ProgramMode = ProgramMode;
+    documents_->DataFolder = s.DataFolderPath;
+    documents_->RestoreAutosave();
     UpdatePaneCaptions();
     UpdateWindowCaption();
 }
@@ -476,12 +416,17 @@ void TfrmMain::UpdateWindowCaption() {
 }
 
 void TfrmMain::UpdatePaneCaptions() {
-    auto caption = [](int side, bool modified) {
-        const TOkno& doc = Settings().Documents[static_cast<std::size_t>(side)];
+    TTransUstawienia& s = Settings();
+    // An unsaved translation is named after its source document.
+    if (!documents_->HasOwnFile(1)) {
+        const std::string name = TargetDocumentName(s.Documents[0].FileName, s.DomyslneRozszerzenie);
+        if (!QFileInfo::exists(QString::fromStdString(name))) s.Documents[1].FileName = name;
+    }
+    auto caption = [&s](int side, bool modified) {
+        const TOkno& doc = s.Documents[static_cast<std::size_t>(side)];
         const unsigned char language = side == 0 ? SourceLanguage : TargetLanguage;
         const QString name = Text(language == kLangRussian ? 49 : 11).toUpper();
-        QString file = Wide(doc.FileName, kLangPolish);
-        file = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString file = QString::fromStdString(FileNameOnly(doc.FileName));
         return QStringLiteral("%1  [%2%3]").arg(name, file, modified ? QStringLiteral(" *") : QString());
     };
     lblTransTop->setText(caption(0, redTop->document()->isModified()));
@@ -499,8 +444,8 @@ void TfrmMain::SetBusy(bool on) {
         actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
         remainingLabel_->clear();
     }
-    for (QAction* a : {actTlumaczPoZdaniu, mniTlumaczSchowekDolacz, mniTlumaczSchowekNowy})
-        a->setEnabled(!on);
+    ApplyCommandStates();
+    UpdateRecentFiles();
     PauseClock(!on);
     ShowProgress();
 }
@@ -541,10 +486,15 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
                                          InterfaceText(0, 145, false), 2, 2, true, false);
         if (answer != mrYes && answer != mrNo) return;
         if (Pytanie().DontShowAgain()) settings.SprawdzajKierunekTekstu = false;
-        // Changing the direction belongs to the direction command, which this
-        // window does not offer yet: Yes is a refused change, and a refused
-        // change leaves everything as it was, like Cancel.
-        if (answer == mrYes) return;
+        if (answer == mrYes) {
+            // The text moves with the direction; a refused change translates
+            // it in the old direction all the same.
+            const QTextDocumentFragment kept(redTop->document());
+            ChangeDirection();
+            redTop->clear();
+            redBottom->clear();
+            QTextCursor(redTop->document()).insertFragment(kept);
+        }
     }
     if (!keepTarget) {
         topMap_.Clear();
@@ -691,13 +641,23 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-    } else if (Ask(102, 1) != mrYes) {
+        // Stopped at once, without the stopped-by-the-user message: the
+        // translation must not change the text while it is offered for saving.
+        closing_ = true;
+        FinishWorker();
+        closing_ = false;
+    }
+    const bool unsaved = (redTop->document()->isModified() && !redTop->document()->isEmpty()) ||
+                         (redBottom->document()->isModified() && !redBottom->document()->isEmpty());
+    if (unsaved && Settings().PytajCzyZapisac ? !documents_->AskSaveEditors(-1) : Ask(102, 1) != mrYes) {
         event->ignore();
         return;
     }
     closing_ = true;
     FinishWorker();
     SetClipboardImport(false);
+    tmrAutozapis_->stop();
+    documents_->WriteAutosave();
     Settings().SaveAll();
     event->accept();
 }
@@ -708,6 +668,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (!editor) return QMainWindow::eventFilter(watched, event);
     auto* edit = static_cast<QTextEdit*>(watched);
     switch (event->type()) {
+    case QEvent::FocusIn: currentEditor_ = edit; break;
     case QEvent::ShortcutOverride:
         // A mapped letter on a key that is also a shortcut is the letter.
         if (RouteKey(edit, *static_cast<QKeyEvent*>(event), true)) {
@@ -752,8 +713,10 @@ bool TfrmMain::RouteKey(QTextEdit* edit, const QKeyEvent& key, bool check) {
 
 void TfrmMain::TranslateClipboard(bool keepTarget) {
     if (Busy()) return;
-    // Offering the target for saving belongs to the document commands, which
-    // this window does not have yet; the translation is emptied by the run.
+    if (!keepTarget) {
+        if (!documents_->AskSaveEditors(1)) return;
+        documents_->ClearEditor(1);
+    }
     redUkryty->clear();
     redUkryty->setFont(QFontOf(Settings().EditFont, font()));
     redUkryty->setReadOnly(false);

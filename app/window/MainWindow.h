@@ -11,11 +11,15 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/untDokumenty.h"
 #include "app/untEdytorView.h"
+#include "app/untKomendy.h"
 #include "app/untKorektaWOknie.h"
 #include "app/untMainState.h"
 #include "app/untSledzOkno.h"
@@ -31,9 +35,11 @@ class QSplitter;
 class QTableWidget;
 class QTextEdit;
 class QTimer;
+class QToolBar;
 
 namespace pramik2 {
 
+enum class TMenuSlot;
 class QtMainThreadCalls;
 class TextEditAdapter;
 class TTranslatorThread;
@@ -117,16 +123,14 @@ class TfrmMain : public QMainWindow {
     QAction* actSledzSlowa = nullptr;
     QAction* mniAutokorektaWOknie = nullptr;
     QAction* mniNarzedziaImportuj = nullptr;
-    QAction* mniNarzedziaUsunZnaki = nullptr;
     QMenu* pmnZnaczenia = nullptr; // the meanings pop-up of a translated word
     TfrmZnajdz* frmZnajdz = nullptr;
     TfrmZamien* frmZamien = nullptr;
     // The longest dictionary phrase at the start of an 8-bit text (its
     // length, 0 when none); set by the phrase finder when there is one.
     std::function<int(std::string_view)> LongestPhrase;
-    // Menu items of these tools, for the menus that hold them.
-    void AddEditMenuItems(QMenu* menu);
-    void AddToolsMenuItems(QMenu* menu);
+    // Puts these tools into the menu and tool bar slots.
+    void PlaceEditTools();
     // The meanings of the translated word at the target editor's viewport
     // point: the pop-up rebuilt when the word changed, opened with popUp at
     // the global point, copied into the dictionary pane with fillPane.
@@ -134,8 +138,6 @@ class TfrmMain : public QMainWindow {
     void ReplaceTargetWord(TStanSlowa& word, const QString& text);
     TStanSlowa& TargetWord() { return targetWord_; }
     bool Locked() const { return locked_; }
-    // The main editor last entered (the source editor at first).
-    QTextEdit* CurrentEditor() const;
     // Follows the sentence or word at the caret (-1: the editor's own) of a
     // main editor into its partner; true when something was selected.
     bool FollowAtCaret(QTextEdit* focused, int caret = -1);
@@ -156,6 +158,24 @@ class TfrmMain : public QMainWindow {
     // The copied text in the dictionary window (its longest phrase start).
     void LookUpInDictionaryWindow(const QString& text, int format);
 
+    // ---- menus, documents, tools (MainWindow_Menus.cpp, _Files.cpp, _Tools.cpp)
+    // The action of a command of the menu table, or null.
+    QAction* Command(std::string_view name) const;
+    QMenu* Menu(TMenu menu) const { return menus_[static_cast<int>(menu)]; }
+    QToolBar* MainToolBar() const { return tbrMain_; }
+    // The source editor's context menu.
+    QMenu* ContextMenu() const { return pmnMain_; }
+    // Puts an action at a slot of the menus or the tool bar (see WindowHooks.h).
+    void AddToMenu(TMenuSlot slot, QAction* action);
+    TDokumenty& Documents() { return *documents_; }
+    // The editor entered last (redTop at start); the file commands act on it.
+    QTextEdit* CurrentEditor() const;
+    int CurrentSide() const { return CurrentEditor() == redBottom ? 1 : 0; }
+    // The direction command: false when it was refused.
+    bool ChangeDirection();
+    QAction* actSlownik = nullptr;
+    QAction* btnKierunek[2] = {nullptr, nullptr};
+
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -164,6 +184,41 @@ class TfrmMain : public QMainWindow {
 
   private:
     void BuildMenus();
+    void BuildMenuPlik();
+    void BuildMenuEdycja();
+    void BuildMenuFormat();
+    void BuildMenuNarzedzia();
+    void BuildMenuSlowniki();
+    void BuildMenuOpcje();
+    void BuildMenuPomoc();
+    void BuildToolBar();
+    void BuildContextMenu();
+    // A command of the menu table with its caption, shortcut and hint.
+    QAction* MakeCommand(const char* name, QMenu* menu);
+    QAction* MakeSlot(QWidget* container, TMenuSlot slot);
+    // Enabled states of the table's commands for the busy state.
+    void ApplyCommandStates();
+    void UpdateRecentFiles();
+    void SetUpDocuments();
+    void ApplyAutosaveTimer();
+    void AttachFile();
+    void ExportToWord();
+    void MailTranslation();
+    void PrintEditor(bool setupOnly);
+    void ShowHelp(bool grammar);
+    void RunTool(const char* name);
+    void UpdateDirectionButtons();
+    std::map<std::string, QAction*, std::less<>> commands_;
+    QMenu* menus_[7] = {};
+    QAction* slots_[16] = {};
+    QMenu* pmnMain_ = nullptr;
+    QToolBar* tbrMain_ = nullptr;
+    QTimer* tmrAutozapis_ = nullptr;
+    class TWindowDocumentUi;
+    std::unique_ptr<TDocumentUi> documentUi_;
+    std::unique_ptr<TDokumenty> documents_;
+    QTextEdit* currentEditor_ = nullptr;
+    bool otherDirectionLoaded_ = false;
     void BuildStatusBar();
     void AfterLoad();
     void BeforeSave();
@@ -225,7 +280,6 @@ class TfrmMain : public QMainWindow {
     void ChooseMeaning(const QString& header, const QString& text, int wordClass, int how);
     TStanSlowa targetWord_, paneWord_;
     std::vector<TPozycjaZnaczen> meaningItems_;
-    QTextEdit* currentEditor_ = nullptr;
     bool locked_ = false;
     bool following_ = false;
     bool importOn_ = false;

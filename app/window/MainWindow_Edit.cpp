@@ -107,9 +107,6 @@ void TfrmMain::SetUpEditTools() {
     connect(mniNarzedziaImportuj, &QAction::triggered, this, [this] { SetClipboardImport(!importOn_); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmMain::ClipboardChanged);
 
-    mniNarzedziaUsunZnaki = action(kUsunZnaki, "mniNarzedziaUsunZnaki");
-    connect(mniNarzedziaUsunZnaki, &QAction::triggered, this, [this] { JoinLines(true); });
-
     pmnZnaczenia = new QMenu(this);
     pmnZnaczenia->setObjectName(QStringLiteral("pmnZnaczenia"));
     redBottom->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -135,22 +132,17 @@ void TfrmMain::SetUpEditTools() {
             messages, [](const InstanceMessage& m) { Settings().HandleInstanceMessage(m); });
 }
 
-void TfrmMain::AddEditMenuItems(QMenu* menu) {
-    menu->addAction(actWklej);
-    QMenu* wielkosc = menu->addMenu(Utf8Text(edit_texts::kZmienWielkosc));
+void TfrmMain::PlaceEditTools() {
+    AddToMenu(TMenuSlot::Edycja, actWklej);
+    auto* wielkosc = new QMenu(Utf8Text(edit_texts::kZmienWielkosc), this);
     for (QAction* a : actZmienWielkosc) wielkosc->addAction(a);
-    menu->addAction(actZaznaczZdanie);
-    menu->addAction(actRozszerzZaznaczenie);
-    menu->addAction(actSzukaj);
-    menu->addAction(actZamien);
-}
-
-void TfrmMain::AddToolsMenuItems(QMenu* menu) {
-    menu->addAction(mniAutokorektaWOknie);
-    menu->addAction(actSledzZdania);
-    menu->addAction(actSledzSlowa);
-    menu->addAction(mniNarzedziaImportuj);
-    menu->addAction(mniNarzedziaUsunZnaki);
+    AddToMenu(TMenuSlot::Edycja, wielkosc->menuAction());
+    for (QAction* a : {actZaznaczZdanie, actRozszerzZaznaczenie, actSzukaj, actZamien})
+        AddToMenu(TMenuSlot::Edycja, a);
+    for (QAction* a : {actSzukaj, actZamien}) AddToMenu(TMenuSlot::PasekSzukaj, a);
+    for (QAction* a : {mniAutokorektaWOknie, actSledzZdania, actSledzSlowa})
+        AddToMenu(TMenuSlot::NarzedziaWidok, a);
+    AddToMenu(TMenuSlot::NarzedziaImport, mniNarzedziaImportuj);
 }
 
 bool TfrmMain::EditToolsEventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
@@ -34,7 +35,6 @@ inline constexpr const char* kWielkosc[6] = {
 inline constexpr const char* kAutokorekta = "Autokorekta w oknie";
 inline constexpr const char* kSledzZdania = "Śledź &zdania";
 inline constexpr const char* kSledzSlowa = "Śledź słowa";
-inline constexpr const char* kUsunZnaki = "&Usuń pojedyncze znaki końca linii";
 inline constexpr const char* kZmien = "Zmień";
 inline constexpr const char* kZaznaczZdanie = "Zaznacz zdanie";
 inline constexpr const char* kRozszerzZaznaczenie = "Rozszerz zaznaczenie";
@@ -44,6 +44,93 @@ inline constexpr const char* kTlumaczProfil = "Tłumacz w wybranym profilu jako"
 
 inline QString Utf8Text(const char* text) {
     return QString::fromUtf8(text);
+}
+
+} // namespace pramik2
+
+// ---- the captions of the menu commands, by command name
+namespace pramik2 {
+
+struct TCommandText {
+    const char* Name;
+    const char* Caption; // UTF-8
+};
+
+inline constexpr TCommandText kCommandTexts[] = {
+    {"mniPlik", "&Plik"},
+    {"actNowy", "&Nowy"},
+    {"actOtworz", "&Otwórz..."},
+    {"actOtworzTlumaczenie", "Otwórz tłumaczenie..."},
+    {"actDolaczPlik", "Dołącz..."},
+    {"actZapisz", "&Zapisz"},
+    {"actZapiszJako", "Z&apisz jako..."},
+    {"actWyslijTlumaczenie", "Wyślij tłumaczenie..."},
+    {"actImport", "&Importuj plik..."},
+    {"actEksport", "&Eksportuj plik..."},
+    {"actDrukuj", "&Drukuj..."},
+    {"actUstawieniaDrukarki", "&Ustawienia drukarki..."},
+    {"mniPlikZakoncz", "Za&kończ"},
+    {"mniEdycja", "&Edycja"},
+    {"mniEdycjaUsunPrzeklad", "Usuń &przekład"},
+    {"mniFormat", "&Format"},
+    {"mniNarzedzia", "&Narzędzia"},
+    {"actTlumacz", "&Tłumacz"},
+    {"actTlumaczOdKursora", "Tłumacz od kursora"},
+    {"actTlumaczDoKursora", "Tłumacz do kursora"},
+    {"actTlumaczBiezaceZdanie", "Tłumacz bieżące zdanie"},
+    {"actTlumaczZaznaczenie", "Tłumacz zaznaczenie"},
+    {"actTlumaczPoZdaniu", "Zatwierdzanie zdań"},
+    {"mniTlumaczSchowek", "Tłumacz schowek"},
+    {"mniNarzedziaSprawdzPisownie", "Sprawdź pisownię"},
+    {"actPisowniaOpcje", "Opcje sprawdzania pisowni..."},
+    {"actWordEksport", "&Eksportuj do Worda"},
+    {"mniNarzedziaUsunZnaki", "&Usuń pojedyncze znaki końca linii"},
+    {"mniSlowniki", "&Słowniki"},
+    {"actSlownik", "&Słownik"},
+    {"actDodaj", "&Dodaj wyraz do słownika"},
+    {"actSlownikiUzytkownika", "Słowniki &użytkownika..."},
+    {"actArchiwumZdan", "&Archiwum zdań"},
+    {"actArchiwumZdanDodaj", "Dodaj &zdanie do archiwum..."},
+    {"actSlowaNietlumaczone", "Słowa &nietłumaczone"},
+    {"actSlownikiArchiwizacjaZapis", "Zapisz słowniki użytkownika do archiwum"},
+    {"actSlownikiArchiwizacjaOdczyt", "Wczytaj słowniki użytkownika z archiwum"},
+    {"mniOpcje", "&Opcje"},
+    {"mniOpcjeTrybPracy", "&Tryb pracy"},
+    {"mniOpcjeTekst", "&Rodzaj tekstu"},
+    {"mniOpcjeInne", "Tłu&maczenie"},
+    {"mniOpcjePreferencje", "&Preferencje"},
+    {"mniOpcjeKlawiatura", "&Klawiatura"},
+    {"mniOpcjeGramatyka", "&Gramatyka"},
+    {"mniOpcjeHotKey", "Gorący klawisz"},
+    {"mniKierunekTlumaczenia", "Zmień kierunek tłumaczenia"},
+    {"mniOpcjeZapiszPref", "&Zapisz preferencje"},
+    {"mniPomoc", "Pomo&c"},
+    {"actPomoc", "&Tematy pomocy"},
+    {"mniPomocGramatyka", "&Gramatyka rosyjska"},
+    {"mniPomocInformacje", "&Informacje"},
+    // the translate drop-down, the tool buttons and the dialogs
+    {"btnTlumaczStop", "Przerwij tłumaczenie"},
+    {"btnTrybPracy", "Tryb pracy"},
+    {"btnOpcje", "Opcje"},
+    {"btnKierunek", "%s -> %s"},
+    {"dlgPlikOtworz", "Otwórz plik"},
+    {"dlgPlikZapisz", "Zapisz plik jako"},
+    {"dlgImport", "Importuj plik"},
+    {"dlgEksport", "Eksportuj plik"},
+    {"frmInfo", "Informacje"},
+    {"wersja", "wersja"},
+};
+
+// The caption of a command; empty for a name without one.
+inline QString CommandText(std::string_view name) {
+    for (const TCommandText& t : kCommandTexts)
+        if (name == t.Name) return QString::fromUtf8(t.Caption);
+    return {};
+}
+
+// A caption without its accelerator mark, as hints show it.
+inline QString HintOf(const QString& caption) {
+    return QString(caption).remove(QLatin1Char('&'));
 }
 
 } // namespace pramik2

@@ -5,6 +5,7 @@
 #include <QSystemTrayIcon>
 
 #include "app/window/Startup.h"
+#include "app/window/ToolHooksInstall.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("pramik2"));
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
+    pramik2::InstallToolHooks();
     auto program = pramik2::StartProgram(app, params, true);
     pramik2::ShowMainWindow(*program, QSystemTrayIcon::isSystemTrayAvailable());
     app.setQuitOnLastWindowClosed(true);

@@ -49,6 +49,12 @@
 
 namespace pramik2 {
 
+std::function<bool(QWidget*)>& TfrmSlownikZew::ConfigurationDialog() {
+    static std::function<bool(QWidget*)> dialog;
+    return dialog;
+}
+
+
 namespace {
 
 constexpr int kTypingDelayMs = 300;
@@ -364,6 +370,15 @@ void TfrmSlownikZew::BuildMenus() {
         Settings().SzybkieSzukanie = on;
         searchButton_->setEnabled(!on && !search_->text().isEmpty());
     });
+    if (ConfigurationDialog()) {
+        QAction* configure = options->addAction(Text(1433));
+        configure->setObjectName(QStringLiteral("actKonfiguracja"));
+        configure->setShortcut(QKeySequence(Qt::Key_F2));
+        connect(configure, &QAction::triggered, this, [this] {
+            // New colours and options show on the current entry.
+            if (ConfigurationDialog()(this)) RedisplayEntry();
+        });
+    }
     letters_ = options->addAction(Text(s.PasekLitery ? 1436 : 1435));
     connect(letters_, &QAction::triggered, this, [this] {
         TTransUstawienia& settings = Settings();

@@ -85,6 +85,10 @@ class TfrmSlownikZew : public QMainWindow {
     // Called when the user switches direction;
     // the host reloads the dictionaries and builds the window anew.
     std::function<void()> OnSwitchDirection;
+    // The options dialog of the stand-alone window (its configuration
+    // command); true when confirmed. The program sets it before the first
+    // window; without it the command is not offered.
+    static std::function<bool(QWidget*)>& ConfigurationDialog();
 
     QLineEdit* SearchField() const { return search_; }
     QTextEdit* EntryView() const { return view_; }

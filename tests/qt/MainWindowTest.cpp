@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cstdio>
+
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowTexts.h"
@@ -66,6 +68,10 @@ class MainWindowTest : public QObject {
   private slots:
     void init() {
         UseTestFolders("main-window");
+        // Each case starts with empty editors: no text carried over from the last one.
+        if (const char* data = std::getenv("PRAMIK2_DATA_DIR"))
+            for (const char* name : {"toprupl.rtf", "botrupl.rtf", "topplru.rtf", "botplru.rtf"})
+                std::remove((std::string(data) + "/" + name).c_str());
         Start();
     }
     void cleanup() {
@@ -581,11 +587,14 @@ class MainWindowTest : public QObject {
             QVERIFY(window->Busy()); // No leaves the translation running
             QCOMPARE(no.Texts[0], ToQString(InterfaceText(0, 112, false)));
         }
+        // Unsaved text is not offered here: the quit question follows.
+        Settings().PytajCzyZapisac = false;
         QuestionAnswerer yes(mrYes);
         QVERIFY(window->close());
         QVERIFY(!window->Busy());
         QVERIFY(!window->Worker());
-        QCOMPARE(yes.Texts.size(), std::size_t{1}); // no "stopped by the user" after closing
+        QCOMPARE(yes.Texts.size(), std::size_t{2}); // stop, quit; no "stopped by the user" after closing
+        QCOMPARE(yes.Texts[1], ToQString(InterfaceText(0, 102, false)));
     }
 };
 

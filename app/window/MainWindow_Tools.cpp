@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translator window's outward commands and tools: the options and tool
+// dialogs through their hooks, the direction change, the export of a text
+// to the word processor, mail, printing, help and the about box.
+#include <QAbstractPrintDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include <atomic>
+#include <unistd.h>
+
+#include "app/untUtilsEdytor.h"
+#include "app/untZmianaKierunku.h"
+#include "app/window/AboutBox.h"
+#include "app/window/MainWindow.h"
+#include "app/window/WindowHooks.h"
+#include "app/window/WindowTexts.h"
+#include "dictwindow/qt/TfrmSlownikZew.h"
+#include "engine/untTransThreadTlumacz.h"
+#include "foundation/untHtmlHelp.h"
+#include "foundation/untPytanie.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtilsTrans.h"
+#include "platform/Desktop.h"
+#include "platform/qt/QtEditors.h"
+#include "platform/qt/QtMainThreadCalls.h"
+#include "settings/untUstawienia.h"
+
+namespace pramik2 {
+
+namespace {
+
+void Say(QWidget& owner, const QString& text) {
+    const QRect g = owner.frameGeometry();
+    Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()}, FromQString(text), 0, 2, false,
+                  false);
+}
+
+// Said when the code of a dialog is not part of this build.
+void SayNotAvailable(QWidget& owner, const QString& what) {
+    Say(owner, QStringLiteral("Polecenie „%1” nie jest dostępne w tej wersji programu.").arg(what));
+}
+
+} // namespace
+
+void TfrmMain::RunTool(const char* name) {
+    const TToolHooks& hooks = ToolHooks();
+    const std::string_view n = name;
+    const auto run = [&](const auto& hook, auto&&... args) {
+        if (hook)
+            hook(*this, args...);
+        else
+            SayNotAvailable(*this, HintOf(CommandText(name)).remove(QStringLiteral("...")));
+    };
+    if (const int page = OptionsPageOf(n); page > 0 || n == "btnOpcje") {
+        redTop->setToolTip({});
+        redBottom->setToolTip({});
+        run(hooks.Options, page);
+    } else if (n == "mniNarzedziaSprawdzPisownie") {
+        run(hooks.Spelling);
+    } else if (n == "actPisowniaOpcje") {
+        run(hooks.SpellingOptions);
+    } else if (n == "mniNarzedziaUsunZnaki") {
+        if (Ask(109, 1) == mrYes) run(hooks.JoinLines);
+    } else if (n == "actArchiwumZdan") {
+        run(hooks.SentenceArchive);
+    } else if (n == "actArchiwumZdanDodaj") {
+        run(hooks.AddToSentenceArchive, redTop->textCursor().selectedText(),
+            redBottom->textCursor().selectedText());
+    } else if (n == "actSlowaNietlumaczone") {
+        run(hooks.UntranslatedWords);
+    } else if (n == "actDodaj") {
+        run(hooks.UserDictionaryEditor);
+    } else if (n == "actSlownikiUzytkownika") {
+        run(hooks.UserDictionaries);
+    } else if (n == "actSlownikiArchiwizacjaZapis" || n == "actSlownikiArchiwizacjaOdczyt") {
+        const bool save = n == "actSlownikiArchiwizacjaZapis";
+        TTransUstawienia& s = Settings();
+        s.SaveUserDictionaries();
+        if (!hooks.UserDictionaryArchive) {
+            SayNotAvailable(*this, CommandText(name));
+        } else if (hooks.UserDictionaryArchive(*this, save) && !save) {
+            // The restored list replaces ours; the current dictionary is read
+            // again without writing the old one over it.
+            s.LoadUserDictionaries();
+            s.SelectUserDictionary(s.UserDictionaries.Biezacy, true, false);
+        }
+    } else if (n == "mniPomocInformacje") {
+        TfrmInfo info(this);
+        info.exec();
+    }
+}
+
+namespace {
+
+class TWindowDirectionUi : public TDirectionUi {
+  public:
+    TWindowDirectionUi(TfrmMain& w, std::function<int()> ask, std::function<void()> stop)
+        : w_(w), ask_(std::move(ask)), stop_(std::move(stop)) {}
+    bool Busy() override { return w_.Busy(); }
+    int AskStopTranslation() override { return ask_(); }
+    void StopTranslation() override { stop_(); }
+    void ShowWait(bool show) override {
+        if (!show) {
+            Pytanie().Hide();
+            return;
+        }
+        const QRect g = w_.frameGeometry();
+        Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()}, FromQString(Text(134)), 3, 2,
+                      false, false);
+    }
+    void SwapDirection() override { Settings().SwapDirection(); }
+    void DirectionChanged() override {}
+
+  private:
+    TfrmMain& w_;
+    std::function<int()> ask_;
+    std::function<void()> stop_;
+};
+
+} // namespace
+
+bool TfrmMain::ChangeDirection() {
+    TWindowDirectionUi ui(
+        *this,
+        [this] {
+            MainThreadGate gate(*calls_); // the worker waits at its next call
+            return Ask(127, 1);
+        },
+        [this] {
+            // Stopped for the change: no stopped-by-the-user message, and the
+            // worker has ended before the editors are emptied.
+            const bool was = closing_;
+            closing_ = true;
+            FinishWorker();
+            closing_ = was;
+        });
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool changed =
+        pramik2::ChangeDirection(*documents_, ui, Settings().ObaSlowniki, otherDirectionLoaded_);
+    QGuiApplication::restoreOverrideCursor();
+    if (changed) {
+        // The dictionary window reads the dictionaries it was made over.
+        dictionary_.reset();
+        documents_->ProgramMode = ProgramMode;
+        Command("mniOpcjeGramatyka")->setVisible(SourceLanguage < 7);
+        UpdateWindowCaption();
+    }
+    UpdateDirectionButtons();
+    return changed;
+}
+
+void TfrmMain::ExportToWord() {
+    // The text goes to a new document of the desktop's word processor: the
+    // selection (or the whole text) with its formatting, as a rich-text file
+    // the word processor opens.
+    static std::atomic<int> counter{0};
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("pramik2-%1-%2.rtf").arg(::getpid()).arg(++counter));
+    QTextEdit copy;
+    const QTextCursor selection = currentEditor_->textCursor();
+    if (selection.hasSelection())
+        QTextCursor(copy.document()).insertFragment(selection.selection());
+    else
+        copy.setDocument(currentEditor_->document()->clone(&copy));
+    TextEditAdapter adapter(copy);
+    const std::string file = path.toStdString();
+    if (!SaveEditLines(adapter, file, false) || !Desktop().shell->Open(file, "")) Ask(114, 0);
+}
+
+void TfrmMain::MailTranslation() {
+    if (!SendTextByMail(bottom_->Text())) Ask(135, 0);
+}
+
+void TfrmMain::PrintEditor(bool setupOnly) {
+    const bool printers = !QPrinterInfo::availablePrinters().isEmpty();
+    if (setupOnly) {
+        if (!printers) {
+            Ask(106, 0);
+            return;
+        }
+        QPrinter printer;
+        QPageSetupDialog(&printer, this).exec();
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (printers) {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+    } else {
+        // Without a printer the page goes to a PDF file.
+        const QString file =
+            QFileDialog::getSaveFileName(this, HintOf(CommandText("actDrukuj")).remove(QStringLiteral("...")),
+                                         QDir::currentPath(), QStringLiteral("PDF (*.pdf)"));
+        if (file.isEmpty()) return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(
+            file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".pdf"));
+    }
+    currentEditor_->print(&printer);
+}
+
+void TfrmMain::ShowHelp(bool grammar) {
+    std::string_view file = grammar ? GrammarHelpFiles(AppId, 1) : TranslatorHelpFiles(AppId);
+    const bool shown = grammar ? ShowHelpTopic(file, GrammarHelpContexts(AppId, 1), false, {}, false)
+                               : ShowHelpTopic(file, 1, true, TranslatorHelpFilesAlt(AppId),
+                                               InterfaceLanguage != DefaultInterfaceLanguage);
+    if (!shown)
+        Say(*this, QStringLiteral("Nie można otworzyć pliku pomocy „%1”.")
+                       .arg(QString::fromLatin1(file.data(), file.size())));
+}
+
+} // namespace pramik2

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window/ToolHooksInstall.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/untConverters.h"
+#include "app/window/Dialogs.h"
+#include "app/window/MainWindow.h"
+#include "app/window/WindowHooks.h"
+#include "dictwindow/qt/TfrmDodajDoSU.h"
+#include "dictwindow/qt/TfrmSlownikiArchiwizacja.h"
+#include "dictwindow/qt/TfrmSlownikZew.h"
+#include "dictwindow/qt/TfrmSlownikiUzytkownika.h"
+
+namespace pramik2 {
+
+void InstallToolHooks() {
+    TToolHooks& hooks = ToolHooks();
+    hooks.Options = [](TfrmMain& w, int page) { ShowTranslatorOptions(&w, page); };
+    hooks.Spelling = [](TfrmMain& w) { ShowSpellCheck(&w, *w.redTop); };
+    hooks.SpellingOptions = [](TfrmMain& w) { ShowSpellingOptions(&w); };
+    // The command has asked its question already.
+    hooks.JoinLines = [](TfrmMain& w) { w.JoinLines(false); };
+    hooks.SentenceArchive = [](TfrmMain& w) { ShowSentenceArchive(&w); };
+    hooks.AddToSentenceArchive = [](TfrmMain& w, const QString& source, const QString& target) {
+        ShowAddToSentenceArchive(&w, source, target);
+    };
+    hooks.UntranslatedWords = [](TfrmMain& w) { ShowUntranslatedWords(&w); };
+    hooks.UserDictionaryEditor = [](TfrmMain& w) {
+        OpenAddWordDialog(&w, w.CurrentEditor()->textCursor().selectedText().trimmed());
+    };
+    hooks.UserDictionaries = [](TfrmMain& w) { OpenUserDictionaryManager(&w); };
+    hooks.UserDictionaryArchive = [](TfrmMain& w, bool save) { return RunUserDictionaryArchive(&w, save) == 1; };
+    hooks.Converters = [](bool exporting) {
+        std::vector<TConverterEntry> list;
+        for (auto& [name, extensions] : ListConverters(exporting ? kConverterExport : kConverterImport))
+            list.push_back(TConverterEntry{name, extensions});
+        return list;
+    };
+    TfrmSlownikZew::ConfigurationDialog() = [](QWidget* parent) { return ShowDictionaryOptions(parent); };
+    // The spelling dialog's "Dodaj" opens the same add-word dialog.
+    SetSpellingAddWordHook([](QWidget* parent, const std::string& word) {
+        return OpenAddWordDialog(parent, QString::fromStdString(word));
+    });
+}
+
+} // namespace pramik2

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The documents of the translator window without widgets: open, save,
+// recent files, the save questions, autosave and the direction change, over
+// editors in memory and files in a private folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "app/MemoryEditor.h"
+#include "app/untDokumenty.h"
+#include "app/untKomendy.h"
+#include "app/untZmianaKierunku.h"
+#include "foundation/untInitAppTrans.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Text.h"
+#include "platform/Question.h"
+#include "settings/untUstawienia.h"
+
+using namespace pramik2;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers as told and records what the commands asked and reported.
+class FakeUi : public TDocumentUi {
+  public:
+    int AskSaveChanges(int side) override {
+        log += "ask" + std::to_string(side) + " ";
+        return saveAnswer;
+    }
+    int Ask(int textId, int) override {
+        log += "q" + std::to_string(textId) + " ";
+        return mrNo;
+    }
+    void ShowError(int textId, std::string_view arg) override {
+        errors.push_back(std::to_string(textId) + (arg.empty() ? "" : ":" + std::string(arg)));
+    }
+    bool AskOpenName(std::string& name, int& kind) override {
+        name = openName;
+        kind = 1;
+        return !openName.empty();
+    }
+    bool AskSaveName(std::string& name, int&) override {
+        log += "saveDialog ";
+        if (saveName.empty()) return false;
+        name = saveName;
+        return true;
+    }
+    bool AskConverterFile(bool, const std::vector<TConverterEntry>&, std::string& name, int& index) override {
+        name = openName;
+        index = 0;
+        return true;
+    }
+    void EditorCleared(int) override {}
+    void DocumentsChanged() override {}
+    void RecentFilesChanged() override { ++recentChanges; }
+
+    int saveAnswer = mrYes;
+    std::string openName, saveName, log;
+    std::vector<std::string> errors;
+    int recentChanges = 0;
+};
+
+class DokumentyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* base = std::getenv("PRAMIK2_TEST_TMP");
+        static std::atomic<int> counter{0};
+        dir = fs::path(base && *base ? base : fs::temp_directory_path().string()) /
+              ("documents-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+        fs::create_directories(dir / "work");
+        fs::current_path(dir / "work");
+        InitUtils();
+        InitStaleApp();
+        InitAppTrans();
+        SetDirection(1);
+        InitUstawienia();
+        Settings().SetDefaults();
+        Settings().DataFolderPath = Data();
+        Settings().ResetDocument(-1);
+        docs = MakeDocs(top, bottom);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(dir, ec);
+    }
+    std::unique_ptr<TDokumenty> MakeDocs(MemoryEditor& t, MemoryEditor& b) {
+        auto d = std::make_unique<TDokumenty>(t, b, ui);
+        d->DataFolder = Data();
+        d->ProgramMode = ProgramMode;
+        return d;
+    }
+    std::string Data() const { return (dir / "data").string() + "/"; }
+    std::string Work(const std::string& name) const { return (dir / "work" / name).string(); }
+    static void Type(MemoryEditor& e, std::u16string_view text) {
+        e.SetTextWide(text);
+        e.SetModified(true);
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    fs::path dir;
+    MemoryEditor top{EditKind::UnicodeRich, 0}, bottom{EditKind::UnicodeRich, 1};
+    FakeUi ui;
+    std::unique_ptr<TDokumenty> docs;
+};
+
+TEST(DocumentNames, RecentCaptionsConverterNamesAndTargetNames) {
+    EXPECT_EQ(RecentFileCaption(0, "/home/u/Teksty/a.rtf", "/home/u/teksty/"), "&1 a.rtf");
+    EXPECT_EQ(RecentFileCaption(3, "/tmp/b.txt", "/home/u/"), "&4 /tmp/b.txt");
+    EXPECT_EQ(RecentFileCaption(1, "", "/home/u/"), "");
+    EXPECT_TRUE(OpensThroughConverter("/x/Strona.HTM"));
+    EXPECT_TRUE(OpensThroughConverter("a.html"));
+    EXPECT_TRUE(OpensThroughConverter("list.Doc"));
+    EXPECT_FALSE(OpensThroughConverter("a.htmx"));
+    EXPECT_EQ(ConvertedDocumentName("/x/y/Strona.HTM"), "Strona.rtf");
+    EXPECT_EQ(TargetDocumentName("tekst.txt", "_pl"), "tekst_pl.txt");
+    EXPECT_EQ(TargetDocumentName("tekst", "_pl"), "tekst_pl");
+    EXPECT_EQ(TargetDocumentName("/a.b/tekst", "_pl"), "/a.b/tekst_pl");
+    EXPECT_EQ(WithFolder("a.rtf", "/w/"), "/w/a.rtf");
+    EXPECT_EQ(WithFolder("/x/a.rtf", "/w/"), "/x/a.rtf");
+    EXPECT_FALSE(RestorableAutosaveSize(0));
+    EXPECT_TRUE(RestorableAutosaveSize(kMaxAutosaveBytes));
+    EXPECT_FALSE(RestorableAutosaveSize(kMaxAutosaveBytes + 1));
+}
+
+TEST_F(DokumentyTest, AutosaveFilesFollowTheModeAndSide) {
+    EXPECT_EQ(AutosaveFileName(1, 0), "toprupl.rtf");
+    EXPECT_EQ(AutosaveFileName(1, 1), "botrupl.rtf");
+    EXPECT_EQ(AutosaveFileName(2, 0), "topplru.rtf");
+    EXPECT_EQ(AutosaveFileName(2, 1), "botplru.rtf");
+    EXPECT_EQ(AutosaveFileName(5, 0), "");
+}
+
+TEST_F(DokumentyTest, AnUnsavedTextComesBackAtTheNextStartAndASavedOneDoesNot) {
+    Type(top, u"Я читаю книгу.");
+    docs->WriteAutosave();
+    ASSERT_TRUE(fs::exists(Data() + "toprupl.rtf"));
+    EXPECT_FALSE(fs::exists(Data() + "botrupl.rtf"));
+
+    MemoryEditor top2{EditKind::UnicodeRich, 0}, bottom2{EditKind::UnicodeRich, 1};
+    auto next = MakeDocs(top2, bottom2);
+    next->RestoreAutosave();
+    EXPECT_EQ(top2.Text(), u"Я читаю книгу.");
+    EXPECT_TRUE(top2.Modified());
+    EXPECT_FALSE(bottom2.Modified());
+
+    ui.saveName = Work("czytam.rtf");
+    ASSERT_TRUE(next->Save(0));
+    next->WriteAutosave();
+    EXPECT_FALSE(fs::exists(Data() + "toprupl.rtf"));
+}
+
+TEST_F(DokumentyTest, AnEmptyAutosaveFileIsNotRestored) {
+    Write(Data() + "botrupl.rtf", "");
+    docs->RestoreAutosave();
+    EXPECT_FALSE(bottom.Modified());
+    docs->WriteAutosave(); // and is deleted at the end
+    EXPECT_FALSE(fs::exists(Data() + "botrupl.rtf"));
+}
+
+TEST_F(DokumentyTest, AnAutosaveFileAnotherCopyWroteMeanwhileIsNotDeleted) {
+    docs->RestoreAutosave(); // nothing there at the start
+    Write(Data() + "toprupl.rtf", "{\\rtf1 inny}");
+    docs->WriteAutosave(); // this copy's source is unchanged
+    EXPECT_EQ(Read(Data() + "toprupl.rtf"), "{\\rtf1 inny}");
+}
+
+TEST_F(DokumentyTest, SavedFileBecomesTheDocumentAndARecentFileWithItsFolder) {
+    Type(top, u"Tekst.");
+    ui.saveName = "nowy.txt"; // no folder: the current one
+    ASSERT_TRUE(docs->SaveFile(0, "", false, 3));
+    EXPECT_FALSE(top.Modified());
+    EXPECT_TRUE(docs->HasOwnFile(0));
+    EXPECT_EQ(Settings().Documents[0].Format, 3);
+    ASSERT_FALSE(Settings().RecentFiles.empty());
+    EXPECT_EQ(Settings().RecentFiles[0], Work("nowy.txt"));
+    EXPECT_EQ(Read(Work("nowy.txt")), "Tekst.");
+
+    // Save writes to the own file without a dialog.
+    ui.log.clear();
+    Type(top, u"Inny.");
+    ASSERT_TRUE(docs->Save(0));
+    EXPECT_EQ(ui.log.find("saveDialog"), std::string::npos);
+    EXPECT_EQ(Read(Work("nowy.txt")), "Inny.");
+}
+
+TEST_F(DokumentyTest, OpenedFileIsTheSourceDocumentWithItsFullName) {
+    Write(Work("list.txt"), "Privet");
+    ui.openName = Work("list.txt");
+    ASSERT_TRUE(docs->Open());
+    EXPECT_EQ(top.Text(), u"Privet");
+    EXPECT_FALSE(top.Modified());
+    EXPECT_TRUE(docs->HasOwnFile(0));
+    EXPECT_EQ(Settings().Documents[0].FileName, Work("list.txt"));
+    EXPECT_EQ(Settings().RecentFiles.at(0), Work("list.txt"));
+}
+
+TEST_F(DokumentyTest, AMissingRecentFileIsReportedByItsNameAndLeavesTheList) {
+    Settings().RecentFiles = {Work("zniknal.rtf"), Work("jest.rtf")};
+    EXPECT_FALSE(docs->OpenRecent(0));
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.errors[0], "104:zniknal.rtf");
+    EXPECT_EQ(Settings().RecentFiles, std::vector<std::string>{Work("jest.rtf")});
+    EXPECT_GE(ui.recentChanges, 1);
+}
+
+TEST_F(DokumentyTest, AWebPageGoesThroughItsConverterAndBecomesAnRtfDocument) {
+    Write(Work("Strona.HTM"), "<p>a</p>");
+    docs->Converters.Import = {{"HTML", "htm html"}};
+    ui.openName = Work("Strona.HTM");
+    // No converter is installed on this system: the import error, not the open error.
+    EXPECT_FALSE(docs->Open());
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.errors[0], "125");
+}
+
+TEST_F(DokumentyTest, AFailedSaveIsReportedAndKeepsTheTextUnsaved) {
+    Type(top, u"Ważny tekst.");
+    ui.saveName = (dir / "brak" / "folderu" / "a.rtf").string();
+    EXPECT_FALSE(docs->SaveAs(0));
+    EXPECT_EQ(ui.errors, std::vector<std::string>{"131"});
+    EXPECT_TRUE(top.Modified());
+    EXPECT_FALSE(docs->HasOwnFile(0));
+    // Yes to the save question with a save that fails keeps the text: New stops.
+    EXPECT_FALSE(docs->New());
+    EXPECT_EQ(top.Text(), u"Ważny tekst.");
+}
+
+TEST_F(DokumentyTest, TheSaveQuestionsAnswers) {
+    struct Case {
+        int answer;
+        bool saveDialogOk;
+        bool result;
+        bool textKept;
+    };
+    const Case cases[] = {
+        {mrCancel, true, false, true},
+        {mrNo, true, true, false},
+        {mrYes, true, true, false},
+        {mrYes, false, false, true}, // the save dialog cancelled
+    };
+    for (const Case& c : cases) {
+        Settings().ResetDocument(-1);
+        Type(top, u"Tekst.");
+        bottom.SetTextWide(u"");
+        ui.saveAnswer = c.answer;
+        ui.saveName = c.saveDialogOk ? Work("q.rtf") : "";
+        ui.log.clear();
+        EXPECT_EQ(docs->New(), c.result) << c.answer;
+        EXPECT_EQ(top.Text() == u"Tekst.", c.textKept) << c.answer;
+        EXPECT_EQ(ui.log.find("ask1"), std::string::npos); // an empty target is not offered
+    }
+}
+
+TEST_F(DokumentyTest, TheTimerSavesOnlyTheTranslationByDefault) {
+    Type(top, u"Źródło.");
+    Type(bottom, u"Przekład.");
+    docs->AutosaveTick(true); // nothing while a translation runs
+    EXPECT_FALSE(fs::exists(Data() + "botrupl.rtf"));
+    docs->AutosaveTick(false);
+    EXPECT_FALSE(fs::exists(Data() + "toprupl.rtf"));
+    EXPECT_TRUE(fs::exists(Data() + "botrupl.rtf"));
+    EXPECT_TRUE(bottom.Modified()); // the autosave file is no save of the document
+    Settings().AutozapisTylkoTlum = false;
+    docs->AutosaveTick(false);
+    EXPECT_TRUE(fs::exists(Data() + "toprupl.rtf"));
+}
+
+TEST_F(DokumentyTest, TheTimerSavesADocumentToItsOwnFileUnlessSomeoneChangedThatFile) {
+    Type(bottom, u"Pierwszy.");
+    ui.saveName = Work("przeklad.txt");
+    ASSERT_TRUE(docs->SaveFile(1, "", true, 3));
+
+    Type(bottom, u"Drugi.");
+    docs->AutosaveTick(false);
+    EXPECT_EQ(Read(Work("przeklad.txt")), "Drugi.");
+    EXPECT_FALSE(bottom.Modified());
+
+    // Another program writes the file; our older text must not replace it.
+    Write(Work("przeklad.txt"), "Nowszy tekst innego programu.");
+    Type(bottom, u"Trzeci.");
+    docs->AutosaveTick(false);
+    EXPECT_EQ(Read(Work("przeklad.txt")), "Nowszy tekst innego programu.");
+    EXPECT_TRUE(bottom.Modified());
+    EXPECT_TRUE(fs::exists(Data() + "botrupl.rtf"));
+}
+
+// The window's side of a direction change, recorded.
+class FakeDirectionUi : public TDirectionUi {
+  public:
+    bool Busy() override { return busy; }
+    int AskStopTranslation() override {
+        log += "ask ";
+        return stopAnswer;
+    }
+    void StopTranslation() override {
+        log += "stop ";
+        busy = false;
+    }
+    void ShowWait(bool show) override { log += show ? "wait " : "unwait "; }
+    void SwapDirection() override { log += "swap "; }
+    void DirectionChanged() override { log += "buttons "; }
+    bool busy = false;
+    int stopAnswer = mrYes;
+    std::string log;
+};
+
+TEST_F(DokumentyTest, DirectionChangeAsksFirstAndWaitsOnlyForTheFirstLoad) {
+    FakeDirectionUi d;
+    bool otherLoaded = false;
+    Type(top, u"Tekst.");
+    ui.saveAnswer = mrCancel;
+    EXPECT_FALSE(ChangeDirection(*docs, d, false, otherLoaded));
+    EXPECT_EQ(d.log, "");
+    EXPECT_EQ(top.Text(), u"Tekst.");
+    EXPECT_FALSE(fs::exists(Data() + "toprupl.rtf")); // nothing written for a refused change
+
+    ui.saveAnswer = mrNo;
+    EXPECT_TRUE(ChangeDirection(*docs, d, false, otherLoaded));
+    EXPECT_EQ(d.log, "wait swap unwait buttons ");
+    EXPECT_EQ(top.Text(), u"");
+    EXPECT_TRUE(fs::exists(Data() + "toprupl.rtf")); // the unsaved text waits for this direction
+
+    d.log.clear();
+    d.busy = true;
+    d.stopAnswer = mrNo;
+    EXPECT_FALSE(ChangeDirection(*docs, d, false, otherLoaded));
+    EXPECT_EQ(d.log, "ask ");
+    d.log.clear();
+    d.stopAnswer = mrYes;
+    EXPECT_TRUE(ChangeDirection(*docs, d, false, otherLoaded));
+    EXPECT_EQ(d.log, "ask stop swap buttons ");
+}
+
+TEST(MainCommands, ARunningTranslationDisablesWhatWouldChangeTheEditors) {
+    for (const char* name :
+         {"actNowy", "actOtworz", "actOtworzTlumaczenie", "actZapisz", "actZapiszJako", "actDolaczPlik",
+          "actImport", "actEksport", "actDrukuj", "mniPlik1", "mniEdycjaUsunPrzeklad", "actWordEksport",
+          "mniNarzedziaUsunZnaki", "mniNarzedziaSprawdzPisownie", "actTlumaczZaznaczenie"}) {
+        EXPECT_FALSE(CommandEnabled(name, true)) << name;
+        EXPECT_TRUE(CommandEnabled(name, false)) << name;
+    }
+    for (const char* name : {"actTlumacz", "mniPlikZakoncz", "actSlownik", "mniOpcjeTrybPracy", "actPomoc"})
+        EXPECT_TRUE(CommandEnabled(name, true)) << name;
+    EXPECT_EQ(OptionsPageOf("mniOpcjeTrybPracy"), 1);
+    EXPECT_EQ(OptionsPageOf("mniOpcjePreferencje"), 5);
+    EXPECT_EQ(OptionsPageOf("mniOpcjeHotKey"), 9);
+    EXPECT_EQ(OptionsPageOf("actPomoc"), 0);
+}
+
+TEST(AboutBox, VersionLineAndMemoryLines) {
+    EXPECT_EQ(AboutText("Tytuł", "Tłumacz", 2, 0, 1, "Koniec"),
+              "Tytuł\r\n\r\nTłumacz  wersja 2.0.1\r\n\r\nKoniec");
+    EXPECT_EQ(AboutText("T", "M", 2, 0, 0, ""), "T\r\n\r\nM  wersja 2.0\r\n\r\n");
+    EXPECT_EQ(MemoryText(1, 2, 3, 4), "Pamięć zajęta: 1\r\nPamięć wolna: 2\r\n\r\n"
+                                      "Pamięć zajęta (system): 3\r\nPamięć wolna (system): 4\r\n");
+}
+
+} // namespace
