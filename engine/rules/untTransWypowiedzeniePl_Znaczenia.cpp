@@ -444,11 +444,14 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         // стоит and стоят are forms of both стоять and стоить; a price
         // beside them (сколько стоит, стоит сто рублей, стоит дорого) makes
         // them стоить.
+        static const std::string kCurrency =
+            "<rubl'><rublâ><rublej><dollar><dollara><dollarov><evro><zlotyj><zlotyh><kopejki><kopeek>"_cp;
         static const std::string kPrice = "<skol'ko><dorogo><deševo><nedorogo><dorože><deševle>"_cp;
         for (int i = 0; i < WordList.Count(); ++i) {
             if (!WordIn(i, "<stoit><stoât>"_cp, true, false) || Word(i).Lemma == "stoit'") continue;
             if (WordIn(i - 1, kPrice, true, false) || WordIn(i + 1, kPrice, true, false) ||
-                ClassIs(i + 1, kClassNumeral) || (ValidWord(i + 1) && Word(i + 1).HasFlag(wf::Number))) {
+                ((ClassIs(i + 1, kClassNumeral) || (ValidWord(i + 1) && Word(i + 1).HasFlag(wf::Number))) &&
+                 WordIn(i + 2, kCurrency, true, false))) {
                 // Looked up as a key, the word keeps the person of its form.
                 TCustomWypSlowo& w = Word(i);
                 const int c = w.Category;

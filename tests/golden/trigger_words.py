@@ -38,6 +38,8 @@ WORDS = [
     # dropped subjects, forms of address, questions, reflexives
     "pan", "Pan", "pani", "Pani", "państwo", "państwa", "sam", "sama", "sobie", "siebie", "Czy", "kto",
     "czytam", "byłam", "nie widziałem go", "себе", "собой", "себя", "сам", "о себе",
+    # everyday copula, adverb readings and price verbs
+    "jest", "zimno", "jutro", "lat", "gdzie", "холодно", "стоит", "стоят", "была", "интересная",
 ] + [str(n) for n in range(1, 26)] + ["111"]
 FILLER = {"pl-ru": ("dom", "stoi"), "ru-pl": ("дом", "стоит")}
     # the Russian source once more with a polite "vy" (a word is
