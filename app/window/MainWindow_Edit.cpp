@@ -21,6 +21,7 @@
 #include "app/untZnajdzZamien.h"
 #include "app/window/FindReplaceDialog.h"
 #include "app/window/MainWindow.h"
+#include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untPytanie.h"

@@ -9,8 +9,8 @@
 #include "app/window/MainWindow.h"
 #include "app/window/WindowHooks.h"
 #include "dictwindow/qt/TfrmDodajDoSU.h"
-#include "dictwindow/qt/TfrmSlownikiArchiwizacja.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
+#include "dictwindow/qt/TfrmSlownikiArchiwizacja.h"
 #include "dictwindow/qt/TfrmSlownikiUzytkownika.h"
 
 namespace pramik2 {
@@ -31,7 +31,9 @@ void InstallToolHooks() {
         OpenAddWordDialog(&w, w.CurrentEditor()->textCursor().selectedText().trimmed());
     };
     hooks.UserDictionaries = [](TfrmMain& w) { OpenUserDictionaryManager(&w); };
-    hooks.UserDictionaryArchive = [](TfrmMain& w, bool save) { return RunUserDictionaryArchive(&w, save) == 1; };
+    hooks.UserDictionaryArchive = [](TfrmMain& w, bool save) {
+        return RunUserDictionaryArchive(&w, save) == 1;
+    };
     hooks.Converters = [](bool exporting) {
         std::vector<TConverterEntry> list;
         for (auto& [name, extensions] : ListConverters(exporting ? kConverterExport : kConverterImport))

@@ -54,7 +54,6 @@ std::function<bool(QWidget*)>& TfrmSlownikZew::ConfigurationDialog() {
     return dialog;
 }
 
-
 namespace {
 
 constexpr int kTypingDelayMs = 300;

@@ -323,7 +323,9 @@ TEST_F(OpcjeModel, KeyboardFrame) {
     k.ChooseLayout(1);
     EXPECT_EQ(k.LayoutItem(), 1);
     EXPECT_EQ(k.Rows().size(), s.ShortcutLists[6][1].size());
-    if (!s.ShortcutLists[6][1].empty()) EXPECT_EQ(k.CombinationAt(0), s.ShortcutLists[6][1][0]);
+    if (!s.ShortcutLists[6][1].empty()) {
+        EXPECT_EQ(k.CombinationAt(0), s.ShortcutLists[6][1][0]);
+    }
 
     k.SetShortcutsOn(false);
     EXPECT_TRUE(s.ShortcutLists[6][0][1] == second) << "the settings wait for confirmation";

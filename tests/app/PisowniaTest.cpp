@@ -124,8 +124,12 @@ TEST_F(PolishWords, SuggestionsFollowTheCaseStyleAndClusters) {
     // Substitutions after the first letter and insertions after it are lower case.
     const auto upper = [](char c) { return IsUpperChar(static_cast<unsigned char>(c)); };
     for (const auto& c : list) {
-        if (c.size() == 3 && c[0] == 'K') EXPECT_FALSE(upper(c[1]) || upper(c[2])) << c;
-        if (c.size() == 4 && c.substr(0, 2) == "Kt") EXPECT_FALSE(upper(c[2]) || upper(c[3])) << c;
+        if (c.size() == 3 && c[0] == 'K') {
+            EXPECT_FALSE(upper(c[1]) || upper(c[2])) << c;
+        }
+        if (c.size() == 4 && c.substr(0, 2) == "Kt") {
+            EXPECT_FALSE(upper(c[2]) || upper(c[3])) << c;
+        }
     }
     EXPECT_NE(std::find(list.begin(), list.end(), "Kot"), list.end());
 
