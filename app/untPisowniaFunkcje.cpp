@@ -21,14 +21,7 @@ constexpr int kLangPolish = 0;
 constexpr int kLangRussian = 6;
 
 std::string Cp(std::string_view utf8) {
-    std::string out;
-    std::size_t i = 0;
-    char32_t cp = 0;
-    while (i < utf8.size() && DecodeUtf8(utf8, i, cp)) {
-        const int b = Cp1250ByteOf(cp);
-        out.push_back(static_cast<char>(b < 0 ? '?' : b));
-    }
-    return out;
+    return Utf8ToCp1250Text(utf8);
 }
 
 using ClusterSet = std::unordered_set<std::string>;

@@ -95,6 +95,19 @@ template <std::size_t N> consteval CodePageBytes<N> Utf8ToCp1250(const char (&s)
 
 } // namespace detail
 
+// The Windows-1250 bytes of UTF-8 text at run time; a letter outside the
+// code page becomes '?'.
+inline std::string Utf8ToCp1250Text(std::string_view utf8) {
+    std::string out;
+    std::size_t i = 0;
+    char32_t cp = 0;
+    while (i < utf8.size() && DecodeUtf8(utf8, i, cp)) {
+        const int b = Cp1250ByteOf(cp);
+        out.push_back(static_cast<char>(b < 0 ? '?' : b));
+    }
+    return out;
+}
+
 namespace literals {
 
 // "żółw"_cp: the Windows-1250 bytes of a UTF-8 literal, checked at compile time.

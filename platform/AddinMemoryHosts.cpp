@@ -2,6 +2,7 @@
 #include "platform/AddinMemoryHosts.h"
 
 #include "foundation/Utf8.h"
+#include "platform/SafeFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +36,8 @@ std::size_t FindNoCase(std::u16string_view hay, std::u16string_view needle, std:
     return std::u16string_view::npos;
 }
 
+} // namespace
+
 std::u16string ReadFileWide(const std::string& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
     ok = static_cast<bool>(in);
@@ -46,12 +49,9 @@ std::u16string ReadFileWide(const std::string& path, bool& ok) {
 }
 
 bool WriteFileWide(const std::string& path, std::u16string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << WideToUtf8(text);
-    return static_cast<bool>(out.flush());
+    // A document translated in place is replaced whole or not at all.
+    return WriteFileAtomically(path, WideToUtf8(text)).Ok;
 }
-
-} // namespace
 
 // ---- word-processor document ----
 

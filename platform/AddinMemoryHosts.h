@@ -172,4 +172,9 @@ class MemoryHtmlDocument : public HtmlDocumentHost {
     std::u16string bodyOpen_, bodyClose_;
 };
 
+// The files the memory hosts load and save: UTF-8 text read whole (ok false
+// when the file could not be opened) and written through a temporary file.
+std::u16string ReadFileWide(const std::string& path, bool& ok);
+bool WriteFileWide(const std::string& path, std::u16string_view text);
+
 } // namespace pramik2

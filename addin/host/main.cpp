@@ -27,22 +27,6 @@ using namespace pramik2;
 
 namespace {
 
-std::u16string ReadWide(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::u16string wide;
-    Utf8ToWide(bytes.str(), wide);
-    return wide;
-}
-
-bool WriteWide(const std::string& path, std::u16string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << WideToUtf8(text);
-    return static_cast<bool>(out.flush());
-}
-
 int Usage() {
     std::cerr << "usage: addin-host [--library PATH] [--dir N] word|excel|page FILE [--selection ...]\n"
                  "       addin-host [--library PATH] testcom|register|unregister\n";
@@ -110,7 +94,7 @@ int main(int argc, char** argv) {
             hr = comm->TranslateIE(page.get(), direction);
             ok = page->Save();
         } else {
-            const std::u16string text = ReadWide(file, ok);
+            const std::u16string text = ReadFileWide(file, ok);
             if (!ok) {
                 std::cerr << "addin-host: cannot read " << file << "\n";
                 return 1;
@@ -120,14 +104,14 @@ int main(int argc, char** argv) {
                 if (selection.size() == 2) document->Select(selection[0], selection[1]);
                 hr = selection.size() == 2 ? comm->TranslateWordSel(document.get())
                                            : comm->TranslateWordAll(document.get());
-                ok = WriteWide(file, document->PlainText());
+                ok = WriteFileWide(file, document->PlainText());
             } else {
                 auto sheet = MemorySpreadsheet::FromTabSeparated(text);
                 if (selection.size() == 4)
                     sheet->SelectCells({selection[0], selection[1], selection[2], selection[3]});
                 hr = selection.size() == 4 ? comm->TranslateExcelSel(sheet.get())
                                            : comm->TranslateExcelAll(sheet.get());
-                ok = WriteWide(file, sheet->TabSeparated());
+                ok = WriteFileWide(file, sheet->TabSeparated());
             }
         }
         if (hr != kSOk) std::cerr << "addin-host: " << comm->ErrorInfo() << "\n";

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "app/window/untOpcjeKlawiatura.h"
+#include "app/window/untOpcjeTrans.h"
 #include "foundation/untPytanie.h"
 #include "platform/qt/QtKeys.h"
 #include "settings/untUstawienia.h"
@@ -190,16 +191,7 @@ void TfrmOpcjeSlZew::Confirm() {
 bool TfrmOpcjeSlZew::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edtHotKey || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const TKeyStroke k = KeyStrokeOf(*static_cast<QKeyEvent*>(event));
-    if (k.Key == 0) return true;
-    std::string text = edtHotKey->text().toStdString();
-    switch (HotKeyFieldKeyDown(text, k.Key, k.ShiftState, Settings())) {
-    case THotKeyPress::Taken: edtHotKey->setText(QString::fromStdString(text)); break;
-    case THotKeyPress::Busy:
-        Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kSkrotZajety, false), 0, 2, false, false);
-        break;
-    default: break;
-    }
+    HotKeyFieldKeyPress(*edtHotKey, *static_cast<QKeyEvent*>(event));
     return true;
 }
 

@@ -452,20 +452,24 @@ void TfrmOpcjeTrans::ChooseSampleFont(int tag) {
     ShowSample(lblSample[i], f);
 }
 
-bool TfrmOpcjeTrans::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != edtHotKey || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const TKeyStroke k = KeyStrokeOf(*static_cast<QKeyEvent*>(event));
-    // Every key pressed in the field is consumed.
-    if (k.Key == 0) return true;
-    std::string text = edtHotKey->text().toStdString();
+void HotKeyFieldKeyPress(QLineEdit& field, const QKeyEvent& event) {
+    const TKeyStroke k = KeyStrokeOf(event);
+    if (k.Key == 0) return;
+    std::string text = field.text().toStdString();
     switch (HotKeyFieldKeyDown(text, k.Key, k.ShiftState, Settings())) {
-    case THotKeyPress::Taken: edtHotKey->setText(QString::fromStdString(text)); break;
+    case THotKeyPress::Taken: field.setText(QString::fromStdString(text)); break;
     case THotKeyPress::Busy:
         Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kSkrotZajety, false), 0, 2, false, false);
         break;
     default: break;
     }
+}
+
+bool TfrmOpcjeTrans::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edtHotKey || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    // Every key pressed in the field is consumed.
+    HotKeyFieldKeyPress(*edtHotKey, *static_cast<QKeyEvent*>(event));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/untOpcjeModel.h"
 #include "app/window/DialogWidgets.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
@@ -21,6 +22,11 @@ namespace pramik2 {
 class TfraOpcjeKlawiatura;
 class TfraOpcjeGramatykaRu;
 class TfraOpcjeGramatykaPl;
+
+// A key pressed in a hot-key field (of these options or of the dictionary
+// window's): a free combination is written into the field, a taken one is
+// refused with the system's message; every key is consumed.
+void HotKeyFieldKeyPress(QLineEdit& field, const QKeyEvent& event);
 
 class TfrmOpcjeTrans : public QDialog {
     Q_OBJECT
