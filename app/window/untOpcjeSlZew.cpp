@@ -105,22 +105,11 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     auto* hot = new QWidget(pgcOpcje);
     hot->setObjectName("tabHotKey");
     auto* hl = new QVBoxLayout(hot);
-    auto* hbox = new QGroupBox(Text(901), hot);
-    hbox->setObjectName("gbxHotKey");
-    auto* hbl = new QVBoxLayout(hbox);
-    auto* row = new QHBoxLayout;
-    row->addWidget(dlg::Label(hbox, "lblHotKey", Text(902)));
-    edtHotKey = new QLineEdit(hbox);
-    edtHotKey->setObjectName("edtHotKey");
-    edtHotKey->setReadOnly(true);
-    edtHotKey->installEventFilter(this);
-    row->addWidget(edtHotKey);
-    hbl->addLayout(row);
-    chbHotKeyWlacz = dlg::Check(hbox, "chbHotKeyWlacz", 903);
-    chbHotKeyAktywujOkno = dlg::Check(hbox, "chbHotKeyAktywujOkno", 904);
-    hbl->addWidget(chbHotKeyWlacz);
-    hbl->addWidget(chbHotKeyAktywujOkno);
-    hl->addWidget(hbox);
+    const THotKeyBox hotKey = BuildHotKeyBox(hot, this);
+    edtHotKey = hotKey.Field;
+    chbHotKeyWlacz = hotKey.Wlacz;
+    chbHotKeyAktywujOkno = hotKey.AktywujOkno;
+    hl->addWidget(hotKey.Box);
     hl->addStretch(1);
     pgcOpcje->addTab(hot, Text(dlgtext::kGoracyKlawisz));
 

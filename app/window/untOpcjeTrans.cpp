@@ -270,21 +270,12 @@ void TfrmOpcjeTrans::BuildPages() {
     {
         QWidget* page = newPage(TOpcjePage::HotKey, "tabHotKey");
         auto* l = new QVBoxLayout(page);
-        auto* box = new QGroupBox(Text(901), page);
-        box->setObjectName("gbxHotKey");
-        auto* bl = new QVBoxLayout(box);
-        auto* row = new QHBoxLayout;
-        row->addWidget(dlg::Label(box, "lblHotKey", Text(902)));
-        edtHotKey = new QLineEdit(box);
-        edtHotKey->setObjectName("edtHotKey");
-        edtHotKey->setReadOnly(true);
-        edtHotKey->installEventFilter(this);
-        row->addWidget(edtHotKey);
-        bl->addLayout(row);
-        chbHotKeyWlacz = dlg::Check(box, "chbHotKeyWlacz", 903);
-        chbHotKeyAktywujOkno = dlg::Check(box, "chbHotKeyAktywujOkno", 904);
-        bl->addWidget(chbHotKeyWlacz);
-        bl->addWidget(chbHotKeyAktywujOkno);
+        const THotKeyBox hot = BuildHotKeyBox(page, this);
+        QGroupBox* box = hot.Box;
+        QVBoxLayout* bl = hot.Layout;
+        edtHotKey = hot.Field;
+        chbHotKeyWlacz = hot.Wlacz;
+        chbHotKeyAktywujOkno = hot.AktywujOkno;
         bl->addWidget(dlg::Label(box, "lblHotKeyNacisk", Text(905)));
         rdbHotKeySlownik = new QRadioButton(Text(906), box);
         rdbHotKeySlownik->setObjectName("rdbHotKeySlownik");
@@ -450,6 +441,26 @@ void TfrmOpcjeTrans::ChooseSampleFont(int tag) {
                                         (font.strikeOut() ? fsStrikeOut : 0));
     if (colour.isValid()) f.Colour = FromQColor(colour);
     ShowSample(lblSample[i], f);
+}
+
+THotKeyBox BuildHotKeyBox(QWidget* parent, QObject* filter) {
+    THotKeyBox hot;
+    hot.Box = new QGroupBox(Text(901), parent);
+    hot.Box->setObjectName("gbxHotKey");
+    hot.Layout = new QVBoxLayout(hot.Box);
+    auto* row = new QHBoxLayout;
+    row->addWidget(dlg::Label(hot.Box, "lblHotKey", Text(902)));
+    hot.Field = new QLineEdit(hot.Box);
+    hot.Field->setObjectName("edtHotKey");
+    hot.Field->setReadOnly(true);
+    hot.Field->installEventFilter(filter);
+    row->addWidget(hot.Field);
+    hot.Layout->addLayout(row);
+    hot.Wlacz = dlg::Check(hot.Box, "chbHotKeyWlacz", 903);
+    hot.AktywujOkno = dlg::Check(hot.Box, "chbHotKeyAktywujOkno", 904);
+    hot.Layout->addWidget(hot.Wlacz);
+    hot.Layout->addWidget(hot.AktywujOkno);
+    return hot;
 }
 
 void HotKeyFieldKeyPress(QLineEdit& field, const QKeyEvent& event) {

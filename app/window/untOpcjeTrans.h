@@ -11,7 +11,10 @@
 #include "app/untOpcjeModel.h"
 #include "app/window/DialogWidgets.h"
 
+class QCheckBox;
+class QGroupBox;
 class QKeyEvent;
+class QVBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
@@ -27,6 +30,18 @@ class TfraOpcjeGramatykaPl;
 // window's): a free combination is written into the field, a taken one is
 // refused with the system's message; every key is consumed.
 void HotKeyFieldKeyPress(QLineEdit& field, const QKeyEvent& event);
+
+// The hot-key group both options dialogs show: the read-only key field
+// (keys reach filter), the switch and "activate the window"; the caller
+// adds what else its dialog has to layout.
+struct THotKeyBox {
+    QGroupBox* Box = nullptr;
+    QVBoxLayout* Layout = nullptr;
+    QLineEdit* Field = nullptr;
+    QCheckBox* Wlacz = nullptr;
+    QCheckBox* AktywujOkno = nullptr;
+};
+THotKeyBox BuildHotKeyBox(QWidget* parent, QObject* filter);
 
 class TfrmOpcjeTrans : public QDialog {
     Q_OBJECT
