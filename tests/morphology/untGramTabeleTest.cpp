@@ -266,8 +266,7 @@ TEST(GramTabele, ParseSimulatedDataTableSkipsFaultyLines) {
 TEST(GramTabele, ShippedTablesParseCleanly) {
     // The engine parses its compiled-in copies lazily and skips faulty lines
     // quietly, so check the source files themselves here.
-    const std::filesystem::path folder =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "morphology" / "guess";
+    const std::filesystem::path folder = std::filesystem::path(PRAMIK2_SOURCE_DIR) / "morphology" / "guess";
     struct Case {
         const char* file;
         int language, other, kind;
