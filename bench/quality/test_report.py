@@ -91,7 +91,7 @@ class ReportTest(unittest.TestCase):
                         s["out"] = "zzz " + s["out"]
         previous = os.path.join(self.tmp.name, "previous.json")
         save(previous, data)
-        status, out, err = self.report("--previous", previous)
+        status, out, err = self.report("--previous", previous, "--modes", "0")
         self.assertEqual(status, 0, err)
         self.assertIn("before: zzz ", out)
         self.assertIn("ru0001", out)
@@ -103,7 +103,7 @@ class ReportTest(unittest.TestCase):
             self.assertNotIn(s["out"][4:], out)
             self.assertNotIn(s["source"], out)
         self.assertRegex(out, r"\| everyday-checking \| ru-pl \| 0 \| [^|]+\| [^|]+\| 2 \|")
-        status, shown, _ = self.report("--show-checking", "--previous", previous)
+        status, shown, _ = self.report("--show-checking", "--previous", previous, "--modes", "0")
         self.assertIn("ru0002", shown)
 
     def test_check_against_recorded_figures(self):
