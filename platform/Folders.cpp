@@ -72,9 +72,21 @@ std::string ExecutableFolder() {
     return WithTrailingSlash(exe.parent_path().string());
 }
 
+namespace {
+std::string& LibraryProgramFolder() {
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+void SetLibraryProgramFolder(std::string_view folder) {
+    LibraryProgramFolder() = WithTrailingSlash(folder);
+}
+
 std::string ProgramFolder() {
     std::string v = FolderEnv("PRAMIK2_PROGRAM_DIR");
     if (!v.empty()) return WithTrailingSlash(v);
+    if (!LibraryProgramFolder().empty()) return LibraryProgramFolder();
     const std::string exe = ExecutableFolder();
     if (exe.empty()) return {};
     std::error_code ec;

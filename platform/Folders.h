@@ -6,6 +6,7 @@
 // a folder; the callers create what they write into.
 //
 // - program folder (dictionary, qualifier and help files): $PRAMIK2_PROGRAM_DIR,
+//   else the folder a loadable library named for itself (SetLibraryProgramFolder),
 //   else the installed share folder beside the executable, <exe>/../share/pramik2;
 // - per-user data folder (user dictionaries, archive, autosave): $PRAMIK2_DATA_DIR,
 //   else $XDG_DATA_HOME/Pramik2 (default ~/.local/share/Pramik2);
@@ -25,6 +26,10 @@ namespace pramik2 {
 inline constexpr std::string_view kDataFolderName = "Pramik2";
 
 std::string ProgramFolder();
+// A library loaded into a foreign program (an office) names the program
+// folder it found beside itself, instead of changing that program's
+// environment. Set before any thread reads it.
+void SetLibraryProgramFolder(std::string_view folder);
 std::string UserDataFolder();
 // The per-user data folder of a product with that folder name: $PRAMIK2_DATA_DIR,
 // else the data home followed by the name. UserDataFolder() is this with "Pramik2".
