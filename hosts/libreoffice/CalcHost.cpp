@@ -130,7 +130,7 @@ void CalcHost::SetCellTextAligned(const CellRange& range, int row, int column, s
         if (count == 1) {
             const CapturedParagraph paragraph = CaptureParagraph(first);
             if (paragraph.Portions.size() > 1 && paragraph.Text == source) {
-                TextStretch stretch = CutStretch(paragraph, 0, static_cast<int>(paragraph.Text.size()));
+                TextStretch stretch = CutStretch(paragraph, 0, static_cast<int>(paragraph.Text.size()), true);
                 RewriteStretch(stretch, text, words);
                 return;
             }

@@ -119,7 +119,8 @@ void HookProcessMessages(void*) {
 
 void HookShowStatus(void*, const char16_t* text, int length) {
     try {
-        if (Run().Indicator.is()) Run().Indicator->start(ToOU(std::u16string_view(text, static_cast<std::size_t>(length))), 1000);
+        if (Run().Indicator.is())
+            Run().Indicator->start(ToOU(std::u16string_view(text, static_cast<std::size_t>(length))), 1000);
     } catch (...) {
     }
 }
@@ -127,7 +128,8 @@ void HookShowStatus(void*, const char16_t* text, int length) {
 void HookSetProgress(void*, int position, int maximum) {
     try {
         if (Run().Indicator.is() && maximum > 0)
-            Run().Indicator->setValue(static_cast<sal_Int32>(static_cast<long long>(position) * 1000 / maximum));
+            Run().Indicator->setValue(
+                static_cast<sal_Int32>(static_cast<long long>(position) * 1000 / maximum));
     } catch (...) {
     }
 }
@@ -224,9 +226,8 @@ DocumentKind KindOf(const Reference<css::frame::XModel>& model) {
     return DocumentKind::None;
 }
 
-class ProtocolHandler
-    : public cppu::WeakImplHelper4<css::frame::XDispatchProvider, css::frame::XDispatch, css::lang::XInitialization,
-                                   css::lang::XServiceInfo> {
+class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvider, css::frame::XDispatch,
+                                                     css::lang::XInitialization, css::lang::XServiceInfo> {
   public:
     explicit ProtocolHandler(const Reference<css::uno::XComponentContext>& context) : context_(context) {}
 
@@ -252,7 +253,8 @@ class ProtocolHandler
     }
 
     // XDispatch
-    void SAL_CALL dispatch(const css::util::URL& url, const css::uno::Sequence<css::beans::PropertyValue>&) override {
+    void SAL_CALL dispatch(const css::util::URL& url,
+                           const css::uno::Sequence<css::beans::PropertyValue>&) override {
         try {
             Dispatch(url.Complete);
         } catch (const std::exception& e) {
@@ -275,7 +277,8 @@ class ProtocolHandler
         } catch (...) {
         }
     }
-    void SAL_CALL removeStatusListener(const Reference<css::frame::XStatusListener>&, const css::util::URL&) override {}
+    void SAL_CALL removeStatusListener(const Reference<css::frame::XStatusListener>&,
+                                       const css::util::URL&) override {}
 
     // XServiceInfo
     rtl::OUString SAL_CALL getImplementationName() override { return kImplementationName; }
@@ -382,7 +385,6 @@ class ProtocolHandler
 Reference<css::uno::XInterface> SAL_CALL Create(const Reference<css::uno::XComponentContext>& context) {
     return static_cast<cppu::OWeakObject*>(new ProtocolHandler(context));
 }
-
 
 rtl::OUString SAL_CALL ImplementationName() {
     return kImplementationName;

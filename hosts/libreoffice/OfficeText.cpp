@@ -17,11 +17,13 @@ using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
 
 std::u16string ToU16(const rtl::OUString& text) {
-    return std::u16string(reinterpret_cast<const char16_t*>(text.getStr()), static_cast<std::size_t>(text.getLength()));
+    return std::u16string(reinterpret_cast<const char16_t*>(text.getStr()),
+                          static_cast<std::size_t>(text.getLength()));
 }
 
 rtl::OUString ToOU(std::u16string_view text) {
-    return rtl::OUString(reinterpret_cast<const sal_Unicode*>(text.data()), static_cast<sal_Int32>(text.size()));
+    return rtl::OUString(reinterpret_cast<const sal_Unicode*>(text.data()),
+                         static_cast<sal_Int32>(text.size()));
 }
 
 namespace {
@@ -60,17 +62,32 @@ Reference<css::text::XTextRange> RewriteSegment(const TextSegment& segment, std:
     const Reference<css::text::XText>& text = segment.Text;
     const int oldCount = CodePoints(segment.Content), newCount = CodePoints(newText);
     if (newText.empty()) {
-        CursorAt(text, segment.Range, 0, oldCount)->setString(rtl::OUString());
+        if (segment.Offset < 0) {
+            CursorAt(text, segment.Range, 0, oldCount)->setString(rtl::OUString());
+        } else {
+            Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+            cursor->gotoStart(false);
+            GoRight(cursor, segment.Offset, false);
+            GoRight(cursor, oldCount, true);
+            cursor->setString(rtl::OUString());
+        }
         return {};
     }
     // Positions are taken from the segment's own cursor each time: a
     // cursor moves with the edits, while a range at the deleted character
     // would be dropped by the office together with it.
-    const Reference<css::text::XTextRange>& at = segment.Range;
-    text->insertString(CursorAt(text, at, 1, 0), ToOU(newText), false);
-    CursorAt(text, at, 0, 1)->setString(rtl::OUString());
-    if (oldCount > 1) CursorAt(text, at, newCount, oldCount - 1)->setString(rtl::OUString());
-    return CursorAt(text, at, 0, newCount);
+    const auto at = [&](int skip, int select) {
+        if (segment.Offset < 0) return CursorAt(text, segment.Range, skip, select);
+        Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+        cursor->gotoStart(false);
+        GoRight(cursor, segment.Offset + skip, false);
+        GoRight(cursor, select, true);
+        return Reference<css::text::XTextRange>(cursor.get());
+    };
+    text->insertString(at(1, 0), ToOU(newText), false);
+    at(0, 1)->setString(rtl::OUString());
+    if (oldCount > 1) at(newCount, oldCount - 1)->setString(rtl::OUString());
+    return at(0, newCount);
 }
 
 } // namespace
@@ -107,7 +124,7 @@ CapturedParagraph CaptureParagraph(const Reference<css::uno::XInterface>& paragr
     return out;
 }
 
-TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end) {
+TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, bool counted) {
     TextStretch out;
     out.Text = paragraph.Text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
     try {
@@ -117,9 +134,14 @@ TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end) {
             if (a >= b) continue;
             TextSegment s;
             s.Text = p.Range->getText();
-            s.Content = p.Content.substr(static_cast<std::size_t>(a - p.Start), static_cast<std::size_t>(b - a));
+            s.Content =
+                p.Content.substr(static_cast<std::size_t>(a - p.Start), static_cast<std::size_t>(b - a));
             const std::u16string_view before(p.Content.data(), static_cast<std::size_t>(a - p.Start));
-            s.Range = CursorAt(s.Text, p.Range->getStart(), CodePoints(before), CodePoints(s.Content));
+            if (counted)
+                s.Offset =
+                    CodePoints(std::u16string_view(paragraph.Text).substr(0, static_cast<std::size_t>(a)));
+            else
+                s.Range = CursorAt(s.Text, p.Range->getStart(), CodePoints(before), CodePoints(s.Content));
             s.Start = a - start;
             out.Segments.push_back(std::move(s));
         }
@@ -149,7 +171,8 @@ TextStretch Prefix(const TextStretch& stretch, int length) {
             const int end = s.Start + static_cast<int>(s.Content.size());
             if (end > length) {
                 kept.Content = s.Content.substr(0, static_cast<std::size_t>(length - s.Start));
-                kept.Range = CursorAt(s.Text, s.Range->getStart(), 0, CodePoints(kept.Content));
+                if (s.Offset < 0)
+                    kept.Range = CursorAt(s.Text, s.Range->getStart(), 0, CodePoints(kept.Content));
             }
             out.Segments.push_back(std::move(kept));
         }
@@ -170,7 +193,8 @@ TextStretch Prefix(const TextStretch& stretch, int length) {
 std::vector<Reference<css::text::XTextRange>> RewriteStretch(TextStretch& stretch, std::u16string_view text,
                                                              const std::vector<AlignedWord>& words) {
     std::vector<int> runEnds;
-    for (const TextSegment& s : stretch.Segments) runEnds.push_back(s.Start + static_cast<int>(s.Content.size()));
+    for (const TextSegment& s : stretch.Segments)
+        runEnds.push_back(s.Start + static_cast<int>(s.Content.size()));
     if (stretch.Segments.empty()) return {};
     const AlignedLayout layout = LayOutAlignedText(stretch.Text, text, runEnds, stretch.ObjectsAfter, words);
     std::vector<Reference<css::text::XTextRange>> ranges(stretch.Segments.size());
@@ -179,8 +203,9 @@ std::vector<Reference<css::text::XTextRange>> RewriteStretch(TextStretch& stretc
         // start of one before it.
         for (std::size_t i = stretch.Segments.size(); i-- > 0;) {
             const TextSpan& span = layout.Runs[i];
-            ranges[i] = RewriteSegment(stretch.Segments[i], text.substr(static_cast<std::size_t>(span.Start),
-                                                                        static_cast<std::size_t>(span.End - span.Start)));
+            ranges[i] = RewriteSegment(stretch.Segments[i],
+                                       text.substr(static_cast<std::size_t>(span.Start),
+                                                   static_cast<std::size_t>(span.End - span.Start)));
         }
     } catch (const css::uno::Exception& e) {
         throw AutomationError(rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8).getStr());
@@ -197,7 +222,8 @@ std::vector<Reference<css::text::XTextRange>> RewriteStretch(TextStretch& stretc
         TextSegment s = stretch.Segments[i];
         s.Range = ranges[i];
         s.Start = span.Start;
-        s.Content = now.Text.substr(static_cast<std::size_t>(span.Start), static_cast<std::size_t>(span.End - span.Start));
+        s.Content = now.Text.substr(static_cast<std::size_t>(span.Start),
+                                    static_cast<std::size_t>(span.End - span.Start));
         now.Segments.push_back(std::move(s));
         written.push_back(ranges[i]);
     }

@@ -39,6 +39,10 @@ struct TextSegment {
     css::uno::Reference<css::text::XTextRange> Range;
     int Start = 0; // in the stretch's text, UTF-16 units
     std::u16string Content;
+    // Characters from the start of Text, for texts whose ranges do not
+    // follow edits (a Calc cell): there every write finds its place by
+    // counting. -1: the range follows edits (Writer).
+    int Offset = -1;
 };
 
 // A stretch of text with the objects between its segments.
@@ -68,8 +72,9 @@ struct CapturedParagraph {
 CapturedParagraph CaptureParagraph(const css::uno::Reference<css::uno::XInterface>& paragraph);
 
 // The part [start, end) of a paragraph as a stretch: its segments get
-// cursors of their own.
-TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end);
+// cursors of their own, or, counted (the paragraph the only one of its
+// text), their offsets.
+TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, bool counted = false);
 
 // The stretch cut to its first length characters (the objects after them
 // dropped).

@@ -128,7 +128,8 @@ bool WriterHost::TouchesSelection(const CapturedSentence& sentence) const {
             // compareRegionStarts(a, b): 1 when a is before b, 0 when equal.
             const Reference<css::text::XTextRange> from = r->getStart(), to = r->getEnd();
             if (compare->compareRegionStarts(from, to) == 0) {
-                if (compare->compareRegionStarts(start, from) >= 0 && compare->compareRegionStarts(from, end) >= 0)
+                if (compare->compareRegionStarts(start, from) >= 0 &&
+                    compare->compareRegionStarts(from, end) >= 0)
                     return true;
             } else if (compare->compareRegionStarts(start, to) == 1 &&
                        compare->compareRegionStarts(from, end) == 1) {

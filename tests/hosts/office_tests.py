@@ -221,6 +221,7 @@ def group_calc(office, work):
     rich = sheet.getCellByPosition(1, 0)
     rich.setString(RU)
     cursor = rich.createTextCursor()
+    cursor.gotoStart(False)
     cursor.goRight(8, False)
     cursor.goRight(5, True)
     cursor.CharWeight = BOLD
@@ -230,6 +231,7 @@ def group_calc(office, work):
     equal(sheet.getCellByPosition(0, 0).getString(), PL, "calc text cell")
     equal(sheet.getCellByPosition(0, 1).getValue(), 12.5, "calc number")
     equal(sheet.getCellByPosition(0, 2).getFormula(), "=SUM(A2:A2)", "calc formula")
+    rich = sheet.getCellByPosition(1, 0)  # a fresh view of the rewritten cell
     equal(rich.getString(), PL, "calc formatted cell")
     items = rich.getText().createEnumeration().nextElement().createEnumeration()
     bold = []
