@@ -7,4 +7,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 build=${PRAMIK2_BUILD_DIR:-$root/build}
 cd "$build"
-ctest --output-on-failure --parallel "${PRAMIK2_JOBS:-$(nproc)}" --timeout 300
+# PRAMIK2_CTEST_ARGS: more ctest arguments (CI: -LE hosts, running the
+# office tests in a phase of their own).
+ctest --output-on-failure --parallel "${PRAMIK2_JOBS:-$(nproc)}" --timeout 300 ${PRAMIK2_CTEST_ARGS:-}

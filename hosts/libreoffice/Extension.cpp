@@ -354,6 +354,17 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
         } end{closing, veto};
         if (kind == DocumentKind::Text) {
             WriterHost host(context_, model);
+            // The views are not redrawn sentence by sentence, only at the end.
+            model->lockControllers();
+            struct Unlock {
+                Reference<css::frame::XModel> model;
+                ~Unlock() {
+                    try {
+                        model->unlockControllers();
+                    } catch (...) {
+                    }
+                }
+            } unlock{model};
             selection ? comm->TranslateWordSel(&host) : comm->TranslateWordAll(&host);
         } else {
             CalcHost host(model);
