@@ -3,7 +3,7 @@
 translated in place through org.pramik2.translator: commands, with the test
 dictionaries, and checked for their text, formatting and objects.
 
-  office_tests.py --oxt FILE --work DIR GROUP...   (groups: writer calc run)
+  office_tests.py --oxt FILE --work DIR GROUP...   (groups: writer calc run main)
 
 Prints each check; exits 1 when one fails."""
 import argparse
@@ -14,6 +14,8 @@ import time
 import traceback
 
 import uno
+import unohelper
+from com.sun.star.awt import XCallback
 from com.sun.star.awt.FontWeight import BOLD, NORMAL
 from com.sun.star.awt.FontSlant import ITALIC
 from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
@@ -305,7 +307,39 @@ def group_run(office, work):
     doc.close(True)
 
 
-GROUPS = {"writer": group_writer, "calc": group_calc, "run": group_run}
+class OnMainThread(unohelper.Base, XCallback):
+    """Runs a command on the office's main thread, as its menus do: the
+    office calls notify there, and a call made from inside notify runs on
+    that same thread."""
+
+    def __init__(self, office, doc, command):
+        self.office, self.doc, self.command = office, doc, command
+        self.done = threading.Event()
+
+    def notify(self, data):
+        try:
+            self.office.dispatch(self.doc, self.command)
+        finally:
+            self.done.set()
+
+
+def group_main_thread(office, work):
+    """A command from the office's own thread: the run serves the office's
+    events meanwhile and ends; the document is translated."""
+    doc = office.new_document("swriter")
+    text = doc.Text
+    for i in range(50):
+        if i:
+            text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
+        text.insertString(text.getEnd(), " ".join([RU] * 10), False)
+    callback = OnMainThread(office, doc, "TranslateAll?dir=ru-pl")
+    office.create("com.sun.star.awt.AsyncCallback").addCallback(callback, None)
+    check(callback.done.wait(120), "a run on the office's main thread ends")
+    equal({p.getString() for p in paragraphs(text)}, {" ".join([PL] * 10)}, "main thread run translated")
+    doc.close(True)
+
+
+GROUPS = {"writer": group_writer, "calc": group_calc, "run": group_run, "main": group_main_thread}
 
 
 def main():
