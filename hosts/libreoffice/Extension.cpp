@@ -314,7 +314,8 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
         Reference<css::frame::XModel> model = controller.is() ? controller->getModel() : nullptr;
         const DocumentKind kind = KindOf(model);
         if (command == "Options") {
-            comm->SetOptionsWord();
+            // The add-in's options dialog, where the library carries one.
+            kind == DocumentKind::Spreadsheet ? comm->SetOptionsExcel(nullptr) : comm->SetOptionsWord();
             return;
         }
         const bool selection = command == "TranslateSelection";
