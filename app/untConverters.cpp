@@ -104,7 +104,9 @@ constexpr OfficeFilter kOfficeExport[] = {
     {"OpenDocument (LibreOffice)", "odt", "odt:writer8"},
     {"HTML (LibreOffice)", "html", "html:HTML (StarWriter)"},
 };
-constexpr auto kOfficeTimeLimit = std::chrono::seconds(60);
+// Generous: a cold office on a busy machine takes tens of seconds; the
+// limit is there for an office that hangs.
+constexpr auto kOfficeTimeLimit = std::chrono::seconds(120);
 
 // The office program: $PRAMIK2_SOFFICE (empty: none), else soffice on the path.
 std::string OfficeProgram() {
@@ -191,7 +193,8 @@ bool RunOffice(const std::string& program, const std::vector<std::string>& argum
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(-pid, SIGKILL);
             ::waitpid(pid, &status, 0);
-            error = "LibreOffice nie zakończył konwersji w ciągu 60 s.";
+            error = "LibreOffice nie zakończył konwersji w ciągu " +
+                    std::to_string(kOfficeTimeLimit.count()) + " s.";
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

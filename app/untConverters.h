@@ -25,7 +25,7 @@
 // an empty $PRAMIK2_SOFFICE means none), its filters follow the registered
 // converters under names ending in "(LibreOffice)": Word (.doc, .docx),
 // OpenDocument (.odt) and HTML. They run a headless office with a profile of
-// this process's own and a time limit of 60 s; a failure keeps its reason
+// this process's own and a time limit of 120 s; a failure keeps its reason
 // (LastConverterError) and never touches the file being saved.
 //
 // Process-wide state, unguarded: main thread only, one transfer at a time.

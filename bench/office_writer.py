@@ -29,6 +29,7 @@ if os.geteuid() == 0:
     subprocess.run(["sh", "-c", "id pramik2test >/dev/null 2>&1 || useradd -m pramik2test"], check=True)
     os.execvp("runuser", ["runuser", "-u", "pramik2test", "--", "/usr/bin/python3", os.path.abspath(__file__), build])
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.join(here, "..", "tests", "hosts"))
 from office import Office  # noqa: E402
 from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK  # noqa: E402

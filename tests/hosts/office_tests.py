@@ -21,6 +21,7 @@ from com.sun.star.awt.FontSlant import ITALIC
 from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
 from com.sun.star.util import CloseVetoException
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from office import Office, prop  # noqa: E402
 
@@ -57,6 +58,17 @@ def portions(paragraph):
     while items.hasMoreElements():
         out.append(items.nextElement())
     return out
+
+
+def writer_paragraphs(office, count, line):
+    """A new document of count paragraphs, each the given line."""
+    doc = office.new_document("swriter")
+    text = doc.Text
+    for i in range(count):
+        if i:
+            text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
+        text.insertString(text.getEnd(), line, False)
+    return doc, text
 
 
 def select_in(text, paragraph_start, offset, length):
@@ -172,12 +184,7 @@ def group_writer(office, work):
     doc.close(True)
 
     # A selection of two whole paragraphs: exactly their sentences.
-    doc = office.new_document("swriter")
-    text = doc.Text
-    for i in range(4):
-        if i:
-            text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
-        text.insertString(text.getEnd(), RU + " " + RU, False)
+    doc, text = writer_paragraphs(office, 4, RU + " " + RU)
     ps = paragraphs(text)
     chosen = text.createTextCursorByRange(ps[1].getStart())
     chosen.gotoRange(ps[2].getEnd(), True)
@@ -188,12 +195,7 @@ def group_writer(office, work):
     doc.close(True)
 
     # 1,000 sentences, 250 of them with a bold word.
-    doc = office.new_document("swriter")
-    text = doc.Text
-    for i in range(100):
-        if i:
-            text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
-        text.insertString(text.getEnd(), " ".join([RU] * 10), False)
+    doc, text = writer_paragraphs(office, 100, " ".join([RU] * 10))
     for i, p in enumerate(paragraphs(text)):
         for k in range(10):
             if (i * 10 + k) % 4 == 0:
@@ -269,12 +271,7 @@ def group_calc(office, work):
 
 def group_run(office, work):
     """Close refused during a run; Stop ends it after the current sentence."""
-    doc = office.new_document("swriter")
-    text = doc.Text
-    for i in range(300):
-        if i:
-            text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
-        text.insertString(text.getEnd(), " ".join([RU] * 10), False)
+    doc, text = writer_paragraphs(office, 300, " ".join([RU] * 10))
     done = threading.Event()
 
     def translate():
@@ -326,12 +323,7 @@ class OnMainThread(unohelper.Base, XCallback):
 def group_main_thread(office, work):
     """A command from the office's own thread: the run serves the office's
     events meanwhile and ends; the document is translated."""
-    doc = office.new_document("swriter")
-    text = doc.Text
-    for i in range(50):
-        if i:
-            text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
-        text.insertString(text.getEnd(), " ".join([RU] * 10), False)
+    doc, text = writer_paragraphs(office, 50, " ".join([RU] * 10))
     callback = OnMainThread(office, doc, "TranslateAll?dir=ru-pl")
     office.create("com.sun.star.awt.AsyncCallback").addCallback(callback, None)
     check(callback.done.wait(120), "a run on the office's main thread ends")

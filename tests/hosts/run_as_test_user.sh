@@ -14,4 +14,4 @@ if [ "$(id -u)" -eq 0 ]; then
   chown -R pramik2test "$work"
   run="runuser -u pramik2test --"
 fi
-exec $run env HOME="$work/home" PRAMIK2_TEST_TMP="$work" timeout 300 "$@"
+exec $run env HOME="$work/home" PRAMIK2_TEST_TMP="$work" timeout 600 "$@"

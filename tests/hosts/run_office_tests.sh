@@ -8,20 +8,9 @@
 oxt=$1 program=$2 work=$3
 shift 3
 skip() { echo "SKIP: $*"; exit 77; }
-command -v soffice >/dev/null 2>&1 || skip "LibreOffice is not installed (soffice not found)"
 command -v unopkg >/dev/null 2>&1 || skip "LibreOffice's unopkg is not installed"
 /usr/bin/python3 -c "import uno" 2>/dev/null || skip "the office's Python bridge is not installed (python3-uno)"
 [ -f "$oxt" ] || skip "the extension was not built ($oxt): the LibreOffice SDK is missing"
-rm -rf "$work" && mkdir -p "$work/home" || exit 1
-run=""
-if [ "$(id -u)" -eq 0 ]; then
-  # The office refuses to run its extension manager as root, and a test
-  # has no business doing so: an unprivileged user of its own.
-  id pramik2test >/dev/null 2>&1 || useradd -m pramik2test || exit 1
-  chown -R pramik2test "$work"
-  run="runuser -u pramik2test --"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
-exec $run env HOME="$work/home" PRAMIK2_PROGRAM_DIR="$program" PRAMIK2_DATA_DIR="$work/data" \
-  PRAMIK2_CONFIG_DIR="$work/config" timeout 600 /usr/bin/python3 "$here/office_tests.py" \
-  --oxt "$oxt" --work "$work" "$@"
+exec sh "$here/run_as_test_user.sh" "$work" env PRAMIK2_PROGRAM_DIR="$program" PRAMIK2_DATA_DIR="$work/data" \
+  PRAMIK2_CONFIG_DIR="$work/config" /usr/bin/python3 "$here/office_tests.py" --oxt "$oxt" --work "$work" "$@"
