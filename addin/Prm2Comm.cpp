@@ -4,7 +4,9 @@
 // member call makes the controller and starts the engine, and unloading the
 // library frees the controller with the library's other statics.
 #include "addin/untZelviaComm.h"
+#include "addin/untZelviaCommControl.h"
 #include "platform/Folders.h"
+#include "platform/Question.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -23,20 +25,47 @@ std::string LibraryPath() {
 }
 
 // The dictionaries are read from the library's own folder (or the share
-// folder of its installation) unless the environment names one. The folder is
-// given to the folder functions, never put into the environment: the host's
-// own threads may be reading that.
+// folder of its installation: lib/pramik2/ holds the library) unless the
+// environment names one. The folder is given to the folder functions, never
+// put into the environment: the host's own threads may be reading that.
 void PointAtLibraryFolder() {
     if (pramik2::FolderVariable("PRAMIK2_PROGRAM_DIR")) return;
     const std::filesystem::path folder = std::filesystem::path(LibraryPath()).parent_path();
     std::error_code ec;
-    for (const auto& candidate : {folder, folder / ".." / "share" / "pramik2"})
+    for (const auto& candidate :
+         {folder, folder / ".." / "share" / "pramik2", folder / ".." / ".." / "share" / "pramik2"})
         if (std::filesystem::exists(candidate / "ruspol2.sg", ec)) {
             const std::string value = (candidate.lexically_normal() / "").string();
             pramik2::SetFolderVariable("PRAMIK2_PROGRAM_DIR", value);
             return;
         }
 }
+
+// The wait messages and the message box of the library, shown by the host.
+class HostQuestions : public pramik2::HeadlessQuestionService {
+  public:
+    explicit HostQuestions(const pramik2::AddinHostHooks& hooks) : hooks_(hooks) {}
+    int ShowModal(const pramik2::QuestionLayout& layout, bool& dontShowAgain) override {
+        if (hooks_.ShowMessage)
+            hooks_.ShowMessage(hooks_.Context, layout.Text.data(), static_cast<int>(layout.Text.size()));
+        return HeadlessQuestionService::ShowModal(layout, dontShowAgain);
+    }
+    void ShowModeless(const pramik2::QuestionLayout& layout, std::function<void()> onAbort) override {
+        HeadlessQuestionService::ShowModeless(layout, std::move(onAbort));
+        if (hooks_.ShowStatus)
+            hooks_.ShowStatus(hooks_.Context, layout.Text.data(), static_cast<int>(layout.Text.size()));
+    }
+    void SetProgress(int position, int max) override {
+        if (hooks_.SetProgress) hooks_.SetProgress(hooks_.Context, position, max);
+    }
+    void Hide() override {
+        HeadlessQuestionService::Hide();
+        if (hooks_.HideStatus) hooks_.HideStatus(hooks_.Context);
+    }
+
+  private:
+    pramik2::AddinHostHooks hooks_;
+};
 
 } // namespace
 
@@ -45,6 +74,28 @@ extern "C" {
 __attribute__((visibility("default"))) pramik2::IZelviaComm* Prm2CommCreateObject() {
     PointAtLibraryFolder();
     try {
+        return new pramik2::TZelviaComm();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+__attribute__((visibility("default"))) int Prm2CommHostInterfaceVersion() {
+    return pramik2::kAddinHostInterfaceVersion;
+}
+
+__attribute__((visibility("default"))) pramik2::IZelviaComm*
+Prm2CommCreateHostObject(int hostInterfaceVersion, const pramik2::AddinHostHooks* hooks) {
+    if (hostInterfaceVersion != pramik2::kAddinHostInterfaceVersion) return nullptr;
+    PointAtLibraryFolder();
+    try {
+        if (hooks) {
+            pramik2::InstallQuestionService(std::make_unique<HostQuestions>(*hooks));
+            pramik2::AddinHostHooks copy = *hooks;
+            pramik2::ZelviaCommControl().ProcessMessages = [copy] {
+                if (copy.ProcessMessages) copy.ProcessMessages(copy.Context);
+            };
+        }
         return new pramik2::TZelviaComm();
     } catch (...) {
         return nullptr;

@@ -90,6 +90,7 @@ void TCustomTransThread2::ReportProgressPosition() {
 
 bool TCustomTransThreadPlain::TranslateData() {
     // Blanks and control characters alone are no text: they stay as they are.
+    Alignment.clear();
     if (std::all_of(SourceWide.begin(), SourceWide.end(), [](char16_t c) { return c <= u' '; })) {
         ResultWide = SourceWide;
         Result = WideToAnsiLang(ResultWide, 1);
@@ -133,12 +134,15 @@ void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& u) {
             // around it, its inserted texts and its generated equivalent.
             const TPrzedPo& around = list.BeforeAfter(i);
             ResultWide += TextToWide(around.Before + w.InsertedBefore, target, true);
+            const int targetStart = static_cast<int>(ResultWide.size());
             if (w.HasFlag(wf::Unmappable))
                 // Characters no code page holds are passed on as the host gave
                 // them, never as question marks.
                 ResultWide += w.WideText;
             else
                 ResultWide += TextToWide(w.OutputText, w.TargetLanguage, true);
+            // The host keeps each word's formatting by these spans.
+            Alignment.push_back({w.StartPos, w.EndPos, targetStart, static_cast<int>(ResultWide.size())});
             ResultWide += TextToWide(w.InsertedAfter + around.After, target, true);
             Sync([this] { WordAppended(); });
             if (TZagniezdzoneWypowiedzenia* nested = w.NestedUtterances.get())

@@ -20,11 +20,13 @@
 #pragma once
 
 #include "engine/untTransThread.h"
+#include "platform/AddinHosts.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pramik2 {
 
@@ -99,6 +101,10 @@ class TCustomTransThreadPlain : public TCustomTransThread2 {
     std::u16string SourceWide; // as the host gave it
     std::string Result;        // 8-bit, merged code page
     std::u16string ResultWide;
+    // Per written word: the source characters it translates (positions in
+    // SourceWide) and its written form in ResultWide, in writing order;
+    // empty for a sentence taken whole from the archive.
+    std::vector<AlignedWord> Alignment;
 };
 
 class TCustomTransThreadLines : public TCustomTransThreadPlain {

@@ -46,7 +46,7 @@ void TTransThreadExcel::ReadUnit() {
 
 void TTransThreadExcel::WriteUnit() {
     if (cellKind_ == CellKind::Text && ResultWide != SourceWide)
-        application_->SetCellText(range_, rowIndex_, columnIndex_, ResultWide);
+        application_->SetCellTextAligned(range_, rowIndex_, columnIndex_, SourceWide, ResultWide, Alignment);
     NextCell();
 }
 

@@ -54,8 +54,11 @@ void TTransThreadWord::ReadUnit() {
 }
 
 void TTransThreadWord::WriteUnit() {
+    // Each word goes into the formatting of the source words it translates,
+    // so bold, italic, links, fields and notes inside the sentence stay; the
+    // proofing language is set on the new text.
+    wordDocument_->ReplaceAligned(currentSentence_, SourceWide, ResultWide, Alignment);
     wordDocument_->SetLanguage(currentSentence_, WordLanguageId(context_->TargetLanguage()));
-    wordDocument_->Replace(currentSentence_, ResultWide);
     wordDocument_->ScreenRefresh();
     Recount();
 }

@@ -2,7 +2,8 @@
 // The word-processor worker: translates a document, or the sentences of its
 // selection, sentence by sentence in place. Each sentence's text (without
 // its trailing paragraph mark or other control characters) is replaced by
-// its translation as one piece and marked with the target's proofing
+// its translation word by word into the formatting of the source words
+// (the host's aligned write), and marked with the target's proofing
 // language.
 #pragma once
 

@@ -2,18 +2,29 @@
 #include "app/untConverters.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <thread>
 
 #include "app/untRtf.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/Editor.h"
 #include "platform/Registry.h"
+#include "platform/SafeFile.h"
+
+extern char** environ;
 
 namespace pramik2 {
 
@@ -69,6 +80,228 @@ struct ConverterEntry {
     std::string name, path, extensions;
 };
 
+// ---- LibreOffice as the converter ----
+//
+// Where an office suite is installed, its filters serve as converters: the
+// file is turned into RTF (and back) by a headless office with a profile of
+// this process's own (never the user's, which a running office may hold),
+// within a time limit. The office's converters follow the registered ones.
+
+struct OfficeFilter {
+    std::string_view Name;
+    std::string_view Extensions;
+    std::string_view Filter; // export: the --convert-to target; import: the input filter, if any
+};
+
+constexpr OfficeFilter kOfficeImport[] = {
+    {"Word 97-2007 (LibreOffice)", "doc docx", ""},
+    {"OpenDocument (LibreOffice)", "odt", ""},
+    {"HTML (LibreOffice)", "htm html", "HTML (StarWriter)"},
+};
+constexpr OfficeFilter kOfficeExport[] = {
+    {"Word 2007 (LibreOffice)", "docx", "docx:MS Word 2007 XML"},
+    {"Word 97 (LibreOffice)", "doc", "doc:MS Word 97"},
+    {"OpenDocument (LibreOffice)", "odt", "odt:writer8"},
+    {"HTML (LibreOffice)", "html", "html:HTML (StarWriter)"},
+};
+// Generous: a cold office on a busy machine takes tens of seconds; the
+// limit is there for an office that hangs.
+constexpr auto kOfficeTimeLimit = std::chrono::seconds(120);
+
+// The office program: $PRAMIK2_SOFFICE (empty: none), else soffice on the path.
+std::string OfficeProgram() {
+    if (const char* named = std::getenv("PRAMIK2_SOFFICE")) return named;
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (folder.empty()) continue;
+        const std::string candidate = folder + "/soffice";
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+const OfficeFilter* OfficeFilterOf(std::string_view name, int direction) {
+    if (direction == kConverterImport) {
+        for (const OfficeFilter& f : kOfficeImport)
+            if (f.Name == name) return &f;
+    } else {
+        for (const OfficeFilter& f : kOfficeExport)
+            if (f.Name == name) return &f;
+    }
+    return nullptr;
+}
+
+// A folder of its own under the temporary folder, removed with the object.
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "pramik2-office-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+};
+
+// The office profile of this process, made on first use.
+const std::filesystem::path& OfficeProfile() {
+    static TempFolder profile;
+    return profile.path;
+}
+
+// Runs the office with the arguments, its output into log; false with the
+// reason when it cannot start, fails or outlives the time limit (it is then
+// ended, with everything it started).
+bool RunOffice(const std::string& program, const std::vector<std::string>& arguments, const std::string& log,
+               std::string& error) {
+    std::vector<std::string> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = 0;
+    const int started = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (started != 0) {
+        error = "Nie można uruchomić " + program + ": " + std::strerror(started);
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kOfficeTimeLimit;
+    int status = 0;
+    while (true) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0) {
+            error = "LibreOffice: " + std::string(std::strerror(errno));
+            return false;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            error = "LibreOffice nie zakończył konwersji w ciągu " +
+                    std::to_string(kOfficeTimeLimit.count()) + " s.";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "LibreOffice zakończył się błędem.";
+        return false;
+    }
+    return true;
+}
+
+std::string ReadWhole(const std::filesystem::path& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Converts input into the folder out (--convert-to target); the converted
+// file, or empty with the reason kept as the last error.
+std::filesystem::path OfficeConvert(const std::string& input, std::string_view target,
+                                    std::string_view inputFilter, const std::filesystem::path& out,
+                                    std::string_view outputExtension) {
+    ConverterState& s = State();
+    const std::string program = OfficeProgram();
+    if (program.empty()) {
+        s.lastError = "LibreOffice (soffice) nie jest zainstalowany.";
+        return {};
+    }
+    if (OfficeProfile().empty()) {
+        s.lastError = "Nie można utworzyć folderu tymczasowego dla LibreOffice.";
+        return {};
+    }
+    std::vector<std::string> arguments{
+        "--headless",  "--invisible",   "--nologo",
+        "--norestore", "--nolockcheck", "-env:UserInstallation=file://" + OfficeProfile().string()};
+    if (!inputFilter.empty()) arguments.push_back("--infilter=" + std::string(inputFilter));
+    arguments.insert(arguments.end(), {"--convert-to", std::string(target), "--outdir", out.string(), input});
+    std::string error;
+    const std::string log = (out / "office.log").string();
+    const std::filesystem::path result =
+        out / (std::filesystem::path(input).stem().string() + "." + std::string(outputExtension));
+    std::error_code ec;
+    if (!RunOffice(program, arguments, log, error) || !std::filesystem::exists(result, ec)) {
+        bool read = false;
+        std::string said = ReadWhole(log, read);
+        if (said.size() > 300) said = said.substr(said.size() - 300);
+        s.lastError = (error.empty() ? "LibreOffice nie przekształcił pliku " + input + "." : error) +
+                      (said.empty() ? std::string() : " " + said);
+        return {};
+    }
+    return result;
+}
+
+bool OfficeImportToRtf(const std::string& fileName, const OfficeFilter& filter, std::string& rtf) {
+    TempFolder work;
+    if (work.path.empty()) return false;
+    std::error_code ec;
+    const std::string input = std::filesystem::absolute(fileName, ec).string();
+    const std::filesystem::path converted =
+        OfficeConvert(input, "rtf:Rich Text Format", filter.Filter, work.path, "rtf");
+    if (converted.empty()) return false;
+    bool ok = false;
+    rtf = ReadWhole(converted, ok);
+    return ok;
+}
+
+bool OfficeExportFromRtf(const std::string& fileName, const OfficeFilter& filter, std::string rtf) {
+    TempFolder work;
+    if (work.path.empty()) return false;
+    // The RTF is named after the target, so the office names its result so.
+    const std::filesystem::path target(fileName);
+    const std::filesystem::path input = work.path / "in" / (target.stem().string() + ".rtf");
+    std::error_code ec;
+    std::filesystem::create_directories(input.parent_path(), ec);
+    std::filesystem::create_directories(work.path / "out", ec);
+    while (!rtf.empty() && rtf.back() == '\0') rtf.pop_back();
+    {
+        std::ofstream out(input, std::ios::binary);
+        out << rtf;
+        if (!out) return false;
+    }
+    const std::string_view extension = filter.Filter.substr(0, filter.Filter.find(':'));
+    const std::filesystem::path converted =
+        OfficeConvert(input.string(), filter.Filter, "", work.path / "out", extension);
+    if (converted.empty()) return false;
+    bool ok = false;
+    const std::string bytes = ReadWhole(converted, ok);
+    // The document is replaced whole or not at all.
+    if (!ok || !WriteFileAtomically(fileName, bytes)) {
+        State().lastError = "Nie można zapisać pliku " + fileName + ".";
+        return false;
+    }
+    return true;
+}
+
+void AddOfficeConverters(int direction, std::vector<ConverterEntry>& out) {
+    if (OfficeProgram().empty()) return;
+    if (direction == kConverterImport)
+        for (const OfficeFilter& f : kOfficeImport)
+            out.push_back({std::string(f.Name), {}, std::string(f.Extensions)});
+    else
+        for (const OfficeFilter& f : kOfficeExport)
+            out.push_back({std::string(f.Name), {}, std::string(f.Extensions)});
+}
+
 // The converters of a direction in key order; a subkey whose values cannot
 // be read is skipped. False when the walk itself failed.
 bool ReadConverters(int direction, std::vector<ConverterEntry>& out) {
@@ -77,7 +310,10 @@ bool ReadConverters(int direction, std::vector<ConverterEntry>& out) {
         Registry reg(KEY_READ);
         reg.SetRootKey(HKEY_LOCAL_MACHINE);
         const std::string key = ConverterKey(direction);
-        if (!reg.OpenKey(key, false)) return true;
+        if (!reg.OpenKey(key, false)) {
+            AddOfficeConverters(direction, out);
+            return true;
+        }
         const std::vector<std::string> subkeys = reg.GetKeyNames();
         reg.CloseKey();
         for (const std::string& sub : subkeys) {
@@ -93,6 +329,7 @@ bool ReadConverters(int direction, std::vector<ConverterEntry>& out) {
                 reg.CloseKey();
             }
         }
+        AddOfficeConverters(direction, out);
         return true;
     } catch (...) {
         return false;
@@ -299,6 +536,14 @@ bool IsFormatCorrect(const std::string& fileName) {
 
 bool ImportToRtf(const std::string& fileName, std::string_view converterName, std::string& rtf) {
     ConverterState& s = State();
+    if (const OfficeFilter* office = OfficeFilterOf(converterName, kConverterImport)) {
+        s.lastError.clear();
+        try {
+            return OfficeImportToRtf(fileName, *office, rtf);
+        } catch (...) {
+            return false;
+        }
+    }
     try {
         if (!LoadConverter(converterName, kConverterImport) || !IsFormatCorrect(fileName)) return false;
         if (!s.foreignToRtf) return false;
@@ -326,6 +571,14 @@ bool ImportToRtf(const std::string& fileName, std::string_view converterName, st
 
 bool ExportFromRtf(const std::string& fileName, std::string_view converterName, std::string rtf) {
     ConverterState& s = State();
+    if (const OfficeFilter* office = OfficeFilterOf(converterName, kConverterExport)) {
+        s.lastError.clear();
+        try {
+            return OfficeExportFromRtf(fileName, *office, std::move(rtf));
+        } catch (...) {
+            return false;
+        }
+    }
     try {
         if (!LoadConverter(converterName, kConverterExport) || !s.init) return false;
         const std::string module = ProgramNameUpper();

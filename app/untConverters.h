@@ -21,6 +21,13 @@
 // length, 0 at the end. Success is 0 from the transfers, non-zero from the
 // two tests.
 //
+// Where LibreOffice is installed (soffice on the path, or $PRAMIK2_SOFFICE;
+// an empty $PRAMIK2_SOFFICE means none), its filters follow the registered
+// converters under names ending in "(LibreOffice)": Word (.doc, .docx),
+// OpenDocument (.odt) and HTML. They run a headless office with a profile of
+// this process's own and a time limit of 120 s; a failure keeps its reason
+// (LastConverterError) and never touches the file being saved.
+//
 // Process-wide state, unguarded: main thread only, one transfer at a time.
 // Every failure gives false or an empty result, never an exception.
 #pragma once
@@ -70,7 +77,8 @@ bool IsFormatCorrect(const std::string& fileName);
 bool ImportThroughConverter(const std::string& fileName, std::string_view converterName, Editor& editor);
 bool ExportThroughConverter(const std::string& fileName, std::string_view converterName, Editor& editor);
 void UnloadConverter();
-// Why the last load failed, as the system said it (empty when it did not).
+// Why the last load or office conversion failed, as the system said it
+// (empty when it did not).
 std::string LastConverterError();
 
 // Import transfer without an editor: the RTF the converter produced.

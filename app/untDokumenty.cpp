@@ -61,7 +61,8 @@ std::string RecentFileCaption(int index, std::string_view file, std::string_view
 
 bool OpensThroughConverter(std::string_view fileName) {
     const std::u16string name = Folded(fileName);
-    return EndsWith(name, u".doc") || EndsWith(name, u".htm") || EndsWith(name, u".html");
+    return EndsWith(name, u".doc") || EndsWith(name, u".docx") || EndsWith(name, u".odt") ||
+           EndsWith(name, u".htm") || EndsWith(name, u".html");
 }
 
 std::string ConvertedDocumentName(std::string_view fileName) {

@@ -2,9 +2,11 @@
 // The documents of the hosts that the add-in library translates in place: a
 // word-processor document (sentences of ranges with formatting), a
 // spreadsheet (cells of the selection or of the active sheet's used range)
-// and a browser page (title, body HTML, frames). Linux has no such hosts;
-// these interfaces stand for their automation objects, with an in-memory
-// implementation (tests, files) in AddinMemoryHosts.h.
+// and a browser page (title, body HTML, frames). These interfaces stand for
+// the hosts' automation objects: the LibreOffice extension
+// (hosts/libreoffice/) implements the word processor and the spreadsheet
+// over Writer and Calc, and AddinMemoryHosts.h has in-memory ones (tests,
+// files).
 //
 // Contract:
 // - A host object is handed to the library as an AutomationObject, the
@@ -14,6 +16,10 @@
 // - Every member runs on the host's thread. A member that the host refuses
 //   throws AutomationError.
 // - Ranges are character positions in UTF-16 units, end exclusive.
+// - The library and a host built apart from it (an office extension) share
+//   these classes across two shared objects: both check
+//   kAddinHostInterfaceVersion when the host loads the library, and every
+//   change of a class here raises it.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +29,21 @@
 #include <vector>
 
 namespace pramik2 {
+
+// The version of the interfaces below.
+inline constexpr int kAddinHostInterfaceVersion = 2;
+
+// One written word of a translation: the characters of the source it
+// translates and the characters of the translation written for it, both end
+// exclusive. A word the translation drops has an empty target; a word added
+// by the translation has no source (SourceStart == SourceEnd).
+struct AlignedWord {
+    int SourceStart = 0;
+    int SourceEnd = 0;
+    int TargetStart = 0;
+    int TargetEnd = 0;
+    bool operator==(const AlignedWord&) const = default;
+};
 
 // A failure of the host while serving an automation call.
 class AutomationError : public std::runtime_error {
@@ -57,6 +78,20 @@ class WordDocumentHost : public virtual AutomationObject {
     // formatting of the range's first character. The range then covers the
     // new text.
     virtual void Replace(WordRange& range, std::u16string_view text) = 0;
+    // Replaces the range's text, which is source, by its translation text,
+    // each word of the translation taking the formatting of the source words
+    // it translates (words: the written words, positions relative to the
+    // range and to text); what the host holds inside the range besides text
+    // (fields, notes, bookmarks) stays. An empty words list (a sentence taken
+    // whole from the archive) gives the text the formatting of the range's
+    // first run. The range then covers the new text. A host without
+    // formatting runs writes it as one piece.
+    virtual void ReplaceAligned(WordRange& range, std::u16string_view source, std::u16string_view text,
+                                const std::vector<AlignedWord>& words) {
+        (void)source;
+        (void)words;
+        Replace(range, text);
+    }
     // Sets the proofing language of the range's characters.
     virtual void SetLanguage(const WordRange& range, int languageId) = 0;
     virtual void ScreenRefresh() = 0;
@@ -91,6 +126,15 @@ class SpreadsheetHost : public virtual AutomationObject {
     virtual CellValue Cell(const CellRange& range, int row, int column) = 0;
     // Writes text into the cell, replacing what it held.
     virtual void SetCellText(const CellRange& range, int row, int column, std::u16string_view text) = 0;
+    // Writes the translation of a text cell whose text was source, a cell
+    // with formatted words keeping each word's formatting as ReplaceAligned
+    // does; a plain cell is written as SetCellText writes it.
+    virtual void SetCellTextAligned(const CellRange& range, int row, int column, std::u16string_view source,
+                                    std::u16string_view text, const std::vector<AlignedWord>& words) {
+        (void)source;
+        (void)words;
+        SetCellText(range, row, column, text);
+    }
 };
 
 // An HTML page shown in a browser.

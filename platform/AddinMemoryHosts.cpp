@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AddinMemoryHosts.h"
 
+#include "platform/AddinAlignment.h"
+
 #include "foundation/Utf8.h"
 #include "platform/SafeFile.h"
 
@@ -191,10 +193,44 @@ void MemoryWordDocument::Merge() {
 
 void MemoryWordDocument::Replace(WordRange& range, std::u16string_view text) {
     const WordRange r = Checked(range);
-    if (FailReplaceAt > 0 && --FailReplaceAt == 0) throw AutomationError("The document is locked.");
+    CountReplace();
     // The new text takes the format of the first replaced character; text
     // put into an empty range continues the character before it.
     const WordFormat format = r.Start < r.End || r.Start == 0 ? FormatAt(r.Start) : FormatAt(r.Start - 1);
+    Splice(range, text, {{static_cast<int>(text.size()), format}});
+}
+
+void MemoryWordDocument::ReplaceAligned(WordRange& range, std::u16string_view source,
+                                        std::u16string_view text, const std::vector<AlignedWord>& words) {
+    const WordRange r = Checked(range);
+    if (r.Start == r.End) return Replace(range, text);
+    CountReplace();
+    SplitAt(r.Start);
+    SplitAt(r.End);
+    std::vector<int> runEnds;
+    std::vector<WordFormat> formats;
+    int at = 0;
+    for (const Span& s : spans_) {
+        if (at >= r.Start && at < r.End) {
+            runEnds.push_back(at + s.Length - r.Start);
+            formats.push_back(s.Format);
+        }
+        at += s.Length;
+    }
+    const AlignedLayout layout = LayOutAlignedText(source, text, runEnds, {}, words);
+    std::vector<Span> spans;
+    for (std::size_t i = 0; i < formats.size(); ++i)
+        spans.push_back({layout.Runs[i].End - layout.Runs[i].Start, formats[i]});
+    Splice(range, text, spans);
+}
+
+void MemoryWordDocument::CountReplace() {
+    if (FailReplaceAt > 0 && --FailReplaceAt == 0) throw AutomationError("The document is locked.");
+}
+
+void MemoryWordDocument::Splice(WordRange& range, std::u16string_view text,
+                                const std::vector<Span>& newSpans) {
+    const WordRange r = range;
     SplitAt(r.Start);
     SplitAt(r.End);
     std::vector<Span> spans;
@@ -202,13 +238,13 @@ void MemoryWordDocument::Replace(WordRange& range, std::u16string_view text) {
     bool inserted = false;
     for (const Span& s : spans_) {
         if (!inserted && at >= r.Start) {
-            spans.push_back({static_cast<int>(text.size()), format});
+            spans.insert(spans.end(), newSpans.begin(), newSpans.end());
             inserted = true;
         }
         if (at < r.Start || at >= r.End) spans.push_back(s);
         at += s.Length;
     }
-    if (!inserted) spans.push_back({static_cast<int>(text.size()), format});
+    if (!inserted) spans.insert(spans.end(), newSpans.begin(), newSpans.end());
     spans_ = std::move(spans);
     text_.replace(static_cast<std::size_t>(r.Start), static_cast<std::size_t>(r.End - r.Start), text);
     Merge();

@@ -52,6 +52,9 @@ class MemoryWordDocument : public WordDocumentHost {
     WordRange Sentence(bool selection, int index) override;
     std::u16string Text(const WordRange& range) override;
     void Replace(WordRange& range, std::u16string_view text) override;
+    // Each run of the range receives the translation of its own words.
+    void ReplaceAligned(WordRange& range, std::u16string_view source, std::u16string_view text,
+                        const std::vector<AlignedWord>& words) override;
     void SetLanguage(const WordRange& range, int languageId) override;
     void ScreenRefresh() override { ++ScreenRefreshes; }
 
@@ -66,6 +69,9 @@ class MemoryWordDocument : public WordDocumentHost {
     // Splits the runs so that one begins at position.
     void SplitAt(int position);
     void Merge();
+    void CountReplace();
+    // Puts text with the given spans in place of the range.
+    void Splice(WordRange& range, std::u16string_view text, const std::vector<Span>& newSpans);
 
     std::u16string text_;
     std::vector<Span> spans_;

@@ -89,6 +89,22 @@ class IZelviaComm {
     ~IZelviaComm() = default;
 };
 
+// What a host built apart from the library (an office extension) serves it
+// with; every member may be null. The functions run on the host's thread.
+struct AddinHostHooks {
+    void* Context = nullptr;
+    // Runs the host's pending messages; the wait for a worker calls it on
+    // every turn, so the host's windows stay responsive.
+    void (*ProcessMessages)(void* context) = nullptr;
+    // A wait message without buttons (the start-up, a translation), its
+    // progress and its end.
+    void (*ShowStatus)(void* context, const char16_t* text, int length) = nullptr;
+    void (*SetProgress)(void* context, int position, int maximum) = nullptr;
+    void (*HideStatus)(void* context) = nullptr;
+    // A message the user is to read (TestCom).
+    void (*ShowMessage)(void* context, const char16_t* text, int length) = nullptr;
+};
+
 } // namespace pramik2
 
 // The library's exports (the stand-ins of the class factory and of the
@@ -99,5 +115,13 @@ pramik2::IZelviaComm* Prm2CommCreateObject();
 // kSOk when no object is alive, else kSFalse.
 pramik2::HResult Prm2CommCanUnloadNow();
 pramik2::HResult DllRegisterServer();
+// The host-interface version the library was built with
+// (kAddinHostInterfaceVersion).
+int Prm2CommHostInterfaceVersion();
+// A new object for a host built with hostInterfaceVersion, served by the
+// host's hooks from now on (copied; null keeps the library's own); null when
+// the versions differ, as the host's classes would not match the library's.
+pramik2::IZelviaComm* Prm2CommCreateHostObject(int hostInterfaceVersion,
+                                               const pramik2::AddinHostHooks* hooks);
 pramik2::HResult DllUnregisterServer();
 }

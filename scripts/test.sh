@@ -8,4 +8,6 @@ build=${PRAMIK2_BUILD_DIR:-$root/build}
 bash "$root/scripts/freq-lists.sh" "$build/npm-freq"
 "$root/scripts/build.sh"
 cd "$build"
-ctest --output-on-failure --parallel "${PRAMIK2_JOBS:-$(nproc)}" --timeout 300
+# PRAMIK2_CTEST_ARGS: more ctest arguments (CI: -LE hosts, running the
+# office tests in a phase of their own).
+ctest --output-on-failure --parallel "${PRAMIK2_JOBS:-$(nproc)}" --timeout 300 ${PRAMIK2_CTEST_ARGS:-}

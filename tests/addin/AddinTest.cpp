@@ -148,14 +148,30 @@ TEST_F(Addin, WordDocumentIsTranslatedSentenceBySentenceKeepingEachSentencesForm
     EXPECT_EQ(control().LastErrorCode(), 0);
     EXPECT_EQ(document.AllText(), std::u16string(kPl) + u" " + std::u16string(kPl) + u"\r\r");
 
-    WordFormat boldPl = Bold(), italicPl = Italic(), plain;
-    boldPl.Language = italicPl.Language = kWordLanguagePolish;
-    // The blank after the first sentence belongs to it and takes its format;
-    // the paragraph marks are never rewritten.
+    WordFormat boldPl = Bold(), italicPl = Italic(), plainPl, plain;
+    boldPl.Language = italicPl.Language = plainPl.Language = kWordLanguagePolish;
+    // The blank after the first sentence belongs to it and keeps its own
+    // format; the paragraph marks are never rewritten.
     const std::vector<MemoryWordDocument::Run> expected = {
-        {std::u16string(kPl) + u" ", boldPl}, {std::u16string(kPl), italicPl}, {u"\r\r", plain}};
+        {std::u16string(kPl), boldPl}, {u" ", plainPl}, {std::u16string(kPl), italicPl}, {u"\r\r", plain}};
     EXPECT_EQ(document.Runs(), expected);
     EXPECT_FALSE(control().Busy());
+}
+
+TEST_F(Addin, FormattedWordsInsideASentenceKeepTheirFormat) {
+    // A bold word and an italic closing mark inside one sentence: each word
+    // of the translation takes the format of the word it translates.
+    MemoryWordDocument document;
+    document.Append(u"Книга в ");
+    document.Append(u"столе", Bold());
+    document.Append(u".", Italic());
+    document.Append(u"\r");
+    ASSERT_EQ(comm->TranslateWordAll(&document), kSOk);
+    WordFormat plainPl, boldPl = Bold(), italicPl = Italic();
+    plainPl.Language = boldPl.Language = italicPl.Language = kWordLanguagePolish;
+    const std::vector<MemoryWordDocument::Run> expected = {
+        {u"Książka w ", plainPl}, {u"stole", boldPl}, {u".", italicPl}, {u"\r", WordFormat{}}};
+    EXPECT_EQ(document.Runs(), expected);
 }
 
 TEST_F(Addin, WordSelectionTranslatesOnlyTheSentencesItTouches) {

@@ -123,6 +123,8 @@ TEST(DocumentNames, RecentCaptionsConverterNamesAndTargetNames) {
     EXPECT_TRUE(OpensThroughConverter("/x/Strona.HTM"));
     EXPECT_TRUE(OpensThroughConverter("a.html"));
     EXPECT_TRUE(OpensThroughConverter("list.Doc"));
+    EXPECT_TRUE(OpensThroughConverter("list.DOCX"));
+    EXPECT_TRUE(OpensThroughConverter("list.odt"));
     EXPECT_FALSE(OpensThroughConverter("a.htmx"));
     EXPECT_EQ(ConvertedDocumentName("/x/y/Strona.HTM"), "Strona.rtf");
     EXPECT_EQ(TargetDocumentName("tekst.txt", "_pl"), "tekst_pl.txt");

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Sentences per second through LibreOffice Writer and cells per second
+through Calc: the committed Russian text (bench/text/ru.txt), cut into
+sentences and repeated to 1,000, is translated in place by the extension
+with the real dictionaries, in a private office; so are 1,000 Calc cells
+holding its sentences.
+
+Usage (from the project root, after the build; as an unprivileged user —
+run as root it switches to the test user pramik2test):
+  /usr/bin/python3 bench/office_writer.py [build]
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+here = os.path.dirname(os.path.abspath(__file__))
+build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+oxt = os.path.join(build, "addin-program", "pramik2.oxt")
+share = os.path.join(build, "share", "pramik2")
+if not os.path.exists(oxt):
+    sys.exit("no extension at %s (build with the LibreOffice SDK installed)" % oxt)
+if os.geteuid() == 0:
+    # The office's extension manager refuses root; so does this benchmark.
+    subprocess.run(["sh", "-c", "id pramik2test >/dev/null 2>&1 || useradd -m pramik2test"], check=True)
+    os.execvp("runuser", ["runuser", "-u", "pramik2test", "--", "/usr/bin/python3", os.path.abspath(__file__), build])
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(here, "..", "tests", "hosts"))
+from office import Office  # noqa: E402
+from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK  # noqa: E402
+
+text = open(os.path.join(here, "text", "ru.txt"), encoding="utf-8").read()
+sentences = [s for s in re.split(r"(?<=[.!?])\s+", text.replace("\n", " ")) if s.strip()]
+corpus = [sentences[i % len(sentences)] for i in range(1000)]
+
+work = tempfile.mkdtemp(prefix="pramik2-bench-office-")
+env = {"HOME": work, "PRAMIK2_PROGRAM_DIR": share, "PRAMIK2_DATA_DIR": os.path.join(work, "data"),
+       "PRAMIK2_CONFIG_DIR": os.path.join(work, "config")}
+office = Office(work, oxt, env)
+install = office.install()
+office.oxt = None
+try:
+    with office:
+        # Warm-up: the dictionaries load on the first request.
+        doc = office.new_document("swriter")
+        doc.Text.setString(sentences[0])
+        office.dispatch(doc, "TranslateAll?dir=ru-pl")
+        doc.close(True)
+
+        doc = office.new_document("swriter")
+        body = doc.Text
+        for i in range(0, len(corpus), 10):
+            if i:
+                body.insertControlCharacter(body.getEnd(), PARAGRAPH_BREAK, False)
+            body.insertString(body.getEnd(), " ".join(corpus[i:i + 10]), False)
+        started = time.monotonic()
+        office.dispatch(doc, "TranslateAll?dir=ru-pl")
+        writer = time.monotonic() - started
+        doc.close(True)
+
+        doc = office.new_document("scalc")
+        sheet = doc.Sheets.getByIndex(0)
+        sheet.getCellRangeByPosition(0, 0, 0, len(corpus) - 1).setDataArray(tuple((s,) for s in corpus))
+        started = time.monotonic()
+        office.dispatch(doc, "TranslateAll?dir=ru-pl")
+        calc = time.monotonic() - started
+        doc.close(True)
+finally:
+    shutil.rmtree(work, ignore_errors=True)
+
+print("unopkg add: %.2f s" % install)
+print("Writer: %d sentences in %.2f s = %.0f sentences/s" % (len(corpus), writer, len(corpus) / writer))
+print("Calc:   %d cells in %.2f s = %.0f cells/s" % (len(corpus), calc, len(corpus) / calc))

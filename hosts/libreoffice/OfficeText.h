@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text of an office paragraph as the add-in sees it: its formatting runs
+// (the office's text portions) with what stands between them (fields, note
+// anchors, bookmarks, frames), and the rewriting of a stretch of it with a
+// translation so that every run keeps its own formatting and every object
+// stays where the office holds it. Writer paragraphs and Calc cells share it.
+//
+// Contract:
+// - Everything here runs on the thread that serves the host calls; every
+//   office failure is thrown as AutomationError, never as an office
+//   exception.
+// - A segment's range is an office text cursor: it follows the office's own
+//   edits elsewhere in the text.
+#pragma once
+
+#include "platform/AddinHosts.h"
+
+#include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/uno/Reference.hxx>
+#include <rtl/ustring.hxx>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pramik2::office {
+
+namespace css = ::com::sun::star;
+
+std::u16string ToU16(const rtl::OUString& text);
+rtl::OUString ToOU(std::u16string_view text);
+
+// A formatting run, or a part of one: text of one text portion.
+struct TextSegment {
+    css::uno::Reference<css::text::XText> Text;
+    css::uno::Reference<css::text::XTextRange> Range;
+    int Start = 0; // in the stretch's text, UTF-16 units
+    std::u16string Content;
+    // Characters from the start of Text, for texts whose ranges do not
+    // follow edits (a Calc cell): there every write finds its place by
+    // counting. -1: the range follows edits (Writer).
+    int Offset = -1;
+};
+
+// A stretch of text with the objects between its segments.
+struct TextStretch {
+    std::u16string Text;
+    std::vector<TextSegment> Segments;
+    std::vector<int> ObjectsAfter;    // per object: the number of segments before it
+    std::vector<int> ObjectPositions; // per object: its position in Text
+};
+
+// A paragraph: its text portions joined, the objects at their positions.
+struct CapturedParagraph {
+    std::u16string Text;
+    struct Portion {
+        css::uno::Reference<css::text::XTextRange> Range;
+        int Start = 0;
+        std::u16string Content;
+    };
+    std::vector<Portion> Portions;
+    std::vector<int> Objects; // positions in Text, ascending
+    css::uno::Reference<css::text::XText> ParentText;
+    css::lang::Locale Locale;
+};
+
+// Reads the portions of a paragraph (anything with an enumeration of text
+// portions: a Writer paragraph, a paragraph of a Calc cell).
+CapturedParagraph CaptureParagraph(const css::uno::Reference<css::uno::XInterface>& paragraph);
+
+// The part [start, end) of a paragraph as a stretch: its segments get
+// cursors of their own, or, counted (the paragraph the only one of its
+// text), their offsets.
+TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, bool counted = false);
+
+// The stretch cut to its first length characters (the objects after them
+// dropped).
+TextStretch Prefix(const TextStretch& stretch, int length);
+
+// Rewrites the stretch with the translation text (words relative to the
+// stretch's text and to text); returns the ranges of the new text, one per
+// segment that received text. Each run's new text is put inside the run,
+// so it keeps the run's formatting, hyperlink and bookmarks around it.
+std::vector<css::uno::Reference<css::text::XTextRange>>
+RewriteStretch(TextStretch& stretch, std::u16string_view text, const std::vector<AlignedWord>& words);
+
+// The office locale of a language identifier (1045 Polish, 1049 Russian).
+css::lang::Locale LocaleOf(int languageId);
+
+} // namespace pramik2::office

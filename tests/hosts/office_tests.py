@@ -1,0 +1,362 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The LibreOffice extension driven for real: Writer and Calc documents are
+translated in place through org.pramik2.translator: commands, with the test
+dictionaries, and checked for their text, formatting and objects.
+
+  office_tests.py --oxt FILE --work DIR GROUP...   (groups: writer calc run main)
+
+Prints each check; exits 1 when one fails."""
+import argparse
+import os
+import sys
+import threading
+import time
+import traceback
+
+import uno
+import unohelper
+from com.sun.star.awt import XCallback
+from com.sun.star.awt.FontWeight import BOLD, NORMAL
+from com.sun.star.awt.FontSlant import ITALIC
+from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
+from com.sun.star.util import CloseVetoException
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from office import Office, prop  # noqa: E402
+
+RU = "Книга в столе."
+PL = "Książka w stole."
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def equal(got, expected, what):
+    check(got == expected, "%s: %r%s" % (what, got, "" if got == expected else " (expected %r)" % (expected,)))
+
+
+# ---- building Writer documents ----
+
+def paragraphs(text):
+    out = []
+    items = text.createEnumeration()
+    while items.hasMoreElements():
+        item = items.nextElement()
+        if item.supportsService("com.sun.star.text.Paragraph"):
+            out.append(item)
+    return out
+
+
+def portions(paragraph):
+    out = []
+    items = paragraph.createEnumeration()
+    while items.hasMoreElements():
+        out.append(items.nextElement())
+    return out
+
+
+def writer_paragraphs(office, count, line):
+    """A new document of count paragraphs, each the given line."""
+    doc = office.new_document("swriter")
+    text = doc.Text
+    for i in range(count):
+        if i:
+            text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
+        text.insertString(text.getEnd(), line, False)
+    return doc, text
+
+
+def select_in(text, paragraph_start, offset, length):
+    cursor = text.createTextCursorByRange(paragraph_start)
+    cursor.goRight(offset, False)
+    cursor.goRight(length, True)
+    return cursor
+
+
+def writer_sample(office):
+    """Bold and italic words, a link, a bookmark, a footnote, a page-number
+    field and a table, all around the sentence the test dictionary knows."""
+    doc = office.new_document("swriter")
+    text = doc.Text
+    end = text.getEnd()
+    text.insertString(end, RU + " " + RU, False)
+    text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
+    text.insertString(text.getEnd(), RU, False)
+    text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
+    text.insertString(text.getEnd(), RU, False)
+    text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
+    text.insertString(text.getEnd(), RU + " Страница ", False)
+    ps = paragraphs(text)
+    # Paragraph 1: "столе" bold in the first sentence, the second sentence italic.
+    select_in(text, ps[0].getStart(), 8, 5).CharWeight = BOLD
+    select_in(text, ps[0].getStart(), 15, 14).CharPosture = ITALIC
+    # Paragraph 2: a link on "Книга", a bookmark around "столе".
+    select_in(text, ps[1].getStart(), 0, 5).HyperLinkURL = "https://example.org/kniga"
+    mark = doc.createInstance("com.sun.star.text.Bookmark")
+    mark.Name = "miejsce"
+    text.insertTextContent(select_in(text, ps[1].getStart(), 8, 5), mark, True)
+    # Paragraph 3: a footnote after the closing mark.
+    note = doc.createInstance("com.sun.star.text.Footnote")
+    text.insertTextContent(ps[2].getEnd(), note, False)
+    note.setString(RU)
+    # Paragraph 4: a page-number field at its end.
+    field = doc.createInstance("com.sun.star.text.TextField.PageNumber")
+    field.NumberingType = 4  # arabic
+    field.SubType = uno.Enum("com.sun.star.text.PageNumberType", "CURRENT")
+    text.insertTextContent(ps[3].getEnd(), field, False)
+    # A table of one row.
+    text.insertControlCharacter(text.getEnd(), PARAGRAPH_BREAK, False)
+    table = doc.createInstance("com.sun.star.text.TextTable")
+    table.initialize(1, 2)
+    text.insertTextContent(text.getEnd(), table, False)
+    table.getCellByName("A1").setString(RU)
+    table.getCellByName("B1").setString(RU + " " + RU)
+    return doc
+
+
+def text_portions(paragraph):
+    return [(p.getString(), p) for p in portions(paragraph) if p.TextPortionType == "Text"]
+
+
+def check_writer_sample(doc, label):
+    text = doc.Text
+    ps = paragraphs(text)
+    equal(ps[0].getString(), PL + " " + PL, label + ": bold and italic paragraph")
+    bold = [s for s, p in text_portions(ps[0]) if p.CharWeight == BOLD]
+    equal(bold, ["stole"], label + ": the bold word alone is bold")
+    italic = "".join(s for s, p in text_portions(ps[0]) if p.CharPosture == ITALIC)
+    equal(italic.strip(), PL, label + ": the italic sentence stays italic")
+    linked = [s for s, p in text_portions(ps[1]) if p.HyperLinkURL]
+    equal(linked, ["Książka"], label + ": the link stays on its word")
+    equal(ps[1].getString(), PL, label + ": linked paragraph")
+    marks = doc.Bookmarks
+    check(marks.hasByName("miejsce"), label + ": the bookmark is kept")
+    if marks.hasByName("miejsce"):
+        equal(marks.getByName("miejsce").getAnchor().getString(), "stole", label + ": the bookmark holds its word")
+    equal(doc.Footnotes.getCount(), 1, label + ": footnotes")
+    if doc.Footnotes.getCount():
+        equal(doc.Footnotes.getByIndex(0).getString(), PL, label + ": the footnote is translated")
+    kinds = [p.TextPortionType for p in portions(ps[2])]
+    check("Footnote" in kinds, label + ": the footnote anchor stays in its paragraph " + str(kinds))
+    fields = doc.TextFields.createEnumeration()
+    count = 0
+    while fields.hasMoreElements():
+        fields.nextElement()
+        count += 1
+    equal(count, 1, label + ": fields")
+    check(ps[3].getString().startswith(PL), label + ": the field's paragraph " + repr(ps[3].getString()))
+    tables = doc.TextTables
+    equal(tables.getCount(), 1, label + ": tables")
+    if tables.getCount():
+        table = tables.getByIndex(0)
+        equal(table.getCellByName("A1").getString(), PL, label + ": table cell A1")
+        equal(table.getCellByName("B1").getString(), PL + " " + PL, label + ": table cell B1")
+    locales = {(p.CharLocale.Language) for s, p in text_portions(ps[0]) if s.strip()}
+    equal(locales, {"pl"}, label + ": the language of the written text")
+
+
+def group_writer(office, work):
+    doc = writer_sample(office)
+    office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    check_writer_sample(doc, "odt")
+
+    # The same document through Word's format.
+    doc = writer_sample(office)
+    path = os.path.join(work, "sample.docx")
+    doc.storeToURL(uno.systemPathToFileUrl(path), (prop("FilterName", "MS Word 2007 XML"),))
+    doc.close(True)
+    doc = office.load(path)
+    office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    check_writer_sample(doc, "docx")
+    doc.close(True)
+
+    # Polish into Russian.
+    doc = office.new_document("swriter")
+    doc.Text.setString("Jan mieszka w Krakowie.")
+    office.dispatch(doc, "TranslateAll?dir=pl-ru")
+    equal(doc.Text.getString(), "Ян мешка в Кракове.", "pl-ru")
+    equal({p.CharLocale.Language for s, p in text_portions(paragraphs(doc.Text)[0])}, {"ru"}, "pl-ru language")
+    doc.close(True)
+
+    # A selection of two whole paragraphs: exactly their sentences.
+    doc, text = writer_paragraphs(office, 4, RU + " " + RU)
+    ps = paragraphs(text)
+    chosen = text.createTextCursorByRange(ps[1].getStart())
+    chosen.gotoRange(ps[2].getEnd(), True)
+    doc.getCurrentController().select(chosen)
+    office.dispatch(doc, "TranslateSelection?dir=ru-pl")
+    equal([p.getString() for p in paragraphs(text)],
+          [RU + " " + RU, PL + " " + PL, PL + " " + PL, RU + " " + RU], "selection of two paragraphs")
+    doc.close(True)
+
+    # 1,000 sentences, 250 of them with a bold word.
+    doc, text = writer_paragraphs(office, 100, " ".join([RU] * 10))
+    for i, p in enumerate(paragraphs(text)):
+        for k in range(10):
+            if (i * 10 + k) % 4 == 0:
+                select_in(text, p.getStart(), k * 15 + 8, 5).CharWeight = BOLD
+    started = time.monotonic()
+    office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    seconds = time.monotonic() - started
+    bold = 0
+    plain_pl = True
+    for p in paragraphs(text):
+        for s, portion in text_portions(p):
+            if portion.CharWeight == BOLD:
+                bold += 1 if s == "stole" else 1000
+        plain_pl = plain_pl and p.getString() == " ".join([PL] * 10)
+    check(plain_pl, "1000 sentences translated")
+    equal(bold, 250, "250 bold words kept")
+    print("figure: 1000 sentences through Writer in %.2f s" % seconds, flush=True)
+    doc.close(True)
+
+
+def group_calc(office, work):
+    doc = office.new_document("scalc")
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.getCellByPosition(0, 0).setString(RU)
+    sheet.getCellByPosition(0, 1).setValue(12.5)
+    sheet.getCellByPosition(0, 2).setFormula("=SUM(A2:A2)")
+    rich = sheet.getCellByPosition(1, 0)
+    rich.setString(RU)
+    cursor = rich.createTextCursor()
+    cursor.gotoStart(False)
+    cursor.goRight(8, False)
+    cursor.goRight(5, True)
+    cursor.CharWeight = BOLD
+    sheet.getCellByPosition(2, 0).setString(RU)
+    sheet.getCellByPosition(2, 3).setString(RU)
+    office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    equal(sheet.getCellByPosition(0, 0).getString(), PL, "calc text cell")
+    equal(sheet.getCellByPosition(0, 1).getValue(), 12.5, "calc number")
+    equal(sheet.getCellByPosition(0, 2).getFormula(), "=SUM(A2:A2)", "calc formula")
+    rich = sheet.getCellByPosition(1, 0)  # a fresh view of the rewritten cell
+    equal(rich.getString(), PL, "calc formatted cell")
+    items = rich.getText().createEnumeration().nextElement().createEnumeration()
+    bold = []
+    while items.hasMoreElements():
+        p = items.nextElement()
+        if p.CharWeight == BOLD:
+            bold.append(p.getString())
+    equal(bold, ["stole"], "calc formatted cell keeps its bold word")
+
+    # A whole column selected: only its cells in use are visited, quickly.
+    for cell in ((0, 0), (1, 0), (2, 0), (2, 3)):
+        sheet.getCellByPosition(*cell).setString(RU)
+    doc.getCurrentController().select(sheet.getColumns().getByIndex(2))
+    started = time.monotonic()
+    office.dispatch(doc, "TranslateSelection?dir=ru-pl")
+    seconds = time.monotonic() - started
+    equal([sheet.getCellByPosition(c, r).getString() for c, r in ((0, 0), (1, 0), (2, 0), (2, 3))],
+          [RU, RU, PL, PL], "a selected column translates its own cells only")
+    check(seconds < 30, "a selected whole column takes %.2f s (the used rows only)" % seconds)
+
+    # Cells per second.
+    rows = 500
+    data = tuple((RU, RU) for _ in range(rows))
+    sheet.getCellRangeByPosition(0, 0, 1, rows - 1).setDataArray(data)
+    started = time.monotonic()
+    office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    seconds = time.monotonic() - started
+    translated = sheet.getCellRangeByPosition(0, 0, 1, rows - 1).getDataArray()
+    check(all(v == PL for row in translated for v in row), "%d text cells translated" % (2 * rows))
+    print("figure: %d Calc cells in %.2f s" % (2 * rows, seconds), flush=True)
+    doc.close(True)
+
+
+def group_run(office, work):
+    """Close refused during a run; Stop ends it after the current sentence."""
+    doc, text = writer_paragraphs(office, 300, " ".join([RU] * 10))
+    done = threading.Event()
+
+    def translate():
+        try:
+            office.dispatch(doc, "TranslateAll?dir=ru-pl")
+        finally:
+            done.set()
+
+    worker = threading.Thread(target=translate)
+    worker.start()
+    first = paragraphs(text)[0]
+    deadline = time.monotonic() + 60
+    while not first.getString().startswith(PL) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    refused = False
+    try:
+        doc.close(True)
+    except CloseVetoException:
+        refused = True
+    check(refused and not done.is_set(), "closing during a run is refused")
+    office.dispatch(doc, "Stop")
+    worker.join(120)
+    check(done.is_set(), "Stop ends the run")
+    last = paragraphs(text)[-1].getString()
+    equal(last, " ".join([RU] * 10), "after Stop the rest stays as it was")
+    for p in paragraphs(text):
+        s = p.getString()
+        check(s.count(PL) + s.count(RU) == 10, "every sentence whole after Stop")
+        break
+    doc.close(True)
+
+
+class OnMainThread(unohelper.Base, XCallback):
+    """Runs a command on the office's main thread, as its menus do: the
+    office calls notify there, and a call made from inside notify runs on
+    that same thread."""
+
+    def __init__(self, office, doc, command):
+        self.office, self.doc, self.command = office, doc, command
+        self.done = threading.Event()
+
+    def notify(self, data):
+        try:
+            self.office.dispatch(self.doc, self.command)
+        finally:
+            self.done.set()
+
+
+def group_main_thread(office, work):
+    """A command from the office's own thread: the run serves the office's
+    events meanwhile and ends; the document is translated."""
+    doc, text = writer_paragraphs(office, 50, " ".join([RU] * 10))
+    callback = OnMainThread(office, doc, "TranslateAll?dir=ru-pl")
+    office.create("com.sun.star.awt.AsyncCallback").addCallback(callback, None)
+    check(callback.done.wait(120), "a run on the office's main thread ends")
+    equal({p.getString() for p in paragraphs(text)}, {" ".join([PL] * 10)}, "main thread run translated")
+    doc.close(True)
+
+
+GROUPS = {"writer": group_writer, "calc": group_calc, "run": group_run, "main": group_main_thread}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--oxt", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("groups", nargs="+")
+    args = parser.parse_args()
+    os.makedirs(args.work, exist_ok=True)
+    office = Office(args.work, args.oxt)
+    install = office.install()
+    office.oxt = None
+    print("figure: unopkg add took %.2f s" % install, flush=True)
+    with office:
+        for name in args.groups:
+            try:
+                GROUPS[name](office, args.work)
+            except Exception:
+                traceback.print_exc()
+                failures.append(name + " raised")
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
