@@ -136,14 +136,25 @@ async function pramik2TranslateTab(tabId, dir) {
     badge(tabId, '0%', TEXTS.stop);
     await notice(tabId, TEXTS.progress + ' 0%', 'progress');
     openHost(run);
-    for (const frame of frames) {
-      const texts = frame.result || [];
-      for (const [start, end] of batches(texts)) {
-        const translated = await ask(run, dir, texts.slice(start, end));
-        await inFrame(tabId, frame.frameId, (s, t) => globalThis.__pramik2Page.apply(s, t), [start, translated]);
-        done += end - start;
-        const percent = Math.floor((100 * done) / Math.max(units, 1)) + '%';
-        badge(tabId, percent);
+    // One request ahead: the host translates the next batch while this one
+    // is written into the page.
+    const work = [];
+    for (const frame of frames)
+      for (const [start, end] of batches(frame.result || [])) work.push({ frame, start, end });
+    const request = (w) => ask(run, dir, w.frame.result.slice(w.start, w.end));
+    let next = work.length ? request(work[0]) : null;
+    let shown = Date.now();
+    for (let k = 0; k < work.length; k++) {
+      const w = work[k];
+      const translated = await next;
+      next = k + 1 < work.length ? request(work[k + 1]) : null;
+      if (next) next.catch(() => {}); // a failure is taken up when it is awaited
+      await inFrame(tabId, w.frame.frameId, (s, t) => globalThis.__pramik2Page.apply(s, t), [w.start, translated]);
+      done += w.end - w.start;
+      const percent = Math.floor((100 * done) / Math.max(units, 1)) + '%';
+      badge(tabId, percent);
+      if (Date.now() - shown > 250) {
+        shown = Date.now();
         await notice(tabId, TEXTS.progress + ' ' + percent, 'progress');
       }
     }

@@ -211,6 +211,7 @@ def send(method, params=None, session=None, timeout=120):
 
 
 def evaluate(session, expression, timeout=120):
+    print("evaluate:", expression[:100].replace("\n", " "), flush=True)
     result = send(
         "Runtime.evaluate",
         {"expression": expression, "awaitPromise": True, "returnByValue": True},
