@@ -41,6 +41,7 @@ class KonfiguratorWindowTest : public QObject {
 
     void ShowsTheTargetsAndItsTexts() {
         TfrmMainKonfigurator window("Arial");
+        window.Model.WindowsTargets = true;
         window.show();
         QCOMPARE(window.size(), QSize(633, 353));
         QVERIFY(window.windowTitle().endsWith(QString::fromUtf8(" - Konfiguracja dodatków")));
@@ -55,6 +56,7 @@ class KonfiguratorWindowTest : public QObject {
 
     void UpdateRunsFromTheButtonAndShowsOneLineATarget() {
         TfrmMainKonfigurator window("Arial");
+        window.Model.WindowsTargets = true;
         window.show();
         QStringList shown;
         window.ShowMessage = [&](const QString& text) { shown << text; };
@@ -73,6 +75,7 @@ class KonfiguratorWindowTest : public QObject {
 
     void MessageBoxIsOkOnlyAndCentredOverItsOwner() {
         TfrmMainKonfigurator window("Arial");
+        window.Model.WindowsTargets = true;
         window.show();
         TfrmKonfigPytanie& box = *window.frmPytanie;
         QTimer::singleShot(0, &box, [&] {
