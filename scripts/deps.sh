@@ -4,6 +4,9 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build make pkg-config xz-utils libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n xvfb desktop-file-utils python3 clang-format)
+# The hosts the add-in is tested in for real: the browser (with its native
+# messaging) and the office's extension manager.
+packages+=(chromium libreoffice-writer-nogui libreoffice-calc-nogui)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
