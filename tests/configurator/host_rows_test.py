@@ -106,6 +106,16 @@ check("browser removal report", out.count("Pomyślnie"), 2)
 check("chromium manifest removed", os.path.exists(chromium_manifest), False)
 check("firefox manifest removed", os.path.exists(firefox_manifest), False)
 
+# Chromium's system folder (under a root of the test's own).
+env["PRAMIK2_KONFIG_ROOT"] = os.path.join(work, "root")
+system_manifest = os.path.join(work, "root/etc/chromium/native-messaging-hosts", ID + ".json")
+out, _ = rows("chromium-system=1")
+check("system manifest written", json.load(open(system_manifest)).get("path") if os.path.exists(system_manifest) else None,
+      os.path.join(install, "pramik2-browser-host"))
+out, _ = rows("chromium-system=0")
+check("system manifest removed", os.path.exists(system_manifest), False)
+del env["PRAMIK2_KONFIG_ROOT"]
+
 # A missing host program fails the row, with its reason, and only that row.
 os.rename(os.path.join(install, "pramik2-browser-host"), os.path.join(install, "moved"))
 out, _ = rows("chromium=1", "firefox=0")
