@@ -197,6 +197,25 @@ void ClearTemporaryCopies() {
     }
 }
 
+// unopkg with the command and its options, for all users (as root) or on
+// the user's profile (when no office runs on it), then the operand.
+TRowResult RunUnopkg(THostRow row, const TOfficeInfo& office, std::vector<std::string> command,
+                     const std::string& operand) {
+    command.insert(command.begin(), office.Unopkg);
+    if (row == THostRow::OfficeShared) {
+        if (!IsRoot()) return Fail("changing the add-in for all users needs root");
+        command.push_back("--shared");
+    } else if (auto refused = GuardProfile()) {
+        return *refused;
+    }
+    command.push_back(operand);
+    std::string output;
+    const int status = Run(command, kUnopkgSeconds, output);
+    if (row == THostRow::OfficeUser) ClearTemporaryCopies();
+    if (status != 0) return Fail("unopkg: " + LastLine(output));
+    return {true, {}};
+}
+
 } // namespace
 
 std::string FindOnPath(std::string_view name) {
@@ -397,19 +416,7 @@ TRowResult InstallHostRow(THostRow row, const std::string& installFolder) {
         if (!office) return Fail("LibreOffice (soffice, unopkg) was not found");
         const std::string oxt = folder + std::string(kOfficeExtensionFile);
         if (!Exists(oxt)) return Fail("missing " + oxt);
-        std::vector<std::string> args = {office->Unopkg, "add", "--force", "--suppress-license"};
-        if (row == THostRow::OfficeShared) {
-            if (!IsRoot()) return Fail("installing for all users needs root");
-            args.push_back("--shared");
-        } else if (auto refused = GuardProfile()) {
-            return *refused;
-        }
-        args.push_back(oxt);
-        std::string output;
-        const int status = Run(args, kUnopkgSeconds, output);
-        if (row == THostRow::OfficeUser) ClearTemporaryCopies();
-        if (status != 0) return Fail("unopkg: " + LastLine(output));
-        return {true, {}};
+        return RunUnopkg(row, *office, {"add", "--force", "--suppress-license"}, oxt);
     }
     default: {
         const std::string host = folder + std::string(kBrowserHostFile);
@@ -431,19 +438,7 @@ TRowResult RemoveHostRow(THostRow row) {
         if (!HostRowInstalled(row)) return {true, {}};
         const auto office = DetectOffice();
         if (!office) return Fail("LibreOffice (soffice, unopkg) was not found");
-        std::vector<std::string> args = {office->Unopkg, "remove"};
-        if (row == THostRow::OfficeShared) {
-            if (!IsRoot()) return Fail("removing for all users needs root");
-            args.push_back("--shared");
-        } else if (auto refused = GuardProfile()) {
-            return *refused;
-        }
-        args.push_back(std::string(kOfficeExtensionId));
-        std::string output;
-        const int status = Run(args, kUnopkgSeconds, output);
-        if (row == THostRow::OfficeUser) ClearTemporaryCopies();
-        if (status != 0) return Fail("unopkg: " + LastLine(output));
-        return {true, {}};
+        return RunUnopkg(row, *office, {"remove"}, std::string(kOfficeExtensionId));
     }
     default: {
         const std::string path = ManifestPath(row);

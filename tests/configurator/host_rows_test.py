@@ -12,7 +12,6 @@
 # Usage: host_rows_test.py KONFIG_ROWS PRM2COMM BROWSER_HOST WORK_FOLDER
 import json
 import os
-import pwd
 import shutil
 import signal
 import subprocess
@@ -20,8 +19,10 @@ import sys
 import time
 import zipfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../hosts"))
+from unprivileged import test_user  # noqa: E402
+
 rows_program, library, host, work = [os.path.abspath(a) for a in sys.argv[1:5]]
-TEST_USER = "pramik2-test"
 ID = "org.pramik2.translator"
 
 shutil.rmtree(work, ignore_errors=True)
@@ -46,16 +47,7 @@ with zipfile.ZipFile(os.path.join(install, "pramik2.oxt"), "w") as oxt:
         '<manifest:manifest xmlns:manifest="http://openoffice.org/2001/manifest"/>\n',
     )
 
-user = None
-if os.getuid() == 0:
-    try:
-        pwd.getpwnam(TEST_USER)
-    except KeyError:
-        subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", TEST_USER])
-    user = pwd.getpwnam(TEST_USER)
-    for root, dirs, files in os.walk(work):
-        for name in [root] + [os.path.join(root, n) for n in dirs + files]:
-            os.lchown(name, user.pw_uid, user.pw_gid)
+user = test_user(work)
 
 env = {"PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8", "PRAMIK2_CONFIG_DIR": os.path.join(work, "config")}
 as_user = dict(user=user.pw_uid, group=user.pw_gid, extra_groups=[]) if user else {}

@@ -13,7 +13,6 @@ import fcntl
 import http.server
 import json
 import os
-import pwd
 import re
 import select
 import shutil
@@ -22,9 +21,11 @@ import sys
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from unprivileged import test_user  # noqa: E402
+
 host, share, extension, work = [os.path.abspath(a) for a in sys.argv[1:5]]
 EXTENSION_ID = "cdefgjjghpdafnleneijmokojhbnkkkb"
-TEST_USER = "pramik2-test"
 # The browser itself, not Debian's launcher script in front of it.
 CHROMIUM = "/usr/lib/chromium/chromium"
 if not os.access(CHROMIUM, os.X_OK):
@@ -48,16 +49,7 @@ home = os.path.join(work, "home")
 data = os.path.join(work, "data")
 for folder in (profile, home, data, os.path.join(profile, "NativeMessagingHosts")):
     os.makedirs(folder, exist_ok=True)
-user = None
-if os.getuid() == 0:
-    try:
-        pwd.getpwnam(TEST_USER)
-    except KeyError:
-        subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", TEST_USER])
-    user = pwd.getpwnam(TEST_USER)
-    for root, dirs, files in os.walk(work):
-        for name in [root] + [os.path.join(root, n) for n in dirs + files]:
-            os.chown(name, user.pw_uid, user.pw_gid)
+user = test_user(work)
 
 with open(os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.json"), "w") as f:
     json.dump(
@@ -256,10 +248,24 @@ def open_page(path):
 
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 
+def worker_session():
+    # The extension's worker, attached and answering: a worker met while it
+    # is still being installed may be replaced, and its session then goes
+    # silent.
+    for attempt in range(10):
+        target = wait_for("the extension", worker_target)
+        session = send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        try:
+            if evaluate(session, "typeof pramik2TranslateTab", timeout=10) == "function":
+                return session
+        except RuntimeError as e:
+            print(f"worker attempt {attempt}: {e}; events: {[m.get('method') for m in events[-10:]]}")
+        time.sleep(1)
+    raise RuntimeError("the extension's worker does not answer")
+
+
 try:
-    worker = send("Target.attachToTarget", {"targetId": wait_for("the extension", worker_target), "flatten": True})[
-        "sessionId"
-    ]
+    worker = worker_session()
 
     def translate(path, direction="ru-pl"):
         return evaluate(
@@ -348,6 +354,7 @@ try:
     )
 except Exception as e:  # noqa: BLE001 - every failure is reported with the log
     failures.append(f"{type(e).__name__}: {e}")
+    failures.append(str([m.get("method") for m in events[-20:]]))
 finally:
     try:
         send("Browser.close", timeout=10)
