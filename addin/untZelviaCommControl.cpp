@@ -3,6 +3,7 @@
 
 #include "addin/untTranslatorThreadExcel.h"
 #include "addin/untTranslatorThreadIE.h"
+#include "addin/untTranslatorThreadPage.h"
 #include "addin/untTranslatorThreadWord.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untSlowniki_Ustawienia.h"
@@ -116,10 +117,9 @@ void TZelviaCommControl::SyncDirection() {
     Pytanie().Hide();
 }
 
-void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::int32_t direction,
-                                   bool selectionOnly) {
-    if (busy_) return;
-    if (!Initialize()) return;
+template <class F> bool TZelviaCommControl::RunRequest(int kind, std::int32_t direction, F&& run) {
+    if (busy_) return false;
+    if (!Initialize()) return false;
     if (direction != 0) Direction = direction;
     SyncDirection();
     busy_ = true;
@@ -138,12 +138,33 @@ void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::in
     } end{*this};
     Pytanie().OnAbort = [this] { RequestStop(); };
     ShowWait(kTextTranslating, true);
-    switch (kind) {
-    case kAddinKindWord: RunWord(document, selectionOnly); break;
-    case kAddinKindExcel: RunExcel(document, selectionOnly); break;
-    case kAddinKindIE: RunIE(document); break;
-    default: break;
-    }
+    run();
+    return true;
+}
+
+void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::int32_t direction,
+                                   bool selectionOnly) {
+    RunRequest(kind, direction, [&] {
+        switch (kind) {
+        case kAddinKindWord: RunWord(document, selectionOnly); break;
+        case kAddinKindExcel: RunExcel(document, selectionOnly); break;
+        case kAddinKindIE: RunIE(document); break;
+        default: break;
+        }
+    });
+}
+
+bool TZelviaCommControl::TranslateUnits(std::vector<std::u16string>& units, std::int32_t direction) {
+    bool complete = false;
+    const bool ran = RunRequest(kAddinKindPage, direction, [&] {
+        QueuedMainThreadCalls calls;
+        TTransThreadPage worker(calls, TKontekstTlumaczenia::OfProcess());
+        worker.Units = std::move(units);
+        RunLines(worker, calls);
+        units = std::move(worker.Units);
+        complete = worker.ErrorCode() == kAddinErrorNone && worker.Done == static_cast<int>(units.size());
+    });
+    return ran && complete;
 }
 
 void TZelviaCommControl::SetProgressRange(int min, int max) {

@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace pramik2 {
 
@@ -36,6 +38,7 @@ inline constexpr int kAddinKindNone = 0;
 inline constexpr int kAddinKindWord = 1;
 inline constexpr int kAddinKindIE = 2;
 inline constexpr int kAddinKindExcel = 3;
+inline constexpr int kAddinKindPage = 4;
 
 // The translator options dialog, opened modally by the options members with
 // the request kind; the program that carries the dialog installs it. Without
@@ -61,6 +64,11 @@ class TZelviaCommControl {
     void RunWord(AutomationObject* document, bool selectionOnly);
     void RunExcel(AutomationObject* application, bool selectionOnly);
     void RunIE(AutomationObject* document);
+    // The browser host's request: the text units of a page translated in
+    // place (see TTransThreadPage). False when the engine did not start, a
+    // request was running, or the worker failed or was stopped; the units
+    // not done then hold their source text.
+    bool TranslateUnits(std::vector<std::u16string>& units, std::int32_t direction);
     // The progress dialog's button.
     void RequestStop();
     // The automation member.
@@ -76,6 +84,9 @@ class TZelviaCommControl {
     TTranslatorIE* IETranslator() { return ie_.get(); }
 
   private:
+    // Starts the engine, takes the direction and runs one request with the
+    // busy state and the wait window around it; false when none ran.
+    template <class F> bool RunRequest(int kind, std::int32_t direction, F&& run);
     void ShowWait(int textId, bool progress);
     void SetProgressRange(int min, int max);
     void SetProgressPosition(int position);

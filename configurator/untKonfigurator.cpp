@@ -444,6 +444,12 @@ TKonfigMessageLayout LayOutKonfigMessage(int textWidth, const std::function<int(
 
 void TKonfigurator::Show() {
     Language = ReadInterfaceLanguage();
+    if (!WindowsTargets) {
+        Targets.clear();
+        for (const THostRow row : AvailableHostRows()) Targets.push_back({HostRowName(row), {}, false, row});
+        RefreshChecks();
+        return;
+    }
     std::vector<std::string> list;
     FindWordStartupFolders(list);
     FindExcelStartupFolders(list, false);
@@ -451,14 +457,16 @@ void TKonfigurator::Show() {
     Targets.clear();
     for (const std::string& entry : list) {
         const std::size_t eq = entry.find('=');
-        Targets.push_back({entry.substr(0, eq), FolderOfEntry(entry), false});
+        Targets.push_back({entry.substr(0, eq), FolderOfEntry(entry), false, std::nullopt});
     }
     RefreshChecks();
 }
 
 void TKonfigurator::RefreshChecks() {
     for (TKonfigTarget& t : Targets) {
-        if (t.Name == kKonfigIEEntry)
+        if (t.Host)
+            t.Checked = HostRowInstalled(*t.Host);
+        else if (t.Name == kKonfigIEEntry)
             t.Checked = IEExtensionInstalled(kKonfigProduct);
         else if (StartsWithText(t.Name, "Microsoft Word"))
             t.Checked = WordTemplateInstalled(t.Folder);
@@ -474,6 +482,18 @@ std::u16string TKonfigurator::Update(const std::string& installFolder) {
     std::u16string report;
     bool first = true;
     for (const TKonfigTarget& t : Targets) {
+        if (t.Host) {
+            TRowResult result = CheckAddinLibrary(installFolder);
+            if (t.Checked && result.Ok)
+                result = InstallHostRow(*t.Host, installFolder);
+            else if (!t.Checked)
+                result = RemoveHostRow(*t.Host);
+            if (!first) report += u'\r';
+            first = false;
+            report += FormatS(KonfigText(result.Ok ? 312 : 313, Language), {Wide(t.Name)});
+            if (!result.Ok) report += u" " + Wide(result.Reason);
+            continue;
+        }
         const bool ie = t.Name == kKonfigIEEntry;
         const bool word = !ie && StartsWithText(t.Name, "Microsoft Word");
         const bool excel = !ie && !word && StartsWithText(t.Name, "Microsoft Excel");

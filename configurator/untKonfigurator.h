@@ -17,9 +17,12 @@
 // - Nothing here shows anything; the window shows the report.
 #pragma once
 
+#include "configurator/untKonfiguratorHosts.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,21 +136,30 @@ struct TKonfigTarget {
     std::string Name;
     std::string Folder;
     bool Checked = false;
+    // A host of this system (LibreOffice, a browser), when the row is one.
+    std::optional<THostRow> Host;
 };
 
 class TKonfigurator {
   public:
     int Language = 0;
+    // The word-processor, spreadsheet and old browser targets of the
+    // original platform instead of this system's hosts (their model is kept
+    // and tested; on Linux no such host exists, and a row that touched
+    // nothing must not be offered).
+    bool WindowsTargets = false;
     std::vector<TKonfigTarget> Targets;
 
     // What the window does when it is shown: the interface language, the
-    // targets (word processor, spreadsheet, then the browser at the front)
-    // and their checks.
+    // targets (the hosts found on this machine; or, with WindowsTargets,
+    // word processor, spreadsheet, then the browser at the front) and their
+    // checks.
     void Show();
     void RefreshChecks();
     // The update run over the targets as ticked now: installs into the
     // ticked ones, removes from the others; the report, one line a target
-    // separated by a bare carriage return. The checks are refreshed.
+    // separated by a bare carriage return, a failed host row with its
+    // reason. The checks are refreshed.
     std::u16string Update(const std::string& installFolder);
     // The window caption: text 310 with the product title.
     std::u16string Caption() const;

@@ -10,6 +10,8 @@ packages=(g++ cmake ninja-build make pkg-config xz-utils libgtest-dev libgmock-d
   # the LibreOffice extension: the office's SDK builds it, the host tests
   # drive Writer and Calc through the office's Python bridge
   libreoffice-dev libreoffice-writer-nogui libreoffice-calc-nogui python3-uno
+  # the browser the page add-in is tested in, with its native messaging
+  chromium
   "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -79,6 +79,7 @@ class Konfigurator : public ::testing::Test {
 
 TEST_F(Konfigurator, WithoutOfficeTheWordEntryIsTheDefaultFolderAndInstallingCreatesIt) {
     TKonfigurator k;
+    k.WindowsTargets = true;
     k.Show();
     ASSERT_EQ(k.Targets.size(), 2u);
     EXPECT_EQ(k.Targets[0].Name, "Microsoft Internet Explorer");
@@ -141,6 +142,7 @@ TEST_F(Konfigurator, TickingOneWordEntryInstallsIntoEveryStartupFolderAndLaterUn
     Put(HKEY_CURRENT_USER, office + "10.0\\Word\\Options", "STARTUP-PATH", tmp + "/xp");
     CreateKey(office + "11.0\\Word");
     TKonfigurator k;
+    k.WindowsTargets = true;
     k.Show();
     ASSERT_EQ(k.Targets.size(), 3u); // the browser, XP, 2003 on the default folder
     // An older copy in the XP folder stays as it is.
@@ -204,6 +206,7 @@ TEST_F(Konfigurator, RussianInterfaceWritesItsExtensionsAndRemovesThePolishTempl
     fs::create_directories(startup);
     std::ofstream(startup + "ZelviaPrm2.dot") << "template";
     TKonfigurator k;
+    k.WindowsTargets = true;
     k.Show();
     EXPECT_EQ(k.Language, 6);
     ASSERT_EQ(k.Targets.size(), 2u);
@@ -219,6 +222,7 @@ TEST_F(Konfigurator, RussianInterfaceWritesItsExtensionsAndRemovesThePolishTempl
 
 TEST_F(Konfigurator, AFailedInstallOrRemovalIsReportedAsAFailure) {
     TKonfigurator k;
+    k.WindowsTargets = true;
     k.Show();
     // The template cannot be removed: it is a folder in the way.
     const std::string startup = appData + "Microsoft/Word/Startup/";
@@ -244,6 +248,7 @@ TEST_F(Konfigurator, ATickedTargetRegistersTheAddinLibraryFromTheInstallFolder) 
         return reg.KeyExists("Prm2Comm.ZelviaComm\\CLSID");
     };
     TKonfigurator k;
+    k.WindowsTargets = true;
     k.Show();
     k.Targets[1].Checked = true;
     k.Update(install); // no library in the folder: passed over without a word
@@ -274,6 +279,7 @@ TEST_F(Konfigurator, ADamagedRegistryFileIsReportedAndDetectionGoesOn) {
     std::ofstream(tmp + "/config/HKEY_CURRENT_USER.reg", std::ios::binary)
         << "\x01\x02 not a registry file {{{";
     TKonfigurator k;
+    k.WindowsTargets = true;
     k.Show();
     ASSERT_FALSE(reports.empty());
     EXPECT_NE(reports.front().find("damaged"), std::string::npos);

@@ -42,6 +42,7 @@ class KonfiguratorWindowTest : public QObject {
 
     void ShowsTheTargetsAndItsTexts() {
         TfrmMainKonfigurator window("Arial");
+        window.Model.WindowsTargets = true;
         window.show();
         QCOMPARE(window.size(), QSize(633, 353));
         QVERIFY(window.windowTitle().endsWith(QString::fromUtf8(" - Konfiguracja dodatków")));
@@ -56,6 +57,7 @@ class KonfiguratorWindowTest : public QObject {
 
     void UpdateRunsFromTheButtonAndShowsOneLineATarget() {
         TfrmMainKonfigurator window("Arial");
+        window.Model.WindowsTargets = true;
         window.show();
         QStringList shown;
         window.ShowMessage = [&](const QString& text) { shown << text; };
@@ -74,6 +76,7 @@ class KonfiguratorWindowTest : public QObject {
 
     void MessageBoxIsOkOnlyAndCentredOverItsOwner() {
         TfrmMainKonfigurator window("Arial");
+        window.Model.WindowsTargets = true;
         window.show();
         TfrmKonfigPytanie& box = *window.frmPytanie;
         QTimer::singleShot(0, &box, [&] {

@@ -62,6 +62,35 @@ std::vector<std::string> DictionaryTokens() {
             std::string(1, '\0')};
 }
 
+std::vector<std::string> JsonTokens() {
+    return {"{",
+            "}",
+            "[",
+            "]",
+            ",",
+            ":",
+            "\"",
+            "\\",
+            "\\u",
+            "\\ud800",
+            "\\udc00",
+            "\\ud83d\\ude00",
+            "true",
+            "false",
+            "null",
+            "-0",
+            "1e999",
+            "0.5",
+            "\"id\":",
+            "\"units\":[",
+            "\xC3\xA9",
+            "\xED\xA0\x80",
+            "\xF0\x9F\x98\x80",
+            "\x01",
+            "[[[[[[[[",
+            "]]]]]]]]"};
+}
+
 namespace {
 
 std::string Mutate(std::string s, std::mt19937& rng, const std::vector<std::string>& seeds,

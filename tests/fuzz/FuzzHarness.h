@@ -27,6 +27,8 @@ struct FuzzOptions {
 // Bytes that mean something to the dictionary formats; mutations splice them
 // in so that the parsers' structure is reached, not only their first check.
 std::vector<std::string> DictionaryTokens();
+// The same for JSON messages.
+std::vector<std::string> JsonTokens();
 
 // Runs the target on every seed, then on `runs` mutated inputs. Returns the
 // number of inputs run.

@@ -11,6 +11,7 @@
 #include "dictionary/untTransSlownikSlowo.h"
 #include "dictionary/untTransSlownikZdan.h"
 #include "dictionary/untZnajdzOpcje.h"
+#include "foundation/Json.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
@@ -197,6 +198,18 @@ void Messages(std::string_view input) {
     DecodeInstanceDatagram(input, self, message);
 }
 
+void Json(std::string_view input) {
+    const auto value = ParseJson(input);
+    if (!value) return;
+    // What was read is written as JSON that reads again the same.
+    const std::string text = WriteJson(*value);
+    const auto again = ParseJson(text);
+    if (!again || WriteJson(*again) != text) {
+        std::cerr << "JSON written by the program does not read back: " << text << "\n";
+        std::abort();
+    }
+}
+
 const std::map<std::string, FuzzTarget>& Targets() {
     static const std::map<std::string, FuzzTarget> targets = {
         {"entry", Entry},
@@ -207,6 +220,7 @@ const std::map<std::string, FuzzTarget>& Targets() {
         {"untranslated", Untranslated},
         {"settings", SettingsStore},
         {"messages", Messages},
+        {"json", Json},
     };
     return targets;
 }
@@ -247,8 +261,10 @@ int main(int argc, char** argv) {
         std::cerr << "no corpus folder " << argv[2] << "\n";
         return 2;
     }
-    const int ran = pramik2::fuzz::RunFuzz(Targets().at(argv[1]), ReadCorpus(argv[2]), options,
-                                           pramik2::fuzz::DictionaryTokens());
+    const std::string target = argv[1];
+    const int ran = pramik2::fuzz::RunFuzz(Targets().at(target), ReadCorpus(argv[2]), options,
+                                           target == "json" ? pramik2::fuzz::JsonTokens()
+                                                            : pramik2::fuzz::DictionaryTokens());
     std::cout << argv[1] << ": " << ran << " inputs, no fault\n";
     FreeLineCodec();
     return 0;

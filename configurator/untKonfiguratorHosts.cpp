@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "configurator/untKonfiguratorHosts.h"
+
+#include "foundation/Json.h"
+#include "platform/AutomationInterface.h"
+#include "platform/Folders.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace pramik2 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+std::string SystemRoot() {
+    const char* root = std::getenv("PRAMIK2_KONFIG_ROOT");
+    return root && *root ? std::string(root) : std::string();
+}
+
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
+
+// The office's profile folder named by -env:UserInstallation=file://…
+std::string ProfileOfArgument(std::string_view argument) {
+    constexpr std::string_view prefix = "-env:UserInstallation=file://";
+    if (argument.substr(0, prefix.size()) != prefix) return {};
+    std::string path(argument.substr(prefix.size()));
+    // The few characters a profile URL escapes.
+    std::string out;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '%' && i + 2 < path.size()) {
+            out += static_cast<char>(std::strtol(path.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += path[i];
+        }
+    }
+    return WithTrailingSlash(out);
+}
+
+std::string Canonical(const std::string& path) {
+    std::error_code ec;
+    const fs::path p = fs::weakly_canonical(path, ec);
+    return ec ? WithTrailingSlash(path) : WithTrailingSlash(p.string());
+}
+
+// Runs the program with a time limit and its output (both streams) kept;
+// the exit status, or -1 when it could not start or passed the limit.
+int Run(const std::vector<std::string>& args, int seconds, std::string& output) {
+    char templ[] = "/tmp/pramik2-konfig-XXXXXX";
+    const int fd = ::mkstemp(templ);
+    if (fd < 0) return -1;
+    ::unlink(templ);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fd, 1);
+    posix_spawn_file_actions_adddup2(&actions, fd, 2);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // A group of its own, so the limit ends the program's children too.
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    int status = -1;
+    if (spawned == 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        int waited = 0;
+        while ((waited = ::waitpid(pid, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (waited == 0) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            output = "the program did not finish within " + std::to_string(seconds) + " s";
+            ::close(fd);
+            return -1;
+        }
+        status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    } else {
+        output = std::string("cannot start ") + args[0] + ": " + std::strerror(spawned);
+        ::close(fd);
+        return -1;
+    }
+    ::lseek(fd, 0, SEEK_SET);
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return status;
+}
+
+// The last non-empty line of a program's output: its error message.
+std::string LastLine(const std::string& output) {
+    std::istringstream in(output);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (line.find_first_not_of(" \t\r") != std::string::npos) last = line;
+    return last;
+}
+
+TRowResult Fail(std::string why) {
+    return {false, std::move(why)};
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
+    if (!ForceFolders(fs::path(path).parent_path().string())) return false;
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    if (ec) fs::remove(temporary, ec);
+    return !ec;
+}
+
+std::string SharedPackageMap(const TOfficeInfo& office) {
+    return office.ProgramFolder + "../share/uno_packages/cache/uno_packages.pmap";
+}
+
+bool PackageMapNames(const std::string& map) {
+    return ReadFile(map).find(kOfficeExtensionId) != std::string::npos;
+}
+
+// Clears the way for unopkg on the user's profile: refused while an office
+// runs on it; a lock file left by an office that is gone is removed.
+std::optional<TRowResult> GuardProfile() {
+    const std::string profile = OfficeUserProfile();
+    if (profile.empty()) return Fail("no home folder");
+    if (const auto offices = OfficesOnProfile(profile); !offices.empty())
+        return Fail("LibreOffice is running on this profile (process " + std::to_string(offices.front()) +
+                    "); close it and try again");
+    std::error_code ec;
+    fs::remove(profile + ".lock", ec);
+    return std::nullopt;
+}
+
+// unopkg leaves the copy it reads an extension from in the profile's
+// temporary repository, where the office never looks again; a removed
+// extension must not stay named in the profile, so the copies of ours go.
+void ClearTemporaryCopies() {
+    const std::string folder = OfficeUserProfile() + "user/extensions/tmp/extensions/";
+    if (PackageMapNames(OfficeUserProfile() + "user/extensions/tmp/extensions.pmap")) return;
+    std::error_code ec;
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 5 || name.substr(name.size() - 5) != ".tmp_") continue;
+        for (const auto& inside : fs::directory_iterator(entry.path(), ec))
+            if (ReadFile((inside.path() / "description.xml").string()).find(kOfficeExtensionId) !=
+                std::string::npos)
+                copies.push_back(entry.path());
+    }
+    for (const fs::path& copy : copies) {
+        fs::remove_all(copy, ec);
+        fs::remove(copy.string().substr(0, copy.string().size() - 1), ec); // its ".tmp" marker
+    }
+}
+
+// unopkg with the command and its options, for all users (as root) or on
+// the user's profile (when no office runs on it), then the operand.
+TRowResult RunUnopkg(THostRow row, const TOfficeInfo& office, std::vector<std::string> command,
+                     const std::string& operand) {
+    command.insert(command.begin(), office.Unopkg);
+    if (row == THostRow::OfficeShared) {
+        if (!IsRoot()) return Fail("changing the add-in for all users needs root");
+        command.push_back("--shared");
+    } else if (auto refused = GuardProfile()) {
+        return *refused;
+    }
+    command.push_back(operand);
+    std::string output;
+    const int status = Run(command, kUnopkgSeconds, output);
+    if (row == THostRow::OfficeUser) ClearTemporaryCopies();
+    if (status != 0) return Fail("unopkg: " + LastLine(output));
+    return {true, {}};
+}
+
+} // namespace
+
+std::string FindOnPath(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/bin:/bin";
+    std::size_t at = 0;
+    while (at <= folders.size()) {
+        std::size_t end = folders.find(':', at);
+        if (end == std::string::npos) end = folders.size();
+        const std::string candidate = WithTrailingSlash(folders.substr(at, end - at)) + std::string(name);
+        if (end > at && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+        at = end + 1;
+    }
+    return {};
+}
+
+std::optional<TOfficeInfo> DetectOffice() {
+    TOfficeInfo office;
+    office.Soffice = FindOnPath("soffice");
+    office.Unopkg = FindOnPath("unopkg");
+    if (office.Soffice.empty() || office.Unopkg.empty()) return std::nullopt;
+    std::error_code ec;
+    office.ProgramFolder = WithTrailingSlash(fs::canonical(office.Soffice, ec).parent_path().string());
+    if (ec) return std::nullopt;
+    office.Writer = Exists(office.ProgramFolder + "libswlo.so");
+    office.Calc = Exists(office.ProgramFolder + "libsclo.so");
+    static const std::regex version(R"(ooSetupVersionAboutBox"[^>]*>\s*<value>([0-9.]+)<)");
+    const std::string registry = ReadFile(office.ProgramFolder + "../share/registry/main.xcd");
+    if (std::smatch m; std::regex_search(registry, m, version)) office.Version = m[1];
+    return office;
+}
+
+bool ChromiumPresent() {
+    return !FindOnPath("chromium").empty();
+}
+
+bool FirefoxPresent() {
+    return !FindOnPath("firefox-esr").empty() || !FindOnPath("firefox").empty();
+}
+
+std::string OfficeUserProfile() {
+    const std::string config = UserConfigHome();
+    return config.empty() ? std::string() : config + "libreoffice/4/";
+}
+
+std::vector<int> OfficesOnProfile(const std::string& profile) {
+    std::vector<int> found;
+    const std::string wanted = Canonical(profile);
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        struct stat st {};
+        if (::stat(entry.path().c_str(), &st) != 0 || st.st_uid != ::getuid()) continue;
+        const std::string cmdline = ReadFile(entry.path().string() + "/cmdline");
+        std::vector<std::string> args;
+        for (std::size_t at = 0; at < cmdline.size();) {
+            const std::size_t end = cmdline.find('\0', at);
+            args.push_back(cmdline.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        if (args.empty()) continue;
+        const std::string program = fs::path(args[0]).filename().string();
+        if (program != "soffice.bin" && program != "unopkg.bin" && program != "oosplash") continue;
+        // A zombie runs on nothing.
+        if (ReadFile(entry.path().string() + "/stat").find(") Z") != std::string::npos) continue;
+        std::string used;
+        for (const std::string& a : args)
+            if (std::string p = ProfileOfArgument(a); !p.empty()) used = p;
+        if (used.empty()) {
+            // The default profile of that process's own environment.
+            const std::string environment = ReadFile(entry.path().string() + "/environ");
+            std::string home, xdg;
+            for (std::size_t at = 0; at < environment.size();) {
+                std::size_t end = environment.find('\0', at);
+                if (end == std::string::npos) end = environment.size();
+                const std::string_view var(environment.data() + at, end - at);
+                if (var.substr(0, 5) == "HOME=") home = var.substr(5);
+                if (var.substr(0, 16) == "XDG_CONFIG_HOME=") xdg = var.substr(16);
+                at = end + 1;
+            }
+            if (!xdg.empty())
+                used = WithTrailingSlash(xdg) + "libreoffice/4/";
+            else if (!home.empty())
+                used = WithTrailingSlash(home) + ".config/libreoffice/4/";
+        }
+        if (!used.empty() && Canonical(used) == wanted) found.push_back(std::atoi(name.c_str()));
+    }
+    return found;
+}
+
+std::vector<THostRow> AvailableHostRows() {
+    std::vector<THostRow> rows;
+    if (const auto office = DetectOffice(); office && (office->Writer || office->Calc)) {
+        rows.push_back(THostRow::OfficeUser);
+        if (IsRoot()) rows.push_back(THostRow::OfficeShared);
+    }
+    if (ChromiumPresent()) {
+        rows.push_back(THostRow::ChromiumUser);
+        if (IsRoot()) rows.push_back(THostRow::ChromiumSystem);
+    }
+    if (FirefoxPresent()) rows.push_back(THostRow::FirefoxUser);
+    return rows;
+}
+
+std::string HostRowName(THostRow row) {
+    std::string version;
+    if (row == THostRow::OfficeUser || row == THostRow::OfficeShared)
+        if (const auto office = DetectOffice(); office && !office->Version.empty())
+            version = " " + office->Version;
+    switch (row) {
+    case THostRow::OfficeUser: return "LibreOffice" + version + " (ten użytkownik)";
+    case THostRow::OfficeShared: return "LibreOffice" + version + " (wszyscy użytkownicy)";
+    case THostRow::ChromiumUser: return "Chromium (ten użytkownik)";
+    case THostRow::ChromiumSystem: return "Chromium (wszyscy użytkownicy)";
+    case THostRow::FirefoxUser: return "Firefox ESR (ten użytkownik)";
+    }
+    return {};
+}
+
+std::string ManifestPath(THostRow row) {
+    const std::string file = std::string(kNativeHostName) + ".json";
+    switch (row) {
+    case THostRow::ChromiumUser: {
+        const std::string config = UserConfigHome();
+        return config.empty() ? std::string() : config + "chromium/NativeMessagingHosts/" + file;
+    }
+    case THostRow::FirefoxUser: {
+        const std::string home = HomeFolder();
+        return home.empty() ? std::string() : home + ".mozilla/native-messaging-hosts/" + file;
+    }
+    case THostRow::ChromiumSystem: return SystemRoot() + "/etc/chromium/native-messaging-hosts/" + file;
+    default: return {};
+    }
+}
+
+std::string NativeManifest(THostRow row, const std::string& hostPath) {
+    JsonValue manifest = JsonValue::MakeObject();
+    manifest.Set("name", JsonValue::String(std::string(kNativeHostName)));
+    manifest.Set("description", JsonValue::String("Pramik2: tłumaczenie stron"));
+    manifest.Set("path", JsonValue::String(hostPath));
+    manifest.Set("type", JsonValue::String("stdio"));
+    JsonValue allowed = JsonValue::MakeArray();
+    if (row == THostRow::FirefoxUser) {
+        allowed.AsArray().push_back(JsonValue::String(std::string(kFirefoxExtensionId)));
+        manifest.Set("allowed_extensions", std::move(allowed));
+    } else {
+        allowed.AsArray().push_back(
+            JsonValue::String("chrome-extension://" + std::string(kChromiumExtensionId) + "/"));
+        manifest.Set("allowed_origins", std::move(allowed));
+    }
+    return WriteJson(manifest) + "\n";
+}
+
+bool HostRowInstalled(THostRow row) {
+    switch (row) {
+    case THostRow::OfficeUser: {
+        const std::string profile = OfficeUserProfile();
+        return !profile.empty() && PackageMapNames(profile + "user/uno_packages/cache/uno_packages.pmap");
+    }
+    case THostRow::OfficeShared: {
+        const auto office = DetectOffice();
+        return office && PackageMapNames(SharedPackageMap(*office));
+    }
+    default: {
+        const std::string path = ManifestPath(row);
+        if (path.empty()) return false;
+        const auto manifest = ParseJson(ReadFile(path));
+        const JsonValue* name = manifest ? manifest->Find("name") : nullptr;
+        return name && name->IsString() && name->AsString() == kNativeHostName;
+    }
+    }
+}
+
+TRowResult CheckAddinLibrary(const std::string& installFolder) {
+    const std::string path = WithTrailingSlash(installFolder) + "Prm2Comm.so";
+    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* why = ::dlerror();
+        return Fail("the add-in library does not load: " + std::string(why ? why : path));
+    }
+    using Create = IZelviaComm* (*)();
+    auto create = reinterpret_cast<Create>(::dlsym(library, "Prm2CommCreateObject"));
+    IZelviaComm* object = create ? create() : nullptr;
+    if (object) object->Release();
+    // The library stays loaded: its statics may outlive the object.
+    if (!object) return Fail("the add-in library makes no object");
+    return {true, {}};
+}
+
+TRowResult InstallHostRow(THostRow row, const std::string& installFolder) {
+    const std::string folder = WithTrailingSlash(installFolder);
+    switch (row) {
+    case THostRow::OfficeUser:
+    case THostRow::OfficeShared: {
+        const auto office = DetectOffice();
+        if (!office) return Fail("LibreOffice (soffice, unopkg) was not found");
+        const std::string oxt = folder + std::string(kOfficeExtensionFile);
+        if (!Exists(oxt)) return Fail("missing " + oxt);
+        return RunUnopkg(row, *office, {"add", "--force", "--suppress-license"}, oxt);
+    }
+    default: {
+        const std::string host = folder + std::string(kBrowserHostFile);
+        if (::access(host.c_str(), X_OK) != 0) return Fail("missing " + host);
+        if (row == THostRow::ChromiumSystem && !IsRoot() && SystemRoot().empty())
+            return Fail("installing for all users needs root");
+        const std::string path = ManifestPath(row);
+        if (path.empty()) return Fail("no home folder");
+        if (!WriteFileAtomically(path, NativeManifest(row, host))) return Fail("cannot write " + path);
+        return {true, {}};
+    }
+    }
+}
+
+TRowResult RemoveHostRow(THostRow row) {
+    switch (row) {
+    case THostRow::OfficeUser:
+    case THostRow::OfficeShared: {
+        if (!HostRowInstalled(row)) return {true, {}};
+        const auto office = DetectOffice();
+        if (!office) return Fail("LibreOffice (soffice, unopkg) was not found");
+        return RunUnopkg(row, *office, {"remove"}, std::string(kOfficeExtensionId));
+    }
+    default: {
+        const std::string path = ManifestPath(row);
+        if (path.empty()) return Fail("no home folder");
+        std::error_code ec;
+        fs::remove(path, ec);
+        if (ec) return Fail("cannot remove " + path + ": " + ec.message());
+        return {true, {}};
+    }
+    }
+}
+
+} // namespace pramik2

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser host's protocol: each message a 4-byte little-endian length
+// and that many bytes of UTF-8 JSON.
+//
+//   request  {"id":N,"dir":"ru-pl"|"pl-ru","units":["text", ...]}
+//   answer   {"id":N,"units":["translated", ...]}   same count and order
+//   refusal  {"id":N,"error":"..."}                  id null when unreadable
+//
+// Contract:
+// - ServeNativeMessages answers every complete request and goes on after a
+//   refused one; it returns 0 at the end of its input (also inside a
+//   message: nobody is left to answer) and 1 when its output fails.
+// - A request over kNativeMessageLimit bytes is refused without being kept
+//   in memory; an answer over the limit (the browser takes no more) is
+//   replaced by a refusal.
+// - The translator is called once a request with the units and the
+//   direction (1 Russian into Polish, 2 Polish into Russian); it fills the
+//   units in place and returns an error text, empty on success.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pramik2 {
+
+inline constexpr std::size_t kNativeMessageLimit = 1024 * 1024;
+
+using NativeTranslator = std::function<std::string(std::vector<std::u16string>& units, int direction)>;
+
+// Reads and writes whole byte counts; false at the end of input or on failure.
+using ReadBytes = std::function<bool(char* data, std::size_t size)>;
+using WriteBytes = std::function<bool(const char* data, std::size_t size)>;
+
+// The answer to one request body (the JSON text of a message).
+std::string AnswerNativeRequest(const std::string& body, const NativeTranslator& translate);
+
+int ServeNativeMessages(const ReadBytes& read, const WriteBytes& write, const NativeTranslator& translate);
+
+} // namespace pramik2

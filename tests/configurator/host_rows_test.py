@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The configurator's host rows for real, with a fake HOME: the browser
+# manifests are written naming the installed host and removed leaving no
+# file; with LibreOffice present, the office row installs the extension
+# (unopkg list shows it), removes it (after one start of the office nothing
+# in the profile names it), refuses while an office runs on the profile and
+# gets past the lock file a killed office leaves.
+#
+# Run as root, everything runs as an unprivileged user of the tests
+# (created when missing).
+# Usage: host_rows_test.py KONFIG_ROWS PRM2COMM BROWSER_HOST WORK_FOLDER
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../hosts"))
+from unprivileged import test_user  # noqa: E402
+
+rows_program, library, host, work = [os.path.abspath(a) for a in sys.argv[1:5]]
+ID = "org.pramik2.translator"
+
+shutil.rmtree(work, ignore_errors=True)
+home = os.path.join(work, "home")
+install = os.path.join(work, "install")
+os.makedirs(home)
+os.makedirs(install)
+# The installed files: the program and library, and an extension with the
+# add-in's identifier (description and manifest are all unopkg needs).
+os.symlink(library, os.path.join(install, "Prm2Comm.so"))
+os.symlink(host, os.path.join(install, "pramik2-browser-host"))
+with zipfile.ZipFile(os.path.join(install, "pramik2.oxt"), "w") as oxt:
+    oxt.writestr(
+        "description.xml",
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<description xmlns="http://openoffice.org/extensions/description/2006">'
+        f'<identifier value="{ID}"/><version value="2.0"/></description>\n',
+    )
+    oxt.writestr(
+        "META-INF/manifest.xml",
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<manifest:manifest xmlns:manifest="http://openoffice.org/2001/manifest"/>\n',
+    )
+
+user = test_user(work)
+
+env = {"PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8", "PRAMIK2_CONFIG_DIR": os.path.join(work, "config")}
+as_user = dict(user=user.pw_uid, group=user.pw_gid, extra_groups=[]) if user else {}
+failures = []
+
+
+def check(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, want {want!r}")
+
+
+def rows(*args):
+    started = time.monotonic()
+    p = subprocess.run(
+        [rows_program, install, *args], env=env, capture_output=True, text=True, timeout=600, **as_user
+    )
+    if p.returncode != 0:
+        failures.append(f"konfig_rows {args}: status {p.returncode}: {p.stderr}")
+    return p.stdout, time.monotonic() - started
+
+
+def run(*args, timeout=300):
+    return subprocess.run(list(args), env=env, capture_output=True, text=True, timeout=timeout, **as_user)
+
+
+# ---- browser manifests ----
+
+chromium_manifest = os.path.join(home, ".config/chromium/NativeMessagingHosts", ID + ".json")
+firefox_manifest = os.path.join(home, ".mozilla/native-messaging-hosts", ID + ".json")
+out, _ = rows("chromium=1", "firefox=1")
+check("browser install report", out.count("Pomyślnie"), 2)
+for path, key, value in (
+    (chromium_manifest, "allowed_origins", ["chrome-extension://cdefgjjghpdafnleneijmokojhbnkkkb/"]),
+    (firefox_manifest, "allowed_extensions", ["translator@pramik2.org"]),
+):
+    try:
+        manifest = json.load(open(path))
+    except (OSError, ValueError) as e:
+        failures.append(f"{path}: {e}")
+        continue
+    check(path + " name", manifest.get("name"), ID)
+    check(path + " path", manifest.get("path"), os.path.join(install, "pramik2-browser-host"))
+    check(path + " type", manifest.get("type"), "stdio")
+    check(path + " " + key, manifest.get(key), value)
+check("browser rows ticked after installing", out.count(": 1"), 2)
+out, _ = rows("chromium=0", "firefox=0")
+check("browser removal report", out.count("Pomyślnie"), 2)
+check("chromium manifest removed", os.path.exists(chromium_manifest), False)
+check("firefox manifest removed", os.path.exists(firefox_manifest), False)
+
+# Chromium's system folder (under a root of the test's own).
+env["PRAMIK2_KONFIG_ROOT"] = os.path.join(work, "root")
+system_manifest = os.path.join(work, "root/etc/chromium/native-messaging-hosts", ID + ".json")
+out, _ = rows("chromium-system=1")
+check("system manifest written", json.load(open(system_manifest)).get("path") if os.path.exists(system_manifest) else None,
+      os.path.join(install, "pramik2-browser-host"))
+out, _ = rows("chromium-system=0")
+check("system manifest removed", os.path.exists(system_manifest), False)
+del env["PRAMIK2_KONFIG_ROOT"]
+
+# A missing host program fails the row, with its reason, and only that row.
+os.rename(os.path.join(install, "pramik2-browser-host"), os.path.join(install, "moved"))
+out, _ = rows("chromium=1", "firefox=0")
+check("missing host: chromium fails", "Wystąpił błąd podczas aktualizacji dodatku dla Chromium" in out, True)
+check("missing host: reason", "missing" in out and "pramik2-browser-host" in out, True)
+check("missing host: firefox removal still succeeds", "Pomyślnie dokonano aktualizacji dodatku dla Firefox" in out, True)
+check("missing host: no manifest", os.path.exists(chromium_manifest), False)
+os.rename(os.path.join(install, "moved"), os.path.join(install, "pramik2-browser-host"))
+
+# ---- LibreOffice ----
+
+if shutil.which("unopkg") and shutil.which("soffice"):
+    profile = os.path.join(home, ".config/libreoffice/4")
+    out, seconds_in = rows("office=1")
+    check("office install report", "Pomyślnie" in out, True)
+    listed = run("unopkg", "list").stdout
+    check("unopkg list shows the extension", f"Identifier: {ID}" in listed, True)
+    print(f"office row: install {seconds_in:.1f} s")
+
+    # An office running on the profile: the row refuses and starts nothing.
+    office = subprocess.Popen(
+        ["soffice", "--headless", "--norestore", "--nologo", "--nodefault"],
+        env=env,
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+        start_new_session=True,
+        **as_user,
+    )
+    try:
+        deadline = time.time() + 120
+        while not os.path.exists(os.path.join(profile, ".lock")) and time.time() < deadline:
+            time.sleep(0.2)
+        time.sleep(1)
+        out, _ = rows("office=0")
+        check("office running: refused", "Wystąpił błąd" in out and "running" in out, True)
+        pmap = os.path.join(profile, "user/uno_packages/cache/uno_packages.pmap")
+        check("office running: still installed", ID in open(pmap, errors="replace").read(), True)
+    finally:
+        # Killed, not closed: the lock file stays behind.
+        os.killpg(office.pid, signal.SIGKILL)
+        office.wait()
+    time.sleep(0.5)
+    check("a killed office leaves its lock file", os.path.exists(os.path.join(profile, ".lock")), True)
+
+    out, seconds_out = rows("office=0")
+    check("office removal past a stale lock", "Pomyślnie" in out, True)
+    check("unopkg list after removal", f"Identifier: {ID}" in run("unopkg", "list").stdout, False)
+    print(f"office row: removal {seconds_out:.1f} s")
+    run("soffice", "--headless", "--norestore", "--terminate_after_init")
+    named = []
+    for root, dirs, files in os.walk(profile):
+        for name in files:
+            path = os.path.join(root, name)
+            try:
+                text = open(path, "rb").read()
+            except OSError:
+                continue
+            if ID.encode() in text or b"pramik2.oxt" in text:
+                named.append(os.path.relpath(path, profile))
+    # The office's saved toolbar state may keep the name; nothing else may.
+    check("profile names the extension after removal and a start", [n for n in named if "registrymodifications" not in n], [])
+    out, _ = rows("office=0")
+    check("removing what is not installed succeeds", "Pomyślnie" in out, True)
+else:
+    print("LibreOffice is not installed: office row not tested")
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("ok")

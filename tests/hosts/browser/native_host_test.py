@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser host over its protocol, as the browser talks to it: two
+# requests answered in order, an oversized and a malformed one refused
+# while the host goes on serving, and exit 0 at the end of its input.
+# Usage: native_host_test.py HOST DICTIONARY_FOLDER WORK_FOLDER
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+
+host, share, work = sys.argv[1:4]
+shutil.rmtree(work, ignore_errors=True)
+os.makedirs(work)
+env = dict(os.environ, PRAMIK2_PROGRAM_DIR=share + "/", PRAMIK2_DATA_DIR=work, PRAMIK2_CONFIG_DIR=work)
+
+
+def frame(body: bytes) -> bytes:
+    return struct.pack("<I", len(body)) + body
+
+
+def request(obj) -> bytes:
+    return frame(json.dumps(obj, ensure_ascii=False).encode("utf-8"))
+
+
+def answers(data: bytes):
+    out = []
+    while data:
+        (n,) = struct.unpack("<I", data[:4])
+        out.append(json.loads(data[4 : 4 + n].decode("utf-8")))
+        data = data[4 + n :]
+    return out
+
+
+def run(stdin: bytes):
+    p = subprocess.run([host, "chrome-extension://test/"], input=stdin, capture_output=True, env=env, timeout=120)
+    return p.returncode, answers(p.stdout), p.stderr.decode("utf-8", "replace")
+
+
+failures = []
+
+
+def check(what, got, want):
+    if got != want:
+        failures.append(f"{what}: got {got!r}, want {want!r}")
+
+
+stream = b"".join(
+    [
+        request({"id": 1, "dir": "ru-pl", "units": ["Книга в столе.", " Книга ", "  ", ""]}),
+        # Larger than 1 MiB: refused without an id, the host goes on.
+        frame(b'{"id":2,"dir":"ru-pl","units":["' + b"a" * (1024 * 1024) + b'"]}'),
+        b"\x05\x00\x00\x00{id:3",
+        request({"id": 4, "dir": "xx-yy", "units": ["a"]}),
+        request({"id": 5, "dir": "ru-pl", "units": ["Книга", 7]}),
+        request({"id": 6, "dir": "ru-pl", "units": ["Книга в столе. Книга в столе."]}),
+    ]
+)
+code, got, err = run(stream)
+check("exit status at the end of input", code, 0)
+check("answer count", len(got), 6)
+if len(got) == 6:
+    check("first request", got[0], {"id": 1, "units": ["Książka w stole.", " Książka ", "  ", ""]})
+    check("oversized id", got[1].get("id", "missing"), None)
+    check("oversized is refused", "error" in got[1] and "units" not in got[1], True)
+    check("malformed id", got[2].get("id", "missing"), None)
+    check("malformed is refused", "error" in got[2], True)
+    check("unknown direction", (got[3].get("id"), "error" in got[3]), (4, True))
+    check("a unit that is not text", (got[4].get("id"), "error" in got[4]), (5, True))
+    check("second request after the refusals", got[5], {"id": 6, "units": ["Książka w stole. Książka w stole."]})
+
+# Polish into Russian, and the end of input inside a message.
+code, got, err = run(request({"id": 9, "dir": "pl-ru", "units": ["Książka w stole."]}) + b"\x10\x00\x00\x00{")
+check("exit status with a message cut short", code, 0)
+check("pl-ru", got, [{"id": 9, "units": ["Книга в столе."]}])
+
+# Without dictionaries the host answers with an error, it does not die.
+env["PRAMIK2_PROGRAM_DIR"] = work + "/none/"
+code, got, err = run(request({"id": 1, "dir": "ru-pl", "units": ["Книга"]}) * 2)
+check("no dictionaries: exit status", code, 0)
+check("no dictionaries: answers", [(a.get("id"), "error" in a) for a in got], [(1, True), (1, True)])
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("ok")
