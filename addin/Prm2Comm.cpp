@@ -4,6 +4,7 @@
 // member call makes the controller and starts the engine, and unloading the
 // library frees the controller with the library's other statics.
 #include "addin/untZelviaComm.h"
+#include "platform/Folders.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -22,15 +23,17 @@ std::string LibraryPath() {
 }
 
 // The dictionaries are read from the library's own folder (or the share
-// folder of its installation) unless the environment names one.
+// folder of its installation) unless the environment names one. The folder is
+// given to the folder functions, never put into the environment: the host's
+// own threads may be reading that.
 void PointAtLibraryFolder() {
-    if (std::getenv("PRAMIK2_PROGRAM_DIR")) return;
+    if (pramik2::FolderVariable("PRAMIK2_PROGRAM_DIR")) return;
     const std::filesystem::path folder = std::filesystem::path(LibraryPath()).parent_path();
     std::error_code ec;
     for (const auto& candidate : {folder, folder / ".." / "share" / "pramik2"})
         if (std::filesystem::exists(candidate / "ruspol2.sg", ec)) {
             const std::string value = (candidate.lexically_normal() / "").string();
-            ::setenv("PRAMIK2_PROGRAM_DIR", value.c_str(), 1);
+            pramik2::SetFolderVariable("PRAMIK2_PROGRAM_DIR", value);
             return;
         }
 }

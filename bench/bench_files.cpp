@@ -9,6 +9,7 @@
 
 #include "bench/BenchFileSet.h"
 #include "dictionary/untSlowniki.h"
+#include "platform/Folders.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -36,8 +37,8 @@ struct FileSetFixture {
         fs::create_directories(root / "data");
         const std::string program = (root / "program").string() + "/";
         data = (root / "data").string() + "/";
-        ::setenv("PRAMIK2_PROGRAM_DIR", program.c_str(), 1);
-        ::setenv("PRAMIK2_DATA_DIR", data.c_str(), 1);
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", program);
+        SetFolderVariable("PRAMIK2_DATA_DIR", data);
 
         lines = bench::WriteMadeUpFileSet(program, data, false);
         CreateDictionaries();

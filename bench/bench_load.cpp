@@ -14,6 +14,7 @@
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untZnajdzOpcje.h"
+#include "platform/Folders.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -192,9 +193,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the dictionary files were not built in %s\n", program.c_str());
         return 1;
     }
-    ::setenv("PRAMIK2_PROGRAM_DIR", program.c_str(), 1);
-    ::setenv("PRAMIK2_DATA_DIR", data.c_str(), 1);
-    ::setenv("PRAMIK2_CONFIG_DIR", (root / "config").string().c_str(), 1);
+    SetFolderVariable("PRAMIK2_PROGRAM_DIR", program);
+    SetFolderVariable("PRAMIK2_DATA_DIR", data);
+    SetFolderVariable("PRAMIK2_CONFIG_DIR", (root / "config").string());
     std::printf("%s dictionaries in %s, %d runs\n", madeUp ? "made-up" : "built", program.c_str(), runs);
 
     TimeLoad("load, Russian to Polish", 1, false, data, runs);

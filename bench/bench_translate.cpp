@@ -15,6 +15,7 @@
 #include "engine/untTransThreadTlumacz.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/Folders.h"
 #include "settings/untUstawienia.h"
 
 #include <sys/resource.h>
@@ -53,11 +54,11 @@ struct Loaded {
     Loaded() {
         const std::string share = PRAMIK2_SHARE_DIR;
         if (!std::filesystem::exists(share + "/ruspol2.sg")) return;
-        ::setenv("PRAMIK2_PROGRAM_DIR", share.c_str(), 1);
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", share);
         const std::string data =
             (std::filesystem::temp_directory_path() / "pramik2-bench-translate").string();
         std::filesystem::create_directories(data);
-        ::setenv("PRAMIK2_DATA_DIR", data.c_str(), 1);
+        SetFolderVariable("PRAMIK2_DATA_DIR", data);
         bench::StartDictionaries();
         SetDirection(1);
         InitUstawienia();

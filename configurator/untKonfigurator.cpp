@@ -420,7 +420,8 @@ int ReadInterfaceLanguage() {
 }
 
 std::string AddinInstallFolder() {
-    if (const char* dir = std::getenv("PRAMIK2_ADDIN_DIR"); dir && *dir) return WithTrailingSlash(dir);
+    if (const std::string dir = FolderVariable("PRAMIK2_ADDIN_DIR").value_or(""); !dir.empty())
+        return WithTrailingSlash(dir);
     return ExecutableFolder();
 }
 

@@ -3,15 +3,27 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace pramik2 {
 
 namespace {
 
+struct GivenVariables {
+    std::mutex lock;
+    std::map<std::string, std::optional<std::string>, std::less<>> values;
+};
+
+GivenVariables& Given() {
+    static GivenVariables given;
+    return given;
+}
+
 std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
+    return FolderVariable(name).value_or(std::string());
 }
 
 // A base directory variable is only meaningful when it is absolute; a relative
@@ -39,6 +51,39 @@ std::string FolderEnv(const char* name) {
 }
 
 } // namespace
+
+void SetFolderVariable(std::string_view name, std::optional<std::string> value) {
+    GivenVariables& given = Given();
+    const std::lock_guard<std::mutex> hold(given.lock);
+    given.values.insert_or_assign(std::string(name), std::move(value));
+}
+
+void ResetFolderVariable(std::string_view name) {
+    GivenVariables& given = Given();
+    const std::lock_guard<std::mutex> hold(given.lock);
+    if (const auto it = given.values.find(name); it != given.values.end()) given.values.erase(it);
+}
+
+bool FolderVariableGiven(std::string_view name, std::optional<std::string>* value) {
+    GivenVariables& given = Given();
+    const std::lock_guard<std::mutex> hold(given.lock);
+    const auto it = given.values.find(name);
+    if (it == given.values.end()) return false;
+    if (value) *value = it->second;
+    return true;
+}
+
+std::optional<std::string> FolderVariable(std::string_view name) {
+    {
+        GivenVariables& given = Given();
+        const std::lock_guard<std::mutex> hold(given.lock);
+        if (const auto it = given.values.find(name); it != given.values.end()) return it->second;
+    }
+    // Nothing in this program changes its environment once it runs, so
+    // reading it needs no lock.
+    const char* v = std::getenv(std::string(name).c_str());
+    return v ? std::optional<std::string>(v) : std::nullopt;
+}
 
 std::string WithTrailingSlash(std::string_view path) {
     if (path.empty()) return {};

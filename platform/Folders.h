@@ -12,14 +12,31 @@
 // - settings store: $PRAMIK2_CONFIG_DIR, else $XDG_CONFIG_HOME/Pramik2
 //   (default ~/.config/Pramik2).
 //
-// The environment is read at each call, so tests may point the folders at
-// temporary places at any time.
+// The variables are read at each call. The program may give its own value for
+// any of them (SetFolderVariable): a command-line option, the folder of the
+// add-in library, a test's temporary folder. That value stands in for the
+// environment's and never changes the process environment: setenv() while
+// another thread reads the environment can crash the program, and a library
+// cannot know which threads its host runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace pramik2 {
+
+// Gives a value of the program's own for a variable the folders are read from
+// (PRAMIK2_PROGRAM_DIR, XDG_CONFIG_HOME, HOME, ...); std::nullopt makes it read
+// as unset. Safe to call while other threads read the folders.
+void SetFolderVariable(std::string_view name, std::optional<std::string> value);
+// Drops the value given for the variable: the environment's holds again.
+void ResetFolderVariable(std::string_view name);
+// Whether a value is given for the variable; value receives it (nullopt:
+// given as unset).
+bool FolderVariableGiven(std::string_view name, std::optional<std::string>* value = nullptr);
+// The value given for the variable, else the environment's; nullopt when unset.
+std::optional<std::string> FolderVariable(std::string_view name);
 
 // The product's folder name under the per-user data and configuration homes.
 inline constexpr std::string_view kDataFolderName = "Pramik2";

@@ -4,6 +4,8 @@
 // datagram to each socket found there.
 #include "platform/InstanceMessages.h"
 
+#include "platform/Folders.h"
+
 #include <dirent.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -29,8 +31,7 @@ constexpr int kIdDigits = 16;
 constexpr int kMaxReadsPerPoll = 1024;
 
 std::string EnvValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
+    return FolderVariable(name).value_or(std::string());
 }
 
 std::string Slashed(std::string path) {

@@ -12,6 +12,7 @@
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
 #include "platform/AddinMemoryHosts.h"
+#include "platform/Folders.h"
 #include "platform/Question.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,9 @@ class Addin : public ::testing::Test {
               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(tmp);
         std::filesystem::create_directories(tmp);
-        ::setenv("PRAMIK2_PROGRAM_DIR", PRAMIK2_GOLDEN_SHARE_DIR, 1);
-        ::setenv("PRAMIK2_DATA_DIR", tmp.c_str(), 1);
-        ::setenv("PRAMIK2_CONFIG_DIR", tmp.c_str(), 1);
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_GOLDEN_SHARE_DIR);
+        SetFolderVariable("PRAMIK2_DATA_DIR", tmp);
+        SetFolderVariable("PRAMIK2_CONFIG_DIR", tmp);
         auto service = std::make_unique<ClickingQuestions>();
         questions = service.get();
         InstallQuestionService(std::move(service));

@@ -15,6 +15,7 @@
 
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
+#include "platform/Folders.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
 #include "tests/qt/WindowTestSupport.h"
@@ -24,7 +25,7 @@ using namespace pramik2;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("window.png");
-    if (!std::getenv("PRAMIK2_PROGRAM_DIR")) ::setenv("PRAMIK2_PROGRAM_DIR", PRAMIK2_TEST_SHARE, 1);
+    if (!FolderVariable("PRAMIK2_PROGRAM_DIR")) SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_TEST_SHARE);
     auto program = StartProgram(app, {}, true);
     auto* window = qobject_cast<TfrmMain*>(program->MainWindow.get());
     if (!window) return 1;
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     Settings().FirstRunKeyboardQuestion = false; // nobody to answer it here
     window->show();
     window->redTop->setPlainText(QStringLiteral("Я читаю интересную книгу.\nЗавтра мы поедем в Варшаву."));
-    bool saved = false;
+    bool saved = false, closed = false;
     QString target;
     QTimer::singleShot(300, [&] { window->actTlumacz->trigger(); });
     QTimer poll;
@@ -45,16 +46,29 @@ int main(int argc, char** argv) {
             QScreen* screen = QGuiApplication::primaryScreen();
             const QPixmap shot = screen ? screen->grabWindow(0) : window->grab();
             saved = shot.save(out, "PNG");
-            testing::QuestionAnswerer* yes = new testing::QuestionAnswerer(mrYes);
-            window->close();
-            delete yes;
-            app.quit();
+            // The texts are not to be kept: closing asks only whether to
+            // quit, and the answer is yes.
+            window->redTop->document()->setModified(false);
+            window->redBottom->document()->setModified(false);
+            {
+                testing::QuestionAnswerer yes(mrYes);
+                closed = window->close();
+                for (const QString& text : yes.Texts)
+                    std::fprintf(stderr, "asked: %s\n", text.toUtf8().constData());
+            }
+            // exit(), not quit(): quit() asks the windows once more and stays
+            // when one refuses; the test ends here either way.
+            QCoreApplication::exit(closed ? 0 : 1);
         });
     });
     poll.start();
-    QTimer::singleShot(180000, &app, &QApplication::quit); // never hang
+    // A translation that never arrives fails the test instead of hanging it.
+    QTimer::singleShot(120000, [] {
+        std::fprintf(stderr, "no translation within two minutes\n");
+        QCoreApplication::exit(1);
+    });
     app.exec();
-    std::printf("%s %s\n%s\n", saved ? "saved" : "NOT saved", out.toLocal8Bit().constData(),
-                target.toUtf8().constData());
-    return saved && !target.isEmpty() ? 0 : 1;
+    std::printf("%s %s, window %s\n%s\n", saved ? "saved" : "NOT saved", out.toLocal8Bit().constData(),
+                closed ? "closed" : "NOT closed", target.toUtf8().constData());
+    return saved && closed && !target.isEmpty() ? 0 : 1;
 }

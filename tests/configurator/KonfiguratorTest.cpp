@@ -6,7 +6,9 @@
 #include "configurator/untKonfigurator.h"
 #include "foundation/untStaleApp.h"
 #include "platform/ErrorReport.h"
+#include "platform/Folders.h"
 #include "platform/Registry.h"
+#include "tests/FolderVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +42,9 @@ class Konfigurator : public ::testing::Test {
         fs::create_directories(tmp + "/config");
         fs::create_directories(appData);
         fs::create_directories(install);
-        ::setenv("PRAMIK2_CONFIG_DIR", (tmp + "/config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", appData.c_str(), 1);
-        ::setenv("PRAMIK2_ADDIN_DIR", install.c_str(), 1);
+        SetFolderVariable("PRAMIK2_CONFIG_DIR", tmp + "/config");
+        SetFolderVariable("XDG_DATA_HOME", appData);
+        SetFolderVariable("PRAMIK2_ADDIN_DIR", install);
         std::ofstream(install + "ZelviaPrm2.dot") << "template";
         std::ofstream(install + "ZelviaPrm2.xla") << "add-in";
         InitStaleApp();
@@ -247,6 +249,9 @@ TEST_F(Konfigurator, ATickedTargetRegistersTheAddinLibraryFromTheInstallFolder) 
     k.Update(install); // no library in the folder: passed over without a word
     EXPECT_FALSE(registered());
 
+    // The library registers itself in the settings store its own folder
+    // functions find through the environment.
+    ASSERT_TRUE(test::SetEnvironmentWhileSingleThreaded("PRAMIK2_CONFIG_DIR", tmp + "/config"));
     fs::copy_file(PRAMIK2_ADDIN_LIBRARY, install + "Prm2Comm.so");
     for (auto& t : k.Targets) t.Checked = false;
     k.Update(install); // nothing ticked: nothing registered

@@ -4,6 +4,7 @@
 // report, and the OK-only message box.
 #include "configurator/qt/TfrmMainKonfigurator.h"
 #include "foundation/untStaleApp.h"
+#include "platform/Folders.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,9 +32,9 @@ class KonfiguratorWindowTest : public QObject {
         std::filesystem::remove_all(tmp_);
         std::filesystem::create_directories(tmp_ + "/config");
         std::filesystem::create_directories(tmp_ + "/install");
-        ::setenv("PRAMIK2_CONFIG_DIR", (tmp_ + "/config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (tmp_ + "/appdata").c_str(), 1);
-        ::setenv("PRAMIK2_ADDIN_DIR", (tmp_ + "/install").c_str(), 1);
+        SetFolderVariable("PRAMIK2_CONFIG_DIR", tmp_ + "/config");
+        SetFolderVariable("XDG_DATA_HOME", tmp_ + "/appdata");
+        SetFolderVariable("PRAMIK2_ADDIN_DIR", tmp_ + "/install");
         std::ofstream(tmp_ + "/install/ZelviaPrm2.dot") << "template";
         InitStaleApp();
         SetAppId(14, 2, 0, 0);

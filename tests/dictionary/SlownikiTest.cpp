@@ -4,6 +4,7 @@
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untTransSlownikKwal.h"
 #include "platform/ErrorReport.h"
+#include "platform/Folders.h"
 #include "platform/SafeFile.h"
 
 #include <sys/stat.h>
@@ -36,8 +37,8 @@ class FileSet : public pramik2::test::DictionaryTest {
         fs::create_directories(root_ / "data");
         program_ = (root_ / "program").string() + "/";
         data_ = (root_ / "data").string() + "/";
-        ::setenv("PRAMIK2_PROGRAM_DIR", program_.c_str(), 1);
-        ::setenv("PRAMIK2_DATA_DIR", data_.c_str(), 1);
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", program_);
+        SetFolderVariable("PRAMIK2_DATA_DIR", data_);
         SetErrorReportHook([this](std::string_view m) { reports_.emplace_back(m); });
         CreateDictionaries();
 
@@ -65,8 +66,8 @@ class FileSet : public pramik2::test::DictionaryTest {
         SetSaveInterruptHook({});
         SetErrorReportHook({});
         FreeDictionaries();
-        ::unsetenv("PRAMIK2_PROGRAM_DIR");
-        ::unsetenv("PRAMIK2_DATA_DIR");
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", std::nullopt);
+        SetFolderVariable("PRAMIK2_DATA_DIR", std::nullopt);
         std::error_code ec;
         fs::remove_all(root_, ec);
         DictionaryTest::TearDown();

@@ -5,6 +5,7 @@
 // (dict.png in the working folder, or the path given).
 #include "dictwindow/qt/DictWindowStart.h"
 #include "foundation/untUtils_Russian.h"
+#include "platform/Folders.h"
 #include "settings/untUstawienia.h"
 
 #include <QAction>
@@ -34,10 +35,12 @@ void TypeText(QWidget* widget, const QString& text) {
 
 int main(int argc, char** argv) {
     // The shipped dictionaries of the build tree, unless told otherwise.
-    ::setenv("PRAMIK2_PROGRAM_DIR", PRAMIK2_SHARE_DIR, 0);
     const std::string tmp = std::string(PRAMIK2_TEST_TMP) + "/dictwindow";
-    ::setenv("PRAMIK2_DATA_DIR", (tmp + "/data").c_str(), 0);
-    ::setenv("PRAMIK2_CONFIG_DIR", (tmp + "/config").c_str(), 0);
+    for (const auto& [name, folder] :
+         {std::pair<const char*, std::string>{"PRAMIK2_PROGRAM_DIR", PRAMIK2_SHARE_DIR},
+          {"PRAMIK2_DATA_DIR", tmp + "/data"},
+          {"PRAMIK2_CONFIG_DIR", tmp + "/config"}})
+        if (!pramik2::FolderVariable(name)) pramik2::SetFolderVariable(name, folder);
     QApplication app(argc, argv);
     const QString picture = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("dict.png");
 

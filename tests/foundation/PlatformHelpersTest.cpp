@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "foundation/untUtilsTrans.h"
 #include "platform/Desktop.h"
 #include "platform/ErrorReport.h"
+#include "tests/FolderVariables.h"
 #include "tests/platform/TempFolder.h"
 
 namespace pramik2 {
@@ -188,24 +190,13 @@ class PlatformHelpersTest : public ::testing::Test {
     Script s;
 };
 
-// Sets an environment variable for one test.
+// Gives a folder variable for one test (nullopt: unset).
 class ScopedEnv {
   public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (had_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
+    ScopedEnv(const char* name, std::optional<std::string> value) { folders_.Set(name, std::move(value)); }
 
   private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
+    test::FolderVariables folders_;
 };
 
 // ---- keyboard
@@ -395,7 +386,7 @@ TEST(Folders, DataFolderIsCreatedOrReportedMissingButNeverTheProgramFolder) {
         EXPECT_NE(reports[0].find("blocker/user"), std::string::npos) << reports[0];
     }
     {
-        unsetenv("PRAMIK2_DATA_DIR");
+        ScopedEnv noData("PRAMIK2_DATA_DIR", std::nullopt);
         ScopedEnv xdg("XDG_DATA_HOME", tmp.str() + "xdg");
         std::string folder;
         DataFolder(14, folder);

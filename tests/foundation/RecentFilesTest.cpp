@@ -11,6 +11,7 @@
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
 #include "platform/Autostart.h"
+#include "tests/FolderVariables.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -72,9 +73,8 @@ TEST(SessionStart, SetUruchomPrzyStarcieWritesOrRemovesTheEntry) {
     InitAppTrans();
     const char* base = std::getenv("PRAMIK2_TEST_TMP");
     const std::string home = std::string(base && *base ? base : "/tmp") + "/autostart-foundation";
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    test::FolderVariables folders;
+    folders.Set("XDG_CONFIG_HOME", home);
 
     ASSERT_TRUE(SetDirection(5));
     EXPECT_TRUE(SetUruchomPrzyStarcie(true, "/opt/p/Pramik2"));
@@ -83,11 +83,6 @@ TEST(SessionStart, SetUruchomPrzyStarcieWritesOrRemovesTheEntry) {
     EXPECT_FALSE(SetUruchomPrzyStarcie(true, "/opt/p/Pramik2"))
         << "only modes 5 and 6 start with the session";
     EXPECT_FALSE(AutostartEntryExists("SlZew14"));
-
-    if (old)
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "foundation/untUtils.h"
 #include "platform/ErrorReport.h"
+#include "tests/FolderVariables.h"
 #include "tests/platform/TempFolder.h"
 
 namespace pramik2 {
@@ -18,22 +19,11 @@ namespace fs = std::filesystem;
 // Points the settings store at a fresh folder for the test.
 class ConfigFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* old = std::getenv("PRAMIK2_CONFIG_DIR");
-        if (old) saved_ = old, hadOld_ = true;
-        setenv("PRAMIK2_CONFIG_DIR", dir.str().c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadOld_)
-            setenv("PRAMIK2_CONFIG_DIR", saved_.c_str(), 1);
-        else
-            unsetenv("PRAMIK2_CONFIG_DIR");
-    }
+    void SetUp() override { folders_.Set("PRAMIK2_CONFIG_DIR", dir.str()); }
     test::TempFolder dir{"utilsreg"};
 
   private:
-    std::string saved_;
-    bool hadOld_ = false;
+    test::FolderVariables folders_;
 };
 
 TEST_F(ConfigFolderTest, OpenRegKeyCreatesOnlyWhenWritable) {

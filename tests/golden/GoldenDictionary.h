@@ -5,6 +5,7 @@
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
+#include "platform/Folders.h"
 #include "settings/untUstawienia.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,9 @@ class GoldenDictionary : public ::testing::Test {
         const char* root = std::getenv("PRAMIK2_TEST_TMP");
         const std::string tmp = std::string(root ? root : "/tmp") + "/golden-dictionary";
         std::filesystem::create_directories(tmp);
-        ::setenv("PRAMIK2_PROGRAM_DIR", PRAMIK2_GOLDEN_SHARE_DIR, 1);
-        ::setenv("PRAMIK2_DATA_DIR", tmp.c_str(), 1);
-        ::setenv("PRAMIK2_CONFIG_DIR", tmp.c_str(), 1);
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_GOLDEN_SHARE_DIR);
+        SetFolderVariable("PRAMIK2_DATA_DIR", tmp);
+        SetFolderVariable("PRAMIK2_CONFIG_DIR", tmp);
         InitUtils();
         InitStaleApp();
         SetAppId(14, 2, 0, 1);

@@ -9,6 +9,7 @@
 
 #include "TempFolder.h"
 #include "platform/Autostart.h"
+#include "tests/FolderVariables.h"
 
 using namespace pramik2;
 
@@ -16,18 +17,7 @@ namespace {
 
 class Autostart : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        hadOld_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("XDG_CONFIG_HOME", tmp_.path().c_str(), 1);
-    }
-    void TearDown() override {
-        if (hadOld_)
-            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
+    void SetUp() override { folders_.Set("XDG_CONFIG_HOME", tmp_.path().string()); }
     std::string Read(const std::string& name) {
         std::ifstream in(AutostartFolder() + name + ".desktop");
         std::stringstream ss;
@@ -35,8 +25,7 @@ class Autostart : public ::testing::Test {
         return ss.str();
     }
     test::TempFolder tmp_{"autostart"};
-    bool hadOld_ = false;
-    std::string old_;
+    test::FolderVariables folders_;
 };
 
 TEST_F(Autostart, ExecLineQuotesWhatTheEntryFormatReserves) {

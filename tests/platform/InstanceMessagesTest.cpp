@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/InstanceMessages.h"
+#include "tests/FolderVariables.h"
 
 #include <dirent.h>
 #include <signal.h>
@@ -57,30 +58,15 @@ class TempFolder {
     fs::path path_;
 };
 
-// Sets or removes environment variables for one test and restores them after.
+// Gives or removes folder variables for one test and restores them after.
 class EnvGuard {
   public:
     void Set(const char* name, const char* value) {
-        if (!saved_.count(name)) {
-            const char* old = std::getenv(name);
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvGuard() {
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
+        folders_.Set(name, value ? std::optional<std::string>(value) : std::nullopt);
     }
 
   private:
-    std::map<std::string, std::optional<std::string>> saved_;
+    test::FolderVariables folders_;
 };
 
 // Kills and reaps a child process that a failed test left running.

@@ -29,6 +29,7 @@
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "platform/Folders.h"
 #include "platform/HotKey.h"
 #include "settings/untUstawienia.h"
 
@@ -70,8 +71,8 @@ class DialogsTest : public QObject {
     void initTestCase() {
         const char* tmp = std::getenv("PRAMIK2_TEST_TMP");
         const std::string base = std::string(tmp ? tmp : "/tmp") + "/qt-dialogs";
-        ::setenv("PRAMIK2_DATA_DIR", (base + "/data").c_str(), 1);
-        ::setenv("PRAMIK2_CONFIG_DIR", (base + "/config").c_str(), 1);
+        SetFolderVariable("PRAMIK2_DATA_DIR", base + "/data");
+        SetFolderVariable("PRAMIK2_CONFIG_DIR", base + "/config");
         InitUtils();
         InitStaleApp();
         InitAppTrans();

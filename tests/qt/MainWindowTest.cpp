@@ -69,9 +69,9 @@ class MainWindowTest : public QObject {
     void init() {
         UseTestFolders("main-window");
         // Each case starts with empty editors: no text carried over from the last one.
-        if (const char* data = std::getenv("PRAMIK2_DATA_DIR"))
+        if (const auto data = FolderVariable("PRAMIK2_DATA_DIR"))
             for (const char* name : {"toprupl.rtf", "botrupl.rtf", "topplru.rtf", "botplru.rtf"})
-                std::remove((std::string(data) + "/" + name).c_str());
+                std::remove((*data + "/" + name).c_str());
         Start();
     }
     void cleanup() {

@@ -14,18 +14,20 @@
 #include <vector>
 
 #include "app/window/Startup.h"
+#include "platform/Folders.h"
 
 namespace pramik2::testing {
 
 // Points the program, data and configuration folders at places of the test;
-// the dictionaries are those the build made.
+// the dictionaries are those the build made. The folders are given to the
+// folder functions, never put into the environment, which Qt's threads read.
 inline void UseTestFolders(const std::string& name) {
     const char* tmp = std::getenv("PRAMIK2_TEST_TMP");
     const std::string base = std::string(tmp ? tmp : "/tmp") + "/" + name;
-    if (!std::getenv("PRAMIK2_PROGRAM_DIR")) ::setenv("PRAMIK2_PROGRAM_DIR", PRAMIK2_TEST_SHARE, 1);
+    if (!FolderVariable("PRAMIK2_PROGRAM_DIR")) SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_TEST_SHARE);
     if (!std::getenv("PRAMIK2_KEEP_CONFIG")) {
-        ::setenv("PRAMIK2_DATA_DIR", (base + "/data").c_str(), 1);
-        ::setenv("PRAMIK2_CONFIG_DIR", (base + "/config").c_str(), 1);
+        SetFolderVariable("PRAMIK2_DATA_DIR", base + "/data");
+        SetFolderVariable("PRAMIK2_CONFIG_DIR", base + "/config");
     }
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/untUtils_Text.h"
 #include "platform/Desktop.h"
 #include "settings/untUstawienia.h"
+#include "tests/FolderVariables.h"
 
 namespace pramik2::test {
 
@@ -31,11 +32,9 @@ class DefaultsEnv : public ::testing::Test {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        for (std::size_t i = 0; i < std::size(kVars); ++i) {
-            const char* old = std::getenv(kVars[i]);
-            saved_[i] = old ? std::optional<std::string>(old) : std::nullopt;
-            ::setenv(kVars[i], (root_ / kDirs[i]).c_str(), 1);
-        }
+        folders_.emplace();
+        for (std::size_t i = 0; i < std::size(kVars); ++i)
+            folders_->Set(kVars[i], (root_ / kDirs[i]).string());
         ResetDesktop();
         InitUtils();
         InitStaleApp();
@@ -45,12 +44,7 @@ class DefaultsEnv : public ::testing::Test {
     }
     void TearDown() override {
         ResetDesktop();
-        for (std::size_t i = 0; i < std::size(kVars); ++i) {
-            if (saved_[i])
-                ::setenv(kVars[i], saved_[i]->c_str(), 1);
-            else
-                ::unsetenv(kVars[i]);
-        }
+        folders_.reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
@@ -61,7 +55,7 @@ class DefaultsEnv : public ::testing::Test {
     static constexpr const char* kVars[] = {"PRAMIK2_PROGRAM_DIR", "PRAMIK2_DATA_DIR", "PRAMIK2_CONFIG_DIR"};
     static constexpr const char* kDirs[] = {"program", "data", "config"};
     std::filesystem::path root_;
-    std::optional<std::string> saved_[3];
+    std::optional<test::FolderVariables> folders_;
 };
 
 } // namespace pramik2::test

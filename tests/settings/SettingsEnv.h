@@ -16,6 +16,7 @@
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "platform/Folders.h"
 #include "platform/InstanceMessages.h"
 #include "platform/Registry.h"
 #include "settings/untUstawienia.h"
@@ -64,9 +65,9 @@ class SettingsEnv : public ::testing::Test {
         std::filesystem::remove_all(folder_);
         for (const char* sub : {"config", "data", "program"})
             std::filesystem::create_directories(folder_ / sub);
-        setenv("PRAMIK2_CONFIG_DIR", (folder_ / "config").c_str(), 1);
-        setenv("PRAMIK2_DATA_DIR", (folder_ / "data").c_str(), 1);
-        setenv("PRAMIK2_PROGRAM_DIR", (folder_ / "program").c_str(), 1);
+        SetFolderVariable("PRAMIK2_CONFIG_DIR", (folder_ / "config").string());
+        SetFolderVariable("PRAMIK2_DATA_DIR", (folder_ / "data").string());
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", (folder_ / "program").string());
 
         InitUtils();
         InitStaleApp();

@@ -25,7 +25,8 @@ bool HoldsDictionaries(const fs::path& folder) {
 
 std::string FindProgramFolder(const std::string& given) {
     if (!given.empty()) return WithTrailingSlash(given);
-    if (const char* env = std::getenv("PRAMIK2_PROGRAM_DIR"); env && *env) return WithTrailingSlash(env);
+    if (const std::string env = FolderVariable("PRAMIK2_PROGRAM_DIR").value_or(""); !env.empty())
+        return WithTrailingSlash(env);
     const std::string installed = ProgramFolder();
     if (!installed.empty() && HoldsDictionaries(installed)) return installed;
     const std::string exe = ExecutableFolder();

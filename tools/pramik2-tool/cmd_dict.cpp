@@ -28,7 +28,7 @@ int RunDict(const Args& args, ToolIo& io) {
     if (!TakeOption(rest, "dir", dir) || (dir != "ru-pl" && dir != "pl-ru"))
         throw UsageError("dict needs --dir ru-pl or --dir pl-ru");
     const bool tool = TakeFlag(rest, "tool");
-    if (TakeOption(rest, "program-dir", programDir)) ::setenv("PRAMIK2_PROGRAM_DIR", programDir.c_str(), 1);
+    if (TakeOption(rest, "program-dir", programDir)) SetFolderVariable("PRAMIK2_PROGRAM_DIR", programDir);
     RejectUnknownOptions(rest);
     if (rest.size() != 1) throw UsageError("dict needs one WORD");
     std::u16string typed;

@@ -28,9 +28,9 @@ int RunPhonetic(const Args& args, ToolIo& io) {
     std::string bytes, bad;
     if (!Utf8ToCp1250(text, bytes, bad)) throw UsageError("the text cannot be read: " + bad);
 
-    // The loader reads the program folder from the environment.
+    // The loader reads the program folder through the folder variables.
     if (const std::string folder = ToolProgramFolder(programDir); !folder.empty())
-        ::setenv("PRAMIK2_PROGRAM_DIR", folder.c_str(), 1);
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", folder);
 
     InitUtils();
     InitStaleApp();

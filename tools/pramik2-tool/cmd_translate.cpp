@@ -113,7 +113,7 @@ int RunTranslate(const Args& args, ToolIo& io) {
 
     const bool russianSource = dir == "ru-pl";
     if (const std::string folder = FindProgramFolder(program); !folder.empty())
-        ::setenv("PRAMIK2_PROGRAM_DIR", folder.c_str(), 1);
+        SetFolderVariable("PRAMIK2_PROGRAM_DIR", folder);
 
     InitUtils();
     InitStaleApp();
