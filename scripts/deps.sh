@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build and the tests need, only those that
+# are missing. ccache keeps compiled objects between builds; npm installs the
+# frequency lists of one measuring test (scripts/freq-lists.sh).
 set -euo pipefail
 packages=(g++ cmake ninja-build make pkg-config xz-utils libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n xvfb desktop-file-utils python3 clang-format)
+  qt6-base-dev qt6-translations-l10n xvfb desktop-file-utils python3 clang-format ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# A Node.js package of its own may bring npm; Debian's comes as a package.
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""

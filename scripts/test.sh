@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
 build=${PRAMIK2_BUILD_DIR:-$root/build}
+bash "$root/scripts/freq-lists.sh" "$build/npm-freq"
+"$root/scripts/build.sh"
 cd "$build"
 ctest --output-on-failure --parallel "${PRAMIK2_JOBS:-$(nproc)}" --timeout 300
