@@ -42,6 +42,9 @@ int RunFitCodes(const Args& args, ToolIo& io);
 // -- translation: translate
 int RunTranslate(const Args& args, ToolIo& io);
 
+// -- golden rows: golden
+int RunGolden(const Args& args, ToolIo& io);
+
 // -- rule support: rule-keys
 int RunRuleKeys(const Args& args, ToolIo& io);
 
@@ -235,6 +238,17 @@ constexpr ToolCommand kCommands[] = {
      "whose message goes to standard error. --set gives a numeric or yes/no setting by its\n"
      "stored name (RuZaimekVy=6, RuPomijajZaimki=0); it may be repeated.\n",
      RunTranslate},
+
+    // -- golden rows: golden
+    {"golden", "translate every row of a golden file and compare (tests/golden/README.md)",
+     "usage: pramik2-tool golden [--program DIR] [--results DIR] FILE\n"
+     "Translates each row of the golden FILE as `translate` would (its direction, settings\n"
+     "and, in a *.analysis.tsv file, --analysis), loading the dictionaries once for the rows\n"
+     "that share a direction and settings, each row in a process of its own, and compares\n"
+     "with the expected text. Without --results prints each row's report and exits 1 when a\n"
+     "row without a known-gap reason fails. With --results writes ROW.report and ROW.result\n"
+     "(0 passed, 1 failed, 77 known gap) into DIR for the per-row tests, and exits 0.\n",
+     RunGolden},
 
     // -- rule support: rule-keys
     {"rule-keys", "check that the dictionaries hold every word the rules name",

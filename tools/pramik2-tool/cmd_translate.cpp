@@ -93,56 +93,72 @@ void ApplySetting(TTransUstawienia& settings, const std::string& name, long long
 
 } // namespace
 
-int RunTranslate(const Args& args, ToolIo& io) {
+TranslateRequest ParseTranslateArgs(const Args& args) {
     Args rest = args;
-    std::string dir, modeText, program;
+    TranslateRequest request;
+    std::string dir, modeText;
     if (!TakeOption(rest, "dir", dir) || (dir != "ru-pl" && dir != "pl-ru"))
         throw UsageError("--dir ru-pl|pl-ru is required");
-    int mode = 0;
     if (TakeOption(rest, "mode", modeText)) {
         const long long value = ParseIntArg("--mode", modeText);
         if (value < 0 || value > 10) throw UsageError("--mode must be a translation mode from 0 to 10");
-        mode = static_cast<int>(value);
+        request.Mode = static_cast<int>(value);
     }
-    const bool analysis = TakeFlag(rest, "analysis");
-    TakeOption(rest, "program", program);
-    std::vector<std::pair<std::string, long long>> settings;
-    for (std::string text; TakeOption(rest, "set", text);) settings.push_back(ParseSetting(text));
+    request.Analysis = TakeFlag(rest, "analysis");
+    TakeOption(rest, "program", request.Program);
+    for (std::string text; TakeOption(rest, "set", text);) request.Settings.push_back(ParseSetting(text));
     RejectUnknownOptions(rest);
     if (!rest.empty()) throw UsageError("translate reads its text from standard input");
+    request.RussianSource = dir == "ru-pl";
+    return request;
+}
 
-    const bool russianSource = dir == "ru-pl";
-    if (const std::string folder = FindProgramFolder(program); !folder.empty())
+void LoadForTranslation(const TranslateRequest& request, std::ostream& err) {
+    if (const std::string folder = FindProgramFolder(request.Program); !folder.empty())
         SetFolderVariable("PRAMIK2_PROGRAM_DIR", folder);
 
     InitUtils();
     InitStaleApp();
     SetAppId(14, 2, 0, 1);
-    SetDirection(russianSource ? 1 : 2);
+    SetDirection(request.RussianSource ? 1 : 2);
     InitUstawienia();
-    for (const auto& [name, value] : settings) ApplySetting(Settings(), name, value);
+    for (const auto& [name, value] : request.Settings) ApplySetting(Settings(), name, value);
     CreateLineCodec();
     CreateDictionaries();
     const TWynikLadowania loaded =
         LoadDictionaries(false, Settings().UserDictionaryPath(), UserDataFolder(), false);
-    if (!loaded.Ok) io.err << "pramik2-tool translate: " << loaded.Message << "\n";
+    if (!loaded.Ok) err << "pramik2-tool translate: " << loaded.Message << "\n";
+}
 
+int TranslateLoaded(const TranslateRequest& request, ToolIo& io) {
     int status = 0;
     {
         QuestionServiceGuard questions(io.err);
         auto context = TKontekstTlumaczenia::OfProcess();
-        context->Settings.TrybPracy = static_cast<std::uint8_t>(mode);
+        context->Settings.TrybPracy = static_cast<std::uint8_t>(request.Mode);
         InlineMainThreadCalls calls;
-        StreamTranslatorView view(io.in, io.out, russianSource ? kLangRussian : kLangPolish, analysis);
+        StreamTranslatorView view(io.in, io.out, request.RussianSource ? kLangRussian : kLangPolish,
+                                  request.Analysis);
         TTranslatorThread worker(calls, view, std::move(context));
         worker.Start();
         worker.WaitFor();
         if (worker.ErrorCode() != 0) status = 1;
     }
-    FreeDictionaries();
-    FreeLineCodec();
     io.out.flush();
     return status != 0 ? status : (io.out ? 0 : 1);
+}
+
+void UnloadTranslation() {
+    FreeDictionaries();
+    FreeLineCodec();
+}
+
+int RunTranslate(const Args& args, ToolIo& io) {
+    const TranslateRequest request = ParseTranslateArgs(args);
+    LoadForTranslation(request, io.err);
+    const int status = TranslateLoaded(request, io);
+    UnloadTranslation();
+    return status;
 }
 
 } // namespace pramik2::tool

@@ -7,8 +7,12 @@
 
 #include "engine/untTransThreadView.h"
 
+#include "tools/pramik2-tool/ToolCommand.h"
+
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pramik2::tool {
 
@@ -52,6 +56,24 @@ class StreamTranslatorView : public TTranslatorView {
     std::string written_;  // the translation of the current utterance (UTF-8)
     std::string analysed_; // the analysis lines of the current paragraph
 };
+
+// What a `translate` command line asks for.
+struct TranslateRequest {
+    bool RussianSource = true;
+    int Mode = 0;
+    bool Analysis = false;
+    std::string Program;                                     // --program, or empty
+    std::vector<std::pair<std::string, long long>> Settings; // --set NAME=VALUE
+};
+
+// The steps of `translate`, which `golden` runs too: the arguments read
+// (UsageError when they are bad), the settings and dictionaries loaded (a load
+// problem is said on err; a bad --set throws UsageError), the text of io.in
+// translated to io.out (0, or 1 after a translation error), everything freed.
+TranslateRequest ParseTranslateArgs(const Args& args);
+void LoadForTranslation(const TranslateRequest& request, std::ostream& err);
+int TranslateLoaded(const TranslateRequest& request, ToolIo& io);
+void UnloadTranslation();
 
 // The analysis of an utterance: its words with their categories, keys, case
 // strings and flags, its groups and its clauses, and its output, one item per
