@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/untDokumenty.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -107,6 +109,12 @@ TFileStamp StampOf(const std::string& path) {
     return stamp;
 }
 
+namespace {
+int LanguageOf(int side) {
+    return side == 1 ? TargetLanguage : SourceLanguage;
+}
+} // namespace
+
 TDokumenty::TDokumenty(Editor& top, Editor& bottom, TDocumentUi& ui) : top_(top), bottom_(bottom), ui_(ui) {}
 
 bool TDokumenty::HasOwnFile(int side) const {
@@ -192,7 +200,9 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
     std::error_code ec;
     const fs::path folder = fs::absolute(fs::path(name), ec).parent_path();
     if (!folder.empty()) fs::current_path(folder, ec);
-    if (!LoadTextFile(editor, name, format, converter, convert, SourceLanguage)) {
+    // An 8-bit file without a mark is read in the code page of the language
+    // of the editor it goes into.
+    if (!LoadTextFile(editor, name, format, converter, convert, LanguageOf(side))) {
         ui_.ShowError(converter.empty() ? 130 : 125);
         return false;
     }
@@ -226,11 +236,39 @@ bool TDokumenty::SaveFile(int side, std::string name, bool ask, int format) {
     if (ask || name.empty()) {
         if (!ui_.AskSaveName(name, format) || name.empty()) return false;
     }
-    if (!SaveTextFile(EditorOf(side), name, format, "")) {
+    if (format == kFileDocument) return SaveWordDocument(side, name);
+    if (!SaveTextFile(EditorOf(side), name, format, "", LanguageOf(side))) {
         ui_.ShowError(131);
         return false;
     }
     DocumentSaved(side, name, format);
+    return true;
+}
+
+bool TDokumenty::SaveWordDocument(int side, const std::string& name) {
+    if (!ToWordProcessor) {
+        // Without an office program the text can still be kept as rich
+        // text, which every word processor reads, under its own name.
+        std::string rtf = name;
+        const std::size_t dot = rtf.find_last_of('.');
+        if (dot != std::string::npos && rtf.find('/', dot) == std::string::npos) rtf.erase(dot);
+        rtf += ".rtf";
+        if (!ui_.AskSaveAsRtf(rtf)) return false;
+        return SaveFile(side, rtf, false, kFileRtf);
+    }
+    std::error_code ec;
+    const std::string temporary =
+        (fs::temp_directory_path(ec) / ("pramik2-eksport-" + std::to_string(::getpid()) + ".rtf")).string();
+    std::string error;
+    bool ok = SaveEditLines(EditorOf(side), temporary, false);
+    if (!ok) error = "Nie można zapisać pliku tymczasowego " + temporary + ".";
+    ok = ok && ToWordProcessor(temporary, name, error);
+    fs::remove(temporary, ec);
+    if (!ok) {
+        ui_.ShowText(error);
+        return false;
+    }
+    DocumentSaved(side, name, kFileDocument);
     return true;
 }
 
@@ -263,6 +301,10 @@ bool TDokumenty::Open() {
 }
 
 bool TDokumenty::Import() {
+    if (Converters.Import.empty()) {
+        ui_.ShowNoConverters(false);
+        return false;
+    }
     if (!AskSaveEditors(-1)) return false;
     ClearEditor(-1);
     return OpenFile(top_, 0, {}, true);
@@ -293,7 +335,10 @@ bool TDokumenty::SaveAs(int side) {
 }
 
 bool TDokumenty::Export(int side) {
-    if (Converters.Export.empty()) return false;
+    if (Converters.Export.empty()) {
+        ui_.ShowNoConverters(true);
+        return false;
+    }
     const TOkno& doc = Settings().Documents[static_cast<std::size_t>(side == 1 ? 1 : 0)];
     std::string name = FileNameOnly(doc.FileName);
     if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos) name.erase(dot);
@@ -336,8 +381,9 @@ void TDokumenty::AutosaveTick(bool busy) {
         // program last read or wrote: text changed there by someone else is
         // newer than ours and is not overwritten; ours goes to the autosave
         // file and stays marked as unsaved.
-        if (doc.Flag2 && StampOf(doc.FileName) == ownFile_[side]) {
-            if (SaveTextFile(EditorOf(side), doc.FileName, doc.Format, ""))
+        // A word processor's document is written only by the office program.
+        if (doc.Flag2 && doc.Format != kFileDocument && StampOf(doc.FileName) == ownFile_[side]) {
+            if (SaveTextFile(EditorOf(side), doc.FileName, doc.Format, "", LanguageOf(side)))
                 DocumentSaved(side, doc.FileName, doc.Format);
             else
                 ui_.ShowError(131);

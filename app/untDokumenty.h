@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,14 @@ class TDocumentUi {
     // converter's index. The export dialog starts with name filled in.
     virtual bool AskConverterFile(bool exporting, const std::vector<TConverterEntry>& converters,
                                   std::string& name, int& converter) = 0;
+    // Import or export was asked for while no converter is installed: the
+    // user is told why nothing can happen.
+    virtual void ShowNoConverters(bool exporting) = 0;
+    // A message of its own (UTF-8), with OK.
+    virtual void ShowText(std::string_view text) = 0;
+    // A word processor's document was asked for but nothing can write one:
+    // may the text be saved as rich text under this name instead?
+    virtual bool AskSaveAsRtf(const std::string& rtfName) = 0;
     // The editor of a side has been emptied for a new document (fonts, maps).
     virtual void EditorCleared(int side) = 0;
     // Pane captions, recent-file menu.
@@ -124,11 +133,16 @@ class TDokumenty {
     void WriteAutosave();
 
     TConverters Converters;
+    // Turns a rich-text file into the word processor's document named by
+    // the target's extension; false with a reason. Empty: none installed.
+    std::function<bool(const std::string& rtf, const std::string& target, std::string& error)>
+        ToWordProcessor;
     // The folder of the autosave files, with a trailing separator.
     std::string DataFolder;
     int ProgramMode = 1;
 
   private:
+    bool SaveWordDocument(int side, const std::string& name);
     void DocumentSaved(int side, const std::string& path, int format);
     bool SaveToAutosave(int side);
 

@@ -68,11 +68,15 @@ std::optional<std::u16string> DecodeUtf8Text(std::string_view bytes) {
     return out;
 }
 
-// An 8-bit text file: a file with the UTF-8 byte-order mark, or valid UTF-8
-// with bytes outside ASCII, is the Linux text it looks like; anything else
-// is read byte by byte in the code page of the language.
+std::u16string DecodeUnicodeText(std::string_view bytes);
+
+// A text file as a Linux user's programs write it: UTF-16 with its
+// byte-order mark, UTF-8 (with or without the mark), and otherwise the
+// old code page of the document's language, byte by byte.
 std::u16string DecodeAnsiText(std::string_view bytes, int language) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        return DecodeUnicodeText(bytes);
+    } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         if (auto t = DecodeUtf8Text(bytes.substr(3))) return *t;
     } else if (std::any_of(bytes.begin(), bytes.end(),
                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
@@ -306,24 +310,29 @@ bool SaveUnicodeText(Editor& editor, const std::string& fileName) {
 bool LoadAnsiText(Editor& editor, const std::string& fileName, int language) {
     const auto bytes = ReadFile(fileName);
     if (!bytes) return false;
-    if (bytes->size() >= 4 && bytes->compare(0, 2, "\xFF\xFE") == 0 &&
-        static_cast<unsigned char>((*bytes)[3]) <= 32)
-        return LoadUnicodeText(editor, fileName);
     return InPlainMode(editor, [&] {
         SetPlainContent(editor, DecodeAnsiText(*bytes, language));
         return true;
     });
 }
 
-bool SaveAnsiText(Editor& editor, const std::string& fileName) {
+bool SaveUtf8Text(Editor& editor, const std::string& fileName) {
     try {
-        return Write(fileName, WideToAnsiLang(WithFileBreaks(editor.Text()), 1));
+        return Write(fileName, WideToUtf8(WithFileBreaks(editor.Text())));
     } catch (...) {
         return false;
     }
 }
 
-bool LoadEditLines(Editor& editor, const std::string& fileName) {
+bool SaveAnsiText(Editor& editor, const std::string& fileName, int language) {
+    try {
+        return Write(fileName, WideToAnsiLang(WithFileBreaks(editor.Text()), language));
+    } catch (...) {
+        return false;
+    }
+}
+
+bool LoadEditLines(Editor& editor, const std::string& fileName, int language) {
     try {
         const auto bytes = ReadFile(fileName);
         if (!bytes) return false;
@@ -331,7 +340,7 @@ bool LoadEditLines(Editor& editor, const std::string& fileName) {
         if (!editor.PlainTextMode() && IsRich(editor) && ReadRtf(*bytes, t)) {
             editor.SetContent(t);
         } else {
-            SetPlainContent(editor, DecodeAnsiText(*bytes, 0));
+            SetPlainContent(editor, DecodeAnsiText(*bytes, language));
         }
         editor.SetModified(false);
         return true;
@@ -365,7 +374,8 @@ bool FileExists(const std::string& fileName) {
 }
 
 bool PlainType(std::string_view converter, int type) {
-    return converter.empty() && (type == kFileText || type == kFileUnicodeText || type == kFileAny);
+    return converter.empty() &&
+           (type == kFileText || type == kFileUnicodeText || type == kFileAny || type == kFileCodePageText);
 }
 
 } // namespace
@@ -383,7 +393,7 @@ bool LoadTextFile(Editor& editor, const std::string& fileName, int formatType, s
         } else if (IsRich(editor) && (formatType == kFileText || formatType == kFileAny) && convertAnsi) {
             ok = LoadAnsiText(editor, fileName, language);
         } else {
-            ok = LoadEditLines(editor, fileName);
+            ok = LoadEditLines(editor, fileName, language);
         }
     } catch (...) {
         ok = false;
@@ -392,8 +402,8 @@ bool LoadTextFile(Editor& editor, const std::string& fileName, int formatType, s
     return ok;
 }
 
-bool SaveTextFile(Editor& editor, const std::string& fileName, int formatType,
-                  std::string_view converterName) {
+bool SaveTextFile(Editor& editor, const std::string& fileName, int formatType, std::string_view converterName,
+                  int language) {
     // A read-only file is replaced by renaming the new one over it; its mode
     // stays as it was and nothing is changed on the old file.
     editor.SetPlainTextMode(PlainType(converterName, formatType));
@@ -404,7 +414,9 @@ bool SaveTextFile(Editor& editor, const std::string& fileName, int formatType,
         } else if (IsRich(editor) && formatType == kFileUnicodeText) {
             ok = SaveUnicodeText(editor, fileName);
         } else if (IsRich(editor) && (formatType == kFileText || formatType == kFileAny)) {
-            ok = SaveAnsiText(editor, fileName);
+            ok = SaveUtf8Text(editor, fileName);
+        } else if (formatType == kFileCodePageText) {
+            ok = SaveAnsiText(editor, fileName, language);
         } else {
             ok = SaveEditLines(editor, fileName, false);
         }

@@ -70,17 +70,22 @@ inline constexpr int kFileText = 3;
 inline constexpr int kFileUnicodeText = 4;
 inline constexpr int kFileDocument = 5;
 inline constexpr int kFileAny = 6;
+// Not in the settings' lists: the save dialog's explicit choice of the old
+// 8-bit code page of the document's language ("Plik tekstowy" is UTF-8).
+inline constexpr int kFileCodePageText = 7;
 
 bool LoadTextFile(Editor& editor, const std::string& fileName, int formatType, std::string_view converterName,
                   bool convertAnsi, int language);
-bool SaveTextFile(Editor& editor, const std::string& fileName, int formatType,
-                  std::string_view converterName);
-bool LoadEditLines(Editor& editor, const std::string& fileName);
+// language: the document's, for the code pages of 8-bit text files.
+bool SaveTextFile(Editor& editor, const std::string& fileName, int formatType, std::string_view converterName,
+                  int language = 0);
+bool LoadEditLines(Editor& editor, const std::string& fileName, int language = 0);
 bool SaveEditLines(Editor& editor, const std::string& fileName, bool plainText);
 bool LoadUnicodeText(Editor& editor, const std::string& fileName);
 bool SaveUnicodeText(Editor& editor, const std::string& fileName);
 bool LoadAnsiText(Editor& editor, const std::string& fileName, int language);
-bool SaveAnsiText(Editor& editor, const std::string& fileName);
+bool SaveUtf8Text(Editor& editor, const std::string& fileName);
+bool SaveAnsiText(Editor& editor, const std::string& fileName, int language);
 
 // Importing or exporting through a named document converter (defined in
 // untConverters.cpp); false when the converter is missing or fails.

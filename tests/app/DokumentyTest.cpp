@@ -12,7 +12,9 @@
 #include "app/MemoryEditor.h"
 #include "app/untDokumenty.h"
 #include "app/untKomendy.h"
+#include "app/untUtilsEdytor.h"
 #include "app/untZmianaKierunku.h"
+#include "foundation/Languages.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
@@ -38,15 +40,23 @@ class FakeUi : public TDocumentUi {
     void ShowError(int textId, std::string_view arg) override {
         errors.push_back(std::to_string(textId) + (arg.empty() ? "" : ":" + std::string(arg)));
     }
+    void ShowNoConverters(bool exporting) override { errors.push_back(exporting ? "noExport" : "noImport"); }
+    void ShowText(std::string_view text) override { errors.push_back("text:" + std::string(text)); }
+    bool AskSaveAsRtf(const std::string& rtfName) override {
+        log += "rtf?" + rtfName + " ";
+        return rtfAnswer;
+    }
+    bool rtfAnswer = true;
     bool AskOpenName(std::string& name, int& kind) override {
         name = openName;
         kind = 1;
         return !openName.empty();
     }
-    bool AskSaveName(std::string& name, int&) override {
+    bool AskSaveName(std::string& name, int& kind) override {
         log += "saveDialog ";
         if (saveName.empty()) return false;
         name = saveName;
+        if (saveKind) kind = saveKind;
         return true;
     }
     bool AskConverterFile(bool, const std::vector<TConverterEntry>&, std::string& name, int& index) override {
@@ -59,6 +69,7 @@ class FakeUi : public TDocumentUi {
     void RecentFilesChanged() override { ++recentChanges; }
 
     int saveAnswer = mrYes;
+    int saveKind = 0;
     std::string openName, saveName, log;
     std::vector<std::string> errors;
     int recentChanges = 0;
@@ -224,6 +235,85 @@ TEST_F(DokumentyTest, AWebPageGoesThroughItsConverterAndBecomesAnRtfDocument) {
     EXPECT_FALSE(docs->Open());
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_EQ(ui.errors[0], "125");
+}
+
+TEST_F(DokumentyTest, ImportAndExportWithoutAConverterSayWhy) {
+    Type(top, u"Tekst.");
+    EXPECT_FALSE(docs->Import());
+    EXPECT_FALSE(docs->Export(0));
+    EXPECT_EQ(ui.errors, (std::vector<std::string>{"noImport", "noExport"}));
+    // Nothing was asked and the text stays.
+    EXPECT_EQ(ui.log, "");
+    EXPECT_EQ(top.Text(), u"Tekst.");
+}
+
+TEST_F(DokumentyTest, ARussianTextFileComesBackIntactInEveryEncoding) {
+    ASSERT_EQ(SourceLanguage, kLangRussian);
+    const std::u16string russian = u"Я читаю книгу.\rЁлка — ель.";
+    // "Plik tekstowy" is UTF-8; the code-page choice writes Windows-1251.
+    struct Case {
+        int kind;
+        std::string head; // the file's first bytes
+    } cases[] = {{kFileText, "\xD0\xAF "}, {kFileUnicodeText, "\xFF\xFE"}, {kFileCodePageText, "\xDF "}};
+    for (const Case& c : cases) {
+        Type(top, russian);
+        ui.saveName = Work("ru" + std::to_string(c.kind) + ".txt");
+        ui.saveKind = c.kind;
+        ASSERT_TRUE(docs->SaveAs(0)) << c.kind;
+        EXPECT_EQ(Read(ui.saveName).substr(0, c.head.size()), c.head) << c.kind;
+        ui.openName = ui.saveName;
+        ASSERT_TRUE(docs->Open()) << c.kind;
+        EXPECT_EQ(top.Text(), russian) << c.kind;
+    }
+    // Files written elsewhere: UTF-16 big-endian with its mark, UTF-8 with its mark.
+    Write(Work("be.txt"), std::string("\xFE\xFF\x04\x34\x04\x30", 6));
+    Write(Work("bom.txt"), "\xEF\xBB\xBF\xD0\xB4\xD0\xB0");
+    for (const char* name : {"be.txt", "bom.txt"}) {
+        ui.openName = Work(name);
+        ASSERT_TRUE(docs->Open()) << name;
+        EXPECT_EQ(top.Text(), u"\u0434\u0430") << name;
+    }
+    EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(DokumentyTest, AWordDocumentGoesThroughTheOfficeProgramOrBecomesRtfUnderItsOwnName) {
+    Type(top, u"Ważny tekst.");
+    ui.saveName = Work("list.doc");
+    ui.saveKind = kFileDocument;
+    // No office program: rich text is offered under its own name; No keeps
+    // the text unsaved, Yes writes list.rtf.
+    ui.rtfAnswer = false;
+    EXPECT_FALSE(docs->SaveAs(0));
+    EXPECT_TRUE(top.Modified());
+    ui.rtfAnswer = true;
+    EXPECT_TRUE(docs->SaveAs(0));
+    EXPECT_NE(ui.log.find("rtf?" + Work("list.rtf")), std::string::npos);
+    EXPECT_EQ(Read(Work("list.rtf")).substr(0, 5), "{\\rtf");
+    EXPECT_FALSE(fs::exists(Work("list.doc")));
+    EXPECT_EQ(Settings().Documents[0].FileName, Work("list.rtf"));
+
+    // With one: the converter gets a rich-text file and the target's name.
+    std::string seen;
+    docs->ToWordProcessor = [&](const std::string& rtf, const std::string& target, std::string& error) {
+        seen = Read(rtf).substr(0, 5) + " " + target;
+        if (target.find("zly") != std::string::npos) {
+            error = "LibreOffice nie zamienił dokumentu.";
+            return false;
+        }
+        Write(target, "DOC");
+        return true;
+    };
+    Type(top, u"Ważny tekst.");
+    EXPECT_TRUE(docs->SaveAs(0));
+    EXPECT_EQ(seen, "{\\rtf " + Work("list.doc"));
+    EXPECT_EQ(Read(Work("list.doc")), "DOC");
+    EXPECT_FALSE(top.Modified());
+    // A failure is shown with its reason and the text stays unsaved.
+    Type(top, u"Inny tekst.");
+    ui.saveName = Work("zly.doc");
+    EXPECT_FALSE(docs->SaveAs(0));
+    EXPECT_EQ(ui.errors, std::vector<std::string>{"text:LibreOffice nie zamienił dokumentu."});
+    EXPECT_TRUE(top.Modified());
 }
 
 TEST_F(DokumentyTest, AFailedSaveIsReportedAndKeepsTheTextUnsaved) {

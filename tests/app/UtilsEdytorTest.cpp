@@ -180,8 +180,11 @@ TEST_F(UtilsEdytor, SaveAndLoadEveryFileType) {
     bold.Style = EditTextAttributes::Bold;
     e.SetSelectionAttributes(bold);
 
+    // A text file is UTF-8; the old code page is the explicit choice.
     ASSERT_TRUE(SaveTextFile(e, Path("a.txt"), kFileText, ""));
-    EXPECT_EQ(ReadBytes("a.txt"), "\xBF\xF3\xB3w\r\nkot");
+    EXPECT_EQ(ReadBytes("a.txt"), "żółw\r\nkot");
+    ASSERT_TRUE(SaveTextFile(e, Path("a1250.txt"), kFileCodePageText, "", 0));
+    EXPECT_EQ(ReadBytes("a1250.txt"), "\xBF\xF3\xB3w\r\nkot");
     ASSERT_TRUE(SaveTextFile(e, Path("a.utxt"), kFileUnicodeText, ""));
     EXPECT_EQ(ReadBytes("a.utxt").substr(0, 4), std::string("\xFF\xFE\x7C\x01", 4));
     ASSERT_TRUE(SaveTextFile(e, Path("a.rtf"), kFileRtf, ""));
