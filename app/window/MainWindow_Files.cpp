@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "app/untOfficeConvert.h"
+#include "app/untUtilsEdytor.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
@@ -37,6 +39,8 @@ QString FilterOf(const TFormatyPlikow& list, std::vector<int>& kinds) {
     return items.join(QStringLiteral(";;"));
 }
 
+const QString kCodePageEntry = QStringLiteral("Plik tekstowy w starej stronie kodowej Windows (*.txt)");
+
 QString Utf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -60,6 +64,22 @@ class TfrmMain::TWindowDocumentUi : public TDocumentUi {
         if (!arg.empty()) text.replace(QLatin1String("%s"), Utf8(arg));
         AskText(text, 0);
     }
+    void ShowNoConverters(bool exporting) override {
+        AskText(exporting ? QStringLiteral("Nie można eksportować: w systemie nie ma żadnego konwertera "
+                                           "dokumentów. Tekst zapisze polecenie „Zapisz jako” (RTF, tekst, "
+                                           "dokument Worda przez LibreOffice).")
+                          : QStringLiteral("Nie można importować: w systemie nie ma żadnego konwertera "
+                                           "dokumentów. Pliki RTF i tekstowe otwiera polecenie „Otwórz”."),
+                0);
+    }
+    void ShowText(std::string_view text) override { AskText(Utf8(text), 0); }
+    bool AskSaveAsRtf(const std::string& rtfName) override {
+        return AskText(QStringLiteral("Dokument Worda zapisuje program LibreOffice, którego nie znaleziono w "
+                                      "systemie. Czy zapisać tekst jako dokument RTF „%1”? Otworzy go każdy "
+                                      "edytor tekstu.")
+                           .arg(Utf8(FileNameOnly(rtfName))),
+                       1) == mrYes;
+    }
     bool AskOpenName(std::string& name, int& kind) override {
         std::vector<int> kinds;
         const QString filter = FilterOf(Settings().OpenFormats, kinds);
@@ -76,16 +96,21 @@ class TfrmMain::TWindowDocumentUi : public TDocumentUi {
     bool AskSaveName(std::string& name, int& kind) override {
         TFormatyPlikow& list = Settings().SaveFormats;
         std::vector<int> kinds;
-        const QString filter = FilterOf(list, kinds);
+        // "Plik tekstowy" is UTF-8; the old code page of the document's
+        // language is a choice of its own.
+        const QString filter = FilterOf(list, kinds) + QStringLiteral(";;") + kCodePageEntry;
+        kinds.push_back(kFileCodePageText);
         std::string start = name;
-        const int index = list.FilterIndexOf(start, kind);
+        int index = list.FilterIndexOf(start, kind);
         QFileDialog dialog(&w_, CommandText("dlgPlikZapisz"), QDir::currentPath(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         const QStringList filters = filter.split(QStringLiteral(";;"));
         const auto extensionOf = [&](int i) {
+            if (i == list.Count()) return QStringLiteral("txt");
             const TFormatPliku* e = list.GetItem(i);
             return e ? QString::fromLatin1(e->Extension.c_str()) : QString();
         };
+        if (kind == kFileCodePageText) index = list.Count();
         if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
         dialog.setDefaultSuffix(extensionOf(index));
         // The default extension follows the chosen entry while the dialog is open.
@@ -157,6 +182,8 @@ void TfrmMain::SetUpDocuments() {
     settings.OnAutozapisChange = [self](TTransUstawienia&) {
         if (self) self->ApplyAutosaveTimer();
     };
+    // A word processor's document is written through LibreOffice when it is installed.
+    if (!OfficeConverterProgram().empty()) documents_->ToWordProcessor = ConvertRtfThroughOffice;
     // Converters come from the converter code when it is there.
     if (ToolHooks().Converters) {
         documents_->Converters.Import = ToolHooks().Converters(false);

@@ -292,6 +292,8 @@ void TfrmMain::BuildMenuPomoc() {
     QMenu* m = menus_[static_cast<int>(TMenu::Pomoc)] = menuBar()->addMenu(CommandText("mniPomoc"));
     m->setObjectName(QStringLiteral("mniPomoc"));
     QAction* help = MakeCommand("actPomoc", m);
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
     help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     connect(help, &QAction::triggered, this, [this] { ShowHelp(false); });
     QAction* grammar = MakeCommand("mniPomocGramatyka", m);

@@ -3,6 +3,7 @@
 // dialogs through their hooks, the direction change, the export of a text
 // to the word processor, mail, printing, help and the about box.
 #include <QAbstractPrintDialog>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "app/untOfficeConvert.h"
 #include "app/untUtilsEdytor.h"
 #include "app/untZmianaKierunku.h"
 #include "app/window/AboutBox.h"
@@ -31,6 +33,7 @@
 #include "foundation/untUtilsTrans.h"
 #include "platform/Desktop.h"
 #include "platform/qt/QtEditors.h"
+#include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtMainThreadCalls.h"
 #include "settings/untUstawienia.h"
 
@@ -160,24 +163,53 @@ bool TfrmMain::ChangeDirection() {
 
 void TfrmMain::ExportToWord() {
     // The text goes to a new document of the desktop's word processor: the
-    // selection (or the whole text) with its formatting, as a rich-text file
-    // the word processor opens.
+    // selection (or the whole text) with its formatting. LibreOffice, when
+    // installed, makes it a .docx; otherwise the rich-text file itself is
+    // opened by the desktop's program for it.
     static std::atomic<int> counter{0};
-    const QString path =
-        QDir::temp().filePath(QStringLiteral("pramik2-%1-%2.rtf").arg(::getpid()).arg(++counter));
+    const QString stem =
+        QDir::temp().filePath(QStringLiteral("pramik2-%1-%2").arg(::getpid()).arg(++counter));
     QTextEdit copy;
     const QTextCursor selection = currentEditor_->textCursor();
     if (selection.hasSelection())
         QTextCursor(copy.document()).insertFragment(selection.selection());
     else
         copy.setDocument(currentEditor_->document()->clone(&copy));
+    if (copy.document()->isEmpty()) {
+        Say(*this, QStringLiteral("Okno jest puste: nie ma tekstu do wysłania do edytora tekstu."));
+        return;
+    }
     TextEditAdapter adapter(copy);
-    const std::string file = path.toStdString();
-    if (!SaveEditLines(adapter, file, false) || !Desktop().shell->Open(file, "")) Ask(114, 0);
+    const std::string rtf = (stem + QStringLiteral(".rtf")).toStdString();
+    if (!SaveEditLines(adapter, rtf, false)) {
+        Say(*this,
+            Text(114) + QStringLiteral("\nNie można zapisać pliku %1.").arg(QString::fromStdString(rtf)));
+        return;
+    }
+    std::string document = rtf, error;
+    if (!OfficeConverterProgram().empty()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::string docx = (stem + QStringLiteral(".docx")).toStdString();
+        if (ConvertRtfThroughOffice(rtf, docx, error)) document = docx;
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (!Desktop().shell->Open(document, "")) {
+        Say(*this, Text(114) + QStringLiteral("\nSystem nie otworzył pliku %1: brak programu dla "
+                                              "dokumentów tego rodzaju (np. LibreOffice Writer).")
+                                   .arg(QString::fromStdString(document)));
+    }
 }
 
 void TfrmMain::MailTranslation() {
-    if (!SendTextByMail(bottom_->Text())) Ask(135, 0);
+    const std::u16string text = bottom_->Text();
+    if (text.empty()) {
+        Say(*this, QStringLiteral("Okno tłumaczenia jest puste: nie ma czego wysłać."));
+        return;
+    }
+    if (!SendTextByMail(text))
+        Say(*this, Text(135) + QStringLiteral("\nNie udało się uruchomić programu pocztowego (xdg-email). "
+                                              "Sprawdź, czy w systemie jest ustawiony domyślny program "
+                                              "pocztowy."));
 }
 
 void TfrmMain::PrintEditor(bool setupOnly) {
@@ -209,13 +241,16 @@ void TfrmMain::PrintEditor(bool setupOnly) {
 }
 
 void TfrmMain::ShowHelp(bool grammar) {
-    std::string_view file = grammar ? GrammarHelpFiles(AppId, 1) : TranslatorHelpFiles(AppId);
-    const bool shown = grammar ? ShowHelpTopic(file, GrammarHelpContexts(AppId, 1), false, {}, false)
-                               : ShowHelpTopic(file, 1, true, TranslatorHelpFilesAlt(AppId),
-                                               InterfaceLanguage != DefaultInterfaceLanguage);
-    if (!shown)
-        Say(*this, QStringLiteral("Nie można otworzyć pliku pomocy „%1”.")
-                       .arg(QString::fromLatin1(file.data(), file.size())));
+    // F1 in an editor opens the part about the window; the menu opens the start.
+    QString section = QStringLiteral("wstep");
+    if (grammar)
+        section = QStringLiteral("gramatyka");
+    else if (QApplication::focusWidget() == redTop || QApplication::focusWidget() == redBottom)
+        section = QStringLiteral("okno");
+    if (!ShowHelpWindow(this, section))
+        Say(*this, QStringLiteral("Nie można otworzyć pomocy: brak pliku „%1”. Program jest zainstalowany "
+                                  "niekompletnie.")
+                       .arg(HelpFilePath()));
 }
 
 } // namespace pramik2

@@ -5,12 +5,15 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMimeData>
+#include <QProcess>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -23,6 +26,30 @@
 
 namespace pramik2 {
 
+bool RunDesktopHelper(const QString& program, const QStringList& arguments, int waitMs) {
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+    if (!process->waitForStarted(5000)) {
+        delete process;
+        return false;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+    QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (process->state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (process->state() != QProcess::NotRunning) {
+        // The program it started runs in its place: it goes on alone.
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    process->deleteLater();
+    return ok;
+}
+
 bool QtShellService::Open(std::string_view target, std::string_view workingFolder) {
     const QString t = QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
     if (t.isEmpty()) return false;
@@ -31,7 +58,13 @@ bool QtShellService::Open(std::string_view target, std::string_view workingFolde
             ? QDir::currentPath()
             : QString::fromUtf8(workingFolder.data(), static_cast<qsizetype>(workingFolder.size()));
     const QUrl url = QUrl::fromUserInput(t, folder, QUrl::AssumeLocalFile);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid()) return false;
+    const bool mail = url.scheme() == QLatin1String("mailto");
+    const QString helper =
+        QStandardPaths::findExecutable(mail ? QStringLiteral("xdg-email") : QStringLiteral("xdg-open"));
+    if (helper.isEmpty()) return QDesktopServices::openUrl(url);
+    return RunDesktopHelper(helper,
+                            {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
 }
 
 bool QtClipboardService::Clear() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -23,10 +24,19 @@ class QTimer;
 
 namespace pramik2 {
 
+// Opens through the desktop's own helpers (xdg-email for mailto: addresses,
+// xdg-open for the rest) and waits a moment for their answer, so that a
+// desktop without a program for the document is a failure the user is told
+// about, not a silent nothing. Without the helpers Qt's own opening is used.
 class QtShellService : public ShellService {
   public:
     bool Open(std::string_view target, std::string_view workingFolder) override;
 };
+
+// Starts a program of the desktop and waits up to waitMs for it, handling
+// events meanwhile: false when it could not start or ended with an error;
+// true when it ended well or is still running (it is left to run).
+bool RunDesktopHelper(const QString& program, const QStringList& arguments, int waitMs = 3000);
 
 class QtClipboardService : public ClipboardService {
   public:
