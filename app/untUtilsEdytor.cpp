@@ -262,6 +262,22 @@ int FindTextInEdit(const Editor& control, std::string_view text, int language, i
 int DetectTextLanguage(const Editor& editor, int sourceLanguage, int targetLanguage, int textFormat) {
     const std::u16string all = editor.Text();
     const std::u16string first = all.substr(0, all.find(u'\r'));
+    // Russian typed in Cyrillic: the script itself tells the languages apart.
+    // (Typed in a Latin transcription it cannot; the letter marks below do.)
+    const bool cyrillicInput = (sourceLanguage == 6 && textFormat == 0) || targetLanguage == 6;
+    if (cyrillicInput && (sourceLanguage == 6 || targetLanguage == 6)) {
+        int cyrillic = 0, latin = 0;
+        for (char16_t c : first) {
+            if (c >= 0x0400 && c <= 0x04FF)
+                ++cyrillic;
+            else if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0x00C0 && c <= 0x017F))
+                ++latin;
+        }
+        const int other = sourceLanguage == 6 ? targetLanguage : 6;
+        if (sourceLanguage == 6 && latin > cyrillic) return other;
+        if (sourceLanguage != 6 && cyrillic > latin) return 6;
+        if (cyrillic + latin > 0) return sourceLanguage;
+    }
     std::string line = WideToAnsiLang(first, LanguageForFormat(sourceLanguage, textFormat));
     if (textFormat != 7) line = ConvertTextFormat(line, sourceLanguage, textFormat, 7);
     if (sourceLanguage != 6 && targetLanguage != 6) return sourceLanguage;

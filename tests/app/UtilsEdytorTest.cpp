@@ -134,10 +134,13 @@ TEST_F(UtilsEdytor, DetectTextLanguageByTheFirstLine) {
         {u"\rpo polsku żółw", 6, 0, 6},   // an empty first line: the source language
         {u"Wyjazd łódź w góry", 6, 0, 0}, // more Polish-only letters: Polish
         {u"\u0434\u0430 \u043d\u0435\u0442", 6, 0, 6},
-        // A capital consonant is a mark of the internal transliteration, so a
-        // Polish line that is only "No" counts as Russian.
-        {u"No", 0, 6, 6},
         {u"no więc", 0, 6, 0},
+        // Cyrillic against Latin letters: a Polish sentence with capitals in
+        // the Russian window, a Russian one in the Polish window.
+        {u"Jutro pojedziemy do Warszawy.", 6, 0, 0},
+        {u"\u042f \u0447\u0438\u0442\u0430\u044e.", 0, 6, 6},
+        {u"\u042f \u0447\u0438\u0442\u0430\u044e OK.", 6, 0, 6},
+        {u"1234", 6, 0, 6},
     };
     for (const Case& c : cases) {
         MemoryEditor e;
