@@ -304,11 +304,13 @@ void TfrmMain::AfterLoad() {
 void TfrmMain::BeforeSave() {
     TTransUstawienia& s = Settings();
     if (!s.ZapamietujPolozenieOkna || isMaximized() || isMinimized() || isFullScreen()) return;
-    const QRect g = geometry();
-    s.Left = g.left();
-    s.Top = g.top();
-    s.Width = g.width();
-    s.Height = g.height();
+    // The position is the frame's, which is what move() takes at the next
+    // start; the size is the client area's, which is what resize() takes.
+    // Mixing the two moved the window down by its title bar at every start.
+    s.Left = x();
+    s.Top = y();
+    s.Width = width();
+    s.Height = height();
 }
 
 int TfrmMain::Ask(int textId, int buttons) {

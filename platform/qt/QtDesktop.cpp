@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -118,6 +119,10 @@ void QtWindowService::Idle() {
 }
 
 void InstallQtDesktop() {
+    // Stress marks over the right vowel in every widget (see QtEditors.cpp).
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QGuiApplication::setFont(font);
     DesktopServices s;
     s.shell = std::make_unique<QtShellService>();
     s.clipboard = std::make_unique<QtClipboardService>();

@@ -79,6 +79,12 @@ EditTextAttributes FromFont(const QFont& f, std::uint32_t colour) {
     return a;
 }
 
+// Qt's shaping puts a combining stress mark (U+0301) over the wrong letter
+// with common fonts (DejaVu Sans among them), or on the line above; drawn
+// unshaped the mark sits over the vowel before it, as the font designs it.
+// Nothing the program shows needs shaping (Polish and Russian only).
+constexpr QFont::StyleStrategy kMarkSafeStrategy = QFont::PreferNoShaping;
+
 QTextCharFormat FormatOf(const EditTextAttributes& a) {
     QTextCharFormat f;
     if (!a.Face.empty()) f.setFontFamilies(QStringList{QString::fromStdString(a.Face)});
@@ -89,6 +95,7 @@ QTextCharFormat FormatOf(const EditTextAttributes& a) {
     f.setFontStrikeOut(a.Style & EditTextAttributes::StrikeOut);
     f.setForeground(FromColourRef(a.Colour));
     f.setProperty(kCharsetProperty, a.Charset);
+    f.setFontStyleStrategy(kMarkSafeStrategy);
     f.setVerticalAlignment(a.Offset > 0   ? QTextCharFormat::AlignSuperScript
                            : a.Offset < 0 ? QTextCharFormat::AlignSubScript
                                           : QTextCharFormat::AlignNormal);
