@@ -187,6 +187,7 @@ TfrmMain::TfrmMain() {
     BuildMenus();
     PlaceEditTools();
     BuildStatusBar();
+    SetUpViewCommands();
 
     tmrTlumaczenie_ = new QTimer(this);
     tmrTlumaczenie_->setInterval(1000);
@@ -474,13 +475,13 @@ void TfrmMain::ShowProgress() {
 }
 
 void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keepTarget,
-                                bool sentenceBySentence) {
+                                bool sentenceBySentence, bool retranslate) {
     if (Busy() || worker_) return;
     TTransUstawienia& settings = Settings();
     TextEditAdapter& sourceEdit = source == redUkryty ? *hidden_ : *top_;
     // The language check reads the text that is to be translated: for the
     // clipboard that is the clipboard's text, not the document above.
-    if (settings.SprawdzajKierunekTekstu &&
+    if (!retranslate && settings.SprawdzajKierunekTekstu &&
         DetectTextLanguage(sourceEdit, SourceLanguage, TargetLanguage, settings.GetFormatTekstuIn()) ==
             TargetLanguage) {
         const QRect g = frameGeometry();
@@ -498,6 +499,8 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
             QTextCursor(redTop->document()).insertFragment(kept);
         }
     }
+    // Lines broken by hand (mail, PDF) would cut sentences apart.
+    if (!retranslate && LooksHardWrapped(top_->Text()) && Ask(110, 1) == mrYes) JoinLines(false);
     if (!keepTarget) {
         topMap_.Clear();
         bottomMap_.Clear();
@@ -506,10 +509,13 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
     sourceEdit.SetPlainTextMode(false);
     redTop->setReadOnly(true);
     redBottom->setReadOnly(true);
-    if (keepTarget)
+    if (retranslate) {
+        // The followed translation stays selected: the worker writes over it.
+    } else if (keepTarget) {
         bottom_->SetSelection(bottom_->TextLength(), 0);
-    else
+    } else {
         bottom_->SetTextWide(u"");
+    }
     translatedSource_ = source;
 
     TWindowHooks hooks;
@@ -578,6 +584,8 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
     worker_->RangeStart = std::max(first, 0);
     worker_->PauseAfterParagraph = sentenceBySentence;
     worker_->SourceNotTop = !fromTop;
+    worker_->Retranslate = retranslate;
+    worker_->TargetSegment = retranslate ? retranslation_.Segment : 0;
     if (fromTop) redTop->raise();
     worker_->Start();
     workerPoll_->start();

@@ -33,6 +33,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTableWidget;
+class QTextCharFormat;
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -88,7 +89,10 @@ class TfrmMain : public QMainWindow {
 
     // Starts a translation of the source editor (redTop or redUkryty) from
     // first to end (-1: the start, the end of the text).
-    void StartTranslation(QTextEdit* source, int first, int end, bool keepTarget, bool sentenceBySentence);
+    // retranslate: the range replaces the target editor's selection (the
+    // followed sentence), whose segment the worker writes again.
+    void StartTranslation(QTextEdit* source, int first, int end, bool keepTarget, bool sentenceBySentence,
+                          bool retranslate = false);
     // The stop command: the worker is asked to stop; the window leaves the
     // busy state when it has ended.
     void StopTranslation();
@@ -175,6 +179,23 @@ class TfrmMain : public QMainWindow {
     bool ChangeDirection();
     QAction* actSlownik = nullptr;
     QAction* btnKierunek[2] = {nullptr, nullptr};
+
+    // ---- edit, format and view commands (MainWindow_View.cpp)
+    QAction *actCofnij = nullptr, *actPonow = nullptr, *actWytnij = nullptr, *actKopiuj = nullptr;
+    QAction *actWyczysc = nullptr, *actZaznaczWszystko = nullptr, *actCzcionka = nullptr;
+    QAction *actPogrubienie = nullptr, *actKursywa = nullptr, *actPodkreslenie = nullptr;
+    std::vector<QAction*> actWyrownanie; // left, centre, right
+    QAction *actWypunktowanie = nullptr, *actZmniejszWciecie = nullptr, *actZwiekszWciecie = nullptr;
+    QAction *mniFormatPasek = nullptr, *mniFormatOdrebne = nullptr;
+    QAction *mniOpcjePaskiStanu = nullptr, *mniOpcjePasekNarz = nullptr,
+            *mniOpcjePasekStanuProgramu = nullptr;
+    QAction* actWidok = nullptr;
+    QAction *actPonowniePrzetlumacz = nullptr, *actDodajZdanieDoArchiwum = nullptr;
+    QToolBar* FormatBar() const { return tbrFormat_; }
+    // The bars and the layout as the settings say.
+    void ApplyBars();
+    // A message of the window's own, with OK.
+    void Tell(const QString& text);
 
   protected:
     bool event(QEvent* event) override;
@@ -286,6 +307,22 @@ class TfrmMain : public QMainWindow {
     bool replaceCancel_ = false;
     bool replacingAll_ = false;
     std::unique_ptr<InstanceMessageWatcher> instanceWatcher_;
+
+    // -- edit, format and view commands
+    QTextEdit* EditTarget() const;
+    void SetUpViewCommands();
+    void UpdateEditCommands();
+    void ApplyCharFormat(const QTextCharFormat& format);
+    void BuildFormatCommands();
+    void BuildBarCommands();
+    void BuildFollowCommands();
+    // A sentence pair was followed: it can be translated again or archived.
+    void SentenceFollowed(int sourceStart, int sourceEnd, int segment);
+    void AddFollowedSentenceToArchive();
+    QToolBar* tbrFormat_ = nullptr;
+    struct TRetranslation {
+        int SourceStart = -1, SourceEnd = -1, Segment = -1;
+    } retranslation_;
 };
 
 } // namespace pramik2

@@ -239,6 +239,10 @@ bool TfrmMain::FollowAtCaret(QTextEdit* focused, int caret) {
     select(fromTop ? redTop : redBottom, r.HereStart, r.HereLength);
     select(fromTop ? redBottom : redTop, r.ThereStart, r.ThereLength);
     following_ = false;
+    if (s.SledzZdania) {
+        const int start = fromTop ? r.HereStart : r.ThereStart;
+        SentenceFollowed(start, start + (fromTop ? r.HereLength : r.ThereLength), r.Segment);
+    }
     return true;
 }
 
