@@ -285,6 +285,7 @@ void TfrmMain::BuildMenuOpcje() {
     connect(MakeCommand("mniOpcjeZapiszPref", m), &QAction::triggered, this, [this] {
         BeforeSave(); // the window's geometry
         Settings().SaveToRegistry();
+        Tell(QStringLiteral("Preferencje zostały zapisane."));
     });
 }
 

@@ -217,6 +217,7 @@ void TfrmMain::BuildFormatCommands() {
         QTextBlockFormat b = c.blockFormat();
         b.setIndent(std::max(0, b.indent() + by));
         c.setBlockFormat(b);
+        actZmniejszWciecie->setEnabled(b.indent() > 0);
     };
     actZmniejszWciecie = NewAction(this, "actZmniejszWciecie", "Zmniejsz wcięcie");
     actZmniejszWciecie->setIcon(QIcon::fromTheme(QStringLiteral("format-indent-less")));
@@ -319,6 +320,7 @@ void TfrmMain::BuildFormatCommands() {
         actWyrownanie[1]->setChecked(a & Qt::AlignHCenter);
         actWyrownanie[2]->setChecked(a & Qt::AlignRight);
         actWypunktowanie->setChecked(e->textCursor().currentList() != nullptr);
+        actZmniejszWciecie->setEnabled(e->textCursor().blockFormat().indent() > 0);
     };
     for (QTextEdit* e : {redTop, redBottom}) {
         connect(e, &QTextEdit::currentCharFormatChanged, this, follow);
