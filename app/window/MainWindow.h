@@ -159,6 +159,10 @@ class TfrmMain : public QMainWindow {
     // The system-wide hot key was pressed: copy the foreground selection and
     // look it up or translate it.
     void HotKeyPressed();
+    // The user dictionary was read again (another copy of the program changed
+    // it): the look-ups of this window are made anew.
+    void UserDictionaryReloaded();
+    int ReloadCount() const { return reloads_; }
     // The copied text in the dictionary window (its longest phrase start).
     void LookUpInDictionaryWindow(const QString& text, int format);
 
@@ -320,6 +324,7 @@ class TfrmMain : public QMainWindow {
     void SentenceFollowed(int sourceStart, int sourceEnd, int segment);
     void AddFollowedSentenceToArchive();
     QToolBar* tbrFormat_ = nullptr;
+    int reloads_ = 0;
     struct TRetranslation {
         int SourceStart = -1, SourceEnd = -1, Segment = -1;
     } retranslation_;

@@ -23,6 +23,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
+#include "dictwindow/qt/TfrmSlownikZew.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
@@ -126,11 +127,24 @@ void TfrmMain::SetUpEditTools() {
     SetHotKeyHandler([self](int id) {
         if (self && id == kHotKeyId) self->HotKeyPressed();
     });
-    // Other instances announce changes of their user dictionary.
+    // Other instances announce changes of their user dictionary; once the
+    // settings have read it again, what this window shows from it is
+    // looked up again.
+    Settings().OnUserDictionaryReloaded = [self](TTransUstawienia&) {
+        if (self) self->UserDictionaryReloaded();
+    };
     InstanceMessages& messages = InstanceMessagesService();
     if (messages.NotifyDescriptor() >= 0)
         instanceWatcher_ = std::make_unique<InstanceMessageWatcher>(
             messages, [](const InstanceMessage& m) { Settings().HandleInstanceMessage(m); });
+}
+
+void TfrmMain::UserDictionaryReloaded() {
+    ++reloads_;
+    recentLookups_.Clear();
+    if (dictionary_) dictionary_->UserDictionaryChanged();
+    // The pane and the dictionary window show the word at the caret anew.
+    LookUpCaretWord();
 }
 
 void TfrmMain::PlaceEditTools() {

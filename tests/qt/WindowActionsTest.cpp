@@ -28,6 +28,7 @@
 #include "app/window/ToolHooksInstall.h"
 #include "app/window/WindowHooks.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
+#include "foundation/untStaleApp.h"
 #include "platform/Desktop.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
@@ -250,6 +251,22 @@ class WindowActionsTest : public QObject {
             SilentActions(*w, ReachableActions(*w, nullptr), prepare, skip, opened, [] { QTest::qWait(20); });
         QVERIFY2(silent.isEmpty(),
                  qPrintable(QStringLiteral("silent: ") + silent.join(QStringLiteral(", "))));
+        program.reset();
+    }
+
+    void AnotherCopysDictionaryChangeReachesTheTranslator() {
+        auto program = StartProgram(*qApp, {}, false);
+        auto* w = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        QVERIFY(w);
+        // The message as the channel hands it over: from another copy of
+        // this direction, then this copy's own echo, then the other direction.
+        Settings().UserDictionaryChangedMessage(AppId, ProgramMode, 0, false);
+        QCOMPARE(w->ReloadCount(), 1);
+        Settings().UserDictionaryChangedMessage(AppId, ProgramMode, 0, true);
+        Settings().UserDictionaryChangedMessage(AppId, ProgramMode + 1, 0, false);
+        QCOMPARE(w->ReloadCount(), 1);
+        QuestionAnswerer yes(mrYes);
+        w->close();
         program.reset();
     }
 
