@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "app/untConverters.h"
+#include "app/window/AboutBox.h"
 #include "app/window/Dialogs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowHooks.h"
@@ -41,6 +42,10 @@ void InstallToolHooks() {
         return list;
     };
     TfrmSlownikZew::ConfigurationDialog() = [](QWidget* parent) { return ShowDictionaryOptions(parent); };
+    TfrmSlownikZew::AboutBox() = [](QWidget* parent) {
+        TfrmInfo info(parent);
+        info.exec();
+    };
     // The spelling dialog's "Dodaj" opens the same add-word dialog.
     SetSpellingAddWordHook([](QWidget* parent, const std::string& word) {
         return OpenAddWordDialog(parent, QString::fromStdString(word));

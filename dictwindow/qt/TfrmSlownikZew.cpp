@@ -440,6 +440,7 @@ void TfrmSlownikZew::BuildMenus() {
             });
         }
     }
+    BuildMoreMenus(options);
 }
 
 void TfrmSlownikZew::BuildEntryMenu(QMenu* entry) {

@@ -89,6 +89,11 @@ class TfrmSlownikZew : public QMainWindow {
     // command); true when confirmed. The program sets it before the first
     // window; without it the command is not offered.
     static std::function<bool(QWidget*)>& ConfigurationDialog();
+    // The program's about box, set by the program (the window has a short
+    // one of its own without it).
+    static std::function<void(QWidget*)>& AboutBox();
+    // The window above all others while NaWierzchu is set (dictionary face).
+    void ApplyStayOnTop();
 
     QLineEdit* SearchField() const { return search_; }
     QTextEdit* EntryView() const { return view_; }
@@ -162,6 +167,8 @@ class TfrmSlownikZew : public QMainWindow {
     std::unique_ptr<THeadwordListModel> model_;
     QLineEdit* search_ = nullptr;
     QListView* list_ = nullptr;
+    QAction* onTop_ = nullptr;
+    void BuildMoreMenus(QMenu* options);
     QScrollBar* scroll_ = nullptr;
     QTextEdit* view_ = nullptr;
     QPushButton* searchButton_ = nullptr;

@@ -236,6 +236,13 @@ class WindowActionsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const auto prepare = [w] {
             w->LookUpWide(QString::fromUtf8("кошка"));
+            QApplication::clipboard()->setText(QStringLiteral("-"));
+            // A word of the entry selected, for the copy command.
+            if (auto* view = w->findChild<QTextEdit*>()) {
+                QTextCursor c(view->document());
+                c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+                view->setTextCursor(c);
+            }
             QCoreApplication::processEvents();
         };
         const auto skip = [](QAction* a) {
