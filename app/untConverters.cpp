@@ -292,6 +292,29 @@ bool OfficeExportFromRtf(const std::string& fileName, const OfficeFilter& filter
     return true;
 }
 
+} // namespace
+
+std::string OfficeConverterProgram() {
+    return OfficeProgram();
+}
+
+bool ExportRtfThroughOffice(const std::string& fileName, std::string rtf, std::string& error) {
+    std::string extension = std::filesystem::path(fileName).extension().string();
+    if (!extension.empty()) extension.erase(0, 1);
+    for (const OfficeFilter& f : kOfficeExport)
+        if (f.Filter.substr(0, f.Filter.find(':')) == extension) {
+            State().lastError.clear();
+            if (OfficeExportFromRtf(fileName, f, std::move(rtf))) return true;
+            error = LastConverterError();
+            if (error.empty()) error = "LibreOffice nie zamienił dokumentu na format " + extension + ".";
+            return false;
+        }
+    error = "Nie można zapisać dokumentu w formacie \"" + extension + "\".";
+    return false;
+}
+
+namespace {
+
 void AddOfficeConverters(int direction, std::vector<ConverterEntry>& out) {
     if (OfficeProgram().empty()) return;
     if (direction == kConverterImport)

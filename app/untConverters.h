@@ -86,4 +86,12 @@ bool ImportToRtf(const std::string& fileName, std::string_view converterName, st
 // Export transfer of given RTF; trailing zero bytes are not fed.
 bool ExportFromRtf(const std::string& fileName, std::string_view converterName, std::string rtf);
 
+// The office program the office converters run (a full path), or empty when
+// none is installed.
+std::string OfficeConverterProgram();
+// Writes the RTF into fileName through the office, in the format its
+// extension names (doc, docx, odt, html); the file is replaced whole or not
+// at all. False with the reason, for the user, in error.
+bool ExportRtfThroughOffice(const std::string& fileName, std::string rtf, std::string& error);
+
 } // namespace pramik2
