@@ -80,10 +80,12 @@ class PrivateWork:
                 os.lchown(name, self.user.pw_uid, self.user.pw_gid)
 
     def as_user(self):
-        """subprocess arguments that run a program as the test user."""
+        """subprocess arguments that run a program as the test user, in the
+        work folder (the test's own working folder may be out of its reach,
+        and the office's launcher changes into it)."""
         if not self.user:
-            return {}
-        return dict(user=self.user.pw_uid, group=self.user.pw_gid, extra_groups=[])
+            return dict(cwd=self.path)
+        return dict(cwd=self.path, user=self.user.pw_uid, group=self.user.pw_gid, extra_groups=[])
 
     def user_env(self, env):
         if self.user:
