@@ -8,8 +8,11 @@
 # gets past the lock file a killed office leaves.
 #
 # Run as root, everything runs as an unprivileged user of the tests
-# (created when missing).
-# Usage: host_rows_test.py KONFIG_ROWS PRM2COMM BROWSER_HOST WORK_FOLDER
+# (created when missing), from copies of the programs in a private folder
+# under /tmp (the build folder may lie where that user cannot read),
+# removed at the end.
+# Usage: host_rows_test.py KONFIG_ROWS PRM2COMM BROWSER_HOST
+import atexit
 import json
 import os
 import shutil
@@ -20,20 +23,22 @@ import time
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../hosts"))
-from unprivileged import test_user  # noqa: E402
+from unprivileged import PrivateWork  # noqa: E402
 
-rows_program, library, host, work = [os.path.abspath(a) for a in sys.argv[1:5]]
+built_rows, built_library, built_host = [os.path.abspath(a) for a in sys.argv[1:4]]
 ID = "org.pramik2.translator"
 
-shutil.rmtree(work, ignore_errors=True)
-home = os.path.join(work, "home")
-install = os.path.join(work, "install")
-os.makedirs(home)
-os.makedirs(install)
+private = PrivateWork("konfig-hosts")
+atexit.register(private.remove)
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+work = private.path
+home = private.folder("home")
+install = private.folder("install")
+rows_program = private.stage(built_rows, "bin")
 # The installed files: the program and library, and an extension with the
 # add-in's identifier (description and manifest are all unopkg needs).
-os.symlink(library, os.path.join(install, "Prm2Comm.so"))
-os.symlink(host, os.path.join(install, "pramik2-browser-host"))
+private.stage(built_library, "install")
+private.stage(built_host, "install")
 with zipfile.ZipFile(os.path.join(install, "pramik2.oxt"), "w") as oxt:
     oxt.writestr(
         "description.xml",
@@ -47,10 +52,10 @@ with zipfile.ZipFile(os.path.join(install, "pramik2.oxt"), "w") as oxt:
         '<manifest:manifest xmlns:manifest="http://openoffice.org/2001/manifest"/>\n',
     )
 
-user = test_user(work)
+private.hand_over()
 
 env = {"PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8", "PRAMIK2_CONFIG_DIR": os.path.join(work, "config")}
-as_user = dict(user=user.pw_uid, group=user.pw_gid, extra_groups=[]) if user else {}
+as_user = private.as_user()
 failures = []
 
 

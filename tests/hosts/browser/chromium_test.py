@@ -6,25 +6,29 @@
 # served on 127.0.0.1 in place through pramik2TranslateTab.
 #
 # Run as root, Chromium runs as an unprivileged user of the tests (created
-# when missing). Without Chromium the test is skipped (exit 77).
+# when missing), from copies of the host, the dictionaries and the extension
+# in a private folder under /tmp (the build folder may lie where that user
+# cannot read), removed at the end. Without Chromium the test is skipped
+# (exit 77).
 #
-# Usage: chromium_test.py HOST DICTIONARY_FOLDER EXTENSION_FOLDER WORK_FOLDER
+# Usage: chromium_test.py HOST DICTIONARY_FOLDER EXTENSION_FOLDER
+import atexit
 import fcntl
 import http.server
 import json
 import os
 import re
 import select
-import shutil
+import signal
 import subprocess
 import sys
 import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from unprivileged import test_user  # noqa: E402
+from unprivileged import PrivateWork  # noqa: E402
 
-host, share, extension, work = [os.path.abspath(a) for a in sys.argv[1:5]]
+built_host, built_share, built_extension = [os.path.abspath(a) for a in sys.argv[1:4]]
 EXTENSION_ID = "cdefgjjghpdafnleneijmokojhbnkkkb"
 # The browser itself, not Debian's launcher script in front of it.
 CHROMIUM = "/usr/lib/chromium/chromium"
@@ -42,14 +46,17 @@ def check(what, got, want):
 
 # ---- an unprivileged user and its private folders ----
 
-shutil.rmtree(work, ignore_errors=True)
-os.makedirs(work)
-profile = os.path.join(work, "profile")
-home = os.path.join(work, "home")
-data = os.path.join(work, "data")
-for folder in (profile, home, data, os.path.join(profile, "NativeMessagingHosts")):
-    os.makedirs(folder, exist_ok=True)
-user = test_user(work)
+private = PrivateWork("chromium")
+atexit.register(private.remove)
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+work = private.path
+host = private.stage(built_host, "host")
+share = private.stage(built_share, "share")
+extension = private.stage(built_extension, "extension")
+profile = private.folder("profile")
+private.folder("profile", "NativeMessagingHosts")
+home = private.folder("home")
+data = private.folder("data")
 
 with open(os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.json"), "w") as f:
     json.dump(
@@ -62,8 +69,7 @@ with open(os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.
         },
         f,
     )
-if user:
-    os.chown(os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.json"), user.pw_uid, user.pw_gid)
+private.hand_over()
 
 # ---- the pages, on 127.0.0.1 only ----
 
@@ -158,9 +164,7 @@ browser = subprocess.Popen(
     stdin=subprocess.DEVNULL,
     stdout=log,
     stderr=log,
-    user=user.pw_uid if user else None,
-    group=user.pw_gid if user else None,
-    extra_groups=[] if user else None,
+    **private.as_user(),
 )
 os.close(to_browser_r)
 os.close(from_browser_w)
