@@ -4,11 +4,18 @@
 #include "foundation/Utf8.h"
 #include "platform/SafeFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <set>
+#include <utility>
 
 namespace pramik2 {
 
@@ -38,13 +45,56 @@ std::size_t FindNoCase(std::u16string_view hay, std::u16string_view needle, std:
 
 } // namespace
 
-std::u16string ReadFileWide(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+std::u16string ReadFileWide(const std::string& path, bool& ok, std::string& error) {
+    ok = false;
+    error.clear();
+    RemoveStaleTemporaries(path);
+    // A FIFO or a device would block or never end: only a regular file is
+    // opened for reading, and without waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = "cannot open \"" + path + "\": " + std::strerror(errno);
+        return {};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "\"" + path + "\" is not a regular file; it was left as it is";
+        return {};
+    }
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    bool read = true;
+    while (read && got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            read = false;
+        else
+            got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!read) {
+        error = "cannot read \"" + path + "\" to its end; it was left as it is";
+        return {};
+    }
     std::u16string wide;
-    Utf8ToWide(bytes.str(), wide);
+    if (!Utf8ToWide(bytes, wide)) {
+        // Where the text stops being UTF-8 tells the user which file to
+        // convert; guessing a code page could save garbled text over it.
+        std::size_t at = 0;
+        char32_t cp = 0;
+        while (at < bytes.size() && DecodeUtf8(bytes, at, cp)) {
+        }
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(bytes[at]));
+        error = "\"" + path + "\" is not UTF-8 text (the byte " + byte + " at offset " + std::to_string(at) +
+                " is not UTF-8; a Windows code page, perhaps); it was left as it is. Save it as UTF-8 "
+                "and try again.";
+        return {};
+    }
+    ok = true;
     return wide;
 }
 
@@ -403,9 +453,33 @@ std::vector<AutomationObject*> MemoryHtmlDocument::EmbeddedObjects() {
     return out;
 }
 
-std::unique_ptr<MemoryHtmlDocument> MemoryHtmlDocument::FromFile(const std::string& path) {
+// What reading one page has seen so far: the folder its frames must stay in,
+// the files read, the frames counted.
+struct MemoryHtmlDocument::Reading {
+    std::filesystem::path Folder;
+    std::set<std::string> Visited;
+    int Frames = 0;
+    bool LimitNoted = false;
+    std::vector<std::string> Notes;
+};
+
+std::unique_ptr<MemoryHtmlDocument> MemoryHtmlDocument::FromFile(const std::string& path,
+                                                                 std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path page = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    Reading reading;
+    reading.Folder = page.parent_path();
+    reading.Visited.insert(page.string());
+    auto document = Read(path, reading, error);
+    if (document) document->Notes = std::move(reading.Notes);
+    return document;
+}
+
+std::unique_ptr<MemoryHtmlDocument> MemoryHtmlDocument::Read(const std::string& path, Reading& reading,
+                                                             std::string& error) {
     bool ok = false;
-    const std::u16string text = ReadFileWide(path, ok);
+    const std::u16string text = ReadFileWide(path, ok, error);
     if (!ok) return nullptr;
     auto page = std::make_unique<MemoryHtmlDocument>();
     page->path_ = path;
@@ -452,8 +526,24 @@ std::unique_ptr<MemoryHtmlDocument> MemoryHtmlDocument::FromFile(const std::stri
     page->bodyClose_ =
         text.substr(close, closeEnd == std::u16string::npos ? std::u16string::npos : closeEnd + 1 - close);
     page->tail_ = closeEnd == std::u16string::npos ? std::u16string() : text.substr(closeEnd + 1);
-    // Frames whose source is a file beside the page.
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    page->ReadFrames(path, reading);
+    return page;
+}
+
+namespace {
+
+// True when path (made canonical) lies inside folder (canonical too).
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const std::filesystem::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != ".." && !relative.is_absolute();
+}
+
+} // namespace
+
+void MemoryHtmlDocument::ReadFrames(const std::string& path, Reading& reading) {
+    namespace fs = std::filesystem;
+    MemoryHtmlDocument* page = this;
+    const fs::path folder = fs::path(path).parent_path();
     for (std::size_t p = FindNoCase(page->body_, u"<frame"); p != std::u16string::npos;
          p = FindNoCase(page->body_, u"<frame", p + 1)) {
         const std::size_t tagEnd = page->body_.find(u'>', p);
@@ -473,13 +563,34 @@ std::unique_ptr<MemoryHtmlDocument> MemoryHtmlDocument::FromFile(const std::stri
         while (valueEnd < tag.size() && tag[valueEnd] != quote && !(quote == u' ' && tag[valueEnd] == u'>'))
             ++valueEnd;
         const std::string name = WideToUtf8(tag.substr(valueStart, valueEnd - valueStart));
-        auto frame = name.find("://") == std::string::npos ? FromFile((folder / name).string()) : nullptr;
+        std::unique_ptr<MemoryHtmlDocument> frame;
+        std::error_code ec;
+        const fs::path file = name.empty() || name.find("://") != std::string::npos || name.front() == '/'
+                                  ? fs::path()
+                                  : fs::weakly_canonical(folder / name, ec);
+        if (file.empty() || ec || !IsInside(file, reading.Folder)) {
+            if (name.find("://") == std::string::npos)
+                reading.Notes.push_back("the frame \"" + name +
+                                        "\" is not a file inside the page's folder; it was left as it is");
+        } else if (reading.Visited.contains(file.string())) {
+            reading.Notes.push_back("the frame \"" + name +
+                                    "\" shows a document read already; it was read once");
+        } else if (reading.Frames >= kMaxFrames) {
+            if (!std::exchange(reading.LimitNoted, true))
+                reading.Notes.push_back("the page has more than " + std::to_string(kMaxFrames) +
+                                        " frames; the rest were left as they are");
+        } else {
+            reading.Visited.insert(file.string());
+            ++reading.Frames;
+            std::string error;
+            frame = Read(file.string(), reading, error);
+            if (!frame) reading.Notes.push_back(error);
+        }
         if (frame)
             page->AddFrame(std::move(frame));
         else
             page->AddPlugin();
     }
-    return page;
 }
 
 std::u16string MemoryHtmlDocument::Html() const {

@@ -146,7 +146,22 @@ class MemoryHtmlDocument : public HtmlDocumentHost {
     // frameset) element and, for every frame element with a src attribute
     // naming a file beside it, that file as a frame. Save writes the page
     // and its frames back, changing nothing outside the title and the body.
-    static std::unique_ptr<MemoryHtmlDocument> FromFile(const std::string& path);
+    //
+    // Only files inside the page's folder are frames: a source with a scheme,
+    // an absolute path, one that leads out of the folder (by "..", or by a
+    // link) or that is not a regular file is shown as an embedded object and
+    // neither read nor written. Each file is read once, however often frames
+    // name it (a page naming itself or a cycle of pages included), and at
+    // most kMaxFrames frames are read for one page. Why a frame was left out
+    // is noted in Notes. Null, with the reason in error, when the page
+    // itself cannot be read.
+    static constexpr int kMaxFrames = 256;
+    static std::unique_ptr<MemoryHtmlDocument> FromFile(const std::string& path, std::string& error);
+    static std::unique_ptr<MemoryHtmlDocument> FromFile(const std::string& path) {
+        std::string error;
+        return FromFile(path, error);
+    }
+    std::vector<std::string> Notes;
     bool Save() const;
     // The whole page as it would be saved.
     std::u16string Html() const;
@@ -160,6 +175,11 @@ class MemoryHtmlDocument : public HtmlDocumentHost {
     std::vector<AutomationObject*> EmbeddedObjects() override;
 
   private:
+    struct Reading;
+    static std::unique_ptr<MemoryHtmlDocument> Read(const std::string& path, Reading& reading,
+                                                    std::string& error);
+    void ReadFrames(const std::string& path, Reading& reading);
+
     std::u16string title_;
     std::u16string body_;
     bool frameset_ = false;
@@ -172,9 +192,17 @@ class MemoryHtmlDocument : public HtmlDocumentHost {
     std::u16string bodyOpen_, bodyClose_;
 };
 
-// The files the memory hosts load and save: UTF-8 text read whole (ok false
-// when the file could not be opened) and written through a temporary file.
-std::u16string ReadFileWide(const std::string& path, bool& ok);
+// The files the memory hosts load and save: UTF-8 text read whole and
+// written through a temporary file. ok is false, with the reason in error,
+// when the file is not a regular file, could not be read to its end or is
+// not UTF-8 text: such a file is never translated, so never written back
+// cut short or garbled. Left-over temporary files of a save that was killed
+// are removed first.
+std::u16string ReadFileWide(const std::string& path, bool& ok, std::string& error);
+inline std::u16string ReadFileWide(const std::string& path, bool& ok) {
+    std::string error;
+    return ReadFileWide(path, ok, error);
+}
 bool WriteFileWide(const std::string& path, std::u16string_view text);
 
 } // namespace pramik2

@@ -17,9 +17,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,17 +84,20 @@ int main(int argc, char** argv) {
         bool ok = false;
         HResult hr = kSOk;
         if (command == "page") {
-            auto page = MemoryHtmlDocument::FromFile(file);
+            std::string error;
+            auto page = MemoryHtmlDocument::FromFile(file, error);
             if (!page) {
-                std::cerr << "addin-host: cannot read " << file << "\n";
+                std::cerr << "addin-host: " << error << "\n";
                 return 1;
             }
+            for (const std::string& note : page->Notes) std::cerr << "addin-host: " << note << "\n";
             hr = comm->TranslateIE(page.get(), direction);
             ok = page->Save();
         } else {
-            const std::u16string text = ReadFileWide(file, ok);
+            std::string error;
+            const std::u16string text = ReadFileWide(file, ok, error);
             if (!ok) {
-                std::cerr << "addin-host: cannot read " << file << "\n";
+                std::cerr << "addin-host: " << error << "\n";
                 return 1;
             }
             if (command == "word") {

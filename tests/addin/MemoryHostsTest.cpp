@@ -5,12 +5,18 @@
 // back without touching anything outside its title and body.
 #include "platform/AddinMemoryHosts.h"
 
+#include "platform/SafeFile.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace pramik2 {
 namespace {
@@ -112,6 +118,114 @@ TEST(MemoryHtmlDocument, AFileIsReadAndWrittenBackAroundItsTitleAndBody) {
         "<!DOCTYPE html>\n<html><head><title>Заголовок</title><meta charset=\"utf-8\"></head>\n"
         "<FRAMESET cols=\"50%,50%\"><frame src=\"a.html\"><frame src=\"http://x/y\"></FRAMESET>\n</html>\n");
     EXPECT_EQ(ReadAll(dir + "/a.html"), "<html><body class=\"k\">\n<p>Дом</p>\n</body></html>");
+}
+
+std::string TestFolder(const std::string& name) {
+    const char* root = std::getenv("PRAMIK2_TEST_TMP");
+    const std::string dir = std::string(root ? root : "/tmp") + "/" + name + "-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A document that is not whole UTF-8 text, or not a regular file, is refused
+// with a reason and never comes back cut short.
+TEST(ReadFileWide, RefusesWhatItCannotReadWholeAndSaysWhy) {
+    const std::string dir = TestFolder("read-wide");
+    // Windows-1250 "Zażółć gęślą jaźń": the first byte that is not UTF-8 is 0xBF.
+    std::ofstream(dir + "/cp1250.txt", std::ios::binary) << "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\n";
+    bool ok = true;
+    std::string error;
+    EXPECT_TRUE(ReadFileWide(dir + "/cp1250.txt", ok, error).empty());
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("not UTF-8"), std::string::npos) << error;
+    EXPECT_NE(error.find("0xBF at offset 2"), std::string::npos) << error;
+
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    for (const std::string& file : {dir + "/fifo", std::string("/dev/zero"), dir, dir + "/missing"}) {
+        ok = true;
+        ReadFileWide(file, ok, error); // returns at once, no writer needed
+        EXPECT_FALSE(ok) << file;
+        EXPECT_FALSE(error.empty()) << file;
+    }
+
+    std::ofstream(dir + "/ok.txt", std::ios::binary) << "Dom \xD0\xB4\xD0\xBE\xD0\xBC";
+    EXPECT_EQ(ReadFileWide(dir + "/ok.txt", ok, error), u"Dom дом");
+    EXPECT_TRUE(ok);
+}
+
+// A save killed before its rename left a temporary file beside the
+// document; reading the document again removes it (one of a save under way
+// in a running process stays).
+TEST(ReadFileWide, RemovesTheTemporaryFileOfAKilledSave) {
+    const std::string dir = TestFolder("read-wide-tmp");
+    const std::string doc = dir + "/doc.txt";
+    std::ofstream(doc) << "old";
+    const std::string gone = doc + ".tmp-999999999-AbCdEf";
+    const std::string mine = doc + ".tmp-" + std::to_string(::getpid()) + "-AbCdEf";
+    std::ofstream(gone) << "half";
+    std::ofstream(mine) << "half";
+    bool ok = false;
+    std::string error;
+    EXPECT_EQ(ReadFileWide(doc, ok, error), u"old");
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::exists(mine));
+}
+
+// Frames are read only inside the page's folder, each file once, a bounded
+// number of them; nothing outside the folder is read or written.
+TEST(MemoryHtmlDocument, FramesStayInThePagesFolderAndAreReadOnce) {
+    const std::string root = TestFolder("memory-frames");
+    const std::string dir = root + "/site";
+    std::filesystem::create_directories(dir + "/sub");
+    const std::string outside = "<html><body>outside</body></html>";
+    std::ofstream(root + "/secret.html") << outside;
+    std::filesystem::create_symlink(root + "/secret.html", dir + "/link.html");
+    ASSERT_EQ(::mkfifo((dir + "/fifo.html").c_str(), 0600), 0);
+    std::ofstream(dir + "/page.html")
+        << "<html><frameset><frame src=\"../secret.html\"><frame src=\"" << root
+        << "/secret.html\"><frame src=\"link.html\"><frame src=\"fifo.html\"><frame src=\"page.html\">"
+           "<frame src=\"sub/a.html\"><frame src=\"sub/../sub/a.html\"></frameset></html>";
+    std::ofstream(dir + "/sub/a.html") << "<html><body>a<frame src=\"../page.html\"></body></html>";
+    std::string error;
+    auto page = MemoryHtmlDocument::FromFile(dir + "/page.html", error);
+    ASSERT_TRUE(page) << error;
+    EXPECT_EQ(page->FramesLength(), 1); // sub/a.html, once
+    EXPECT_EQ(page->EmbeddedObjects().size(), 7u);
+    EXPECT_EQ(page->Notes.size(), 7u);
+    for (HtmlDocumentHost* d : {static_cast<HtmlDocumentHost*>(page.get())}) d->SetBodyInnerHtml(u"changed");
+    ASSERT_TRUE(page->Save());
+    EXPECT_EQ(ReadAll(root + "/secret.html"), outside);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link.html"));
+}
+
+TEST(MemoryHtmlDocument, AChainOfFramesStopsAtTheLimit) {
+    const std::string dir = TestFolder("memory-frames-many");
+    // Each file names the next one three times: without a limit and a visited
+    // set this grows as 3^depth.
+    const int files = MemoryHtmlDocument::kMaxFrames + 20;
+    for (int i = 0; i < files; ++i) {
+        std::ofstream out(dir + "/f" + std::to_string(i) + ".html");
+        out << "<html><frameset>";
+        for (int k = 0; k < 3; ++k) out << "<frame src=\"f" << (i + 1) % files << ".html\">";
+        out << "</frameset></html>";
+    }
+    std::string error;
+    auto page = MemoryHtmlDocument::FromFile(dir + "/f0.html", error);
+    ASSERT_TRUE(page) << error;
+    int frames = 0;
+    std::vector<HtmlDocumentHost*> todo{page.get()};
+    while (!todo.empty()) {
+        HtmlDocumentHost* d = todo.back();
+        todo.pop_back();
+        for (AutomationObject* o : d->EmbeddedObjects())
+            if (auto* b = dynamic_cast<BrowserHost*>(o))
+                if (auto* h = dynamic_cast<HtmlDocumentHost*>(b->Document())) {
+                    ++frames;
+                    todo.push_back(h);
+                }
+    }
+    EXPECT_EQ(frames, MemoryHtmlDocument::kMaxFrames);
 }
 
 } // namespace
