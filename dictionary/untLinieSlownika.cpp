@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace pramik2 {
@@ -225,6 +226,7 @@ void TLinieSlownika::Clear() {
     std::unique_lock lock(Mutex);
     Items.clear();
     Changes.clear();
+    ChangeBases.clear();
     block_ = TBlok();
 }
 
@@ -300,24 +302,55 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode) {
     lines.reserve(count);
     const TKod* codec = codecMode > 0 ? &LineCodec() : nullptr;
     int damaged = 0;
+    std::vector<std::string> damagedText;
     for (const char* p = start; p < stop;) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(stop - p)));
         if (!nl) nl = stop;
         const char* e = nl;
         if (e > p && e[-1] == '\r') --e;
         const std::string_view line(p, static_cast<std::size_t>(e - p));
-        if (codecMode > 0 && !codec->VerifyRecord(line, AppId, codecMode))
+        if (codecMode > 0 && !codec->VerifyRecord(line, AppId, codecMode)) {
             ++damaged;
-        else
+            damagedText.emplace_back(line);
+        } else
             lines.push_back(TLinia::Borrowed(line));
         p = nl + 1;
     }
     std::unique_lock lock(Mutex);
     DamagedLines = damaged;
+    DamagedText = std::move(damagedText);
     Changes.clear();
+    ChangeBases.clear();
     Items.swap(lines);
     block_ = std::move(block);
     return true;
+}
+
+std::string DamagedLinesFileOf(const std::string& path) {
+    return path + ".damaged.txt";
+}
+
+SaveResult KeepDamagedLinesAside(const std::string& path, const std::vector<std::string>& lines) {
+    if (lines.empty()) return {};
+    const std::string aside = DamagedLinesFileOf(path);
+    // Lines kept aside by an earlier load stay; the same line is kept once.
+    TLinieSlownika old;
+    struct stat st {};
+    if (::stat(aside.c_str(), &st) == 0 && !old.LoadFromFile(aside)) {
+        SaveResult r;
+        r.Ok = false;
+        r.Message = "\"" + aside + "\" cannot be read to keep the damaged lines of \"" + path + "\" in it";
+        return r;
+    }
+    std::vector<std::string_view> all;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < old.Items.size(); ++i)
+        if (seen.insert(old.Items[i].View()).second) all.push_back(old.Items[i].View());
+    const std::size_t before = all.size();
+    for (const std::string& line : lines)
+        if (seen.insert(line).second) all.push_back(line);
+    if (all.size() == before) return {};
+    return WriteLinesAtomically(aside, all);
 }
 
 } // namespace pramik2

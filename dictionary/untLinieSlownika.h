@@ -18,6 +18,7 @@
 #pragma once
 
 #include "foundation/ByteSet.h"
+#include "platform/SafeFile.h"
 
 #include <array>
 #include <atomic>
@@ -203,6 +204,12 @@ class TLinieListy {
     mutable std::array<std::atomic<std::shared_ptr<TKluczeLinii>>, kKeySets> keySets_{};
 };
 
+// The file beside a dictionary file where its damaged lines are kept.
+std::string DamagedLinesFileOf(const std::string& path);
+// Adds the lines (those not there already) to the damaged-lines file of
+// path, written safely; a failure is described in the result.
+SaveResult KeepDamagedLinesAside(const std::string& path, const std::vector<std::string>& lines);
+
 class TLinieSlownika {
   public:
     // The coded lines. Read them under Mutex (shared), change them under
@@ -226,8 +233,10 @@ class TLinieSlownika {
     // reports the count once for the file.
     bool LoadFromFile(const std::string& path, int codecMode = 0);
 
-    // Lines left out as damaged by the last load.
+    // Lines left out as damaged by the last load, and their bytes (so that
+    // they can be kept aside rather than lost when the file is saved).
     int DamagedLines = 0;
+    std::vector<std::string> DamagedText;
 
     // This program's own changes since the list was read or last saved, by
     // key: the coded line that now stands under the key, or none where the
@@ -235,6 +244,10 @@ class TLinieSlownika {
     // save applies them to the file as it is on disk, so that another
     // program's changes to the same file are kept. Emptied by a load.
     std::map<std::string, std::optional<std::string>> Changes;
+    // For each key in Changes, the coded line that stood under it when this
+    // program first changed it (none: no line), so that a save can tell the
+    // senses another program added or removed meanwhile from its own.
+    std::map<std::string, std::optional<std::string>> ChangeBases;
 
     // The bytes of a loaded file: mapped memory of its own, so that it is
     // given back whole when the list lets it go.

@@ -36,6 +36,21 @@ void ReportDamagedLines(const std::string& path, int count) {
                 " of the dictionary file \"" + path + "\"");
 }
 
+// The user's own files are saved again, and a save writes only the lines
+// that were read: their damaged lines go to a file beside them first, where
+// the user can see them, so that the next save loses nothing.
+void KeepAsideAndReport(const std::string& path, const TLinieSlownika& list) {
+    if (list.DamagedLines == 0) return;
+    const SaveResult kept = KeepDamagedLinesAside(path, list.DamagedText);
+    const int count = list.DamagedLines;
+    const std::string lines = std::to_string(count) + (count == 1 ? " damaged line" : " damaged lines");
+    if (kept.Ok)
+        ReportError("Skipped " + lines + " of the dictionary file \"" + path + "\"; kept in \"" +
+                    DamagedLinesFileOf(path) + "\"");
+    else
+        ReportError("Skipped " + lines + " of the dictionary file \"" + path + "\"; " + kept.Message);
+}
+
 bool ReadFile(TLinieSlownika& list, const std::string& path, int codecMode) {
     if (KindOf(path) == TFileKind::Regular && list.LoadFromFile(path, codecMode)) return true;
     list.Clear();
@@ -99,7 +114,10 @@ class TLoader {
         for (auto& tasks : tasks_) {
             for (const TTask& t : tasks) {
                 if (t.failed) Fail(t.path, t.state);
-                if (!t.failed && t.list->DamagedLines > 0) ReportDamagedLines(t.path, t.list->DamagedLines);
+                if (!t.failed && t.state)
+                    KeepAsideAndReport(t.path, *t.list);
+                else if (!t.failed && t.list->DamagedLines > 0)
+                    ReportDamagedLines(t.path, t.list->DamagedLines);
             }
             tasks.clear();
         }
@@ -301,6 +319,8 @@ void LoadUserDictionary(const std::string& path) {
     if (!path.empty() && KindOf(path) != TFileKind::Missing &&
         !ReadFile(s.UserLines, path, kCodecUserDictionary))
         s.UserFile.Unreadable = true;
+    else if (!path.empty())
+        KeepAsideAndReport(path, s.UserLines);
     s.UserDictionary->BindLines(&s.UserLines);
     s.EngineUserDictionary->BindLines(&s.UserLines);
     s.UserDictionary->MainLink = s.MainDictionary.get();

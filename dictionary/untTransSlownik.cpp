@@ -210,8 +210,18 @@ void TTransSlownik::NoteChange(std::string_view oldCoded, const std::string* new
     const std::string oldKey = oldCoded.empty() ? std::string() : KeyOfCodedLine(oldCoded);
     const std::string newKey = newCoded ? KeyOfCodedLine(*newCoded) : std::string();
     std::unique_lock lock(full->Mutex);
-    if (!oldCoded.empty() && (!newCoded || oldKey != newKey)) full->Changes[oldKey] = std::nullopt;
-    if (newCoded) full->Changes[newKey] = *newCoded;
+    // The first change of a key since the last read or save notes what stood
+    // under it then; later changes build on that same base.
+    if (!oldCoded.empty() && (!newCoded || oldKey != newKey)) {
+        full->ChangeBases.try_emplace(oldKey, std::string(oldCoded));
+        full->Changes[oldKey] = std::nullopt;
+    }
+    if (newCoded) {
+        full->ChangeBases.try_emplace(newKey, !oldCoded.empty() && oldKey == newKey
+                                                  ? std::optional<std::string>(std::string(oldCoded))
+                                                  : std::nullopt);
+        full->Changes[newKey] = *newCoded;
+    }
 }
 
 std::vector<TLinia>

@@ -23,6 +23,15 @@ std::string NormaliseTyped(std::string_view text) {
     return TrimBlanks(CollapseSpaces(text));
 }
 
+// A headword as it is stored: soft hyphens (0xAD, pasted from a hyphenated
+// text) only mark where a word may break, and a headword holding them would
+// sort apart from the same word without them and never be found again.
+std::string NormaliseHeadword(std::string_view text) {
+    std::string h = NormaliseTyped(text);
+    std::erase(h, '\xAD');
+    return h;
+}
+
 bool HasControlByte(std::string_view text) {
     for (unsigned char c : text)
         if (c < 0x20) return true;
@@ -193,7 +202,7 @@ int TTransSlownikGlowny::AddTranslation(std::string_view headword, std::string_v
                                         std::string_view code, bool forms, std::string_view senseCode,
                                         std::string_view senseInflectionCode) {
     LastError.clear();
-    const std::string h = NormaliseTyped(headword);
+    const std::string h = NormaliseHeadword(headword);
     const std::string t = NormaliseTyped(translation);
     const std::string codeText =
         code.empty() ? DefaultCodeOfWordClass(wordClass, Language) : std::string(code);

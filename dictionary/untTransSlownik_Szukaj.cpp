@@ -189,8 +189,11 @@ bool TTransSlownik::KeysMatch(std::string_view searchKey, std::string_view found
 }
 
 bool TTransSlownik::FindWord(std::string_view text, int& index) {
+    // Soft hyphens only mark where a word may break; no headword keeps them.
+    std::string word(text);
+    std::erase(word, '\xAD');
     TZnajdzOpcje r;
-    FillSearchOptions(text, false, false, false, 0, false, false, false, r);
+    FillSearchOptions(word, false, false, false, 0, false, false, false, r);
     const bool found = Find(r);
     index = r.Index;
     return found;

@@ -2,7 +2,9 @@
 #include "dictionary/DictTestSupport.h"
 #include "dictionary/untSlownikTekst.h"
 #include "dictionary/untSlowniki.h"
+#include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikKwal.h"
+#include "dictionary/untTransSlownikSlowo.h"
 #include "platform/ErrorReport.h"
 #include "platform/SafeFile.h"
 
@@ -362,6 +364,106 @@ TEST_F(FileSet, TwoProgramsAddingToOneUserDictionaryLoseNothing) {
     for (int w = 0; w < 2; ++w)
         for (int i = 0; i < kPerWriter; ++i)
             EXPECT_TRUE(Has(d, "w" + std::to_string(w) + "x" + std::to_string(i))) << w << " " << i;
+}
+
+// A damaged line of the user's own dictionary is reported, kept in a file
+// beside it, and not lost when the dictionary is saved; nor is a line damaged
+// on disk after the load.
+TEST_F(FileSet, DamagedLinesOfTheUsersDictionaryAreKeptAside) {
+    const std::string user = data_ + "ruspol2.su";
+    const std::string aside = user + ".damaged.txt";
+    Write(user, {"kit _##1 wieloryb", "lis _##1 lis"}, kCodecUserDictionary, 6);
+    std::string coded = ReadAll(user);
+    const std::size_t second = coded.find('\n') + 1;
+    coded[second + 1] = static_cast<char>(static_cast<unsigned char>(coded[second + 1]) ^ 0x11);
+    std::ofstream(user, std::ios::binary) << coded;
+    const std::string damaged = coded.substr(second, coded.find('\r', second) - second);
+
+    ASSERT_TRUE(Load(1, false).Ok);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_NE(reports_[0].find(aside), std::string::npos) << reports_[0];
+    EXPECT_EQ(ReadAll(aside), damaged + "\r\n");
+
+    // Another program's line goes bad on disk before this one saves.
+    std::string now = ReadAll(user);
+    now += EncodeDictionaryLine("zub _##1 " + std::string("ząb"_cp), kCodecUserDictionary);
+    now[now.size() - 3] ^= 0x5;
+    const std::string second_damaged = now.substr(now.rfind('\n') + 1);
+    std::ofstream(user, std::ios::binary) << now << "\r\n";
+    ASSERT_GE(Dictionaries().UserDictionary->AddTranslation("nowy", "nowy", 0, ByteSet(), false, true, "",
+                                                            false, "", ""),
+              0);
+    ASSERT_TRUE(SaveUserDictionary(user).Ok);
+    EXPECT_EQ(ReadAll(aside), damaged + "\r\n" + second_damaged + "\r\n");
+    ASSERT_TRUE(Load(1, false, true).Ok);
+    EXPECT_TRUE(Has(Dictionaries().UserDictionary.get(), "nowy"));
+    EXPECT_TRUE(Has(Dictionaries().UserDictionary.get(), "kit"));
+}
+
+// Three running programs add senses to the same headwords, each saving after
+// every sense without reading the others' saves: every sense stays, run
+// after run.
+TEST_F(FileSet, ThreeProgramsAddingSensesToTheSameHeadwordsKeepEverySense) {
+    constexpr int kWriters = 3, kPerWriter = 4, kRuns = 50;
+    const std::string user = data_ + "ruspol2.su";
+    const std::vector<std::string> headwords{"kit", "lis"};
+    for (int run = 0; run < kRuns; ++run) {
+        Write(user, {"kit _##1 wieloryb"}, kCodecUserDictionary, 6);
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        std::vector<pid_t> writers;
+        for (int w = 0; w < kWriters; ++w) {
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                close(go[1]);
+                char c = 0;
+                if (!Load(1, false).Ok) _exit(4);
+                if (read(go[0], &c, 1) < 0) _exit(3);
+                for (int i = 0; i < kPerWriter; ++i) {
+                    const std::string sense = std::string("p") + char('a' + w) + char('a' + i);
+                    if (Dictionaries().UserDictionary->AddTranslation(headwords[i % 2], sense, 0, ByteSet(),
+                                                                      false, true, "", false, "", "") < 0 ||
+                        !SaveUserDictionary(user).Ok)
+                        _exit(5);
+                }
+                _exit(0);
+            }
+            writers.push_back(pid);
+        }
+        close(go[0]);
+        close(go[1]); // all start together
+        for (pid_t pid : writers) {
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFEXITED(status));
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+        }
+        ASSERT_TRUE(Load(1, false, true).Ok);
+        TTransSlownikGlowny* d = Dictionaries().UserDictionary.get();
+        int senses = 0;
+        for (const std::string& h : headwords) {
+            int index = 0;
+            ASSERT_TRUE(d->FindWord(h, index)) << h;
+            const TTransSlownikSlowo& e = d->GetEntry(index);
+            for (int r = 0; r < e.SubRecords.Count(); ++r) senses += e.SubRecords.GetItem(r)->Senses.Count();
+        }
+        ASSERT_EQ(senses, 1 + kWriters * kPerWriter) << "run " << run;
+    }
+}
+
+// A headword pasted with a soft hyphen is stored without it and found again.
+TEST_F(FileSet, ASoftHyphenInAHeadwordIsNotStored) {
+    const std::string user = data_ + "ruspol2.su";
+    ASSERT_TRUE(Load(1, false).Ok);
+    ASSERT_GE(Dictionaries().UserDictionary->AddTranslation("ko\xADsz", "kosz", 0, ByteSet(), false, true, "",
+                                                            false, "", ""),
+              0);
+    ASSERT_TRUE(SaveUserDictionary(user).Ok);
+    ASSERT_TRUE(Load(1, false, true).Ok);
+    EXPECT_TRUE(Has(Dictionaries().UserDictionary.get(), "kosz"));
+    EXPECT_TRUE(Has(Dictionaries().UserDictionary.get(), "ko\xADsz"));
+    EXPECT_EQ(ReadAll(user).find('\xAD'), std::string::npos);
 }
 
 TEST_F(FileSet, OnlyTheProgramThatRemovedTheLastEntryDeletesTheFile) {
