@@ -6,6 +6,7 @@
 
 #include "app/window/Startup.h"
 #include "app/window/ToolHooksInstall.h"
+#include "platform/InstanceMessages.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +15,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
     pramik2::InstallToolHooks();
+    // Both faces share the user dictionaries with the other running programs:
+    // their changes are announced and heard on this channel. Without one this
+    // program works alone, as before.
+    std::string channelError;
+    if (auto channel = pramik2::OpenSocketInstanceMessages("", channelError))
+        pramik2::InstallInstanceMessages(std::move(channel));
     auto program = pramik2::StartProgram(app, params, true);
     pramik2::ShowMainWindow(*program, QSystemTrayIcon::isSystemTrayAvailable());
     app.setQuitOnLastWindowClosed(true);

@@ -31,6 +31,23 @@ printf '<html><head><title>Книга в столе.</title></head>\n<body>\n<p>
 expected=$(printf '<html><head><title>Książka w stole.</title></head>\n<body>\n<p>Książka w stole.</p>\n</body></html>')
 [ "$(cat "$dir/page.html")" = "$expected" ] || fail "page: $(cat "$dir/page.html")"
 
+# A document that is not UTF-8 is refused with the reason and left as it is.
+printf 'Za\277\363\263\346 g\352\234l\271 ja\237\361\n' >"$dir/cp1250.txt"
+cp "$dir/cp1250.txt" "$dir/cp1250.orig"
+if "$host" --dir 1 word "$dir/cp1250.txt" 2>"$dir/err"; then fail "cp1250: exit 0"; fi
+grep -q 'not UTF-8' "$dir/err" || fail "cp1250: $(cat "$dir/err")"
+cmp -s "$dir/cp1250.txt" "$dir/cp1250.orig" || fail "cp1250: the document changed"
+if "$host" --dir 1 excel /dev/zero 2>"$dir/err"; then fail "/dev/zero: exit 0"; fi
+
+# A frame outside the page's folder is neither read nor written.
+mkdir -p "$dir/site"
+printf '<html><body><p>Книга в столе.</p></body></html>' >"$dir/outside.html"
+cp "$dir/outside.html" "$dir/outside.orig"
+printf '<html><frameset><frame src="../outside.html"><frame src="page.html"></frameset></html>' >"$dir/site/page.html"
+"$host" --dir 1 page "$dir/site/page.html" 2>"$dir/err" || fail "frames: $(cat "$dir/err")"
+cmp -s "$dir/outside.html" "$dir/outside.orig" || fail "frames: a file outside the folder changed"
+grep -q 'not a file inside' "$dir/err" || fail "frames: $(cat "$dir/err")"
+
 "$host" register || fail "register failed"
 grep -q 'Prm2Comm.ZelviaComm' "$dir/HKEY_CLASSES_ROOT.reg" || fail "no class entry after registering"
 "$host" unregister || fail "unregister failed"
