@@ -53,7 +53,28 @@ void NormalizeRuns(RichText& text) {
         text.Runs.front().Start = 0;
         return;
     }
-    text.Runs = CompressRuns(ExpandRuns(text, text.Runs.front().Attributes));
+    const auto byStart = [](const EditFormatRun& a, const EditFormatRun& b) { return a.Start < b.Start; };
+    if (!std::is_sorted(text.Runs.begin(), text.Runs.end(), byStart)) {
+        // Runs out of order paint over each other: worked out unit by unit.
+        text.Runs = CompressRuns(ExpandRuns(text, text.Runs.front().Attributes));
+        return;
+    }
+    // In order, each run reaches to the next one's start: merging equal
+    // neighbours and dropping empty runs gives the same runs without a
+    // format per character.
+    const int n = Length(text);
+    std::vector<EditFormatRun> runs;
+    const auto add = [&runs](int from, int to, const EditTextAttributes& a) {
+        if (from >= to) return;
+        if (runs.empty() || !(runs.back().Attributes == a)) runs.push_back({from, a});
+    };
+    add(0, Clamp(text.Runs.front().Start, 0, n), text.Runs.front().Attributes);
+    for (std::size_t r = 0; r < text.Runs.size(); ++r) {
+        const int from = Clamp(text.Runs[r].Start, 0, n);
+        const int to = r + 1 < text.Runs.size() ? Clamp(text.Runs[r + 1].Start, from, n) : n;
+        add(from, to, text.Runs[r].Attributes);
+    }
+    text.Runs = std::move(runs);
 }
 
 EditTextAttributes AttributesAt(const RichText& text, int position, const EditTextAttributes& def) {

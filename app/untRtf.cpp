@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "app/untRichText.h"
@@ -16,6 +18,9 @@ namespace {
 constexpr int kDefaultSizeHalfPoints = 24;
 constexpr int kScriptOffsetTwips = 60;
 constexpr int kMaxDepth = 512;
+// Raised or lowered text is moved at most this far (half points); a larger
+// number in a file is no position anybody meant, and unchecked it overflows.
+constexpr int kMaxOffsetHalfPoints = 3276;
 
 // The language whose code page a font's character set stands for.
 int LanguageOfCharset(int charset, int fallback) {
@@ -94,11 +99,11 @@ class Reader {
         // empty paragraph of its own.
         if (!text_.empty() && text_.back() == u'\r') {
             text_.pop_back();
-            attrs_.pop_back();
+            if (!runs_.empty() && runs_.back().Start == static_cast<int>(text_.size())) runs_.pop_back();
             paragraphs_.pop_back();
         }
         out.Text = std::move(text_);
-        out.Runs = CompressRuns(attrs_);
+        out.Runs = std::move(runs_);
         if (out.Runs.empty()) out.Runs.push_back({0, s.Attributes});
         out.Paragraphs = std::move(paragraphs_);
     }
@@ -119,9 +124,8 @@ class Reader {
     }
 
     const Font* FontOf(int number) const {
-        for (const auto& [n, f] : fonts_)
-            if (n == number) return &f;
-        return nullptr;
+        const auto it = fonts_.find(number);
+        return it == fonts_.end() ? nullptr : &it->second;
     }
 
     int CurrentLanguage(const State& s) const {
@@ -142,8 +146,11 @@ class Reader {
         }
         if (s.Where != State::Text) return;
         if (c == u'\n') c = u'\r';
+        // Runs are made as the text grows: a format per character would
+        // cost a copy of the attributes (and the font's name) per character.
+        if (runs_.empty() || !(runs_.back().Attributes == s.Attributes))
+            runs_.push_back({static_cast<int>(text_.size()), s.Attributes});
         text_ += c;
-        attrs_.push_back(s.Attributes);
         if (c == u'\r') EndParagraph();
     }
 
@@ -169,7 +176,8 @@ class Reader {
         while (!f.Face.empty() && f.Face.back() == ' ') f.Face.pop_back();
         f.Charset = fontCharset_;
         f.Pitch = fontPitch_;
-        fonts_.emplace_back(fontNumber_, f);
+        // The first entry of a number holds, as a search in file order found it.
+        fonts_.try_emplace(fontNumber_, std::move(f));
         fontNumber_ = -1;
         fontName_.clear();
         fontCharset_ = 1;
@@ -370,9 +378,11 @@ class Reader {
         } else if (w == "nosupersub") {
             s.Attributes.Offset = 0;
         } else if (w == "up") {
-            s.Attributes.Offset = (hasValue ? v : 6) * 10;
+            s.Attributes.Offset =
+                std::clamp(hasValue ? v : 6, -kMaxOffsetHalfPoints, kMaxOffsetHalfPoints) * 10;
         } else if (w == "dn") {
-            s.Attributes.Offset = -(hasValue ? v : 6) * 10;
+            s.Attributes.Offset =
+                -std::clamp(hasValue ? v : 6, -kMaxOffsetHalfPoints, kMaxOffsetHalfPoints) * 10;
         }
     }
 
@@ -388,7 +398,7 @@ class Reader {
     int pendingSkip_ = 0;
     int documentLanguage_ = 1;
     int defaultFont_ = 0;
-    std::vector<std::pair<int, Font>> fonts_;
+    std::unordered_map<int, Font> fonts_;
     int fontNumber_ = -1;
     std::u16string fontName_;
     int fontCharset_ = 1;
@@ -396,7 +406,7 @@ class Reader {
     std::vector<std::uint32_t> colours_;
     std::uint32_t colour_ = 0;
     std::u16string text_;
-    std::vector<EditTextAttributes> attrs_;
+    std::vector<EditFormatRun> runs_;
     EditParagraphAttributes paragraph_;
     std::vector<EditParagraphAttributes> paragraphs_;
 };
@@ -454,18 +464,21 @@ std::string WriteRtf(const RichText& text, const EditTextAttributes& def) {
     if (t.Runs.empty()) t.Runs.push_back({0, def});
     NormalizeRuns(t);
 
+    // The tables in order of first use, each entry found again by its key.
     std::vector<std::pair<std::string, int>> fonts; // face and character set
+    std::map<std::pair<std::string, int>, long> fontNumbers;
     std::vector<std::uint32_t> colours;
+    std::unordered_map<std::uint32_t, long> colourNumbers;
     const auto fontIndex = [&](const EditTextAttributes& a) {
-        const std::pair<std::string, int> key{a.Face.empty() ? def.Face : a.Face, a.Charset};
-        auto it = std::find(fonts.begin(), fonts.end(), key);
-        if (it == fonts.end()) it = fonts.insert(fonts.end(), key);
-        return static_cast<long>(it - fonts.begin());
+        std::pair<std::string, int> key{a.Face.empty() ? def.Face : a.Face, a.Charset};
+        const auto [it, added] = fontNumbers.try_emplace(key, static_cast<long>(fonts.size()));
+        if (added) fonts.push_back(std::move(key));
+        return it->second;
     };
     const auto colourIndex = [&](std::uint32_t c) {
-        auto it = std::find(colours.begin(), colours.end(), c);
-        if (it == colours.end()) it = colours.insert(colours.end(), c);
-        return static_cast<long>(it - colours.begin()) + 1;
+        const auto [it, added] = colourNumbers.try_emplace(c, static_cast<long>(colours.size()) + 1);
+        if (added) colours.push_back(c);
+        return it->second;
     };
     for (const EditFormatRun& r : t.Runs) fontIndex(r.Attributes), colourIndex(r.Attributes.Colour);
 
@@ -493,6 +506,8 @@ std::string WriteRtf(const RichText& text, const EditTextAttributes& def) {
     std::size_t run = 0;
     int paragraph = 0;
     std::size_t pos = 0;
+    // The next paragraph mark, found once per paragraph, not once per run.
+    std::size_t cr = t.Text.find(u'\r');
     const auto paragraphHead = [&] {
         const EditParagraphAttributes p = ParagraphAt(t, paragraph);
         out += "\\pard";
@@ -513,7 +528,7 @@ std::string WriteRtf(const RichText& text, const EditTextAttributes& def) {
         const EditTextAttributes& a = t.Runs[run].Attributes;
         std::size_t end =
             run + 1 < t.Runs.size() ? static_cast<std::size_t>(t.Runs[run + 1].Start) : t.Text.size();
-        const std::size_t cr = t.Text.find(u'\r', pos);
+        if (cr != std::u16string::npos && cr < pos) cr = t.Text.find(u'\r', pos);
         if (cr != std::u16string::npos && cr < end) end = cr;
         out += "\\plain";
         AppendNumber(out, "f", fontIndex(a));

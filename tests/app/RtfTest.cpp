@@ -139,4 +139,46 @@ TEST_F(Rtf, DamagedInputNeverFails) {
     EXPECT_EQ(t.Text, u"kept");
 }
 
+// Raised and lowered text: the numbers of a file are bounded before they are
+// scaled, so a huge one moves the text as far as the largest sane one.
+TEST_F(Rtf, HugeRaiseAndLowerAreBounded) {
+    RichText t;
+    ASSERT_TRUE(ReadRtf("{\\rtf1 \\up2147483647 a\\dn99999999999 b\\up-2147483648 c\\dn4 d}", t));
+    ASSERT_EQ(t.Text, u"abcd");
+    std::vector<int> offsets;
+    for (const EditFormatRun& r : t.Runs) offsets.push_back(r.Attributes.Offset);
+    EXPECT_EQ(offsets, (std::vector<int>{32760, -32760, -40})); // b and c alike: one run
+}
+
+// Large font and colour tables are read and written by number, whatever
+// their size, and a long text with many runs keeps every run.
+TEST_F(Rtf, LargeTablesAndManyRunsRoundTrip) {
+    constexpr int kFonts = 3000;
+    std::string in = "{\\rtf1\\ansi{\\fonttbl";
+    for (int f = 0; f < kFonts; ++f)
+        in += "{\\f" + std::to_string(f) + "\\fcharset" + (f % 2 ? "204" : "238") + " F" + std::to_string(f) +
+              ";}";
+    in += "}{\\colortbl ;";
+    for (int c = 1; c <= kFonts; ++c)
+        in += "\\red" + std::to_string(c % 256) + "\\green" + std::to_string(c / 256) + "\\blue0;";
+    in += "}";
+    for (int f = 0; f < kFonts; ++f)
+        in += "\\f" + std::to_string(f) + "\\cf" + std::to_string(f + 1) + " \\'e6";
+    in += "}";
+    RichText t;
+    ASSERT_TRUE(ReadRtf(in, t));
+    ASSERT_EQ(t.Text.size(), static_cast<std::size_t>(kFonts));
+    ASSERT_EQ(t.Runs.size(), static_cast<std::size_t>(kFonts));
+    EXPECT_EQ(t.Text[0], u'ć'); // 0xE6 in Windows-1250
+    EXPECT_EQ(t.Text[1], u'ж'); // and in Windows-1251
+    EXPECT_EQ(t.Runs[2999].Attributes.Face, "F2999");
+    EXPECT_EQ(t.Runs[2999].Attributes.Colour, (3000u % 256) | (3000u / 256) << 8);
+
+    RichText back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(t, Attr("Arial", 238)), back));
+    EXPECT_EQ(back.Text, t.Text);
+    ASSERT_EQ(back.Runs.size(), t.Runs.size());
+    for (std::size_t r = 0; r < t.Runs.size(); ++r) EXPECT_EQ(back.Runs[r], t.Runs[r]) << r;
+}
+
 } // namespace
