@@ -75,6 +75,8 @@ class TWypowiedzenia : public TZagniezdzoneWypowiedzenia {
     const unsigned char Language; // source language of the text
     TCustomWypowiedzenie* Current = nullptr;
     TPodmiotyZdan Subjects;
+    // How deep in brackets this list stands: 0 for a text's own utterances.
+    int NestingDepth = 0;
 
     int Count() const override { return static_cast<int>(items_.size()); }
     TCustomWypSlowa* WordListOf(int i) override;

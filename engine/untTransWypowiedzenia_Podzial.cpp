@@ -19,6 +19,25 @@ namespace {
 constexpr unsigned char kEmDash = 0x97;
 constexpr unsigned char kSoftHyphen = 0xAD;
 
+// The longest utterance the splitter makes, in characters. The passes over
+// an utterance grow faster than its length, so a text without sentence ends
+// (a long list, a table cell, a paragraph of commas) is cut into pieces of at
+// most this length, at a blank where there is one; no real sentence is as
+// long.
+constexpr int kMaxUtteranceLength = 1000;
+// Brackets nest into utterances of their own down to this depth; deeper ones
+// are punctuation of the utterance around them.
+constexpr int kMaxNestingDepth = 8;
+
+// How much of the text from start on the next utterance may take.
+int UtteranceWindow(std::string_view text, int start) {
+    const int rest = Length(text) - start + 1;
+    if (rest <= kMaxUtteranceLength) return rest;
+    for (int w = kMaxUtteranceLength; w > kMaxUtteranceLength / 2; --w)
+        if (CharAt(text, start + w) == ' ') return w;
+    return kMaxUtteranceLength;
+}
+
 bool IsStopChar(unsigned char c) {
     static const ByteSet set = ByteSet::Of("!\"',-.:;?@").AddRange('0', '9').Add(kEmDash).Add(kSoftHyphen);
     return set.Has(c);
@@ -131,11 +150,14 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
         pendingDash = pendingQuote = false;
         bool capital = nextStartsSentence;
 
-        // 2. the rest of the text
-        TCiecie c(Context(), u, CopyFrom(text, start), start + offset - 1);
+        // 2. the rest of the text, as much of it as one utterance may take
+        const int window = UtteranceWindow(text, start);
+        const bool cutShort = window < Length(text) - start + 1;
+        TCiecie c(Context(), u, Copy(text, start, window), start + offset - 1);
         for (char& ch : c.S)
             if (ch == '\x91' || ch == '\x92' || ch == '`') ch = '\'';
-        if (!wideText.empty()) c.W = wideText.substr(static_cast<std::size_t>(start - 1));
+        if (!wideText.empty())
+            c.W = wideText.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(window));
         u.SourceStart = start + offset - 1;
         const std::string& s = c.S;
         const int n = Length(s);
@@ -184,11 +206,12 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                     const int q = PosChar(close, s, c.B + 1);
                     TCustomWypSlowa& words = c.Words();
                     TWypowiedzenia* nested =
-                        q > 0 && c.HasWords()
+                        q > 0 && c.HasWords() && NestingDepth < kMaxNestingDepth
                             ? dynamic_cast<TWypowiedzenia*>(
                                   words.GetWord(words.Count() - 1)->EnsureNestedUtterances())
                             : nullptr;
                     if (nested) {
+                        nested->NestingDepth = NestingDepth + 1;
                         nested->SplitText(Copy(s, c.B, q - c.B + 1), c.WideOf(c.B, q - c.B + 1), false,
                                           c.Offset + c.B - 1);
                         c.B = q + 1;
@@ -244,6 +267,8 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                 break;
             }
             if (c.B > n) {
+                // A piece cut from a longer text goes on without a capital.
+                if (cutShort) nextStartsSentence = false;
                 c.End(n);
                 break;
             }

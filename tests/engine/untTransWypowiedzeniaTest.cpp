@@ -183,6 +183,55 @@ TEST_F(SplitterTest, BracketsAfterAWordBecomeItsNestedUtterances) {
     EXPECT_FALSE(inner.Word(0).SentenceStart);
 }
 
+// A text without sentence ends is cut into utterances of bounded length, at
+// blanks, losing nothing; a later piece does not start a sentence.
+TEST_F(SplitterTest, ALongTextWithoutSentenceEndsIsCutIntoBoundedUtterances) {
+    std::string text = "Kot";
+    while (text.size() < 20000) text += ", kot dom";
+    text += ".";
+    list_->SplitText(text, u"", true, 0);
+    ASSERT_GT(list_->Count(), 10);
+    std::string joined;
+    int at = 0;
+    for (int k = 0; k < list_->Count(); ++k) {
+        TWypowiedzeniePl& u = *list_->GetUtterance(k);
+        EXPECT_LE(u.SourceText.size(), 1000u) << k;
+        EXPECT_EQ(u.SourceStart, at) << k;
+        at = u.SourceEnd;
+        joined += u.SourceText;
+        if (k > 0) {
+            EXPECT_EQ(u.SourceText.front(), ' ') << k; // cut before a blank
+            ASSERT_GT(u.Words().Count(), 0);
+            EXPECT_FALSE(u.Word(0).SentenceStart) << k;
+        }
+    }
+    EXPECT_EQ(joined, text);
+}
+
+// Brackets nested deeper than a few levels are punctuation of the utterance
+// around them, not utterances in utterances without end.
+TEST_F(SplitterTest, DeepBracketsNestOnlyAFewLevels) {
+    std::string text;
+    for (int k = 0; k < 300; ++k) text += "kot (";
+    text += "dom" + std::string(300, ')');
+    list_->SplitText(text, u"", true, 0);
+    int depth = 0;
+    std::vector<std::pair<TWypowiedzenia*, int>> todo{{list_.get(), 0}};
+    while (!todo.empty()) {
+        auto [list, d] = todo.back();
+        todo.pop_back();
+        depth = std::max(depth, d);
+        for (int k = 0; k < list->Count(); ++k) {
+            TWypowiedzeniePl& u = *list->GetUtterance(k);
+            for (int w = 0; w < u.Words().Count(); ++w)
+                if (auto* nested = dynamic_cast<TWypowiedzenia*>(u.Word(w).NestedUtterances.get()))
+                    todo.emplace_back(nested, d + 1);
+        }
+    }
+    EXPECT_GE(depth, 2);
+    EXPECT_LE(depth, 8);
+}
+
 TEST_F(SplitterTest, BracketsAtTheStartAreAnUtteranceOfTheirOwn) {
     EXPECT_EQ(Split("(ma kota) dom"), "[ma|kota] [dom]");
     EXPECT_EQ(list_->GetUtterance(0)->SourceText, "(ma kota)");
