@@ -148,6 +148,8 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
         return out;
     }
     if (source == kLangPolish && target == kLangRussian) {
+        // An address changed into another script is no address any more.
+        if (untranslated && LooksLikeAddress(w.Text)) return w.Text;
         const int how = untranslated ? s.PolKonwersjaNietlumaczonych : s.PolKonwersjaNieznanych;
         if (how == 0 || (how == 1 && LowerCase1250(text) != text)) {
             std::string out;
@@ -401,6 +403,11 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
 
     if (!t.FixedText.empty()) {
         text = t.FixedText;
+        // A Roman numeral is written in the letters it was written in; in the
+        // target's script "XIV" would be other letters.
+        if (w.HasFlag(wf::Ordinal) && t.FixedText == w.NumberText && text.size() > 1 &&
+            text.find_first_not_of("IVXLCDM") == std::string::npos && IsRomanNumeral(LowerCase1250(text)))
+            w.TargetLanguage = context.SourceLanguage();
     } else {
         const bool polishTarget = context.PolishTarget();
         const TUstawieniaSilnika& s = context.Settings;

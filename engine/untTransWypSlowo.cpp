@@ -318,15 +318,16 @@ bool TCustomWypSlowo::DetectRomanNumeral(bool upperOnly) {
     return true;
 }
 
+bool LooksLikeAddress(std::string_view text) {
+    const std::string_view rest = text.size() > 1 ? text.substr(1) : std::string_view();
+    if (rest.find('@') != std::string_view::npos && rest.find('.') != std::string_view::npos) return true;
+    static const std::vector<std::string> marks{"http:", "https:", "ftp:", "mailto:", "www.", ".com",
+                                                ".htm",  ".exe",   ".zip", ".pas",    ".pdf", ".rar"};
+    return ContainsAnyOf(text, marks, false);
+}
+
 bool TCustomWypSlowo::DetectAddress() {
-    const std::string rest = Text.size() > 1 ? Text.substr(1) : std::string();
-    bool address = rest.find('@') != std::string::npos && rest.find('.') != std::string::npos;
-    if (!address) {
-        static const std::vector<std::string> marks{"http:", "https:", "ftp:", "mailto:", "www.", ".com",
-                                                    ".htm",  ".exe",   ".zip", ".pas",    ".pdf", ".rar"};
-        address = ContainsAnyOf(Text, marks, false);
-    }
-    if (!address) return false;
+    if (!LooksLikeAddress(Text)) return false;
     IncludeFlag(wf::Untranslated);
     SentenceStart = false;
     SetCategory(Context().PolishSource() ? 15 : 1);

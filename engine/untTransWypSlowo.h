@@ -48,6 +48,9 @@ void SetNestedUtterancesFactory(TZagniezdzoneFabryka factory);
 
 // Whether a lower-case text is a well-formed Roman numeral (1..3999).
 bool IsRomanNumeral(std::string_view lower);
+// An e-mail or web address, or a file name: written as it stands, in no
+// other script.
+bool LooksLikeAddress(std::string_view text);
 
 // The features with which a word's translation was last generated.
 struct TGenerationRecord {
