@@ -3,7 +3,32 @@
 
 #include "foundation/untUtils_CodePage.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace pramik2 {
+
+namespace {
+
+// The most cells one run visits; every cell costs a call into the host, so a
+// larger range would hold the host for minutes.
+constexpr std::int64_t kMaxCells = 1'000'000;
+
+// The part of a selection that holds anything: a whole column or sheet
+// selected is the used cells in it. Empty when they do not meet.
+CellRange Intersection(const CellRange& a, const CellRange& b) {
+    const std::int64_t top = std::max<std::int64_t>(a.FirstRow, b.FirstRow);
+    const std::int64_t left = std::max<std::int64_t>(a.FirstColumn, b.FirstColumn);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{a.FirstRow} + a.Rows, std::int64_t{b.FirstRow} + b.Rows);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{a.FirstColumn} + a.Columns,
+                                                      std::int64_t{b.FirstColumn} + b.Columns);
+    if (bottom <= top || right <= left) return {a.FirstRow, a.FirstColumn, 0, 0};
+    return {static_cast<int>(top), static_cast<int>(left), static_cast<int>(bottom - top),
+            static_cast<int>(right - left)};
+}
+
+} // namespace
 
 void TTransThreadExcel::CountUnits() {
     ZeroBasedUnits = false;
@@ -15,16 +40,23 @@ void TTransThreadExcel::CountUnits() {
         try {
             if (SelectionOnly) {
                 range_ = application_->RangeSelection();
+                if (application_->ActiveSheetIsWorksheet())
+                    range_ = Intersection(range_, application_->UsedRange());
             } else {
                 if (!application_->ActiveSheetIsWorksheet())
                     throw AutomationError("The active sheet has no cells.");
                 range_ = application_->UsedRange();
             }
-            rowCount_ = range_.Rows;
-            columnCount_ = range_.Columns;
+            // Counted wide: rows times columns of a host's range need not fit an int.
+            const std::int64_t cells =
+                std::int64_t{std::max(range_.Rows, 0)} * std::int64_t{std::max(range_.Columns, 0)};
+            if (cells > kMaxCells)
+                throw AutomationError("The range has too many cells to translate at once.");
+            rowCount_ = std::max(range_.Rows, 0);
+            columnCount_ = std::max(range_.Columns, 0);
             rowIndex_ = 1;
             columnIndex_ = 1;
-            UnitCount = rowCount_ * columnCount_;
+            UnitCount = static_cast<int>(cells);
         } catch (const AutomationError&) {
             SetErrorCode(kAddinErrorAutomation);
             UnitCount = 0;

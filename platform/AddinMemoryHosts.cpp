@@ -396,21 +396,18 @@ std::unique_ptr<MemorySpreadsheet> MemorySpreadsheet::FromTabSeparated(std::u16s
 }
 
 std::u16string MemorySpreadsheet::TabSeparated() const {
-    int rows = 0, columns = 0;
-    for (const auto& [at, cell] : ActiveSheet().Cells) {
-        if (cell.Kind == CellKind::Empty) continue;
-        rows = std::max(rows, at.first);
-        columns = std::max(columns, at.second);
-    }
+    // Row by row as the cells are stored, each row only as long as its own
+    // cells: a ragged file stays ragged, and its size stays that of its cells
+    // rather than rows times the longest row.
     std::u16string out;
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= columns; ++c) {
-            if (c > 1) out += u'\t';
-            const StoredCell cell = Get(r, c);
-            out += cell.Kind == CellKind::Formula ? cell.Formula : cell.Text;
-        }
-        out += u'\n';
+    int row = 1, column = 1;
+    for (const auto& [at, cell] : ActiveSheet().Cells) {
+        if (cell.Kind == CellKind::Empty || at.first < 1 || at.second < 1) continue;
+        for (; row < at.first; ++row, column = 1) out += u'\n';
+        for (; column < at.second; ++column) out += u'\t';
+        out += cell.Kind == CellKind::Formula ? cell.Formula : cell.Text;
     }
+    if (row > 1 || column > 1) out += u'\n';
     return out;
 }
 

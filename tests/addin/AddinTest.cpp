@@ -297,6 +297,28 @@ TEST_F(Addin, SpreadsheetSelectionAndChartSheets) {
     EXPECT_EQ(control().LastErrorCode(), 4);
 }
 
+// A selection of whole columns or of a whole sheet is the used cells in it;
+// a range whose rows times columns do not fit an int, or too many cells to
+// visit, is refused rather than overflowing or holding the host for hours.
+TEST_F(Addin, HugeSelectionsAreCutToTheUsedCellsOrRefused) {
+    MemorySpreadsheet sheet;
+    sheet.AddSheet();
+    sheet.SetText(2, 2, kRu);
+    sheet.SelectCells({1, 1, 1048576, 16384});
+    ASSERT_EQ(comm->TranslateExcelSel(&sheet), kSOk);
+    EXPECT_EQ(control().LastErrorCode(), 0);
+    EXPECT_EQ(sheet.Get(2, 2).Text, kPl);
+    EXPECT_EQ(sheet.Visited, (std::vector<std::pair<int, int>>{{2, 2}}));
+
+    // A used range of 3,000 by 3,000 cells (a ragged file of a few kilobytes).
+    sheet.SetText(3000, 1, kRu);
+    sheet.SetText(1, 3000, kRu);
+    sheet.Visited.clear();
+    ASSERT_EQ(comm->TranslateExcelAll(&sheet), kSOk);
+    EXPECT_EQ(control().LastErrorCode(), 3);
+    EXPECT_TRUE(sheet.Visited.empty());
+}
+
 // ---- browser page ----
 
 TEST_F(Addin, PageTextBetweenTagsIsTranslatedAndMarkupStays) {

@@ -88,6 +88,12 @@ std::string ReadAll(const std::string& path) {
     return s.str();
 }
 
+TEST(MemorySpreadsheet, RaggedRowsStayRagged) {
+    const std::u16string text = u"a\n\tb\tc\n\n\t\t\t\td\n";
+    auto sheet = MemorySpreadsheet::FromTabSeparated(text);
+    EXPECT_EQ(sheet->TabSeparated(), text);
+}
+
 TEST(MemoryHtmlDocument, AFileIsReadAndWrittenBackAroundItsTitleAndBody) {
     const char* root = std::getenv("PRAMIK2_TEST_TMP");
     const std::string dir = std::string(root ? root : "/tmp") + "/memory-html";
