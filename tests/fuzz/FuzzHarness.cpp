@@ -121,6 +121,17 @@ int RunFuzz(const FuzzTarget& target, const std::vector<std::string>& seeds, con
         target(seed);
         ++count;
     }
+    // Size-scaling cases: each seed repeated, growing four times a step.
+    for (const std::string& seed : seeds) {
+        if (seed.empty()) continue;
+        for (std::size_t size = 4096; size <= options.scaleTo; size *= 4) {
+            std::string big;
+            big.reserve(size);
+            while (big.size() + seed.size() <= size) big += seed;
+            target(big);
+            ++count;
+        }
+    }
     std::vector<std::string> pool = seeds;
     if (pool.empty()) pool.emplace_back();
     for (int i = 0; i < options.runs; ++i) {

@@ -22,6 +22,10 @@ struct FuzzOptions {
     unsigned seed = 1;
     int runs = 2000;
     std::size_t maxLength = 4096;
+    // Faults of size (time or memory growing faster than the input, deep
+    // nesting) need inputs far beyond maxLength: when set, every seed is also
+    // run repeated to 4 KB, 16 KB ... up to this many bytes.
+    std::size_t scaleTo = 0;
 };
 
 // Bytes that mean something to the dictionary formats; mutations splice them

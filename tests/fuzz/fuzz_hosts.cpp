@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzz targets for the readers of documents the add-in host and the editors
+// open: plain text, tab-separated cells, an HTML page with its frames, and
+// RTF. Usage: fuzz_hosts TARGET CORPUS_FOLDER [RUNS] [SEED] [SCALE_TO]
+#include "FuzzHarness.h"
+
+#include "app/untRtf.h"
+#include "foundation/Utf8.h"
+#include "foundation/untInitAppTrans.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils.h"
+#include "platform/AddinMemoryHosts.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+using namespace pramik2;
+using pramik2::fuzz::FuzzTarget;
+
+namespace {
+
+std::filesystem::path WorkFolder() {
+    const char* base = std::getenv("PRAMIK2_TEST_TMP");
+    static const std::filesystem::path folder =
+        std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().string()) /
+        ("fuzz-hosts-" + std::to_string(::getpid()));
+    return folder;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Fail(const char* what) {
+    std::cerr << "fault: " << what << "\n";
+    std::abort();
+}
+
+// A document read from a file: refused or read whole, never cut short.
+void Text(std::string_view input) {
+    const auto file = WorkFolder() / "doc.txt";
+    WriteFile(file, input);
+    bool ok = false;
+    std::string error;
+    const std::u16string text = ReadFileWide(file.string(), ok, error);
+    std::u16string direct;
+    const bool utf8 = Utf8ToWide(input, direct);
+    if (ok != utf8 || (ok && text != direct) || (!ok && error.empty())) Fail("text read");
+    if (!ok) return;
+    auto document = MemoryWordDocument::FromPlainText(text);
+    // Each sentence asked for is found from the start of the document, so
+    // the first ones only: the reader is under test, not the host's search.
+    const int n = document->SentenceCount(false);
+    int end = 0;
+    for (int i = 1; i <= std::min(n, 64); ++i) {
+        const WordRange r = document->Sentence(false, i);
+        if (r.Start != end || r.End <= r.Start) Fail("sentences do not follow each other");
+        end = r.End;
+    }
+    if (n > 0) {
+        WordRange first = document->Sentence(false, 1);
+        document->Replace(first, u"x");
+    }
+    (void)document->PlainText();
+}
+
+// Cells read, their used range taken and written back; a second reading of
+// what was written gives the same cells.
+void Cells(std::string_view input) {
+    std::u16string text;
+    Utf8ToWide(input, text);
+    auto sheet = MemorySpreadsheet::FromTabSeparated(text);
+    (void)sheet->UsedRange();
+    const std::u16string once = sheet->TabSeparated();
+    if (once.size() > text.size() + 2) Fail("written cells grew beyond the input");
+    (void)MemorySpreadsheet::FromTabSeparated(once)->TabSeparated();
+}
+
+// A page in a folder of its own beside a file outside it; its frames may name
+// itself, the other page, the outside file or anything else.
+void Page(std::string_view input) {
+    const auto site = WorkFolder() / "site";
+    std::filesystem::create_directories(site);
+    WriteFile(WorkFolder() / "x.html", "outside");
+    WriteFile(site / "page.html", input);
+    WriteFile(site / "a.html", input);
+    std::string error;
+    auto page = MemoryHtmlDocument::FromFile((site / "page.html").string(), error);
+    if (!page) return;
+    page->SetTitle(page->Title());
+    page->SetBodyInnerHtml(page->BodyInnerHtml());
+    (void)page->BodyOuterHtml();
+    if (!page->Save()) Fail("page not saved");
+    std::ifstream outside(WorkFolder() / "x.html");
+    std::string left;
+    std::getline(outside, left);
+    if (left != "outside") Fail("a file outside the page's folder changed");
+}
+
+void Rtf(std::string_view input) {
+    RichText text;
+    if (!ReadRtf(input, text)) return;
+    EditTextAttributes def;
+    def.Face = "Arial";
+    RichText back;
+    if (!ReadRtf(WriteRtf(text, def), back)) Fail("written RTF does not read");
+}
+
+const std::map<std::string, FuzzTarget>& Targets() {
+    static const std::map<std::string, FuzzTarget> targets = {
+        {"addin-text", Text},
+        {"addin-tsv", Cells},
+        {"addin-html", Page},
+        {"rtf", Rtf},
+    };
+    return targets;
+}
+
+std::vector<std::string> Tokens() {
+    return {"\t",
+            "\n",
+            "\r\n",
+            "\r",
+            ".",
+            "!",
+            "?",
+            " ",
+            "=",
+            "\xC2\xA0",
+            "\xD0\xBA",
+            "\xFF",
+            "\xE6",
+            "<frame src=\"page.html\">",
+            "<frame src=\"a.html\">",
+            "<frame src=\"../x.html\">",
+            "<frame src=\"/etc/hostname\">",
+            "<frameset>",
+            "</frameset>",
+            "<body>",
+            "</body>",
+            "<title>",
+            "</title>",
+            "{",
+            "}",
+            "\\",
+            "\\par ",
+            "\\up999999999 ",
+            "\\dn-99999999999 ",
+            "\\f99999 ",
+            "\\fonttbl",
+            "\\colortbl ;",
+            "\\red255",
+            "\\u-3 ",
+            "\\'e6",
+            "\\bin9999 ",
+            "\\*",
+            "\\uc9 ",
+            "(",
+            ")",
+            "[",
+            "]"};
+}
+
+std::vector<std::string> ReadCorpus(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> seeds;
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        seeds.push_back(s.str());
+    }
+    return seeds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || !Targets().contains(argv[1])) {
+        std::cerr << "usage: fuzz_hosts TARGET CORPUS_FOLDER [RUNS] [SEED] [SCALE_TO]\ntargets:";
+        for (const auto& [name, target] : Targets()) std::cerr << " " << name;
+        std::cerr << "\n";
+        return 2;
+    }
+    pramik2::fuzz::FuzzOptions options;
+    if (argc > 3) options.runs = std::atoi(argv[3]);
+    if (argc > 4) options.seed = static_cast<unsigned>(std::atoi(argv[4]));
+    options.scaleTo = argc > 5 ? static_cast<std::size_t>(std::atol(argv[5])) : 1 << 20;
+    InitUtils();
+    InitStaleApp();
+    InitAppTrans();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(argv[2], ec)) {
+        std::cerr << "no corpus folder " << argv[2] << "\n";
+        return 2;
+    }
+    std::filesystem::create_directories(WorkFolder());
+    const int ran = pramik2::fuzz::RunFuzz(Targets().at(argv[1]), ReadCorpus(argv[2]), options, Tokens());
+    std::filesystem::remove_all(WorkFolder(), ec);
+    std::cout << argv[1] << ": " << ran << " inputs, no fault\n";
+    return 0;
+}
