@@ -32,6 +32,9 @@ struct FuzzOptions {
 // in so that the parsers' structure is reached, not only their first check.
 std::vector<std::string> DictionaryTokens();
 
+// The files of a corpus folder, in name order.
+std::vector<std::string> ReadCorpus(const std::string& folder);
+
 // Runs the target on every seed, then on `runs` mutated inputs. Returns the
 // number of inputs run.
 int RunFuzz(const FuzzTarget& target, const std::vector<std::string>& seeds, const FuzzOptions& options,

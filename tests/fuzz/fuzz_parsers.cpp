@@ -211,21 +211,6 @@ const std::map<std::string, FuzzTarget>& Targets() {
     return targets;
 }
 
-std::vector<std::string> ReadCorpus(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.is_regular_file()) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> seeds;
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        seeds.push_back(s.str());
-    }
-    return seeds;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -247,7 +232,7 @@ int main(int argc, char** argv) {
         std::cerr << "no corpus folder " << argv[2] << "\n";
         return 2;
     }
-    const int ran = pramik2::fuzz::RunFuzz(Targets().at(argv[1]), ReadCorpus(argv[2]), options,
+    const int ran = pramik2::fuzz::RunFuzz(Targets().at(argv[1]), pramik2::fuzz::ReadCorpus(argv[2]), options,
                                            pramik2::fuzz::DictionaryTokens());
     std::cout << argv[1] << ": " << ran << " inputs, no fault\n";
     FreeLineCodec();
