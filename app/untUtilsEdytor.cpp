@@ -39,11 +39,12 @@ std::string Text8Of(const Editor& c, int language) {
     }
 }
 
+// A document the program saves may have a save of an earlier run, killed
+// before its rename, lying beside it: that is cleared away when it is read.
 std::optional<std::string> ReadFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    RemoveStaleTemporaries(fileName);
+    std::string bytes, error;
+    if (!ReadWholeRegularFile(fileName, bytes, error)) return std::nullopt;
     return bytes;
 }
 

@@ -6,15 +6,9 @@
 #include "foundation/Utf8.h"
 #include "platform/SafeFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -51,34 +45,9 @@ std::u16string ReadFileWide(const std::string& path, bool& ok, std::string& erro
     ok = false;
     error.clear();
     RemoveStaleTemporaries(path);
-    // A FIFO or a device would block or never end: only a regular file is
-    // opened for reading, and without waiting for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = "cannot open \"" + path + "\": " + std::strerror(errno);
-        return {};
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error = "\"" + path + "\" is not a regular file; it was left as it is";
-        return {};
-    }
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t got = 0;
-    bool read = true;
-    while (read && got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            read = false;
-        else
-            got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (!read) {
-        error = "cannot read \"" + path + "\" to its end; it was left as it is";
+    if (!ReadWholeRegularFile(path, bytes, error)) {
+        error += "; it was left as it is";
         return {};
     }
     std::u16string wide;

@@ -225,4 +225,37 @@ ExclusiveFileLock::~ExclusiveFileLock() {
     ::close(fd_);
 }
 
+bool ReadWholeRegularFile(const std::string& path, std::string& bytes, std::string& error) {
+    bytes.clear();
+    error.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = "cannot open \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "\"" + path + "\" is not a regular file";
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    bool ok = true;
+    while (ok && got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!ok) {
+        bytes.clear();
+        error = "cannot read \"" + path + "\" to its end";
+    }
+    return ok;
+}
+
 } // namespace pramik2

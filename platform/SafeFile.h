@@ -68,6 +68,12 @@ class ExclusiveFileLock {
     std::string error_;
 };
 
+// Reads a whole regular file into bytes. A FIFO, a device or a folder is
+// refused without reading (a FIFO would wait for a writer, /dev/zero never
+// end), and so is a file that could not be read to its end: false, with the
+// reason in error.
+bool ReadWholeRegularFile(const std::string& path, std::string& bytes, std::string& error);
+
 // Deletes the file; a file that does not exist counts as deleted.
 SaveResult DeleteFileIfExists(const std::string& path);
 

@@ -2,7 +2,10 @@
 #include "FuzzHarness.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 namespace pramik2::fuzz {
 
@@ -141,6 +144,21 @@ std::string Mutate(std::string s, std::mt19937& rng, const std::vector<std::stri
 }
 
 } // namespace
+
+std::vector<std::string> ReadCorpus(const std::string& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> seeds;
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        seeds.push_back(s.str());
+    }
+    return seeds;
+}
 
 int RunFuzz(const FuzzTarget& target, const std::vector<std::string>& seeds, const FuzzOptions& options,
             const std::vector<std::string>& tokens) {

@@ -34,6 +34,9 @@ std::vector<std::string> DictionaryTokens();
 // The same for JSON messages.
 std::vector<std::string> JsonTokens();
 
+// The files of a corpus folder, in name order.
+std::vector<std::string> ReadCorpus(const std::string& folder);
+
 // Runs the target on every seed, then on `runs` mutated inputs. Returns the
 // number of inputs run.
 int RunFuzz(const FuzzTarget& target, const std::vector<std::string>& seeds, const FuzzOptions& options,

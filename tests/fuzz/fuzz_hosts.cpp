@@ -168,21 +168,6 @@ std::vector<std::string> Tokens() {
             "]"};
 }
 
-std::vector<std::string> ReadCorpus(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.is_regular_file()) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> seeds;
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        seeds.push_back(s.str());
-    }
-    return seeds;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -205,7 +190,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::create_directories(WorkFolder());
-    const int ran = pramik2::fuzz::RunFuzz(Targets().at(argv[1]), ReadCorpus(argv[2]), options, Tokens());
+    const int ran =
+        pramik2::fuzz::RunFuzz(Targets().at(argv[1]), pramik2::fuzz::ReadCorpus(argv[2]), options, Tokens());
     std::filesystem::remove_all(WorkFolder(), ec);
     std::cout << argv[1] << ": " << ran << " inputs, no fault\n";
     return 0;

@@ -225,21 +225,6 @@ const std::map<std::string, FuzzTarget>& Targets() {
     return targets;
 }
 
-std::vector<std::string> ReadCorpus(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.is_regular_file()) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> seeds;
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        seeds.push_back(s.str());
-    }
-    return seeds;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -262,7 +247,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string target = argv[1];
-    const int ran = pramik2::fuzz::RunFuzz(Targets().at(target), ReadCorpus(argv[2]), options,
+    const int ran = pramik2::fuzz::RunFuzz(Targets().at(target), pramik2::fuzz::ReadCorpus(argv[2]), options,
                                            target == "json" ? pramik2::fuzz::JsonTokens()
                                                             : pramik2::fuzz::DictionaryTokens());
     std::cout << argv[1] << ": " << ran << " inputs, no fault\n";
