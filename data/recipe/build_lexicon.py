@@ -22,6 +22,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import adverbs  # noqa: E402
+import derive  # noqa: E402
 import freedict  # noqa: E402
 import numerals  # noqa: E402
 import pivot  # noqa: E402
@@ -45,6 +46,9 @@ RU_COMMON = 8000
 REVERSE_MAX_PLACE = 3
 REVERSE_MAX_WORDS = 3
 REVERSE_MAX_CANDIDATES = 8
+# Pivot pairs of a Polish word that has an entry give its Russian word an
+# entry only when this many pivot words link the two.
+REVERSE_PIVOT_MIN_PATHS = 2
 # Polish entries that are not words to be translated back to.
 REVERSE_SKIP_POS = {'proverb', 'suffix', 'prefix', 'symbol'}
 # Labels of a sense that is not the plain word of today's standard language:
@@ -444,16 +448,19 @@ def core_headwords(folder, name, column):
                 if len(fields) > i and fields[i]}
 
 
-def pivot_rows(pairs, plm, stresser, gloss_freq, direct_ru):
+def pivot_rows(pairs, plm, stresser, gloss_freq, direct_ru, reverse_pairs=None):
     """Rows of the pivot supplements: pivot-pl-ru.tsv by Polish headword, and
     pivot-ru-pl.tsv for the Russian words without a row of their own in
-    ru-pl.tsv or the core file (direct_ru: their stress-free keys)."""
+    ru-pl.tsv or the core file (direct_ru: their stress-free keys), from pairs
+    and from reverse_pairs (pairs of Polish words that have an entry)."""
     pl_rows, by_ru = [], collections.defaultdict(list)
     hom = collections.Counter()
     for (p, pos), good in sorted(pairs.items()):
         hom[p] += 1
         gram = plm.grammar(p, pos)
         pl_rows.append([p, hom[p], pos, gram, 1, '', '; '.join(stresser.phrase(r)[0] for r, _, _ in good)])
+    for (p, pos), good in sorted(list(pairs.items()) + list((reverse_pairs or {}).items())):
+        gram = plm.grammar(p, pos)
         for place, (r, pair, ru_gram) in enumerate(good):
             if stress.key(r) not in direct_ru:
                 rank = (place, not pair.same_sense, -len(pair.paths), -gloss_freq[p], p)
@@ -510,6 +517,51 @@ def adverb_rows(pl_rows, ru_rows, pl_adverb_of, ru_adverb_of, direct_pl, direct_
     return sorted(pl_out), [row for a in sorted(ru_out) for row in ru_out[a]]
 
 
+def known_pairs(folder, entries, pivot_pairs):
+    """(pos, Polish word, Russian word) of single words, in the order their
+    senses stand: the core vocabulary, the glossary, the pivot pairs."""
+    out = []
+    path = os.path.join(folder, 'core-pl-ru.tsv')
+    if os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            next(f)
+            for line in f:
+                p, _, pos, _, _, _, ru = line.rstrip('\n').split('\t')[:7]
+                out += [(pos, p, q) for q in [x.replace(stress.ACUTE, '') for x in ru.split('; ') if x][:2]]
+    for e in sorted(entries, key=lambda e: e.headword):
+        for s in sorted(e.senses, key=lambda s: label_tier(s.labels)):
+            out += [(e.pos, e.headword, q) for q in [x.replace(stress.ACUTE, '') for x in s.equivalents][:2]]
+    for (p, pos), good in sorted(pivot_pairs.items()):
+        out += [(pos, p, r) for r, _, _ in good[:2]]
+    return [(pos, p, q) for pos, p, q in out if pos in ('n', 'v', 'adj') and ' ' not in q and q.isalpha()]
+
+
+def derived_rows(pairs, supplied_pl, supplied_ru, plm, rum, stresser):
+    """Rows of the derived supplements, for headwords nothing else gives: by
+    Polish headword (up to three Russian words) and by Russian headword (up to
+    three Polish words), in the order the rules found them."""
+    by_pl, by_ru = collections.defaultdict(list), collections.defaultdict(list)
+    for p in pairs:
+        if p.pl not in supplied_pl and p.ru not in by_pl[(p.pl, p.pos)]:
+            by_pl[(p.pl, p.pos)].append(p.ru)
+        if stress.key(p.ru) not in supplied_ru and p.pl not in by_ru[(p.ru, p.pos)]:
+            by_ru[(p.ru, p.pos)].append(p.pl)
+    pl_rows = []
+    hom = collections.Counter()
+    for (pl, pos), rus in sorted(by_pl.items()):
+        hom[pl] += 1
+        pl_rows.append([pl, hom[pl], pos, plm.grammar(pl, pos), 1, '',
+                        '; '.join(stresser.phrase(r)[0] for r in rus[:derive.MAX_EQUIVALENTS])])
+    ru_rows = []
+    for (ru, pos), pls in sorted(by_ru.items()):
+        fits = RU_POS_FITS.get(pos, ())
+        gram = ' | '.join(sorted({lemma_grammar(t) for _, t in rum.lemma_readings(ru)
+                                  if t.split(' ')[0].split(',')[0] in fits}))
+        for n, pl in enumerate(pls[:derive.MAX_EQUIVALENTS], 1):
+            ru_rows.append([stresser.phrase(ru)[0], pos, gram, n, pl, plm.grammar(pl, pos), ''])
+    return pl_rows, ru_rows
+
+
 def main():
     work, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -548,11 +600,24 @@ def main():
     # ---- pairs triangulated through the pivot languages, for headwords the glossaries lack
     log('reading the pivot dictionaries')
     direct_pl = {e.headword for e in entries} | core_headwords(out, 'core-pl-ru.tsv', 'pl')
-    cands = {k: v for k, v in pivot.candidates().items() if k[0] not in direct_pl}
-    pivot_rum = RussianMorphology(os.path.join(work, 'npm'), {r for rs in cands.values() for r in rs})
+    all_cands = pivot.candidates()
+    cands = {k: v for k, v in all_cands.items() if k[0] not in direct_pl}
+    pivot_rum = RussianMorphology(os.path.join(work, 'npm'), {r for rs in all_cands.values() for r in rs})
     pivot_pairs, pivot_dropped = pivot.checked_pairs(cands, plm, pivot_rum.lemma_readings)
     log(f'pivot: {len(cands)} Polish candidates, {len(pivot_pairs)} kept; dropped: ' +
         ', '.join(f'{k} {v}' for k, v in sorted(pivot_dropped.items())))
+    # The pairs of Polish words the glossary has give Russian headwords only:
+    # the reversed glossary lacks many common Russian words (реконструкция,
+    # посетитель) that the pivot dictionaries pair with a Polish word.
+    # Only pairs that two pivot words link count: with one, a random sample
+    # was three in four right (душка = dusza); with two, 96 in 100.
+    known_cands = {k: v for k, v in all_cands.items() if k[0] in direct_pl}
+    reverse_pairs, reverse_dropped = pivot.checked_pairs(known_cands, plm, pivot_rum.lemma_readings)
+    reverse_pairs = {k: [g for g in good if len(g[1].paths) >= REVERSE_PIVOT_MIN_PATHS]
+                     for k, good in reverse_pairs.items()}
+    reverse_pairs = {k: good for k, good in reverse_pairs.items() if good}
+    log(f'pivot, Russian side only: {len(known_cands)} Polish candidates, {len(reverse_pairs)} kept; dropped: ' +
+        ', '.join(f'{k} {v}' for k, v in sorted(reverse_dropped.items())))
 
     # ---- adverbs of adjectives: the pairs of each language, the Russian ones attested by az
     pl_adverb_of = adverbs.polish_pairs(plm)
@@ -569,10 +634,22 @@ def main():
                 break
     log(f'adverbs of adjectives: {len(pl_adverb_of)} Polish, {len(ru_adverb_of)} Russian')
 
+    # ---- pairs derived by the word formation both languages share, from the
+    # pairs of the core vocabulary, the glossary and the pivot pairs
+    known = known_pairs(out, entries, pivot_pairs)
+    loan_words = {l for l in plm.rows if l.islower() and l.endswith(tuple(e for e, _, _ in derive.LOAN_SUFFIXES))}
+    derived = derive.derive(known, derive.PolishLemmas(plm),
+                            derive.RussianLemmas(lambda ws: run_ru_morph(os.path.join(work, 'npm'), 'readings', ws)),
+                            loan_words, set(), derive.KEPT_RULES)
+    log('derived pairs: ' + ', '.join(f'{k} {v}' for k, v in
+                                      sorted(collections.Counter(p.rule for p in derived).items())))
+
     # ---- which Russian words need morphology
     ru_words = set(ru_freq_lemmas) | core_ru
+    ru_words.update(p.ru for p in derived)
     ru_words.update(ru_adverb_of.values())
     ru_words.update(r for good in pivot_pairs.values() for r, _, _ in good)
+    ru_words.update(r for good in reverse_pairs.values() for r, _, _ in good)
     for _, _, _, ru in numeral_rows:
         ru_words.update(_RU_WORD.findall(ru))
     for e in entries:
@@ -717,13 +794,22 @@ def main():
               adv_ru)
 
     # ---- pivot-pl-ru.tsv and pivot-ru-pl.tsv
-    pv_pl, pv_ru = pivot_rows(pivot_pairs, plm, stresser, gloss_freq, direct_ru)
+    pv_pl, pv_ru = pivot_rows(pivot_pairs, plm, stresser, gloss_freq, direct_ru, reverse_pairs)
     write_tsv(os.path.join(out, 'pivot-pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], pv_pl)
     write_tsv(os.path.join(out, 'pivot-ru-pl.tsv'), ['ru', 'pos', 'ru_gram', 'rank', 'pl', 'pl_gram', 'labels'],
               pv_ru)
 
+    # ---- derived-pl-ru.tsv and derived-ru-pl.tsv
+    supplied_pl = direct_pl | {r[0] for r in pv_pl} | {r[0] for r in adv_pl} | {r[0] for r in num_pl}
+    supplied_ru = direct_ru | {stress.key(r[0]) for rows in (pv_ru, adv_ru, num_ru) for r in rows}
+    dv_pl, dv_ru = derived_rows(derived, supplied_pl, supplied_ru, plm, rum, stresser)
+    write_tsv(os.path.join(out, 'derived-pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], dv_pl)
+    write_tsv(os.path.join(out, 'derived-ru-pl.tsv'), ['ru', 'pos', 'ru_gram', 'rank', 'pl', 'pl_gram', 'labels'],
+              dv_ru)
+
     # ---- pl-forms.tsv.xz
     pl_lemmas.update(r[0] for r in pv_pl)
+    pl_lemmas.update(p.pl for p in derived)
     pl_lemmas.update(r[0] for r in adv_pl)
     pl_lemmas.update(l for l, _ in gloss_freq.most_common(PL_COMMON))
     pl_lemmas.update(l for l in pl_freq if l in plm.rows)

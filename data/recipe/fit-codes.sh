@@ -5,8 +5,9 @@
 #
 #   bash data/recipe/fit-codes.sh [LEXICON_DIR]
 #
-# Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz (and the pivot
-# and adverb supplements pivot-*.tsv, adverbs-*.tsv and the core vocabulary
+# Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz (and the pivot,
+# adverb, derived and hand-added frequent supplements pivot-*.tsv, adverbs-*.tsv,
+# derived-*.tsv, frequent-*.tsv and the core vocabulary
 # core-*.tsv when present) from
 # LEXICON_DIR (default data/lexicon) and rewrites there:
 #   pl-codes.tsv, ru-codes.tsv               lemma, pos, code, score, matched, attested
@@ -28,7 +29,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 headwords() {
   cat "$lexicon/$1"
-  for supplement in adverbs pivot; do
+  for supplement in frequent adverbs pivot derived; do
     if [ -f "$lexicon/$supplement-$1" ]; then tail -n +2 "$lexicon/$supplement-$1"; fi
   done
   if [ -f "$lexicon/core-$1" ]; then tail -n +2 "$lexicon/core-$1" | cut -f1-7; fi

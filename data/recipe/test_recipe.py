@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True
 import adverbs  # noqa: E402
 import build_lexicon  # noqa: E402
 import coverage  # noqa: E402
+import derive  # noqa: E402
 import freedict  # noqa: E402
 import numerals  # noqa: E402
 import pivot  # noqa: E402
@@ -323,6 +324,53 @@ class Adverbs(unittest.TestCase):
         self.assertEqual(pl, [['jasno', 1, 'adv', '', 1, '', 'ясно; светло']])
         self.assertEqual(ru, [['легко', 'adv', 'ADVB', 1, 'łatwo', '', ''],
                               ['легко', 'adv', 'ADVB', 2, 'lekko', '', '']])
+
+
+class Derivations(unittest.TestCase):
+    class Plm:
+        def __init__(self, lemmas):
+            # lemma -> [(form, tags)]: the lemma's own form with the tags given
+            self.rows = {l: [(l, t)] for l, t in lemmas.items()}
+
+    def lexicons(self, polish, russian):
+        pll = derive.PolishLemmas(self.Plm(polish))
+        # russian: word -> tag of its lemma form
+        rul = derive.RussianLemmas(lambda ws: [(w, w, '1', russian[w]) for w in ws if w in russian])
+        return pll, rul
+
+    def test_relational_adjectives_qualities_and_loans_need_both_words_attested(self):
+        pll, rul = self.lexicons(
+            {'transport': 'subst:sg:nom:m3', 'transportowy': 'adj:sg:nom:m3:pos', 'aktywny': 'adj:sg:nom:m1:pos',
+             'aktywność': 'subst:sg:nom:f', 'szkoła': 'subst:sg:nom:f', 'szkołowy': 'adj:sg:nom:m3:pos',
+             'reorganizacja': 'subst:sg:nom:f'},
+            {'транспортный': 'ADJF,Qual masc,sing,nomn', 'активность': 'NOUN,inan,femn sing,nomn',
+             'реорганизация': 'NOUN,inan,femn sing,nomn'})
+        known = [('n', 'transport', 'транспорт'), ('adj', 'aktywny', 'активный'), ('n', 'szkoła', 'школа')]
+        got = {(p.rule, p.pl, p.ru) for p in derive.derive(known, pll, rul, {'reorganizacja'}, set(),
+                                                              derive.KEPT_RULES)}
+        self.assertEqual(got, {('adjective', 'transportowy', 'транспортный'),
+                               ('quality', 'aktywność', 'активность'),
+                               ('loan', 'reorganizacja', 'реорганизация')})
+
+    def test_a_base_pair_shared_by_two_polish_words_or_a_shared_stem_derives_nothing(self):
+        pll, rul = self.lexicons(
+            {'wino': 'subst:sg:nom:n2', 'wina': 'subst:sg:nom:f', 'winowy': 'adj:sg:nom:m3:pos',
+             'bieg': 'subst:sg:nom:m3', 'przebieg': 'subst:sg:nom:m3', 'biegowy': 'adj:sg:nom:m3:pos'},
+            {'винный': 'ADJF,Qual masc,sing,nomn', 'беговой': 'ADJF,Qual masc,sing,nomn'})
+        # вина and вино share the stem вин-; бег is the first equivalent of two Polish nouns.
+        known = [('n', 'wino', 'вино'), ('n', 'wina', 'вина'), ('n', 'bieg', 'бег'), ('n', 'przebieg', 'бег')]
+        self.assertEqual(derive.derive(known, pll, rul, set(), set(), ('adjective',)), [])
+
+    def test_aspect_partners_of_one_kind_and_of_the_other_aspect(self):
+        pll, rul = self.lexicons({'dojechać': 'verb:inf:perf', 'dojeżdżać': 'verb:inf:imperf'},
+                                 {'доезжать': 'INFN,impf,intr', 'доезжить': 'INFN,perf,intr'})
+        got = derive.derive([('v', 'dojechać', 'доехать')], pll, rul, set(), set(), ('aspect',))
+        self.assertEqual([(p.pl, p.ru) for p in got], [('dojeżdżać', 'доезжать')])
+
+    def test_loan_spelling(self):
+        self.assertIn('реорганизация', derive.loan_candidates('reorganizacja')[1])
+        self.assertIn('капитализм', derive.loan_candidates('kapitalizm')[1])
+        self.assertEqual(derive.loan_candidates('dom'), (None, []))
 
 
 class NumberSpelling(unittest.TestCase):

@@ -382,11 +382,26 @@ bool IsPunctuation(TWypowiedzeniePl& u, int i) {
     return !t.empty() && std::string_view(",;:.!?()\"-").find(t.front()) != std::string_view::npos;
 }
 
-// The next verb after i before a punctuation mark; -1 when none.
+bool IsComma(TWypowiedzeniePl& u, int i) {
+    return u.Word(i).Text == ",";
+}
+
+// The next verb of the clause of word i; -1 when none. A stretch set off by
+// commas that holds no verb (an address or an aside: "Gdzieście, chłopcy,
+// byli?") is passed over; any other punctuation mark ends the search, so a
+// verb of the next clause never takes the ending.
 int NextVerbInStretch(TWypowiedzeniePl& u, int i) {
     for (int k = i + 1; u.ValidWord(k); ++k) {
-        if (IsPunctuation(u, k)) return -1;
-        if (u.Word(k).WordClass == kClassVerb) return k;
+        if (!IsPunctuation(u, k)) {
+            if (u.Word(k).WordClass == kClassVerb) return k;
+            continue;
+        }
+        if (!IsComma(u, k)) return -1;
+        int close = k + 1;
+        while (u.ValidWord(close) && !IsPunctuation(u, close) && u.Word(close).WordClass != kClassVerb)
+            ++close;
+        if (!u.ValidWord(close) || !IsComma(u, close) || close == k + 1) return -1;
+        k = close;
     }
     return -1;
 }
@@ -640,10 +655,12 @@ void TWypowiedzeniePl::DeriveDiminutives() {
     if (SourceLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsCandidate(*this, i)) continue;
-        const std::string written = Word(i).Text;
-        // A capital inside the sentence marks a name, not a diminutive (the
-        // sentence-initial capital is already lowered).
-        if (written != LowerCase1250(written)) continue;
+        // The word as written, for output, and the text it is derived from:
+        // a capital inside the sentence marks a name, not a diminutive, but a
+        // first capital at the sentence start only begins the sentence.
+        const std::string shown = Word(i).Text;
+        const std::string written = LowerCase1250(shown);
+        if (written != shown && (!Word(i).SentenceStart || written.substr(1) != shown.substr(1))) continue;
         const TZdrobnienieKoncowka* record = nullptr;
         for (const auto& r : DiminutiveEndings())
             if (EndsIn(written, r.Ending)) {
@@ -670,7 +687,7 @@ void TWypowiedzeniePl::DeriveDiminutives() {
             TProba(*this, i).Restore();
             continue;
         }
-        w.Text = written;
+        w.Text = shown;
         w.IncludeFlag(wf::Diminutive);
         w.SetCategory(category);
         w.PruneMeanings();

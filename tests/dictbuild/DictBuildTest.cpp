@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace pramik2::dictbuild {
 namespace {
@@ -574,18 +575,25 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
     WriteFile("pivot-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
                                  "семьсо́т\tcardinalNumeral\tNUMR\t1\tsiedem\t\t\n"
                                  "арендова́ть\tv\tINFN,impf,tran\t1\twynająć\tperf\t\n");
+    // Derived pairs come last of all.
+    WriteFile("derived-pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                                   "kierować\t1\tv\timperf\t1\t\tуправля́ть\n"
+                                   "transportowy\t1\tadj\t\t1\t\tтранспо́ртный\n");
     BuildReport report;
     std::string error;
     const std::string out = (dir_ / "out").string();
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    EXPECT_EQ(report.entries[0], 6);
+    EXPECT_EQ(report.entries[0], 7);
     EXPECT_EQ(report.entries[1], 2);
     TLinieSlownika lines;
     ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
     auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
     main->BindLines(&lines);
-    const std::vector<std::pair<std::string, std::string>> only = {
-        {"pięć", "пять"}, {"siedemset", "семьсо́т"}, {"łatwo", "легко́"}, {"kierować", "руководи́ть"}};
+    const std::vector<std::pair<std::string, std::string>> only = {{"pięć", "пять"},
+                                                                   {"siedemset", "семьсо́т"},
+                                                                   {"łatwo", "легко́"},
+                                                                   {"kierować", "руководи́ть"},
+                                                                   {"transportowy", "транспо́ртный"}};
     for (const auto& [headword, sense] : only) {
         TZnajdzOpcje r;
         FillSearchOptions(Engine(headword, 0), true, false, true, 0, false, false, false, r);
@@ -609,6 +617,37 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
         ASSERT_TRUE(index.FindFormReferences(form, at)) << form;
         EXPECT_EQ(index.References.GetItem(0)->Lemma, "gdyby") << form;
     }
+}
+
+// The word-list lemmas without an entry are counted and written to the
+// report unless a reviewed absence names them with a reason; a reviewed row
+// without a reason stops the build.
+TEST_F(DictBuild, FrequentLemmasWithoutAnEntry) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "dom\t1\tn\tm3\t1\t\tдом\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "дом\tn\tNOUN,inan,masc\t1\tdom\tm3\t\n");
+    WriteFile("pl-freq.txt", "# the commonest lemmas\nDom\nkot\nWarszawa\npies\n");
+    WriteFile("ru-freq.txt", "# the commonest lemmas\nдо́м\n");
+    WriteFile("absent-pl.tsv", "word\treason\n# names\nWarszawa\ta proper name: names.tsv\n");
+    const std::filesystem::path reports = dir_ / "reports";
+    BuildReport report;
+    std::string error;
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", (dir_ / "out").string()}, report, error,
+                                  reports.string()))
+        << error;
+    EXPECT_TRUE(report.frequentChecked[0] && report.frequentChecked[1]);
+    EXPECT_EQ(report.frequentAbsent[0], 2);
+    EXPECT_EQ(report.frequentListed[0], 1);
+    EXPECT_EQ(report.frequentAbsent[1], 0);
+    std::ifstream in(reports / kAbsenceReport);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "lang\trank\tword\npl\t2\tkot\npl\t4\tpies\n");
+
+    WriteFile("absent-pl.tsv", "word\treason\nWarszawa\n");
+    EXPECT_FALSE(BuildDictionaries(BuildOptions{dir_.string(), "", (dir_ / "out").string()}, report, error));
+    EXPECT_NE(error.find("gives no reason"), std::string::npos) << error;
 }
 
 // An equivalent an earlier sense gave is not repeated; a sense left empty goes.

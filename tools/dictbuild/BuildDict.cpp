@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace pramik2::dictbuild {
@@ -138,6 +139,90 @@ bool CheckAllCodes(const BuildOptions& options, const std::string& reportDir,
     return ok;
 }
 
+// The words of a word list (commonest first) that have no entry and are not
+// among the reviewed absences (absent-pl.tsv, absent-ru.tsv: word, reason);
+// each as its rank and word, in lexicon text.
+bool FrequentAbsences(const std::filesystem::path& wordList, const std::filesystem::path& reviewed,
+                      const EntrySet& set, std::vector<std::pair<int, std::string>>& absent, int& listed,
+                      std::string& error) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(wordList.string(), rows)) {
+        error = "cannot read " + wordList.string();
+        return false;
+    }
+    std::set<std::string> known;
+    std::vector<std::string> reasons;
+    if (std::filesystem::exists(reviewed)) {
+        if (!ReadTextLines(reviewed.string(), reasons)) {
+            error = "cannot read " + reviewed.string();
+            return false;
+        }
+        for (std::size_t i = 1; i < reasons.size(); ++i) {
+            const std::string& row = reasons[i];
+            if (row.empty() || row[0] == '#') continue;
+            std::string word;
+            const std::size_t tab = row.find('\t');
+            if (tab == std::string::npos || tab + 1 == row.size()) {
+                error = reviewed.string() + ": row " + std::to_string(i + 1) + " gives no reason";
+                return false;
+            }
+            if (LexiconToEngine(std::string_view(row).substr(0, tab), set.language, word))
+                known.insert(PlainKey(word, set.language));
+        }
+    }
+    int rank = 0;
+    for (const std::string& row : rows) {
+        if (row.empty() || row[0] == '#') continue;
+        ++rank;
+        std::string word;
+        const std::string_view first = std::string_view(row).substr(0, row.find_first_of("\t "));
+        if (first.empty() || !LexiconToEngine(first, set.language, word)) continue;
+        const std::string key = PlainKey(word, set.language);
+        if (set.byPlainKey.count(key)) continue;
+        if (known.count(key))
+            ++listed;
+        else
+            absent.emplace_back(rank, std::string(first));
+    }
+    return true;
+}
+
+// Checks both word lists and writes the unlisted absences into reportDir
+// (kAbsenceReport) when one is given.
+bool CheckFrequentAbsences(const std::filesystem::path& lex, const std::string& reportDir,
+                           const EntrySet& polish, const EntrySet& russian, BuildReport& report,
+                           std::string& error) {
+    namespace fs = std::filesystem;
+    std::string text = "lang\trank\tword\n";
+    const struct {
+        const char* lang;
+        const EntrySet& set;
+    } lists[] = {{"pl", polish}, {"ru", russian}};
+    for (int i = 0; i < 2; ++i) {
+        const fs::path wordList = lex / (std::string(lists[i].lang) + "-freq.txt");
+        if (!fs::exists(wordList)) continue;
+        std::vector<std::pair<int, std::string>> absent;
+        if (!FrequentAbsences(wordList, lex / (std::string("absent-") + lists[i].lang + ".tsv"), lists[i].set,
+                              absent, report.frequentListed[i], error))
+            return false;
+        report.frequentChecked[i] = true;
+        report.frequentAbsent[i] = static_cast<int>(absent.size());
+        for (const auto& [rank, word] : absent)
+            text += std::string(lists[i].lang) + "\t" + std::to_string(rank) + "\t" + word + "\n";
+    }
+    if (reportDir.empty()) return true;
+    std::error_code ec;
+    fs::create_directories(reportDir, ec);
+    const fs::path path = fs::path(reportDir) / kAbsenceReport;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 } // namespace detail
@@ -200,16 +285,19 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         return false;
     }
 
-    // Supplements: headwords the glossaries lack, the numerals and the adverbs of
-    // adjectives first, then the pairs found through pivot languages, which are
-    // less certain.
-    for (const char* name : {"numerals-ru-pl.tsv", "adverbs-ru-pl.tsv", "pivot-ru-pl.tsv"})
+    // Supplements: headwords the glossaries lack, the frequent words added by
+    // hand, the numerals and the adverbs of adjectives first, then the pairs
+    // found through pivot languages and last the pairs derived by word
+    // formation, which are less certain.
+    for (const char* name : {"frequent-ru-pl.tsv", "numerals-ru-pl.tsv", "adverbs-ru-pl.tsv",
+                             "pivot-ru-pl.tsv", "derived-ru-pl.tsv"})
         if (exists(lex / name) &&
             !ReadRussianGlossary((lex / name).string(), russian, ruCodes, plCodes, skipped, true)) {
             error = "cannot read " + (lex / name).string();
             return false;
         }
-    for (const char* name : {"numerals-pl-ru.tsv", "adverbs-pl-ru.tsv", "pivot-pl-ru.tsv"})
+    for (const char* name : {"frequent-pl-ru.tsv", "numerals-pl-ru.tsv", "adverbs-pl-ru.tsv",
+                             "pivot-pl-ru.tsv", "derived-pl-ru.tsv"})
         if (exists(lex / name) &&
             !ReadPolishGlossary((lex / name).string(), polish, plCodes, ruCodes, russian, skipped, true)) {
             error = "cannot read " + (lex / name).string();
@@ -227,6 +315,7 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
 
     polish.DropEmpty();
     russian.DropEmpty();
+    if (!CheckFrequentAbsences(lex, reportDir, polish, russian, report, error)) return false;
     std::vector<std::string> plMain = polish.Lines(), ruMain = russian.Lines();
     report.entries[0] = static_cast<int>(plMain.size());
     report.entries[1] = static_cast<int>(ruMain.size());

@@ -52,7 +52,17 @@ struct BuildReport {
     int categoryLines[2] = {0, 0}; // category lines: [0] pol2.skt, [1] rus2.skt
     int templateLines[2] = {0, 0}; // collocation templates: [0] polrus2.skl, [1] ruspol2.skl
     int unfittedCodes = 0;         // rule-support codes "=pos" with no fitted code (default used)
+    // The lemmas of the word lists (pl-freq.txt, ru-freq.txt) without an entry:
+    // those not among the reviewed absences, and those that are; [0] Polish,
+    // [1] Russian; checked is false when the list is missing.
+    int frequentAbsent[2] = {0, 0};
+    int frequentListed[2] = {0, 0};
+    bool frequentChecked[2] = {false, false};
 };
+
+// File name of the report of the word-list lemmas without an entry or a
+// reviewed absence.
+inline constexpr const char* kAbsenceReport = "frequent-absent.tsv";
 
 // File name of the code check's report.
 inline constexpr const char* kCodeCheckReport = "code-check.tsv";

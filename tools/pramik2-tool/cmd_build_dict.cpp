@@ -75,6 +75,11 @@ int RunBuildDict(const Args& args, ToolIo& io) {
             io.out << (i == 0 ? "pl" : "ru") << " codes: " << report.codesChecked[i]
                    << " checked against attested forms, " << report.codesMismatched[i]
                    << " get a form wrong, " << report.codesRefitted[i] << " recoded to their fitted code\n";
+    for (int i = 0; i < 2; ++i)
+        if (report.frequentChecked[i])
+            io.out << (i == 0 ? "pl" : "ru") << " word list: " << report.frequentAbsent[i]
+                   << " lemmas without an entry and not among the reviewed absences, "
+                   << report.frequentListed[i] << " reviewed absences\n";
     if (report.repeatedEquivalents[0] + report.repeatedEquivalents[1] > 0)
         io.out << report.repeatedEquivalents[0] << " repeated equivalents dropped from polrus2.sg, "
                << report.repeatedEquivalents[1] << " from ruspol2.sg\n";
