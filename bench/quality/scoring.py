@@ -115,7 +115,7 @@ _DOUBLE_SPACE = re.compile(r"(?<=\S)  +(?=\S)")
 # What a translation must carry over unchanged: printf and Qt placeholders, {name} fields, $VARIABLES, markup
 # tags, entities, command-line options, paths, addresses, CamelCase and ALL-CAPS Latin names.
 IDENTIFIER = re.compile(
-    r"%(?:\d+\$)?[-+ #0']*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcsSpn]"
+    r"%%|%(?:\d+\$)?[-+ #0']*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcsSpn]"
     r"|%\d+|%\(\w+\)[sdr]|\{[\w.:]*\}|\$\{?\w+\}?|</?[A-Za-z][^<>]*>|&[a-z]+;"
     r"|(?<![\w-])--?[A-Za-z][\w-]*"
     r"|(?<!\w)(?:~|\.{1,2})?/[\w.~-]+(?:/[\w.~-]*)*"

@@ -56,7 +56,8 @@ def heldout_domain(domain):
 def read_mo(path):
     """The catalogue as {key: translation}: key is "context\\x04msgid" or "msgid"; plural messages give
     their singular msgid and their first translated form."""
-    data = open(path, "rb").read()
+    with open(path, "rb") as f:
+        data = f.read()
     if len(data) < 28:
         return {}
     magic = struct.unpack("<I", data[:4])[0]
