@@ -1,0 +1,157 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The measures of the quality report: chrF, the text normalisation before scoring, and the counters of what
+a reader should never see in a translation. No process is started here (the spelling check takes the
+rejected words as a set), so everything can be tested on small strings."""
+from collections import Counter
+import re
+
+# Scoring folds ё into е (the references are written with ё, the dictionaries mostly without) and writes every
+# quote style as the plain one, so that neither choice costs points.
+_FOLD = str.maketrans({"ё": "е", "Ё": "Е", "„": '"', "“": '"', "”": '"', "«": '"', "»": '"', "‟": '"', "″": '"',
+                       "‘": "'", "’": "'", "‚": "'", "‛": "'", "‹": "'", "›": "'"})
+
+
+def normalise(text):
+    return text.translate(_FOLD)
+
+
+def _ngrams(text, n):
+    s = "".join(text.split())
+    return Counter(s[i:i + n] for i in range(len(s) - n + 1))
+
+
+class ChrF:
+    """Corpus chrF as the development set's chrf.py computes it: character n-grams 1..6 without whitespace,
+    matches and totals summed over the sentences for each order, precision and recall averaged over the
+    orders, beta 2."""
+    ORDER = 6
+    BETA = 2.0
+
+    def __init__(self):
+        self.match = [0] * self.ORDER
+        self.hyp = [0] * self.ORDER
+        self.ref = [0] * self.ORDER
+
+    @classmethod
+    def stats(cls, hyp, ref):
+        out = []
+        for n in range(1, cls.ORDER + 1):
+            hn, rn = _ngrams(hyp, n), _ngrams(ref, n)
+            out.append((sum((hn & rn).values()), sum(hn.values()), sum(rn.values())))
+        return out
+
+    def add(self, stats):
+        for i, (m, h, r) in enumerate(stats):
+            self.match[i] += m
+            self.hyp[i] += h
+            self.ref[i] += r
+
+    def score(self):
+        p = sum(m / t if t else 0 for m, t in zip(self.match, self.hyp)) / self.ORDER
+        r = sum(m / t if t else 0 for m, t in zip(self.match, self.ref)) / self.ORDER
+        if p + r == 0:
+            return 0.0
+        b2 = self.BETA * self.BETA
+        return 100 * (1 + b2) * p * r / (b2 * p + r)
+
+
+def sentence_chrf(hyp, ref):
+    c = ChrF()
+    c.add(ChrF.stats(hyp, ref))
+    return c.score()
+
+
+WORD = re.compile(r"[^\W\d_]+")
+
+
+def words(text):
+    return WORD.findall(text)
+
+
+def is_cyrillic(word):
+    return any("\u0400" <= c <= "\u04ff" for c in word)
+
+
+def _folded_words(text):
+    return {w.casefold() for w in words(normalise(text))}
+
+
+# Alternatives the translator offers: "first {second, third}".
+_BRACES = re.compile(r"(\S*)\s*\{([^{}]*)\}")
+
+
+def brace_choices(hyp, source, refs):
+    """(groups, first_wrong, alternative_right): the brace groups of hyp that are not in the source (a {0}
+    placeholder is not an alternative), those whose first choice, the word before the brace, is in no
+    reference, and of these the ones where some alternative would have been right."""
+    groups = first_wrong = alt_right = 0
+    ref_words = set()
+    for r in refs:
+        ref_words |= _folded_words(r)
+    for m in _BRACES.finditer(hyp):
+        if "{" + m.group(2) + "}" in source:
+            continue
+        groups += 1
+        first = _folded_words(m.group(1))
+        if first and first <= ref_words:
+            continue
+        first_wrong += 1
+        for alt in m.group(2).split(","):
+            alt_words = _folded_words(alt)
+            if alt_words and alt_words <= ref_words:
+                alt_right += 1
+                break
+    return groups, first_wrong, alt_right
+
+
+def _excess(pattern, hyp, source):
+    return max(0, len(pattern.findall(hyp)) - len(pattern.findall(source)))
+
+
+_MARKS = re.compile("[′~‵]")
+_SPACE_PUNCT = re.compile(r"\s(?:[,;:!?)\]]|\.(?![\w.]))")
+_DOUBLE_SPACE = re.compile(r"(?<=\S)  +(?=\S)")
+
+# What a translation must carry over unchanged: printf and Qt placeholders, {name} fields, $VARIABLES, markup
+# tags, entities, command-line options, paths, addresses, CamelCase and ALL-CAPS Latin names.
+IDENTIFIER = re.compile(
+    r"%%|%(?:\d+\$)?[-+ #0']*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcsSpn]"
+    r"|%\d+|%\(\w+\)[sdr]|\{[\w.:]*\}|\$\{?\w+\}?|</?[A-Za-z][^<>]*>|&[a-z]+;"
+    r"|(?<![\w-])--?[A-Za-z][\w-]*"
+    r"|(?<!\w)(?:~|\.{1,2})?/[\w.~-]+(?:/[\w.~-]*)*"
+    r"|\b\w+(?:\.\w+)*@\w+(?:\.\w+)+\b|\bhttps?://\S+"
+    r"|(?<![~&_])\b[a-z]+[A-Z]\w*\b|\b[A-Z][a-z]+[A-Z]\w*\b|\b[A-Z][A-Z0-9]+\b")
+
+
+def identifiers(text):
+    return Counter(m.group(0).rstrip(".,:;") for m in IDENTIFIER.finditer(text))
+
+
+def changed_identifiers(hyp, source):
+    """The identifiers of the source the output does not carry (a multiset difference)."""
+    lost = identifiers(source) - identifiers(hyp)
+    return sorted(lost.elements())
+
+
+def garbage(hyp, source, refs, rejected):
+    """The counters of one translated sentence. rejected: the output words the target language's spelling
+    dictionary rejects, as written (None when no spelling check ran)."""
+    groups, first_wrong, alt_right = brace_choices(hyp, source, refs)
+    out = {
+        "braces": groups,
+        "braces_first_wrong": first_wrong,
+        "braces_alternative_right": alt_right,
+        "marks": _excess(_MARKS, hyp, source),
+        "space_before_punct": _excess(_SPACE_PUNCT, hyp, source),
+        "double_space": _excess(_DOUBLE_SPACE, hyp, source),
+        "identifiers_changed": len(changed_identifiers(hyp, source)),
+    }
+    if rejected is not None:
+        out["misspelt"] = len(misspelt(hyp, source, rejected))
+    return out
+
+
+def misspelt(hyp, source, rejected):
+    """The words of hyp that the spelling dictionary rejects and that are not in the source."""
+    src = _folded_words(source)
+    return [w for w in words(hyp) if w in rejected and w.casefold() not in src]

@@ -1,0 +1,133 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The quality report end to end on a corpus of a few rows, through the real tool:
+    test_report.py TOOL PROGRAM_FOLDER
+Checks that each corpus keeps its line correspondence, that the halves follow the ids, that the checking half's
+and the held-out corpus's sentences are never printed (their counts are), that a second run lists what
+changed, and that --check passes on the recorded figures and fails more than a point below them."""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOL, PROGRAM = sys.argv[1], sys.argv[2]
+
+EVERYDAY = {
+    "ru-pl": [("ru0001", "Мы купили новый холодильник.", "Kupiliśmy nową lodówkę.", "past,topic-home"),
+              ("ru0002", "Моя сестра работает в банке.", "Moja siostra pracuje w banku.", "location,topic-work"),
+              ("ru0003", "Где находится почта?", "Gdzie jest poczta?", "wh-question,topic-city"),
+              ("ru0004", "Сегодня холодно.", "Dzisiaj jest zimno.", "impersonal,topic-weather")],
+    "pl-ru": [("pl0001", "Kupiliśmy nową lodówkę.", "Мы купили новый холодильник.", "past,topic-home"),
+              ("pl0002", "Moja siostra pracuje w banku.", "Моя сестра работает в банке.", "location,topic-work"),
+              ("pl0003", "Gdzie jest poczta?", "Где почта?", "wh-question,topic-city")],
+}
+INTERFACE = [("ui0001", "gedit", "Otwórz plik %s", "Открыть файл %s"), ("ui0002", "nautilus", "_Zapisz", "_Сохранить")]
+HELDOUT = [("uh0001", "tar", "Zapisz plik", "Сохранить файл")]
+
+
+def write(path, header, rows):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(header + "\n" + "".join("\t".join(r) + "\n" for r in rows))
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False)
+
+
+class ReportTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.dir = os.path.join(self.tmp.name, "corpus")
+        for d, rows in EVERYDAY.items():
+            write(os.path.join(self.dir, "everyday", f"{d}.tsv"), "# id\tsource\treference\ttags\talt_reference",
+                  [r + ("",) for r in rows])
+        write(os.path.join(self.dir, "interface", "pl-ru.tsv"), "# id\tdomain\tpolish\trussian", INTERFACE)
+        write(os.path.join(self.dir, "interface-heldout", "pl-ru.tsv"), "# id\tdomain\tpolish\trussian", HELDOUT)
+        self.json = os.path.join(self.tmp.name, "last.json")
+        self.baseline = os.path.join(self.tmp.name, "baseline.json")
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def report(self, *extra):
+        p = subprocess.run([sys.executable, os.path.join(HERE, "report"), "--tool", TOOL, "--program", PROGRAM,
+                            "--corpus-dir", self.dir, "--json", self.json, "--baseline", self.baseline,
+                            "--min-tag", "1", *extra], capture_output=True, text=True, timeout=300)
+        return p.returncode, p.stdout, p.stderr
+
+    def test_report_halves_hidden_sentences_and_diff(self):
+        status, out, err = self.report()
+        self.assertEqual(status, 0, err)
+        data = load(self.json)
+        results = data["results"]
+        self.assertEqual(sorted(results["everyday-working"]["ru-pl"]["0"]["sentences"]), ["ru0001", "ru0003"])
+        self.assertEqual(sorted(results["everyday-checking"]["ru-pl"]["5"]["sentences"]), ["ru0002", "ru0004"])
+        self.assertEqual(sorted(results["everyday-checking"]["pl-ru"]["0"]["sentences"]), ["pl0002"])
+        self.assertEqual(results["interface"]["ru-pl"]["0"]["n"], 2)
+        self.assertIn("paragraph corpus", out)  # missing, and said so
+        # each output belongs to its own source line
+        for name, d in (("everyday-working", "ru-pl"), ("interface", "pl-ru")):
+            for s in results[name][d]["0"]["sentences"].values():
+                self.assertTrue(s["out"])
+        self.assertIn("файл", results["interface"]["pl-ru"]["0"]["sentences"]["ui0001"]["out"].lower())
+        self.assertIn("plik", results["everyday-working"]["ru-pl"]["0"]["sentences"]["ru0001"]["out"].lower()
+                      + results["interface"]["ru-pl"]["0"]["sentences"]["ui0001"]["out"].lower())
+
+        # Make the previous report differ in every sentence: the next run lists the working half's and the
+        # visible corpora's changes, and only counts the checking half's and the held-out corpus's.
+        for per_dir in results.values():
+            for per_mode in per_dir.values():
+                for r in per_mode.values():
+                    for s in r["sentences"].values():
+                        s["out"] = "zzz " + s["out"]
+        previous = os.path.join(self.tmp.name, "previous.json")
+        save(previous, data)
+        status, out, err = self.report("--previous", previous)
+        self.assertEqual(status, 0, err)
+        self.assertIn("before: zzz ", out)
+        self.assertIn("ru0001", out)
+        self.assertIn("ui0002", out)
+        hidden = [("everyday-checking", "ru-pl", "ru0002"), ("interface-heldout", "pl-ru", "uh0001")]
+        for name, d, rid in hidden:
+            s = results[name][d]["0"]["sentences"][rid]
+            self.assertNotIn(rid, out)
+            self.assertNotIn(s["out"][4:], out)
+            self.assertNotIn(s["source"], out)
+        self.assertRegex(out, r"\| everyday-checking \| ru-pl \| 0 \| [^|]+\| [^|]+\| 2 \|")
+        status, shown, _ = self.report("--show-checking", "--previous", previous)
+        self.assertIn("ru0002", shown)
+
+    def test_check_against_recorded_figures(self):
+        status, out, err = self.report("--record")
+        self.assertEqual(status, 0, err)
+        recorded = load(self.baseline)
+        self.assertEqual(recorded["ru-pl"]["rows"], 2)
+        status, out, err = self.report("--check")
+        self.assertEqual(status, 0, out + err)
+        recorded["pl-ru"]["near_right"] += 1.5
+        save(self.baseline, recorded)
+        status, out, err = self.report("--check")
+        self.assertEqual(status, 1, out + err)
+        self.assertIn("pl-ru near-right %", out)
+        self.assertIn("FAILED", out)
+        recorded["pl-ru"]["near_right"] -= 1.0  # now half a point above: within the margin
+        save(self.baseline, recorded)
+        self.assertEqual(self.report("--check")[0], 0)
+
+    def test_tool_failure_is_reported(self):
+        status, out, err = self.report("--corpus", "interface", "--modes", "11")
+        self.assertEqual(status, 2)
+        self.assertIn("translate --dir", err)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
