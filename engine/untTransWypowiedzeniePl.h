@@ -204,6 +204,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveToCiAniHomographs();         // 44
     void FilterThirdPersonPronounMeanings(); // 73
     void FixRussianVseAndGodu();             // 74
+    void PlacePolishClitics();               // 91
     // pronouns: context homographs of step 22 (a: the word)
     void ResolveJegoJejIch(int a);
     void ResolvePrawie(int a);
@@ -217,6 +218,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianPossession();        // 48
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
+    void TranslatePolishPossession();         // 56
     // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
     int PolitePersonOfVy();
     // ---- verb valency, person, form ----

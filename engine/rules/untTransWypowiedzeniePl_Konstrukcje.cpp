@@ -189,71 +189,95 @@ void TWypowiedzeniePl::MarkImpersonalNalezy() {
 }
 
 void TWypowiedzeniePl::TranslateRussianPossession() {
-    int i = 0;
-    while (ClassIs(i, kClassConjunction)) ++i;
-    if (!WordIs(i, "u", false, true) || !InPrepositionalGroup(i + 1)) return;
-    const int x = i + 1;
-    int k = GroupEnd(x) + 1;
-    int n = -1, b = -1;
-    if (WordIn(k, "<ne><net>", false, true)) n = k++;
-    const bool est = WordIs(k, "est'", true, true);
-    if (ValidWord(k) && (Word(k).Lemma == rules::RuleKeyText("byt'", kLangRussian) ||
-                         (est && Word(k).Meanings.FindCategoryIn(ByteSet::Range(100, 149)) >= 0)))
-        b = k++;
-    if (!InPlainNounGroup(k) || GroupStart(k) != k) return;
-    const int y = k;
-    // A word after the possessed group makes it another construction.
-    if (ValidWord(GroupEnd(y) + 1)) return;
-    TCustomWypGrupa& gy = *Word(y).Group();
-    const bool net = n >= 0 && WordIs(n, "net", false, true);
-    const bool ne = n >= 0 && WordIs(n, "ne", false, true);
-    const bool genitive = GroupCaseIn(y, "2B", false);
-    bool holds;
-    if (b < 0) {
-        const char first = gy.CaseString.empty() ? 0 : gy.CaseString[0];
-        holds = (n < 0 && (first == '1' || first == 'A')) || (net && genitive);
-    } else {
-        // The present "est'" is the commonest form of the construction.
-        const int form = Word(b).Group() ? Word(b).Group()->Form : 0;
-        const bool formOk = est || form == 2 || form == 3 || form == 4;
-        // The clause pass may read "есть" as the copula and its noun as the
-        // complement: that noun is the thing possessed.
-        const bool complement = gy.GroupType == gt::None || gy.GroupType == gt::PredicateNoun;
-        holds = formOk && ((n < 0 && (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject)) ||
+    // The construction fills a clause: it opens the utterance (after
+    // conjunctions) or follows a comma or a conjunction, and the possessed
+    // group closes it. Adverbs may stand between its parts ("у меня уже
+    // нет времени").
+    const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "u", false, true) || !InPrepositionalGroup(i + 1)) continue;
+        int before = i - 1;
+        while (before >= 0 && ClassIs(before, kClassConjunction)) --before;
+        if (before >= 0 && !WordIs(before, ",", false, false) && !ClassIs(i - 1, kClassConjunction)) continue;
+        const int x = i + 1;
+        int k = SkipClasses(GroupEnd(x) + 1, adverbs, false);
+        int n = -1, b = -1;
+        if (WordIn(k, "<ne><net>", false, true)) n = k++;
+        const bool est = WordIs(k, "est'", true, true);
+        if (ValidWord(k) && (Word(k).Lemma == rules::RuleKeyText("byt'", kLangRussian) ||
+                             (est && Word(k).Meanings.FindCategoryIn(ByteSet::Range(100, 149)) >= 0)))
+            b = k++;
+        k = SkipClasses(k, adverbs, false);
+        if (!InPlainNounGroup(k) || GroupStart(k) != k) continue;
+        const int y = k;
+        // A word after the possessed group other than the end of its clause
+        // makes it another construction.
+        const int after = GroupEnd(y) + 1;
+        if (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>", false, false) &&
+            !ClassIs(after, kClassConjunction))
+            continue;
+        TCustomWypGrupa& gy = *Word(y).Group();
+        const bool net = n >= 0 && WordIs(n, "net", false, true);
+        const bool ne = n >= 0 && WordIs(n, "ne", false, true);
+        const bool genitive = GroupCaseIn(y, "2B", false);
+        bool holds;
+        if (b < 0) {
+            const char first = gy.CaseString.empty() ? 0 : gy.CaseString[0];
+            holds = (n < 0 && (first == '1' || first == 'A')) || (net && genitive);
+        } else {
+            // The present "est'" is the commonest form of the construction.
+            const int form = Word(b).Group() ? Word(b).Group()->Form : 0;
+            const bool formOk = est || form == 2 || form == 3 || form == 4;
+            // The clause pass may read "есть" as the copula and its noun as the
+            // complement: that noun is the thing possessed.
+            const bool complement = gy.GroupType == gt::None || gy.GroupType == gt::PredicateNoun;
+            holds =
+                formOk && ((n < 0 && (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject)) ||
                            (ne && genitive) || (n < 0 && est && complement));
+        }
+        if (!holds) continue;
+        Word(i).Emitted = false;
+        TCustomWypGrupa& gx = *Word(x).Group();
+        gx.ChosenCase = 1;
+        gx.SetType(10);
+        gy.ChosenCase = n < 0 ? 4 : 2;
+        if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
+            gy.GroupType == gt::PredicateNoun)
+            gy.SetType(gt::DirectObject);
+        int person = 3;
+        const int last = GroupEnd(x);
+        if (WordIs(last, "menâ"_cp, true, true))
+            person = 1;
+        else if (WordIs(last, "tebâ"_cp, true, true))
+            person = 2;
+        else if (WordIs(last, "nas", true, true))
+            person = 4;
+        else if (WordIs(last, "vas", true, true))
+            person = PolitePersonOfVy();
+        else if (WordIs(last, "nih", true, true) || gx.SourceNumber == 2)
+            person = 6;
+        // The first and second persons are in the Polish verb (Mam, Nie
+        // mamy): their pronoun is left out, as Polish does.
+        const bool dropped =
+            IsOneWordGroup(x) && (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(x, "vas", true, true)));
+        if (dropped) Word(x).Emitted = false;
+        if (b >= 0) {
+            Word(b).ForceEquivalent("mieć *59"_cp);
+            if (InGroup(b)) Word(b).Group()->Person = person;
+            continue;
+        }
+        static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
+        const std::string& miec = kMiec[Between(person, 1, 6) ? person : 0];
+        if (n >= 0) {
+            Word(n).FoundAfter.push_back(" " + miec);
+        } else if (dropped) {
+            // The word "u" carries the verb in place of the hidden possessor.
+            Word(i).Emitted = true;
+            Word(i).NumberText = miec;
+        } else {
+            gx.AfterTexts.push_back(" " + miec);
+        }
     }
-    if (!holds) return;
-    Word(i).Emitted = false;
-    TCustomWypGrupa& gx = *Word(x).Group();
-    gx.ChosenCase = 1;
-    gx.SetType(10);
-    gy.ChosenCase = n < 0 ? 4 : 2;
-    if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
-        gy.GroupType == gt::PredicateNoun)
-        gy.SetType(gt::DirectObject);
-    int person = 3;
-    const int last = GroupEnd(x);
-    if (WordIs(last, "menâ"_cp, true, true))
-        person = 1;
-    else if (WordIs(last, "tebâ"_cp, true, true))
-        person = 2;
-    else if (WordIs(last, "nas", true, true))
-        person = 4;
-    else if (WordIs(last, "vas", true, true))
-        person = PolitePersonOfVy();
-    else if (WordIs(last, "nih", true, true) || gx.SourceNumber == 2)
-        person = 6;
-    if (b >= 0) {
-        Word(b).ForceEquivalent("mieć *59"_cp);
-        if (InGroup(b)) Word(b).Group()->Person = person;
-        return;
-    }
-    static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
-    const std::string text = " " + kMiec[Between(person, 1, 6) ? person : 0];
-    if (n >= 0)
-        Word(n).FoundAfter.push_back(text);
-    else
-        gx.AfterTexts.push_back(text);
 }
 
 void TWypowiedzeniePl::TranslateRussianInstrumentalAgent() {
@@ -280,14 +304,25 @@ void TWypowiedzeniePl::TranslateRussianInstrumentalAgent() {
 }
 
 void TWypowiedzeniePl::TranslateRussianNado() {
+    // "nužno" says the same as "nado"; "prišlos'", "pridëtsâ" and
+    // "prihoditsâ" with a dative person are the obligation in the past, the
+    // future and the present: all are Polish "musieć" in the person of the
+    // dative.
+    static const std::string kPredicatives = "<nado1><neobhodimo><nužno>"_cp;
+    static const std::string kPrijtis = "<prišlos'><pridëtsâ><pridetsâ><prihoditsâ>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIn(i, "<nado1><neobhodimo>", true, false)) continue;
-        if (FindWordInClause(i, "<bylo><budet>", true, false) >= 0 || FindClauseVerb(i) >= 0) continue;
+        const bool verb = WordIn(i, kPrijtis, true, false);
+        if (!verb && !WordIn(i, kPredicatives, true, false)) continue;
+        if (FindWordInClause(i, "<bylo><budet>", true, false) >= 0) continue;
+        const int clauseVerb = FindClauseVerb(i);
+        if (clauseVerb >= 0 && !(verb && clauseVerb == i)) continue;
         const int inf = FindCategory(i + 1, ByteSet{100}, false);
         if (!ValidWord(inf) || inf - i < 1 || inf - i > 3) continue;
         int d = -1;
+        // A group that may be the nominative is the subject or the object
+        // of the infinitive ("Сочинение нужно сдать"), not the person.
         for (int j = ClauseStart(i); j >= 0 && j <= inf && d < 0; ++j)
-            if (InNounGroup(j) && GroupCaseIn(j, "3C", false) &&
+            if (InNounGroup(j) && GroupCaseIn(j, "3C", false) && !GroupCaseIn(j, "1A", false) &&
                 SkipNegationAdverbsPrepGroups(GroupEnd(j) + 1, false) >= i)
                 d = j;
         if (d < 0) continue;
@@ -315,12 +350,160 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             gd.SourceNumber = 2;
             person = 6;
         }
+        // The person of the first and second persons is in the Polish verb
+        // (Muszę, Musieliśmy): their pronoun is left out, as Polish does.
+        if (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(d, "vam", true, true)))
+            if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun)) Word(d).Emitted = false;
         if (!InGroup(i)) BuildVerbGroup(i);
+        const bool past = verb && IsPastCategory(Word(i).Category);
+        if (past) {
+            // The past of musieć agrees with its person: the singular in the
+            // masculine (the dative does not tell the gender), the plural in
+            // the plural.
+            const int category = Between(person, 4, 6) ? 117 : 114;
+            Word(i).SetCategory(category);
+            WordList.Word(i)->RereadFirstMeaningGrammar(category);
+            if (Between(person, 4, 6)) Word(i).Gender = -1;
+        }
         Word(i).ForceEquivalent("musieć *52"_cp);
         if (InGroup(i)) {
             Word(i).Group()->Person = person;
-            Word(i).Group()->TenseCode = 1;
+            Word(i).Group()->PersonNumber = person;
+            if (!past) Word(i).Group()->TenseCode = 1;
         }
+    }
+}
+
+// Polish "X ma Y" is Russian "u X (est') Y": the possessor goes into the
+// genitive after "u", the thing possessed becomes the nominative (the
+// genitive under "nie", with "net"), and the verb is left out in the present,
+// "est'" in a question, a form of byt' in the past and the future. Age ("X
+// ma N lat") is the dative without "u": "Mne dvadcat' pât' let". A "mieć"
+// with an infinitive is the modal ("ma skrócić") and a few fixed phrases keep
+// "imet'" (mieć nadzieję, rację, znaczenie ...).
+void TWypowiedzeniePl::TranslatePolishPossession() {
+    if (TargetLang() != kLangRussian) return;
+    static const std::string kFixedPhrases =
+        "<nadzieja><racja><ochota><zamiar><znaczenie><sens><wpływ><prawo><miejsce><wrażenie><dość>"
+        "<zwyczaj><udział>"_cp;
+    static const std::string kAgeNouns = "<rok><lata><lato>";
+    static const std::string kPersonal = "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one>";
+    // The possessor pronoun by person 1..6: after "u", and the dative of age.
+    static const std::string kOwner[] = {"u nego", "u menâ"_cp, "u tebâ"_cp, "u nego",
+                                         "u nas",  "u vas",     "u nih"};
+    static const std::string kAge[] = {"emu", "mne", "tebe", "emu", "nam", "vam", "im"};
+    const bool question = IsQuestion();
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) continue;
+        const int c = Word(v).Category;
+        const bool present = Between(c, 101, 106), past = Between(c, 110, 122), future = Between(c, 136, 141);
+        if (!present && !past && !future) continue;
+        int first, last;
+        ClauseSpan(v, first, last);
+        if (first < 0) continue;
+        bool modal = false;
+        for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, 100);
+        if (modal) continue;
+        int person = Word(v).Group()->PersonNumber;
+        if (!Between(person, 1, 6)) person = 3;
+        // The subject groups: a personal pronoun, or for the third persons
+        // the nominative groups before the thing possessed ("mój" and
+        // "brat" may stand in groups of their own).
+        std::vector<int> subjects;
+        int o = -1;
+        for (int k = first; k <= last; ++k) {
+            if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+            const bool pronoun = WordIn(k, kPersonal, false, false);
+            if (InSubjectGroup(k, true, true, true, true, true) && (pronoun || OneOf(person, {3, 6})) &&
+                (o < 0 || (pronoun && subjects.empty())))
+                subjects.push_back(k);
+            else if (o < 0 && k > v)
+                o = k;
+        }
+        if (o < 0) continue;
+        // The thing possessed may be a numeral and its counted noun in two
+        // groups ("dwadzieścia" "pięć lat"): the noun decides.
+        int counted = o, h = -1;
+        bool number = false;
+        for (int k = o; k <= last && k >= 0; k = GroupEnd(k) + 1) {
+            if (!InNounGroup(k) || InPrepositionalGroup(k)) break;
+            counted = k;
+            for (int j = GroupStart(k); j <= GroupEnd(k); ++j)
+                number = number || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
+            h = NounGroupHead(k);
+            if (h >= 0 && ClassIs(h, kClassNoun)) break;
+        }
+        if (h < 0) h = o;
+        if (InAngleList(Word(h).Lemma, kFixedPhrases, false, false)) continue;
+        const bool ile = WordIs(first, "ile", true, false) || WordIs(o - 1, "ile", true, false);
+        const bool age = InAngleList(Word(h).Lemma, kAgeNouns, false, false) && (number || ile);
+        const bool negated = WordIn(v - 1, "<nie><nie1><nie2>", true, false);
+        bool quantity = number;
+        for (int k = o; k <= counted; k = GroupEnd(k) + 1)
+            quantity = quantity || Word(k).Group()->HasFlag(gf::NumeralTwoToFour);
+        // A numeral or quantifier keeps the case it gives its noun (пять
+        // лет, много работы); only its own group becomes the nominative.
+        for (int k = o; k <= counted; k = GroupEnd(k) + 1)
+            if (k == o || !quantity) Word(k).Group()->ChosenCase = negated && !age ? 2 : 1;
+        if (age && ile) {
+            // Сколько тебе лет: the years in the genitive plural.
+            Word(counted).Group()->ChosenCase = 2;
+            Word(counted).Group()->TargetNumber = 2;
+        }
+        const TCustomWypGrupa& go = *Word(counted).Group();
+        std::string verb;
+        if (negated && !age) {
+            Word(v - 1).Emitted = false;
+            verb = present ? "net" : past ? "ne bylo" : "ne budet";
+        } else if (past) {
+            if (age || quantity)
+                verb = "bylo";
+            else if (go.SourceNumber == 2)
+                verb = "byli";
+            else if (go.SourceGender == 3)
+                verb = "byla";
+            else if (go.SourceGender == 4)
+                verb = "bylo";
+            else
+                verb = "byl";
+        } else if (future) {
+            verb = go.SourceNumber == 2 && !age && !quantity ? "budut" : "budet";
+        } else if (question && !age) {
+            verb = "est'";
+        }
+        std::string owner;
+        if (!subjects.empty() && WordIn(subjects[0], kPersonal, false, false) &&
+            IsOneWordGroup(subjects[0])) {
+            // A personal pronoun subject becomes the fixed possessor phrase.
+            const int s = subjects[0];
+            static const std::pair<const char*, int> kPronouns[] = {
+                {"ja", 1}, {"ty", 2}, {"Ty", 2}, {"my", 4}, {"wy", 5}, {"Wy", 5}, {"oni", 6}, {"one", 6}};
+            int p = 3;
+            for (const auto& [text, n] : kPronouns)
+                if (WordIs(s, text, false, false)) p = n;
+            owner = age ? kAge[p] : kOwner[p];
+            if (WordIs(s, "ona", false, false)) owner = age ? std::string("ej") : "u neë"_cp.str();
+            Word(s).Emitted = false;
+            subjects.clear();
+        } else if (subjects.empty()) {
+            owner = age ? kAge[person] : kOwner[person];
+        }
+        for (std::size_t n = 0; n < subjects.size(); ++n) {
+            TCustomWypGrupa& gs = *Word(subjects[n]).Group();
+            gs.ChosenCase = age ? 3 : 2;
+            if (n == 0 && !age) {
+                gs.BeforeTexts.push_back("u");
+                const int a = subjects[n];
+                if (Word(a).SentenceStart && !Word(a).AllCapsSource) Word(a).CapitalisedSource = false;
+            }
+        }
+        WordList.Word(v)->DroppedPronoun.clear();
+        std::string text = owner;
+        if (!verb.empty()) text += (text.empty() ? "" : " ") + verb;
+        if (text.empty())
+            Word(v).Emitted = false;
+        else
+            Word(v).NumberText = text;
     }
 }
 
