@@ -216,6 +216,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianConditional();       // 38
     void MarkImpersonalNalezy();              // 39
     void TranslateRussianPossession();        // 48
+    void TranslateRussianAge();               // 48, after the possession
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
     void TranslatePolishPossession();         // 56

@@ -196,10 +196,13 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
     const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIs(i, "u", false, true) || !InPrepositionalGroup(i + 1)) continue;
+        const int x = i + 1;
+        // A pronoun possessor stands alone ("у меня их" is two groups).
+        if (ClassIs(x, kClassPronoun) && !IsOneWordGroup(x)) continue;
         int before = i - 1;
         while (before >= 0 && ClassIs(before, kClassConjunction)) --before;
-        if (before >= 0 && !WordIs(before, ",", false, false) && !ClassIs(i - 1, kClassConjunction)) continue;
-        const int x = i + 1;
+        const bool opensClause =
+            before < 0 || WordIs(before, ",", false, false) || ClassIs(i - 1, kClassConjunction);
         int k = SkipClasses(GroupEnd(x) + 1, adverbs, false);
         int n = -1, b = -1;
         if (WordIn(k, "<ne><net>", false, true)) n = k++;
@@ -208,11 +211,27 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
                              (est && Word(k).Meanings.FindCategoryIn(ByteSet::Range(100, 149)) >= 0)))
             b = k++;
         k = SkipClasses(k, adverbs, false);
+        // "ни X, ни Y": the particle before the possessed group.
+        if (n >= 0 && WordIs(k, "ni", false, false)) ++k;
         if (!InPlainNounGroup(k) || GroupStart(k) != k) continue;
         const int y = k;
-        // A word after the possessed group other than the end of its clause
-        // makes it another construction.
-        const int after = GroupEnd(y) + 1;
+        // Elsewhere in its clause (after a time phrase: "В пятницу у нас
+        // короткий день") the construction holds when the clause has no
+        // verb of its own.
+        const int clauseVerb = FindClauseVerb(i);
+        if (!opensClause && !(clauseVerb < 0 || clauseVerb == b)) continue;
+        // After the possessed group only adverbs, prepositional groups and
+        // coordinated groups may follow before the end of the clause.
+        int after = GroupEnd(y) + 1;
+        while (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>", false, false) &&
+               !ClassIs(after, kClassConjunction)) {
+            if (ClassIs(after, kClassAdverb))
+                ++after;
+            else if (IsPrepositionBeforeGroup(after))
+                after = GroupEnd(after + 1) + 1;
+            else
+                break;
+        }
         if (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>", false, false) &&
             !ClassIs(after, kClassConjunction))
             continue;
@@ -277,6 +296,63 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         } else {
             gx.AfterTexts.push_back(" " + miec);
         }
+    }
+    TranslateRussianAge();
+}
+
+// Russian age, "Мне двадцать пять лет" ("было" in the past), is Polish mieć:
+// "Mam dwadzieścia pięć lat". The dative person becomes the subject (its
+// pronoun left out in the first and second persons) and the years its object.
+void TWypowiedzeniePl::TranslateRussianAge() {
+    static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
+    const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
+    for (int d = 0; d < WordList.Count(); ++d) {
+        if (!IsNounGroupStart(d) || InPrepositionalGroup(d) || !GroupCaseIn(d, "3C", false) ||
+            GroupCaseIn(d, "1A", false))
+            continue;
+        int k = SkipClasses(GroupEnd(d) + 1, adverbs, false);
+        int b = -1;
+        if (WordIn(k, "<bylo><budet>", true, false)) b = k++;
+        k = SkipClasses(k, adverbs, false);
+        if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+        // The years: numeral groups ("двадцать" "пять лет") ending in год
+        // (лет, года).
+        const int n = k;
+        bool number = false;
+        int years = -1;
+        for (int j = n; years < 0 && InNounGroup(j) && !InPrepositionalGroup(j) && j <= n + 4; ++j) {
+            number = number || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
+            if (WordIn(j, "<god><goda><let>", true, false)) years = j;
+        }
+        if (!number || years < 0) continue;
+        const int verb = FindClauseVerb(d);
+        if (verb >= 0 && verb != b) continue;
+        int person = 3;
+        if (WordIs(d, "mne", true, true))
+            person = 1;
+        else if (WordIs(d, "tebe", true, true))
+            person = 2;
+        else if (WordIs(d, "nam", true, true))
+            person = 4;
+        else if (WordIs(d, "vam", true, true))
+            person = PolitePersonOfVy();
+        else if (WordIs(d, "im", true, true) || Word(d).Group()->SourceNumber == 2)
+            person = 6;
+        TCustomWypGrupa& gd = *Word(d).Group();
+        gd.ChosenCase = 1;
+        gd.SetType(gt::Subject);
+        if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun) &&
+            (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(d, "vam", true, true))))
+            Word(d).Emitted = false;
+        for (int j = n; j <= years; j = GroupEnd(j) + 1)
+            if (InNounGroup(j)) Word(j).Group()->ChosenCase = 4;
+        if (b >= 0) {
+            Word(b).ForceEquivalent("mieć *59"_cp);
+            if (InGroup(b)) Word(b).Group()->Person = person;
+        } else {
+            Word(n).Group()->BeforeTexts.push_back(kMiec[person]);
+        }
+        d = years;
     }
 }
 
@@ -421,6 +497,13 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
                 o = k;
         }
         if (o < 0) continue;
+        // The thing possessed follows the verb (adverbs aside); anything else
+        // there (an infinitive the dictionary lacks: "ma przylecieć") is
+        // another use of mieć.
+        if (o > v &&
+            (SkipClasses(v + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false) != o ||
+             Word(o).NotFound))
+            continue;
         // The thing possessed may be a numeral and its counted noun in two
         // groups ("dwadzieścia" "pięć lat"): the noun decides.
         int counted = o, h = -1;

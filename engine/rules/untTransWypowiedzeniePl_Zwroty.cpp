@@ -78,6 +78,25 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         TCustomWypSlowo& w = Word(i);
         const int c = w.Category;
 
+        // "do" before a person is "k" with the dative (do lekarza: k vraču,
+        // do nich: k nim), whatever the verb's government chose for a place.
+        if (polish && TargetLang() == kLangRussian && WordIs(i, "do", true, true) &&
+            IsNounGroupStart(i + 1)) {
+            const int h = NounGroupHead(i + 1);
+            const int head = h >= 0 ? h : i + 1;
+            const bool person =
+                WordIn(head, "<mnie><ciebie><niego><niej><nas><was><nich><siebie>", true, false) ||
+                (ClassIs(head, kClassNoun) &&
+                 (Word(i + 1).Group()->SourceGender == 0 || WordInCategory(head, "osoba$")));
+            if (person) {
+                w.ForceEquivalent("k $3");
+                // The government of the verb may have fixed the preposition's
+                // text already.
+                if (!w.NumberText.empty()) w.NumberText = "k";
+                Word(i + 1).Group()->ChosenCase = 3;
+            }
+        }
+
         // A determiner standing apart from a noun ("to jest mój").
         if (WordInList(i, kDeterminers) && (!InNounGroup(i) || IsGroupEnd(i)) && known(i + 1) &&
             Word(i + 1).Category != c)
