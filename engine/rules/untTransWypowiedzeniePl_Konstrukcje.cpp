@@ -479,7 +479,12 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         if (first < 0) continue;
         bool modal = false;
         for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, 100);
-        if (modal) continue;
+        // In a conditional clause (gdybym miała) the person sits in the
+        // particle; the clause is left as it is.
+        if (modal || Word(v).Group()->HasFlag(gf::ConditionalClause) ||
+            FindWordInClause(v, "<gdyby><gdybym><gdybyś><gdybyśmy><gdybyście><jeśliby><jeżeliby>"_cp, true,
+                             false) >= 0)
+            continue;
         int person = Word(v).Group()->PersonNumber;
         if (!Between(person, 1, 6)) person = 3;
         // The subject groups: a personal pronoun, or for the third persons
@@ -521,7 +526,11 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         const bool ile = WordIs(first, "ile", true, false) || WordIs(o - 1, "ile", true, false);
         const bool age = InAngleList(Word(h).Lemma, kAgeNouns, false, false) && (number || ile);
         const bool negated = WordIn(v - 1, "<nie><nie1><nie2>", true, false);
-        bool quantity = number;
+        bool quantity =
+            number || WordIn(o,
+                             "<dużo><mało><więcej><mniej><wiele><trochę><kilka><parę><tyle><sporo>"
+                             "<mnóstwo><ile>"_cp,
+                             true, false);
         for (int k = o; k <= counted; k = GroupEnd(k) + 1)
             quantity = quantity || Word(k).Group()->HasFlag(gf::NumeralTwoToFour);
         // A numeral or quantifier keeps the case it gives its noun (пять

@@ -429,12 +429,9 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
             InPrepositionalGroup(i) || Word(i).Group()->ChosenCase != 3)
             continue;
-        if (!(i == 0 || StartsClause(i) || ClassIs(i - 1, kClassConjunction) ||
-              WordIs(i - 1, ",", false, false)))
-            continue;
-        // After "a", "no" or "i" the pronoun is set against another and
-        // keeps its place ("a jej powiem").
-        if (SourceLang() == kLangRussian && WordIn(i - 1, "<a><no><i>", true, false)) continue;
+        // First in its sentence or after a comma; after a conjunction
+        // ("kiedy jej powiedzieli") the pronoun already follows a word.
+        if (!(i == 0 || WordIs(i - 1, ",", false, false))) continue;
         int v = i + 1;
         while (ValidWord(v) && !Word(v).Emitted) ++v;
         // A negation goes with its verb: "Nie podoba mi się".

@@ -79,9 +79,10 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         const int c = w.Category;
 
         // "do" before a person is "k" with the dative (do lekarza: k vraču,
-        // do nich: k nim), whatever the verb's government chose for a place.
+        // do nich: k nim), whatever the verb's government chose for a place;
+        // only after a verb ("podobny do ojca" is похож на отца).
         if (polish && TargetLang() == kLangRussian && WordIs(i, "do", true, true) &&
-            IsNounGroupStart(i + 1)) {
+            IsNounGroupStart(i + 1) && !ClassIs(i - 1, kClassAdjective) && FindClauseVerb(i) >= 0) {
             const int h = NounGroupHead(i + 1);
             const int head = h >= 0 ? h : i + 1;
             const bool person =
