@@ -222,6 +222,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslatePolishPossession();         // 56
     // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
     int PolitePersonOfVy();
+    // The person of a Russian dative personal pronoun; 0 for another word.
+    int PersonOfDativePronoun(int d);
+    // A verb (an infinitive or a finite form) stands in the clause of word i.
+    bool ClauseHasVerb(int i);
     // ---- verb valency, person, form ----
     void MarkVerbValency();      // 40, 46
     void SetVerbPersonAndMood(); // 47

@@ -37,6 +37,17 @@ int TWypowiedzeniePl::PolitePersonOfVy() {
     return 6;
 }
 
+// The person of a Russian dative personal pronoun (мне 1, тебе 2, нам 4, вам
+// the polite person, им/ним/них 6); 0 for any other word.
+int TWypowiedzeniePl::PersonOfDativePronoun(int d) {
+    if (WordIs(d, "mne", true, true)) return 1;
+    if (WordIs(d, "tebe", true, true)) return 2;
+    if (WordIs(d, "nam", true, true)) return 4;
+    if (WordIs(d, "vam", true, true)) return PolitePersonOfVy();
+    if (WordIn(d, "<nih><nim><im>", true, true)) return 6;
+    return 0;
+}
+
 void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
     static const std::string kSkipped = "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś>"_cp;
     static const std::string kStops =
@@ -327,17 +338,8 @@ void TWypowiedzeniePl::TranslateRussianAge() {
         if (!number || years < 0) continue;
         const int verb = FindClauseVerb(d);
         if (verb >= 0 && verb != b) continue;
-        int person = 3;
-        if (WordIs(d, "mne", true, true))
-            person = 1;
-        else if (WordIs(d, "tebe", true, true))
-            person = 2;
-        else if (WordIs(d, "nam", true, true))
-            person = 4;
-        else if (WordIs(d, "vam", true, true))
-            person = PolitePersonOfVy();
-        else if (WordIs(d, "im", true, true) || Word(d).Group()->SourceNumber == 2)
-            person = 6;
+        int person = PersonOfDativePronoun(d);
+        if (person == 0) person = Word(d).Group()->SourceNumber == 2 ? 6 : 3;
         TCustomWypGrupa& gd = *Word(d).Group();
         gd.ChosenCase = 1;
         gd.SetType(gt::Subject);
@@ -409,20 +411,10 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             if (ch == '3' || ch == 'C') cut += ch;
         gd.CaseString = cut;
         gd.ChosenCase = 1;
-        int person;
-        if (WordIs(d, "mne", true, true))
-            person = 1;
-        else if (WordIs(d, "tebe", true, true))
-            person = 2;
-        else if (WordIs(d, "nam", true, true))
-            person = 4;
-        else if (WordIs(d, "vam", true, true))
-            person = PolitePersonOfVy();
-        else if (WordIn(d, "<nih><nim><im>", true, true))
-            person = 6;
-        else if (cut.find('3') != std::string::npos)
+        int person = PersonOfDativePronoun(d);
+        if (person == 0 && cut.find('3') != std::string::npos) {
             person = 3;
-        else {
+        } else if (person == 0) {
             gd.SourceNumber = 2;
             person = 6;
         }
@@ -526,16 +518,20 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         const bool ile = WordIs(first, "ile", true, false) || WordIs(o - 1, "ile", true, false);
         const bool age = InAngleList(Word(h).Lemma, kAgeNouns, false, false) && (number || ile);
         const bool negated = WordIn(v - 1, "<nie><nie1><nie2>", true, false);
-        bool quantity =
-            number || WordIn(o,
-                             "<dużo><mało><więcej><mniej><wiele><trochę><kilka><parę><tyle><sporo>"
-                             "<mnóstwo><ile>"_cp,
-                             true, false);
+        static const std::string kQuantityWords =
+            "<dużo><mało><więcej><mniej><wiele><trochę><kilka><parę><tyle><sporo><mnóstwo><ile><za dużo>"
+            "<zbyt dużo><za mało><zbyt mało><za wiele><zbyt wiele>"_cp;
+        // A quantity adverb before the group ("za dużo pracy") leaves it the
+        // genitive it already has.
+        bool quantityBefore = false;
+        for (int k = v + 1; k < o; ++k)
+            quantityBefore = quantityBefore || WordIn(k, kQuantityWords, true, false);
+        bool quantity = number || quantityBefore || WordIn(o, kQuantityWords, true, false);
         for (int k = o; k <= counted; k = GroupEnd(k) + 1)
             quantity = quantity || Word(k).Group()->HasFlag(gf::NumeralTwoToFour);
         // A numeral or quantifier keeps the case it gives its noun (пять
         // лет, много работы); only its own group becomes the nominative.
-        for (int k = o; k <= counted; k = GroupEnd(k) + 1)
+        for (int k = o; k <= counted && !quantityBefore; k = GroupEnd(k) + 1)
             if (k == o || !quantity) Word(k).Group()->ChosenCase = negated && !age ? 2 : 1;
         if (age && ile) {
             // Сколько тебе лет: the years in the genitive plural.

@@ -67,6 +67,15 @@ const TPoliteForm& PoliteForm(int setting) {
 
 } // namespace
 
+// A verb (an infinitive or a finite form) stands in the clause of word i.
+bool TWypowiedzeniePl::ClauseHasVerb(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k)
+        if (Between(Word(k).Category, 100, 149)) return true;
+    return false;
+}
+
 void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     static const std::string kDeterminers = "<mój><twój><wasz><nasz><żaden><swój><się><sam><sobie>"_cp;
     static const std::string kQuantifiers =
@@ -82,7 +91,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         // do nich: k nim), whatever the verb's government chose for a place;
         // only after a verb ("podobny do ojca" is похож на отца).
         if (polish && TargetLang() == kLangRussian && WordIs(i, "do", true, true) &&
-            IsNounGroupStart(i + 1) && !ClassIs(i - 1, kClassAdjective) && FindClauseVerb(i) >= 0) {
+            IsNounGroupStart(i + 1) && !ClassIs(i - 1, kClassAdjective) && ClauseHasVerb(i)) {
             const int h = NounGroupHead(i + 1);
             const int head = h >= 0 ? h : i + 1;
             const bool person =
