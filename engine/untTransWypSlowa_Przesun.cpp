@@ -156,6 +156,10 @@ void TCustomWypSlowa::MoveGroup(int i, int to) {
     if (touchesEnds) {
         A(0).Before = firstBefore;
         A(Count() - 1).After = lastAfter;
+        // The blanks lent to the ends now stand inside the list: where one
+        // meets the blank of its neighbour, one of the two goes.
+        for (int k = 1; k < Count(); ++k)
+            if (A(k - 1).After == " " && A(k).Before == " ") A(k).Before.clear();
     }
 
     // Keep the group list in order of first words.

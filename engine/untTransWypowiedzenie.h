@@ -96,6 +96,7 @@ class TCustomWypowiedzenie {
     void ApplyPolishPrepositionVowels();
     void ApplyRussianPrepositionVowels();
     void InsertPolishClauseCommas();
+    void PlacePolishSieAfterClitics();
 
     // ---- queries of the transfer rules ----
     // An invalid word index makes a test false; a search steps over it as

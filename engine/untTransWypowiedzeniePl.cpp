@@ -81,6 +81,7 @@ constexpr std::array kSteps{
     Step(53, "MarkCopulaPredicates", Both, &P::MarkCopulaPredicates),
     Step(54, "AgreeCopulaComplements", Both, &P::AgreeCopulaComplements),
     Step(55, "ChooseMeaningsByGroupCase", Both, &P::ChooseMeaningsByGroupCase),
+    Step(56, "TranslatePolishPossession", Pol, &P::TranslatePolishPossession),
     Step(57, "MarkQuestions", Both, &P::MarkQuestions),
     Step(58, "TranslateRussianNado", Rus, &P::TranslateRussianNado),
     Step(63, "MarkImpersonalPredicatives", Both, &P::MarkImpersonalPredicatives),
@@ -98,6 +99,7 @@ constexpr std::array kSteps{
     Step(86, "AgreeReflexivesWithSubject", Both, &P::AgreeReflexivesWithSubject),
     Step(88, "JoinFixedTerms", Both, &P::JoinFixedTerms),
     Step(90, "ApplyFinalLexicalRules", Both, &P::ApplyFinalLexicalRules),
+    Step(91, "PlacePolishClitics", Both, &P::PlacePolishClitics),
     Step(92, "MarkSobieCzas", Both, &P::MarkSobieCzas),
     TKrokTransferu{93, "FinalForms", Both, &P::FinalForms, nullptr, true},
 };
@@ -202,10 +204,12 @@ int TWypowiedzeniePl::Generate() {
     for (int i = 0; i < WordList.Count(); ++i) Word(i).CacheOutputText();
     WordList.FixSpacing();
     if (Aborted()) return 0;
-    if (TargetLang() == kLangPolish)
+    if (TargetLang() == kLangPolish) {
         ApplyPolishPrepositionVowels();
-    else if (TargetLang() == kLangRussian)
+        PlacePolishSieAfterClitics();
+    } else if (TargetLang() == kLangRussian) {
         ApplyRussianPrepositionVowels();
+    }
     InsertPolishClauseCommas();
     return TCustomWypowiedzenie::Generate();
 }

@@ -204,6 +204,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveToCiAniHomographs();         // 44
     void FilterThirdPersonPronounMeanings(); // 73
     void FixRussianVseAndGodu();             // 74
+    void PlacePolishClitics();               // 91
     // pronouns: context homographs of step 22 (a: the word)
     void ResolveJegoJejIch(int a);
     void ResolvePrawie(int a);
@@ -215,10 +216,16 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianConditional();       // 38
     void MarkImpersonalNalezy();              // 39
     void TranslateRussianPossession();        // 48
+    void TranslateRussianAge();               // 48, after the possession
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
+    void TranslatePolishPossession();         // 56
     // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
     int PolitePersonOfVy();
+    // The person of a Russian dative personal pronoun; 0 for another word.
+    int PersonOfDativePronoun(int d);
+    // A verb (an infinitive or a finite form) stands in the clause of word i.
+    bool ClauseHasVerb(int i);
     // ---- verb valency, person, form ----
     void MarkVerbValency();      // 40, 46
     void SetVerbPersonAndMood(); // 47

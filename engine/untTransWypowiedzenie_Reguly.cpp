@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Rules on the generated target text: vocalic forms of prepositions and the
-// comma before a subordinate conjunction or relative pronoun.
+// Rules on the generated target text: vocalic forms of prepositions, the
+// comma before a subordinate conjunction or relative pronoun, and "się" after
+// an unstressed pronoun.
 #include "engine/untTransWypowiedzenie.h"
 
 #include "engine/untTransKontekst.h"
@@ -70,6 +71,37 @@ void TCustomWypowiedzenie::InsertPolishClauseCommas() {
         int n = j - 1;
         while (n >= 0 && !Word(n).Emitted) --n;
         if (n >= 0 && j > 0 && Word(n).Text != ",") Word(j).AddInsertedBefore(",");
+    }
+}
+
+// An unstressed pronoun next to a verb written with "się" takes "się"
+// after it: "podoba mi się" and "bardzo mi się podoba", never "podoba się
+// mi" or "mi podoba się".
+void TCustomWypowiedzenie::PlacePolishSieAfterClitics() {
+    if (!Words().Context().PolishTarget()) return;
+    static const std::string kClitics = "<mi><ci><mu><jej><nam><wam><im><go><cię><ją>"_cp;
+    static const std::string kSie = " się"_cp;
+    auto reflexive = [&](const TCustomWypSlowo& w) {
+        return w.Emitted && w.OutputText.size() > kSie.size() && w.OutputText.ends_with(kSie);
+    };
+    auto clitic = [&](const TCustomWypSlowo& w) {
+        return w.Emitted && InAngleList(LowerCase1250(w.OutputText), kClitics, false, false);
+    };
+    for (int i = 0; i + 1 < Words().Count(); ++i) {
+        const int n = NextEmitted(*this, i);
+        if (n >= Words().Count()) continue;
+        TCustomWypSlowo& a = Word(i);
+        TCustomWypSlowo& b = Word(n);
+        if (reflexive(a) && clitic(b)) {
+            a.OutputText.resize(a.OutputText.size() - kSie.size());
+            b.OutputText += kSie;
+        } else if (clitic(a) && reflexive(b)) {
+            b.OutputText.resize(b.OutputText.size() - kSie.size());
+            a.OutputText += kSie;
+        } else {
+            continue;
+        }
+        i = n;
     }
 }
 

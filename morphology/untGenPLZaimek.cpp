@@ -53,7 +53,9 @@ constexpr TFixedPronoun kFixed[] = {
      {"wszystko", "wszystkiego", "wszystkiemu", "wszystko", "wszystkim", "wszystkim", "wszystko"}},
     {"to", {"to", "tego", "temu", "to", "tym", "tym", "to"}},
     {"ja", {"ja", "mnie", "mi/mnie/mnie", "mnie/mię", "mną", "mnie", ""}},
-    {"ty", {"ty", "ciebie", "tobie/ci", "ciebie/cię", "tobą", "tobie", ""}},
+    // The unstressed dative and accusative lead, as for ja and on (ci, cię);
+    // after a preposition the full forms (do ciebie, o tobie).
+    {"ty", {"ty", "ciebie", "ci/tobie/tobie", "cię/ciebie/ciebie", "tobą", "tobie", ""}},
     {"my", {"my", "nas", "nam", "nas", "nami", "nas", ""}},
     {"wy", {"wy", "was", "wam", "was", "wami", "was", ""}},
     {"się", {"", "siebie", "sobie", "się//siebie", "sobą", "sobie", ""}},

@@ -37,6 +37,17 @@ int TWypowiedzeniePl::PolitePersonOfVy() {
     return 6;
 }
 
+// The person of a Russian dative personal pronoun (мне 1, тебе 2, нам 4, вам
+// the polite person, им/ним/них 6); 0 for any other word.
+int TWypowiedzeniePl::PersonOfDativePronoun(int d) {
+    if (WordIs(d, "mne", true, true)) return 1;
+    if (WordIs(d, "tebe", true, true)) return 2;
+    if (WordIs(d, "nam", true, true)) return 4;
+    if (WordIs(d, "vam", true, true)) return PolitePersonOfVy();
+    if (WordIn(d, "<nih><nim><im>", true, true)) return 6;
+    return 0;
+}
+
 void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
     static const std::string kSkipped = "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś>"_cp;
     static const std::string kStops =
@@ -189,71 +200,162 @@ void TWypowiedzeniePl::MarkImpersonalNalezy() {
 }
 
 void TWypowiedzeniePl::TranslateRussianPossession() {
-    int i = 0;
-    while (ClassIs(i, kClassConjunction)) ++i;
-    if (!WordIs(i, "u", false, true) || !InPrepositionalGroup(i + 1)) return;
-    const int x = i + 1;
-    int k = GroupEnd(x) + 1;
-    int n = -1, b = -1;
-    if (WordIn(k, "<ne><net>", false, true)) n = k++;
-    const bool est = WordIs(k, "est'", true, true);
-    if (ValidWord(k) && (Word(k).Lemma == rules::RuleKeyText("byt'", kLangRussian) ||
-                         (est && Word(k).Meanings.FindCategoryIn(ByteSet::Range(100, 149)) >= 0)))
-        b = k++;
-    if (!InPlainNounGroup(k) || GroupStart(k) != k) return;
-    const int y = k;
-    // A word after the possessed group makes it another construction.
-    if (ValidWord(GroupEnd(y) + 1)) return;
-    TCustomWypGrupa& gy = *Word(y).Group();
-    const bool net = n >= 0 && WordIs(n, "net", false, true);
-    const bool ne = n >= 0 && WordIs(n, "ne", false, true);
-    const bool genitive = GroupCaseIn(y, "2B", false);
-    bool holds;
-    if (b < 0) {
-        const char first = gy.CaseString.empty() ? 0 : gy.CaseString[0];
-        holds = (n < 0 && (first == '1' || first == 'A')) || (net && genitive);
-    } else {
-        // The present "est'" is the commonest form of the construction.
-        const int form = Word(b).Group() ? Word(b).Group()->Form : 0;
-        const bool formOk = est || form == 2 || form == 3 || form == 4;
-        // The clause pass may read "есть" as the copula and its noun as the
-        // complement: that noun is the thing possessed.
-        const bool complement = gy.GroupType == gt::None || gy.GroupType == gt::PredicateNoun;
-        holds = formOk && ((n < 0 && (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject)) ||
+    // The construction fills a clause: it opens the utterance (after
+    // conjunctions) or follows a comma or a conjunction, and the possessed
+    // group closes it. Adverbs may stand between its parts ("у меня уже
+    // нет времени").
+    const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "u", false, true) || !InPrepositionalGroup(i + 1)) continue;
+        const int x = i + 1;
+        // A pronoun possessor stands alone ("у меня их" is two groups).
+        if (ClassIs(x, kClassPronoun) && !IsOneWordGroup(x)) continue;
+        int before = i - 1;
+        while (before >= 0 && ClassIs(before, kClassConjunction)) --before;
+        const bool opensClause =
+            before < 0 || WordIs(before, ",", false, false) || ClassIs(i - 1, kClassConjunction);
+        int k = SkipClasses(GroupEnd(x) + 1, adverbs, false);
+        int n = -1, b = -1;
+        if (WordIn(k, "<ne><net>", false, true)) n = k++;
+        const bool est = WordIs(k, "est'", true, true);
+        if (ValidWord(k) && (Word(k).Lemma == rules::RuleKeyText("byt'", kLangRussian) ||
+                             (est && Word(k).Meanings.FindCategoryIn(ByteSet::Range(100, 149)) >= 0)))
+            b = k++;
+        k = SkipClasses(k, adverbs, false);
+        // "ни X, ни Y": the particle before the possessed group.
+        if (n >= 0 && WordIs(k, "ni", false, false)) ++k;
+        if (!InPlainNounGroup(k) || GroupStart(k) != k) continue;
+        const int y = k;
+        // Elsewhere in its clause (after a time phrase: "В пятницу у нас
+        // короткий день") the construction holds when the clause has no
+        // verb of its own.
+        const int clauseVerb = FindClauseVerb(i);
+        if (!opensClause && !(clauseVerb < 0 || clauseVerb == b)) continue;
+        // After the possessed group only adverbs, prepositional groups and
+        // coordinated groups may follow before the end of the clause.
+        int after = GroupEnd(y) + 1;
+        while (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>", false, false) &&
+               !ClassIs(after, kClassConjunction)) {
+            if (ClassIs(after, kClassAdverb))
+                ++after;
+            else if (IsPrepositionBeforeGroup(after))
+                after = GroupEnd(after + 1) + 1;
+            else
+                break;
+        }
+        if (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>", false, false) &&
+            !ClassIs(after, kClassConjunction))
+            continue;
+        TCustomWypGrupa& gy = *Word(y).Group();
+        const bool net = n >= 0 && WordIs(n, "net", false, true);
+        const bool ne = n >= 0 && WordIs(n, "ne", false, true);
+        const bool genitive = GroupCaseIn(y, "2B", false);
+        bool holds;
+        if (b < 0) {
+            const char first = gy.CaseString.empty() ? 0 : gy.CaseString[0];
+            holds = (n < 0 && (first == '1' || first == 'A')) || (net && genitive);
+        } else {
+            // The present "est'" is the commonest form of the construction.
+            const int form = Word(b).Group() ? Word(b).Group()->Form : 0;
+            const bool formOk = est || form == 2 || form == 3 || form == 4;
+            // The clause pass may read "есть" as the copula and its noun as the
+            // complement: that noun is the thing possessed.
+            const bool complement = gy.GroupType == gt::None || gy.GroupType == gt::PredicateNoun;
+            holds =
+                formOk && ((n < 0 && (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject)) ||
                            (ne && genitive) || (n < 0 && est && complement));
+        }
+        if (!holds) continue;
+        Word(i).Emitted = false;
+        TCustomWypGrupa& gx = *Word(x).Group();
+        gx.ChosenCase = 1;
+        gx.SetType(10);
+        gy.ChosenCase = n < 0 ? 4 : 2;
+        if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
+            gy.GroupType == gt::PredicateNoun)
+            gy.SetType(gt::DirectObject);
+        int person = 3;
+        const int last = GroupEnd(x);
+        if (WordIs(last, "menâ"_cp, true, true))
+            person = 1;
+        else if (WordIs(last, "tebâ"_cp, true, true))
+            person = 2;
+        else if (WordIs(last, "nas", true, true))
+            person = 4;
+        else if (WordIs(last, "vas", true, true))
+            person = PolitePersonOfVy();
+        else if (WordIs(last, "nih", true, true) || gx.SourceNumber == 2)
+            person = 6;
+        // The first and second persons are in the Polish verb (Mam, Nie
+        // mamy): their pronoun is left out, as Polish does.
+        const bool dropped =
+            IsOneWordGroup(x) && (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(x, "vas", true, true)));
+        if (dropped) Word(x).Emitted = false;
+        if (b >= 0) {
+            Word(b).ForceEquivalent("mieć *59"_cp);
+            if (InGroup(b)) Word(b).Group()->Person = person;
+            continue;
+        }
+        static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
+        const std::string& miec = kMiec[Between(person, 1, 6) ? person : 0];
+        if (n >= 0) {
+            Word(n).FoundAfter.push_back(" " + miec);
+        } else if (dropped) {
+            // The word "u" carries the verb in place of the hidden possessor.
+            Word(i).Emitted = true;
+            Word(i).NumberText = miec;
+        } else {
+            gx.AfterTexts.push_back(" " + miec);
+        }
     }
-    if (!holds) return;
-    Word(i).Emitted = false;
-    TCustomWypGrupa& gx = *Word(x).Group();
-    gx.ChosenCase = 1;
-    gx.SetType(10);
-    gy.ChosenCase = n < 0 ? 4 : 2;
-    if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
-        gy.GroupType == gt::PredicateNoun)
-        gy.SetType(gt::DirectObject);
-    int person = 3;
-    const int last = GroupEnd(x);
-    if (WordIs(last, "menâ"_cp, true, true))
-        person = 1;
-    else if (WordIs(last, "tebâ"_cp, true, true))
-        person = 2;
-    else if (WordIs(last, "nas", true, true))
-        person = 4;
-    else if (WordIs(last, "vas", true, true))
-        person = PolitePersonOfVy();
-    else if (WordIs(last, "nih", true, true) || gx.SourceNumber == 2)
-        person = 6;
-    if (b >= 0) {
-        Word(b).ForceEquivalent("mieć *59"_cp);
-        if (InGroup(b)) Word(b).Group()->Person = person;
-        return;
-    }
+    TranslateRussianAge();
+}
+
+// Russian age, "Мне двадцать пять лет" ("было" in the past), is Polish mieć:
+// "Mam dwadzieścia pięć lat". The dative person becomes the subject (its
+// pronoun left out in the first and second persons) and the years its object.
+void TWypowiedzeniePl::TranslateRussianAge() {
     static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
-    const std::string text = " " + kMiec[Between(person, 1, 6) ? person : 0];
-    if (n >= 0)
-        Word(n).FoundAfter.push_back(text);
-    else
-        gx.AfterTexts.push_back(text);
+    const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
+    for (int d = 0; d < WordList.Count(); ++d) {
+        if (!IsNounGroupStart(d) || InPrepositionalGroup(d) || !GroupCaseIn(d, "3C", false) ||
+            GroupCaseIn(d, "1A", false))
+            continue;
+        int k = SkipClasses(GroupEnd(d) + 1, adverbs, false);
+        int b = -1;
+        if (WordIn(k, "<bylo><budet>", true, false)) b = k++;
+        k = SkipClasses(k, adverbs, false);
+        if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+        // The years: numeral groups ("двадцать" "пять лет") ending in год
+        // (лет, года).
+        const int n = k;
+        bool number = false;
+        int years = -1;
+        for (int j = n; years < 0 && InNounGroup(j) && !InPrepositionalGroup(j) && j <= n + 4; ++j) {
+            number = number || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
+            if (WordIn(j, "<god><goda><let>", true, false)) years = j;
+        }
+        if (!number || years < 0) continue;
+        const int verb = FindClauseVerb(d);
+        if (verb >= 0 && verb != b) continue;
+        int person = PersonOfDativePronoun(d);
+        if (person == 0) person = Word(d).Group()->SourceNumber == 2 ? 6 : 3;
+        TCustomWypGrupa& gd = *Word(d).Group();
+        gd.ChosenCase = 1;
+        gd.SetType(gt::Subject);
+        if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun) &&
+            (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(d, "vam", true, true))))
+            Word(d).Emitted = false;
+        for (int j = n; j <= years; j = GroupEnd(j) + 1)
+            if (InNounGroup(j)) Word(j).Group()->ChosenCase = 4;
+        if (b >= 0) {
+            Word(b).ForceEquivalent("mieć *59"_cp);
+            if (InGroup(b)) Word(b).Group()->Person = person;
+        } else {
+            Word(n).Group()->BeforeTexts.push_back(kMiec[person]);
+        }
+        d = years;
+    }
 }
 
 void TWypowiedzeniePl::TranslateRussianInstrumentalAgent() {
@@ -280,14 +382,25 @@ void TWypowiedzeniePl::TranslateRussianInstrumentalAgent() {
 }
 
 void TWypowiedzeniePl::TranslateRussianNado() {
+    // "nužno" says the same as "nado"; "prišlos'", "pridëtsâ" and
+    // "prihoditsâ" with a dative person are the obligation in the past, the
+    // future and the present: all are Polish "musieć" in the person of the
+    // dative.
+    static const std::string kPredicatives = "<nado1><neobhodimo><nužno>"_cp;
+    static const std::string kPrijtis = "<prišlos'><pridëtsâ><pridetsâ><prihoditsâ>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIn(i, "<nado1><neobhodimo>", true, false)) continue;
-        if (FindWordInClause(i, "<bylo><budet>", true, false) >= 0 || FindClauseVerb(i) >= 0) continue;
+        const bool verb = WordIn(i, kPrijtis, true, false);
+        if (!verb && !WordIn(i, kPredicatives, true, false)) continue;
+        if (FindWordInClause(i, "<bylo><budet>", true, false) >= 0) continue;
+        const int clauseVerb = FindClauseVerb(i);
+        if (clauseVerb >= 0 && !(verb && clauseVerb == i)) continue;
         const int inf = FindCategory(i + 1, ByteSet{100}, false);
         if (!ValidWord(inf) || inf - i < 1 || inf - i > 3) continue;
         int d = -1;
+        // A group that may be the nominative is the subject or the object
+        // of the infinitive ("Сочинение нужно сдать"), not the person.
         for (int j = ClauseStart(i); j >= 0 && j <= inf && d < 0; ++j)
-            if (InNounGroup(j) && GroupCaseIn(j, "3C", false) &&
+            if (InNounGroup(j) && GroupCaseIn(j, "3C", false) && !GroupCaseIn(j, "1A", false) &&
                 SkipNegationAdverbsPrepGroups(GroupEnd(j) + 1, false) >= i)
                 d = j;
         if (d < 0) continue;
@@ -298,29 +411,187 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             if (ch == '3' || ch == 'C') cut += ch;
         gd.CaseString = cut;
         gd.ChosenCase = 1;
-        int person;
-        if (WordIs(d, "mne", true, true))
-            person = 1;
-        else if (WordIs(d, "tebe", true, true))
-            person = 2;
-        else if (WordIs(d, "nam", true, true))
-            person = 4;
-        else if (WordIs(d, "vam", true, true))
-            person = PolitePersonOfVy();
-        else if (WordIn(d, "<nih><nim><im>", true, true))
-            person = 6;
-        else if (cut.find('3') != std::string::npos)
+        int person = PersonOfDativePronoun(d);
+        if (person == 0 && cut.find('3') != std::string::npos) {
             person = 3;
-        else {
+        } else if (person == 0) {
             gd.SourceNumber = 2;
             person = 6;
         }
+        // The person of the first and second persons is in the Polish verb
+        // (Muszę, Musieliśmy): their pronoun is left out, as Polish does.
+        if (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(d, "vam", true, true)))
+            if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun)) Word(d).Emitted = false;
         if (!InGroup(i)) BuildVerbGroup(i);
+        const bool past = verb && IsPastCategory(Word(i).Category);
+        if (past) {
+            // The past of musieć agrees with its person: the singular in the
+            // masculine (the dative does not tell the gender), the plural in
+            // the plural.
+            const int category = Between(person, 4, 6) ? 117 : 114;
+            Word(i).SetCategory(category);
+            WordList.Word(i)->RereadFirstMeaningGrammar(category);
+            if (Between(person, 4, 6)) Word(i).Gender = -1;
+        }
         Word(i).ForceEquivalent("musieć *52"_cp);
         if (InGroup(i)) {
             Word(i).Group()->Person = person;
-            Word(i).Group()->TenseCode = 1;
+            Word(i).Group()->PersonNumber = person;
+            if (!past) Word(i).Group()->TenseCode = 1;
         }
+    }
+}
+
+// Polish "X ma Y" is Russian "u X (est') Y": the possessor goes into the
+// genitive after "u", the thing possessed becomes the nominative (the
+// genitive under "nie", with "net"), and the verb is left out in the present,
+// "est'" in a question, a form of byt' in the past and the future. Age ("X
+// ma N lat") is the dative without "u": "Mne dvadcat' pât' let". A "mieć"
+// with an infinitive is the modal ("ma skrócić") and a few fixed phrases keep
+// "imet'" (mieć nadzieję, rację, znaczenie ...).
+void TWypowiedzeniePl::TranslatePolishPossession() {
+    if (TargetLang() != kLangRussian) return;
+    static const std::string kFixedPhrases =
+        "<nadzieja><racja><ochota><zamiar><znaczenie><sens><wpływ><prawo><miejsce><wrażenie><dość>"
+        "<zwyczaj><udział>"_cp;
+    static const std::string kAgeNouns = "<rok><lata><lato>";
+    static const std::string kPersonal = "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one>";
+    // The possessor pronoun by person 1..6: after "u", and the dative of age.
+    static const std::string kOwner[] = {"u nego", "u menâ"_cp, "u tebâ"_cp, "u nego",
+                                         "u nas",  "u vas",     "u nih"};
+    static const std::string kAge[] = {"emu", "mne", "tebe", "emu", "nam", "vam", "im"};
+    const bool question = IsQuestion();
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) continue;
+        const int c = Word(v).Category;
+        const bool present = Between(c, 101, 106), past = Between(c, 110, 122), future = Between(c, 136, 141);
+        if (!present && !past && !future) continue;
+        int first, last;
+        ClauseSpan(v, first, last);
+        if (first < 0) continue;
+        bool modal = false;
+        for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, 100);
+        // In a conditional clause (gdybym miała) the person sits in the
+        // particle; the clause is left as it is.
+        if (modal || Word(v).Group()->HasFlag(gf::ConditionalClause) ||
+            FindWordInClause(v, "<gdyby><gdybym><gdybyś><gdybyśmy><gdybyście><jeśliby><jeżeliby>"_cp, true,
+                             false) >= 0)
+            continue;
+        int person = Word(v).Group()->PersonNumber;
+        if (!Between(person, 1, 6)) person = 3;
+        // The subject groups: a personal pronoun, or for the third persons
+        // the nominative groups before the thing possessed ("mój" and
+        // "brat" may stand in groups of their own).
+        std::vector<int> subjects;
+        int o = -1;
+        for (int k = first; k <= last; ++k) {
+            if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+            const bool pronoun = WordIn(k, kPersonal, false, false);
+            if (InSubjectGroup(k, true, true, true, true, true) && (pronoun || OneOf(person, {3, 6})) &&
+                (o < 0 || (pronoun && subjects.empty())))
+                subjects.push_back(k);
+            else if (o < 0 && k > v)
+                o = k;
+        }
+        if (o < 0) continue;
+        // The thing possessed follows the verb (adverbs aside); anything else
+        // there (an infinitive the dictionary lacks: "ma przylecieć") is
+        // another use of mieć.
+        if (o > v &&
+            (SkipClasses(v + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false) != o ||
+             Word(o).NotFound))
+            continue;
+        // The thing possessed may be a numeral and its counted noun in two
+        // groups ("dwadzieścia" "pięć lat"): the noun decides.
+        int counted = o, h = -1;
+        bool number = false;
+        for (int k = o; k <= last && k >= 0; k = GroupEnd(k) + 1) {
+            if (!InNounGroup(k) || InPrepositionalGroup(k)) break;
+            counted = k;
+            for (int j = GroupStart(k); j <= GroupEnd(k); ++j)
+                number = number || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
+            h = NounGroupHead(k);
+            if (h >= 0 && ClassIs(h, kClassNoun)) break;
+        }
+        if (h < 0) h = o;
+        if (InAngleList(Word(h).Lemma, kFixedPhrases, false, false)) continue;
+        const bool ile = WordIs(first, "ile", true, false) || WordIs(o - 1, "ile", true, false);
+        const bool age = InAngleList(Word(h).Lemma, kAgeNouns, false, false) && (number || ile);
+        const bool negated = WordIn(v - 1, "<nie><nie1><nie2>", true, false);
+        static const std::string kQuantityWords =
+            "<dużo><mało><więcej><mniej><wiele><trochę><kilka><parę><tyle><sporo><mnóstwo><ile><za dużo>"
+            "<zbyt dużo><za mało><zbyt mało><za wiele><zbyt wiele>"_cp;
+        // A quantity adverb before the group ("za dużo pracy") leaves it the
+        // genitive it already has.
+        bool quantityBefore = false;
+        for (int k = v + 1; k < o; ++k)
+            quantityBefore = quantityBefore || WordIn(k, kQuantityWords, true, false);
+        bool quantity = number || quantityBefore || WordIn(o, kQuantityWords, true, false);
+        for (int k = o; k <= counted; k = GroupEnd(k) + 1)
+            quantity = quantity || Word(k).Group()->HasFlag(gf::NumeralTwoToFour);
+        // A numeral or quantifier keeps the case it gives its noun (пять
+        // лет, много работы); only its own group becomes the nominative.
+        for (int k = o; k <= counted && !quantityBefore; k = GroupEnd(k) + 1)
+            if (k == o || !quantity) Word(k).Group()->ChosenCase = negated && !age ? 2 : 1;
+        if (age && ile) {
+            // Сколько тебе лет: the years in the genitive plural.
+            Word(counted).Group()->ChosenCase = 2;
+            Word(counted).Group()->TargetNumber = 2;
+        }
+        const TCustomWypGrupa& go = *Word(counted).Group();
+        std::string verb;
+        if (negated && !age) {
+            Word(v - 1).Emitted = false;
+            verb = present ? "net" : past ? "ne bylo" : "ne budet";
+        } else if (past) {
+            if (age || quantity)
+                verb = "bylo";
+            else if (go.SourceNumber == 2)
+                verb = "byli";
+            else if (go.SourceGender == 3)
+                verb = "byla";
+            else if (go.SourceGender == 4)
+                verb = "bylo";
+            else
+                verb = "byl";
+        } else if (future) {
+            verb = go.SourceNumber == 2 && !age && !quantity ? "budut" : "budet";
+        } else if (question && !age) {
+            verb = "est'";
+        }
+        std::string owner;
+        if (!subjects.empty() && WordIn(subjects[0], kPersonal, false, false) &&
+            IsOneWordGroup(subjects[0])) {
+            // A personal pronoun subject becomes the fixed possessor phrase.
+            const int s = subjects[0];
+            static const std::pair<const char*, int> kPronouns[] = {
+                {"ja", 1}, {"ty", 2}, {"Ty", 2}, {"my", 4}, {"wy", 5}, {"Wy", 5}, {"oni", 6}, {"one", 6}};
+            int p = 3;
+            for (const auto& [text, n] : kPronouns)
+                if (WordIs(s, text, false, false)) p = n;
+            owner = age ? kAge[p] : kOwner[p];
+            if (WordIs(s, "ona", false, false)) owner = age ? std::string("ej") : "u neë"_cp.str();
+            Word(s).Emitted = false;
+            subjects.clear();
+        } else if (subjects.empty()) {
+            owner = age ? kAge[person] : kOwner[person];
+        }
+        for (std::size_t n = 0; n < subjects.size(); ++n) {
+            TCustomWypGrupa& gs = *Word(subjects[n]).Group();
+            gs.ChosenCase = age ? 3 : 2;
+            if (n == 0 && !age) {
+                gs.BeforeTexts.push_back("u");
+                const int a = subjects[n];
+                if (Word(a).SentenceStart && !Word(a).AllCapsSource) Word(a).CapitalisedSource = false;
+            }
+        }
+        WordList.Word(v)->DroppedPronoun.clear();
+        std::string text = owner;
+        if (!verb.empty()) text += (text.empty() ? "" : " ") + verb;
+        if (text.empty())
+            Word(v).Emitted = false;
+        else
+            Word(v).NumberText = text;
     }
 }
 

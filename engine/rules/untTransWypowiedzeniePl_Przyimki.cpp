@@ -115,6 +115,14 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
                 if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
                 Word(i + 1).Group()->SetType(gt::AfterPreposition);
             }
+        } else if (WordIs(i, "nim", true, false) && !ClassIs(i - 1, kClassPreposition) &&
+                   !ClassIs(i, kClassConjunction)) {
+            // The pronoun "nim" stands only after a preposition; elsewhere the
+            // word is the conjunction "before".
+            if (Word(i).SelectMeaningOfClass(kClassConjunction)) {
+                Word(i).WordClass = kClassConjunction;
+                if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
+            }
         } else if (WordIn(i, "<niedaleko><blisko><wewnątrz>"_cp, false, false) && InNounGroup(i + 1) &&
                    GroupCaseIn(i + 1, "2B", false)) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {

@@ -233,6 +233,10 @@ void TWypowiedzeniePl::SetPronounPositions() {
         if (russian) {
             if (WordIn(i, "<menâ><tebâ><nas><vas>"_cp, false, false))
                 g->CaseString = WordIn(i, "<nas><vas>", false, false) ? "D" : "4";
+            // Without a preposition "im" is the dative plural (to them); the
+            // instrumental (by him) is far rarer.
+            else if (WordIs(i, "im", false, false) && GroupCaseIn(i, "C", false))
+                g->CaseString = "C";
         } else if (WordIn(i, "<mnie><nas><was><Was>", false, false)) {
             g->CaseString = WordIs(i, "mnie", false, false) ? "4" : "D";
         } else if (WordIs(i, "nim", false, false) && GroupCaseIn(i, "5", false)) {
@@ -390,16 +394,59 @@ void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
         const std::string cases = InGroup(i) ? w.Group()->CaseString : w.CaseString;
         auto has = [&](char c) { return cases.find(c) != std::string::npos; };
         auto drop = [&](auto&& doomed) { DropMeanings(w, doomed); };
+        // Russian lemmas carry their stress (они́): compared without it.
+        const bool russian = SourceLang() == kLangRussian;
+        auto bare = [russian](const std::string& lemma) {
+            return russian ? FoldAccents(lemma, kLangRussian, false) : lemma;
+        };
         if (WordIn(i, "<go><niego>", false, false) && !has('2')) {
             drop([](const std::string& lemma) { return lemma != "on"; });
-        } else if (WordIs(i, "nim", false, false)) {
+        } else if (!russian && WordIn(i, "<ją><nią><niej><nich><nimi><im>"_cp, false, false)) {
+            // Feminine and plural forms: the word lists file them under "on"
+            // as well, which would only add the masculine as an alternative.
+            drop([](const std::string& lemma) { return lemma == "on"; });
+        } else if (WordIs(i, "nim", false, false) || (russian && WordIs(i, "im", false, false))) {
+            // Russian им reads like ним: by him or to them.
             const bool singularGone = !has('5') && !has('6');
             const bool pluralGone = !has('C');
             drop([&](const std::string& lemma) {
-                return (singularGone && (lemma == "on" || lemma == "ono")) ||
-                       (pluralGone && (lemma == "oni" || lemma == "one"));
+                const std::string l = bare(lemma);
+                return (singularGone && (l == "on" || l == "ono")) ||
+                       (pluralGone && (l == "oni" || l == "one"));
             });
         }
+    }
+}
+
+// ---- step 91 ----
+
+// A Polish unstressed pronoun never opens its clause: the dative that a
+// Russian clause puts first ("Мне холодно", "Мне нравится") follows the
+// verb or the predicative word after it ("Zimno mi", "Podoba mi się").
+void TWypowiedzeniePl::PlacePolishClitics() {
+    if (TargetLang() != kLangPolish) return;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
+            InPrepositionalGroup(i) || Word(i).Group()->ChosenCase != 3)
+            continue;
+        // First in its sentence or after a comma; after a conjunction
+        // ("kiedy jej powiedzieli") the pronoun already follows a word.
+        if (!(i == 0 || WordIs(i - 1, ",", false, false))) continue;
+        int v = i + 1;
+        while (ValidWord(v) && !Word(v).Emitted) ++v;
+        // A negation goes with its verb: "Nie podoba mi się".
+        if (WordIn(v, "<ne><nie>", true, true) && ValidWord(v + 1) &&
+            IsFiniteVerbCategory(Word(v + 1).Category))
+            ++v;
+        if (!ValidWord(v)) continue;
+        // Before a verb, or before the predicative word of a clause without
+        // one ("Zimno mi"); another adverb leaves the pronoun where it is.
+        if (!IsFiniteVerbCategory(Word(v).Category) && !(ClassIs(v, kClassAdverb) && FindClauseVerb(v) < 0))
+            continue;
+        // Its capital was only for standing first.
+        if (Word(i).SentenceStart && !Word(i).AllCapsSource) Word(i).CapitalisedSource = false;
+        WordList.MoveWord(i, v + 1);
+        i = v;
     }
 }
 

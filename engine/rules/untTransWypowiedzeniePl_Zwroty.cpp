@@ -67,6 +67,15 @@ const TPoliteForm& PoliteForm(int setting) {
 
 } // namespace
 
+// A verb (an infinitive or a finite form) stands in the clause of word i.
+bool TWypowiedzeniePl::ClauseHasVerb(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k)
+        if (Between(Word(k).Category, 100, 149)) return true;
+    return false;
+}
+
 void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     static const std::string kDeterminers = "<mój><twój><wasz><nasz><żaden><swój><się><sam><sobie>"_cp;
     static const std::string kQuantifiers =
@@ -77,6 +86,26 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         const int c = w.Category;
+
+        // "do" before a person is "k" with the dative (do lekarza: k vraču,
+        // do nich: k nim), whatever the verb's government chose for a place;
+        // only after a verb ("podobny do ojca" is похож на отца).
+        if (polish && TargetLang() == kLangRussian && WordIs(i, "do", true, true) &&
+            IsNounGroupStart(i + 1) && !ClassIs(i - 1, kClassAdjective) && ClauseHasVerb(i)) {
+            const int h = NounGroupHead(i + 1);
+            const int head = h >= 0 ? h : i + 1;
+            const bool person =
+                WordIn(head, "<mnie><ciebie><niego><niej><nas><was><nich><siebie>", true, false) ||
+                (ClassIs(head, kClassNoun) &&
+                 (Word(i + 1).Group()->SourceGender == 0 || WordInCategory(head, "osoba$")));
+            if (person) {
+                w.ForceEquivalent("k $3");
+                // The government of the verb may have fixed the preposition's
+                // text already.
+                if (!w.NumberText.empty()) w.NumberText = "k";
+                Word(i + 1).Group()->ChosenCase = 3;
+            }
+        }
 
         // A determiner standing apart from a noun ("to jest mój").
         if (WordInList(i, kDeterminers) && (!InNounGroup(i) || IsGroupEnd(i)) && known(i + 1) &&

@@ -104,8 +104,11 @@ TEST(PolishPronoun, FormsByCaseAndPreposition) {
         {"ono", 4, true, "nie"},
         {"oni", 2, false, "ich"},
         {"one", 5, true, "nimi"},
-        {"ty", 3, false, "tobie"},
-        {"ty", 3, true, "tobie"}, // no after-preposition form: the first one
+        {"ty", 3, false, "ci"},
+        {"ty", 3, true, "tobie"},
+        {"ty", 4, false, "cię"},
+        {"ty", 4, true, "ciebie"},
+        {"ty", 5, true, "tobą"}, // no after-preposition form: the first one
         {"ja", 3, false, "mi"},
         {"ja", 3, true, "mnie"},
         {"ja", 7, false, ""},

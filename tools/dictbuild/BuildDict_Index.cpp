@@ -54,8 +54,9 @@ void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t t
         std::string best = *lemmas.begin();
         for (const std::string& l : lemmas)
             if (better(l, best)) best = l;
+        // A priority written on a hand line stays as written.
         for (std::size_t i = from; i < to; ++i)
-            if (refs[i].lemma == best) refs[i].priority = 70;
+            if (refs[i].lemma == best && refs[i].priority == 50) refs[i].priority = 70;
     }
     if (participle && plain)
         for (std::size_t i = from; i < to; ++i)
@@ -145,11 +146,17 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
     std::set<std::string> ownPronouns;
     for (const ExtraIndexLine& x : extra)
         if (x.form == x.lemma && x.type == kPersonalPronounType) ownPronouns.insert(x.form);
+    // The hand lines of a form and lemma stand in place of the lists' readings
+    // of that pair: a pronoun form read with its case does not also read as a
+    // pronoun of no case.
+    std::set<std::pair<std::string, std::string>> handPairs;
+    for (const ExtraIndexLine& x : extra) handPairs.insert({x.form, x.lemma});
     std::vector<Reference> refs;
     std::set<std::string> indexedLemmas;
     for (const auto& [key, reading] : readings) {
         const auto& [form, lemma] = key;
         if (form != lemma && ownPronouns.count(form)) continue;
+        if (handPairs.count(key)) continue;
         // A form that is itself one of the commonest lemmas does not also read
         // as an inflected form of a word outside the frequency list (ile is not
         // the locative of ił, три not the imperative of тереть).
