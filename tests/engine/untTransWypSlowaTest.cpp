@@ -208,7 +208,9 @@ TEST_F(ListTest, MoveGroupCarriesItsWords) {
     l.GetGroup(g)->SetLastWord(1);
     l.AddGroup(3, kGroupVerb);
     l.MoveGroup(0, 4);
-    EXPECT_EQ(Shape(l), "[]{|c| }{|d| }{ |a| }{|b|}");
+    // The blank the moved group brought from the start does not double the
+    // one already after d.
+    EXPECT_EQ(Shape(l), "[]{|c| }{|d| }{|a| }{|b|}");
     EXPECT_EQ(Groups(l), "1-1 2-3");
     EXPECT_EQ(l.GetGroup(1)->Kind, kGroupNoun);
     EXPECT_TRUE(l.GetWord(0)->SentenceStart);

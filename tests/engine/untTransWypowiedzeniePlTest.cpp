@@ -19,7 +19,7 @@ TEST(PassList, HasEveryStepInOrderWithItsMarks) {
     const std::vector<int> expected{
         1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26,
         27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,
-        52, 53, 54, 55, 57, 58, 63, 67, 68, 69, 71, 72, 73, 74, 75, 78, 79, 80, 86, 88, 90, 92, 93};
+        52, 53, 54, 55, 56, 57, 58, 63, 67, 68, 69, 71, 72, 73, 74, 75, 78, 79, 80, 86, 88, 90, 91, 92, 93};
     std::vector<int> numbers;
     std::set<int> polish, russian, everyMode;
     for (const TKrokTransferu& s : TransferSteps()) {
@@ -30,7 +30,7 @@ TEST(PassList, HasEveryStepInOrderWithItsMarks) {
         if (s.NonContextual) everyMode.insert(s.Step);
     }
     EXPECT_EQ(numbers, expected);
-    EXPECT_EQ(polish, (std::set<int>{2, 7, 16, 17, 35, 44, 50}));
+    EXPECT_EQ(polish, (std::set<int>{2, 7, 16, 17, 35, 44, 50, 56}));
     EXPECT_EQ(russian, (std::set<int>{36, 38, 48, 49, 58, 74}));
     EXPECT_EQ(everyMode, (std::set<int>{1, 93}));
 
