@@ -227,10 +227,10 @@ class WindowMenusTest : public QObject {
         for (QAction* a : window->ContextMenu()->actions())
             if (a->isVisible() && !a->isSeparator())
                 names << (a == cut ? QStringLiteral("cut") : a->objectName());
-        QCOMPARE(names, (QStringList{"actTlumacz", "actTlumaczBiezaceZdanie", "actTlumaczZaznaczenie", "actSlownik",
-                                     "actCzcionka", "actWytnij", "actKopiuj", "actWklej", "actCofnij",
-                                     "actZaznaczZdanie", "actRozszerzZaznaczenie", "actSzukaj", "actZamien", "cut",
-                                     "actWordEksport", "actPomoc"}));
+        QCOMPARE(names, (QStringList{"actTlumacz", "actTlumaczBiezaceZdanie", "actTlumaczZaznaczenie",
+                                     "actSlownik", "actCzcionka", "actWytnij", "actKopiuj", "actWklej",
+                                     "actCofnij", "actZaznaczZdanie", "actRozszerzZaznaczenie", "actSzukaj",
+                                     "actZamien", "cut", "actWordEksport", "actPomoc"}));
     }
 
     void TheAboutBoxShowsTheVersion() {
