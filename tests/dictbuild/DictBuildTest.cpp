@@ -445,7 +445,9 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
 TEST_F(DictBuild, FittedCodesOverrideDefaults) {
     WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
                            "czytać\t1\tv\timperf\t1\t\tчита́ть\n"
-                           "kot\t1\tn\tm2\t1\t\tкот\n");
+                           "kot\t1\tn\tm2\t1\t\tкот\n"
+                           "wypłacić\t1\tv\tperf\t1\t\tвы́платить\n"
+                           "wypłacać\t1\tv\timperf\t1\t\tвыпла́чивать\n");
     WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
     WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
                               "czytać\tv\t57\t1.00\t30\t30\n"
@@ -460,7 +462,11 @@ TEST_F(DictBuild, FittedCodesOverrideDefaults) {
     main->BindLines(&lines);
     struct Case {
         std::string headword, code;
-    } cases[] = {{Engine("czytać", 0), "57"}, {"kot", "10"}};
+    } cases[] = {{Engine("czytać", 0), "57"},
+                 {"kot", "10"},
+                 // No fitted code: the default of the word class, a verb's in its aspect.
+                 {Engine("wypłacić", 0), "6"},
+                 {Engine("wypłacać", 0), "5"}};
     for (const auto& c : cases) {
         TZnajdzOpcje r;
         FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);

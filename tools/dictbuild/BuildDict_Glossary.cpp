@@ -290,6 +290,9 @@ std::string DefaultPolishCode(std::string_view pos, std::string_view gram) {
         if (first == "p2" || first == "p3") return "47";
         return "1";
     }
+    // A verb named perfective alone takes the perfective code: with the
+    // imperfective one its present would read as a present, not a future.
+    if (cls == 1 && SplitList(gram, ",") == std::vector<std::string>{"perf"}) return "6";
     if (cls == 12) return "79";
     return cls < 0 ? std::string() : DefaultCodeOfWordClass(cls, 0);
 }
