@@ -445,7 +445,9 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
 TEST_F(DictBuild, FittedCodesOverrideDefaults) {
     WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
                            "czytać\t1\tv\timperf\t1\t\tчита́ть\n"
-                           "kot\t1\tn\tm2\t1\t\tкот\n");
+                           "kot\t1\tn\tm2\t1\t\tкот\n"
+                           "wypłacić\t1\tv\tperf\t1\t\tвы́платить\n"
+                           "wypłacać\t1\tv\timperf\t1\t\tвыпла́чивать\n");
     WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
     WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
                               "czytać\tv\t57\t1.00\t30\t30\n"
@@ -460,7 +462,11 @@ TEST_F(DictBuild, FittedCodesOverrideDefaults) {
     main->BindLines(&lines);
     struct Case {
         std::string headword, code;
-    } cases[] = {{Engine("czytać", 0), "57"}, {"kot", "10"}};
+    } cases[] = {{Engine("czytać", 0), "57"},
+                 {"kot", "10"},
+                 // No fitted code: the default of the word class, a verb's in its aspect.
+                 {Engine("wypłacić", 0), "6"},
+                 {Engine("wypłacać", 0), "5"}};
     for (const auto& c : cases) {
         TZnajdzOpcje r;
         FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
@@ -648,6 +654,68 @@ TEST_F(DictBuild, FrequentLemmasWithoutAnEntry) {
     WriteFile("absent-pl.tsv", "word\treason\nWarszawa\n");
     EXPECT_FALSE(BuildDictionaries(BuildOptions{dir_.string(), "", (dir_ / "out").string()}, report, error));
     EXPECT_NE(error.find("gives no reason"), std::string::npos) << error;
+}
+
+// A verb phrase inflects in its verb: the code stands after the verb, whether
+// the phrase has a verb code of its own, a phrase code or none, and whether it
+// comes from the glossary or a supplement. A noun phrase keeps its code last;
+// a phrase with no word shaped like a verb gets none.
+TEST_F(DictBuild, VerbPhrasesCarryTheirCodeOnTheVerb) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "bajdurzyć\t1\tv\timperf\t1\t\tнести́ околе́сицу\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "шля́ться\tv\tINFN,impf,intr\t1\tszwendać się\timperf\t\n"
+                           "желе́зная доро́га\tn\t\t1\tkolej żelazna\tf\t\n");
+    WriteFile("frequent-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                                    "открыва́ться\tv\t\t1\totwierać się\t\t\n"
+                                    "забереме́неть\tv\t\t1\tzajść w ciążę\t\t\n"
+                                    "поссо́риться\tv\t\t1\tpokłócić się\t\t\n"
+                                    "нельзя́\tv\t\t1\tnie wolno\t\t\n");
+    WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "kolej żelazna\tn\t79\trule\t0\t0\n"
+                              "otwierać\tv\t5\t1.000\t41\t41\n"
+                              "szwendać się\tv\t57\t1.000\t40\t40\n"
+                              "zajść\tv\t6\t1.000\t30\t30\n");
+    WriteFile("ru-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "нести́ околе́сицу\tv\t99\trule\t0\t0\n"
+                              "нести́\tv\t5\t1.000\t17\t17\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    struct Case {
+        const char* file;
+        int language;
+        std::string headword, coded, code, last, lastCode;
+    } cases[] = {
+        {kRusPolMain, 6, Engine("открыва́ться", 6), "otwierać"_cp.str(), "*5", "się"_cp.str(), ""},
+        {kRusPolMain, 6, Engine("шля́ться", 6), "szwendać"_cp.str(), "*57", "się"_cp.str(), ""},
+        {kRusPolMain, 6, Engine("забереме́неть", 6), "zajść"_cp.str(), "*6", "ciążę"_cp.str(), ""},
+        {kPolRusMain, 0, Engine("bajdurzyć", 0), Engine("нести́", 6), "*5", Engine("околе́сицу", 6), ""},
+        {kRusPolMain, 6, Engine("желе́зная доро́га", 6), "kolej", "", "żelazna"_cp.str(), "*79"},
+        // No code known for the verb: the default one, fitted later to its forms.
+        {kRusPolMain, 6, Engine("поссо́риться", 6), "pokłócić"_cp.str(),
+         "*" + detail::DefaultPolishCode("v", ""), "się"_cp.str(), ""},
+        // No word with the shape of a verb: nothing to inflect.
+        {kRusPolMain, 6, Engine("нельзя́", 6), "nie", "", "wolno", ""},
+    };
+    for (const Case& c : cases) {
+        TLinieSlownika lines;
+        ASSERT_TRUE(lines.LoadFromFile(out + "/" + c.file));
+        auto main = MakeMainFormatDictionary(kKindMain, c.language, 6 - c.language);
+        main->BindLines(&lines);
+        TZnajdzOpcje r;
+        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << c.headword;
+        const TTransSlownikZnaczenie& sense =
+            *main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
+        const int last = sense.WordCount() - 1;
+        ASSERT_GE(last, 1) << c.headword;
+        EXPECT_EQ(sense.GetWord(0), c.coded) << c.headword;
+        EXPECT_EQ(sense.GetCode(0), c.code) << c.headword;
+        EXPECT_EQ(sense.GetWord(last), c.last) << c.headword;
+        EXPECT_EQ(sense.GetCode(last), c.lastCode) << c.headword;
+    }
 }
 
 // An equivalent an earlier sense gave is not repeated; a sense left empty goes.

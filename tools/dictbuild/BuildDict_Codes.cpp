@@ -110,7 +110,10 @@ void Recode(Entry& entry, std::size_t index, const std::string& code) {
     entry.subRecords[index].code = code;
 }
 
-void CheckEntrySet(EntrySet& set, int equivalentLanguage, CodeChecker& checker, CodeCheckSummary& summary) {
+// Guessed codes are judged by a checker of their own, whose verdicts are not
+// reported: a guess that no code fits is dropped, not kept wrong.
+void CheckEntrySet(EntrySet& set, int equivalentLanguage, CodeChecker& checker, CodeChecker& guesses,
+                   CodeCheckSummary& summary) {
     for (Entry& e : set.entries) {
         for (std::size_t i = 0; i < e.subRecords.size();) {
             const std::string code = e.subRecords[i].code;
@@ -128,8 +131,15 @@ void CheckEntrySet(EntrySet& set, int equivalentLanguage, CodeChecker& checker, 
             for (Sense& s : e.subRecords[i].senses)
                 for (Equivalent& q : s.equivalents) {
                     const bool pin = set.pinnedEquivalentCodes.count(Pinned(q.text, q.code)) > 0;
-                    const Verdict& w = checker.Judge(equivalentLanguage, q.text, q.code, pin);
+                    // A phrase is checked in the word that takes its code.
+                    const std::string& word = q.codeWord.empty() ? q.text : q.codeWord;
+                    const Verdict& w =
+                        (q.guessedCode ? guesses : checker).Judge(equivalentLanguage, word, q.code, pin);
                     if (w.refitted) q.code = w.code;
+                    if (q.guessedCode && w.check.Checked() && w.check.Mismatch()) {
+                        q.code.clear();
+                        q.codeWord.clear();
+                    }
                 }
             ++i;
         }
@@ -235,9 +245,9 @@ void LoadFormsIndex(const std::string& path, int language, FormsIndex& index) {
 bool CheckCodes(EntrySet& polish, EntrySet& russian, const FormsIndex& plForms, const FormsIndex& ruForms,
                 const CodeExceptions& exceptions, const std::string& reportPath, CodeCheckSummary& summary,
                 std::string& error) {
-    CodeChecker checker(plForms, ruForms);
-    CheckEntrySet(polish, 6, checker, summary);
-    CheckEntrySet(russian, 0, checker, summary);
+    CodeChecker checker(plForms, ruForms), guesses(plForms, ruForms);
+    CheckEntrySet(polish, 6, checker, guesses, summary);
+    CheckEntrySet(russian, 0, checker, guesses, summary);
 
     struct Row {
         int language;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace pramik2::dictbuild::detail {
 
@@ -63,6 +64,48 @@ bool IsPhrase(std::string_view s) {
 
 // The byte of a Polish verb code that marks the reflexive verb ("... się").
 constexpr char kReflexiveMark = '\xF8';
+
+// Whether an engine-text word has the shape of an infinitive.
+bool LooksInfinitive(std::string_view word, int language) {
+    if (language == 0) return word.ends_with("\xE6") || word.ends_with("c");
+    for (std::string_view end : {"t'", "ti", "\xE8'", "t's\xE2", "tis'", "\xE8's\xE2"})
+        if (word.ends_with(end)) return true;
+    return false;
+}
+
+// A verb phrase inflects in its verb: the first of its words that the code
+// table knows as a verb ("otwierać" of "otwierać się", "zajść" of "zajść w
+// ciążę", "нести" of "нести околесицу"). A verb code fitted to the phrase
+// itself stays; a phrase code, or none, gives way to the verb's own. Either
+// is written after the verb, the word the engine inflects. Where the table
+// knows no word of the phrase, its verb is the first word that is no clitic
+// or negation, if that has the shape of an infinitive; lacking a verb code
+// of its own it gets the default one, which the code check then fits to the
+// verb's attested forms, or drops.
+void CodeTheVerbOfPhrase(Equivalent& e, const CodeTable& codes, const std::string& defaultVerbCode) {
+    if (!IsPhrase(e.text)) return;
+    const int language = codes.language;
+    auto isVerbCode = [&](const std::string& code) {
+        return !code.empty() && WordClassOfCode(code, language, true, false) == kClassVerb;
+    };
+    const std::vector<std::string> words = SplitList(e.text, " ");
+    for (const std::string& word : words) {
+        const std::string verbCode = codes.Find(word, "v");
+        if (!isVerbCode(verbCode)) continue;
+        if (!isVerbCode(e.code)) e.code = verbCode;
+        e.codeWord = word;
+        return;
+    }
+    static const std::set<std::string, std::less<>> clitics = {"si\xEA", "sobie", "nie", "ne"};
+    const auto verb =
+        std::find_if(words.begin(), words.end(), [](const std::string& w) { return !clitics.count(w); });
+    if (verb == words.end() || !LooksInfinitive(*verb, language)) return;
+    if (!isVerbCode(e.code)) {
+        e.code = defaultVerbCode;
+        e.guessedCode = true;
+    }
+    e.codeWord = *verb;
+}
 
 // The headwords that already have a sense. A rule row that only tags a verb
 // (its valency) makes an entry without one: a supplement still fills it.
@@ -247,6 +290,9 @@ std::string DefaultPolishCode(std::string_view pos, std::string_view gram) {
         if (first == "p2" || first == "p3") return "47";
         return "1";
     }
+    // A verb named perfective alone takes the perfective code: with the
+    // imperfective one its present would read as a present, not a future.
+    if (cls == 1 && SplitList(gram, ",") == std::vector<std::string>{"perf"}) return "6";
     if (cls == 12) return "79";
     return cls < 0 ? std::string() : DefaultCodeOfWordClass(cls, 0);
 }
@@ -395,9 +441,11 @@ bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeT
         if (plPinned) russian.pinnedEquivalentCodes.insert(pl + '\t' + plCode);
         if (plCode.empty()) plCode = plCodes.Find(pl, pos);
         if (plCode.empty() && !IsPhrase(pl)) plCode = DefaultPolishCode(pos, Field(f, cPlGram));
+        Equivalent equivalent{pl, plCode};
+        if (WordClassOfPos(pos) == 1) CodeTheVerbOfPhrase(equivalent, plCodes, DefaultPolishCode("v", ""));
         Sense sense;
         sense.government = std::string(Field(f, cGov));
-        sense.equivalents.push_back(Equivalent{pl, plCode});
+        sense.equivalents.push_back(std::move(equivalent));
         ReadLabels(Field(f, cLabels), sense);
         SubRecord& r = russian.SubRecordOf(russian.GlossaryEntryOf(ru), code);
         const bool repeated = std::any_of(r.senses.begin(), r.senses.end(),
@@ -463,7 +511,10 @@ bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTab
                 }
                 if (ruCode.empty()) ruCode = DefaultRussianCode(pos, "");
             }
-            sense.equivalents.push_back(Equivalent{ru, ruCode});
+            Equivalent equivalent{ru, ruCode};
+            if (WordClassOfPos(pos) == 1)
+                CodeTheVerbOfPhrase(equivalent, ruCodes, DefaultRussianCode("v", ""));
+            sense.equivalents.push_back(std::move(equivalent));
         }
         if (sense.equivalents.empty()) continue;
         ReadLabels(Field(f, cLabels), sense);

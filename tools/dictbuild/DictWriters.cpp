@@ -63,6 +63,20 @@ std::string WithoutBrackets(std::string_view s) {
     return out;
 }
 
+// The equivalent's text with its code after the word that takes it: after
+// codeWord where the text holds that word, else after the last word.
+std::string WithCode(const std::string& text, const std::string& code, const std::string& codeWord) {
+    if (code.empty() || code.find(' ') != std::string::npos) return text;
+    if (!codeWord.empty()) {
+        for (std::size_t at = 0; (at = text.find(codeWord, at)) != std::string::npos; ++at) {
+            const std::size_t end = at + codeWord.size();
+            if ((at == 0 || text[at - 1] == ' ') && end < text.size() && text[end] == ' ')
+                return text.substr(0, end) + " *" + code + text.substr(end);
+        }
+    }
+    return text + " *" + code;
+}
+
 int AlphabetOf(int language) {
     return AlphabetOfLanguage(language);
 }
@@ -120,8 +134,7 @@ std::string EntryLine(const Entry& entry) {
                 const std::string text = SafeEquivalent(e.text);
                 if (text.empty()) continue;
                 if (!group.empty()) group += " , ";
-                group += text;
-                if (!e.code.empty() && e.code.find(' ') == std::string::npos) group += " *" + e.code;
+                group += WithCode(text, e.code, e.codeWord);
                 // The bracket group stands right after the code: after a
                 // government pattern it would open a word of its own.
                 if (k + 1 == last && !labels.empty()) group += " (" + labels + ")";

@@ -19,6 +19,13 @@ namespace pramik2::dictbuild {
 struct Equivalent {
     std::string text;
     std::string code;
+    // The word of a phrase that takes the code, when it is not the last one:
+    // the verb of "otwierać się" or "нести околесицу" is what inflects, and
+    // the engine reads a code as belonging to the word it follows.
+    std::string codeWord = {};
+    // The code is the default of the word class, not one fitted to the word:
+    // the code check fits it to the word's forms or drops it.
+    bool guessedCode = false;
 };
 
 // One sense: its equivalents and its domain qualifier labels (abbreviations
