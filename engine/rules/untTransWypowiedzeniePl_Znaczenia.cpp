@@ -9,6 +9,7 @@
 #include "foundation/untUtils_Text.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace pramik2 {
 
@@ -417,6 +418,20 @@ void TWypowiedzeniePl::ResolveSalutationDrogi() {
 }
 
 void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
+    // After a degree adverb (bardzo stary, очень старый) or the copula
+    // (jest stary) a word that is a noun and an adjective is the adjective.
+    static const std::string kDegree =
+        "<bardzo><zbyt><za><tak><taki><całkiem><dość><dosyć><niezwykle><strasznie><očen'><sliškom><tak>"
+        "<dovol'no><sovsem><ves'ma>"_cp;
+    const bool russian = SourceLang() == kLangRussian;
+    auto predicative = [&](int i) {
+        int k = i - 1;
+        while (ValidWord(k) && WordIn(k, russian ? "<ne>" : "<nie>", true, true)) --k;
+        if (WordIn(k, kDegree, true, true)) return true;
+        if (!ValidWord(k)) return false;
+        const std::string lemma = russian ? FoldAccents(Word(k).Lemma, kLangRussian, false) : Word(k).Lemma;
+        return lemma == (russian ? "byt'" : "być"_cp.str());
+    };
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         int noun = -1, adjective = -1;
@@ -432,6 +447,11 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         }
         if (noun < 0 || adjective < 0) continue;
         if (w.Meanings.Item(noun).IsPreferred() != w.Meanings.Item(adjective).IsPreferred()) continue;
+        if (predicative(i) && !(ValidWord(i + 1) && IsNounWordCategory(Word(i + 1).Category))) {
+            w.SelectMeaning(adjective, false);
+            if (russian) WordList.Word(i)->MergeNominalGrammar();
+            continue;
+        }
         if (!ValidWord(i + 1) || !IsNounWordCategory(Word(i + 1).Category)) continue;
         const TCustomWypSlowo& next = Word(i + 1);
         const std::string cases =
@@ -497,6 +517,32 @@ void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
     auto adjectival = [this](int c) {
         return Between(c, 77, 99) || (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
     };
+    // A noun form that two lemmas share (полке: полка and полк) is read only
+    // as those whose gender the adjective before it in its group agrees with:
+    // на верхней полке offers no regiment.
+    for (int i = 1; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (w.Meanings.Count() < 2 || !IsNounCategory(w.Category)) continue;
+        int a = i - 1;
+        while (sameGroup(a, i) && !Between(Word(a).Category, 77, 99)) --a;
+        if (!sameGroup(a, i)) continue;
+        std::vector<bool> agrees(static_cast<std::size_t>(w.Meanings.Count()));
+        bool any = false, all = true;
+        for (int k = 0; k < w.Meanings.Count(); ++k) {
+            const TZnaczenie& m = w.Meanings.Item(k);
+            const bool ok =
+                !IsNounCategory(m.Category) || m.Gender < 0 ||
+                HaveCommonChar(CaseStringOfForm(a, Word(a).Text, m.Gender, Word(a).Category), m.CaseString);
+            agrees[static_cast<std::size_t>(k)] = ok;
+            any = any || ok;
+            all = all && ok;
+        }
+        if (!any || all) continue;
+        const bool firstGoes = !agrees[0];
+        for (int k = w.Meanings.Count() - 1; k >= 0; --k)
+            if (!agrees[static_cast<std::size_t>(k)]) w.Meanings.Delete(k);
+        if (firstGoes) w.SelectMeaning(0, false);
+    }
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.Meanings.Count() == 0 || !w.Meanings.Item(0).IsPreferred()) continue;
