@@ -518,8 +518,9 @@ void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
         return Between(c, 77, 99) || (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
     };
     // A noun form that two lemmas share (полке: полка and полк) is read only
-    // as those whose gender the adjective before it in its group agrees with:
-    // на верхней полке offers no regiment.
+    // as the lemma the adjective before it in its group agrees with: на
+    // верхней полке offers no regiment. Where readings of both lemmas agree
+    // (двадцатого века: век and веко) nothing is dropped.
     for (int i = 1; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.Meanings.Count() < 2 || !IsNounCategory(w.Category)) continue;
@@ -527,17 +528,23 @@ void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
         while (sameGroup(a, i) && !Between(Word(a).Category, 77, 99)) --a;
         if (!sameGroup(a, i)) continue;
         std::vector<bool> agrees(static_cast<std::size_t>(w.Meanings.Count()));
-        bool any = false, all = true;
+        bool any = false, all = true, oneLemma = true;
+        const std::string* lemma = nullptr;
         for (int k = 0; k < w.Meanings.Count(); ++k) {
             const TZnaczenie& m = w.Meanings.Item(k);
+            // A reading of unknown gender is held to the adjective's cases alone.
             const bool ok =
-                !IsNounCategory(m.Category) || m.Gender < 0 ||
+                !IsNounCategory(m.Category) || m.CaseString.empty() ||
                 HaveCommonChar(CaseStringOfForm(a, Word(a).Text, m.Gender, Word(a).Category), m.CaseString);
             agrees[static_cast<std::size_t>(k)] = ok;
             any = any || ok;
             all = all && ok;
+            if (ok && IsNounCategory(m.Category)) {
+                oneLemma = oneLemma && (!lemma || *lemma == m.Lemma);
+                lemma = &m.Lemma;
+            }
         }
-        if (!any || all) continue;
+        if (!any || all || !oneLemma) continue;
         const bool firstGoes = !agrees[0];
         for (int k = w.Meanings.Count() - 1; k >= 0; --k)
             if (!agrees[static_cast<std::size_t>(k)]) w.Meanings.Delete(k);
