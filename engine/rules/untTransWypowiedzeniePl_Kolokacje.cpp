@@ -185,9 +185,8 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
     } else {
         std::string t0 = e[0];
         if (k == 1 && (t0 == "D" || t0 == "DC")) t0 = "S";
-        // Infinitive tokens need an infinitive slot this pair does not
-        // have: they never match.
-        if (t0 == "inf$" || t0 == "infbe$") return false;
+        // An infinitive partner follows its key (стоит посмотреть).
+        if (t0 == "inf$" || t0 == "infbe$") k = 13;
         int first, last;
         ConstructionSpan(a, k, first, last);
         for (int i = std::max(first, 0); i <= last && ValidWord(i) && m < 0; ++i) {
