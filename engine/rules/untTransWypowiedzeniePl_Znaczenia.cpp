@@ -139,6 +139,28 @@ void TWypowiedzeniePl::ChooseWordMeaning(int i) {
     if (!ValidWord(i)) return;
     TCustomWypSlowo& w = Word(i);
     if (w.HasFlag(wf::Number)) return;
+    // Both languages write names with a capital: a word written in lower
+    // case (августа, лука, мая) is not the name the same letters spell, and
+    // one capitalised inside a sentence (в Сахаре) is the name first.
+    auto named = [&](int k) {
+        const std::string& lemma = w.Meanings.Item(k).Lemma;
+        return !lemma.empty() && IsUpperChar(static_cast<unsigned char>(lemma[0]));
+    };
+    const bool capital = w.CapitalisedSource || w.AllCapsSource || w.EachWordCapitalised || w.SentenceStart ||
+                         (!w.Text.empty() && IsUpperChar(static_cast<unsigned char>(w.Text[0])));
+    int firstNamed = -1, firstCommon = -1;
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        int& first = named(k) ? firstNamed : firstCommon;
+        if (first < 0) first = k;
+    }
+    if (firstNamed >= 0 && firstCommon >= 0) {
+        if (!capital) {
+            for (int k = w.Meanings.Count() - 1; k >= 0; --k)
+                if (named(k)) w.Meanings.Delete(k);
+        } else if (w.CapitalisedSource && !w.SentenceStart && !w.AllCapsSource && firstNamed > 0) {
+            w.Meanings.Move(firstNamed, 0);
+        }
+    }
     if (w.Meanings.Count() == 0)
         w.SelectMeaning(-1, false);
     else if (w.Meanings.Count() == 1)
