@@ -252,6 +252,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- collocation templates ----
     void MatchCollocationTemplates(); // 68
     bool CollocationConditionsHold(int i, const TKolokacja& t);
+    bool CollocationKeyNegated(int i);
+    bool CollocationKeyPassive(int i);
     // The construction kind 0..18 of template t for key i of class c (255:
     // none); kind 9 takes the "X" token out of t, which must be a copy.
     int CollocationKind(int i, int c, TKolokacja& t);

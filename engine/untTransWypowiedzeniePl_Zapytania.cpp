@@ -34,8 +34,10 @@ int StepOf(bool backward) {
 
 // ---- slots ----
 
-int TWypowiedzeniePl::InfinitiveAt(int) {
-    return -1;
+// Both languages mark the infinitive on the word itself (no particle before
+// it), so the infinitive at a word is that word when it is one.
+int TWypowiedzeniePl::InfinitiveAt(int i) {
+    return CategoryIs(i, 100) ? i : -1;
 }
 
 bool TWypowiedzeniePl::IsFiniteVerb(int i) {
@@ -62,10 +64,9 @@ bool TWypowiedzeniePl::MatchesToken(int i, std::string_view token) {
         "<przez><przeze><przy><spod><spode><spomiędzy><sponad><spopod><spośród><spoza><sprzed><sprzede>"
         "<śród><u><via><w><wbrew><we><wedle><według><wkoło><wobec><wokoło><wokół><wskutek><wśród>"
         "<wyjąwszy><wzdłuż><względem><z><za><zamiast><ze><znad><zważywszy><zza>"_cp;
-    // Verb family: tokens written for another language's words (possessives,
-    // gerunds, "that", "sth") and those that need an infinitive slot, which
-    // this pair does not have, never match.
-    if (InAngleList(token, "<sth><Sax><sb's><ing$><that><inf$><infbe$><G$><ger$><sax+ger>", false, false))
+    // Tokens written for another language's words (possessives, gerunds,
+    // "that", "sth", the infinitive of "be") never match.
+    if (InAngleList(token, "<sth><Sax><sb's><ing$><that><infbe$><G$><ger$><sax+ger>", false, false))
         return false;
     if (InAngleList(token, kCases, false, false))
         return GroupCaseIn(i, AddPluralCaseCodes(token.substr(1, 1)), false);

@@ -52,8 +52,35 @@ bool IsPrepositionToken(std::string_view t) {
 
 } // namespace
 
+// The key is negated: nie or не stands right before it (past a clitic), or
+// its group is in the scope of a negated verb.
+bool TWypowiedzeniePl::CollocationKeyNegated(int i) {
+    const std::string_view no = SourceLang() == kLangRussian ? "<ne>" : "<nie>";
+    int k = i - 1;
+    if (SourceLang() == kLangPolish &&
+        WordIn(k, "<się><mi><ci><go><mu><jej><ją><je><nas><was><im>"_cp, true, false))
+        --k;
+    if (WordIn(k, no, true, true)) return true;
+    return InGroup(i) && Word(i).Group()->HasFlag(gf::NegationScope);
+}
+
+// The key is a passive participle after a form of być, zostać or быть
+// (została wydana, была издана), nie and adverbs allowed between.
+bool TWypowiedzeniePl::CollocationKeyPassive(int i) {
+    const int c = Word(i).Category;
+    if (c < 0 || c > 255 || !PassiveParticipleCategories.Has(c)) return false;
+    const bool russian = SourceLang() == kLangRussian;
+    for (int k = i - 1, steps = 0; ValidWord(k) && steps < 3; --k, ++steps) {
+        const std::string lemma = russian ? FoldAccents(Word(k).Lemma, kLangRussian, false) : Word(k).Lemma;
+        if (russian ? lemma == "byt'" : (lemma == "być"_cp.str() || lemma == "zostać"_cp.str())) return true;
+        if (!ClassIs(k, kClassAdverb) && !WordIn(k, russian ? "<ne>" : "<nie>", true, true)) return false;
+    }
+    return false;
+}
+
 bool TWypowiedzeniePl::CollocationConditionsHold(int i, const TKolokacja& t) {
-    if (HasTag(t, "{neg}") || HasTag(t, "{pass}")) return false;
+    if (HasTag(t, "{neg}") && !CollocationKeyNegated(i)) return false;
+    if (HasTag(t, "{pass}") && !CollocationKeyPassive(i)) return false;
     if (HasTag(t, "{question}") && !IsQuestion()) return false;
     const int valency = Word(i).ValencyCode;
     if (valency == 4 || valency == 5) {
@@ -158,9 +185,8 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
     } else {
         std::string t0 = e[0];
         if (k == 1 && (t0 == "D" || t0 == "DC")) t0 = "S";
-        // Infinitive tokens need an infinitive slot this pair does not
-        // have: they never match.
-        if (t0 == "inf$" || t0 == "infbe$") return false;
+        // An infinitive partner follows its key (стоит посмотреть).
+        if (t0 == "inf$" || t0 == "infbe$") k = 13;
         int first, last;
         ConstructionSpan(a, k, first, last);
         for (int i = std::max(first, 0); i <= last && ValidWord(i) && m < 0; ++i) {

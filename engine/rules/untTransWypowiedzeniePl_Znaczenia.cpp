@@ -9,6 +9,7 @@
 #include "foundation/untUtils_Text.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace pramik2 {
 
@@ -138,6 +139,28 @@ void TWypowiedzeniePl::ChooseWordMeaning(int i) {
     if (!ValidWord(i)) return;
     TCustomWypSlowo& w = Word(i);
     if (w.HasFlag(wf::Number)) return;
+    // Both languages write names with a capital: a word written in lower
+    // case (августа, лука, мая) is not the name the same letters spell, and
+    // one capitalised inside a sentence (в Сахаре) is the name first.
+    auto named = [&](int k) {
+        const std::string& lemma = w.Meanings.Item(k).Lemma;
+        return !lemma.empty() && IsUpperChar(static_cast<unsigned char>(lemma[0]));
+    };
+    const bool capital = w.CapitalisedSource || w.AllCapsSource || w.EachWordCapitalised || w.SentenceStart ||
+                         (!w.Text.empty() && IsUpperChar(static_cast<unsigned char>(w.Text[0])));
+    int firstNamed = -1, firstCommon = -1;
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        int& first = named(k) ? firstNamed : firstCommon;
+        if (first < 0) first = k;
+    }
+    if (firstNamed >= 0 && firstCommon >= 0) {
+        if (!capital) {
+            for (int k = w.Meanings.Count() - 1; k >= 0; --k)
+                if (named(k)) w.Meanings.Delete(k);
+        } else if (w.CapitalisedSource && !w.SentenceStart && !w.AllCapsSource && firstNamed > 0) {
+            w.Meanings.Move(firstNamed, 0);
+        }
+    }
     if (w.Meanings.Count() == 0)
         w.SelectMeaning(-1, false);
     else if (w.Meanings.Count() == 1)
@@ -417,6 +440,20 @@ void TWypowiedzeniePl::ResolveSalutationDrogi() {
 }
 
 void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
+    // After a degree adverb (bardzo stary, очень старый) or the copula
+    // (jest stary) a word that is a noun and an adjective is the adjective.
+    static const std::string kDegree =
+        "<bardzo><zbyt><za><tak><taki><całkiem><dość><dosyć><niezwykle><strasznie><očen'><sliškom><tak>"
+        "<dovol'no><sovsem><ves'ma>"_cp;
+    const bool russian = SourceLang() == kLangRussian;
+    auto predicative = [&](int i) {
+        int k = i - 1;
+        while (ValidWord(k) && WordIn(k, russian ? "<ne>" : "<nie>", true, true)) --k;
+        if (WordIn(k, kDegree, true, true)) return true;
+        if (!ValidWord(k)) return false;
+        const std::string lemma = russian ? FoldAccents(Word(k).Lemma, kLangRussian, false) : Word(k).Lemma;
+        return lemma == (russian ? "byt'" : "być"_cp.str());
+    };
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         int noun = -1, adjective = -1;
@@ -432,6 +469,11 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         }
         if (noun < 0 || adjective < 0) continue;
         if (w.Meanings.Item(noun).IsPreferred() != w.Meanings.Item(adjective).IsPreferred()) continue;
+        if (predicative(i) && !(ValidWord(i + 1) && IsNounWordCategory(Word(i + 1).Category))) {
+            w.SelectMeaning(adjective, false);
+            if (russian) WordList.Word(i)->MergeNominalGrammar();
+            continue;
+        }
         if (!ValidWord(i + 1) || !IsNounWordCategory(Word(i + 1).Category)) continue;
         const TCustomWypSlowo& next = Word(i + 1);
         const std::string cases =
@@ -497,6 +539,39 @@ void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
     auto adjectival = [this](int c) {
         return Between(c, 77, 99) || (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
     };
+    // A noun form that two lemmas share (полке: полка and полк) is read only
+    // as the lemma the adjective before it in its group agrees with: на
+    // верхней полке offers no regiment. Where readings of both lemmas agree
+    // (двадцатого века: век and веко) nothing is dropped.
+    for (int i = 1; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (w.Meanings.Count() < 2 || !IsNounCategory(w.Category)) continue;
+        int a = i - 1;
+        while (sameGroup(a, i) && !Between(Word(a).Category, 77, 99)) --a;
+        if (!sameGroup(a, i)) continue;
+        std::vector<bool> agrees(static_cast<std::size_t>(w.Meanings.Count()));
+        bool any = false, all = true, oneLemma = true;
+        const std::string* lemma = nullptr;
+        for (int k = 0; k < w.Meanings.Count(); ++k) {
+            const TZnaczenie& m = w.Meanings.Item(k);
+            // A reading of unknown gender is held to the adjective's cases alone.
+            const bool ok =
+                !IsNounCategory(m.Category) || m.CaseString.empty() ||
+                HaveCommonChar(CaseStringOfForm(a, Word(a).Text, m.Gender, Word(a).Category), m.CaseString);
+            agrees[static_cast<std::size_t>(k)] = ok;
+            any = any || ok;
+            all = all && ok;
+            if (ok && IsNounCategory(m.Category)) {
+                oneLemma = oneLemma && (!lemma || *lemma == m.Lemma);
+                lemma = &m.Lemma;
+            }
+        }
+        if (!any || all || !oneLemma) continue;
+        const bool firstGoes = !agrees[0];
+        for (int k = w.Meanings.Count() - 1; k >= 0; --k)
+            if (!agrees[static_cast<std::size_t>(k)]) w.Meanings.Delete(k);
+        if (firstGoes) w.SelectMeaning(0, false);
+    }
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.Meanings.Count() == 0 || !w.Meanings.Item(0).IsPreferred()) continue;

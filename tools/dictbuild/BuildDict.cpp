@@ -3,6 +3,7 @@
 
 #include "tools/dictbuild/BuildDict_Internal.h"
 #include "tools/dictbuild/LexiconText.h"
+#include "tools/dictbuild/SenseOrder.h"
 
 #include "foundation/Cp1250Lit.h"
 
@@ -264,6 +265,7 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         error = "cannot read " + (lex / "core-ru-pl.tsv").string();
         return false;
     }
+    MarkHandPlacedSenses(russian);
     if (!ReadRussianGlossary((lex / "ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
         error = "cannot read " + (lex / "ru-pl.tsv").string();
         return false;
@@ -273,6 +275,7 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         error = "cannot read " + (lex / "core-pl-ru.tsv").string();
         return false;
     }
+    MarkHandPlacedSenses(polish);
     if (!ReadPolishGlossary((lex / "pl-ru.tsv").string(), polish, plCodes, ruCodes, russian, skipped)) {
         error = "cannot read " + (lex / "pl-ru.tsv").string();
         return false;
@@ -308,10 +311,12 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     report.repeatedEquivalents[1] = DropRepeatedEquivalents(russian, 0);
 
     // Optional word lists, commonest first: they rank the lemmas of ambiguous
-    // forms and tell the frequent words for the code check.
+    // forms, tell the frequent words for the code check and order the senses.
     if (exists(lex / "pl-freq.txt")) polish.LoadRanks((lex / "pl-freq.txt").string());
     if (exists(lex / "ru-freq.txt")) russian.LoadRanks((lex / "ru-freq.txt").string());
     if (!CheckAllCodes(options, reportDir, forms, polish, russian, report, error)) return false;
+    // After the code check, which merges sub-records that end up with one code.
+    if (!OrderAllSenses(options.sensesDir, polish, russian, plCodes, ruCodes, report, error)) return false;
 
     polish.DropEmpty();
     russian.DropEmpty();

@@ -32,6 +32,8 @@ struct BuildOptions {
     std::string lexiconDir; // glossaries, core, codes, names
     std::string formsDir;   // pl-forms.tsv and ru-forms.tsv (uncompressed); lexiconDir when empty
     std::string outDir;
+    // The reviewed sense-order tables and false friends (data/senses); none when empty.
+    std::string sensesDir = {};
 };
 
 struct BuildReport {
@@ -58,6 +60,10 @@ struct BuildReport {
     int frequentAbsent[2] = {0, 0};
     int frequentListed[2] = {0, 0};
     bool frequentChecked[2] = {false, false};
+    // Sub-records whose first sense changed by the frequency of the equivalents,
+    // and rows of the reviewed sense tables applied; [0] polrus2.sg, [1] ruspol2.sg.
+    int sensesReordered[2] = {0, 0};
+    int senseRulesApplied[2] = {0, 0};
 };
 
 // File name of the report of the word-list lemmas without an entry or a

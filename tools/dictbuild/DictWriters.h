@@ -43,6 +43,9 @@ struct Sense {
     // "$government", "+qualifier", context groups), checked by its reader;
     // when set it is written as it is instead of the fields above.
     std::string written = {};
+    // Placed by hand (rule support, core vocabulary): the frequency ordering
+    // of senses leaves it where it stands.
+    bool handPlaced = false;
 };
 
 // One sub-record: the headword's grammar code and its senses.

@@ -177,7 +177,7 @@ constexpr ToolCommand kCommands[] = {
     // -- dictionary build: build-dict, coverage
     {"build-dict", "build the coded dictionary files from the lexicon sources",
      "usage: pramik2-tool build-dict --lexicon DIR --out DIR [--forms DIR | --headwords-only] [--report "
-     "DIR]\n"
+     "DIR] [--senses DIR]\n"
      "Reads the UTF-8 lexicon sources of DIR (pl-ru.tsv, ru-pl.tsv, core-pl-ru.tsv,\n"
      "core-ru-pl.tsv, pl-codes.tsv, ru-codes.tsv, names.tsv, the word lists pl-freq.txt\n"
      "and ru-freq.txt that rank lemmas, commonest first) and the inflection lists\n"
@@ -191,10 +191,15 @@ constexpr ToolCommand kCommands[] = {
      "Without an inflection list the word-form index would hold the headwords alone and\n"
      "no inflected word could be found: build-dict refuses unless --headwords-only asks\n"
      "for that, and then warns on standard error.\n"
+     "Senses are ordered for running text: by how common the first equivalent is in\n"
+     "the target word list, old, rare, regional and coarse senses last; the reviewed\n"
+     "tables of --senses DIR (false-friends.tsv, senses-pl-ru.tsv, senses-ru-pl.tsv)\n"
+     "then name the equivalents that lead a word.\n"
      "Every coded word is checked against its attested forms: a code that gets one\n"
      "wrong gives way to the fitted code unless a hand row set it; what still gets\n"
      "one wrong is listed in --report DIR/code-check.tsv. Exits 1 when a glossary is\n"
-     "missing (or an inflection list without --headwords-only), a rule-support row cannot be read, a file "
+     "missing (or an inflection list without --headwords-only), a rule-support or sense row cannot be "
+     "read or applied, a file "
      "cannot be written or\n"
      "searched, or one of the 5000 commonest lemmas gets a form wrong without an\n"
      "exception in code-exceptions.tsv.\n",

@@ -19,6 +19,7 @@ int RunBuildDict(const Args& args, ToolIo& io) {
     if (!TakeOption(rest, "lexicon", options.lexiconDir)) throw UsageError("--lexicon DIR is required");
     if (!TakeOption(rest, "out", options.outDir)) throw UsageError("--out DIR is required");
     TakeOption(rest, "forms", options.formsDir);
+    TakeOption(rest, "senses", options.sensesDir);
     std::string reportDir;
     TakeOption(rest, "report", reportDir);
     const bool headwordsOnly = TakeFlag(rest, "headwords-only");
@@ -83,6 +84,12 @@ int RunBuildDict(const Args& args, ToolIo& io) {
     if (report.repeatedEquivalents[0] + report.repeatedEquivalents[1] > 0)
         io.out << report.repeatedEquivalents[0] << " repeated equivalents dropped from polrus2.sg, "
                << report.repeatedEquivalents[1] << " from ruspol2.sg\n";
+    if (report.sensesReordered[0] + report.sensesReordered[1] + report.senseRulesApplied[0] +
+            report.senseRulesApplied[1] >
+        0)
+        io.out << "senses: " << report.sensesReordered[0] << " polrus2.sg and " << report.sensesReordered[1]
+               << " ruspol2.sg sub-records led by a commoner equivalent; reviewed rows applied: "
+               << report.senseRulesApplied[0] << " and " << report.senseRulesApplied[1] << "\n";
     if (report.agreedPhrases > 0)
         io.out << report.agreedPhrases << " Russian equivalents made to agree with their noun\n";
     if (report.skippedRows > 0)

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Senses ordered for running text: frequency, register and the reviewed tables.
+#include "dictionary/untLinieSlownika.h"
+#include "dictionary/untTransSlownikGlowny.h"
+#include "dictionary/untZnajdzOpcje.h"
+#include "foundation/untKod.h"
+#include "foundation/untStaleApp.h"
+#include "foundation/untUtils_Text.h"
+#include "tools/dictbuild/BuildDict.h"
+#include "tools/dictbuild/LexiconText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pramik2::dictbuild {
+namespace {
+
+class SenseOrder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InitUtils();
+        InitStaleApp();
+        SetAppId(14, 2, 0, 1);
+        CreateLineCodec();
+        const char* tmp = std::getenv("PRAMIK2_TEST_TMP");
+        dir_ = std::filesystem::path(tmp && *tmp ? tmp : std::filesystem::temp_directory_path().string()) /
+               ("senseorder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "senses");
+    }
+    void TearDown() override {
+        FreeLineCodec();
+        std::filesystem::remove_all(dir_);
+    }
+    void WriteFile(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    bool Build(BuildReport& report, std::string& error) {
+        BuildOptions options{dir_.string(), "", (dir_ / "out").string()};
+        options.sensesDir = (dir_ / "senses").string();
+        return BuildDictionaries(options, report, error);
+    }
+    // The first equivalent of the first sub-record of a headword, as UTF-8.
+    std::string FirstSense(const char* file, int language, std::string_view headwordUtf8) {
+        TLinieSlownika lines;
+        EXPECT_TRUE(lines.LoadFromFile((dir_ / "out" / file).string()));
+        auto main = MakeMainFormatDictionary(kKindMain, language, language == 0 ? 6 : 0);
+        main->BindLines(&lines);
+        std::string headword;
+        EXPECT_TRUE(LexiconToEngine(headwordUtf8, language, headword));
+        TZnajdzOpcje r;
+        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+        if (!main->Find(r)) return "(no entry)";
+        const auto& senses = main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
+        return senses.Count() == 0 ? "(no sense)"
+                                   : EngineToLexicon(senses.GetItem(0)->Text(), language == 0 ? 6 : 0);
+    }
+    std::filesystem::path dir_;
+};
+
+constexpr const char* kPlHeader = "pl\thom\tpos\tgram\tsense\tlabels\tru\n";
+constexpr const char* kRuHeader = "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n";
+
+TEST_F(SenseOrder, CommonerPlainEquivalentLeads) {
+    // The word lists put obecnie before teraz and мент before собака on purpose:
+    // a marked sense stays last however common its word, and an equivalent
+    // that gives the headword back first beats a commoner one.
+    WriteFile("ru-freq.txt", "# words\nмент\nкоманда\nсобака\nкомната\n");
+    WriteFile("pl-freq.txt", "# words\nobecnie\nteraz\n");
+    WriteFile("core-pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\tcode\tgov\tru_code\n"
+                                "pokój\t1\tn\tm3\t1\t\tмир\t\t\t\n");
+    WriteFile("pl-ru.tsv", std::string(kPlHeader) + "pies\t1\tn\tm2\t1\tpogardliwie\tмент\n"
+                                                    "pies\t1\tn\tm2\t2\t\tсоба́ка\n"
+                                                    "pokój\t1\tn\tm3\t1\t\tко́мната\n"
+                                                    "teraz\t1\tadv\t\t1\t\tсейча́с\n"
+                                                    "zespół\t1\tn\tm3\t1\tmuzykologia\tанса́мбль\n"
+                                                    "zespół\t1\tn\tm3\t2\t\tкома́нда\n");
+    WriteFile("ru-pl.tsv", std::string(kRuHeader) + "сейча́с\tadv\tADVB\t1\tobecnie\t\t\n"
+                                                    "сейча́с\tadv\tADVB\t2\tteraz\t\t\n");
+    BuildReport report;
+    std::string error;
+    ASSERT_TRUE(Build(report, error)) << error;
+    struct Case {
+        const char* file;
+        int language;
+        const char* headword;
+        const char* first;
+    } cases[] = {
+        {kPolRusMain, 0, "zespół", "кома́нда"}, // the commoner equivalent
+        {kPolRusMain, 0, "pies", "соба́ка"},    // a coarse sense last
+        {kPolRusMain, 0, "pokój", "мир"},      // the hand-curated sense stays first
+        {kRusPolMain, 6, "сейча́с", "teraz"},   // teraz gives сейчас back first
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstSense(c.file, c.language, c.headword), c.first) << c.headword;
+    EXPECT_EQ(report.sensesReordered[0], 2);
+    EXPECT_EQ(report.sensesReordered[1], 1);
+}
+
+TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
+    WriteFile("pl-ru.tsv", std::string(kPlHeader) + "Zachód\t1\tpn\t\t1\t\tЗа́пад\n"
+                                                    "restauracja\t1\tn\tf\t1\tbudownictwo\tреставра́ция\n"
+                                                    "restauracja\t1\tn\tf\t2\tgastronomia\tрестора́н\n"
+                                                    "zachód\t1\tn\tm3\t1\t\tуси́лие; зака́т\n");
+    WriteFile("ru-pl.tsv", std::string(kRuHeader) + "ру́чка\tn\tNOUN,inan,femn\t1\tucho\tn2\t\n");
+    WriteFile("senses/false-friends.tsv", "lang\tword\tpos\tfalse\tusual\treason\n"
+                                          "pl\trestauracja\tn\tреставра́ция\tрестора́н\ta restaurant\n");
+    // Absent equivalents are added; зака́т is taken out of the sense it shares.
+    WriteFile("senses/senses-pl-ru.tsv", "word\tpos\tfirst\treason\n"
+                                         "zachód\tn\tза́пад; зака́т\tthe west, then the sunset\n");
+    WriteFile("senses/senses-ru-pl.tsv", "word\tpos\tfirst\treason\n"
+                                         "ру́чка\tn\tdługopis\ta pen\n");
+    BuildReport report;
+    std::string error;
+    ASSERT_TRUE(Build(report, error)) << error;
+    EXPECT_EQ(FirstSense(kPolRusMain, 0, "restauracja"), "рестора́н");
+    EXPECT_EQ(FirstSense(kPolRusMain, 0, "zachód"), "за́пад");
+    EXPECT_EQ(FirstSense(kPolRusMain, 0, "Zachód"), "За́пад");
+    EXPECT_EQ(FirstSense(kRusPolMain, 6, "ру́чка"), "długopis");
+    EXPECT_EQ(report.senseRulesApplied[0], 2);
+    EXPECT_EQ(report.senseRulesApplied[1], 1);
+
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile((dir_ / "out" / kPolRusMain).string()));
+    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
+    main->BindLines(&lines);
+    TZnajdzOpcje r;
+    FillSearchOptions("zach\xF3"
+                      "d",
+                      true, false, true, 0, false, false, false, r);
+    ASSERT_TRUE(main->Find(r));
+    const auto& senses = main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
+    ASSERT_EQ(senses.Count(), 3);
+    EXPECT_EQ(EngineToLexicon(senses.GetItem(1)->Text(), 6), "зака́т");
+    EXPECT_EQ(EngineToLexicon(senses.GetItem(2)->Text(), 6), "уси́лие");
+    // The restaurant's look-alike is still there, last.
+    FillSearchOptions("restauracja", true, false, true, 0, false, false, false, r);
+    ASSERT_TRUE(main->Find(r));
+    const auto& restaurant = main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
+    EXPECT_EQ(EngineToLexicon(restaurant.GetItem(restaurant.Count() - 1)->Text(), 6), "реставра́ция");
+}
+
+TEST_F(SenseOrder, RowsThatCannotApplyStopTheBuild) {
+    WriteFile("pl-ru.tsv", std::string(kPlHeader) + "zespół\t1\tn\tm3\t1\t\tанса́мбль\n");
+    WriteFile("ru-pl.tsv", kRuHeader);
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"senses-pl-ru.tsv", "word\tpos\tfirst\treason\nzespół\tn\tкома́нда\t\n", "row 2: no reason given"},
+        {"senses-pl-ru.tsv", "word\tpos\tfirst\treason\nzespółek\tn\tкома́нда\tx\n", "has no entry"},
+        {"senses-pl-ru.tsv", "word\tpos\tfirst\treason\nzespół\tnoun-ish\tкома́нда\tx\n",
+         "unknown part of speech"},
+        // Without a class nothing says where a new equivalent would go.
+        {"senses-pl-ru.tsv", "word\tpos\tfirst\treason\nzespół\t\tкома́нда\tx\n", "no sub-record"},
+        {"false-friends.tsv", "lang\tword\tpos\tfalse\tusual\treason\nxx\tzespół\tn\tа\tб\tx\n",
+         "lang must be pl or ru"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir_ / "senses");
+        std::filesystem::create_directories(dir_ / "senses");
+        WriteFile(std::string("senses/") + c.file, c.text);
+        BuildReport report;
+        std::string error;
+        EXPECT_FALSE(Build(report, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+} // namespace
+} // namespace pramik2::dictbuild
