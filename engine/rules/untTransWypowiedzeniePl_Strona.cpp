@@ -93,8 +93,10 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         const bool russianInstrumental = SourceLang() == kLangRussian && adjective &&
                                          g.GroupType == gt::GenitiveObject &&
                                          g.CaseString.find('5') != std::string::npos;
+        // An adjective after być was first taken for a predicate noun (Te
+        // jabłka są smaczne); it agrees like any other adjective complement.
         if (!OneOf(g.GroupType, {gt::None, gt::DirectObject, gt::SubjectOrObject}) &&
-            !(adjective && g.GroupType == gt::DativeObject) && !russianInstrumental)
+            !(adjective && OneOf(g.GroupType, {gt::DativeObject, gt::PredicateNoun})) && !russianInstrumental)
             continue;
         if (OneOf(c, {5, 12, 37, 38, 184, 187})) {
             g.SetType(gt::CopulaNoun);
@@ -105,11 +107,14 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
             int h = FindSubjectGroupWord(i, true, true, true, true, true);
             if (h >= 0) h = NounGroupHead(h);
             const int subjectGender = ValidWord(h) ? Word(h).Gender : -1;
+            // The subject's number also decides between forms that are both
+            // (Polish smaczne: neuter singular or non-masculine-personal plural).
+            const int subjectNumber = ValidWord(h) && InGroup(h) ? Word(h).Group()->SourceNumber : 0;
+            const std::string_view kept = subjectNumber == 1 ? "15" : subjectNumber == 2 ? "AE" : "15AE";
             for (int gender = 0; gender <= 6; ++gender) {
                 if (subjectGender >= 0 && !GendersAgree(subjectGender, gender)) continue;
                 std::string cases = CaseStringOfForm(i, Word(i).Text, gender, c);
-                std::erase_if(
-                    cases, [](char x) { return std::string_view("15AE").find(x) == std::string_view::npos; });
+                std::erase_if(cases, [&](char x) { return kept.find(x) == std::string_view::npos; });
                 if (cases.empty()) continue;
                 g.CaseString = cases;
                 g.IncludeFlag(gf::GenderOfSubject);
@@ -273,6 +278,9 @@ void TWypowiedzeniePl::InsertPolishCopula() {
             if (WordIs(i, "my", true, true)) gi.TargetGender = 0;
         } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
             ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            // A Russian plural adjective has no gender; the Polish one takes
+            // the subject's (jabłka są smaczne, not smaczni).
+            if (ge.TargetGender < 0) ge.TargetGender = TargetGenderOf(i);
         } else if (adverbsInGroup) {
             continue;
         } else if (WordIn(i, "<â><ty><my><vy>"_cp, true, true) && eNoun &&
