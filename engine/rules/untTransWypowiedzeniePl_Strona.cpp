@@ -320,9 +320,12 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
             if (ClassIn(k, WordClassBit(kClassVerb) | WordClassBit(kClassPronoun))) return;
             if (InNounGroup(k) && GroupCaseIn(k, "1A", false)) return;
         }
-        const int q = WordIn(first, kDegree, true, true) ? -1
-                      : InGroup(first)                   ? GroupEnd(first) + 1
-                                                         : first + 1;
+        // A prepositional group opening the clause is its first part too
+        // (В Москве холодно: W Moskwie jest zimno).
+        const int q = WordIn(first, kDegree, true, true)                        ? -1
+                      : InGroup(first)                                          ? GroupEnd(first) + 1
+                      : ClassIs(first, kClassPreposition) && InGroup(first + 1) ? GroupEnd(first + 1) + 1
+                                                                                : first + 1;
         if (q < 0 || q > p || ClassIs(q, kClassNone) || ClassIs(q, kClassConjunction)) return;
         if (InGroup(q) && GroupStart(q) == q)
             Word(q).Group()->BeforeTexts.push_back("jest");
@@ -387,6 +390,13 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         TCustomWypGrupa& g = *Word(a).Group();
         if (g.HasFlag(gf::PersonLinkLeft) || g.HasFlag(gf::LinkLeft)) continue;
         const bool afterPreposition = ClassIs(a - 1, kClassPreposition);
+        // The verb governs its objects, never its subject, even where the
+        // subject's form could also be the governed case (Девушка улыбается:
+        // Dziewczyna, not Do dziewczyny).
+        if (!afterPreposition && g.GroupType == gt::Subject) {
+            a = g.Last();
+            continue;
+        }
         std::string source = afterPreposition ? StripHomonymNumber(Word(a - 1).Text) : std::string();
         const int candidate = afterPreposition ? a - 2 : a - 1;
         std::string preposition = source;
@@ -416,7 +426,14 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
             preposition.clear();
             caseNumber = 0;
         }
-        if (hasTarget) {
+        // A time adverbial is no destination: в субботу stays w sobotę after
+        // a verb of motion whose government turns в into do.
+        const bool timeNotPlace = hasTarget && afterPreposition && preposition == "do" &&
+                                  InAngleList(source, "<v><vo>", false, false) &&
+                                  HasFlag(NounGroupHead(a), wf::TimeNoun);
+        if (timeNotPlace) {
+            // the preposition keeps its own equivalent and case
+        } else if (hasTarget) {
             if (preposition == "0") {
                 g.IncludeFlag(gf::CoordinatedAfterPreposition);
                 if (afterPreposition) Word(a - 1).SetCategory(0);
