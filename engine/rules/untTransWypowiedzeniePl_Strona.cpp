@@ -393,7 +393,14 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // The verb governs its objects, never its subject, even where the
         // subject's form could also be the governed case (Девушка улыбается:
         // Dziewczyna, not Do dziewczyny).
-        if (!afterPreposition && g.GroupType == gt::Subject) {
+        // Nor a measure of time in the accusative: ждать два часа is czekać
+        // dwie godziny, without the na of czekać na kogoś.
+        bool duration = false;
+        if (!afterPreposition && g.Last() > g.First() &&
+            g.CaseString.find_first_of("4D") != std::string::npos)
+            for (int k = g.First(); k <= g.Last(); ++k)
+                if (HasFlag(k, wf::TimeNoun)) duration = true;
+        if ((!afterPreposition && g.GroupType == gt::Subject) || duration) {
             a = g.Last();
             continue;
         }
