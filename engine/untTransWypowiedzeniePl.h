@@ -260,7 +260,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- pair lexical rules, clock times, fixed terms ----
     void ApplyPairLexicalRules(); // 69
     void TranslateClockTime();    // 75
-    void JoinFixedTerms();        // 88
+    void TranslateRussianClockTime();
+    // The hour 1..24 a Russian number word or digits give; 0 for anything else.
+    int RussianHourValue(int i);
+    void JoinFixedTerms(); // 88
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun();  // 78
     void AssignTargetCases();        // 79
