@@ -37,6 +37,14 @@ const std::string kVsjo = "<vsű><vsej><vsego>"_cp;
 const std::string kSmallOrdinals =
     "<vtoroj><tretij><četvertyj><četvërtyj><pâtyj><šestoj><sed'moj><vos'moj><devâtyj>"_cp;
 const std::string kDoPlaces = "<gorod><Moskva><avtobus><samolët><kofe><ofis>"_cp;
+// Russian verbs of motion: в + the accusative of a place after them is a
+// destination, Polish do + the genitive (пошла в школу: poszła do szkoły).
+const std::string kRussianMotionVerbs =
+    "<idti><pojti><hodit'><shodit'><ehat'><poehat'><ezdit'><s$ezdit'><priehat'><priezžat'><prijti>"
+    "<prihodit'><vernut'sâ><vozvraşat'sâ><vojti><vhodit'><v$ehat'><letet'><poletet'><letat'><priletet'>"
+    "<bežat'><pobežat'><pereehat'><pereezžat'><zajti><zahodit'><otpravit'sâ><otpravlât'sâ><postupit'>"
+    "<postupat'><uehat'><uezžat'><ujti><uhodit'><popast'><popadat'><priglasit'><priglašat'><otvezti>"
+    "<otvesti>"_cp;
 const std::string kTimeBeforeNazad =
     "<god><goda><godov><mesâc><mesâca><mesâcev><den'><dnâ><dnej><nedelâ><nedeli><let>"_cp;
 
@@ -156,6 +164,13 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
                 w.ForceEquivalent("cały *8"_cp);
             continue;
         }
+        // на работу after a verb of motion: do pracy.
+        if (WordIn(i, "<na><na2>", false, false) && IsNounGroupStart(i + 1) &&
+            GroupCaseIn(i + 1, "4", false) && WordEquals(NounGroupHead(i + 1), "rabota") &&
+            WordInList(FindClauseVerb(i), kRussianMotionVerbs)) {
+            w.ForceEquivalent("do $2");
+            continue;
+        }
         if (WordIs(i, "na1", false, false)) {
             if (InPrepositionalGroup(i + 1) && WordEquals(NounGroupHead(i + 1), "nedelâ"_cp) &&
                 GroupCaseIn(i + 1, "6", true))
@@ -177,8 +192,11 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
         } else if (WordIn(i, "<v><vo>", false, true) && IsNounGroupStart(i + 1)) {
             const int h = NounGroupHead(i + 1);
             if (GroupCaseIn(i + 1, "4D", false)) {
+                const bool destination = WordInList(FindClauseVerb(i), kRussianMotionVerbs) &&
+                                         ClassIs(h, kClassNoun) && !HasFlag(h, wf::TimeNoun) &&
+                                         !WordInCategory(h, "osoba$");
                 if (WordInList(h, kDoPlaces) || HasFlag(h, wf::Town) || HasFlag(h, wf::PlaceName) ||
-                    WordInCategory(h, "country$"))
+                    WordInCategory(h, "country$") || destination)
                     w.ForceEquivalent("do $2");
             } else if (WordEquals(h, "Tokio") && WordInList(FindClauseVerb(i), "<idti><priletat'>")) {
                 w.ForceEquivalent("do $2");
