@@ -220,6 +220,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
     void TranslatePolishPossession();         // 56
+    // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
+    void TranslatePolishModalMiec();
     // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
     int PolitePersonOfVy();
     // The person of a Russian dative personal pronoun; 0 for another word.

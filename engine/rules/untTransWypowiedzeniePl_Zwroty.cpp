@@ -124,7 +124,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
                 if (!w.NumberText.empty()) w.NumberText = "k";
                 Word(i + 1).Group()->ChosenCase = 3;
             } else if (ClassIs(head, kClassNoun) && !HasFlag(head, wf::TimeNoun) &&
-                       !HasFlag(head, wf::Person) && !WordEquals(head, "dom") &&
+                       (!HasFlag(head, wf::Person) || Word(head).NotFound) && !WordEquals(head, "dom") &&
                        WordInList(FindClauseVerb(i), kPolishMotionVerbs)) {
                 // A place after a verb of motion is a destination: в or на
                 // with the accusative (do szkoły: в школу, do pracy: на работу).
