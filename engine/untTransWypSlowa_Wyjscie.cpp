@@ -285,7 +285,10 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
 
     f.Degree = w.Degree;
     TCustomWypSlowo* prev = i > 0 ? l.GetWord(i - 1) : nullptr;
-    f.AfterPreposition = (prev && prev->WordClass == kClassPreposition) || w.HasFlag(wf::AgentPrzez);
+    // A preposition the verb's government put before the group counts too
+    // (czekać na niego, not na jego).
+    f.AfterPreposition = (prev && prev->WordClass == kClassPreposition && prev->Emitted) ||
+                         w.HasFlag(wf::AgentPrzez) || (own.HasFlag(gf::TargetCase39) && own.First() == i);
     if (prev) {
         TCustomWypSlowo& p = *prev;
         const int pt = p.ChosenTranslation >= 0 ? p.ChosenTranslation : 0;

@@ -525,6 +525,20 @@ void TCustomWypSlowo::SelectTranslation(int i) {
         TCustomWypGrupa* group = Group();
         if (HasFlag(wf::GroupHead)) {
             ReadGroupNumberGender(t, polishTarget);
+        } else if (WordClass == kClassNoun && group && group->Kind == kGroupNoun &&
+                   group->HasFlag(gf::NumeralTwoToFour)) {
+            // Under a numeral of two to four the counted noun is no head, yet
+            // its equivalent's gender is the one the numeral and adjectives
+            // take (два часа: dwie godziny).
+            for (const std::string& line : t.Words) {
+                std::string head, code;
+                SplitAtSpaceStar(line, head, code, true);
+                if (code.empty()) continue;
+                int gender = -1, number = 0;
+                NumberAndGenderOfCode(code, Context().TargetLanguage(), true, gender, number);
+                if (gender >= 0) group->TargetGender = gender;
+                break;
+            }
         } else if ((WordClass == kClassAdverb || WordClass == kClassNumeral || HasFlag(wf::NumeralLike)) &&
                    group && group->Kind == kGroupNoun &&
                    !HasAnyFlag(WordFlags({wf::Ordinal, wf::TrailingDot, wf::Date, wf::Year}))) {
@@ -543,10 +557,12 @@ void TCustomWypSlowo::SelectTranslation(int i) {
             } else {
                 // The number words known by value are Polish: a Polish
                 // source numeral is read as written.
-                const double value =
-                    NumberValue > 0 || !Context().PolishSource()
-                        ? NumberValue
-                        : ParseNumberWords(LowerCase1250(Text), AlphabetOfLanguage(kLangPolish));
+                double value = NumberValue > 0 || !Context().PolishSource()
+                                   ? NumberValue
+                                   : ParseNumberWords(LowerCase1250(Text), AlphabetOfLanguage(kLangPolish));
+                // The gender forms (dwie, dwaj, obie) are known by their lemma.
+                if (!(value > 0) && Context().PolishSource() && !Lemma.empty())
+                    value = ParseNumberWords(LowerCase1250(Lemma), AlphabetOfLanguage(kLangPolish));
                 NumeralClass = RussianNumeralClass(value);
             }
         }

@@ -220,6 +220,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
     void TranslatePolishPossession();         // 56
+    // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
+    void TranslatePolishModalMiec();
     // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
     int PolitePersonOfVy();
     // The person of a Russian dative personal pronoun; 0 for another word.
@@ -262,7 +264,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- pair lexical rules, clock times, fixed terms ----
     void ApplyPairLexicalRules(); // 69
     void TranslateClockTime();    // 75
-    void JoinFixedTerms();        // 88
+    void TranslateRussianClockTime();
+    // The hour 1..24 a Russian number word or digits give; 0 for anything else.
+    int RussianHourValue(int i);
+    void JoinFixedTerms(); // 88
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun();  // 78
     void AssignTargetCases();        // 79

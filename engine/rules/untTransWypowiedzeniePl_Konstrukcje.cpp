@@ -449,8 +449,55 @@ void TWypowiedzeniePl::TranslateRussianNado() {
 // ma N lat") is the dative without "u": "Mne dvadcat' pât' let". A "mieć"
 // with an infinitive is the modal ("ma skrócić") and a few fixed phrases keep
 // "imet'" (mieć nadzieję, rację, znaczenie ...).
+void TWypowiedzeniePl::TranslatePolishModalMiec() {
+    // должен by gender and number: masculine, feminine, neuter, plural.
+    static const std::string kDolzen[] = {"dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp};
+    static const std::string kByl[] = {" byl", " byla", " bylo", " byli"};
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) continue;
+        const int c = Word(v).Category;
+        const bool present = Between(c, 101, 106), past = Between(c, 110, 122);
+        if (!present && !past) continue;
+        // The infinitive follows at once, past adverbs and się; the
+        // dictionary may lack it, so an unknown word ending in -ć counts.
+        const int k = SkipClasses(v + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+        const int inf = WordIs(k, "się"_cp, false, false) ? k + 1 : k;
+        if (!ValidWord(inf) || ClauseStart(inf) != ClauseStart(v)) continue;
+        const bool infinitive =
+            CategoryIs(inf, 100) || (Word(inf).NotFound && Word(inf).Text.ends_with("ć"_cp.view()));
+        if (!infinitive) continue;
+        int form = 0;
+        if (past) {
+            form = OneOf(c, {111, 113, 115}) ? 1 : c == 116 ? 2 : c >= 117 ? 3 : 0;
+        } else if (OneOf(c, {104, 105, 106})) {
+            form = 3;
+        } else if (c == 103) {
+            const int s = FindSubjectGroupWord(v, true, true, false, true, true);
+            if (WordIs(s, "ona", false, false)) form = 1;
+            if (WordIs(s, "ono", false, false)) form = 2;
+        }
+        // A third-person noun subject: должен agrees with its Russian
+        // equivalent (spotkanie miało: встреча должна была).
+        if (OneOf(c, {103, 114, 115, 116})) {
+            const int s = FindSubjectGroupWord(v, true, true, false, true, true);
+            const int h = s >= 0 ? NounGroupHead(s) : -1;
+            if (ValidWord(h) && ClassIs(h, kClassNoun)) {
+                const int gender = Word(h).EquivalentTargetGender(),
+                          number = Word(h).EquivalentTargetNumber();
+                if (number == 2)
+                    form = 3;
+                else if (gender >= 0)
+                    form = gender <= 1 ? 0 : gender <= 3 ? 1 : 2;
+            }
+        }
+        Word(v).NumberText = kDolzen[form] + (past ? kByl[form] : std::string());
+        Word(v).TargetLanguage = TargetLang();
+    }
+}
+
 void TWypowiedzeniePl::TranslatePolishPossession() {
     if (TargetLang() != kLangRussian) return;
+    TranslatePolishModalMiec();
     static const std::string kFixedPhrases =
         "<nadzieja><racja><ochota><zamiar><znaczenie><sens><wpływ><prawo><miejsce><wrażenie><dość>"
         "<zwyczaj><udział>"_cp;

@@ -4,9 +4,12 @@
 // A few translations depend on a neighbour in a way no dictionary entry can
 // say: Russian "v" before a town is Polish "do", "nazad" after a time noun is
 // "temu", Polish "za"/"po" before a time noun are "čerez"/"posle". These get
-// forced equivalents. Polish clock times written as ordinal words ("o
-// piątej", "o dwudziestej pierwszej") come out as digits, and a short list of
-// two-word terms whose adjective follows the noun in the target is reordered.
+// forced equivalents. Clock times change their shape: Polish ordinal hours
+// ("o piątej", "wpół do trzeciej") become Russian cardinals ("в пять", "в
+// половине третьего"; afternoon hours in digits), Russian "в семь (часов)"
+// and "в половине третьего" Polish "o siódmej", "o wpół do trzeciej". A
+// short list of two-word terms whose adjective follows the noun in the
+// target is reordered.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 
@@ -34,8 +37,68 @@ const std::string kVsjo = "<vsű><vsej><vsego>"_cp;
 const std::string kSmallOrdinals =
     "<vtoroj><tretij><četvertyj><četvërtyj><pâtyj><šestoj><sed'moj><vos'moj><devâtyj>"_cp;
 const std::string kDoPlaces = "<gorod><Moskva><avtobus><samolët><kofe><ofis>"_cp;
+// Russian verbs of motion: в + the accusative of a place after them is a
+// destination, Polish do + the genitive (пошла в школу: poszła do szkoły).
+const std::string kRussianMotionVerbs =
+    "<idti><pojti><hodit'><shodit'><ehat'><poehat'><ezdit'><s$ezdit'><priehat'><priezžat'><prijti>"
+    "<prihodit'><vernut'sâ><vozvraşat'sâ><vojti><vhodit'><v$ehat'><letet'><poletet'><letat'><priletet'>"
+    "<bežat'><pobežat'><pereehat'><pereezžat'><zajti><zahodit'><otpravit'sâ><otpravlât'sâ><postupit'>"
+    "<postupat'><uehat'><uezžat'><ujti><uhodit'><popast'><popadat'><priglasit'><priglašat'><otvezti>"
+    "<otvesti>"_cp;
 const std::string kTimeBeforeNazad =
     "<god><goda><godov><mesâc><mesâca><mesâcev><den'><dnâ><dnej><nedelâ><nedeli><let>"_cp;
+
+// Russian hour words 1..24 as the clock reads them after "в" (в семь, в
+// час) and after a preposition of the genitive (до семи, около часа).
+const std::string kRussianHours[] = {
+    "čas"_cp,           "dva"_cp,          "tri"_cp,          "četyre"_cp,         "pât'"_cp,
+    "šest'"_cp,         "sem'"_cp,         "vosem'"_cp,       "devât'"_cp,         "desât'"_cp,
+    "odinnadcat'"_cp,   "dvenadcat'"_cp,   "trinadcat'"_cp,   "četyrnadcat'"_cp,   "pâtnadcat'"_cp,
+    "šestnadcat'"_cp,   "semnadcat'"_cp,   "vosemnadcat'"_cp, "devâtnadcat'"_cp,   "dvadcat'"_cp,
+    "dvadcat' odin"_cp, "dvadcat' dva"_cp, "dvadcat' tri"_cp, "dvadcat' četyre"_cp};
+const std::string kRussianHoursGenitive[] = {"časa"_cp,          "dvuh"_cp,          "trëh"_cp,
+                                             "četyrëh"_cp,       "pâti"_cp,          "šesti"_cp,
+                                             "semi"_cp,          "vos'mi"_cp,        "devâti"_cp,
+                                             "desâti"_cp,        "odinnadcati"_cp,   "dvenadcati"_cp,
+                                             "trinadcati"_cp,    "četyrnadcati"_cp,  "pâtnadcati"_cp,
+                                             "šestnadcati"_cp,   "semnadcati"_cp,    "vosemnadcati"_cp,
+                                             "devâtnadcati"_cp,  "dvadcati"_cp,      "dvadcati odnogo"_cp,
+                                             "dvadcati dvuh"_cp, "dvadcati trëh"_cp, "dvadcati četyrëh"_cp};
+// The hour a half hour runs into (в половине третьего), 1..12.
+const std::string kRussianHalfHours[] = {"pervogo"_cp,  "vtorogo"_cp,  "tret'ego"_cp,      "četvërtogo"_cp,
+                                         "pâtogo"_cp,   "šestogo"_cp,  "sed'mogo"_cp,      "vos'mogo"_cp,
+                                         "devâtogo"_cp, "desâtogo"_cp, "odinnadcatogo"_cp, "dvenadcatogo"_cp};
+
+// Russian ordinal lemmas 1..12, for the hour a half hour runs into.
+const std::string kRussianOrdinalLemmas[] = {"pervyj"_cp,  "vtoroj"_cp,  "tretij"_cp,       "četvërtyj"_cp,
+                                             "pâtyj"_cp,   "šestoj"_cp,  "sed'moj"_cp,      "vos'moj"_cp,
+                                             "devâtyj"_cp, "desâtyj"_cp, "odinnadcatyj"_cp, "dvenadcatyj"_cp};
+// The Polish clock hour 1..24: the feminine ordinal in the genitive and
+// locative, which share their form (o siódmej, do siódmej, wpół do siódmej).
+const std::string kPolishHours[] = {"pierwszej"_cp,
+                                    "drugiej"_cp,
+                                    "trzeciej"_cp,
+                                    "czwartej"_cp,
+                                    "piątej"_cp,
+                                    "szóstej"_cp,
+                                    "siódmej"_cp,
+                                    "ósmej"_cp,
+                                    "dziewiątej"_cp,
+                                    "dziesiątej"_cp,
+                                    "jedenastej"_cp,
+                                    "dwunastej"_cp,
+                                    "trzynastej"_cp,
+                                    "czternastej"_cp,
+                                    "piętnastej"_cp,
+                                    "szesnastej"_cp,
+                                    "siedemnastej"_cp,
+                                    "osiemnastej"_cp,
+                                    "dziewiętnastej"_cp,
+                                    "dwudziestej"_cp,
+                                    "dwudziestej pierwszej"_cp,
+                                    "dwudziestej drugiej"_cp,
+                                    "dwudziestej trzeciej"_cp,
+                                    "dwudziestej czwartej"_cp};
 
 // The pairs of lemmas whose first word (the adjective) follows the second in
 // the target. Lists are angle lists.
@@ -101,6 +164,13 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
                 w.ForceEquivalent("cały *8"_cp);
             continue;
         }
+        // на работу after a verb of motion: do pracy.
+        if (WordIn(i, "<na><na2>", false, false) && IsNounGroupStart(i + 1) &&
+            GroupCaseIn(i + 1, "4", false) && WordEquals(NounGroupHead(i + 1), "rabota") &&
+            WordInList(FindClauseVerb(i), kRussianMotionVerbs)) {
+            w.ForceEquivalent("do $2");
+            continue;
+        }
         if (WordIs(i, "na1", false, false)) {
             if (InPrepositionalGroup(i + 1) && WordEquals(NounGroupHead(i + 1), "nedelâ"_cp) &&
                 GroupCaseIn(i + 1, "6", true))
@@ -122,8 +192,11 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
         } else if (WordIn(i, "<v><vo>", false, true) && IsNounGroupStart(i + 1)) {
             const int h = NounGroupHead(i + 1);
             if (GroupCaseIn(i + 1, "4D", false)) {
+                const bool destination = WordInList(FindClauseVerb(i), kRussianMotionVerbs) &&
+                                         ClassIs(h, kClassNoun) && !HasFlag(h, wf::TimeNoun) &&
+                                         !WordInCategory(h, "osoba$");
                 if (WordInList(h, kDoPlaces) || HasFlag(h, wf::Town) || HasFlag(h, wf::PlaceName) ||
-                    WordInCategory(h, "country$"))
+                    WordInCategory(h, "country$") || destination)
                     w.ForceEquivalent("do $2");
             } else if (WordEquals(h, "Tokio") && WordInList(FindClauseVerb(i), "<idti><priletat'>")) {
                 w.ForceEquivalent("do $2");
@@ -142,7 +215,75 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
     }
 }
 
+int TWypowiedzeniePl::RussianHourValue(int i) {
+    if (!ValidWord(i)) return 0;
+    const double digits = ParseNumberWords(Word(i).Text, kPolishOrdinals);
+    if (digits >= 1 && digits <= 24 && digits == static_cast<int>(digits)) return static_cast<int>(digits);
+    for (int k = 1; k < 24; ++k)
+        if (WordEquals(i, kRussianHours[k])) return k + 1;
+    return 0;
+}
+
+void TWypowiedzeniePl::TranslateRussianClockTime() {
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        const bool v = WordIn(i, "<v><vo>", false, true);
+        // в половине третьего, половина третьего: wpół do trzeciej.
+        const int half = v ? i + 1 : i;
+        if (WordEquals(half, "polovina") && ValidWord(half + 1)) {
+            int hour = 0;
+            for (int k = 0; k < 12 && !hour; ++k)
+                if (WordEquals(half + 1, kRussianOrdinalLemmas[k])) hour = k + 1;
+            if (hour) {
+                if (v) Word(i).NumberText = "o";
+                Word(half).NumberText = "wpół do"_cp;
+                Word(half + 1).NumberText = kPolishHours[hour - 1];
+                for (int k : {i, half, half + 1}) Word(k).TargetLanguage = TargetLang();
+                i = half + 1;
+                continue;
+            }
+        }
+        // в семь (часов), до семи, около семи: o siódmej, do siódmej, około
+        // siódmej. A number of anything else (в семь раз, до семи лет) is
+        // no clock time, nor is в час (километров в час).
+        const bool genitive = WordIn(i, "<do><okolo><posle>", false, true);
+        if (!v && !genitive) continue;
+        const int hour = RussianHourValue(i + 1);
+        if (!hour) continue;
+        const int after = i + 2;
+        const bool hourNoun = WordEquals(after, "čas"_cp);
+        // в семь утра: o siódmej rano; до десяти вечера: do dziesiątej wieczorem.
+        static const std::string kDayParts[] = {"utra"_cp, "rano",           "večera"_cp, "wieczorem",
+                                                "dnâ"_cp,  "po południu"_cp, "noči"_cp,   "w nocy"};
+        const int dayWord = hourNoun ? after + 1 : after;
+        std::string dayPart;
+        for (int k = 0; k < 8 && dayPart.empty(); k += 2)
+            if (WordIs(dayWord, kDayParts[k], false, false)) dayPart = kDayParts[k + 1];
+        if (!hourNoun && dayPart.empty() && ValidWord(after) &&
+            ClassIn(after,
+                    WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) | WordClassBit(kClassNumeral)))
+            continue;
+        // A bare number after до or после is a clock time only beside the
+        // hour noun (до семи часов), being too often a count (до семи лет).
+        if (genitive && !hourNoun && dayPart.empty() && ValidWord(after) && !ClassIs(after, kClassNone))
+            continue;
+        static const std::string kOkolo = "około"_cp;
+        Word(i).NumberText = WordIs(i, "posle", false, true)   ? std::string("po")
+                             : WordIs(i, "okolo", false, true) ? kOkolo
+                             : v                               ? std::string("o")
+                                                               : std::string("do");
+        Word(i + 1).NumberText = kPolishHours[hour - 1];
+        for (int k : {i, i + 1}) Word(k).TargetLanguage = TargetLang();
+        if (hourNoun) Word(after).Emitted = false;
+        if (!dayPart.empty()) {
+            Word(dayWord).NumberText = dayPart;
+            Word(dayWord).TargetLanguage = TargetLang();
+        }
+        i = after;
+    }
+}
+
 void TWypowiedzeniePl::TranslateClockTime() {
+    if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) TranslateRussianClockTime();
     if (SourceLang() != kLangPolish) return;
     for (int b = 0; b < WordList.Count(); ++b) {
         if (!InNounGroup(b) || !Between(Word(b).Category, 77, 99)) continue;
@@ -157,7 +298,7 @@ void TWypowiedzeniePl::TranslateClockTime() {
         else if (sameNext && WordEquals(b + 2, "godzina"))
             h = b + 2;
 
-        const bool afterPreposition = category == 85 && WordIn(p, "<o><do><po><około>"_cp, false, true);
+        const bool afterPreposition = category == 85 && WordIn(p, "<o><do><po><około><od>"_cp, false, true);
         if (!afterPreposition && h < 0) continue;
         if (!IsNounGroupEnd(b) && !(h >= 0 && IsNounGroupEnd(h)) && !sameNext) continue;
         if (!IsNounGroupStart(b) && !(h >= 0 && IsNounGroupStart(h))) continue;
@@ -171,15 +312,50 @@ void TWypowiedzeniePl::TranslateClockTime() {
         }
         if (n < 1 || n > 20 || m < 0 || m > 4) continue;
 
-        Word(b).NumberText = std::to_string(n + m);
+        const int hour = static_cast<int>(n + m);
         if (consumed) Word(b + 1).Emitted = false;
-        if (WordIs(p, "o", false, true)) SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
-        // Only a real "godzina" word is looked up as the clock hour: without
-        // one there is no word to change and no group to mark.
-        if (h >= 0) {
-            LookUpWordAs(h, rules::RuleKeyText("godzina1", kLangPolish), "", Word(h).Category);
-            if (InGroup(h)) Word(h).Group()->IncludeFlag(gf::ClockTime);
+        // wpół do trzeciej: half past two, read by the hour it runs into (в
+        // половине третьего; after o as well as standing alone).
+        if (h < 0 && !consumed && hour <= 12 && WordIs(b - 1, "do", false, false) &&
+            WordIs(b - 2, "wpół"_cp, false, true)) {
+            const bool afterO = WordIs(b - 3, "o", false, true) || WordIs(b - 3, "o1", false, true);
+            // до половины первого after do or od, в половине after o
+            const bool afterGenitive = WordIn(b - 3, "<do><od><około>"_cp, false, true);
+            Word(b - 2).NumberText = afterO ? "polovine" : afterGenitive ? "poloviny" : "polovina";
+            Word(b - 2).TargetLanguage = TargetLang();
+            Word(b - 1).Emitted = false;
+            Word(b).NumberText = kRussianHalfHours[hour - 1];
+            if (afterO) Word(b - 3).NumberText = "v";
+            continue;
         }
+        // The hour is written in words, in the case its preposition asks:
+        // o siódmej is в семь, do siódmej до семи, po siódmej после семи.
+        const bool genitive = WordIn(p, "<do><po><około><od>"_cp, false, true);
+        std::string text = genitive ? kRussianHoursGenitive[hour - 1] : kRussianHours[hour - 1];
+        if (h >= 0 && hour > 1) {
+            // o godzinie siódmej: в семь часов
+            const int last = hour % 10;
+            static const std::string kHourNouns[] = {" časov"_cp, " čas"_cp, " časa"_cp};
+            const bool many = genitive || (hour >= 5 && hour <= 20) || last == 0 || last >= 5;
+            text += kHourNouns[many ? 0 : last == 1 ? 1 : 2];
+        }
+        // An afternoon or evening hour stays in digits (в 21), as Russian
+        // writes it.
+        Word(b).NumberText = hour > 12 && h < 0 ? std::to_string(hour) : text;
+        if (WordIs(p, "o", false, true)) SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
+        if (WordIs(p, "po", false, true)) Word(p).NumberText = "posle";
+        // od dziewiątej do …: с девяти до …
+        if (WordIs(p, "od", false, true)) Word(p).NumberText = "s";
+        // The hour word now says the hour: godzina is left out.
+        if (h >= 0) Word(h).Emitted = false;
+        // o piątej rano: в пять утра, not утром.
+        static const std::string kDayParts[] = {"rano", "utra"_cp, "wieczorem", "večera"_cp};
+        const int after = (consumed ? b + 1 : b) + 1;
+        for (int k = 0; k < 4; k += 2)
+            if (WordIs(after, kDayParts[k], false, false)) {
+                Word(after).NumberText = kDayParts[k + 1];
+                Word(after).TargetLanguage = TargetLang();
+            }
         if (consumed) ++b;
     }
 }

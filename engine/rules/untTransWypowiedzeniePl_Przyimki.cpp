@@ -150,6 +150,29 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
                                                    : rules::RuleKeyText("nado1", kLangRussian));
             continue;
         }
+        if (ClassIs(i, kClassNoun) && Word(i).Text.size() == 1 && IsNounGroupStart(i + 1) &&
+            GroupCaseIn(i + 1, "2345BCDEF", false)) {
+            // A capital one-letter preposition opening a sentence (В комнате)
+            // is also listed as an abbreviation; before a noun group in an
+            // oblique case it is the preposition.
+            if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
+                Word(i).WordClass = kClassPreposition;
+                if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
+                Word(i + 1).Group()->SetType(gt::AfterPreposition);
+            }
+            continue;
+        }
+        if (WordIs(i, "o", true, false) && ClassIs(i, kClassInterjection) && InNounGroup(i + 1) &&
+            GroupCaseIn(i + 1, "46DF", false)) {
+            // "о" before a group in the locative or accusative is the
+            // preposition (о сыне: o synu); the exclamation stands alone.
+            if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
+                Word(i).WordClass = kClassPreposition;
+                if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
+                Word(i + 1).Group()->SetType(gt::AfterPreposition);
+            }
+            continue;
+        }
         if (!IsRussianDeterminerCategory(Word(i).Category) || !IsOneWordNounGroup(i)) continue;
         auto meets = [&](int k) {
             return ValidWord(k) && !IntersectGenderCases(Word(k).GenderCases, Word(i).GenderCases).empty();

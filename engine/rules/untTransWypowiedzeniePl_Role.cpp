@@ -132,8 +132,12 @@ void TWypowiedzeniePl::FindPolishSubject(int verb) {
     int first, last;
     ClauseSpan(verb, first, last);
     if (first < 0) return;
+    // The reflexive się is never the subject, though the index gives it the
+    // nominative; taken for one it pushed the real subject into the
+    // accusative (Dziecko boi się: Ребёнка боится).
     auto candidate = [&](int b) {
-        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase});
+        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
+               !WordIs(b, "się"_cp, false, false);
     };
     auto in = [&](int b, std::string_view list) { return WordIn(b, list, false, false); };
     auto gender = [&](int b) { return Word(b).Group()->SourceGender; };
@@ -201,8 +205,12 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
     int first, last;
     ClauseSpan(verb, first, last);
     if (first < 0) return;
+    // The reflexive się is never the subject, though the index gives it the
+    // nominative; taken for one it pushed the real subject into the
+    // accusative (Dziecko boi się: Ребёнка боится).
     auto candidate = [&](int b) {
-        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase});
+        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
+               !WordIs(b, "się"_cp, false, false);
     };
     auto in = [&](int b, std::string_view list) { return WordIn(b, list, false, false); };
     auto gender = [&](int b) { return Word(b).Group()->SourceGender; };

@@ -93,8 +93,10 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         const bool russianInstrumental = SourceLang() == kLangRussian && adjective &&
                                          g.GroupType == gt::GenitiveObject &&
                                          g.CaseString.find('5') != std::string::npos;
+        // An adjective after być was first taken for a predicate noun (Te
+        // jabłka są smaczne); it agrees like any other adjective complement.
         if (!OneOf(g.GroupType, {gt::None, gt::DirectObject, gt::SubjectOrObject}) &&
-            !(adjective && g.GroupType == gt::DativeObject) && !russianInstrumental)
+            !(adjective && OneOf(g.GroupType, {gt::DativeObject, gt::PredicateNoun})) && !russianInstrumental)
             continue;
         if (OneOf(c, {5, 12, 37, 38, 184, 187})) {
             g.SetType(gt::CopulaNoun);
@@ -105,11 +107,14 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
             int h = FindSubjectGroupWord(i, true, true, true, true, true);
             if (h >= 0) h = NounGroupHead(h);
             const int subjectGender = ValidWord(h) ? Word(h).Gender : -1;
+            // The subject's number also decides between forms that are both
+            // (Polish smaczne: neuter singular or non-masculine-personal plural).
+            const int subjectNumber = ValidWord(h) && InGroup(h) ? Word(h).Group()->SourceNumber : 0;
+            const std::string_view kept = subjectNumber == 1 ? "15" : subjectNumber == 2 ? "AE" : "15AE";
             for (int gender = 0; gender <= 6; ++gender) {
                 if (subjectGender >= 0 && !GendersAgree(subjectGender, gender)) continue;
                 std::string cases = CaseStringOfForm(i, Word(i).Text, gender, c);
-                std::erase_if(
-                    cases, [](char x) { return std::string_view("15AE").find(x) == std::string_view::npos; });
+                std::erase_if(cases, [&](char x) { return kept.find(x) == std::string_view::npos; });
                 if (cases.empty()) continue;
                 g.CaseString = cases;
                 g.IncludeFlag(gf::GenderOfSubject);
@@ -273,6 +278,9 @@ void TWypowiedzeniePl::InsertPolishCopula() {
             if (WordIs(i, "my", true, true)) gi.TargetGender = 0;
         } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
             ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            // A Russian plural adjective has no gender; the Polish one takes
+            // the subject's (jabłka są smaczne, not smaczni).
+            if (ge.TargetGender < 0) ge.TargetGender = TargetGenderOf(i);
         } else if (adverbsInGroup) {
             continue;
         } else if (WordIn(i, "<â><ty><my><vy>"_cp, true, true) && eNoun &&
@@ -312,9 +320,12 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
             if (ClassIn(k, WordClassBit(kClassVerb) | WordClassBit(kClassPronoun))) return;
             if (InNounGroup(k) && GroupCaseIn(k, "1A", false)) return;
         }
-        const int q = WordIn(first, kDegree, true, true) ? -1
-                      : InGroup(first)                   ? GroupEnd(first) + 1
-                                                         : first + 1;
+        // A prepositional group opening the clause is its first part too
+        // (В Москве холодно: W Moskwie jest zimno).
+        const int q = WordIn(first, kDegree, true, true)                        ? -1
+                      : InGroup(first)                                          ? GroupEnd(first) + 1
+                      : ClassIs(first, kClassPreposition) && InGroup(first + 1) ? GroupEnd(first + 1) + 1
+                                                                                : first + 1;
         if (q < 0 || q > p || ClassIs(q, kClassNone) || ClassIs(q, kClassConjunction)) return;
         if (InGroup(q) && GroupStart(q) == q)
             Word(q).Group()->BeforeTexts.push_back("jest");
@@ -379,6 +390,20 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         TCustomWypGrupa& g = *Word(a).Group();
         if (g.HasFlag(gf::PersonLinkLeft) || g.HasFlag(gf::LinkLeft)) continue;
         const bool afterPreposition = ClassIs(a - 1, kClassPreposition);
+        // The verb governs its objects, never its subject, even where the
+        // subject's form could also be the governed case (Девушка улыбается:
+        // Dziewczyna, not Do dziewczyny).
+        // Nor a measure of time in the accusative: ждать два часа is czekać
+        // dwie godziny, without the na of czekać na kogoś.
+        bool duration = false;
+        if (!afterPreposition && g.Last() > g.First() &&
+            g.CaseString.find_first_of("4D") != std::string::npos)
+            for (int k = g.First(); k <= g.Last(); ++k)
+                if (HasFlag(k, wf::TimeNoun)) duration = true;
+        if ((!afterPreposition && g.GroupType == gt::Subject) || duration) {
+            a = g.Last();
+            continue;
+        }
         std::string source = afterPreposition ? StripHomonymNumber(Word(a - 1).Text) : std::string();
         const int candidate = afterPreposition ? a - 2 : a - 1;
         std::string preposition = source;
@@ -408,7 +433,14 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
             preposition.clear();
             caseNumber = 0;
         }
-        if (hasTarget) {
+        // A time adverbial is no destination: в субботу stays w sobotę after
+        // a verb of motion whose government turns в into do.
+        const bool timeNotPlace = hasTarget && afterPreposition && preposition == "do" &&
+                                  InAngleList(source, "<v><vo>", false, false) &&
+                                  HasFlag(NounGroupHead(a), wf::TimeNoun);
+        if (timeNotPlace) {
+            // the preposition keeps its own equivalent and case
+        } else if (hasTarget) {
             if (preposition == "0") {
                 g.IncludeFlag(gf::CoordinatedAfterPreposition);
                 if (afterPreposition) Word(a - 1).SetCategory(0);

@@ -65,6 +65,21 @@ const TPoliteForm& PoliteForm(int setting) {
     return kForms[k];
 }
 
+// Polish verbs of motion, after which do + a place is a destination.
+const std::string kPolishMotionVerbs =
+    "<iść><pójść><chodzić><jechać><pojechać><jeździć><przyjechać><przyjeżdżać><przyjść><przychodzić>"
+    "<wrócić><wracać><wejść><wchodzić><wjechać><wjeżdżać><lecieć><polecieć><latać><przylecieć>"
+    "<przylatywać><biec><pobiec><wyjechać><wyjeżdżać><przeprowadzić><przeprowadzać><wpaść><wpadać>"
+    "<trafić><trafiać><zajrzeć><zaglądać><zaprosić><zapraszać><wybrać><wybierać><udać><udawać><zawieźć>"
+    "<zaprowadzić><odprowadzić><wstąpić><zapisać><zapisywać>"_cp;
+// Polish verbs whose do + a person is a Russian plain dative.
+const std::string kPolishCallVerbs = "<dzwonić><zadzwonić><pisać><napisać>"_cp;
+// Polish places whose Russian destination takes на (do pracy: на работу).
+const std::string kNaPlaces =
+    "<praca><poczta><dworzec><koncert><stadion><rynek><targ><lekcja><wykład><zebranie><spotkanie>"
+    "<przystanek><plaża><wesele><urodziny><mecz><impreza><festiwal><wystawa><zajęcia><kurs><studia>"
+    "<działka>"_cp;
+
 } // namespace
 
 // A verb (an infinitive or a finite form) stands in the clause of word i.
@@ -98,12 +113,25 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
                 WordIn(head, "<mnie><ciebie><niego><niej><nas><was><nich><siebie>", true, false) ||
                 (ClassIs(head, kClassNoun) &&
                  (Word(i + 1).Group()->SourceGender == 0 || WordInCategory(head, "osoba$")));
-            if (person) {
+            if (person && WordInList(FindClauseVerb(i), kPolishCallVerbs)) {
+                // zadzwonić do brata: позвонить брату, the plain dative.
+                w.Emitted = false;
+                Word(i + 1).Group()->ChosenCase = 3;
+            } else if (person) {
                 w.ForceEquivalent("k $3");
                 // The government of the verb may have fixed the preposition's
                 // text already.
                 if (!w.NumberText.empty()) w.NumberText = "k";
                 Word(i + 1).Group()->ChosenCase = 3;
+            } else if (ClassIs(head, kClassNoun) && !HasFlag(head, wf::TimeNoun) &&
+                       (!HasFlag(head, wf::Person) || Word(head).NotFound) && !WordEquals(head, "dom") &&
+                       WordInList(FindClauseVerb(i), kPolishMotionVerbs)) {
+                // A place after a verb of motion is a destination: в or на
+                // with the accusative (do szkoły: в школу, do pracy: на работу).
+                const bool na = WordInList(head, kNaPlaces);
+                w.ForceEquivalent(na ? "na $4" : "v $4");
+                if (!w.NumberText.empty()) w.NumberText = na ? "na" : "v";
+                Word(i + 1).Group()->ChosenCase = 4;
             }
         }
 
