@@ -405,7 +405,7 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
         text = t.FixedText;
         // A Roman numeral is written in the letters it was written in; in the
         // target's script "XIV" would be other letters.
-        if (w.HasFlag(wf::Ordinal) && t.FixedText == w.NumberText && text.size() > 1 &&
+        if (w.HasFlag(wf::Ordinal) && t.FixedText == w.NumberText &&
             text.find_first_not_of("IVXLCDM") == std::string::npos && IsRomanNumeral(LowerCase1250(text)))
             w.TargetLanguage = context.SourceLanguage();
     } else {

@@ -228,6 +228,11 @@ bool TWypSlowoPl::TakeAcceleratorMark() {
 
 bool TWypSlowoPl::ReadsAsIdentifier() const {
     if (LooksLikeIdentifier(Text)) return true;
+    // The names of keys are written on the keys in these letters.
+    static const std::string_view kKeys =
+        "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
+        "<Insert><Home><End><Space><Super><Meta><Return><Fn>";
+    if (kKeys.find("<" + Text + ">") != std::string_view::npos) return true;
     // An unknown word right after a command goes with it ("apt-get install").
     const int i = Index();
     if (i <= 0) return false;
