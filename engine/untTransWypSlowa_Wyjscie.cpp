@@ -154,6 +154,9 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
         if (how == 0 || (how == 1 && LowerCase1250(text) != text)) {
             std::string out;
             PolishSpellingToTranslit(text, out);
+            // A nasal vowel the Cyrillic letters cannot show is written as
+            // its vowel ("konsolę" as "консоле"), never with the mark.
+            if (text.find('~') == std::string::npos) std::erase(out, '~');
             w.TargetLanguage = target;
             return out;
         }

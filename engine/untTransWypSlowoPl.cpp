@@ -174,7 +174,10 @@ void TWypSlowoPl::PrepareToken() {
         return;
     }
 
-    if (LookUpWord()) return;
+    if (LookUpWord()) {
+        if (AnalysingSourceToken && context.PolishSource() && OnlyAnAcronym()) MakeVerbatim();
+        return;
+    }
     if (AnalysingSourceToken && TakeAcceleratorMark()) return;
     const std::string lower = LowerCase1250(Text);
     if (lower != "i" && lower != "mid" && DetectRomanNumeral(true)) return;
@@ -224,6 +227,15 @@ bool TWypSlowoPl::TakeAcceleratorMark() {
     Text = typed;
     WideText = typedWide;
     return false;
+}
+
+bool TWypSlowoPl::OnlyAnAcronym() const {
+    // An acronym is written in its own letters in a Russian text too ("CD",
+    // not "ЦД"); a word typed in capitals ("UWAGA") is translated.
+    if (Text.size() < 2 || !LooksLikeIdentifier(Text)) return false;
+    for (int i = 0; i < Meanings.Count(); ++i)
+        if (Meanings.Item(i).Lemma != Text) return false;
+    return true;
 }
 
 bool TWypSlowoPl::ReadsAsIdentifier() const {

@@ -99,6 +99,8 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // without it, the mark put before the word; false when the word without
     // the mark is no word either.
     bool TakeAcceleratorMark();
+    // A word typed in capitals whose every reading is an acronym entry.
+    bool OnlyAnAcronym() const;
     // An unknown word that reads as a program's name.
     bool ReadsAsIdentifier() const;
     void SplitAtSlash();

@@ -411,6 +411,8 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                         if (!IsDigitChar(LastChar(token)) || !IsDigitChar(CharAt(s, c.B + 1))) break;
                     } else if (t == '&') {
                         break;
+                    } else if (t == '$' && !token.empty() && c.Verbatim(c.B) > 0) {
+                        break; // "18$1": a number, then a placeholder
                     }
                     token += static_cast<char>(t);
                     ++c.B;

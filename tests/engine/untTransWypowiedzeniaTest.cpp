@@ -132,6 +132,7 @@ TEST_F(SplitterTest, VerbatimTokensAreOneWordWrittenAsTyped) {
         {"Napisz: jan@x.pl", "S[Napisz] [jan@x.pl]", -1},
         {"Linia\\n", "S[Linia|\\n]", 1},
         {"{0} i ${HOME}", "[{0}|i|${HOME}]", 0},
+        {"Kod 18$1", "S[Kod|18|$1]", 2},
         // a command word before an option, in backquotes, after "polecenie"
         {"Uruchom git --help", "S[Uruchom|git|--help]", 1},
         {"Wpisz `ls`", "S[Wpisz|`ls`]", 1},
