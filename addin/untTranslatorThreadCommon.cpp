@@ -2,6 +2,7 @@
 #include "addin/untTranslatorThreadCommon.h"
 
 #include "engine/untTransKontekst.h"
+#include "engine/untTransThreadView.h"
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypowiedzenia.h"
 #include "engine/untTransWypowiedzenie.h"
@@ -122,7 +123,7 @@ void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& u) {
     Writing = &u;
     TCustomWypSlowa& list = u.Words();
     const int target = context_->TargetLanguage();
-    ResultWide += TextToWide(list.LeadingText, target, true);
+    ResultWide += OutputToWide(list.LeadingText, target);
     if (u.Archived) {
         // A sentence taken whole from the archive is written as archived.
         ResultWide += TextToWide(u.ArchivedTranslation, target, true);
@@ -133,17 +134,18 @@ void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& u) {
             // The word's written form, as the desktop writes it: the texts
             // around it, its inserted texts and its generated equivalent.
             const TPrzedPo& around = list.BeforeAfter(i);
-            ResultWide += TextToWide(around.Before + w.InsertedBefore, target, true);
+            ResultWide += OutputToWide(around.Before + w.InsertedBefore, target);
             const int targetStart = static_cast<int>(ResultWide.size());
-            if (w.HasFlag(wf::Unmappable))
-                // Characters no code page holds are passed on as the host gave
-                // them, never as question marks.
+            if (w.WrittenFromSource())
+                // Characters no code page holds and verbatim tokens are passed
+                // on as the host gave them, never as question marks or letters
+                // of the other alphabet.
                 ResultWide += w.WideText;
             else
                 ResultWide += TextToWide(w.OutputText, w.TargetLanguage, true);
             // The host keeps each word's formatting by these spans.
             Alignment.push_back({w.StartPos, w.EndPos, targetStart, static_cast<int>(ResultWide.size())});
-            ResultWide += TextToWide(w.InsertedAfter + around.After, target, true);
+            ResultWide += OutputToWide(w.InsertedAfter + around.After, target);
             Sync([this] { WordAppended(); });
             if (TZagniezdzoneWypowiedzenia* nested = w.NestedUtterances.get())
                 for (int k = 0; k < nested->Count(); ++k)
@@ -154,7 +156,7 @@ void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& u) {
             if (IsTerminated()) return;
         }
     }
-    ResultWide += TextToWide(list.ClosingText, target, true);
+    ResultWide += OutputToWide(list.ClosingText, target);
     Result = WideToAnsiLang(ResultWide, 1);
 }
 

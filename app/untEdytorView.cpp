@@ -149,7 +149,7 @@ void TEditorTranslatorView::Insert(const std::u16string& text) {
 }
 
 void TEditorTranslatorView::InsertText(const std::string& text, unsigned char language) {
-    Insert(TextToWide(text, language, true));
+    Insert(OutputToWide(text, language));
 }
 
 void TEditorTranslatorView::ApplySourceFont(int start, int end) {
@@ -172,7 +172,7 @@ void TEditorTranslatorView::ApplySourceFont(int start, int end) {
 
 void TEditorTranslatorView::WriteWord(const TWyjscieSlowa& word) {
     ApplySourceFont(word.SourceStart, word.SourceEnd);
-    Insert(TextToWide(word.Before, word.Language, true));
+    Insert(OutputToWide(word.Before, word.Language));
     const std::u16string text = word.UseWide ? word.Wide : TextToWide(word.Text, word.TextLanguage, true);
     const int at = target_.SelStart();
     Insert(text);
@@ -187,7 +187,7 @@ void TEditorTranslatorView::WriteWord(const TWyjscieSlowa& word) {
         target_.SetSelection(at + static_cast<int>(text.size()), 0);
         target_.SetReadOnly(readOnly);
     }
-    Insert(TextToWide(word.After, word.Language, true));
+    Insert(OutputToWide(word.After, word.Language));
 }
 
 int TEditorTranslatorView::EndUtterance(int sourceStart, int sourceEnd, int targetStart,

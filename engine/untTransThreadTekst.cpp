@@ -46,13 +46,13 @@ int TTekstTranslatorView::BeginUtterance(TMiejsceWyjscia, int) {
 }
 
 void TTekstTranslatorView::InsertText(const std::string& text, unsigned char language) {
-    target_ += TextToWide(text, language, true);
+    target_ += OutputToWide(text, language);
 }
 
 void TTekstTranslatorView::WriteWord(const TWyjscieSlowa& word) {
-    target_ += TextToWide(word.Before, word.Language, true);
+    target_ += OutputToWide(word.Before, word.Language);
     target_ += word.UseWide ? word.Wide : TextToWide(word.Text, word.TextLanguage, true);
-    target_ += TextToWide(word.After, word.Language, true);
+    target_ += OutputToWide(word.After, word.Language);
 }
 
 int TTekstTranslatorView::EndUtterance(int, int, int, std::vector<TRekordSledzenia>,

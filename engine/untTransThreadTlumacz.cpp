@@ -10,6 +10,7 @@
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untTransTeksty.h"
+#include "foundation/untUtils_CodePage.h"
 
 #include <algorithm>
 #include <new>
@@ -34,6 +35,24 @@ int PositionAfterChanges(int position, const std::vector<TZmianaTekstu>& changes
             position = c.Position; // its character was removed
     }
     return position;
+}
+
+std::u16string OutputToWide(std::string_view text, int language) {
+    std::u16string out;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\'' && c != '`') continue;
+        const auto before = i > 0 ? static_cast<unsigned char>(text[i - 1]) : 0;
+        const bool afterLetter =
+            (before >= 'A' && before <= 'Z') || (before >= 'a' && before <= 'z') || before >= 0x80;
+        if (afterLetter) continue;
+        out += TextToWide(text.substr(from, i - from), language, true);
+        out += static_cast<char16_t>(c);
+        from = i + 1;
+    }
+    out += TextToWide(text.substr(from), language, true);
+    return out;
 }
 
 TTranslatorThread::TTranslatorThread(MainThreadCalls& calls, TTranslatorView& view,

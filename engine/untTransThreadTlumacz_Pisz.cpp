@@ -104,7 +104,7 @@ void TTranslatorThread::WriteWord(TCustomWypSlowa& list, int i) {
     out.SourceEnd = w.EndPos;
     out.Language = context_->TargetLanguage();
     out.TextLanguage = w.TargetLanguage;
-    if (w.HasFlag(wf::Unmappable)) {
+    if (w.WrittenFromSource()) {
         out.UseWide = true;
         out.Wide = w.WideText;
     } else {

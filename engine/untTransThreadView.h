@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pramik2 {
@@ -95,6 +96,12 @@ struct TZmianyPauzy {
 // position is put behind it when followsInsertion (the position moves past
 // the new text), else in front of it (the position stays before the text).
 int PositionAfterChanges(int position, const std::vector<TZmianaTekstu>& changes, bool followsInsertion);
+
+// Target text as the reader sees it. An apostrophe or grave accent that does
+// not follow a letter is a quotation mark of the text ('ls', `ls`), never the
+// soft sign of the Russian transliteration nor the prime the code pages show
+// for a stored apostrophe; everything else converts as TextToWide does.
+std::u16string OutputToWide(std::string_view text, int language);
 
 class TTranslatorView {
   public:

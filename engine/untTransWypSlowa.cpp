@@ -179,7 +179,7 @@ void TCustomWypSlowa::InsertToken(int i, std::string_view text, std::string_view
                                   const TCechySlowa& flags, int end, int start, bool sentenceStart,
                                   std::u16string_view wideText, std::string_view after) {
     if (text.empty() || i < 0 || i > Count()) return;
-    bool isWord = HasWordFlag(flags, wf::Unmappable);
+    bool isWord = HasWordFlag(flags, wf::Unmappable) || HasWordFlag(flags, wf::Verbatim);
     for (unsigned char c : text)
         if (!isWord) isWord = Context().IsLetter(c) || IsDigitChar(c) || c == '&' || c == ',';
     if (!isWord) {
@@ -214,11 +214,16 @@ void TCustomWypSlowa::InsertToken(int i, std::string_view text, std::string_view
 
     int position = 0;
     TTransSlownikNieTlum* dnt = Context().DoNotTranslateList();
-    if (HasWordFlag(flags, wf::Unmappable) || (dnt && dnt->FindWord(text, position))) {
+    if (HasWordFlag(flags, wf::Unmappable) || HasWordFlag(flags, wf::Verbatim) ||
+        (dnt && dnt->FindWord(text, position))) {
         w.IncludeFlags(WordFlags({wf::AsWritten, wf::Untranslated, wf::KeepAsWritten}));
         w.Text = std::string(text);
+        if (HasWordFlag(flags, wf::Verbatim) && w.WideText.empty())
+            w.WideText = AnsiToWideLang(text, Context().SourceLanguage(), true);
     } else {
+        w.AnalysingSourceToken = true;
         w.SetTextAndAnalyse(text);
+        w.AnalysingSourceToken = false;
     }
 }
 
@@ -357,8 +362,10 @@ void TCustomWypSlowa::FixSpacing() {
             if (!w.Emitted && w.Text == "," && (!prevAfter || prevAfter->empty()) && a.Before.empty() &&
                 a.After.empty() && (!nextBefore || nextBefore->empty()))
                 a.After = " ";
+            // A verbatim token stays glued to what it was glued to ("<b>Uwaga", "%s%%").
             if (Context().PolishSource() && i > 0 && w.Emitted && W(i - 1).Emitted && !IsPunctWord(w.Text) &&
-                W(i - 1).Text != "-" && W(i - 1).Text != ".." && prevAfter->empty() && a.Before.empty())
+                W(i - 1).Text != "-" && W(i - 1).Text != ".." && prevAfter->empty() && a.Before.empty() &&
+                !w.HasFlag(wf::Verbatim) && !W(i - 1).HasFlag(wf::Verbatim))
                 *prevAfter = " ";
         } else if (w.InsertedBefore.empty()) {
             if (!a.Before.empty())

@@ -154,6 +154,9 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
         if (how == 0 || (how == 1 && LowerCase1250(text) != text)) {
             std::string out;
             PolishSpellingToTranslit(text, out);
+            // A nasal vowel the Cyrillic letters cannot show is written as
+            // its vowel ("konsolę" as "консоле"), never with the mark.
+            if (text.find('~') == std::string::npos) std::erase(out, '~');
             w.TargetLanguage = target;
             return out;
         }
@@ -408,7 +411,7 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
         text = t.FixedText;
         // A Roman numeral is written in the letters it was written in; in the
         // target's script "XIV" would be other letters.
-        if (w.HasFlag(wf::Ordinal) && t.FixedText == w.NumberText && text.size() > 1 &&
+        if (w.HasFlag(wf::Ordinal) && t.FixedText == w.NumberText &&
             text.find_first_not_of("IVXLCDM") == std::string::npos && IsRomanNumeral(LowerCase1250(text)))
             w.TargetLanguage = context.SourceLanguage();
     } else {

@@ -106,8 +106,8 @@ void TCustomWypSlowo::ResetText(std::string_view text) {
     SetCategory(-1);
     AltWordClass = kClassNone;
     MeaningChosen = false;
-    const TCechySlowa kept =
-        WordFlags({wf::AsWritten, wf::Untranslated, wf::KeepAsWritten, wf::LatinInRussian, wf::Unmappable});
+    const TCechySlowa kept = WordFlags({wf::AsWritten, wf::Untranslated, wf::KeepAsWritten,
+                                        wf::LatinInRussian, wf::Unmappable, wf::Verbatim});
     Flags = WordFlags({wf::AsWritten}) | (Flags & kept);
     CapitalisedSource = EachWordCapitalised = AllCapsSource = false;
     Gender = TargetGender = -1;
@@ -307,7 +307,10 @@ void TCustomWypSlowo::DetectNumber() {
 
 bool TCustomWypSlowo::DetectRomanNumeral(bool upperOnly) {
     if (Text.empty()) return false;
-    const int style = DetectCaseStyle(Text);
+    // A single capital ("V", "X") is written in capitals like "IV".
+    const int style = Text.size() == 1 && UpperChar1250(static_cast<unsigned char>(Text[0])) == Text[0]
+                          ? 0
+                          : DetectCaseStyle(Text);
     if (upperOnly ? style != 0 : (style != 0 && style != 2)) return false;
     if (!IsRomanNumeral(LowerCase1250(Text))) return false;
     IncludeFlag(wf::Number);
@@ -324,6 +327,14 @@ bool LooksLikeAddress(std::string_view text) {
     static const std::vector<std::string> marks{"http:", "https:", "ftp:", "mailto:", "www.", ".com",
                                                 ".htm",  ".exe",   ".zip", ".pas",    ".pdf", ".rar"};
     return ContainsAnyOf(text, marks, false);
+}
+
+void TCustomWypSlowo::MakeVerbatim() {
+    IncludeFlags(WordFlags({wf::AsWritten, wf::Untranslated, wf::KeepAsWritten, wf::Verbatim}));
+    Resolved = true;
+    // The text may be a part of the token the wide text was taken with.
+    if (Context().PolishSource() || WideText.size() != Text.size())
+        WideText = AnsiToWideLang(Text, Context().SourceLanguage(), true);
 }
 
 bool TCustomWypSlowo::DetectAddress() {

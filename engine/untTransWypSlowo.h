@@ -130,6 +130,10 @@ class TCustomWypSlowo {
     std::string NumberText;
     bool Resolved = false;
     bool NotFound = false;
+    // Set while the text is analysed as the splitter took it from the source,
+    // parts included: only a typed token can be an identifier or carry an
+    // accelerator mark, never a key a rule looks up ("w1", "może1").
+    bool AnalysingSourceToken = false;
     bool MeaningChosen = false;
     int ChosenTranslation = -1;
     TTlumaczenia Translations;
@@ -187,6 +191,11 @@ class TCustomWypSlowo {
     void ExcludeFlag(TFlagaSlowa flag) { Flags.Remove(static_cast<int>(flag)); }
     void ExcludeFlags(const TCechySlowa& set) { Flags -= set; }
     bool HasFlag(TFlagaSlowa flag) const { return HasWordFlag(Flags, flag); }
+    // Written from WideText, exactly as the source has it: characters no code
+    // page holds, or a verbatim token (a placeholder, a path, an identifier).
+    bool WrittenFromSource() const {
+        return HasFlag(TFlagaSlowa::Unmappable) || HasFlag(TFlagaSlowa::Verbatim);
+    }
     bool HasAnyFlag(const TCechySlowa& set) const { return !(Flags & set).Empty(); }
 
     int Index() const;
@@ -211,6 +220,8 @@ class TCustomWypSlowo {
     void DetectNumber();
     bool DetectRomanNumeral(bool upperOnly);
     bool DetectAddress();
+    // Marks the word as a verbatim token of the source.
+    void MakeVerbatim();
 
     // ---- meaning selection ----
     void SelectFirstMeaning(bool keep);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/untTransWypSlowoPl.h"
 
+#include "engine/untTransDoslowne.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
 #include "foundation/Cp1250Lit.h"
@@ -105,15 +106,28 @@ void TWypSlowoPl::MarkWithParts(TFlagaSlowa flag, int end) {
 
 void TWypSlowoPl::PrepareToken() {
     NumberText.clear();
-    while (!Text.empty() && Text.front() == '"') {
-        Around().Before += '"';
+    // The quotation marks around a word. In Russian text an apostrophe is
+    // also the transliteration's soft sign; the typed text tells them apart.
+    const auto quoteAt = [this](std::size_t k) -> char {
+        if (Text[k] == '"') return '"';
+        if (Text[k] != '\'' || WideText.size() != Text.size()) return 0;
+        if (WideText[k] == u'\'') return '\'';
+        if (WideText[k] == u'`') return '`';
+        return 0;
+    };
+    while (!Text.empty()) {
+        const char q = quoteAt(0);
+        if (!q) break;
+        Around().Before += q;
         Text.erase(0, 1);
         if (!WideText.empty()) WideText.erase(0, 1);
         ++StartPos;
     }
-    while (!Text.empty() && Text.back() == '"') {
+    while (!Text.empty()) {
+        const char q = quoteAt(Text.size() - 1);
+        if (!q) break;
         TPrzedPo& a = Around();
-        a.After.insert(0, 1, '"');
+        a.After.insert(0, 1, q);
         Text.pop_back();
         if (!WideText.empty()) WideText.pop_back();
         --EndPos;
@@ -133,7 +147,9 @@ void TWypSlowoPl::PrepareToken() {
         WideText.size() == Text.size() && context.IsLetter(static_cast<unsigned char>(Text[0])) &&
         std::none_of(WideText.begin(), WideText.end(),
                      [](char16_t c) { return c >= 0x0400 && c <= 0x04FF; })) {
-        IncludeFlags(WordFlags({wf::AsWritten, wf::Untranslated, wf::KeepAsWritten, wf::LatinInRussian}));
+        // Written as typed: "URI" stays in capitals at a sentence start too.
+        IncludeFlags(WordFlags(
+            {wf::AsWritten, wf::Untranslated, wf::KeepAsWritten, wf::LatinInRussian, wf::Verbatim}));
         Text = WideToAnsiLang(WideText, kEnglishLanguage);
         return;
     }
@@ -158,9 +174,13 @@ void TWypSlowoPl::PrepareToken() {
         return;
     }
 
-    if (LookUpWord()) return;
+    if (LookUpWord()) {
+        if (AnalysingSourceToken && context.PolishSource() && OnlyAnAcronym()) MakeVerbatim();
+        return;
+    }
+    if (AnalysingSourceToken && TakeAcceleratorMark()) return;
     const std::string lower = LowerCase1250(Text);
-    if (lower != "i" && lower != "v" && lower != "mid" && DetectRomanNumeral(true)) return;
+    if (lower != "i" && lower != "mid" && DetectRomanNumeral(true)) return;
 
     if (Text != "." && Text.back() == '.') {
         // The dot belongs right after this word, before whatever followed it.
@@ -184,8 +204,61 @@ void TWypSlowoPl::PrepareToken() {
         SplitAtApostrophe();
     } else {
         if (!RetryWithoutYo()) CutTrailingDigits();
-        if (Meanings.Count() == 0) SetCategory(-1);
+        if (Meanings.Count() == 0) {
+            SetCategory(-1);
+            if (context.PolishSource() && AnalysingSourceToken && ReadsAsIdentifier()) MakeVerbatim();
+        }
     }
+}
+
+bool TWypSlowoPl::TakeAcceleratorMark() {
+    const int mark = AcceleratorInside(Text);
+    if (mark < 0) return false;
+    const std::string typed = Text;
+    const std::u16string typedWide = WideText;
+    const char accelerator = Text[static_cast<std::size_t>(mark)];
+    Text.erase(static_cast<std::size_t>(mark), 1);
+    if (WideText.size() == typed.size()) WideText.erase(static_cast<std::size_t>(mark), 1);
+    if (LookUpWord()) {
+        // The mark goes before the translated word: its letter is not in it.
+        Around().Before += accelerator;
+        return true;
+    }
+    Text = typed;
+    WideText = typedWide;
+    return false;
+}
+
+bool TWypSlowoPl::OnlyAnAcronym() const {
+    // An acronym is written in its own letters in a Russian text too ("CD",
+    // not "ЦД"); a word typed in capitals ("UWAGA") is translated.
+    if (Text.size() < 2 || !LooksLikeIdentifier(Text)) return false;
+    for (int i = 0; i < Meanings.Count(); ++i)
+        if (Meanings.Item(i).Lemma != Text) return false;
+    return true;
+}
+
+bool TWypSlowoPl::ReadsAsIdentifier() const {
+    if (LooksLikeIdentifier(Text)) return true;
+    // The names of keys are written on the keys in these letters.
+    static const std::string_view kKeys =
+        "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
+        "<Insert><Home><End><Space><Super><Meta><Return><Fn>";
+    if (kKeys.find("<" + Text + ">") != std::string_view::npos) return true;
+    // An unknown word right after a command goes with it ("apt-get install").
+    const int i = Index();
+    if (i <= 0) return false;
+    // The command is a name ("apt-get"), not an option or a placeholder.
+    const TCustomWypSlowo* previous = Owner->GetWord(i - 1);
+    if (!previous->HasFlag(wf::Verbatim) || previous->Text.empty() || previous->Text[0] < 'a' ||
+        previous->Text[0] > 'z')
+        return false;
+    if (Owner->BeforeAfter(i - 1).After.find_first_not_of(' ') != std::string::npos ||
+        Owner->BeforeAfter(i).Before.find_first_not_of(' ') != std::string::npos)
+        return false;
+    return std::all_of(Text.begin(), Text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
 }
 
 void TWypSlowoPl::SplitAtSlash() {

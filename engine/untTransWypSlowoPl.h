@@ -95,6 +95,14 @@ class TWypSlowoPl : public TCustomWypSlowo {
                    std::string_view after);
     // The flag on this word and its parts up to end (exclusive).
     void MarkWithParts(TFlagaSlowa flag, int end);
+    // A word typed with an accelerator mark inside ("Ot_wórz"): looked up
+    // without it, the mark put before the word; false when the word without
+    // the mark is no word either.
+    bool TakeAcceleratorMark();
+    // A word typed in capitals whose every reading is an acronym entry.
+    bool OnlyAnAcronym() const;
+    // An unknown word that reads as a program's name.
+    bool ReadsAsIdentifier() const;
     void SplitAtSlash();
     void SplitAtHyphen();
     void SplitAtApostrophe();

@@ -181,6 +181,7 @@ enum class TFlagaSlowa : std::uint8_t {
     CopulaAsEst = 219, // Russian target: a leading "byt'" becomes "est'"
     LatinInRussian = 221,
     Unmappable = 222,
+    Verbatim = 229, // a placeholder, tag, option, path, address or identifier: written as the source has it
     TimeNoun = 223,
     PhraseQualifier61 = 224,
     Diminutive = 226,

@@ -3,9 +3,11 @@
 // which the word list turns into looked-up words.
 #include "engine/untTransWypowiedzenia.h"
 
+#include "engine/untTransDoslowne.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untStaleApp.h"
@@ -13,6 +15,8 @@
 #include "foundation/untUtils_Text.h"
 
 namespace pramik2 {
+
+using namespace pramik2::literals;
 
 namespace {
 
@@ -87,6 +91,7 @@ struct TCiecie {
     const TKontekstTlumaczenia& Context;
     TWypowiedzeniePl& U;
     std::string S;         // the text from the utterance's start, quotes normalised
+    std::string Typed;     // the same before the quotes were normalised
     std::u16string_view W; // its Unicode form, empty when there is none
     int Language;
     int Offset; // absolute position of S[1]
@@ -117,6 +122,58 @@ struct TCiecie {
     bool HasWords() { return Words().Count() > 0; }
     bool Unmappable(int b) const {
         return b >= 1 && b <= static_cast<int>(W.size()) && IsUnmappableWideChar(W[b - 1], Language);
+    }
+    // The verbatim token at b (a placeholder, tag, option, path, address), 0
+    // when none starts there. In Russian text it must be typed in Latin
+    // letters: "%с" with a Cyrillic letter is a word.
+    int Verbatim(int b) const {
+        const unsigned char before = CharAt(S, b - 1);
+        const bool wordStart = b == 1 || !(Letter(before) || IsDigitChar(before) || before == '_');
+        const int m = VerbatimTokenLength(From(b), wordStart);
+        if (m == 0 || Language != kLangRussian) return m;
+        if (W.size() != S.size()) return 0;
+        // A tag's attributes may be in any alphabet; its name may not.
+        const int checked = CharAt(S, b) == '<' ? 2 : m;
+        for (int k = b; k < b + checked; ++k)
+            if (W[static_cast<std::size_t>(k - 1)] >= 0x80) return 0;
+        return m;
+    }
+    // A Polish word that names a program or a command by where it stands:
+    // before an option ("git --help"), in backquotes, or after the word
+    // "polecenie" ("polecenia apt-get"). Written in lower-case ASCII, as
+    // commands are; the words of the sentence around it are translated.
+    bool IdentifierPosition(std::string_view token, int from) {
+        if (Language != kLangPolish || token.empty() || token.back() == '.') return false;
+        // `ls` comes as one token with its quotes.
+        const bool backquoted =
+            token.size() > 2 && CharAt(Typed, from) == '`' && CharAt(Typed, from + Length(token) - 1) == '`';
+        const std::string_view name = backquoted ? token.substr(1, token.size() - 2) : token;
+        bool lower = false;
+        for (unsigned char ch : name) {
+            if (ch >= 'a' && ch <= 'z')
+                lower = true;
+            else if (!IsDigitChar(ch) && ch != '-' && ch != '_' && ch != '.' && ch != '+')
+                return false;
+        }
+        if (!lower) return false;
+        if (backquoted) return true;
+        const int after = from + Length(token);
+        int k = after;
+        while (CharAt(S, k) == ' ') ++k;
+        // The words that name or join options are no commands ("opcji -D lub --verbose").
+        static const std::string kBeforeOptions =
+            "<opcja><opcji><opcję><opcją><opcje><opcjami><parametr><parametru>"
+            "<parametrem><parametry><flaga><flagi><flagę><lub><albo><oraz><i>"
+            "<a><z><ze><bez><np><czy><jak><jest><to><na><w><do>"_cp;
+        if (k > after && CharAt(S, k) == '-' && VerbatimTokenLength(From(k), true) > 0 &&
+            kBeforeOptions.find("<" + std::string(name) + ">") == std::string::npos)
+            return true;
+        if (!HasWords() || Sep.find_first_not_of(' ') != std::string::npos) return false;
+        static const std::string kCommandWords =
+            "<polecenie><polecenia><poleceniem><poleceniu><komenda><komendy><komendę><komendą><komendzie>"
+            "<pakiet><pakietu><pakietem><pakiecie>"_cp;
+        const std::string previous = "<" + LowerCase1250(Words().GetWord(Words().Count() - 1)->Text) + ">";
+        return kCommandWords.find(previous) != std::string::npos;
     }
     std::u16string WideOf(int b, int n) const {
         if (W.size() != S.size() || b < 1) return {};
@@ -154,6 +211,7 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
         const int window = UtteranceWindow(text, start);
         const bool cutShort = window < Length(text) - start + 1;
         TCiecie c(Context(), u, Copy(text, start, window), start + offset - 1);
+        c.Typed = c.S;
         for (char& ch : c.S)
             if (ch == '\x91' || ch == '\x92' || ch == '`') ch = '\'';
         if (!wideText.empty())
@@ -193,7 +251,8 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
             // 3.4 leading punctuation
             while (c.B <= n && !c.Unmappable(c.B)) {
                 const unsigned char ch = CharAt(s, c.B);
-                if (c.Letter(ch)) break;
+                // A web page's entity stays punctuation in the add-in (below).
+                if (c.Letter(ch) || (c.Verbatim(c.B) > 0 && !(addInMode && ch == '&'))) break;
                 if (IsStopChar(ch) && !ContinuesWith(s, c.B, "--")) break;
                 if (closing != 0 && ch == closing) {
                     closing = 0;
@@ -239,6 +298,14 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                     capital = false;
                     continue;
                 }
+                if (!addInMode && ch == '&' && c.Letter(CharAt(s, c.B + 1)) &&
+                    !c.Letter(CharAt(s, c.B - 1)) && c.Verbatim(c.B) == 0) {
+                    // An accelerator mark ("&Plik") stays before the word it
+                    // marks, wherever the translation puts that word.
+                    c.Sep += '&';
+                    ++c.B;
+                    continue;
+                }
                 if (ch == '&') {
                     // An entity of a web page is punctuation there; in the
                     // desktop modes "&" is a word of its own.
@@ -256,7 +323,9 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
 
             // 3.5 boundary test
             const unsigned char ch = CharAt(s, c.B);
-            if (ch == ',' &&
+            const int verbatim =
+                c.B <= n && !c.Unmappable(c.B) && !(addInMode && ch == '&') ? c.Verbatim(c.B) : 0;
+            if (verbatim == 0 && ch == ',' &&
                 (CharAt(s, c.B + 1) == '"' || CharAt(s, c.B + 1) == '\'' ||
                  (CharAt(s, c.B + 1) == ' ' && (CharAt(s, c.B + 2) == '"' || CharAt(s, c.B + 2) == '\'')))) {
                 pendingQuote = true;
@@ -272,7 +341,7 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                 c.End(n);
                 break;
             }
-            if (!c.Unmappable(c.B)) {
+            if (verbatim == 0 && !c.Unmappable(c.B)) {
                 const bool spacedDash =
                     CharAt(s, c.B - 1) == ' ' && (ch == '-' || ch == kEmDash) && CharAt(s, c.B + 1) == ' ';
                 if (IsSentencePunctuation(ch) || spacedDash) {
@@ -290,7 +359,7 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
 
             // 3.6 a token
             const int startPos = c.Offset + c.B - 1;
-            if (!c.Unmappable(c.B) && (ch == '&' || ch == ',')) {
+            if (verbatim == 0 && !c.Unmappable(c.B) && (ch == '&' || ch == ',')) {
                 c.Words().AddToken(std::string(1, static_cast<char>(ch)), c.Sep, TCechySlowa{}, startPos + 1,
                                    startPos, false, c.WideOf(c.B, 1), "");
                 c.Sep.clear();
@@ -302,12 +371,19 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
             TCechySlowa flags;
             bool archivedToken = false;
             int m = 0;
-            if (settings.UzywajArchiwum && !c.HasWords()) {
+            if (verbatim > 0) {
+                token = Copy(c.Typed, c.B, verbatim);
+                wide = c.WideOf(c.B, verbatim);
+                AddWordFlag(flags, wf::Verbatim);
+                c.B += verbatim;
+            } else if (settings.UzywajArchiwum && !c.HasWords()) {
                 m = MatchArchivedSentence(c.From(c.B), translation);
                 archivedToken = m > 0;
             }
-            if (m == 0) m = MatchPhrase(c.From(c.B), capital);
-            if (m > 0) {
+            if (verbatim == 0 && m == 0) m = MatchPhrase(c.From(c.B), capital);
+            if (verbatim > 0) {
+                // taken whole above
+            } else if (m > 0) {
                 token = ReduceDoubleBlanks(Copy(s, c.B, m));
                 wide = ReduceDoubleBlanks(c.WideOf(c.B, m));
                 c.B += m;
@@ -335,6 +411,8 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                         if (!IsDigitChar(LastChar(token)) || !IsDigitChar(CharAt(s, c.B + 1))) break;
                     } else if (t == '&') {
                         break;
+                    } else if (t == '$' && !token.empty() && c.Verbatim(c.B) > 0) {
+                        break; // "18$1": a number, then a placeholder
                     }
                     token += static_cast<char>(t);
                     ++c.B;
@@ -357,6 +435,10 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                     continue;
                 }
                 if (wide.empty()) wide = c.WideOf(from, c.B - from);
+                if (c.IdentifierPosition(token, from)) {
+                    AddWordFlag(flags, wf::Verbatim);
+                    token = Copy(c.Typed, from, c.B - from); // `ls` keeps its backquotes
+                }
             }
 
             // 3.7 end of the token
@@ -368,11 +450,16 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                 c.End(c.B - 1);
                 break;
             }
-            if (const unsigned char first = c.FirstLetter(token); first != 0 && UpperChar1250(first) != first)
+            // A tag or a placeholder before the first word leaves the
+            // sentence start to that word ("<b>Uwaga", "%s nie istnieje").
+            const bool verbatimToken = HasWordFlag(flags, wf::Verbatim);
+            if (const unsigned char first = c.FirstLetter(token);
+                !verbatimToken && first != 0 && UpperChar1250(first) != first)
                 capital = false;
             TCustomWypSlowa& words = c.Words();
             const int before = words.Count();
-            words.AddToken(token, c.Sep, flags, c.Offset + c.B - 1, startPos, capital, wide, "");
+            words.AddToken(token, c.Sep, flags, c.Offset + c.B - 1, startPos, capital && !verbatimToken, wide,
+                           "");
             c.Sep.clear();
             const bool added = words.Count() > before;
             const bool dotEnd =
@@ -388,7 +475,7 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                     break;
                 }
             }
-            if (words.Count() > 0) {
+            if (words.Count() > 0 && !verbatimToken) {
                 const bool firstDash = IsDashLike(words.GetWord(0)->Text);
                 const bool lastDash = IsDashLike(words.GetWord(words.Count() - 1)->Text);
                 capital = capital && firstDash && lastDash;

@@ -238,8 +238,9 @@ void CyrillicToTranscription(std::string_view text, bool fromInternal, std::stri
         }
     }
 
-    // Soft n, s, z are written as one letter; after the z of cz and sz the
-    // apostrophe stays.
+    // Soft n, s, z, t are written as one letter and soft d as dź; after any
+    // other consonant the soft sign is not written, since Polish spelling
+    // has no letter for it and an apostrophe would be no Polish word.
     std::string merged;
     for (std::size_t i = 0; i < r.size(); ++i) {
         const auto c = static_cast<unsigned char>(r[i]);
@@ -247,14 +248,19 @@ void CyrillicToTranscription(std::string_view text, bool fromInternal, std::stri
             const auto p = static_cast<unsigned char>(merged.back());
             const auto before =
                 merged.size() >= 2 ? LowerChar1250(static_cast<unsigned char>(merged[merged.size() - 2])) : 0;
-            const std::string_view from = "nszNSZ";
-            static const std::string to = "ńśźŃŚŹ"_cp;
+            const std::string_view from = "nsztNSZT";
+            static const std::string to = "ńśźćŃŚŹĆ"_cp;
             const auto k = from.find(static_cast<char>(p));
             const bool zOfDigraph = (p == 'z' || p == 'Z') && (before == 'c' || before == 's');
             if (k != std::string_view::npos && !zOfDigraph) {
                 merged.back() = to[k];
                 continue;
             }
+            if (p == 'd' || p == 'D') {
+                merged += IsUpperChar(p) && IsUpperChar(before) ? "Ź"_cp.str() : "ź"_cp.str();
+                continue;
+            }
+            if (IsLetterChar(p)) continue;
         }
         if (IsSign(c)) continue;
         merged += static_cast<char>(c);

@@ -260,5 +260,15 @@ TEST(PositionAfterChanges, FollowsTheEditsInOrder) {
         EXPECT_EQ(PositionAfterChanges(c.position, c.changes, c.followsInsertion), c.expected) << c.name;
 }
 
+TEST(OutputToWideTest, QuotationMarksStayMarksAndTheSoftSignALetter) {
+    // The texts around a word: an opening and a closing mark.
+    EXPECT_EQ(OutputToWide(" '", kLangPolish), u" '");
+    EXPECT_EQ(OutputToWide("' ", kLangPolish), u"' ");
+    EXPECT_EQ(OutputToWide("`", kLangPolish), u"`");
+    EXPECT_EQ(OutputToWide("'", kLangRussian), u"'");
+    // After a letter the apostrophe is the transliteration's soft sign.
+    EXPECT_EQ(OutputToWide("est' '", kLangRussian), u"\u0435\u0441\u0442\u044C '");
+}
+
 } // namespace
 } // namespace pramik2

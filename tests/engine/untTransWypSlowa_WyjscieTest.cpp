@@ -71,6 +71,15 @@ TEST_F(OutputTest, AWordWithoutTranslationIsConvertedAsTheSettingsSay) {
     }
 }
 
+TEST_F(OutputTest, APolishNasalVowelIsWrittenInCyrillicWithoutItsMark) {
+    Start(2, 0); // Polish into Russian
+    test::Ctx().Settings.PolKonwersjaNieznanych = 0;
+    list.AddToken("konsolę"_cp, "", TCechySlowa{}, 0, 0, false, u"", "");
+    std::string expected;
+    PolishSpellingToTranslit("konsole", expected);
+    EXPECT_EQ(Out(0, -1), expected);
+}
+
 TEST_F(OutputTest, FixedTextIsWrappedInTheTextsFoundAroundTheWord) {
     Start(1, 1);
     W(0).Translations.Item(W(0).Translations.Add()).FixedText = "21";

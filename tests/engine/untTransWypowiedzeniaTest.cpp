@@ -74,8 +74,9 @@ TEST_F(SplitterTest, UtterancesEndWhereTheTextSays) {
         {"http://www.x.pl to adres", "[http://www.x.pl|to|adres]"},
         {"ftp:serwer to adres", "[ftp:serwer|to|adres]"},
         {"Uwaga:Ola", "S[Uwaga] S[Ola]"},
-        // braces do not open an insertion
-        {"Ala {ma} kot", "S[Ala|ma|kot]"},
+        // braces do not open an insertion; a name in them is a format field
+        {"Ala { ma } kot", "S[Ala|ma|kot]"},
+        {"Ala {ma} kot", "S[Ala|{ma}|kot]"},
         {"", ""},
         {"   ", "[]"},
     };
@@ -110,12 +111,62 @@ TEST_F(SplitterTest, CharactersOutsideTheCodePageAreOneWordWrittenAsTheyCame) {
     EXPECT_EQ(Split("kot & dom \x97 Ola"), "[kot|&|dom] [Ola]");
 }
 
-TEST_F(SplitterTest, WebEntitiesArePunctuationOnlyInTheAddIn) {
-    EXPECT_EQ(Split("kot &amp; dom"), "[kot|&|amp] [dom]");
+TEST_F(SplitterTest, AWebEntityIsOneWordAndPunctuationInTheAddIn) {
+    EXPECT_EQ(Split("kot &amp; dom"), "[kot|&amp;|dom]");
     Start(4); // the add-in, Polish source
     list_ = std::make_unique<TWypowiedzenia>(nullptr, test::Ctx());
     EXPECT_EQ(Split("kot &amp; dom &x"), "[kot|dom|&|x]");
     EXPECT_EQ(list_->GetUtterance(0)->Words().BeforeAfter(1).Before, " &amp; ");
+}
+
+TEST_F(SplitterTest, VerbatimTokensAreOneWordWrittenAsTyped) {
+    const struct {
+        std::string_view text, expected;
+        int verbatim; // the index of the verbatim word
+    } cases[] = {
+        {"Plik %s nie istnieje", "S[Plik|%s|nie|istnieje]", 1},
+        {"Plik%s", "S[Plik|%s]", 1},
+        {"<b>Uwaga</b>", "[<b>|Uwaga|</b>]", 0},
+        {"Uruchom ./configure --help.", "S[Uruchom|./configure|--help]", 1},
+        {"Zobacz /etc/fstab. Kot", "S[Zobacz|/etc/fstab] S[kot]", 1},
+        {"Napisz: jan@x.pl", "S[Napisz] [jan@x.pl]", -1},
+        {"Linia\\n", "S[Linia|\\n]", 1},
+        {"{0} i ${HOME}", "[{0}|i|${HOME}]", 0},
+        {"Kod 18$1", "S[Kod|18|$1]", 2},
+        // a command word before an option, in backquotes, after "polecenie"
+        {"Uruchom git --help", "S[Uruchom|git|--help]", 1},
+        {"Wpisz `ls`", "S[Wpisz|`ls`]", 1},
+        {"Polecenie kot", "S[Polecenie|kot]", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Split(c.text), c.expected) << c.text;
+        if (c.verbatim < 0) continue;
+        const TCustomWypSlowo& w = list_->GetUtterance(0)->Word(c.verbatim);
+        EXPECT_TRUE(w.HasFlag(wf::Verbatim) && w.WrittenFromSource()) << c.text;
+    }
+    // The words that name or join options are translated.
+    Split("Użyj opcji -D lub --verbose"_cp);
+    TWypowiedzeniePl& u = *list_->GetUtterance(0);
+    EXPECT_FALSE(u.Word(1).HasFlag(wf::Verbatim));
+    EXPECT_FALSE(u.Word(3).HasFlag(wf::Verbatim));
+    EXPECT_TRUE(u.Word(2).HasFlag(wf::Verbatim) && u.Word(4).HasFlag(wf::Verbatim));
+    // The sentence starts at the first word after a tag.
+    Split("<b>Uwaga kot");
+    EXPECT_TRUE(list_->GetUtterance(0)->Word(1).SentenceStart);
+    // "&Plik": the accelerator mark goes before its word.
+    Split("&Plik");
+    EXPECT_EQ(list_->GetUtterance(0)->Words().LeadingText, "&");
+}
+
+TEST_F(SplitterTest, ARussianPlaceholderIsTypedInLatinLetters) {
+    Start(1);
+    list_ = std::make_unique<TWypowiedzenia>(nullptr, test::Ctx());
+    // The transliteration writes the Cyrillic "с" as the Latin "s".
+    list_->SplitText("%s i %s", u"%s и %с", true, 0);
+    TWypowiedzeniePl& u = *list_->GetUtterance(0);
+    EXPECT_TRUE(u.Word(0).HasFlag(wf::Verbatim));
+    EXPECT_EQ(u.Word(0).WideText, u"%s");
+    for (int i = 1; i < u.Words().Count(); ++i) EXPECT_FALSE(u.Word(i).HasFlag(wf::Verbatim)) << i;
 }
 
 TEST_F(SplitterTest, SpansAreAbsoluteAndEndAtTheTextsEnd) {

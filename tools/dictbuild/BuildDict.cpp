@@ -265,6 +265,13 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         error = "cannot read " + (lex / "core-ru-pl.tsv").string();
         return false;
     }
+    // The terms of program interfaces lead the entries they share with the
+    // glossary: in a program "hasło" is a password before it is a slogan.
+    if (exists(lex / "interface-ru-pl.tsv") &&
+        !ReadRussianGlossary((lex / "interface-ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
+        error = "cannot read " + (lex / "interface-ru-pl.tsv").string();
+        return false;
+    }
     MarkHandPlacedSenses(russian);
     if (!ReadRussianGlossary((lex / "ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
         error = "cannot read " + (lex / "ru-pl.tsv").string();
@@ -273,6 +280,12 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     if (exists(lex / "core-pl-ru.tsv") &&
         !ReadPolishGlossary((lex / "core-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian, skipped)) {
         error = "cannot read " + (lex / "core-pl-ru.tsv").string();
+        return false;
+    }
+    if (exists(lex / "interface-pl-ru.tsv") &&
+        !ReadPolishGlossary((lex / "interface-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian,
+                            skipped)) {
+        error = "cannot read " + (lex / "interface-pl-ru.tsv").string();
         return false;
     }
     MarkHandPlacedSenses(polish);

@@ -66,13 +66,13 @@ void StreamTranslatorView::Put(const std::u16string& text) {
 }
 
 void StreamTranslatorView::InsertText(const std::string& text, unsigned char language) {
-    Put(TextToWide(text, language, true));
+    Put(OutputToWide(text, language));
 }
 
 void StreamTranslatorView::WriteWord(const TWyjscieSlowa& word) {
-    Put(TextToWide(word.Before, word.Language, true));
+    Put(OutputToWide(word.Before, word.Language));
     Put(word.UseWide ? word.Wide : TextToWide(word.Text, word.TextLanguage, true));
-    Put(TextToWide(word.After, word.Language, true));
+    Put(OutputToWide(word.After, word.Language));
 }
 
 int StreamTranslatorView::EndUtterance(int, int, int targetStart, std::vector<TRekordSledzenia>,

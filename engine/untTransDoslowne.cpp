@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/untTransDoslowne.h"
+
+#include <array>
+#include <cstddef>
+
+namespace pramik2 {
+
+namespace {
+
+constexpr std::size_t kLongestTag = 300;
+constexpr std::size_t kLongestField = 40;
+
+bool Upper(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool Lower(unsigned char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool Alpha(unsigned char c) {
+    return Upper(c) || Lower(c);
+}
+bool Digit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+bool Alnum(unsigned char c) {
+    return Alpha(c) || Digit(c);
+}
+bool Name(unsigned char c) {
+    return Alnum(c) || c == '_';
+}
+bool Hex(unsigned char c) {
+    return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+// A letter of the code page: ASCII or any byte above it (Polish letters, the
+// Russian transliteration's letters).
+bool AnyLetter(unsigned char c) {
+    return Alpha(c) || c >= 0x80;
+}
+
+unsigned char At(std::string_view s, std::size_t i) {
+    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+}
+
+std::size_t Skip(std::string_view s, std::size_t i, bool (*in)(unsigned char)) {
+    while (i < s.size() && in(static_cast<unsigned char>(s[i]))) ++i;
+    return i;
+}
+
+// printf (%s, %-5.2f, %1$s, %lu, %'d), Python (%(name)s), Qt (%1) and the
+// strftime letters (%A, %Y): '%' and what follows, 0 when it is a plain
+// percent sign ("50% off").
+std::size_t Placeholder(std::string_view s) {
+    if (At(s, 1) == '%') return 2;
+    if (At(s, 1) == '(') {
+        const std::size_t e = Skip(s, 2, Name);
+        if (e > 2 && At(s, e) == ')' && Alpha(At(s, e + 1))) return e + 2;
+        return 0;
+    }
+    std::size_t i = 1;
+    const std::size_t digits = Skip(s, i, Digit);
+    if (digits > i && At(s, digits) == '$') {
+        i = digits + 1;
+    } else if (digits > i) {
+        // Qt's %1 .. %99, unless a conversion follows (%5d).
+        if (!Alpha(At(s, digits)) && At(s, digits) != '.') return digits;
+    }
+    while (At(s, i) == '-' || At(s, i) == '+' || At(s, i) == '#' || At(s, i) == '0' || At(s, i) == '\'') ++i;
+    if (At(s, i) == '*')
+        ++i;
+    else
+        i = Skip(s, i, Digit);
+    if (At(s, i) == '.') {
+        ++i;
+        if (At(s, i) == '*')
+            ++i;
+        else
+            i = Skip(s, i, Digit);
+    }
+    for (std::string_view length : {"hh", "ll", "h", "l", "L", "q", "j", "z", "t"})
+        if (s.substr(i, length.size()) == length && Alpha(At(s, i + length.size()))) {
+            i += length.size();
+            break;
+        }
+    return Alpha(At(s, i)) ? i + 1 : 0;
+}
+
+// {0}, {name}, {0:d}, {count:.2f}
+std::size_t Field(std::string_view s) {
+    std::size_t i = 1;
+    while (i < s.size() && i <= kLongestField) {
+        const unsigned char c = At(s, i);
+        if (c == '}') return i > 1 ? i + 1 : 0;
+        if (!(Name(c) || c == '.' || c == ':' || c == ',' || c == '-')) return 0;
+        ++i;
+    }
+    return 0;
+}
+
+// ${var}, $var, $1
+std::size_t Variable(std::string_view s) {
+    if (At(s, 1) == '{') {
+        const std::size_t e = Skip(s, 2, Name);
+        return e > 2 && At(s, e) == '}' ? e + 1 : 0;
+    }
+    const std::size_t e = Skip(s, 1, Name);
+    return e > 1 ? e : 0;
+}
+
+// <b>, </b>, <br/>, <a href="...">: a name right after '<', a '>' on the same
+// line, no '<' before it.
+std::size_t Tag(std::string_view s) {
+    std::size_t i = At(s, 1) == '/' ? 2 : 1;
+    if (!Alpha(At(s, i))) return 0;
+    i = Skip(s, i, [](unsigned char c) { return Name(c) || c == ':' || c == '-'; });
+    const unsigned char after = At(s, i);
+    if (after != '>' && after != ' ' && after != '/') return 0;
+    for (; i < s.size() && i < kLongestTag; ++i) {
+        const unsigned char c = At(s, i);
+        if (c == '>') return i + 1;
+        if (c == '<' || c == '\n' || c == '\r') return 0;
+    }
+    return 0;
+}
+
+// &amp; &#160; &#xA0;
+std::size_t Entity(std::string_view s) {
+    std::size_t e;
+    if (At(s, 1) == '#')
+        e = (At(s, 2) == 'x' || At(s, 2) == 'X') ? Skip(s, 3, Hex) : Skip(s, 2, Digit);
+    else
+        e = Skip(s, 1, Alnum);
+    return e > 2 && At(s, e) == ';' ? e + 1 : 0;
+}
+
+// \n \t \" \\ \x1b \033 \u00e9 as typed in a program's string.
+std::size_t Escape(std::string_view s) {
+    const unsigned char c = At(s, 1);
+    if (c == 'x') {
+        const std::size_t e = Skip(s, 2, Hex);
+        return e > 2 ? e : 0;
+    }
+    if (c == 'u') {
+        const std::size_t e = Skip(s, 2, Hex);
+        return e == 6 ? e : 0;
+    }
+    if (Digit(c)) return Skip(s, 1, Digit);
+    static constexpr std::string_view kSingle = "ntrabfve\\\"'";
+    if (kSingle.find(static_cast<char>(c)) == std::string_view::npos) return 0;
+    // "\n" before a letter is still an escape ("\nNext line").
+    return 2;
+}
+
+// --help, --prefix=/usr, -D, -O2, -rf: a short option is one letter, or a
+// few without a vowel, and stands alone, so a word ending quoted in grammar
+// ("-owy", "-ski") is no option.
+std::size_t Option(std::string_view s) {
+    if (At(s, 1) == '-') {
+        if (!Alpha(At(s, 2))) return 0;
+        std::size_t e = Skip(s, 2, [](unsigned char c) { return Name(c) || c == '-'; });
+        if (At(s, e) == '=')
+            e = Skip(s, e + 1, [](unsigned char c) { return Name(c) || c == '/' || c == '.'; });
+        while (e > 2 && At(s, e - 1) == '-') --e;
+        return e;
+    }
+    if (!Alpha(At(s, 1))) return 0;
+    const std::size_t e = Skip(s, 1, Alnum);
+    if (e > 5 || AnyLetter(At(s, e)) || At(s, e) == '-') return 0;
+    if (e > 2 && Alpha(At(s, 2)) &&
+        s.substr(1, e - 1).find_first_of("aeiouyAEIOUY") != std::string_view::npos)
+        return 0;
+    return e;
+}
+
+bool PathChar(unsigned char c) {
+    return Name(c) || c == '.' || c == '-' || c == '~' || c == '+' || c == '/';
+}
+
+// Punctuation that ends a sentence right after a path or an address belongs
+// to the sentence.
+std::size_t WithoutTrailingPunctuation(std::string_view s, std::size_t e) {
+    while (e > 0) {
+        const unsigned char c = At(s, e - 1);
+        if (c == '.' || c == ',' || c == ':' || c == ';' || c == '!' || c == '?' || c == ')' || c == '\'' ||
+            c == '"')
+            --e;
+        else
+            break;
+    }
+    return e;
+}
+
+// /etc/fstab, ~/.config, ./configure, ../lib: a slash followed by a name.
+std::size_t Path(std::string_view s) {
+    std::size_t i = 0;
+    if (At(s, 0) == '~') {
+        i = 1;
+    } else if (At(s, 0) == '.') {
+        i = At(s, 1) == '.' ? 2 : 1;
+    }
+    if (At(s, i) != '/' || !(Name(At(s, i + 1)) || At(s, i + 1) == '.')) return 0;
+    return WithoutTrailingPunctuation(s, Skip(s, i, PathChar));
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        unsigned char c = At(s, i);
+        if (Upper(c)) c = static_cast<unsigned char>(c + 32);
+        if (c != static_cast<unsigned char>(prefix[i])) return false;
+    }
+    return true;
+}
+
+// http://..., https://..., ftp://..., file:///..., mailto:..., www.x.y:
+// everything to the next blank or quote, less closing punctuation.
+std::size_t Url(std::string_view s) {
+    std::size_t i = 0;
+    for (std::string_view scheme : {"https://", "http://", "ftp://", "file://", "mailto:", "www."})
+        if (StartsWithNoCase(s, scheme)) {
+            i = scheme.size();
+            break;
+        }
+    if (i == 0 || !(Name(At(s, i)) || At(s, i) == '/')) return 0;
+    while (i < s.size()) {
+        const unsigned char c = At(s, i);
+        if (c <= ' ' || c == '"' || c == '<' || c == '>' || c >= 0x80) break;
+        ++i;
+    }
+    return WithoutTrailingPunctuation(s, i);
+}
+
+bool AddressChar(unsigned char c) {
+    return Name(c) || c == '.' || c == '-' || c == '+';
+}
+
+// The dotted names of a host after '@' or a file name's extension: at least
+// one dot between names.
+std::size_t DottedNames(std::string_view s, std::size_t from, int& dots) {
+    std::size_t i = from;
+    dots = 0;
+    while (true) {
+        const std::size_t e = Skip(s, i, [](unsigned char c) { return Name(c) || c == '-'; });
+        if (e == i) return i > from ? i - 1 : from; // a trailing dot is the sentence's
+        i = e;
+        if (At(s, i) != '.' || !Name(At(s, i + 1))) return i;
+        ++dots;
+        ++i;
+    }
+}
+
+std::size_t Email(std::string_view s) {
+    const std::size_t at = Skip(s, 0, AddressChar);
+    if (at == 0 || At(s, at) != '@') return 0;
+    int dots = 0;
+    const std::size_t e = DottedNames(s, at + 1, dots);
+    return dots > 0 && e > at + 1 ? e : 0;
+}
+
+// A name with a known file extension or a host name: readme.txt,
+// gpl-2.0.txt, org.gnome.Shell, example.com. Polish abbreviations joined by
+// dots ("m.in.") have no such ending.
+std::size_t FileName(std::string_view s) {
+    if (!Name(At(s, 0))) return 0;
+    int dots = 0;
+    const std::size_t e = DottedNames(s, 0, dots);
+    if (dots == 0) return 0;
+    const std::size_t dot = s.substr(0, e).rfind('.');
+    const std::string_view ending = s.substr(dot + 1, e - dot - 1);
+    static constexpr std::array<std::string_view, 52> kEndings = {
+        "txt",     "pdf",  "html", "htm",  "xml", "json", "conf", "cfg", "ini", "desktop", "png",
+        "jpg",     "jpeg", "gif",  "svg",  "mp3", "ogg",  "wav",  "zip", "tar", "gz",      "xz",
+        "bz2",     "deb",  "rpm",  "so",   "py",  "sh",   "cpp",  "js",  "css", "md",      "log",
+        "iso",     "odt",  "doc",  "docx", "xls", "csv",  "exe",  "db",  "pem", "crt",     "list",
+        "service", "com",  "org",  "net",  "io",  "rc",   "mo",   "po",
+    };
+    for (std::string_view k : kEndings)
+        if (ending == k) return e;
+    // Three names or more with no blank are a host or a reverse-domain name
+    // (org.gnome.Shell) when the last is a word of letters, not a date or a
+    // version number.
+    bool letters = ending.size() > 1;
+    for (unsigned char c : ending) letters = letters && Alpha(c);
+    return dots >= 2 && dot > 2 && letters ? e : 0;
+}
+
+} // namespace
+
+int VerbatimTokenLength(std::string_view text, bool atWordStart) {
+    std::size_t n = 0;
+    switch (At(text, 0)) {
+    case '%': n = Placeholder(text); break;
+    case '{': n = Field(text); break;
+    case '$': n = Variable(text); break;
+    case '<': n = Tag(text); break;
+    case '&': n = Entity(text); break;
+    case '\\': n = Escape(text); break;
+    case '-':
+        if (atWordStart) n = Option(text);
+        break;
+    case '/':
+    case '~':
+    case '.':
+        if (atWordStart) n = Path(text);
+        break;
+    default:
+        if (atWordStart && Alnum(At(text, 0))) {
+            n = Url(text);
+            if (n == 0) n = Email(text);
+            if (n == 0) n = FileName(text);
+        }
+    }
+    return static_cast<int>(n);
+}
+
+bool LooksLikeIdentifier(std::string_view token) {
+    if (token.empty()) return false;
+    int upper = 0, lower = 0, digits = 0, underscores = 0;
+    bool lowerThenUpper = false;
+    unsigned char previous = 0;
+    for (unsigned char c : token) {
+        if (Upper(c)) {
+            ++upper;
+            if (Lower(previous)) lowerThenUpper = true;
+        } else if (Lower(c)) {
+            ++lower;
+        } else if (Digit(c)) {
+            ++digits;
+        } else if (c == '_') {
+            ++underscores;
+        } else {
+            return false; // a letter of the language or punctuation: a word
+        }
+        previous = c;
+    }
+    if (upper + lower == 0) return false; // a number
+    if (lowerThenUpper) return true;
+    if (digits > 0 || underscores > 0) return true;
+    return upper >= 2 && lower == 0;
+}
+
+int AcceleratorInside(std::string_view token) {
+    int found = -1;
+    for (std::size_t i = 1; i + 1 < token.size(); ++i) {
+        const char c = token[i];
+        if (c != '_' && c != '&') continue;
+        if (found >= 0) return -1;
+        if (!AnyLetter(At(token, i - 1)) || !AnyLetter(At(token, i + 1))) return -1;
+        found = static_cast<int>(i);
+    }
+    return found;
+}
+
+} // namespace pramik2

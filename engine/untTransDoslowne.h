@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Verbatim tokens: the pieces of a text that belong to a program rather than
+// to a language (format placeholders, escapes, markup, command-line options,
+// paths, addresses, identifiers). A translation carries them over character
+// for character; a changed placeholder breaks the program that uses the text.
+//
+// The functions read 8-bit text and look at ASCII only, so they answer the
+// same for the Polish code page and for the Russian transliteration; the
+// caller checks that a Russian match was typed in Latin letters. Pure; any
+// thread.
+#pragma once
+
+#include <string_view>
+
+namespace pramik2 {
+
+// The length of the verbatim token that starts text, 0 when none does.
+// atWordStart: the character before text is no letter, digit or underscore;
+// options, paths, addresses and file names start only there, placeholders,
+// escapes, tags and entities anywhere.
+int VerbatimTokenLength(std::string_view text, bool atWordStart);
+
+// A token that reads as a name in a program rather than a word: CamelCase
+// (GnuCash, iPhone), capitals and digits (NIS, DVD, F4, RGBA), letters with
+// digits or underscores (x86_64, utf8, my_var). Only the caller knows whether
+// the language has the word after all (an acronym of the dictionary).
+bool LooksLikeIdentifier(std::string_view token);
+
+// An accelerator mark inside a word ("Ot_wórz", "Za&pisz"): the position of
+// the one '_' or '&' that stands between two letters, -1 when there is none.
+int AcceleratorInside(std::string_view token);
+
+} // namespace pramik2

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/untTransDoslowne.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace pramik2;
+
+namespace {
+
+// The token each text starts with, as its text; "" when none.
+std::string Verbatim(std::string_view text, bool atWordStart = true) {
+    return std::string(text.substr(0, static_cast<std::size_t>(VerbatimTokenLength(text, atWordStart))));
+}
+
+TEST(VerbatimTokenTest, PlaceholdersOfEveryFamilyAreTakenWhole) {
+    const struct {
+        std::string_view text, token;
+    } cases[] = {
+        {"%s nie istnieje", "%s"}, {"%d%%", "%d"},           {"%%", "%%"},    {"%1$s-%2$s", "%1$s"},
+        {"%-5.2f", "%-5.2f"},      {"%'d plików", "%'d"},    {"%lu,", "%lu"}, {"%(name)s.", "%(name)s"},
+        {"%1 i %2", "%1"},         {"%A, %B", "%A"},         {"{0}", "{0}"},  {"{name} ma", "{name}"},
+        {"{0:d}", "{0:d}"},        {"${HOME}/x", "${HOME}"}, {"$1.", "$1"},   {"$var_2 i", "$var_2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Verbatim(c.text), c.token) << c.text;
+        // A placeholder needs no word start: "Plik%s".
+        EXPECT_EQ(Verbatim(c.text, false), c.token) << c.text;
+    }
+}
+
+TEST(VerbatimTokenTest, MarkupAndEscapesAreTakenWhole) {
+    const struct {
+        std::string_view text, token;
+    } cases[] = {
+        {"<b>Uwaga</b>", "<b>"},
+        {"</b>.", "</b>"},
+        {"<br/>", "<br/>"},
+        {"<a href=\"http://x.pl\">strona</a>", "<a href=\"http://x.pl\">"},
+        {"&quot;%s&quot;", "&quot;"},
+        {"&#160;", "&#160;"},
+        {"&#xA0;", "&#xA0;"},
+        {"\\nNastępny", "\\n"},
+        {"\\t", "\\t"},
+        {"\\\"", "\\\""},
+        {"\\x1b[0m", "\\x1b"},
+        {"\\033", "\\033"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Verbatim(c.text, false), c.token) << c.text;
+}
+
+TEST(VerbatimTokenTest, OptionsPathsAndAddressesStartOnlyAtAWord) {
+    const struct {
+        std::string_view text, token;
+    } cases[] = {
+        {"--help, aby", "--help"},
+        {"--prefix=/usr/local ", "--prefix=/usr/local"},
+        {"-D lub", "-D"},
+        {"-rf /", "-rf"},
+        {"-xvf plik", "-xvf"},
+        {"-O2", "-O2"},
+        {"/etc/fstab.", "/etc/fstab"},
+        {"/dev/video0)", "/dev/video0"},
+        {"~/.config/x", "~/.config/x"},
+        {"./configure", "./configure"},
+        {"../lib", "../lib"},
+        {"https://example.com/a.", "https://example.com/a"},
+        {"www.gnu.org/licenses/gpl-2.0.txt,", "www.gnu.org/licenses/gpl-2.0.txt"},
+        {"mailto:jan@x.pl", "mailto:jan@x.pl"},
+        {"jan.kowalski@example.com.", "jan.kowalski@example.com"},
+        {"README.txt", "README.txt"},
+        {"gpl-2.0.txt", "gpl-2.0.txt"},
+        {"org.gnome.Shell", "org.gnome.Shell"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Verbatim(c.text), c.token) << c.text;
+        EXPECT_EQ(Verbatim(c.text, false), "") << c.text;
+    }
+}
+
+TEST(VerbatimTokenTest, WordsNumbersAndPunctuationAreNoTokens) {
+    for (std::string_view text : {
+             "50% zniżki",  // a percent sign
+             "% procesora", // a percent sign before a word
+             "-owy",        // a word ending quoted in grammar
+             "-ski",
+             "- Tak",      // a dialogue dash
+             "/ ",         // a lone slash
+             "m.in. to",   // an abbreviation
+             "12.10.2020", // a date
+             "2.0.1",      // a version
+             "np. kot",    // an abbreviation before a word
+             "{ a }",      // braces with blanks
+             "<адрес>",    // not a tag: a bracket of the text
+             "< 5",        // a comparison
+             "&",          // a lone ampersand
+             "\\q",        // no escape
+             "$",          // a lone dollar
+             "kot@",       // no host
+         })
+        EXPECT_EQ(Verbatim(text), "") << text;
+}
+
+TEST(VerbatimTokenTest, IdentifiersLookLikeProgramNames) {
+    for (std::string_view yes : {"GnuCash", "iPhone", "NIS", "DVD", "F4", "RGBA", "x86_64", "utf8", "my_var"})
+        EXPECT_TRUE(LooksLikeIdentifier(yes)) << yes;
+    for (std::string_view no : {"Plik", "plik", "V", "A", "2020", "apt-get", "R\xEAka", ""})
+        EXPECT_FALSE(LooksLikeIdentifier(no)) << no;
+}
+
+TEST(VerbatimTokenTest, AnAcceleratorMarkStandsBetweenTwoLetters) {
+    EXPECT_EQ(AcceleratorInside("Ot_w\xF3rz"), 2);
+    EXPECT_EQ(AcceleratorInside("Za&pisz"), 2);
+    EXPECT_EQ(AcceleratorInside("_Plik"), -1); // at the start: handled as punctuation
+    EXPECT_EQ(AcceleratorInside("Plik_"), -1);
+    EXPECT_EQ(AcceleratorInside("a_b_c"), -1); // two marks: an identifier
+    EXPECT_EQ(AcceleratorInside("x_86"), -1);
+}
+
+} // namespace
