@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -324,10 +323,28 @@ std::size_t CountLineEnds(const char* p, const char* stop) {
         const std::uint64_t x = word ^ kLineEnds;
         // The high bit of each zero byte of x, exactly (no borrow across bytes).
         const std::uint64_t zero = ~(((x & ~kHigh) + ~kHigh) | x | ~kHigh);
-        count += static_cast<std::size_t>(std::popcount(zero));
+        // Their count summed into the top byte (no popcount instruction
+        // is assumed of the machine).
+        count += static_cast<std::size_t>(((zero >> 7) * kOnes) >> 56);
     }
     for (; p < stop; ++p) count += *p == '\n';
     return count;
+}
+
+// Makes the pages of a large fresh allocation present in one call rather
+// than one fault per page as the list fills them (a fault is dear in a
+// virtual machine). Where the kernel cannot, the pages come one by one as
+// before.
+void PopulateAtOnce(void* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)size;
+#endif
 }
 
 } // namespace
@@ -343,6 +360,7 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode, TOdczy
     const std::size_t count = CountLineEnds(start, stop) + (start < stop && stop[-1] != '\n' ? 1 : 0);
     std::vector<TLinia> lines;
     lines.reserve(count);
+    PopulateAtOnce(lines.data(), count * sizeof(TLinia));
     const TKod* codec = codecMode > 0 ? &LineCodec() : nullptr;
     int damaged = 0;
     std::vector<std::string> damagedText;
