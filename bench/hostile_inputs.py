@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Seconds and megabytes of peak memory per megabyte of hostile input, as the
 input doubles: a long sentence of commas, one long paragraph, brackets nested
-deep, a long spreadsheet cell and a long add-in document. Flat columns mean
+deep, a long spreadsheet cell, a long add-in document and one of many short
+sentences. Flat columns mean
 cost linear in the input.
 
 Usage: bench/hostile_inputs.py [BUILD_DIR] [SIZES_KB]
@@ -41,6 +42,7 @@ inputs = {
     "nested brackets (translate)": ("translate", nested),
     "one cell (add-in excel)": ("excel", lambda s: grow("книга в столе ", s, tail="\n")),
     "one paragraph (add-in word)": ("word", lambda s: grow("книга в столе, ", s, tail="\n")),
+    "many sentences (add-in word)": ("word", lambda s: grow("Книга в столе. ", s, tail="\n")),
 }
 
 

@@ -14,9 +14,24 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 namespace pramik2 {
+
+// ---------------------------------------------------------------------------
+// One line
+
+std::uint32_t TLinia::CheckedSize(std::size_t size) {
+    if (size > kMaxSize) throw std::length_error("a dictionary line longer than 4 GB");
+    return static_cast<std::uint32_t>(size);
+}
+
+TLinia::TLinia(std::string_view text) : size_(CheckedSize(text.size())), owned_(true) {
+    auto* own = new char[text.size() == 0 ? 1 : text.size()];
+    std::memcpy(own, text.data(), text.size());
+    data_ = own;
+}
 
 // ---------------------------------------------------------------------------
 // Cached keys
@@ -239,6 +254,15 @@ TLinieSlownika::TBlok::TBlok(std::size_t size) : size_(size) {
     if (p != MAP_FAILED) data_ = static_cast<char*>(p);
 }
 
+TLinieSlownika::TBlok TLinieSlownika::TBlok::Mapped(int fd, std::size_t size) {
+    TBlok block;
+    block.size_ = size;
+    if (size == 0) return block;
+    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (p != MAP_FAILED) block.data_ = static_cast<char*>(p);
+    return block;
+}
+
 TLinieSlownika::TBlok::~TBlok() {
     if (data_) ::munmap(data_, size_);
 }
@@ -260,18 +284,21 @@ namespace {
 // Reads a whole regular file. A folder, FIFO or device is refused before
 // anything is read from it: a FIFO would block for ever and a folder reports
 // a size nobody can allocate.
-bool ReadRegularFile(const std::string& path, TLinieSlownika::TBlok& block) {
+bool ReadRegularFile(const std::string& path, TLinieSlownika::TBlok& block, TLinieSlownika::TOdczyt how) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
-    if (ok) {
+    if (ok && how == TLinieSlownika::TOdczyt::Shared) {
+        block = TLinieSlownika::TBlok::Mapped(fd, static_cast<std::size_t>(st.st_size));
+        ok = block.Ok();
+    } else if (ok) {
         const auto size = static_cast<std::size_t>(st.st_size);
         block = TLinieSlownika::TBlok(size);
         ok = block.Ok();
         std::size_t got = 0;
         while (ok && got < size) {
-            const ssize_t n = ::read(fd, block.data() + got, size - got);
+            const ssize_t n = ::read(fd, const_cast<char*>(block.data()) + got, size - got);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0)
                 ok = false;
@@ -283,23 +310,57 @@ bool ReadRegularFile(const std::string& path, TLinieSlownika::TBlok& block) {
     return ok;
 }
 
+// The count of line ends, eight bytes at a time (a dictionary file has a
+// line end every few dozen bytes, too often for a call per line).
+std::size_t CountLineEnds(const char* p, const char* stop) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    constexpr std::uint64_t kLineEnds = kOnes * static_cast<unsigned char>('\n');
+    std::size_t count = 0;
+    for (; stop - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t x = word ^ kLineEnds;
+        // The high bit of each zero byte of x, exactly (no borrow across bytes).
+        const std::uint64_t zero = ~(((x & ~kHigh) + ~kHigh) | x | ~kHigh);
+        // Their count summed into the top byte (no popcount instruction
+        // is assumed of the machine).
+        count += static_cast<std::size_t>(((zero >> 7) * kOnes) >> 56);
+    }
+    for (; p < stop; ++p) count += *p == '\n';
+    return count;
+}
+
+// Makes the pages of a large fresh allocation present in one call rather
+// than one fault per page as the list fills them (a fault is dear in a
+// virtual machine). Where the kernel cannot, the pages come one by one as
+// before.
+void PopulateAtOnce(void* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 } // namespace
 
-bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode) {
+bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode, TOdczyt how) {
     TBlok block;
-    if (!ReadRegularFile(path, block)) return false;
+    if (!ReadRegularFile(path, block, how)) return false;
 
     const char* const start = block.data();
     const char* const stop = start + block.size();
     // Counted first, so that the line list is made at its size once instead
     // of growing (and being copied) as it fills.
-    std::size_t count = 0;
-    for (const char* p = start; p < stop; ++count) {
-        const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(stop - p));
-        p = nl ? static_cast<const char*>(nl) + 1 : stop;
-    }
+    const std::size_t count = CountLineEnds(start, stop) + (start < stop && stop[-1] != '\n' ? 1 : 0);
     std::vector<TLinia> lines;
     lines.reserve(count);
+    PopulateAtOnce(lines.data(), count * sizeof(TLinia));
     const TKod* codec = codecMode > 0 ? &LineCodec() : nullptr;
     int damaged = 0;
     std::vector<std::string> damagedText;
@@ -309,6 +370,8 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode) {
         const char* e = nl;
         if (e > p && e[-1] == '\r') --e;
         const std::string_view line(p, static_cast<std::size_t>(e - p));
+        // No dictionary holds such a line: the file is not one.
+        if (line.size() > TLinia::kMaxSize) return false;
         if (codecMode > 0 && !codec->VerifyRecord(line, AppId, codecMode)) {
             ++damaged;
             damagedText.emplace_back(line);

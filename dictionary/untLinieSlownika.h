@@ -32,33 +32,58 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace pramik2 {
 
-// One coded line: a view of the loaded block, or a text of its own.
+// One coded line: a view of the loaded block, or a text of its own. A list
+// holds one of these for every line of a dictionary (some millions with both
+// directions loaded), so it is kept to a pointer and a length.
 class TLinia {
   public:
     TLinia() = default;
     // A line that owns its text.
-    TLinia(std::string text) : own_(std::make_unique<std::string>(std::move(text))), view_(*own_) {}
+    TLinia(std::string_view text);
+    TLinia(const std::string& text) : TLinia(std::string_view(text)) {}
+    TLinia(const char* text) : TLinia(std::string_view(text)) {}
     // A line that points into a block the list keeps alive.
     static TLinia Borrowed(std::string_view text) {
         TLinia line;
-        line.view_ = text;
+        line.data_ = text.data();
+        line.size_ = CheckedSize(text.size());
         return line;
     }
-    TLinia(TLinia&&) noexcept = default;
-    TLinia& operator=(TLinia&&) noexcept = default;
+    TLinia(TLinia&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+          owned_(std::exchange(other.owned_, false)) {}
+    TLinia& operator=(TLinia&& other) noexcept {
+        if (this != &other) {
+            Free();
+            data_ = std::exchange(other.data_, nullptr);
+            size_ = std::exchange(other.size_, 0);
+            owned_ = std::exchange(other.owned_, false);
+        }
+        return *this;
+    }
+    ~TLinia() { Free(); }
 
-    std::string_view View() const { return view_; }
-    operator std::string_view() const { return view_; }
-    std::size_t size() const { return view_.size(); }
-    friend bool operator==(const TLinia& a, std::string_view b) { return a.view_ == b; }
+    std::string_view View() const { return {data_, size_}; }
+    operator std::string_view() const { return View(); }
+    std::size_t size() const { return size_; }
+    friend bool operator==(const TLinia& a, std::string_view b) { return a.View() == b; }
+
+    // The longest line a list holds.
+    static constexpr std::size_t kMaxSize = 0xFFFFFFFFu;
 
   private:
-    std::unique_ptr<std::string> own_; // its address stays put when the line moves
-    std::string_view view_;
+    static std::uint32_t CheckedSize(std::size_t size);
+    void Free() noexcept {
+        if (owned_) delete[] data_;
+    }
+    const char* data_ = nullptr; // its own text stays put when the line moves
+    std::uint32_t size_ = 0;
+    bool owned_ = false;
 };
 
 // What the key of a line depends on: the class of the dictionary object that
@@ -231,7 +256,15 @@ class TLinieSlownika {
     // against its check byte: a damaged line is left out and counted in
     // DamagedLines, so that it is never shown as an entry, and the caller
     // reports the count once for the file.
-    bool LoadFromFile(const std::string& path, int codecMode = 0);
+    //
+    // Shared maps a file that only an installation replaces (the program's
+    // own dictionaries) straight from the page cache instead of copying it:
+    // no copy to make at every start, and the pages are shared by every
+    // running program. Only for files always replaced whole (a new file
+    // renamed over the old one), never written in place: the user's files
+    // are read into memory of their own.
+    enum class TOdczyt { Copied, Shared };
+    bool LoadFromFile(const std::string& path, int codecMode = 0, TOdczyt how = TOdczyt::Copied);
 
     // Lines left out as damaged by the last load, and their bytes (so that
     // they can be kept aside rather than lost when the file is saved).
@@ -255,10 +288,12 @@ class TLinieSlownika {
       public:
         TBlok() = default;
         explicit TBlok(std::size_t size);
+        // The file of fd mapped read-only, its pages present at once.
+        static TBlok Mapped(int fd, std::size_t size);
         ~TBlok();
         TBlok(TBlok&& other) noexcept;
         TBlok& operator=(TBlok&& other) noexcept;
-        char* data() const { return data_; }
+        const char* data() const { return data_; }
         std::size_t size() const { return size_; }
         // False when the memory could not be had.
         bool Ok() const { return data_ != nullptr || size_ == 0; }

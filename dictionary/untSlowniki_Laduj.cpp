@@ -51,8 +51,9 @@ void KeepAsideAndReport(const std::string& path, const TLinieSlownika& list) {
         ReportError("Skipped " + lines + " of the dictionary file \"" + path + "\"; " + kept.Message);
 }
 
-bool ReadFile(TLinieSlownika& list, const std::string& path, int codecMode) {
-    if (KindOf(path) == TFileKind::Regular && list.LoadFromFile(path, codecMode)) return true;
+bool ReadFile(TLinieSlownika& list, const std::string& path, int codecMode,
+              TLinieSlownika::TOdczyt how = TLinieSlownika::TOdczyt::Copied) {
+    if (KindOf(path) == TFileKind::Regular && list.LoadFromFile(path, codecMode, how)) return true;
     list.Clear();
     return false;
 }
@@ -89,7 +90,11 @@ class TLoader {
     void Add(TLinieSlownika& list, const std::string& folder, std::string_view name, TWatek thread,
              int codecMode, TStanPliku* state = nullptr) {
         if (name.empty()) return;
-        TTask task{&list, folder + std::string(name), codecMode, state};
+        // The files of the program's folder are replaced only whole, by an
+        // installation: they are mapped. The user's files are saved again
+        // and may be written in place by other programs: they are copied.
+        const auto how = state ? TLinieSlownika::TOdczyt::Copied : TLinieSlownika::TOdczyt::Shared;
+        TTask task{&list, folder + std::string(name), codecMode, state, how};
         if (state) *state = TStanPliku{task.path, false};
         tasks_[static_cast<std::size_t>(thread)].push_back(std::move(task));
     }
@@ -136,6 +141,7 @@ class TLoader {
         std::string path;
         int codecMode;
         TStanPliku* state;
+        TLinieSlownika::TOdczyt how;
         bool failed = false;
     };
     static void Run(std::vector<TTask>& tasks) {
@@ -143,7 +149,8 @@ class TLoader {
             // The user's own files are the ones we save; a save cut short by
             // a crash left its temporary file beside them.
             if (t.state) RemoveStaleTemporaries(t.path);
-            if (KindOf(t.path) != TFileKind::Missing) t.failed = !ReadFile(*t.list, t.path, t.codecMode);
+            if (KindOf(t.path) != TFileKind::Missing)
+                t.failed = !ReadFile(*t.list, t.path, t.codecMode, t.how);
         }
     }
 

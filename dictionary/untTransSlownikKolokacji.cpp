@@ -234,8 +234,37 @@ std::string TTransSlownikKategorii::GetValue(std::string_view name) {
 }
 
 bool TTransSlownikKategorii::InCategory(std::string_view word, std::string_view name) {
-    const std::string value = GetValue(name);
-    return !value.empty() && InCommaList(word, value);
+    // A word with a comma would match across items: only the text search
+    // answers that as the list reads.
+    if (word.find(',') != std::string_view::npos || !Lines) {
+        const std::string value = GetValue(name);
+        return !value.empty() && InCommaList(word, value);
+    }
+    std::uint64_t version = 0;
+    {
+        std::shared_lock lock(Lines->Mutex);
+        version = Lines->Items.Version();
+    }
+    std::lock_guard guard(itemsMutex_);
+    if (itemsOf_ != Lines || itemsVersion_ != version) {
+        items_.clear();
+        itemsOf_ = Lines;
+        itemsVersion_ = version;
+    }
+    TPozycje& category = items_[std::string(name)];
+    if (!category.Known) {
+        const std::string value = GetValue(name);
+        if (!value.empty())
+            for (std::size_t from = 0;;) {
+                const std::size_t comma = value.find(',', from);
+                category.Items.emplace(value, from,
+                                       comma == std::string::npos ? std::string::npos : comma - from);
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
+        category.Known = true;
+    }
+    return category.Items.contains(std::string(word));
 }
 
 bool TTransSlownikKategorii::WritePlainLine(int index, std::string_view plain) {

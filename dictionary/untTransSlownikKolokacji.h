@@ -19,9 +19,13 @@
 
 #include "dictionary/untTransSlownik.h"
 
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace pramik2 {
@@ -94,6 +98,19 @@ class TTransSlownikKategorii : public TTransSlownik {
 
   protected:
     std::string KeyOfLine(std::string_view plainLine) const override;
+
+  private:
+    // The items of the categories asked about, each line decoded and split
+    // once rather than for every word the rules test (a category expanded
+    // at load may hold hundreds of items). Made afresh when the lines change.
+    struct TPozycje {
+        bool Known = false;
+        std::unordered_set<std::string> Items;
+    };
+    std::mutex itemsMutex_;
+    const TLinieSlownika* itemsOf_ = nullptr;
+    std::uint64_t itemsVersion_ = 0;
+    std::unordered_map<std::string, TPozycje> items_;
 };
 
 // Load-time preparation (run in this order by the loader).

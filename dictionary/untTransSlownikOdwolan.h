@@ -113,7 +113,9 @@ class TTransSlownikOdwolan : public TTransSlownik {
     bool GuessByPrefix(TZnajdzOpcje& r);
     std::uint8_t GuessStrategies() const;
     int GuessRowCount(int kind) const;
-    void GuessRow(int kind, int index, TSymulowaneDane& row) const;
+    // Row index (1-based) of a guess table, in place; null outside it. Each
+    // unknown word tries every row, so no row is copied.
+    const TSymulowaneDane* GuessRow(int kind, int index) const;
 
     const TGuessTables* guessTables_ = nullptr;
 };

@@ -28,13 +28,13 @@ int TTransSlownikOdwolan::GuessRowCount(int kind) const {
     return SimulatedDataCount(Language, SecondLanguage, kind);
 }
 
-void TTransSlownikOdwolan::GuessRow(int kind, int index, TSymulowaneDane& row) const {
+const TSymulowaneDane* TTransSlownikOdwolan::GuessRow(int kind, int index) const {
     if (guessTables_) {
         if (kind >= 0 && kind <= 7 && index >= 1 && index <= GuessRowCount(kind))
-            row = guessTables_->Rows[kind][static_cast<std::size_t>(index - 1)];
-        return;
+            return &guessTables_->Rows[kind][static_cast<std::size_t>(index - 1)];
+        return nullptr;
     }
-    GetSimulatedData(Language, SecondLanguage, kind, row, index);
+    return SimulatedDataRow(Language, SecondLanguage, kind, index);
 }
 
 void ApplyGuessRow(TZnajdzOpcje& r, const TSymulowaneDane& row, int kind) {
@@ -77,8 +77,9 @@ bool TTransSlownikOdwolan::AnalyseUnknown(TZnajdzOpcje& r) {
 bool TTransSlownikOdwolan::GuessByEnding(TZnajdzOpcje& r, int kind) {
     const int rows = GuessRowCount(kind);
     for (int index = 1; index <= rows; ++index) {
-        TSymulowaneDane row;
-        GuessRow(kind, index, row);
+        const TSymulowaneDane* found = GuessRow(kind, index);
+        if (!found) continue;
+        const TSymulowaneDane& row = *found;
         std::string candidate;
         if (!row.Pairs.empty()) {
             if (!ReplaceEndingByList(r.Text, row.Pairs, candidate, false)) candidate.clear();
@@ -108,8 +109,9 @@ bool TTransSlownikOdwolan::GuessByEnding(TZnajdzOpcje& r, int kind) {
 bool TTransSlownikOdwolan::GuessByPrefix(TZnajdzOpcje& r) {
     const int rows = GuessRowCount(kGuessByPrefix);
     for (int index = 1; index <= rows; ++index) {
-        TSymulowaneDane row;
-        GuessRow(kGuessByPrefix, index, row);
+        const TSymulowaneDane* found = GuessRow(kGuessByPrefix, index);
+        if (!found) continue;
+        const TSymulowaneDane& row = *found;
         std::string candidate;
         if (!row.Pairs.empty()) {
             if (!ReplacePrefixByList(r.Text, row.Pairs, candidate, false)) candidate.clear();

@@ -166,12 +166,20 @@ std::string EncodeRecordXor(std::string_view plain, const unsigned char* key) {
     return out;
 }
 
+// Reserved bytes (the control bytes, the blank and the escape byte), tested
+// without the bounds check of the set: the loops below run over every byte of
+// every line of a dictionary as it loads.
+bool IsReserved(unsigned char b) {
+    return b <= 0x20 || b == kCodecEscapeByte;
+}
+
 std::string DecodeRecordXor(std::string_view coded, const unsigned char* key) {
     const std::size_t m = coded.size();
     const auto check = static_cast<unsigned char>(coded[m - 1]);
     std::string out;
     out.resize(m - 1);
-    std::size_t k = 1;
+    std::size_t o = 0;
+    std::size_t j = 1; // the position of the key byte: k mod 10 of 1-based k
     // i is 0-based here; the check byte at m - 1 is data only after an escape.
     for (std::size_t i = 0; i + 1 < m; ++i) {
         auto b = static_cast<unsigned char>(coded[i]);
@@ -179,37 +187,42 @@ std::string DecodeRecordXor(std::string_view coded, const unsigned char* key) {
             ++i;
             b = static_cast<unsigned char>(static_cast<unsigned char>(coded[i]) - kCodecShift);
         }
-        out[k - 1] = static_cast<char>(b ^ KeyAt(key, k) ^ check);
-        ++k;
+        out[o++] = static_cast<char>(b ^ key[j] ^ check);
+        if (++j == kKeyLength) j = 0;
     }
-    out.resize(k - 1);
+    out.resize(o);
     return out;
 }
 
 // The check byte is the start byte XORed with every plain byte (shifted out
 // of the reserved set), so a line whose bytes were changed after coding
 // almost always fails it. Decoding itself never looks at it.
+//
+// The check byte XORed into every plain byte cancels out in pairs, so it is
+// applied once at the end when the count of bytes is odd.
 bool VerifyRecordXor(std::string_view coded, const unsigned char* key) {
-    const ByteSet& reserved = CodecReservedSet();
     const std::size_t m = coded.size();
     const auto check = static_cast<unsigned char>(coded[m - 1]);
-    if (reserved.Has(check)) return false;
+    if (IsReserved(check)) return false;
     unsigned char sum = kCodecStartByte;
-    std::size_t k = 1;
+    std::size_t j = 1;
+    std::size_t count = 0;
     for (std::size_t i = 0; i + 1 < m; ++i) {
         auto b = static_cast<unsigned char>(coded[i]);
-        if (reserved.Has(b) && b != kCodecEscapeByte) return false;
-        if (b == kCodecEscapeByte) {
+        if (IsReserved(b)) {
+            if (b != kCodecEscapeByte) return false;
             // An escape pairs with the byte after it, which is never the check byte.
             if (i + 2 >= m) return false;
             ++i;
             b = static_cast<unsigned char>(static_cast<unsigned char>(coded[i]) - kCodecShift);
-            if (!reserved.Has(b)) return false;
+            if (!IsReserved(b)) return false;
         }
-        sum ^= static_cast<unsigned char>(b ^ KeyAt(key, k) ^ check);
-        ++k;
+        sum ^= static_cast<unsigned char>(b ^ key[j]);
+        if (++j == kKeyLength) j = 0;
+        ++count;
     }
-    if (reserved.Has(sum)) sum = static_cast<unsigned char>(sum + kCodecShift);
+    if (count % 2 == 1) sum ^= check;
+    if (IsReserved(sum)) sum = static_cast<unsigned char>(sum + kCodecShift);
     return sum == check;
 }
 

@@ -70,6 +70,8 @@ int SimulatedDataCount(int language, int otherLanguage, int kind);
 // Copies row index (1-based) of a table into row; leaves row unchanged for a
 // combination without a table or an index outside 1..SimulatedDataCount.
 void GetSimulatedData(int language, int otherLanguage, int kind, TSymulowaneDane& row, int index);
+// The same row in place (no copy); null outside the table.
+const TSymulowaneDane* SimulatedDataRow(int language, int otherLanguage, int kind, int index);
 
 // Whether an ending rule may yield this candidate under these search options.
 bool SimulatedDataMatches(int language, int otherLanguage, std::string_view candidate,

@@ -292,12 +292,16 @@ int SimulatedDataCount(int language, int otherLanguage, int kind) {
     return table ? static_cast<int>(table->Rows.size()) : 0;
 }
 
-void GetSimulatedData(int language, int otherLanguage, int kind, TSymulowaneDane& row, int index) {
+const TSymulowaneDane* SimulatedDataRow(int language, int otherLanguage, int kind, int index) {
     const TSymulowaneDaneTabela* table = TableFor(language, otherLanguage, kind);
     // Callers loop from 1 to the count; anything else gets nothing rather than
     // a read outside the table.
-    if (!table || index < 1 || index > static_cast<int>(table->Rows.size())) return;
-    row = table->Rows[static_cast<std::size_t>(index - 1)];
+    if (!table || index < 1 || index > static_cast<int>(table->Rows.size())) return nullptr;
+    return &table->Rows[static_cast<std::size_t>(index - 1)];
+}
+
+void GetSimulatedData(int language, int otherLanguage, int kind, TSymulowaneDane& row, int index) {
+    if (const TSymulowaneDane* found = SimulatedDataRow(language, otherLanguage, kind, index)) row = *found;
 }
 
 bool SimulatedDataMatches(int language, int /*otherLanguage*/, std::string_view candidate,

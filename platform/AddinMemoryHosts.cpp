@@ -79,6 +79,7 @@ bool WriteFileWide(const std::string& path, std::u16string_view text) {
 void MemoryWordDocument::Append(std::u16string_view text, const WordFormat& format) {
     if (text.empty()) return;
     text_ += text;
+    sentencesKnown_ = false;
     spans_.push_back({static_cast<int>(text.size()), format});
     Merge();
 }
@@ -113,17 +114,11 @@ std::vector<MemoryWordDocument::Run> MemoryWordDocument::Runs() const {
     return runs;
 }
 
-std::vector<WordRange> MemoryWordDocument::Sentences(bool selection) const {
-    std::vector<WordRange> all;
+int MemoryWordDocument::SentenceEndFrom(int start) const {
     const int n = static_cast<int>(text_.size());
-    int start = 0;
-    for (int i = 0; i < n;) {
+    for (int i = start; i < n;) {
         const char16_t c = text_[static_cast<std::size_t>(i)];
-        if (c == u'\r') {
-            all.push_back({start, i + 1});
-            start = ++i;
-            continue;
-        }
+        if (c == u'\r') return i + 1;
         if (IsSentenceEnd(c)) {
             int j = i;
             while (j < n && IsSentenceEnd(text_[static_cast<std::size_t>(j)])) ++j;
@@ -132,36 +127,96 @@ std::vector<WordRange> MemoryWordDocument::Sentences(bool selection) const {
                 while (j < n && IsBlank(text_[static_cast<std::size_t>(j)])) ++j;
                 // The paragraph mark right after belongs to the last sentence.
                 if (j < n && text_[static_cast<std::size_t>(j)] == u'\r') ++j;
-                all.push_back({start, j});
-                start = i = j;
-                continue;
+                return j;
             }
             i = j;
             continue;
         }
         ++i;
     }
-    if (start < n) all.push_back({start, n});
-    if (!selection) return all;
-    std::vector<WordRange> touched;
-    for (const WordRange& s : all) {
-        const bool inside = selection_.Start == selection_.End
-                                ? s.Start <= selection_.Start && selection_.Start < s.End
-                                : s.Start < selection_.End && selection_.Start < s.End;
-        if (inside) touched.push_back(s);
+    return n;
+}
+
+const std::vector<WordRange>& MemoryWordDocument::AllSentences() const {
+    if (!sentencesKnown_) {
+        sentences_.clear();
+        const int n = static_cast<int>(text_.size());
+        for (int start = 0; start < n;) {
+            const int end = SentenceEndFrom(start);
+            sentences_.push_back({start, end});
+            start = end;
+        }
+        sentencesKnown_ = true;
     }
-    return touched;
+    return sentences_;
+}
+
+// Where a sentence ends depends on the text up to and including the character
+// after it, and the next sentence starts from that end alone. So the
+// sentences that end before the change stay; scanning resumes after the last
+// of them and stops at the first end, past the new text, where an old
+// sentence started: from there on the old sentences stand, moved by the
+// change in length.
+void MemoryWordDocument::FollowSentences(int start, int end, int length) {
+    if (!sentencesKnown_) return;
+    std::vector<WordRange>& old = sentences_;
+    const int delta = length - (end - start);
+    const int newEnd = start + length;
+    const int n = static_cast<int>(text_.size());
+    const auto kept = static_cast<std::size_t>(
+        std::lower_bound(old.begin(), old.end(), start, [](const WordRange& r, int p) { return r.End < p; }) -
+        old.begin());
+    std::vector<WordRange> fresh;
+    std::size_t resume = old.size(); // the old sentence the rest resumes at
+    std::size_t m = kept;
+    for (int from = kept > 0 ? old[kept - 1].End : 0; from < n;) {
+        const int to = SentenceEndFrom(from);
+        fresh.push_back({from, to});
+        from = to;
+        if (to < newEnd) continue;
+        while (m < old.size() && old[m].Start < to - delta) ++m;
+        if (m < old.size() && old[m].Start == to - delta) {
+            resume = m;
+            break;
+        }
+    }
+    for (std::size_t i = resume; i < old.size(); ++i) {
+        old[i].Start += delta;
+        old[i].End += delta;
+    }
+    old.erase(old.begin() + static_cast<std::ptrdiff_t>(kept),
+              old.begin() + static_cast<std::ptrdiff_t>(resume));
+    old.insert(old.begin() + static_cast<std::ptrdiff_t>(kept), fresh.begin(), fresh.end());
+}
+
+std::pair<std::size_t, std::size_t> MemoryWordDocument::SentenceSpan(bool selection) const {
+    const std::vector<WordRange>& all = AllSentences();
+    if (!selection) return {0, all.size()};
+    // The sentences are in order and do not overlap, so those the selection
+    // touches are one stretch.
+    const WordRange& sel = selection_;
+    const bool caret = sel.Start == sel.End;
+    const auto first =
+        std::partition_point(all.begin(), all.end(), [&](const WordRange& s) { return s.End <= sel.Start; });
+    auto last = first;
+    if (caret) {
+        if (last != all.end() && last->Start <= sel.Start) ++last;
+    } else {
+        last = std::partition_point(first, all.end(), [&](const WordRange& s) { return s.Start < sel.End; });
+    }
+    return {static_cast<std::size_t>(first - all.begin()), static_cast<std::size_t>(last - all.begin())};
 }
 
 int MemoryWordDocument::SentenceCount(bool selection) {
-    return static_cast<int>(Sentences(selection).size());
+    const auto [first, last] = SentenceSpan(selection);
+    return static_cast<int>(last - first);
 }
 
 WordRange MemoryWordDocument::Sentence(bool selection, int index) {
-    const std::vector<WordRange> all = Sentences(selection);
-    if (index < 1 || index > static_cast<int>(all.size()))
+    const auto [first, last] = SentenceSpan(selection);
+    if (index < 1 || index > static_cast<int>(last - first))
         throw AutomationError("The requested member does not exist.");
-    return all[static_cast<std::size_t>(index - 1)];
+    return AllSentences()[first + static_cast<std::size_t>(index - 1)];
 }
 
 WordRange MemoryWordDocument::Checked(const WordRange& range) const {
@@ -266,6 +321,7 @@ void MemoryWordDocument::Splice(WordRange& range, std::u16string_view text,
     if (!inserted) spans.insert(spans.end(), newSpans.begin(), newSpans.end());
     spans_ = std::move(spans);
     text_.replace(static_cast<std::size_t>(r.Start), static_cast<std::size_t>(r.End - r.Start), text);
+    FollowSentences(r.Start, r.End, static_cast<int>(text.size()));
     Merge();
 
     const int delta = static_cast<int>(text.size()) - (r.End - r.Start);

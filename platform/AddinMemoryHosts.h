@@ -63,7 +63,18 @@ class MemoryWordDocument : public WordDocumentHost {
         int Length;
         WordFormat Format;
     };
-    std::vector<WordRange> Sentences(bool selection) const;
+    // The end of the sentence that starts at start (the text's end when the
+    // text ends first).
+    int SentenceEndFrom(int start) const;
+    // Every sentence of the text, worked out once and then kept in step with
+    // each change (a worker asks for the count and the next sentence after
+    // every sentence it writes).
+    const std::vector<WordRange>& AllSentences() const;
+    // The sentences that follow a change of [start, end) of the old text to
+    // text of length, rescanning only what the change can have moved.
+    void FollowSentences(int start, int end, int length);
+    // The first and past-the-last index of the sentences asked for.
+    std::pair<std::size_t, std::size_t> SentenceSpan(bool selection) const;
     WordRange Checked(const WordRange& range) const;
     WordFormat FormatAt(int position) const;
     // Splits the runs so that one begins at position.
@@ -76,6 +87,8 @@ class MemoryWordDocument : public WordDocumentHost {
     std::u16string text_;
     std::vector<Span> spans_;
     WordRange selection_;
+    mutable std::vector<WordRange> sentences_;
+    mutable bool sentencesKnown_ = false;
 };
 
 class MemorySpreadsheet : public SpreadsheetHost {

@@ -67,6 +67,42 @@ TEST(MemoryWordDocument, ReplacementTakesTheFirstCharactersFormatAndRangesFollow
     EXPECT_THROW(d.Sentence(false, 3), AutomationError);
 }
 
+// The sentences known before an edit are kept in step with it rather than
+// found again from the start; they must be what a fresh look at the edited
+// text finds, wherever the edit falls and whatever it writes.
+TEST(MemoryWordDocument, SentencesFollowEveryEditAsAFreshReadingFindsThem) {
+    const std::u16string text = u"Ala ma kota. Kot ma Alę! Co?! Nic...  \rDalej tak. I tu.\r3.5 km\r";
+    struct Edit {
+        int start, end;
+        std::u16string with;
+    };
+    const Edit edits[] = {
+        {0, 13, u"Jeden. Dwa. "},   // one sentence becomes two
+        {11, 13, u", "},            // a sentence end goes: two become one
+        {38, 39, u""},              // a paragraph mark goes
+        {39, 39, u"Nowe zdanie. "}, // text put in at a sentence start
+        {44, 44, u"!"},             // a mark put in right before a blank
+        {56, 62, u"Koniec."},       // the last sentence, all but its mark
+        {63, 63, u"Dalej."},        // text added at the very end
+        {5, 50, u""},               // a stretch of several sentences goes
+    };
+    for (const Edit& e : edits) {
+        for (const bool selection : {false, true}) {
+            MemoryWordDocument d;
+            d.Append(text);
+            d.Select(10, 45);
+            ASSERT_GT(d.SentenceCount(selection), 0); // the sentences are known before the edit
+            WordRange r{e.start, e.end};
+            d.Replace(r, e.with);
+            MemoryWordDocument fresh;
+            fresh.Append(d.AllText());
+            fresh.Select(d.Selection().Start, d.Selection().End);
+            EXPECT_EQ(SentenceTexts(d, selection), SentenceTexts(fresh, selection))
+                << "edit at " << e.start << ", selection " << selection;
+        }
+    }
+}
+
 TEST(MemorySpreadsheet, TabSeparatedCellsKeepTheirKinds) {
     auto sheet = MemorySpreadsheet::FromTabSeparated(u"Книга\t12\t=A1\n\t-3.5e2\tx y\n");
     EXPECT_EQ(sheet->Get(1, 1).Kind, CellKind::Text);

@@ -176,6 +176,27 @@ TEST_F(Collocations, CategoriesExpandTheirReferences) {
     EXPECT_FALSE(q.InCategory("zielony", "brak$"));
 }
 
+// The items of a category are kept between questions; they must answer as
+// the line reads now, also after the lines change under them.
+TEST_F(Collocations, CategoryItemsFollowTheirLines) {
+    TTransSlownikKategorii& q = Categories({"kolor$=czerwony,,zielony", "barwa$=kolor$,biały"_cp});
+    const struct {
+        std::string word, name;
+        bool in;
+    } before[] = {
+        {"zielony", "kolor$", true},
+        {"", "kolor$", true},                  // the empty item between two commas
+        {"czerwony,zielony", "kolor$", false}, // not two neighbouring items
+        {",zielony", "kolor$", true},          // the empty item and the next
+        {"czerwony", "barwa$", false},         // not expanded yet
+        {"kolor$", "barwa$", true},
+    };
+    for (const auto& c : before) EXPECT_EQ(q.InCategory(c.word, c.name), c.in) << c.word << " " << c.name;
+    ExpandCategoryReferences(q);
+    EXPECT_TRUE(q.InCategory("czerwony", "barwa$"));
+    EXPECT_FALSE(q.InCategory("kolor$", "barwa$"));
+}
+
 TEST_F(Collocations, PatternsTakeTheWordsOfTheirCategories) {
     TTransSlownikKategorii& q = Categories({"kolor$=czerwony,zielony", "miasto$=Nowy Jork,{x}"});
     TTransSlownikKolokacji& k =
