@@ -116,6 +116,21 @@ def writer_sample(office):
     text.insertTextContent(text.getEnd(), table, False)
     table.getCellByName("A1").setString(RU)
     table.getCellByName("B1").setString(RU + " " + RU)
+    # The header with a bold word, the footer with a link on the one-letter
+    # word, a text frame with an italic word.
+    style = doc.StyleFamilies.getByName("PageStyles").getByName(doc.Text.getStart().PageStyleName)
+    style.HeaderIsOn = True
+    style.FooterIsOn = True
+    header, footer = style.HeaderText, style.FooterText
+    header.setString(RU)
+    select_in(header, header.getStart(), 0, 5).CharWeight = BOLD
+    footer.setString(RU)
+    select_in(footer, footer.getStart(), 6, 1).HyperLinkURL = "https://example.org/v"
+    frame = doc.createInstance("com.sun.star.text.TextFrame")
+    frame.Width, frame.Height = 6000, 2000
+    text.insertTextContent(ps[3].getStart(), frame, False)
+    frame.getText().setString(RU)
+    select_in(frame.getText(), frame.getText().getStart(), 8, 5).CharPosture = ITALIC
     return doc
 
 
@@ -158,6 +173,30 @@ def check_writer_sample(doc, label):
         equal(table.getCellByName("B1").getString(), PL + " " + PL, label + ": table cell B1")
     locales = {(p.CharLocale.Language) for s, p in text_portions(ps[0]) if s.strip()}
     equal(locales, {"pl"}, label + ": the language of the written text")
+
+    style = doc.StyleFamilies.getByName("PageStyles").getByName(doc.Text.getStart().PageStyleName)
+    header = paragraphs(style.HeaderText)[0]
+    equal(header.getString(), PL, label + ": header")
+    equal([s for s, p in text_portions(header) if p.CharWeight == BOLD], ["Książka"],
+          label + ": the header's bold word alone is bold")
+    equal({p.CharLocale.Language for s, p in text_portions(header) if s.strip()}, {"pl"},
+          label + ": the header's language")
+    footer = paragraphs(style.FooterText)[0]
+    equal(footer.getString(), PL, label + ": footer")
+    equal([s for s, p in text_portions(footer) if p.HyperLinkURL], ["w"],
+          label + ": the link on a one-letter word stays on it")
+    # Word's format brings the frame back as a text box: a shape with a frame.
+    frames = [doc.TextFrames.getByIndex(i) for i in range(doc.TextFrames.getCount())]
+    for i in range(doc.DrawPage.getCount()):
+        shape = doc.DrawPage.getByIndex(i)
+        if shape.getPropertySetInfo().hasPropertyByName("TextBox") and shape.TextBox:
+            frames.append(shape.TextBoxContent)
+    equal(len(frames), 1, label + ": text frames")
+    if frames:
+        inside = paragraphs(frames[0].getText())[0]
+        equal(inside.getString(), PL, label + ": text frame")
+        equal([s for s, p in text_portions(inside) if p.CharPosture == ITALIC], ["stole"],
+              label + ": the frame's italic word alone is italic")
 
 
 def group_writer(office, work):
@@ -231,6 +270,15 @@ def group_calc(office, work):
     cursor.CharWeight = BOLD
     sheet.getCellByPosition(2, 0).setString(RU)
     sheet.getCellByPosition(2, 3).setString(RU)
+    # A cell of two lines: an italic word in the first, a bold one in the second.
+    lines = sheet.getCellByPosition(3, 0)
+    lines.setString(RU + "\n" + RU)
+    for start, length, name, value in ((0, 5, "CharPosture", ITALIC), (len(RU) + 1 + 8, 5, "CharWeight", BOLD)):
+        cursor = lines.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.goRight(start, False)
+        cursor.goRight(length, True)
+        cursor.setPropertyValue(name, value)
     office.dispatch(doc, "TranslateAll?dir=ru-pl")
     equal(sheet.getCellByPosition(0, 0).getString(), PL, "calc text cell")
     equal(sheet.getCellByPosition(0, 1).getValue(), 12.5, "calc number")
@@ -244,6 +292,15 @@ def group_calc(office, work):
         if p.CharWeight == BOLD:
             bold.append(p.getString())
     equal(bold, ["stole"], "calc formatted cell keeps its bold word")
+    lines = sheet.getCellByPosition(3, 0)
+    equal(lines.getString(), PL + "\n" + PL, "calc cell of two lines")
+    marked = []
+    for line in paragraphs(lines.getText()):
+        for p in portions(line):
+            if p.CharPosture == ITALIC or p.CharWeight == BOLD:
+                marked.append((p.getString(), p.CharPosture == ITALIC, p.CharWeight == BOLD))
+    equal(marked, [("Książka", True, False), ("stole", False, True)],
+          "calc cell of two lines keeps each line's formatted word")
 
     # A whole column selected: only its cells in use are visited, quickly.
     for cell in ((0, 0), (1, 0), (2, 0), (2, 3)):
