@@ -214,9 +214,11 @@ def group_writer(office, work):
     check_writer_sample(doc, "docx")
     doc.close(True)
 
-    # Polish into Russian.
+    # Polish into Russian, after the options were asked for (a headless
+    # office cancels the dialog at once): the request ends and the next runs.
     doc = office.new_document("swriter")
     doc.Text.setString("Jan mieszka w Krakowie.")
+    office.dispatch(doc, "Options")
     office.dispatch(doc, "TranslateAll?dir=pl-ru")
     equal(doc.Text.getString(), "Ян мешка в Кракове.", "pl-ru")
     equal({p.CharLocale.Language for s, p in text_portions(paragraphs(doc.Text)[0])}, {"ru"}, "pl-ru language")
