@@ -105,3 +105,22 @@ class Office:
 
     def __exit__(self, *exc):
         self.stop()
+
+
+# ---- the checks' report, shared by the test scripts ----
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def finish():
+    """The scripts' exit status: 1 when a check failed."""
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    return 0

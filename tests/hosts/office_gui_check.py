@@ -23,21 +23,12 @@ import uno
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from office import Office  # noqa: E402
+from office import Office, check, finish  # noqa: E402
 
 RU = "Книга в столе."
 PL = "Książka w stole."
 ENTRIES = ["Tłumacz z rosyjskiego na polski", "Tłumacz z polskiego na rosyjski", "Tłumacz zaznaczenie",
            "Przerwij tłumaczenie", "Opcje tłumaczenia..."]
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
 def role(name):
     return uno.getConstantByName("com.sun.star.accessibility.AccessibleRole." + name)
 
@@ -220,10 +211,7 @@ def main():
     finally:
         server.kill()
         server.wait()
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    return 0
+    return finish()
 
 
 if __name__ == "__main__":

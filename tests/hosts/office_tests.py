@@ -23,19 +23,10 @@ from com.sun.star.util import CloseVetoException
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from office import Office, prop  # noqa: E402
+from office import Office, check, failures, finish, prop  # noqa: E402
 
 RU = "Книга в столе."
 PL = "Książka w stole."
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
 def equal(got, expected, what):
     check(got == expected, "%s: %r%s" % (what, got, "" if got == expected else " (expected %r)" % (expected,)))
 
@@ -411,10 +402,7 @@ def main():
             except Exception:
                 traceback.print_exc()
                 failures.append(name + " raised")
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    return 0
+    return finish()
 
 
 if __name__ == "__main__":
