@@ -3,10 +3,13 @@
 // and self-registration. Loading the library creates nothing; the first
 // member call makes the controller and starts the engine, and unloading the
 // library frees the controller with the library's other statics.
+#include "addin/AddinOptions.h"
 #include "addin/untZelviaComm.h"
 #include "addin/untZelviaCommControl.h"
+#include "foundation/untStaleApp.h"
 #include "platform/Folders.h"
 #include "platform/Question.h"
+#include "settings/untUstawienia.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -95,6 +98,15 @@ Prm2CommCreateHostObject(int hostInterfaceVersion, const pramik2::AddinHostHooks
             pramik2::ZelviaCommControl().ProcessMessages = [copy] {
                 if (copy.ProcessMessages) copy.ProcessMessages(copy.Context);
             };
+            if (copy.EditOptions)
+                pramik2::SetAddinOptionsDialogHook([copy](int) {
+                    // The options of the direction loaded now, which the next
+                    // request in that direction uses.
+                    pramik2::EditAddinOptions(pramik2::Settings(), pramik2::ProgramMode,
+                                              [&copy](pramik2::AddinOptionsForm& form) {
+                                                  return copy.EditOptions(copy.Context, &form);
+                                              });
+                });
         }
         return new pramik2::TZelviaComm();
     } catch (...) {

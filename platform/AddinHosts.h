@@ -19,7 +19,8 @@
 // - The library and a host built apart from it (an office extension) share
 //   these classes across two shared objects: both check
 //   kAddinHostInterfaceVersion when the host loads the library, and every
-//   change of a class here raises it.
+//   change of a class here, of the host hooks or of the options form raises
+//   it.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@
 namespace pramik2 {
 
 // The version of the interfaces below.
-inline constexpr int kAddinHostInterfaceVersion = 2;
+inline constexpr int kAddinHostInterfaceVersion = 3;
 
 // One written word of a translation: the characters of the source it
 // translates and the characters of the translation written for it, both end

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/AddinHosts.h"
+#include "platform/AddinOptionsForm.h"
 
 #include <cstdint>
 #include <string>
@@ -103,6 +104,10 @@ struct AddinHostHooks {
     void (*HideStatus)(void* context) = nullptr;
     // A message the user is to read (TestCom).
     void (*ShowMessage)(void* context, const char16_t* text, int length) = nullptr;
+    // The translator options: the host shows the form modally and edits its
+    // values in place; true when the user confirmed. Without it the options
+    // members do nothing.
+    bool (*EditOptions)(void* context, AddinOptionsForm* form) = nullptr;
 };
 
 } // namespace pramik2

@@ -36,6 +36,18 @@ css::table::CellRangeAddress UsedArea(const Reference<css::sheet::XSpreadsheet>&
     return Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
 }
 
+// A cursor the given number of characters into a cell's text.
+Reference<css::text::XTextRange> CountedCursor(const Reference<css::text::XText>& text, int characters) {
+    Reference<css::text::XTextCursor> cursor = text->createTextCursor();
+    cursor->gotoStart(false);
+    for (int left = characters; left > 0;) {
+        const sal_Int16 step = static_cast<sal_Int16>(std::min(left, 0x7fff));
+        if (!cursor->goRight(step, false)) break;
+        left -= step;
+    }
+    return Reference<css::text::XTextRange>(cursor.get());
+}
+
 CellRange ToCellRange(const css::table::CellRangeAddress& a) {
     return {a.StartRow + 1, a.StartColumn + 1, a.EndRow - a.StartRow + 1, a.EndColumn - a.StartColumn + 1};
 }
@@ -117,28 +129,67 @@ void CalcHost::SetCellTextAligned(const CellRange& range, int row, int column, s
                                   std::u16string_view text, const std::vector<AlignedWord>& words) {
     try {
         const Reference<css::text::XText> cellText = CellText(range, row, column);
-        Reference<css::container::XEnumerationAccess> access(cellText, UNO_QUERY_THROW);
-        Reference<css::container::XEnumeration> paragraphs = access->createEnumeration();
-        Reference<css::uno::XInterface> first;
-        int count = 0;
-        while (paragraphs->hasMoreElements()) {
-            first.set(paragraphs->nextElement(), UNO_QUERY);
-            ++count;
-        }
-        // One paragraph of several runs: run by run. A plain cell, or one
-        // of several lines, as one piece.
-        if (count == 1) {
-            const CapturedParagraph paragraph = CaptureParagraph(first);
-            if (paragraph.Portions.size() > 1 && paragraph.Text == source) {
-                TextStretch stretch = CutStretch(paragraph, 0, static_cast<int>(paragraph.Text.size()), true);
-                RewriteStretch(stretch, text, words);
-                return;
-            }
-        }
-        cellText->setString(ToOU(text));
+        if (!RewriteRuns(cellText, source, text, words)) cellText->setString(ToOU(text));
     } catch (const css::uno::Exception& e) {
         throw Failure(e);
     }
+}
+
+bool CalcHost::RewriteRuns(const Reference<css::text::XText>& cellText, std::u16string_view source,
+                           std::u16string_view text, const std::vector<AlignedWord>& words) {
+    // A cell's text is its paragraphs joined by line breaks.
+    std::vector<CapturedParagraph> paragraphs;
+    Reference<css::container::XEnumerationAccess> access(cellText, UNO_QUERY_THROW);
+    Reference<css::container::XEnumeration> items = access->createEnumeration();
+    std::u16string joined;
+    bool formatted = false;
+    while (items->hasMoreElements()) {
+        paragraphs.push_back(
+            CaptureParagraph(Reference<css::uno::XInterface>(items->nextElement(), UNO_QUERY)));
+        if (paragraphs.size() > 1) joined += u'\n';
+        joined += paragraphs.back().Text;
+        formatted = formatted || paragraphs.size() > 1 || paragraphs.back().Portions.size() > 1;
+    }
+    // A plain cell of one line is written as one piece; so is one whose text
+    // is not what was translated (a field's text in it) or whose
+    // translation does not keep its lines, as then no line has a
+    // translation of its own.
+    std::vector<std::size_t> lineStarts{0};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == u'\n') lineStarts.push_back(i + 1);
+    if (!formatted || joined != source || lineStarts.size() != paragraphs.size()) return false;
+
+    // Each line rewritten with its own words, the last first: the counted
+    // positions of the lines before it stay as they are.
+    std::vector<int> sourceStarts;
+    for (std::size_t i = 0, at = 0; i < paragraphs.size(); ++i) {
+        sourceStarts.push_back(static_cast<int>(at));
+        at += paragraphs[i].Text.size() + 1;
+    }
+    for (std::size_t i = paragraphs.size(); i-- > 0;) {
+        const CapturedParagraph& paragraph = paragraphs[i];
+        const int sourceStart = sourceStarts[i],
+                  sourceEnd = sourceStart + static_cast<int>(paragraph.Text.size());
+        const std::size_t targetStart = lineStarts[i];
+        const std::size_t targetEnd = i + 1 < lineStarts.size() ? lineStarts[i + 1] - 1 : text.size();
+        const std::u16string_view line = text.substr(targetStart, targetEnd - targetStart);
+        const int before =
+            CodePoints(std::u16string_view(joined).substr(0, static_cast<std::size_t>(sourceStart)));
+        if (paragraph.Portions.empty()) {
+            if (!line.empty()) cellText->insertString(CountedCursor(cellText, before), ToOU(line), false);
+            continue;
+        }
+        std::vector<AlignedWord> own;
+        for (const AlignedWord& w : words)
+            if (w.SourceStart >= sourceStart && w.SourceEnd <= sourceEnd &&
+                w.TargetStart >= static_cast<int>(targetStart) && w.TargetEnd <= static_cast<int>(targetEnd))
+                own.push_back({w.SourceStart - sourceStart, w.SourceEnd - sourceStart,
+                               w.TargetStart - static_cast<int>(targetStart),
+                               w.TargetEnd - static_cast<int>(targetStart)});
+        TextStretch stretch = CutStretch(paragraph, 0, static_cast<int>(paragraph.Text.size()), before);
+        RewriteStretch(stretch, line, own);
+    }
+    return true;
 }
 
 } // namespace pramik2::office

@@ -15,6 +15,7 @@
 // the current sentence. No exception ever leaves this component: one that
 // escaped would end the office with the user's unsaved documents.
 #include "hosts/libreoffice/CalcHost.h"
+#include "hosts/libreoffice/OptionsDialog.h"
 #include "hosts/libreoffice/WriterHost.h"
 #include "platform/AutomationInterface.h"
 
@@ -81,6 +82,9 @@ struct AddinLibrary {
 
 // The state of the run going on; the library's hooks reach it.
 struct RunState {
+    // The options dialog's owner while the options are asked for.
+    Reference<css::uno::XComponentContext> Context;
+    Reference<css::awt::XWindowPeer> DialogParent;
     Reference<css::task::XStatusIndicator> Indicator;
     Reference<css::awt::XReschedule> Reschedule;
     std::atomic<bool> StopWanted{false};
@@ -141,6 +145,15 @@ void HookHideStatus(void*) {
     }
 }
 
+bool HookEditOptions(void*, AddinOptionsForm* form) {
+    try {
+        RunState& run = Run();
+        return form && run.Context.is() && EditOptionsInDialog(run.Context, run.DialogParent, *form);
+    } catch (...) {
+        return false;
+    }
+}
+
 // The folder of this component, found through one of its own symbols.
 std::filesystem::path ComponentFolder() {
     Dl_info info{};
@@ -184,6 +197,7 @@ AddinLibrary& Library() {
         hooks.ShowStatus = HookShowStatus;
         hooks.SetProgress = HookSetProgress;
         hooks.HideStatus = HookHideStatus;
+        hooks.EditOptions = HookEditOptions;
         out.Comm = create(kAddinHostInterfaceVersion, &hooks);
         if (!out.Comm) out.Error = "Biblioteka tłumacza " + path + " nie utworzyła obiektu.";
         // The library stays loaded for the life of the office.
@@ -314,8 +328,12 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
         Reference<css::frame::XModel> model = controller.is() ? controller->getModel() : nullptr;
         const DocumentKind kind = KindOf(model);
         if (command == "Options") {
-            // The add-in's options dialog, where the library carries one.
+            RunState& run = Run();
+            run.Context = context_;
+            run.DialogParent.set(frame_->getContainerWindow(), UNO_QUERY);
             kind == DocumentKind::Spreadsheet ? comm->SetOptionsExcel(nullptr) : comm->SetOptionsWord();
+            run.Context.clear();
+            run.DialogParent.clear();
             return;
         }
         const bool selection = command == "TranslateSelection";

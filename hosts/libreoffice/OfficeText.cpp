@@ -3,7 +3,9 @@
 
 #include "platform/AddinAlignment.h"
 
+#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertySetInfo.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/uno/Exception.hpp>
@@ -26,14 +28,14 @@ rtl::OUString ToOU(std::u16string_view text) {
                          static_cast<sal_Int32>(text.size()));
 }
 
-namespace {
-
 // The office's cursors move by characters, not by UTF-16 units.
 int CodePoints(std::u16string_view text) {
     int n = 0;
     for (char16_t c : text) n += (c >= 0xDC00 && c <= 0xDFFF) ? 0 : 1;
     return n;
 }
+
+namespace {
 
 void GoRight(const Reference<css::text::XTextCursor>& cursor, int count, bool expand) {
     while (count > 0) {
@@ -51,6 +53,37 @@ Reference<css::text::XTextRange> CursorAt(const Reference<css::text::XText>& tex
     GoRight(cursor, skip, false);
     GoRight(cursor, select, true);
     return Reference<css::text::XTextRange>(cursor.get());
+}
+
+using LinkValues = std::vector<css::beans::PropertyValue>;
+
+constexpr const char* kLinkProperties[] = {"HyperLinkURL", "HyperLinkName", "HyperLinkTarget",
+                                           "UnvisitedCharStyleName", "VisitedCharStyleName"};
+
+// The hyperlink on a range, empty when it has none (or its text has no
+// links, as a spreadsheet cell's, where links are fields).
+LinkValues LinkOf(const Reference<css::text::XTextRange>& range) {
+    Reference<css::beans::XPropertySet> props(range, UNO_QUERY);
+    if (!props.is()) return {};
+    Reference<css::beans::XPropertySetInfo> info = props->getPropertySetInfo();
+    if (!info.is() || !info->hasPropertyByName("HyperLinkURL")) return {};
+    rtl::OUString url;
+    props->getPropertyValue("HyperLinkURL") >>= url;
+    if (url.isEmpty()) return {};
+    LinkValues out;
+    for (const char* name : kLinkProperties)
+        if (info->hasPropertyByName(rtl::OUString::createFromAscii(name)))
+            out.push_back({rtl::OUString::createFromAscii(name), 0,
+                           props->getPropertyValue(rtl::OUString::createFromAscii(name)),
+                           css::beans::PropertyState_DIRECT_VALUE});
+    return out;
+}
+
+void PutLink(const Reference<css::text::XTextRange>& range, const LinkValues& link) {
+    Reference<css::beans::XPropertySet> props(range, UNO_QUERY);
+    if (!props.is()) return;
+    // The address first: it makes the link the other values belong to.
+    for (const css::beans::PropertyValue& value : link) props->setPropertyValue(value.Name, value.Value);
 }
 
 // Replaces one segment's text by new text inside its own run: the new text
@@ -84,10 +117,16 @@ Reference<css::text::XTextRange> RewriteSegment(const TextSegment& segment, std:
         GoRight(cursor, select, true);
         return Reference<css::text::XTextRange>(cursor.get());
     };
+    // A link does not grow at its end: a run of one character would pass
+    // its new text outside the link, and lose the link with the old
+    // character. Its link is taken along and put on the new text.
+    const LinkValues link = oldCount == 1 ? LinkOf(at(0, 1)) : LinkValues{};
     text->insertString(at(1, 0), ToOU(newText), false);
     at(0, 1)->setString(rtl::OUString());
     if (oldCount > 1) at(newCount, oldCount - 1)->setString(rtl::OUString());
-    return at(0, newCount);
+    Reference<css::text::XTextRange> written = at(0, newCount);
+    if (!link.empty()) PutLink(written, link);
+    return written;
 }
 
 } // namespace
@@ -124,7 +163,7 @@ CapturedParagraph CaptureParagraph(const Reference<css::uno::XInterface>& paragr
     return out;
 }
 
-TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, bool counted) {
+TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, int countedFrom) {
     TextStretch out;
     out.Text = paragraph.Text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
     try {
@@ -137,8 +176,9 @@ TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, b
             s.Content =
                 p.Content.substr(static_cast<std::size_t>(a - p.Start), static_cast<std::size_t>(b - a));
             const std::u16string_view before(p.Content.data(), static_cast<std::size_t>(a - p.Start));
-            if (counted)
+            if (countedFrom >= 0)
                 s.Offset =
+                    countedFrom +
                     CodePoints(std::u16string_view(paragraph.Text).substr(0, static_cast<std::size_t>(a)));
             else
                 s.Range = CursorAt(s.Text, p.Range->getStart(), CodePoints(before), CodePoints(s.Content));

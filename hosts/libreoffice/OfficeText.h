@@ -72,9 +72,13 @@ struct CapturedParagraph {
 CapturedParagraph CaptureParagraph(const css::uno::Reference<css::uno::XInterface>& paragraph);
 
 // The part [start, end) of a paragraph as a stretch: its segments get
-// cursors of their own, or, counted (the paragraph the only one of its
-// text), their offsets.
-TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, bool counted = false);
+// cursors of their own, or, for a text whose ranges do not follow edits
+// (countedFrom >= 0: the characters of the text before the paragraph), their
+// offsets from the start of the text.
+TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, int countedFrom = -1);
+
+// Characters as the office's cursors count them (a surrogate pair is one).
+int CodePoints(std::u16string_view text);
 
 // The stretch cut to its first length characters (the objects after them
 // dropped).

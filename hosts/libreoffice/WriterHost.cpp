@@ -2,19 +2,28 @@
 #include "hosts/libreoffice/WriterHost.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertySetInfo.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/drawing/XDrawPageSupplier.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/i18n/BreakIterator.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/text/XEndnotesSupplier.hpp>
 #include <com/sun/star/text/XFootnotesSupplier.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextFrame.hpp>
+#include <com/sun/star/text/XTextFramesSupplier.hpp>
 #include <com/sun/star/text/XTextRangeCompare.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 #include <com/sun/star/text/XTextViewCursorSupplier.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
+
+#include <algorithm>
+#include <string>
 
 namespace pramik2::office {
 
@@ -72,6 +81,84 @@ void WriterHost::CaptureText(const Reference<css::text::XText>& text) {
     }
 }
 
+void WriterHost::CaptureFrames() {
+    std::vector<Reference<css::text::XText>> texts;
+    if (Reference<css::text::XTextFramesSupplier> supplier{model_, UNO_QUERY}; supplier.is())
+        if (Reference<css::container::XIndexAccess> frames{supplier->getTextFrames(), UNO_QUERY}; frames.is())
+            for (sal_Int32 i = 0; i < frames->getCount(); ++i)
+                if (Reference<css::text::XTextFrame> frame{frames->getByIndex(i), UNO_QUERY}; frame.is())
+                    texts.push_back(frame->getText());
+    // A text box (as Word's documents bring them) is a drawing shape whose
+    // text lives in a frame of its own, which the list of frames leaves out.
+    Reference<css::container::XIndexAccess> shapes;
+    if (Reference<css::drawing::XDrawPageSupplier> supplier{model_, UNO_QUERY}; supplier.is()) {
+        // Marked as old in the interface files, and still the one way to a
+        // text document's shapes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        shapes.set(supplier->getDrawPage(), UNO_QUERY);
+#pragma GCC diagnostic pop
+    }
+    if (shapes.is())
+        for (sal_Int32 i = 0; i < shapes->getCount(); ++i) {
+            Reference<css::beans::XPropertySet> shape(shapes->getByIndex(i), UNO_QUERY);
+            if (!shape.is()) continue;
+            Reference<css::beans::XPropertySetInfo> info = shape->getPropertySetInfo();
+            if (!info.is() || !info->hasPropertyByName("TextBox") ||
+                !info->hasPropertyByName("TextBoxContent"))
+                continue;
+            bool box = false;
+            shape->getPropertyValue("TextBox") >>= box;
+            Reference<css::text::XTextFrame> frame(shape->getPropertyValue("TextBoxContent"), UNO_QUERY);
+            if (box && frame.is()) texts.push_back(frame->getText());
+        }
+    std::vector<Reference<css::text::XText>> seen;
+    for (const Reference<css::text::XText>& text : texts) {
+        if (!text.is() || std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+        seen.push_back(text);
+        CaptureText(text);
+    }
+}
+
+void WriterHost::CaptureHeadersAndFooters() {
+    Reference<css::style::XStyleFamiliesSupplier> supplier(model_, UNO_QUERY);
+    if (!supplier.is()) return;
+    Reference<css::container::XNameAccess> families = supplier->getStyleFamilies();
+    if (!families.is() || !families->hasByName("PageStyles")) return;
+    Reference<css::container::XIndexAccess> styles(families->getByName("PageStyles"), UNO_QUERY);
+    if (!styles.is()) return;
+    // A text shared by several page styles, or by the left, right and first
+    // pages of one, is translated once.
+    std::vector<Reference<css::text::XText>> seen;
+    const auto take = [&](const Reference<css::beans::XPropertySet>& style, const char* name) {
+        Reference<css::beans::XPropertySetInfo> info = style->getPropertySetInfo();
+        const rtl::OUString property = rtl::OUString::createFromAscii(name);
+        if (!info.is() || !info->hasPropertyByName(property)) return;
+        Reference<css::text::XText> text(style->getPropertyValue(property), UNO_QUERY);
+        if (!text.is() || std::find(seen.begin(), seen.end(), text) != seen.end()) return;
+        seen.push_back(text);
+        CaptureText(text);
+    };
+    const auto flag = [](const Reference<css::beans::XPropertySet>& style, const char* name) {
+        Reference<css::beans::XPropertySetInfo> info = style->getPropertySetInfo();
+        const rtl::OUString property = rtl::OUString::createFromAscii(name);
+        bool on = false;
+        if (info.is() && info->hasPropertyByName(property)) style->getPropertyValue(property) >>= on;
+        return on;
+    };
+    for (sal_Int32 i = 0; i < styles->getCount(); ++i) {
+        Reference<css::beans::XPropertySet> style(styles->getByIndex(i), UNO_QUERY);
+        if (!style.is()) continue;
+        for (const char* part : {"Header", "Footer"}) {
+            const std::string p = part;
+            if (!flag(style, (p + "IsOn").c_str())) continue;
+            take(style, (p + "Text").c_str());
+            if (!flag(style, (p + "IsShared").c_str())) take(style, (p + "TextLeft").c_str());
+            if (!flag(style, "FirstIsShared")) take(style, (p + "TextFirst").c_str());
+        }
+    }
+}
+
 void WriterHost::Capture(bool selection) {
     captured_ = true;
     capturedSelection_ = selection;
@@ -88,6 +175,8 @@ void WriterHost::Capture(bool selection) {
         notes(footnotes->getFootnotes());
     if (Reference<css::text::XEndnotesSupplier> endnotes{model_, UNO_QUERY}; endnotes.is())
         notes(endnotes->getEndnotes());
+    CaptureFrames();
+    CaptureHeadersAndFooters();
 
     if (selection) {
         Reference<css::frame::XController> controller = model_->getCurrentController();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A Writer document as the add-in's word-processor host. The sentences of
-// the body, of its table cells and of its footnotes and endnotes are cut by
-// the office's own sentence break iterator in each paragraph's language and
+// the body, of its table cells, of its footnotes and endnotes, of its text
+// frames and of its page styles' headers and footers are cut by the office's
+// own sentence break iterator in each paragraph's language and
 // captured once, when the add-in first counts them: the count stays constant
 // during the run, so the worker visits each source sentence exactly once
 // whatever its translation looks like. The selection is read through the
@@ -48,6 +49,8 @@ class WriterHost : public WordDocumentHost {
     };
     void Capture(bool selection);
     void CaptureText(const css::uno::Reference<css::text::XText>& text);
+    void CaptureFrames();
+    void CaptureHeadersAndFooters();
     void CaptureParagraphSentences(const css::uno::Reference<css::uno::XInterface>& paragraph);
     bool TouchesSelection(const CapturedSentence& sentence) const;
     CapturedSentence& At(const WordRange& range);

@@ -21,8 +21,11 @@ def prop(name, value):
 
 
 class Office:
-    def __init__(self, work, oxt=None, env=None):
+    def __init__(self, work, oxt=None, env=None, headless=True):
         self.work = work
+        # A visible office (on the display of $DISPLAY) for the checks of
+        # its menus.
+        self.headless = headless
         self.profile = os.path.join(work, "profile")
         self.profile_url = "file://" + self.profile
         self.pipe = "pramik2_" + uuid.uuid4().hex[:12]
@@ -44,8 +47,8 @@ class Office:
         if self.oxt:
             self.install()
         self.process = subprocess.Popen(
-            ["soffice", "--headless", "--invisible", "--nologo", "--norestore", "--nodefault",
-             "--nolockcheck", "-env:UserInstallation=" + self.profile_url,
+            ["soffice"] + (["--headless", "--invisible"] if self.headless else []) +
+            ["--nologo", "--norestore", "--nodefault", "--nolockcheck", "-env:UserInstallation=" + self.profile_url,
              "--accept=pipe,name=%s;urp;StarOffice.ComponentContext" % self.pipe],
             env=self.env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "office.log"), "w"),
             start_new_session=True)
@@ -68,7 +71,8 @@ class Office:
         return self.context.ServiceManager.createInstanceWithContext(service, self.context)
 
     def new_document(self, kind):
-        return self.desktop.loadComponentFromURL("private:factory/" + kind, "_blank", 0, (prop("Hidden", True),))
+        return self.desktop.loadComponentFromURL("private:factory/" + kind, "_blank", 0,
+                                                 (prop("Hidden", self.headless),))
 
     def load(self, path):
         return self.desktop.loadComponentFromURL(uno.systemPathToFileUrl(path), "_blank", 0,
@@ -101,3 +105,22 @@ class Office:
 
     def __exit__(self, *exc):
         self.stop()
+
+
+# ---- the checks' report, shared by the test scripts ----
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def finish():
+    """The scripts' exit status: 1 when a check failed."""
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    return 0

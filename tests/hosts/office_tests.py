@@ -23,19 +23,10 @@ from com.sun.star.util import CloseVetoException
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from office import Office, prop  # noqa: E402
+from office import Office, check, failures, finish, prop  # noqa: E402
 
 RU = "Книга в столе."
 PL = "Książka w stole."
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
 def equal(got, expected, what):
     check(got == expected, "%s: %r%s" % (what, got, "" if got == expected else " (expected %r)" % (expected,)))
 
@@ -116,6 +107,21 @@ def writer_sample(office):
     text.insertTextContent(text.getEnd(), table, False)
     table.getCellByName("A1").setString(RU)
     table.getCellByName("B1").setString(RU + " " + RU)
+    # The header with a bold word, the footer with a link on the one-letter
+    # word, a text frame with an italic word.
+    style = doc.StyleFamilies.getByName("PageStyles").getByName(doc.Text.getStart().PageStyleName)
+    style.HeaderIsOn = True
+    style.FooterIsOn = True
+    header, footer = style.HeaderText, style.FooterText
+    header.setString(RU)
+    select_in(header, header.getStart(), 0, 5).CharWeight = BOLD
+    footer.setString(RU)
+    select_in(footer, footer.getStart(), 6, 1).HyperLinkURL = "https://example.org/v"
+    frame = doc.createInstance("com.sun.star.text.TextFrame")
+    frame.Width, frame.Height = 6000, 2000
+    text.insertTextContent(ps[3].getStart(), frame, False)
+    frame.getText().setString(RU)
+    select_in(frame.getText(), frame.getText().getStart(), 8, 5).CharPosture = ITALIC
     return doc
 
 
@@ -159,6 +165,30 @@ def check_writer_sample(doc, label):
     locales = {(p.CharLocale.Language) for s, p in text_portions(ps[0]) if s.strip()}
     equal(locales, {"pl"}, label + ": the language of the written text")
 
+    style = doc.StyleFamilies.getByName("PageStyles").getByName(doc.Text.getStart().PageStyleName)
+    header = paragraphs(style.HeaderText)[0]
+    equal(header.getString(), PL, label + ": header")
+    equal([s for s, p in text_portions(header) if p.CharWeight == BOLD], ["Książka"],
+          label + ": the header's bold word alone is bold")
+    equal({p.CharLocale.Language for s, p in text_portions(header) if s.strip()}, {"pl"},
+          label + ": the header's language")
+    footer = paragraphs(style.FooterText)[0]
+    equal(footer.getString(), PL, label + ": footer")
+    equal([s for s, p in text_portions(footer) if p.HyperLinkURL], ["w"],
+          label + ": the link on a one-letter word stays on it")
+    # Word's format brings the frame back as a text box: a shape with a frame.
+    frames = [doc.TextFrames.getByIndex(i) for i in range(doc.TextFrames.getCount())]
+    for i in range(doc.DrawPage.getCount()):
+        shape = doc.DrawPage.getByIndex(i)
+        if shape.getPropertySetInfo().hasPropertyByName("TextBox") and shape.TextBox:
+            frames.append(shape.TextBoxContent)
+    equal(len(frames), 1, label + ": text frames")
+    if frames:
+        inside = paragraphs(frames[0].getText())[0]
+        equal(inside.getString(), PL, label + ": text frame")
+        equal([s for s, p in text_portions(inside) if p.CharPosture == ITALIC], ["stole"],
+              label + ": the frame's italic word alone is italic")
+
 
 def group_writer(office, work):
     doc = writer_sample(office)
@@ -175,9 +205,11 @@ def group_writer(office, work):
     check_writer_sample(doc, "docx")
     doc.close(True)
 
-    # Polish into Russian.
+    # Polish into Russian, after the options were asked for (a headless
+    # office cancels the dialog at once): the request ends and the next runs.
     doc = office.new_document("swriter")
     doc.Text.setString("Jan mieszka w Krakowie.")
+    office.dispatch(doc, "Options")
     office.dispatch(doc, "TranslateAll?dir=pl-ru")
     equal(doc.Text.getString(), "Ян мешка в Кракове.", "pl-ru")
     equal({p.CharLocale.Language for s, p in text_portions(paragraphs(doc.Text)[0])}, {"ru"}, "pl-ru language")
@@ -231,6 +263,15 @@ def group_calc(office, work):
     cursor.CharWeight = BOLD
     sheet.getCellByPosition(2, 0).setString(RU)
     sheet.getCellByPosition(2, 3).setString(RU)
+    # A cell of two lines: an italic word in the first, a bold one in the second.
+    lines = sheet.getCellByPosition(3, 0)
+    lines.setString(RU + "\n" + RU)
+    for start, length, name, value in ((0, 5, "CharPosture", ITALIC), (len(RU) + 1 + 8, 5, "CharWeight", BOLD)):
+        cursor = lines.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.goRight(start, False)
+        cursor.goRight(length, True)
+        cursor.setPropertyValue(name, value)
     office.dispatch(doc, "TranslateAll?dir=ru-pl")
     equal(sheet.getCellByPosition(0, 0).getString(), PL, "calc text cell")
     equal(sheet.getCellByPosition(0, 1).getValue(), 12.5, "calc number")
@@ -244,6 +285,15 @@ def group_calc(office, work):
         if p.CharWeight == BOLD:
             bold.append(p.getString())
     equal(bold, ["stole"], "calc formatted cell keeps its bold word")
+    lines = sheet.getCellByPosition(3, 0)
+    equal(lines.getString(), PL + "\n" + PL, "calc cell of two lines")
+    marked = []
+    for line in paragraphs(lines.getText()):
+        for p in portions(line):
+            if p.CharPosture == ITALIC or p.CharWeight == BOLD:
+                marked.append((p.getString(), p.CharPosture == ITALIC, p.CharWeight == BOLD))
+    equal(marked, [("Książka", True, False), ("stole", False, True)],
+          "calc cell of two lines keeps each line's formatted word")
 
     # A whole column selected: only its cells in use are visited, quickly.
     for cell in ((0, 0), (1, 0), (2, 0), (2, 3)):
@@ -352,10 +402,7 @@ def main():
             except Exception:
                 traceback.print_exc()
                 failures.append(name + " raised")
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    return 0
+    return finish()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "addin/AddinOptions.h"
+
+#include "foundation/untTransTeksty.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace pramik2 {
+
+namespace {
+
+// An interface text as a control's caption: no "&" marker, no blanks
+// around it (group captions carry them for their frame).
+std::u16string Caption(int id) {
+    std::u16string text;
+    for (char16_t c : InterfaceText(0, id, false))
+        if (c != u'&') text += c;
+    const auto first = text.find_first_not_of(u' ');
+    if (first == std::u16string::npos) return {};
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+std::vector<std::u16string> Captions(std::initializer_list<int> ids) {
+    std::vector<std::u16string> out;
+    for (int id : ids) out.push_back(Caption(id));
+    return out;
+}
+
+// One control and the model field it edits.
+struct Binding {
+    std::size_t Page = 0;
+    AddinOptionControl Control;
+    bool* Flag = nullptr;
+    int* Value = nullptr;
+    std::vector<TTextKindItem>* Kinds = nullptr;
+};
+
+// The add-in's pages and their controls, bound to the model, in the order
+// a host shows them.
+std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& pages) {
+    using Kind = AddinOptionControl::Kind;
+    std::vector<Binding> out;
+    const auto check = [&](int caption, bool& flag) {
+        out.push_back(
+            {pages.size() - 1, {Kind::Check, Caption(caption), {}, 0, {}, -1}, &flag, nullptr, nullptr});
+    };
+    const auto choice = [&](int caption, std::vector<std::u16string> items, int& value) {
+        out.push_back({pages.size() - 1,
+                       {Kind::Choice, Caption(caption), std::move(items), 0, {}, -1},
+                       nullptr,
+                       &value,
+                       nullptr});
+    };
+
+    pages.push_back(Caption(705)); // "Preferencje": the options of translating
+    check(754, m.DrugieZnaczenie);
+    check(755, m.TlumaczWielkimi);
+    check(756, m.TlumaczZWielkiej);
+    if (m.ShowsPanPani()) check(768, m.PanPaniGrzecznosciowe);
+    const std::array<int, 3> conversions = m.ConversionItemIds();
+    const std::vector<std::u16string> conversionItems =
+        Captions({conversions[0], conversions[1], conversions[2]});
+    choice(m.NietlumaczoneLabelId(), conversionItems, m.Nietlumaczone);
+    choice(m.NieznaneLabelId(), conversionItems, m.Nieznane);
+
+    pages.push_back(Caption(703)); // "Rodzaj tekstu"
+    check(742, m.RodzajTekstuAuto);
+    // The list of kinds is of no use while the kind is chosen automatically.
+    out.push_back(
+        {pages.size() - 1, {Kind::TickedList, Caption(741), {}, 0, {}, 0}, nullptr, nullptr, &m.TextKinds});
+
+    pages.push_back(Caption(707)); // "Gramatyka" of the source language
+    if (m.SourcePolish()) {
+        choice(946, Captions({947, 948, 949}), m.GramatykaPl.TrybRozkazujacy);
+        check(820, m.GramatykaPl.ZmieniajSzyk);
+    } else {
+        TOpcjeGramatykaRu& g = m.GramatykaRu;
+        choice(900, Captions({892, 893, 894, 895, 896, 897, 898}), g.ZaimekVy);
+        choice(918, Captions({919, 920}), g.ZaimekMy);
+        choice(931, Captions({932, 933}), g.ZaimekOni);
+        check(817, g.PomijajZaimki);
+        check(765, g.TyWyZWielkiej);
+        choice(934, Captions({935, 936, 937}), g.CzasPrzyszly);
+        choice(938, Captions({939, 940, 941, 942, 943, 944, 945}), g.TrybRozkazujacy);
+        choice(876, Captions({877, 878}), g.Sovetskij);
+    }
+    return out;
+}
+
+} // namespace
+
+AddinOptionsForm OptionsFormOf(TOpcjeTransModel& model) {
+    AddinOptionsForm form;
+    form.Title = Caption(167);
+    form.Confirm = Caption(24);
+    form.Cancel = Caption(23);
+    std::vector<std::u16string> pages;
+    std::vector<Binding> bindings = Bindings(model, pages);
+    for (const std::u16string& caption : pages) form.Pages.push_back({caption, {}});
+    for (Binding& b : bindings) {
+        AddinOptionControl c = b.Control;
+        if (b.Flag) c.Value = *b.Flag ? 1 : 0;
+        if (b.Value) c.Value = *b.Value;
+        if (b.Kinds)
+            for (const TTextKindItem& item : *b.Kinds) {
+                c.Items.push_back(item.Name);
+                c.Ticks.push_back(item.Checked ? 1 : 0);
+            }
+        form.Pages[b.Page].Controls.push_back(std::move(c));
+    }
+    return form;
+}
+
+bool StoreOptionsForm(const AddinOptionsForm& form, TOpcjeTransModel& model) {
+    std::vector<std::u16string> pages;
+    std::vector<Binding> bindings = Bindings(model, pages);
+    // The shape first, so that a form of another shape changes nothing.
+    std::vector<const AddinOptionControl*> controls;
+    if (form.Pages.size() != pages.size()) return false;
+    for (const AddinOptionsPage& page : form.Pages)
+        for (const AddinOptionControl& c : page.Controls) controls.push_back(&c);
+    if (controls.size() != bindings.size()) return false;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const AddinOptionControl& c = *controls[i];
+        const Binding& b = bindings[i];
+        if (c.Type != b.Control.Type) return false;
+        if (c.Type == AddinOptionControl::Kind::Choice &&
+            (c.Value < 0 || c.Value >= static_cast<int>(b.Control.Items.size())))
+            return false;
+        if (b.Kinds && c.Ticks.size() != b.Kinds->size()) return false;
+    }
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const AddinOptionControl& c = *controls[i];
+        const Binding& b = bindings[i];
+        if (b.Flag) *b.Flag = c.Value != 0;
+        if (b.Value) *b.Value = c.Value;
+        if (b.Kinds)
+            for (std::size_t k = 0; k < b.Kinds->size(); ++k) (*b.Kinds)[k].Checked = c.Ticks[k] != 0;
+    }
+    return true;
+}
+
+bool EditAddinOptions(TTransUstawienia& settings, int programMode,
+                      const std::function<bool(AddinOptionsForm&)>& edit) {
+    TOpcjeTransModel model(programMode);
+    model.Load(settings);
+    AddinOptionsForm form = OptionsFormOf(model);
+    if (!edit || !edit(form) || !StoreOptionsForm(form, model)) return false;
+    model.Save(settings);
+    // Kept for the next start of the office, not only for its next request.
+    settings.SaveAll();
+    return true;
+}
+
+} // namespace pramik2
