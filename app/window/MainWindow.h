@@ -53,6 +53,17 @@ class TfrmZnajdz;
 class TfrmZamien;
 class InstanceMessageWatcher;
 
+// The text selected in the program in front, trimmed: on X11 the primary
+// selection, elsewhere what a synthetic Ctrl+C copies.
+std::u16string ForegroundSelection();
+// When the hot-key field of an options dialog has the focus, the hot key is
+// handed to it (the user is choosing one) and true comes back.
+bool HandHotKeyToItsField();
+// The start of a text that the dictionary window looks up: the longest
+// dictionary phrase it begins with, else its first word.
+QString DictionaryLookUpStart(const QString& text, int format,
+                              const std::function<int(std::string_view)>& longestPhrase = {});
+
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -259,6 +270,7 @@ class TfrmMain : public QMainWindow {
     void FillMeaningsGrid(TCustomWypowiedzenie& utterance, bool fit);
     void GridCellChanged(int row, int column);
     void GridCellDoubleClicked(int row, int column);
+    void GridAddWord();
     // A column dragged from one place to another moves its word.
     void GridColumnMoved(int from, int to);
     int Ask(int textId, int buttons);

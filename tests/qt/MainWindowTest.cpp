@@ -16,6 +16,7 @@
 
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/MainWindow.h"
+#include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
 #include "foundation/untKeyboardInput.h"
@@ -41,6 +42,20 @@ void TypeText(QWidget* w, const QString& text) {
         QApplication::sendEvent(w, &release);
     }
 }
+
+// The add-word dialog as the user fills it: the word it was opened for is
+// remembered and the given translation comes back.
+struct AddWordAnswer {
+    QString askedFor;
+    std::optional<QString> answer;
+    explicit AddWordAnswer(std::optional<QString> a) : answer(std::move(a)) {
+        ToolHooks().AddWord = [this](QWidget*, const QString& word) {
+            askedFor = word;
+            return answer;
+        };
+    }
+    ~AddWordAnswer() { ToolHooks().AddWord = nullptr; }
+};
 
 } // namespace
 
@@ -295,6 +310,62 @@ class MainWindowTest : public QObject {
         QVERIFY2(target.indexOf(QStringLiteral("książk")) >= 0 &&
                      target.indexOf(QStringLiteral("książk")) < target.indexOf(QStringLiteral("czyta")),
                  qPrintable(target));
+    }
+
+    void TheMeaningsGridAddsAWrittenTranslationToTheCurrentWord() {
+        AddWordAnswer dialog(QStringLiteral("tom"));
+        StartInMode(1);
+        QVERIFY(QTest::qWaitFor([this] { return window->pnlMiddle->isEnabled() || !window->Busy(); }, 60000));
+        QVERIFY(window->btnZnaczeniaDodaj->isEnabled());
+        QTableWidget* grid = window->sgrZnaczenia;
+        grid->setCurrentCell(1, 2);
+        window->btnZnaczeniaDodaj->click();
+        QCOMPARE(dialog.askedFor, QStringLiteral("книгу"));
+        QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("tom")); // the new first meaning
+        window->btnZnaczeniaKontynuuj->click();
+        QVERIFY(WaitIdle());
+        const QString target = window->redBottom->toPlainText();
+        QVERIFY2(target.contains(QStringLiteral("tom")) && !target.contains(QStringLiteral("książk")),
+                 qPrintable(target));
+    }
+
+    void ACancelledAddWordChangesNothing() {
+        AddWordAnswer dialog(std::nullopt);
+        StartInMode(3);
+        TfrmTlumaczReczne* d = window->TlumaczReczne();
+        QVERIFY(QTest::qWaitFor([&] { return d->isVisible() || !window->Busy(); }, 60000));
+        QVERIFY(d->btnDodaj->isEnabled());
+        d->btnDodaj->click();
+        QCOMPARE(dialog.askedFor, QStringLiteral("читаю"));
+        QCOMPARE(d->lsbOdpowiedniki->count(), 2);
+        QuestionAnswerer stopped(mrYes); // the message that the user stopped it
+        d->btnKoniec->click();
+        QVERIFY(WaitIdle());
+    }
+
+    void TheWordDialogAddsAWrittenTranslationAndPreviewsIt() {
+        AddWordAnswer dialog(QStringLiteral("studiuję"));
+        StartInMode(3);
+        TfrmTlumaczReczne* d = window->TlumaczReczne();
+        QVERIFY(QTest::qWaitFor([&] { return d->isVisible() || !window->Busy(); }, 60000));
+        d->btnDodaj->click();
+        QCOMPARE(d->lsbOdpowiedniki->count(), 3);
+        QCOMPARE(d->lsbOdpowiedniki->currentRow(), 0);
+        // The dropped pronoun makes it the first word: capitalised.
+        QCOMPARE(d->lsbOdpowiedniki->item(0)->text(), QStringLiteral("Studiuję"));
+        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("Studiuję")),
+                 qPrintable(d->redTlumaczenie->toPlainText()));
+        d->btnWybrane->click();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (d->btnWybrane->isEnabled() && d->lblWyrazTlum->text() == QStringLiteral("книгу")) ||
+                       !window->Busy();
+            },
+            60000));
+        d->btnWybrane->click();
+        QVERIFY(WaitIdle());
+        QVERIFY2(window->redBottom->toPlainText().contains(QStringLiteral("Studiuję")),
+                 qPrintable(window->redBottom->toPlainText()));
     }
 
     void TheWordDialogPreviewsIgnoresAndChooses() {
