@@ -48,6 +48,7 @@ class TfrmSlownikZew;
 class TfrmPoZdaniu;
 class TfrmTlumaczReczne;
 class TfrmTlumaczZdanie;
+class TfrmZdania;
 class TfrmSzukajBase;
 class TfrmZnajdz;
 class TfrmZamien;
@@ -110,6 +111,7 @@ class TfrmMain : public QMainWindow {
     void TranslateClipboard(bool keepTarget);
 
     TfrmPoZdaniu* PoZdaniu() const { return poZdaniu_; }
+    TfrmZdania* Zdania() const { return zdania_; } // the side-by-side view, once opened
     TfrmTlumaczReczne* TlumaczReczne() const { return tlumaczReczne_; }
     TfrmTlumaczZdanie* TlumaczZdanie() const { return tlumaczZdanie_; }
 
@@ -136,6 +138,7 @@ class TfrmMain : public QMainWindow {
     QAction* actRozszerzZaznaczenie = nullptr;
     QAction* actSledzZdania = nullptr;
     QAction* actSledzSlowa = nullptr;
+    QAction* actZdania = nullptr; // the side-by-side view (MainWindow_View.cpp)
     QAction* mniAutokorektaWOknie = nullptr;
     QAction* mniNarzedziaImportuj = nullptr;
     QMenu* pmnZnaczenia = nullptr; // the meanings pop-up of a translated word
@@ -307,6 +310,9 @@ class TfrmMain : public QMainWindow {
     TfrmPoZdaniu* poZdaniu_ = nullptr;
     TfrmTlumaczReczne* tlumaczReczne_ = nullptr;
     TfrmTlumaczZdanie* tlumaczZdanie_ = nullptr;
+    TfrmZdania* zdania_ = nullptr;
+    QString mapText_[2]; // each editor's text as its tracking map last knew it
+    QTimer* zdaniaTimer_ = nullptr;
     std::unique_ptr<TfrmSlownikZew> dictionary_;
 
     // -- editing tools, input channels and correction
@@ -332,6 +338,10 @@ class TfrmMain : public QMainWindow {
     void BuildFormatCommands();
     void BuildBarCommands();
     void BuildFollowCommands();
+    void BuildSentenceView();
+    void KeepMapsInStep(QTextEdit* editor);
+    void ShowSentenceView(bool on);
+    void FillSentenceView();
     // A sentence pair was followed: it can be translated again or archived.
     void SentenceFollowed(int sourceStart, int sourceEnd, int segment);
     void AddFollowedSentenceToArchive();

@@ -10,12 +10,14 @@
 #include <QSystemTrayIcon>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QtTest>
 
 #include <cstdio>
 
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/MainWindow.h"
+#include "app/window/SentenceView.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
@@ -108,6 +110,50 @@ class MainWindowTest : public QObject {
         QVERIFY(!window->redTop->isReadOnly());
         QVERIFY(!window->redBottom->isReadOnly());
         QCOMPARE(window->State().ProgressPos(), window->State().ProgressMax());
+    }
+
+    void TheSentenceViewPairsEachSentenceWithItsTranslationAndFollowsEdits() {
+        auto cell = [this](int row, int column) {
+            QTextFrame* root = window->Zdania()->redZdania->document()->rootFrame();
+            auto* t = qobject_cast<QTextTable*>(root->childFrames().value(0));
+            if (!t) return QString();
+            QTextTableCell x = t->cellAt(row, column);
+            QTextCursor c = x.firstCursorPosition();
+            c.setPosition(x.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            return c.selectedText();
+        };
+        // Before a translation it says so rather than showing nothing.
+        window->actZdania->trigger();
+        QVERIFY(window->Zdania()->isVisible());
+        QCOMPARE(window->Zdania()->RowCount(), 0);
+        QVERIFY(window->Zdania()->redZdania->toPlainText().startsWith(QStringLiteral("Brak")));
+
+        window->redTop->setPlainText(QStringLiteral("Я читаю книгу. Он пишет письмо."));
+        window->actTlumacz->trigger();
+        QVERIFY(WaitIdle());
+        QTRY_COMPARE(window->Zdania()->RowCount(), 2);
+        QCOMPARE(cell(0, 0), QStringLiteral("Я читаю книгу."));
+        QVERIFY2(cell(0, 1).contains(QStringLiteral("książk")), qPrintable(cell(0, 1)));
+        QCOMPARE(cell(1, 0), QStringLiteral("Он пишет письмо."));
+        QVERIFY2(cell(1, 1).startsWith(QStringLiteral("On")), qPrintable(cell(1, 1)));
+
+        // The first sentence deleted from both editors: one pair is left.
+        const QString target = window->redBottom->toPlainText();
+        QTextCursor top(window->redTop->document());
+        top.setPosition(0);
+        top.setPosition(15, QTextCursor::KeepAnchor);
+        top.removeSelectedText();
+        QTextCursor bottom(window->redBottom->document());
+        bottom.setPosition(0);
+        bottom.setPosition(target.indexOf(QStringLiteral("On")), QTextCursor::KeepAnchor);
+        bottom.removeSelectedText();
+        QTRY_COMPARE(window->Zdania()->RowCount(), 1);
+        QCOMPARE(cell(0, 0), QStringLiteral("Он пишет письмо."));
+
+        // Its close button puts the command off.
+        window->Zdania()->btnZdaniaZamknij->click();
+        QVERIFY(!window->Zdania()->isVisible());
+        QVERIFY(!window->actZdania->isChecked());
     }
 
     void KeysAreNumberedAsTheKeyboardMapsNumberThem() {
