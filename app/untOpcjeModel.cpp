@@ -10,6 +10,7 @@
 #include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/HotKey.h"
 
 namespace pramik2 {
 
@@ -67,6 +68,11 @@ THotKeyPress HotKeyFieldKeyDown(std::string& fieldText, int key, int shiftState,
     if (!IsHotKeyFree(HotKeyStateOf(s), key, shiftState)) return THotKeyPress::Busy;
     fieldText = t;
     return THotKeyPress::Taken;
+}
+
+bool RegisterStoredHotKey(const TTransUstawienia& s) {
+    HotKeys().Unregister(kHotKeyId);
+    return s.HotKeyWlaczony && HotKeys().Register(kHotKeyId, s.HotKeyModifier, s.HotKey);
 }
 
 void StoreHotKey(TTransUstawienia& s, const std::string& fieldText, bool on) {

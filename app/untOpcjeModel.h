@@ -40,6 +40,10 @@ THotKeyPress HotKeyFieldKeyDown(std::string& fieldText, int key, int shiftState,
 // Stores the combination of the field's text and the switch: registers or
 // releases the system-wide hot key as the switch asks.
 void StoreHotKey(TTransUstawienia& s, const std::string& fieldText, bool on);
+// Reading the settings only sets the hot key's flag; this takes the key
+// from the window system when the flag is on (again, after a reload). False
+// when it is off or the key could not be had.
+bool RegisterStoredHotKey(const TTransUstawienia& s);
 
 // ---------------------------------------------------------------------------
 // Keyboard frame: letter shortcuts of the eight language codes.

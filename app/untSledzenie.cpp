@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/untSledzenie.h"
 
+#include <algorithm>
+
 namespace pramik2 {
 
 namespace {
@@ -45,6 +47,35 @@ TSledzWynik FollowPartner(const TSledzOkno& here, int hereLength, const TSledzOk
     r.ThereLength = b1 - b0;
     r.Segment = segment.Index;
     return r;
+}
+
+TEdycjaTekstu EditBetween(std::u16string_view before, std::u16string_view after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    TEdycjaTekstu e;
+    e.Position = static_cast<int>(prefix);
+    e.Removed = static_cast<int>(before.size() - prefix - suffix);
+    e.Added = static_cast<int>(after.size() - prefix - suffix);
+    return e;
+}
+
+std::vector<TParaZdan> SentencePairs(const TSledzOkno& source, int sourceLength, const TSledzOkno& target,
+                                     int targetLength) {
+    std::vector<TParaZdan> pairs;
+    const int count = std::min(source.SegmentCount(), target.SegmentCount());
+    for (int k = 0; k < count; ++k) {
+        const TSledzSegment a = source.SegmentByIndex(k), b = target.SegmentByIndex(k);
+        TParaZdan p;
+        if (Within(a.Start, a.End, sourceLength)) p.SourceStart = a.Start, p.SourceEnd = a.End;
+        if (Within(b.Start, b.End, targetLength)) p.TargetStart = b.Start, p.TargetEnd = b.End;
+        if (p.SourceStart >= 0 || p.TargetStart >= 0) pairs.push_back(p);
+    }
+    return pairs;
 }
 
 } // namespace pramik2

@@ -7,6 +7,9 @@
 
 #include "app/untSledzOkno.h"
 
+#include <string_view>
+#include <vector>
+
 namespace pramik2 {
 
 struct TSledzWynik {
@@ -22,5 +25,26 @@ struct TSledzWynik {
 // ends lie within their editor's text (0 .. its length).
 TSledzWynik FollowPartner(const TSledzOkno& here, int hereLength, const TSledzOkno& there, int thereLength,
                           int caret, bool words);
+
+// The one edit that turns a text into another: at Position, Removed units
+// went away and Added came in (both 0: the same text). The editors report
+// format changes as text changes, so the maps learn of an edit from this.
+struct TEdycjaTekstu {
+    int Position = 0, Removed = 0, Added = 0;
+};
+TEdycjaTekstu EditBetween(std::u16string_view before, std::u16string_view after);
+
+// One line of the side-by-side view: a sentence of the source editor and its
+// translation in the target editor (start -1: that side's text went away).
+struct TParaZdan {
+    int SourceStart = -1, SourceEnd = -1;
+    int TargetStart = -1, TargetEnd = -1;
+};
+
+// The sentence pairs of a translation, in order, while both maps have a
+// segment: a side counts only while it lies within its editor's text, and a
+// pair whose two sides both went away is left out.
+std::vector<TParaZdan> SentencePairs(const TSledzOkno& source, int sourceLength, const TSledzOkno& target,
+                                     int targetLength);
 
 } // namespace pramik2

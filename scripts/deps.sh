@@ -6,7 +6,9 @@
 # (scripts/freq-lists.sh).
 set -euo pipefail
 packages=(g++ cmake ninja-build make pkg-config xz-utils libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n xvfb desktop-file-utils python3 clang-format ccache
+  qt6-base-dev qt6-translations-l10n xvfb desktop-file-utils
+  # the global hot key grabs its key through the X connection; xdotool presses it in the tests
+  libxcb1-dev xdotool python3 clang-format ccache
   # the LibreOffice extension: the office's SDK builds it, the host tests
   # drive Writer and Calc through the office's Python bridge
   libreoffice-dev libreoffice-writer-nogui libreoffice-calc-nogui python3-uno

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/ChoiceDialogs.h"
 
+#include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include <QEvent>
 #include <QHBoxLayout>
@@ -160,9 +161,6 @@ TfrmTlumaczReczne::TfrmTlumaczReczne(QWidget* owner, TWorkerOf worker)
     btnWybrane = new QPushButton(Text(954), this);
     btnIgnoruj = new QPushButton(Text(955), this);
     btnKoniec = new QPushButton(Text(956), this);
-    // Adding a word to the user dictionary needs the add-word dialog, which
-    // this window does not have yet.
-    btnDodaj->setEnabled(false);
     for (QPushButton* b : {btnDodaj, btnWybrane, btnIgnoruj, btnKoniec}) buttons->addWidget(b);
     column->addLayout(buttons);
     resize(640, 320);
@@ -172,6 +170,7 @@ TfrmTlumaczReczne::TfrmTlumaczReczne(QWidget* owner, TWorkerOf worker)
     connect(lsbOdpowiedniki, &QListWidget::itemClicked, this, [this] { Preview(); });
     connect(lsbOdpowiedniki, &QListWidget::itemActivated, this, [this] { Chosen(); });
     connect(btnWybrane, &QPushButton::clicked, this, &TfrmTlumaczReczne::Chosen);
+    connect(btnDodaj, &QPushButton::clicked, this, &TfrmTlumaczReczne::AddWord);
     connect(btnIgnoruj, &QPushButton::clicked, this, &TfrmTlumaczReczne::Ignore);
     connect(btnKoniec, &QPushButton::clicked, this, [this] {
         SetButtonsEnabled(false);
@@ -181,6 +180,7 @@ TfrmTlumaczReczne::TfrmTlumaczReczne(QWidget* owner, TWorkerOf worker)
 }
 
 void TfrmTlumaczReczne::SetButtonsEnabled(bool enabled) {
+    btnDodaj->setEnabled(enabled && static_cast<bool>(ToolHooks().AddWord));
     btnWybrane->setEnabled(enabled);
     btnIgnoruj->setEnabled(enabled);
     btnKoniec->setEnabled(enabled);
@@ -306,6 +306,23 @@ void TfrmTlumaczReczne::Preview() {
     f.setFontWeight(QFont::Bold);
     c.insertText(text, f);
     currentTargetLength_ = static_cast<int>(text.size());
+}
+
+void TfrmTlumaczReczne::AddWord() {
+    TTranslatorThread* w = worker_();
+    if (!w || !word_ || !btnDodaj->isEnabled() || !ToolHooks().AddWord) return;
+    const std::optional<QString> translation = ToolHooks().AddWord(this, lblWyrazTlum->text());
+    if (!translation || translation->isEmpty()) return;
+    // The written translation becomes the word's first one here too, so the
+    // running translation can take it at once.
+    for (int n = 0; n < w->FlatWordCount(); ++n) {
+        if (w->FlatWord(n) != word_) continue;
+        w->AddWordTranslation(n, WideToText(FromQString(*translation), TargetLanguage));
+        break;
+    }
+    SetWord(*word_);
+    lsbOdpowiedniki->setCurrentRow(0);
+    Preview();
 }
 
 void TfrmTlumaczReczne::Chosen() {

@@ -80,6 +80,7 @@ class TfrmTlumaczReczne : public QDialog {
 
   private:
     void Chosen();
+    void AddWord();
     void Ignore();
     void Preview();
     void HideUnlessWordByWord();

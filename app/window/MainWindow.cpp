@@ -28,11 +28,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/untOpcjeModel.h"
 #include "app/untUtilsEdytor.h"
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/FindReplaceDialog.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
+#include "app/window/untOpcjeTrans.h"
 #include "dictwindow/qt/DictWindowStart.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransThreadTlumacz.h"
@@ -44,6 +46,7 @@
 #include "foundation/untUtils_CodePage.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEditors.h"
+#include "platform/qt/QtHotKey.h"
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtMainThreadCalls.h"
 #include "settings/untUstawienia.h"
@@ -209,9 +212,7 @@ TfrmMain::TfrmMain() {
         pnlMiddle->setEnabled(false);
         if (worker_) worker_->SetEndFlag();
     });
-    // Adding a word to the user dictionary needs the add-word dialog, which
-    // this window does not have yet.
-    btnZnaczeniaDodaj->setEnabled(false);
+    connect(btnZnaczeniaDodaj, &QPushButton::clicked, this, &TfrmMain::GridAddWord);
     connect(sgrZnaczenia, &QTableWidget::cellDoubleClicked, this, &TfrmMain::GridCellDoubleClicked);
     connect(sgrZnaczenia, &QTableWidget::cellChanged, this, &TfrmMain::GridCellChanged);
     connect(sgrZnaczenia->horizontalHeader(), &QHeaderView::sectionMoved, this,
@@ -300,6 +301,19 @@ void TfrmMain::AfterLoad() {
     documents_->RestoreAutosave();
     UpdatePaneCaptions();
     UpdateWindowCaption();
+    // A hot key switched on that cannot be had is told once, not left dead:
+    // a desktop without global keys (settings brought from an X11 session
+    // into Wayland), or a key another program holds.
+    static bool told = false;
+    if (!RegisterStoredHotKey(s) && s.HotKeyWlaczony && !told) {
+        told = true;
+        const QString text = GlobalHotKeysAvailable()
+                                 ? QStringLiteral("Gorący klawisz %1 jest zajęty przez inny program; "
+                                                  "wybierz inny w opcjach.")
+                                       .arg(QString::fromStdString(HotKeyTextOf(s)))
+                                 : QString::fromUtf8(kNoGlobalHotKeys);
+        statusBar()->showMessage(text, 20000);
+    }
 }
 
 void TfrmMain::BeforeSave() {
@@ -554,8 +568,12 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
         sgrZnaczenia->clearContents();
         sgrZnaczenia->setRowCount(3);
         FillMeaningsGrid(u, true);
+        // "Dodaj" adds to the word of the current column: there is always one.
+        if (sgrZnaczenia->columnCount() > 0 && sgrZnaczenia->rowCount() > 1)
+            sgrZnaczenia->setCurrentCell(1, 0);
         pnlMiddle->setEnabled(true);
         for (QPushButton* b : {btnZnaczeniaKontynuuj, btnZnaczeniaKoniec}) b->setEnabled(true);
+        btnZnaczeniaDodaj->setEnabled(static_cast<bool>(ToolHooks().AddWord));
         sgrZnaczenia->setFocus();
     };
     hooks.RefreshMeaningsGrid = [this](TCustomWypowiedzenie& u, bool fit) { FillMeaningsGrid(u, fit); };
@@ -782,6 +800,19 @@ void TfrmMain::GridColumnMoved(int from, int to) {
         header->moveSection(to, from);
     }
     worker_->MoveWord(from, to);
+    worker_->RefreshMeaningsGrid(true);
+}
+
+void TfrmMain::GridAddWord() {
+    const int column = sgrZnaczenia->currentColumn();
+    if (!worker_ || !pnlMiddle->isEnabled() || column < 0 || !ToolHooks().AddWord) return;
+    QTableWidgetItem* head = sgrZnaczenia->item(0, column);
+    if (!head) return;
+    const std::optional<QString> translation = ToolHooks().AddWord(this, head->text());
+    if (!translation || translation->isEmpty()) return;
+    // The target language's own form, as for a translation typed into a
+    // cell: Cyrillic does not survive a Western code page.
+    worker_->AddWordTranslation(column, WideToText(FromQString(*translation), TargetLanguage));
     worker_->RefreshMeaningsGrid(true);
 }
 

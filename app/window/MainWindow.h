@@ -48,10 +48,22 @@ class TfrmSlownikZew;
 class TfrmPoZdaniu;
 class TfrmTlumaczReczne;
 class TfrmTlumaczZdanie;
+class TfrmZdania;
 class TfrmSzukajBase;
 class TfrmZnajdz;
 class TfrmZamien;
 class InstanceMessageWatcher;
+
+// The text selected in the program in front, trimmed: on X11 the primary
+// selection, elsewhere what a synthetic Ctrl+C copies.
+std::u16string ForegroundSelection();
+// When the hot-key field of an options dialog has the focus, the hot key is
+// handed to it (the user is choosing one) and true comes back.
+bool HandHotKeyToItsField();
+// The start of a text that the dictionary window looks up: the longest
+// dictionary phrase it begins with, else its first word.
+QString DictionaryLookUpStart(const QString& text, int format,
+                              const std::function<int(std::string_view)>& longestPhrase = {});
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -99,6 +111,7 @@ class TfrmMain : public QMainWindow {
     void TranslateClipboard(bool keepTarget);
 
     TfrmPoZdaniu* PoZdaniu() const { return poZdaniu_; }
+    TfrmZdania* Zdania() const { return zdania_; } // the side-by-side view, once opened
     TfrmTlumaczReczne* TlumaczReczne() const { return tlumaczReczne_; }
     TfrmTlumaczZdanie* TlumaczZdanie() const { return tlumaczZdanie_; }
 
@@ -125,6 +138,7 @@ class TfrmMain : public QMainWindow {
     QAction* actRozszerzZaznaczenie = nullptr;
     QAction* actSledzZdania = nullptr;
     QAction* actSledzSlowa = nullptr;
+    QAction* actZdania = nullptr; // the side-by-side view (MainWindow_View.cpp)
     QAction* mniAutokorektaWOknie = nullptr;
     QAction* mniNarzedziaImportuj = nullptr;
     QMenu* pmnZnaczenia = nullptr; // the meanings pop-up of a translated word
@@ -259,6 +273,7 @@ class TfrmMain : public QMainWindow {
     void FillMeaningsGrid(TCustomWypowiedzenie& utterance, bool fit);
     void GridCellChanged(int row, int column);
     void GridCellDoubleClicked(int row, int column);
+    void GridAddWord();
     // A column dragged from one place to another moves its word.
     void GridColumnMoved(int from, int to);
     int Ask(int textId, int buttons);
@@ -295,6 +310,9 @@ class TfrmMain : public QMainWindow {
     TfrmPoZdaniu* poZdaniu_ = nullptr;
     TfrmTlumaczReczne* tlumaczReczne_ = nullptr;
     TfrmTlumaczZdanie* tlumaczZdanie_ = nullptr;
+    TfrmZdania* zdania_ = nullptr;
+    QString mapText_[2]; // each editor's text as its tracking map last knew it
+    QTimer* zdaniaTimer_ = nullptr;
     std::unique_ptr<TfrmSlownikZew> dictionary_;
 
     // -- editing tools, input channels and correction
@@ -320,6 +338,10 @@ class TfrmMain : public QMainWindow {
     void BuildFormatCommands();
     void BuildBarCommands();
     void BuildFollowCommands();
+    void BuildSentenceView();
+    void KeepMapsInStep(QTextEdit* editor);
+    void ShowSentenceView(bool on);
+    void FillSentenceView();
     // A sentence pair was followed: it can be translated again or archived.
     void SentenceFollowed(int sourceStart, int sourceEnd, int segment);
     void AddFollowedSentenceToArchive();

@@ -4,13 +4,15 @@
 // copied in other programs, and the system-wide hot key.
 //
 // Global hot keys exist only where the desktop offers them (the hot-key
-// service of the platform layer); without one the hot key cannot be
-// registered and the handler below is never reached. The clipboard import
+// service of the platform layer: a key grab on X11); without one the hot key
+// cannot be registered, the options say so, and the handler below is never
+// reached. The clipboard import
 // hears of copies in other programs where the window system reports them
 // to a program in the background (X11 does; Wayland only to the focused one).
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -96,12 +98,45 @@ void TfrmMain::ClipboardChanged() {
     }
 }
 
+std::u16string ForegroundSelection() {
+    std::u16string copied;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) {
+        // On X11 what is selected in the program in front is the primary
+        // selection: read as it is, with no keys sent to that program.
+        copied = FromQString(clipboard->text(QClipboard::Selection));
+    } else {
+        CopyForegroundSelection(copied);
+    }
+    return TrimSpacesWide(copied);
+}
+
+bool HandHotKeyToItsField() {
+    // The grab takes the key before any window of this program sees it;
+    // while the user is choosing the key in the options, it is theirs.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !QApplication::activeWindow() || focus->objectName() != QLatin1String("edtHotKey"))
+        return false;
+    const TTransUstawienia& s = Settings();
+    int key = Qt::Key_unknown;
+    if ((s.HotKey >= 'A' && s.HotKey <= 'Z') || (s.HotKey >= '0' && s.HotKey <= '9'))
+        key = s.HotKey;
+    else if (s.HotKey >= 0x70 && s.HotKey <= 0x7B)
+        key = Qt::Key_F1 + (s.HotKey - 0x70);
+    Qt::KeyboardModifiers modifiers;
+    if (s.HotKeyModifier & 1) modifiers |= Qt::AltModifier;
+    if (s.HotKeyModifier & 2) modifiers |= Qt::ControlModifier;
+    if (s.HotKeyModifier & 4) modifiers |= Qt::ShiftModifier;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(focus, &press);
+    return true;
+}
+
 void TfrmMain::HotKeyPressed() {
+    if (HandHotKeyToItsField()) return;
     const TTransUstawienia& s = Settings();
     if (!s.HotKeyWlaczony) return;
-    std::u16string copied;
-    CopyForegroundSelection(copied);
-    const std::u16string text = TrimSpacesWide(copied);
+    const std::u16string text = ForegroundSelection();
     THotKeyUstawienia how;
     how.DictionaryMode = ProgramMode == 5 || ProgramMode == 6;
     how.HotKeySlownik = s.HotKeySlownik;
@@ -136,7 +171,8 @@ void TfrmMain::HotKeyPressed() {
     if (s.HotKeyTlumaczOdRazu) actTlumacz->trigger();
 }
 
-void TfrmMain::LookUpInDictionaryWindow(const QString& text, int format) {
+QString DictionaryLookUpStart(const QString& text, int format,
+                              const std::function<int(std::string_view)>& longestPhrase) {
     // Russian typed in a Latin script is converted from that script.
     const bool latin = SourceLanguage == kLangRussian && format != 0 && format != 7;
     const std::string internal =
@@ -144,9 +180,13 @@ void TfrmMain::LookUpInDictionaryWindow(const QString& text, int format) {
             ? ConvertTextFormat(WideToAnsiLang(FromQString(text), LanguageForFormat(SourceLanguage, format)),
                                 SourceLanguage, format, 7)
             : WideToText(FromQString(text), SourceLanguage);
-    const std::string start = LookUpPhraseStart(internal, LongestPhrase);
+    const std::string start = LookUpPhraseStart(internal, longestPhrase);
     // The dictionary window takes the word as the user reads it.
-    LookUpInDictionary(ToQString(TextToWide(start, SourceLanguage, true)));
+    return ToQString(TextToWide(start, SourceLanguage, true));
+}
+
+void TfrmMain::LookUpInDictionaryWindow(const QString& text, int format) {
+    LookUpInDictionary(DictionaryLookUpStart(text, format, LongestPhrase));
 }
 
 } // namespace pramik2

@@ -17,13 +17,17 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/untListyModel.h"
 #include "app/untMainState.h"
+#include "app/untSledzenie.h"
 #include "app/window/MainWindow.h"
+#include "app/window/SentenceView.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include "dictionary/untSlowniki.h"
@@ -111,6 +115,7 @@ void TfrmMain::SetUpViewCommands() {
     BuildFormatCommands();
     BuildBarCommands();
     BuildFollowCommands();
+    BuildSentenceView();
 
     // The source editor's context menu: font, clipboard, sentences, find.
     for (QAction* a : {actCzcionka, actWytnij, actKopiuj, actWklej, actCofnij})
@@ -118,6 +123,70 @@ void TfrmMain::SetUpViewCommands() {
     for (QAction* a : {actZaznaczZdanie, actRozszerzZaznaczenie, actSzukaj, actZamien})
         AddToMenu(TMenuSlot::KontekstEdycja, a);
     UpdateEditCommands();
+}
+
+void TfrmMain::BuildSentenceView() {
+    actZdania = NewAction(this, "actZdania", "Zdanie obok zdania");
+    actZdania->setCheckable(true);
+    connect(actZdania, &QAction::toggled, this, &TfrmMain::ShowSentenceView);
+    AddToMenu(TMenuSlot::NarzedziaWidok, actZdania);
+    // Typing and a running translation change the texts in bursts: the view
+    // follows once they rest.
+    zdaniaTimer_ = new QTimer(this);
+    zdaniaTimer_->setSingleShot(true);
+    zdaniaTimer_->setInterval(300);
+    connect(zdaniaTimer_, &QTimer::timeout, this, &TfrmMain::FillSentenceView);
+    for (QTextEdit* e : {redTop, redBottom})
+        connect(e->document(), &QTextDocument::contentsChanged, this, [this, e] {
+            KeepMapsInStep(e);
+            if (zdania_ && zdania_->isVisible()) zdaniaTimer_->start();
+        });
+}
+
+void TfrmMain::KeepMapsInStep(QTextEdit* editor) {
+    // The user's edits move the tracked sentences and words; while a
+    // translation writes, the translation places them itself. A word chosen
+    // in a pause is the user's edit too.
+    const int side = editor == redTop ? 0 : 1;
+    QString now = editor->toPlainText();
+    if (!Busy() || state_.Paused()) {
+        const auto view = [](const QString& s) {
+            return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()),
+                                       static_cast<std::size_t>(s.size()));
+        };
+        const TEdycjaTekstu edit = EditBetween(view(mapText_[side]), view(now));
+        if (edit.Removed > 0 || edit.Added > 0)
+            (side == 0 ? topMap_ : bottomMap_).TextEdited(edit.Position, edit.Removed, edit.Added);
+    }
+    mapText_[side] = std::move(now);
+}
+
+void TfrmMain::ShowSentenceView(bool on) {
+    if (!on) {
+        if (zdania_) zdania_->hide();
+        return;
+    }
+    if (!zdania_) {
+        zdania_ = new TfrmZdania(this);
+        // Closed by its button or its frame: the command is off again.
+        connect(zdania_, &QDialog::finished, this, [this] { actZdania->setChecked(false); });
+    }
+    FillSentenceView();
+    zdania_->show();
+    zdania_->raise();
+}
+
+void TfrmMain::FillSentenceView() {
+    if (!zdania_) return;
+    const QString source = redTop->toPlainText(), target = redBottom->toPlainText();
+    const auto text = [](const QString& all, int start, int end) {
+        return start < 0 ? QString() : all.mid(start, end - start).trimmed();
+    };
+    std::vector<std::pair<QString, QString>> rows;
+    for (const TParaZdan& p :
+         SentencePairs(topMap_, static_cast<int>(source.size()), bottomMap_, static_cast<int>(target.size())))
+        rows.emplace_back(text(source, p.SourceStart, p.SourceEnd), text(target, p.TargetStart, p.TargetEnd));
+    zdania_->Fill(rows, redTop->font(), Settings().OknoZdaniaRatio);
 }
 
 void TfrmMain::UpdateEditCommands() {

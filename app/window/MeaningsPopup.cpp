@@ -144,12 +144,11 @@ void TfrmMain::ChooseMeaning(const QString& header, const QString& text, int wor
 
 void TfrmMain::ReplaceTargetWord(TStanSlowa& word, const QString& text) {
     if (!word.HasWord() || redBottom->isReadOnly()) return;
-    const int start = word.Start, oldLength = word.Length;
     if (!pramik2::ReplaceTargetWord(*bottom_, word, FromQString(text),
                                     mniAutokorektaWOknie->isChecked() && locked_))
         return;
-    // The map keeps the words after the replaced one where they now are.
-    bottomMap_.TextEdited(start, oldLength, word.Length);
+    // The map keeps the words after the replaced one where they now are:
+    // the editor's change handler tells it (KeepMapsInStep).
     // The word is a new text now: its meanings are built again when asked.
     meaningItems_.clear();
 }

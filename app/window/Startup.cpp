@@ -13,19 +13,23 @@
 #include <QTimer>
 
 #include "app/untMainState.h"
+#include "app/untOpcjeModel.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowTexts.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untSlowniki_Ustawienia.h"
 #include "dictwindow/qt/DictWindowStart.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
+#include "foundation/untHotKey.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untKod.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
 #include "platform/Folders.h"
+#include "platform/HotKey.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/qt/QtEditors.h"
 #include "platform/qt/QtQuestion.h"
 #include "settings/untUstawienia.h"
 
@@ -44,6 +48,7 @@ void SwitchDictionaryDirection(TProgram& program) {
     if (auto* old = dynamic_cast<TfrmSlownikZew*>(program.MainWindow.get())) old->Quit();
     program.MainWindow.reset();
     Settings().SwapDirectionDictionaryWindow();
+    RegisterStoredHotKey(Settings());
     program.Mode = ProgramMode;
     program.MainWindow = MakeDictionaryWindow(program);
     program.MainWindow->show();
@@ -60,6 +65,20 @@ std::unique_ptr<QMainWindow> MakeDictionaryWindow(TProgram& program) {
     TProgram* owner = &program;
     // The window cannot replace itself from its own handler: the switch
     // runs once the handler has returned, and only while the window lives.
+    // The hot key looks the text selected in the program in front up here.
+    SetHotKeyHandler([self](int id) {
+        const TTransUstawienia& s = Settings();
+        if (!self || id != kHotKeyId || HandHotKeyToItsField() || !s.HotKeyWlaczony) return;
+        const std::u16string text = ForegroundSelection();
+        if (text.empty()) return;
+        if (s.HotKeyAktywujOkno) {
+            self->showNormal();
+            self->raise();
+            self->activateWindow();
+        }
+        if (auto* dictionary = dynamic_cast<TfrmSlownikZew*>(self.data()))
+            dictionary->LookUpWide(DictionaryLookUpStart(ToQString(text), s.GetFormatTekstuIn()));
+    });
     window->OnSwitchDirection = [self, owner] {
         QTimer::singleShot(0, qApp, [self, owner] {
             if (self && owner->MainWindow.get() == self) SwitchDictionaryDirection(*owner);
@@ -123,6 +142,7 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
     }
     if (dictionaryMode) {
         Settings().LoadAllDictionaryWindow(true);
+        RegisterStoredHotKey(Settings());
         program->MainWindow = MakeDictionaryWindow(*program);
     } else {
         Settings().LoadAll(true);

@@ -31,6 +31,11 @@ void InstallToolHooks() {
     hooks.UserDictionaryEditor = [](TfrmMain& w) {
         OpenAddWordDialog(&w, w.CurrentEditor()->textCursor().selectedText().trimmed());
     };
+    hooks.AddWord = [](QWidget* parent, const QString& word) -> std::optional<QString> {
+        QString translation;
+        if (OpenAddWordDialog(parent, word, &translation) < 0) return std::nullopt;
+        return translation;
+    };
     hooks.UserDictionaries = [](TfrmMain& w) { OpenUserDictionaryManager(&w); };
     hooks.UserDictionaryArchive = [](TfrmMain& w, bool save) {
         return RunUserDictionaryArchive(&w, save) == 1;

@@ -18,7 +18,10 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/untDokumenty.h"
@@ -39,7 +42,11 @@ struct TToolHooks {
     std::function<void(TfrmMain&, const QString& source, const QString& target)> AddToSentenceArchive;
     std::function<void(TfrmMain&)> UntranslatedWords;
     std::function<void(TfrmMain&)> UserDictionaryEditor; // add a word
-    std::function<void(TfrmMain&)> UserDictionaries;     // the manager
+    // The add-word dialog for a word of the text being translated: the
+    // translation the user wrote into the user dictionary with it, or
+    // nothing when the dialog was cancelled.
+    std::function<std::optional<QString>(QWidget* parent, const QString& word)> AddWord;
+    std::function<void(TfrmMain&)> UserDictionaries; // the manager
     // Backs up (save) or restores the user dictionaries; true when it did.
     std::function<bool(TfrmMain&, bool save)> UserDictionaryArchive;
     // The installed office converters of the import and export dialogs.

@@ -7,6 +7,7 @@
 #include "app/window/Startup.h"
 #include "app/window/ToolHooksInstall.h"
 #include "platform/InstanceMessages.h"
+#include "platform/qt/QtHotKey.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.emplace_back(argv[i]);
     pramik2::InstallToolHooks();
+    // The global hot key where the window system lets a program have one;
+    // before the settings are read, which register it.
+    pramik2::InstallQtHotKeys();
     // Both faces share the user dictionaries with the other running programs:
     // their changes are announced and heard on this channel. Without one this
     // program works alone, as before.
@@ -24,5 +28,7 @@ int main(int argc, char** argv) {
     auto program = pramik2::StartProgram(app, params, true);
     pramik2::ShowMainWindow(*program, QSystemTrayIcon::isSystemTrayAvailable());
     app.setQuitOnLastWindowClosed(true);
-    return app.exec();
+    const int result = app.exec();
+    pramik2::InstallHotKeyService(nullptr); // its grabs go while the X connection is open
+    return result;
 }

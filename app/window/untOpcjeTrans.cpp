@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -17,6 +18,7 @@
 #include "app/window/untOpcjeKlawiatura.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
+#include "platform/qt/QtHotKey.h"
 #include "platform/qt/QtKeys.h"
 #include "settings/untUstawienia.h"
 
@@ -443,6 +445,12 @@ void TfrmOpcjeTrans::ChooseSampleFont(int tag) {
     ShowSample(lblSample[i], f);
 }
 
+const char* const kNoGlobalHotKeys =
+    "Ten pulpit nie pozwala programom mieć własnego klawisza działającego we wszystkich oknach "
+    "(tak jest np. w sesji Wayland), więc gorący klawisz nie może działać. Zamiast niego: skopiuj tekst "
+    "i użyj polecenia „Tłumacz schowek” albo włącz automatyczne importowanie schowka (menu Narzędzia). "
+    "Skrót klawiszowy ustawień pulpitu może też uruchamiać program.";
+
 THotKeyBox BuildHotKeyBox(QWidget* parent, QObject* filter) {
     THotKeyBox hot;
     hot.Box = new QGroupBox(Text(901), parent);
@@ -460,6 +468,16 @@ THotKeyBox BuildHotKeyBox(QWidget* parent, QObject* filter) {
     hot.AktywujOkno = dlg::Check(hot.Box, "chbHotKeyAktywujOkno", 904);
     hot.Layout->addWidget(hot.Wlacz);
     hot.Layout->addWidget(hot.AktywujOkno);
+    if (!GlobalHotKeysAvailable()) {
+        // Said where the key is chosen, not left to fail without a word: a
+        // key that cannot be had is not offered.
+        auto* note = new QLabel(QString::fromUtf8(kNoGlobalHotKeys), hot.Box);
+        note->setObjectName("lblHotKeyNiedostepny");
+        note->setWordWrap(true);
+        hot.Layout->addWidget(note);
+        hot.Field->setEnabled(false);
+        hot.Wlacz->setEnabled(false);
+    }
     return hot;
 }
 

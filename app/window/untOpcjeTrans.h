@@ -41,7 +41,10 @@ struct THotKeyBox {
     QCheckBox* Wlacz = nullptr;
     QCheckBox* AktywujOkno = nullptr;
 };
+// Without global hot keys (see GlobalHotKeysAvailable) the box says why and
+// its key and switch are disabled.
 THotKeyBox BuildHotKeyBox(QWidget* parent, QObject* filter);
+extern const char* const kNoGlobalHotKeys;
 
 class TfrmOpcjeTrans : public QDialog {
     Q_OBJECT

@@ -177,6 +177,10 @@ int TfrmDodajDoSU::AddWord(const QString& word) {
     return exec() == QDialog::Accepted ? written_ : -1;
 }
 
+QString TfrmDodajDoSU::WrittenTranslation() const {
+    return ToQString(model_.Translation);
+}
+
 bool TfrmDodajDoSU::EditSense(int entry, int subRecord, int sense) {
     if (!PrepareEdit(entry, subRecord, sense)) return false;
     return exec() == QDialog::Accepted;
@@ -222,8 +226,11 @@ TfrmDodajDoSU& SharedDialog(QWidget* parent) {
 
 } // namespace
 
-int OpenAddWordDialog(QWidget* parent, const QString& word) {
-    return SharedDialog(parent).AddWord(word);
+int OpenAddWordDialog(QWidget* parent, const QString& word, QString* translation) {
+    TfrmDodajDoSU& dialog = SharedDialog(parent);
+    const int written = dialog.AddWord(word);
+    if (translation && written >= 0) *translation = dialog.WrittenTranslation();
+    return written;
 }
 
 bool OpenEditSenseDialog(QWidget* parent, int entry, int subRecord, int sense) {

@@ -37,6 +37,8 @@ class TfrmDodajDoSU : public QDialog {
     bool PrepareEdit(int entry, int subRecord, int sense);
     // What the last confirmed use wrote: the line index (-1 none).
     int Written() const { return written_; }
+    // The translation of the last confirmed use, as the user typed it.
+    QString WrittenTranslation() const;
 
     void accept() override;
 
@@ -70,7 +72,8 @@ class TfrmDodajDoSU : public QDialog {
 // The add-word dialog over the program's user dictionary of the current
 // direction and the settings' profiles: the line index of the entry written,
 // or -1 when the user cancelled. An empty word lets the user type one.
-int OpenAddWordDialog(QWidget* parent, const QString& word);
+// With translation given, it receives the translation written.
+int OpenAddWordDialog(QWidget* parent, const QString& word, QString* translation = nullptr);
 // The edit of one sense of the program's user dictionary; true when replaced.
 bool OpenEditSenseDialog(QWidget* parent, int entry, int subRecord, int sense);
 

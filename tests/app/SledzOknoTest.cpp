@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/untSledzOkno.h"
+#include "app/untSledzenie.h"
 
 using namespace pramik2;
 
@@ -108,3 +109,51 @@ TEST(SledzOknoAlone, EmptyMapAndAddedIndexes) {
 }
 
 } // namespace
+
+TEST(SentencePairs, PairsSegmentsInStepAndSkipsWhatWentAway) {
+    // Source "Aa. Bb. Cc." (3 segments), target "Xx. Yy." of a run whose
+    // third translation is not written yet; the user then deletes "Bb." and
+    // "Yy." from both editors.
+    TSledzOkno source, target;
+    source.AddSegment(0, 3, {});
+    source.AddSegment(4, 7, {});
+    source.AddSegment(8, 11, {});
+    target.AddSegment(0, 3, {});
+    target.AddSegment(4, 7, {});
+    std::vector<TParaZdan> pairs = SentencePairs(source, 11, target, 7);
+    ASSERT_EQ(pairs.size(), 2u); // the third source sentence has no partner yet
+    EXPECT_EQ(pairs[1].SourceStart, 4);
+    EXPECT_EQ(pairs[1].TargetEnd, 7);
+
+    source.TextEdited(4, 4, 0);
+    target.TextEdited(4, 3, 0);
+    pairs = SentencePairs(source, 7, target, 4);
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].SourceEnd, 3);
+
+    // A side beyond its editor's text (the editor was emptied) does not count.
+    pairs = SentencePairs(source, 7, target, 0);
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].TargetStart, -1);
+    EXPECT_TRUE(SentencePairs(source, 0, target, 0).empty());
+}
+
+TEST(SentencePairs, TheEditBetweenTwoTexts) {
+    const struct {
+        std::u16string_view before, after;
+        int position, removed, added;
+    } cases[] = {
+        {u"ab cd", u"ab xcd", 3, 0, 1}, // typed
+        {u"ab cd", u"ab d", 3, 1, 0},   // deleted
+        {u"aaa", u"aa", 2, 1, 0},       // inside a run of equal letters: one unit, not three
+        {u"ab cd", u"ab XYd", 3, 1, 2}, // a selection typed over
+        {u"ab", u"ab", 2, 0, 0},        // a format change only
+        {u"", u"ab", 0, 0, 2},          {u"ab", u"", 0, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const TEdycjaTekstu e = EditBetween(c.before, c.after);
+        EXPECT_EQ(e.Position, c.position);
+        EXPECT_EQ(e.Removed, c.removed);
+        EXPECT_EQ(e.Added, c.added);
+    }
+}

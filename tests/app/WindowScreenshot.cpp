@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The translator window in a real window system: starts the program as the
-// user does, translates a short Russian text, saves a picture of the screen
-// and closes the window, which stores its settings. Run under a display:
+// user does, translates a short Russian text, opens the side-by-side view of
+// its sentences, saves a picture of the screen and closes the window, which
+// stores its settings. Run under a display:
 //   xvfb-run -a -s '-screen 0 1280x800x24' build/tests/app/pramik2-window-test [window.png]
-// Exits 0 when the translation arrived and the picture was saved.
+// Exits 0 when the translation arrived, the view paired both sentences and
+// the picture was saved.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 
 #include "app/window/MainWindow.h"
+#include "app/window/SentenceView.h"
 #include "app/window/Startup.h"
 #include "platform/Folders.h"
 #include "platform/Question.h"
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
     window->show();
     window->redTop->setPlainText(QStringLiteral("Я читаю интересную книгу.\nЗавтра мы поедем в Варшаву."));
     bool saved = false, closed = false;
+    int rows = 0;
     QString target;
     QTimer::singleShot(300, [&] { window->actTlumacz->trigger(); });
     QTimer poll;
@@ -41,8 +45,11 @@ int main(int argc, char** argv) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (window->Busy() || window->redBottom->toPlainText().isEmpty()) return;
         poll.stop();
+        // The side-by-side view comes into the picture beside the window.
+        window->actZdania->trigger();
         QTimer::singleShot(300, [&] {
             target = window->redBottom->toPlainText();
+            rows = window->Zdania() ? window->Zdania()->RowCount() : 0;
             QScreen* screen = QGuiApplication::primaryScreen();
             const QPixmap shot = screen ? screen->grabWindow(0) : window->grab();
             saved = shot.save(out, "PNG");
@@ -68,7 +75,8 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(1);
     });
     app.exec();
-    std::printf("%s %s, window %s\n%s\n", saved ? "saved" : "NOT saved", out.toLocal8Bit().constData(),
-                closed ? "closed" : "NOT closed", target.toUtf8().constData());
-    return saved && closed && !target.isEmpty() ? 0 : 1;
+    std::printf("%s %s, window %s, %d sentence pairs side by side\n%s\n", saved ? "saved" : "NOT saved",
+                out.toLocal8Bit().constData(), closed ? "closed" : "NOT closed", rows,
+                target.toUtf8().constData());
+    return saved && closed && !target.isEmpty() && rows == 2 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/InstanceMessages.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/qt/QtHotKey.h"
 
 using namespace pramik2;
 
@@ -15,6 +16,27 @@ class DesktopTest : public QObject {
 
   private slots:
     void cleanup() { ResetDesktop(); }
+
+    // The settings keep Windows key codes and modifier bits; the X server
+    // wants keysyms and its own masks.
+    void hotKeyCodesForX11() {
+        const struct {
+            int key;
+            unsigned keysym;
+        } keys[] = {{'T', 't'},  {'A', 'a'},  {'7', '7'},   {0x70, 0xFFBE}, {0x7B, 0xFFC9},
+                    {0x20, ' '}, {0xBC, ','}, {0xDE, '\''}, {0x2D, 0xFF63}, {0x0F, 0}};
+        for (const auto& k : keys) QCOMPARE(VirtualKeyToKeysym(k.key), k.keysym);
+        QCOMPARE(ModifiersToX11(2), 4u);          // Ctrl
+        QCOMPARE(ModifiersToX11(1 | 2 | 4), 13u); // Alt (Mod1), Ctrl, Shift
+    }
+
+    void noGlobalHotKeysOffscreen() {
+        // No X server here: nothing is installed and the headless service
+        // that refuses every key stays, which the options then say.
+        QVERIFY(!InstallQtHotKeys());
+        QVERIFY(!GlobalHotKeysAvailable());
+        QVERIFY(!HotKeys().Register(1, 2, 'T'));
+    }
 
     void timers() {
         ManualTimer manual;

@@ -159,6 +159,20 @@ class DialogsTest : public QObject {
         QVERIFY(Settings().ShortcutLists[6][0][1].empty());
     }
 
+    void hotKeyPageSaysWhenTheDesktopHasNoGlobalKeys() {
+        Fresh(1);
+        InstallHotKeyService(nullptr); // as on Wayland
+        TfrmOpcjeTrans d(1, nullptr);
+        d.Prepare(9);
+        d.show();
+        QVERIFY(Child<QLabel>(&d, "lblHotKeyNiedostepny")->isVisible());
+        QVERIFY(!Child<QLineEdit>(&d, "edtHotKey")->isEnabled());
+        QVERIFY(!Child<QCheckBox>(&d, "chbHotKeyWlacz")->isEnabled());
+        InstallHotKeyService(std::make_unique<FreeHotKeys>());
+        TfrmOpcjeTrans withKeys(1, nullptr);
+        QVERIFY(!withKeys.findChild<QLabel*>("lblHotKeyNiedostepny"));
+    }
+
     void dictionaryOptions() {
         Fresh(5);
         TfrmOpcjeSlZew d(nullptr);

@@ -10,12 +10,15 @@
 #include <QSystemTrayIcon>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QtTest>
 
 #include <cstdio>
 
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/MainWindow.h"
+#include "app/window/SentenceView.h"
+#include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
 #include "foundation/untKeyboardInput.h"
@@ -41,6 +44,20 @@ void TypeText(QWidget* w, const QString& text) {
         QApplication::sendEvent(w, &release);
     }
 }
+
+// The add-word dialog as the user fills it: the word it was opened for is
+// remembered and the given translation comes back.
+struct AddWordAnswer {
+    QString askedFor;
+    std::optional<QString> answer;
+    explicit AddWordAnswer(std::optional<QString> a) : answer(std::move(a)) {
+        ToolHooks().AddWord = [this](QWidget*, const QString& word) {
+            askedFor = word;
+            return answer;
+        };
+    }
+    ~AddWordAnswer() { ToolHooks().AddWord = nullptr; }
+};
 
 } // namespace
 
@@ -93,6 +110,50 @@ class MainWindowTest : public QObject {
         QVERIFY(!window->redTop->isReadOnly());
         QVERIFY(!window->redBottom->isReadOnly());
         QCOMPARE(window->State().ProgressPos(), window->State().ProgressMax());
+    }
+
+    void TheSentenceViewPairsEachSentenceWithItsTranslationAndFollowsEdits() {
+        auto cell = [this](int row, int column) {
+            QTextFrame* root = window->Zdania()->redZdania->document()->rootFrame();
+            auto* t = qobject_cast<QTextTable*>(root->childFrames().value(0));
+            if (!t) return QString();
+            QTextTableCell x = t->cellAt(row, column);
+            QTextCursor c = x.firstCursorPosition();
+            c.setPosition(x.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            return c.selectedText();
+        };
+        // Before a translation it says so rather than showing nothing.
+        window->actZdania->trigger();
+        QVERIFY(window->Zdania()->isVisible());
+        QCOMPARE(window->Zdania()->RowCount(), 0);
+        QVERIFY(window->Zdania()->redZdania->toPlainText().startsWith(QStringLiteral("Brak")));
+
+        window->redTop->setPlainText(QStringLiteral("Я читаю книгу. Он пишет письмо."));
+        window->actTlumacz->trigger();
+        QVERIFY(WaitIdle());
+        QTRY_COMPARE(window->Zdania()->RowCount(), 2);
+        QCOMPARE(cell(0, 0), QStringLiteral("Я читаю книгу."));
+        QVERIFY2(cell(0, 1).contains(QStringLiteral("książk")), qPrintable(cell(0, 1)));
+        QCOMPARE(cell(1, 0), QStringLiteral("Он пишет письмо."));
+        QVERIFY2(cell(1, 1).startsWith(QStringLiteral("On")), qPrintable(cell(1, 1)));
+
+        // The first sentence deleted from both editors: one pair is left.
+        const QString target = window->redBottom->toPlainText();
+        QTextCursor top(window->redTop->document());
+        top.setPosition(0);
+        top.setPosition(15, QTextCursor::KeepAnchor);
+        top.removeSelectedText();
+        QTextCursor bottom(window->redBottom->document());
+        bottom.setPosition(0);
+        bottom.setPosition(target.indexOf(QStringLiteral("On")), QTextCursor::KeepAnchor);
+        bottom.removeSelectedText();
+        QTRY_COMPARE(window->Zdania()->RowCount(), 1);
+        QCOMPARE(cell(0, 0), QStringLiteral("Он пишет письмо."));
+
+        // Its close button puts the command off.
+        window->Zdania()->btnZdaniaZamknij->click();
+        QVERIFY(!window->Zdania()->isVisible());
+        QVERIFY(!window->actZdania->isChecked());
     }
 
     void KeysAreNumberedAsTheKeyboardMapsNumberThem() {
@@ -295,6 +356,62 @@ class MainWindowTest : public QObject {
         QVERIFY2(target.indexOf(QStringLiteral("książk")) >= 0 &&
                      target.indexOf(QStringLiteral("książk")) < target.indexOf(QStringLiteral("czyta")),
                  qPrintable(target));
+    }
+
+    void TheMeaningsGridAddsAWrittenTranslationToTheCurrentWord() {
+        AddWordAnswer dialog(QStringLiteral("tom"));
+        StartInMode(1);
+        QVERIFY(QTest::qWaitFor([this] { return window->pnlMiddle->isEnabled() || !window->Busy(); }, 60000));
+        QVERIFY(window->btnZnaczeniaDodaj->isEnabled());
+        QTableWidget* grid = window->sgrZnaczenia;
+        grid->setCurrentCell(1, 2);
+        window->btnZnaczeniaDodaj->click();
+        QCOMPARE(dialog.askedFor, QStringLiteral("книгу"));
+        QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("tom")); // the new first meaning
+        window->btnZnaczeniaKontynuuj->click();
+        QVERIFY(WaitIdle());
+        const QString target = window->redBottom->toPlainText();
+        QVERIFY2(target.contains(QStringLiteral("tom")) && !target.contains(QStringLiteral("książk")),
+                 qPrintable(target));
+    }
+
+    void ACancelledAddWordChangesNothing() {
+        AddWordAnswer dialog(std::nullopt);
+        StartInMode(3);
+        TfrmTlumaczReczne* d = window->TlumaczReczne();
+        QVERIFY(QTest::qWaitFor([&] { return d->isVisible() || !window->Busy(); }, 60000));
+        QVERIFY(d->btnDodaj->isEnabled());
+        d->btnDodaj->click();
+        QCOMPARE(dialog.askedFor, QStringLiteral("читаю"));
+        QCOMPARE(d->lsbOdpowiedniki->count(), 2);
+        QuestionAnswerer stopped(mrYes); // the message that the user stopped it
+        d->btnKoniec->click();
+        QVERIFY(WaitIdle());
+    }
+
+    void TheWordDialogAddsAWrittenTranslationAndPreviewsIt() {
+        AddWordAnswer dialog(QStringLiteral("studiuję"));
+        StartInMode(3);
+        TfrmTlumaczReczne* d = window->TlumaczReczne();
+        QVERIFY(QTest::qWaitFor([&] { return d->isVisible() || !window->Busy(); }, 60000));
+        d->btnDodaj->click();
+        QCOMPARE(d->lsbOdpowiedniki->count(), 3);
+        QCOMPARE(d->lsbOdpowiedniki->currentRow(), 0);
+        // The dropped pronoun makes it the first word: capitalised.
+        QCOMPARE(d->lsbOdpowiedniki->item(0)->text(), QStringLiteral("Studiuję"));
+        QVERIFY2(d->redTlumaczenie->toPlainText().contains(QStringLiteral("Studiuję")),
+                 qPrintable(d->redTlumaczenie->toPlainText()));
+        d->btnWybrane->click();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (d->btnWybrane->isEnabled() && d->lblWyrazTlum->text() == QStringLiteral("книгу")) ||
+                       !window->Busy();
+            },
+            60000));
+        d->btnWybrane->click();
+        QVERIFY(WaitIdle());
+        QVERIFY2(window->redBottom->toPlainText().contains(QStringLiteral("Studiuję")),
+                 qPrintable(window->redBottom->toPlainText()));
     }
 
     void TheWordDialogPreviewsIgnoresAndChooses() {
