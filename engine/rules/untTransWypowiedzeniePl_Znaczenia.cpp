@@ -183,6 +183,16 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         return;
     }
 
+    // A word that is a preposition and an interjection (о, o) is the
+    // preposition when a word follows it (о работе), the interjection before
+    // punctuation or at the end (О, как красиво!).
+    const int preposition = ms.FindCategoryIn(ByteSet{211}), interjection = ms.FindCategoryIn(ByteSet{214});
+    if (preposition >= 0 && interjection >= 0) {
+        const bool followed = ValidWord(n) && !WordIn(n, "<,><.><!><?><;><:><-><...>", false, false);
+        word.SelectMeaning(followed ? preposition : interjection, false);
+        return;
+    }
+
     // A sentence-initial capital does not change the word.
     const bool moze = WordIs(w, "może"_cp, true, false);
     if (moze || WordIn(w, "<možet byt'><byt' možet>"_cp, true, false)) {

@@ -3,9 +3,7 @@
 #include "dictionary/untLinieSlownika.h"
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untZnajdzOpcje.h"
-#include "foundation/untKod.h"
-#include "foundation/untStaleApp.h"
-#include "foundation/untUtils_Text.h"
+#include "tests/dictionary/DictTestSupport.h"
 #include "tools/dictbuild/BuildDict.h"
 #include "tools/dictbuild/LexiconText.h"
 
@@ -18,13 +16,10 @@
 namespace pramik2::dictbuild {
 namespace {
 
-class SenseOrder : public ::testing::Test {
+class SenseOrder : public test::DictionaryTest {
   protected:
     void SetUp() override {
-        InitUtils();
-        InitStaleApp();
-        SetAppId(14, 2, 0, 1);
-        CreateLineCodec();
+        DictionaryTest::SetUp();
         const char* tmp = std::getenv("PRAMIK2_TEST_TMP");
         dir_ = std::filesystem::path(tmp && *tmp ? tmp : std::filesystem::temp_directory_path().string()) /
                ("senseorder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -32,8 +27,8 @@ class SenseOrder : public ::testing::Test {
         std::filesystem::create_directories(dir_ / "senses");
     }
     void TearDown() override {
-        FreeLineCodec();
         std::filesystem::remove_all(dir_);
+        DictionaryTest::TearDown();
     }
     void WriteFile(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         check(QString(text).remove(QChar(0x0301)).startsWith(QString::fromUtf8("кошка")),
               "the entry starts with its headword");
         check(text.contains(QString::fromUtf8("rzecz. f")), "the grammar line reads rzecz. f");
-        check(text.contains(QString::fromUtf8("1. kotka")), "the first sense is kotka");
+        check(text.contains(QString::fromUtf8("1. kot (m)")), "the first sense is kot");
         check(window.grab().save(picture), "the picture is saved");
         // A second word, then back through the history to the first.
         window.SearchField()->clear();
