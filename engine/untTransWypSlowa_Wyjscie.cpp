@@ -411,9 +411,13 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
         text = t.FixedText;
         // A Roman numeral is written in the letters it was written in; in the
         // target's script "XIV" would be other letters.
-        if (w.HasFlag(wf::Ordinal) && t.FixedText == w.NumberText &&
-            text.find_first_not_of("IVXLCDM") == std::string::npos && IsRomanNumeral(LowerCase1250(text)))
+        // The case of the sentence start does not touch it ("DCC", not "Dcc").
+        const std::string& typed = w.NumberText;
+        if (w.HasFlag(wf::Ordinal) && LowerCase1250(t.FixedText) == LowerCase1250(typed) &&
+            typed.find_first_not_of("IVXLCDM") == std::string::npos && IsRomanNumeral(LowerCase1250(typed))) {
+            text = typed;
             w.TargetLanguage = context.SourceLanguage();
+        }
     } else {
         const bool polishTarget = context.PolishTarget();
         const TUstawieniaSilnika& s = context.Settings;

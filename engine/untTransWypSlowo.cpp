@@ -477,7 +477,9 @@ std::string TCustomWypSlowo::TranslationText(int i) {
     if (!ListAfter.empty()) text = text + " " + ListAfter;
     bool hasLetter = false;
     for (unsigned char c : text) hasLetter = hasLetter || Context().IsLetter(c);
-    if (hasLetter)
+    // A Roman numeral keeps its capitals at a sentence start ("XIV wiek").
+    const bool roman = HasFlag(wf::Ordinal) && !NumberText.empty() && text == NumberText;
+    if (hasLetter && !roman)
         text = ApplyCaseStyle(text, CaseStyleOfFlags(SentenceStart && InsertedBefore.empty(), AllCapsSource,
                                                      EachWordCapitalised));
     return text;

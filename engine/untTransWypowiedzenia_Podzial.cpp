@@ -274,7 +274,9 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                         nested->SplitText(Copy(s, c.B, q - c.B + 1), c.WideOf(c.B, q - c.B + 1), false,
                                           c.Offset + c.B - 1);
                         c.B = q + 1;
-                        if (c.Sep.find_first_not_of(' ') == std::string::npos) {
+                        // Blanks and closing marks stay with the word the
+                        // brackets follow: «black» (czarne), not «black(czarne)».
+                        if (c.Sep.find_first_not_of(" \"')]\x94\xBB") == std::string::npos) {
                             words.BeforeAfter(words.Count() - 1).After += c.Sep;
                             c.Sep.clear();
                         }
