@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hosts/libreoffice/CalcHost.h"
 
+#include <com/sun/star/beans/XPropertySetInfo.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -11,6 +12,7 @@
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/CellContentType.hpp>
 #include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/text/XTextFieldsSupplier.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
 #include <algorithm>
@@ -129,67 +131,187 @@ void CalcHost::SetCellTextAligned(const CellRange& range, int row, int column, s
                                   std::u16string_view text, const std::vector<AlignedWord>& words) {
     try {
         const Reference<css::text::XText> cellText = CellText(range, row, column);
-        if (!RewriteRuns(cellText, source, text, words)) cellText->setString(ToOU(text));
+        switch (RewriteRuns(cellText, source, text, words)) {
+        case CellWrite::Done: break;
+        case CellWrite::OnePiece: cellText->setString(ToOU(text)); break;
+        case CellWrite::Keep: break;
+        }
     } catch (const css::uno::Exception& e) {
         throw Failure(e);
     }
 }
 
-bool CalcHost::RewriteRuns(const Reference<css::text::XText>& cellText, std::u16string_view source,
-                           std::u16string_view text, const std::vector<AlignedWord>& words) {
-    // A cell's text is its paragraphs joined by line breaks.
+CalcHost::CellWrite CalcHost::RewriteRuns(const Reference<css::text::XText>& cellText,
+                                          std::u16string_view source, std::u16string_view text,
+                                          const std::vector<AlignedWord>& words) {
+    // A cell's text is its paragraphs joined by line breaks, with the text
+    // its fields show in their places.
+    struct Field {
+        int Start = 0, End = 0; // in the source
+        int TargetStart = 0, TargetEnd = 0;
+        Reference<css::beans::XPropertySet> Object;
+    };
     std::vector<CapturedParagraph> paragraphs;
+    std::vector<Field> fields;
     Reference<css::container::XEnumerationAccess> access(cellText, UNO_QUERY_THROW);
     Reference<css::container::XEnumeration> items = access->createEnumeration();
-    std::u16string joined;
+    std::u16string shown, plain;
     bool formatted = false;
     while (items->hasMoreElements()) {
         paragraphs.push_back(
             CaptureParagraph(Reference<css::uno::XInterface>(items->nextElement(), UNO_QUERY)));
-        if (paragraphs.size() > 1) joined += u'\n';
-        joined += paragraphs.back().Text;
-        formatted = formatted || paragraphs.size() > 1 || paragraphs.back().Portions.size() > 1;
+        const CapturedParagraph& p = paragraphs.back();
+        if (paragraphs.size() > 1) {
+            shown += u'\n';
+            plain += u'\n';
+        }
+        plain += p.Text;
+        std::size_t last = 0;
+        for (std::size_t k = 0; k < p.Objects.size(); ++k) {
+            const std::size_t at = static_cast<std::size_t>(p.Objects[k]);
+            shown += p.Text.substr(last, at - last);
+            Field f;
+            f.Start = static_cast<int>(shown.size());
+            shown += p.ObjectTexts[k];
+            f.End = static_cast<int>(shown.size());
+            f.Object = p.ObjectFields[k];
+            fields.push_back(f);
+            last = at;
+        }
+        shown += p.Text.substr(last);
+        formatted = formatted || paragraphs.size() > 1 || p.Portions.size() > 1 || !p.Objects.empty();
     }
     // A plain cell of one line is written as one piece; so is one whose text
-    // is not what was translated (a field's text in it) or whose
-    // translation does not keep its lines, as then no line has a
-    // translation of its own.
-    std::vector<std::size_t> lineStarts{0};
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == u'\n') lineStarts.push_back(i + 1);
-    if (!formatted || joined != source || lineStarts.size() != paragraphs.size()) return false;
+    // is not what was translated.
+    if (!formatted || shown != source) return CellWrite::OnePiece;
+
+    // A field is never rewritten: the translation of its text is taken out
+    // of the target (and shown by the field, when it is a link). Where that
+    // translation cannot be found, the cell keeps its text rather than lose
+    // the field.
+    for (Field& f : fields) {
+        if (f.End == f.Start) continue;
+        int start = -1, end = -1;
+        for (const AlignedWord& w : words)
+            if (w.SourceStart >= f.Start && w.SourceEnd <= f.End) {
+                start = start < 0 ? w.TargetStart : std::min(start, w.TargetStart);
+                end = std::max(end, w.TargetEnd);
+            }
+        if (start < 0) {
+            const std::size_t found = text.find(
+                source.substr(static_cast<std::size_t>(f.Start), static_cast<std::size_t>(f.End - f.Start)));
+            if (found == std::u16string_view::npos) return CellWrite::Keep;
+            start = static_cast<int>(found);
+            end = start + f.End - f.Start;
+        }
+        f.TargetStart = start;
+        f.TargetEnd = end;
+    }
+    std::vector<Field> taken;
+    for (const Field& f : fields)
+        if (f.TargetEnd > f.TargetStart) taken.push_back(f);
+    std::sort(taken.begin(), taken.end(),
+              [](const Field& a, const Field& b) { return a.TargetStart < b.TargetStart; });
+    std::u16string target;
+    int at = 0;
+    for (const Field& f : taken) {
+        if (f.TargetStart < at || text.substr(static_cast<std::size_t>(f.TargetStart),
+                                              static_cast<std::size_t>(f.TargetEnd - f.TargetStart))
+                                          .find(u'\n') != std::u16string_view::npos)
+            return CellWrite::Keep;
+        target += text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(f.TargetStart - at));
+        at = f.TargetEnd;
+    }
+    target += text.substr(static_cast<std::size_t>(at));
+    const auto inSource = [&](int p) {
+        int gone = 0;
+        for (const Field& f : fields)
+            if (f.End <= p) gone += f.End - f.Start;
+        return p - gone;
+    };
+    const auto inTarget = [&](int p) {
+        int gone = 0;
+        for (const Field& f : taken)
+            if (f.TargetEnd <= p) gone += f.TargetEnd - f.TargetStart;
+        return p - gone;
+    };
+    std::vector<AlignedWord> plainWords;
+    for (const AlignedWord& w : words) {
+        bool inField = false;
+        for (const Field& f : fields) inField = inField || (w.SourceStart < f.End && w.SourceEnd > f.Start);
+        for (const Field& f : taken)
+            inField = inField || (w.TargetStart < f.TargetEnd && w.TargetEnd > f.TargetStart);
+        if (!inField)
+            plainWords.push_back({inSource(w.SourceStart), inSource(w.SourceEnd), inTarget(w.TargetStart),
+                                  inTarget(w.TargetEnd)});
+    }
 
     // Each line rewritten with its own words, the last first: the counted
-    // positions of the lines before it stay as they are.
-    std::vector<int> sourceStarts;
-    for (std::size_t i = 0, at = 0; i < paragraphs.size(); ++i) {
-        sourceStarts.push_back(static_cast<int>(at));
-        at += paragraphs[i].Text.size() + 1;
+    // positions of the lines before it stay as they are. A translation that
+    // does not keep the lines has no line of its own for each.
+    std::vector<std::size_t> lineStarts{0};
+    for (std::size_t i = 0; i < target.size(); ++i)
+        if (target[i] == u'\n') lineStarts.push_back(i + 1);
+    if (lineStarts.size() != paragraphs.size()) return fields.empty() ? CellWrite::OnePiece : CellWrite::Keep;
+    std::vector<int> sourceStarts, counted;
+    for (std::size_t i = 0, source = 0, characters = 0; i < paragraphs.size(); ++i) {
+        sourceStarts.push_back(static_cast<int>(source));
+        counted.push_back(static_cast<int>(characters));
+        source += paragraphs[i].Text.size() + 1;
+        // An object is one character to the cell's cursors.
+        characters +=
+            static_cast<std::size_t>(CodePoints(paragraphs[i].Text)) + paragraphs[i].Objects.size() + 1;
+    }
+    // A link shows the translation of its text (set first: a field's
+    // object finds it by its place, which the writes below move). The
+    // cell's own field objects, in order: those of the text's portions are
+    // copies.
+    std::vector<Reference<css::beans::XPropertySet>> cellFields;
+    if (Reference<css::text::XTextFieldsSupplier> supplier{cellText, UNO_QUERY}; supplier.is()) {
+        Reference<css::container::XEnumeration> all = supplier->getTextFields()->createEnumeration();
+        while (all->hasMoreElements()) cellFields.emplace_back(all->nextElement(), UNO_QUERY);
+    }
+    for (std::size_t k = 0; k < fields.size() && cellFields.size() == fields.size(); ++k)
+        fields[k].Object = cellFields[k];
+    for (Field& f : taken)
+        for (const Field& g : fields)
+            if (g.Start == f.Start) f.Object = g.Object;
+    for (const Field& f : taken) {
+        if (!f.Object.is()) continue;
+        Reference<css::beans::XPropertySetInfo> info = f.Object->getPropertySetInfo();
+        if (info.is() && info->hasPropertyByName("URL") && info->hasPropertyByName("Representation"))
+            f.Object->setPropertyValue(
+                "Representation",
+                css::uno::Any(ToOU(text.substr(static_cast<std::size_t>(f.TargetStart),
+                                               static_cast<std::size_t>(f.TargetEnd - f.TargetStart)))));
     }
     for (std::size_t i = paragraphs.size(); i-- > 0;) {
         const CapturedParagraph& paragraph = paragraphs[i];
         const int sourceStart = sourceStarts[i],
                   sourceEnd = sourceStart + static_cast<int>(paragraph.Text.size());
         const std::size_t targetStart = lineStarts[i];
-        const std::size_t targetEnd = i + 1 < lineStarts.size() ? lineStarts[i + 1] - 1 : text.size();
-        const std::u16string_view line = text.substr(targetStart, targetEnd - targetStart);
-        const int before =
-            CodePoints(std::u16string_view(joined).substr(0, static_cast<std::size_t>(sourceStart)));
+        const std::size_t targetEnd = i + 1 < lineStarts.size() ? lineStarts[i + 1] - 1 : target.size();
+        const std::u16string_view line =
+            std::u16string_view(target).substr(targetStart, targetEnd - targetStart);
         if (paragraph.Portions.empty()) {
-            if (!line.empty()) cellText->insertString(CountedCursor(cellText, before), ToOU(line), false);
+            // Nothing to write into (a line of fields alone): after its fields.
+            if (!line.empty())
+                cellText->insertString(
+                    CountedCursor(cellText, counted[i] + static_cast<int>(paragraph.Objects.size())),
+                    ToOU(line), false);
             continue;
         }
         std::vector<AlignedWord> own;
-        for (const AlignedWord& w : words)
+        for (const AlignedWord& w : plainWords)
             if (w.SourceStart >= sourceStart && w.SourceEnd <= sourceEnd &&
                 w.TargetStart >= static_cast<int>(targetStart) && w.TargetEnd <= static_cast<int>(targetEnd))
                 own.push_back({w.SourceStart - sourceStart, w.SourceEnd - sourceStart,
                                w.TargetStart - static_cast<int>(targetStart),
                                w.TargetEnd - static_cast<int>(targetStart)});
-        TextStretch stretch = CutStretch(paragraph, 0, static_cast<int>(paragraph.Text.size()), before);
+        TextStretch stretch = CutStretch(paragraph, 0, static_cast<int>(paragraph.Text.size()), counted[i]);
         RewriteStretch(stretch, line, own);
     }
-    return true;
+    return CellWrite::Done;
 }
 
 } // namespace pramik2::office

@@ -3,8 +3,10 @@
 // the used area of its sheet, or the used area of the active sheet. Only
 // text cells are read as text; numbers, formulas and empty cells are
 // reported as such and never written. A cell whose text has formatted words,
-// or several lines, is written line by line and run by run, so each word
-// keeps its formatting.
+// fields or several lines is written line by line and run by run, so each
+// word keeps its formatting; its fields stay (a link shows the translation
+// of its text), and a cell whose field's translation cannot be told apart
+// keeps its text rather than lose the field.
 // Every office failure reaches the add-in as AutomationError.
 #pragma once
 
@@ -31,10 +33,13 @@ class CalcHost : public SpreadsheetHost {
 
   private:
     css::uno::Reference<css::text::XText> CellText(const CellRange& range, int row, int column);
-    // Writes a formatted cell run by run; false when it is to be written
-    // as one piece.
-    bool RewriteRuns(const css::uno::Reference<css::text::XText>& cellText, std::u16string_view source,
-                     std::u16string_view text, const std::vector<AlignedWord>& words);
+    enum class CellWrite {
+        Done,     // written run by run
+        OnePiece, // to be written as one piece
+        Keep,     // left as it was: writing it would lose a field
+    };
+    CellWrite RewriteRuns(const css::uno::Reference<css::text::XText>& cellText, std::u16string_view source,
+                          std::u16string_view text, const std::vector<AlignedWord>& words);
 
     css::uno::Reference<css::frame::XModel> model_;
     css::uno::Reference<css::sheet::XSpreadsheet> sheet_;

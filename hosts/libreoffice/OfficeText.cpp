@@ -155,6 +155,10 @@ CapturedParagraph CaptureParagraph(const Reference<css::uno::XInterface>& paragr
                 // Fields, note anchors, bookmarks, frames and the like are
                 // never rewritten: the text around them is.
                 out.Objects.push_back(static_cast<int>(out.Text.size()));
+                out.ObjectTexts.push_back(ToU16(portion->getString()));
+                Reference<css::beans::XPropertySet> field;
+                if (type == "TextField") portionProps->getPropertyValue("TextField") >>= field;
+                out.ObjectFields.push_back(field);
             }
         }
     } catch (const css::uno::Exception& e) {
@@ -179,7 +183,9 @@ TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, i
             if (countedFrom >= 0)
                 s.Offset =
                     countedFrom +
-                    CodePoints(std::u16string_view(paragraph.Text).substr(0, static_cast<std::size_t>(a)));
+                    CodePoints(std::u16string_view(paragraph.Text).substr(0, static_cast<std::size_t>(a))) +
+                    static_cast<int>(std::count_if(paragraph.Objects.begin(), paragraph.Objects.end(),
+                                                   [a](int q) { return q <= a; }));
             else
                 s.Range = CursorAt(s.Text, p.Range->getStart(), CodePoints(before), CodePoints(s.Content));
             s.Start = a - start;

@@ -15,6 +15,7 @@
 
 #include "platform/AddinHosts.h"
 
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
@@ -63,6 +64,9 @@ struct CapturedParagraph {
     };
     std::vector<Portion> Portions;
     std::vector<int> Objects; // positions in Text, ascending
+    // Per object: the text it shows, and its field when it is one.
+    std::vector<std::u16string> ObjectTexts;
+    std::vector<css::uno::Reference<css::beans::XPropertySet>> ObjectFields;
     css::uno::Reference<css::text::XText> ParentText;
     css::lang::Locale Locale;
 };
@@ -74,7 +78,7 @@ CapturedParagraph CaptureParagraph(const css::uno::Reference<css::uno::XInterfac
 // The part [start, end) of a paragraph as a stretch: its segments get
 // cursors of their own, or, for a text whose ranges do not follow edits
 // (countedFrom >= 0: the characters of the text before the paragraph), their
-// offsets from the start of the text.
+// offsets from the start of the text (an object counts as one character).
 TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, int countedFrom = -1);
 
 // Characters as the office's cursors count them (a surrogate pair is one).

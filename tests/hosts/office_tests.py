@@ -272,6 +272,15 @@ def group_calc(office, work):
         cursor.goRight(start, False)
         cursor.goRight(length, True)
         cursor.setPropertyValue(name, value)
+    # A cell whose first word is a link.
+    linked = sheet.getCellByPosition(4, 0)
+    link = doc.createInstance("com.sun.star.text.TextField.URL")
+    link.URL = "https://example.org/kniga"
+    link.Representation = "Книга"
+    linked.setString(RU[len("Книга"):])
+    cursor = linked.createTextCursor()
+    cursor.gotoStart(False)
+    linked.insertTextContent(cursor, link, False)
     office.dispatch(doc, "TranslateAll?dir=ru-pl")
     equal(sheet.getCellByPosition(0, 0).getString(), PL, "calc text cell")
     equal(sheet.getCellByPosition(0, 1).getValue(), 12.5, "calc number")
@@ -294,6 +303,11 @@ def group_calc(office, work):
                 marked.append((p.getString(), p.CharPosture == ITALIC, p.CharWeight == BOLD))
     equal(marked, [("Książka", True, False), ("stole", False, True)],
           "calc cell of two lines keeps each line's formatted word")
+    linked = sheet.getCellByPosition(4, 0)
+    equal(linked.getString(), PL, "calc cell with a link")
+    links = [p.TextField for p in portions(paragraphs(linked.getText())[0]) if p.TextPortionType == "TextField"]
+    equal([(f.URL, f.Representation) for f in links], [("https://example.org/kniga", "Książka")],
+          "calc cell keeps its link, showing the translation")
 
     # A whole column selected: only its cells in use are visited, quickly.
     for cell in ((0, 0), (1, 0), (2, 0), (2, 3)):
