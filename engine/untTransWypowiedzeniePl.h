@@ -222,6 +222,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslatePolishPossession();         // 56
     // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
     void TranslatePolishModalMiec();
+    // A Polish comparative complement (wyższa niż, starsza od): Russian выше.
+    void TranslatePolishComparatives();
+    // A Russian short comparative as the predicate (Он старше): the Polish
+    // adjective agrees with the subject; false when it is no predicate.
+    bool PredicativeComparative(int i);
+    // The genitive a Russian comparative governs (старше меня): od + genitive.
+    void ComparedWithGenitive(int i);
     // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
     int PolitePersonOfVy();
     // The person of a Russian dative personal pronoun; 0 for another word.

@@ -495,9 +495,47 @@ void TWypowiedzeniePl::TranslatePolishModalMiec() {
     }
 }
 
+void TWypowiedzeniePl::TranslatePolishComparatives() {
+    // wyższa niż brat, starsza od niego, o trzy lata starszy: a comparative
+    // complement is the Russian short comparative (выше, чем брат; старше
+    // его; старше на три года), its od dropped for the plain genitive.
+    for (int a = 0; a < WordList.Count(); ++a) {
+        if (!ClassIs(a, kClassAdjective) || !HasFlag(a, wf::Predicative)) continue;
+        const std::string& text = Word(a).Text;
+        const bool comparativeForm = (text.ends_with("szy") || text.ends_with("sza") ||
+                                      text.ends_with("sze") || text.ends_with("si")) &&
+                                     LowerCase1250(text) != Word(a).Lemma;
+        if (!comparativeForm) continue;
+        const int n = WordIs(a + 1, ",", false, false) && WordIs(a + 2, "niż"_cp, true, true) ? a + 2 : a + 1;
+        // niż opens a clause of its own; od stays in the adjective's.
+        const bool than = WordIs(n, "niż"_cp, true, true) ||
+                          (WordIn(n, "<od><ode>", true, true) && ClauseStart(n) == ClauseStart(a));
+        const int o = InGroup(a) ? GroupStart(a) - 1 : a - 1;
+        int measure = -1;
+        for (int k = ClauseStart(a); k >= 0 && k < a; ++k)
+            if (WordIn(k, "<o><o1><o2>", true, false) && IsNounGroupStart(k + 1) && GroupEnd(k + 1) == o)
+                measure = k;
+        if (!than && measure < 0) continue;
+        Word(a).Degree = 1;
+        // Russian sets чем off with a comma (выше, чем брат).
+        if (n == a + 1 && WordIs(n, "niż"_cp, true, true) && Word(a).InsertedAfter.empty())
+            Word(a).InsertedAfter = ",";
+        if (than && WordIn(n, "<od><ode>", true, true) && IsNounGroupStart(n + 1)) {
+            Word(n).Emitted = false;
+            Word(n + 1).Group()->ChosenCase = 2;
+        }
+        if (measure >= 0) {
+            Word(measure).NumberText = "na";
+            Word(measure).TargetLanguage = TargetLang();
+            Word(measure + 1).Group()->ChosenCase = 4;
+        }
+    }
+}
+
 void TWypowiedzeniePl::TranslatePolishPossession() {
     if (TargetLang() != kLangRussian) return;
     TranslatePolishModalMiec();
+    TranslatePolishComparatives();
     static const std::string kFixedPhrases =
         "<nadzieja><racja><ochota><zamiar><znaczenie><sens><wpływ><prawo><miejsce><wrażenie><dość>"
         "<zwyczaj><udział>"_cp;

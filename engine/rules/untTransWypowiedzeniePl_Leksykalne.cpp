@@ -45,6 +45,9 @@ const std::string kRussianMotionVerbs =
     "<bežat'><pobežat'><pereehat'><pereezžat'><zajti><zahodit'><otpravit'sâ><otpravlât'sâ><postupit'>"
     "<postupat'><uehat'><uezžat'><ujti><uhodit'><popast'><popadat'><priglasit'><priglašat'><otvezti>"
     "<otvesti>"_cp;
+// Outings rather than places: в поход, в отпуск, в гости keep their own
+// Polish preposition (na wyprawę, na urlop, w gości).
+const std::string kNotPlaces = "<pohod><otpusk><komandirovka><gosti><put'><poezdka>"_cp;
 const std::string kTimeBeforeNazad =
     "<god><goda><godov><mesâc><mesâca><mesâcev><den'><dnâ><dnej><nedelâ><nedeli><let>"_cp;
 
@@ -194,7 +197,7 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             if (GroupCaseIn(i + 1, "4D", false)) {
                 const bool destination = WordInList(FindClauseVerb(i), kRussianMotionVerbs) &&
                                          ClassIs(h, kClassNoun) && !HasFlag(h, wf::TimeNoun) &&
-                                         !WordInCategory(h, "osoba$");
+                                         !WordInCategory(h, "osoba$") && !WordInList(h, kNotPlaces);
                 if (WordInList(h, kDoPlaces) || HasFlag(h, wf::Town) || HasFlag(h, wf::PlaceName) ||
                     WordInCategory(h, "country$") || destination)
                     w.ForceEquivalent("do $2");

@@ -150,22 +150,15 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
                                                    : rules::RuleKeyText("nado1", kLangRussian));
             continue;
         }
-        if (ClassIs(i, kClassNoun) && Word(i).Text.size() == 1 && IsNounGroupStart(i + 1) &&
-            GroupCaseIn(i + 1, "2345BCDEF", false)) {
-            // A capital one-letter preposition opening a sentence (В комнате)
-            // is also listed as an abbreviation; before a noun group in an
-            // oblique case it is the preposition.
-            if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
-                Word(i).WordClass = kClassPreposition;
-                if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
-                Word(i + 1).Group()->SetType(gt::AfterPreposition);
-            }
-            continue;
-        }
-        if (WordIs(i, "o", true, false) && ClassIs(i, kClassInterjection) && InNounGroup(i + 1) &&
-            GroupCaseIn(i + 1, "46DF", false)) {
-            // "о" before a group in the locative or accusative is the
-            // preposition (о сыне: o synu); the exclamation stands alone.
+        // A capital one-letter preposition opening a sentence (В комнате)
+        // is also listed as an abbreviation, and "о" as the exclamation; before
+        // a noun group in a case the preposition governs, each is the
+        // preposition (о сыне: o synu).
+        const bool letter = ClassIs(i, kClassNoun) && Word(i).Text.size() == 1 && IsNounGroupStart(i + 1) &&
+                            GroupCaseIn(i + 1, "2345BCDEF", false);
+        const bool o = WordIs(i, "o", true, false) && ClassIs(i, kClassInterjection) && InNounGroup(i + 1) &&
+                       GroupCaseIn(i + 1, "46DF", false);
+        if (letter || o) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
                 Word(i).WordClass = kClassPreposition;
                 if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());

@@ -355,9 +355,65 @@ void TWypowiedzeniePl::MarkRussianAdverbialForms() {
                 w.IncludeFlag(wf::AdverbFromAdjective);
         } else if (c == 99) {
             w.Degree = 1;
-            w.IncludeFlag(wf::AdverbFromAdjective);
+            if (!PredicativeComparative(i)) w.IncludeFlag(wf::AdverbFromAdjective);
+            ComparedWithGenitive(i);
         }
     }
+}
+
+bool TWypowiedzeniePl::PredicativeComparative(int i) {
+    // Он старше меня: the comparative is the predicate of a clause whose
+    // only verb is the copula, if any; Polish writes the adjective in the
+    // subject's gender and number after the copula (On jest starszy).
+    const int v = FindClauseVerb(i);
+    if (v >= 0 && !WordEquals(v, rules::RuleKeyText("byt'", kLangRussian))) return false;
+    // The subject: the nearest group before it in the clause that may be
+    // nominative (a personal pronoun carries no case string).
+    int s = -1;
+    for (int k = i - 1; k >= 0 && ClauseStart(k) == ClauseStart(i) && s < 0; --k) {
+        if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+        const std::string& cases = Word(k).Group()->CaseString;
+        if (cases.find_first_of("1A") != std::string::npos || (cases.empty() && ClassIs(k, kClassPronoun)))
+            s = k;
+    }
+    if (s < 0 || !ClassIn(NounGroupHead(s) >= 0 ? NounGroupHead(s) : s,
+                          WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))
+        return false;
+    TCustomWypSlowo& w = Word(i);
+    const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
+    const bool plural = Word(s).Group()->SourceNumber == 2 || WordIn(s, "<my><vy><oni>", true, true);
+    // The Polish equivalent's gender, which may differ (ресторан: restauracja).
+    const int equivalentGender = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
+    w.TargetGender = equivalentGender >= 0 ? equivalentGender : TargetGenderOf(h);
+    w.TargetNumber = plural ? 2 : 1;
+    if (InGroup(i)) Word(i).Group()->ChosenCase = 1;
+    if (v < 0) w.AddInsertedBefore(PolishCopulaForm(s));
+    // младше is młodszy already: no second degree (bardziej młodsza).
+    if (w.FirstEquivalent(true).ends_with("szy")) w.Degree = 0;
+    // на три года after it is the measure of the difference: o trzy lata.
+    for (int k = i + 1; ValidWord(k) && ClauseStart(k) == ClauseStart(i); ++k)
+        if (WordIn(k, "<na><na2>", false, false) && IsNounGroupStart(k + 1) &&
+            GroupCaseIn(k + 1, "4D", false)) {
+            bool measure = false;
+            for (int j = GroupStart(k + 1); j <= GroupEnd(k + 1); ++j)
+                measure = measure || ClassIs(j, kClassNumeral) || HasFlag(j, wf::Number);
+            if (measure) Word(k).NumberText = "o";
+        }
+    return true;
+}
+
+void TWypowiedzeniePl::ComparedWithGenitive(int i) {
+    // старше меня, дороже золота: Polish compares with od + the genitive.
+    // больше and меньше before a genitive are quantities (больше денег).
+    if (WordIn(i, "<bol'še><men'še>"_cp, false, false)) return;
+    const int n = i + 1;
+    if (!IsNounGroupStart(n) || InPrepositionalGroup(n) ||
+        Word(n).CaseString.find_first_of("2B") == std::string::npos || ClauseStart(n) != ClauseStart(i))
+        return;
+    TCustomWypGrupa& g = *Word(n).Group();
+    g.BeforeTexts.push_back(WordIs(n, "menâ"_cp, true, false) ? "ode" : "od");
+    g.IncludeFlag(gf::TargetCase39);
+    g.ChosenCase = 2;
 }
 
 // "Знаешь ли ты ..." is a yes-no question: Polish opens it with "czy".

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Clock times written as Polish ordinal words and the two-word terms whose
-// adjective follows the noun in the target.
+// Clock times of both languages and the two-word terms whose adjective
+// follows the noun in the target.
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "UtteranceTestSupport.h"
@@ -47,21 +47,23 @@ class PairRulesTest : public test::UtteranceFixture {
     std::unique_ptr<TWypowiedzenia> list_;
 };
 
-TEST_F(PairRulesTest, PolishOrdinalClockTimesBecomeDigits) {
+TEST_F(PairRulesTest, PolishOrdinalClockTimesBecomeRussianHours) {
     struct Row {
         const char* text;
         std::vector<int> categories;
         std::vector<std::string> lemmas;
         std::vector<int> groups;
-        const char* digits; // the first ordinal's fixed output; empty: left as words
-        int clockGroupWord; // a word whose group is marked as a clock time, -1 none
+        const char* hour; // the first ordinal's fixed output (transliterated); empty: left as words
+        int hourWord;     // the godzina word, left out once the hour says it; -1 none
     };
     const std::vector<Row> rows = {
-        {"o piątej", {211, 85}, {"o", "piąty"}, {-1, 1}, "5", -1},
-        {"do ósmej", {211, 85}, {"do", "ósmy"}, {-1, 1}, "8", -1},
+        {"o piątej", {211, 85}, {"o", "piąty"}, {-1, 1}, "pât'", -1},
+        {"do ósmej", {211, 85}, {"do", "ósmy"}, {-1, 1}, "vos'mi", -1},
+        {"o pierwszej", {211, 85}, {"o", "pierwszy"}, {-1, 1}, "čas", -1},
+        // afternoon hours stay in digits
         {"o dwudziestej pierwszej", {211, 85, 85}, {"o", "dwudziesty", "pierwszy"}, {-1, 1, 1}, "21", -1},
-        {"o godzinie piątej", {211, 36, 85}, {"o", "godzina", "piąty"}, {-1, 1, 1}, "5", 1},
-        {"piąta godzina", {81, 16}, {"piąty", "godzina"}, {0, 0}, "5", 0},
+        {"o godzinie piątej", {211, 36, 85}, {"o", "godzina", "piąty"}, {-1, 1, 1}, "pât' časov", 1},
+        {"piąta godzina", {81, 16}, {"piąty", "godzina"}, {0, 0}, "pât' časov", 1},
         // above twenty, or twenty and a second ordinal above four
         {"o trzydziestej", {211, 85}, {"o", "trzydziesty"}, {-1, 1}, "", -1},
         {"o dwudziestej piątej", {211, 85, 85}, {"o", "dwudziesty", "piąty"}, {-1, 1, 1}, "", -1},
@@ -75,26 +77,52 @@ TEST_F(PairRulesTest, PolishOrdinalClockTimesBecomeDigits) {
         const std::string before = DefaultsFingerprint(u.WordList);
         u.TranslateClockTime();
         EXPECT_EQ(DefaultsFingerprint(u.WordList), before) << r.text;
-        EXPECT_FALSE(u.WordList.DefaultGroup()->HasFlag(gf::ClockTime)) << r.text;
         int b = 0;
         while (!u.CategoryIn(b, ByteSet::Range(77, 99))) ++b;
-        EXPECT_EQ(u.Word(b).NumberText, r.digits) << r.text;
+        EXPECT_EQ(u.Word(b).NumberText, Cp(r.hour)) << r.text;
         const bool twoOrdinals = r.categories.size() == 3 && r.categories[1] == 85 && r.categories[2] == 85;
         if (twoOrdinals) {
-            EXPECT_EQ(u.Word(2).Emitted, std::string(r.digits).empty()) << r.text;
+            EXPECT_EQ(u.Word(2).Emitted, std::string(r.hour).empty()) << r.text;
         }
-        if (r.clockGroupWord >= 0) {
-            EXPECT_TRUE(u.GroupOfWordHasFlag(r.clockGroupWord, gf::ClockTime)) << r.text;
+        if (r.hourWord >= 0) {
+            EXPECT_FALSE(u.Word(r.hourWord).Emitted) << r.text;
         }
-        for (int k = 0; k < u.Words().Count() && r.clockGroupWord < 0; ++k)
-            EXPECT_FALSE(u.GroupOfWordHasFlag(k, gf::ClockTime)) << r.text << " word " << k;
     }
 }
 
-TEST_F(PairRulesTest, ClockTimesAreReadOnlyFromAPolishSource) {
-    TWypowiedzeniePl& u = Split(1, "v pâtom", {211, 85}, {"v", "pâtyj"}, {-1, 1});
+TEST_F(PairRulesTest, PolishHalfHoursBecomeRussianHalves) {
+    TWypowiedzeniePl& u =
+        Split(2, "o wpół do trzeciej", {211, 1, 211, 85}, {"o", "wpół", "do", "trzeci"}, {-1, 1, -1, 3});
     u.TranslateClockTime();
-    EXPECT_TRUE(u.Word(1).NumberText.empty());
+    EXPECT_EQ(u.Word(0).NumberText, "v");
+    EXPECT_EQ(u.Word(1).NumberText, "polovine");
+    EXPECT_FALSE(u.Word(2).Emitted);
+    EXPECT_EQ(u.Word(3).NumberText, Cp("tret'ego"));
+}
+
+TEST_F(PairRulesTest, RussianClockTimesBecomePolishOrdinals) {
+    struct Row {
+        const char* text;
+        std::vector<std::string> lemmas;
+        const char* words; // the fixed outputs, "|"-separated; empty: nothing fixed
+    };
+    const std::vector<Row> rows = {
+        {"v sem' časov", {"v", "sem'", "čas"}, "o|siódmej|"},
+        {"v polovine tret'ego", {"v", "polovina", "tretij"}, "o|wpół do|trzeciej"},
+        {"polovina tret'ego", {"polovina", "tretij"}, "wpół do|trzeciej"},
+        {"v 7", {"v", "7"}, "o|siódmej"},
+        // no number: в час is no clock time here
+        {"v čas", {"v", "čas"}, "|"},
+        // an ordinal after в is no hour
+        {"v pâtom", {"v", "pâtyj"}, "|"},
+    };
+    for (const Row& r : rows) {
+        TWypowiedzeniePl& u = Split(1, r.text, {}, r.lemmas, {});
+        u.TranslateClockTime();
+        std::string fixed;
+        for (int k = 0; k < u.Words().Count(); ++k) fixed += (k ? "|" : "") + u.Word(k).NumberText;
+        EXPECT_EQ(fixed, Cp(r.words)) << r.text;
+    }
 }
 
 TEST_F(PairRulesTest, FixedTermsPutTheAdjectiveAfterTheNoun) {
