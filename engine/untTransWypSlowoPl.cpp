@@ -184,7 +184,7 @@ void TWypSlowoPl::PrepareToken() {
         SplitAtApostrophe();
     } else {
         if (!RetryWithoutYo()) CutTrailingDigits();
-        if (Meanings.Count() == 0) SetCategory(-1);
+        if (Meanings.Count() == 0) SetCategory(kCategoryNotSet);
     }
 }
 

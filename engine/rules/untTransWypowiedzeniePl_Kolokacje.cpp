@@ -129,7 +129,7 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
     case 3:
         return head && (sameGroup || (IsOneWordNounGroup(a) && GroupTypeIs(a, gt::Excluded) &&
                                       InGroup(a - 1) && Word(a - 1).Group() == Word(b).Group()));
-    case 17: return InNounGroup(b) && WordIn(GroupStart(b) - 1, "<przez><przeze>", false, false);
+    case 17: return InNounGroup(b) && WordIn(GroupStart(b) - 1, "<przez><przeze>");
     case 5: return IsFiniteVerb(b);
     case 6:
         return (sameGroup && IsNounCategory(Word(b).Category)) ||
@@ -137,7 +137,9 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
     // Possessives and the like of another language: never met here.
     case 7: return false;
     case 10:
-        return (sameGroup && (Word(b).Category == 21 || Word(b).Category == 28 || Word(b).Category == 29)) ||
+        return (sameGroup &&
+                (Word(b).Category == cat::NounNomVocNomPl || Word(b).Category == cat::NounGenDatLocNomPl ||
+                 Word(b).Category == cat::NounGenDatLocGenPl)) ||
                (InGroup(a) && Word(a).Group()->CanBeSubject() && GroupTypeIs(b, gt::CopulaAdjective));
     case 13: return b > a;
     case 15: return head && InPrepositionalGroup(b);

@@ -77,21 +77,20 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             // "za tydzień" is "čerez nedelû", "po tygodniu" "posle nedeli".
             if (!HasFlag(i, wf::GroupHead) || !WordInCategory(i, "czas$")) continue;
             const int p = GroupStart(i) - 1;
-            if (WordIs(p, "za", true, true))
+            if (WordIs(p, "za", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 Word(p).ForceEquivalent("čerez $4"_cp);
-            else if (WordIs(p, "po", true, true))
+            else if (WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 Word(p).ForceEquivalent("posle $2"_cp);
             continue;
         }
 
         TCustomWypSlowo& w = Word(i);
         // "sredy" may be a genitive singular (of Wednesday) as well.
-        if (WordEquals(i, "sreda") && !WordIs(i, "sredy", false, false) && InGroup(i) &&
-            w.Group()->SourceNumber == 2) {
+        if (WordEquals(i, "sreda") && !WordIs(i, "sredy") && InGroup(i) && w.Group()->SourceNumber == 2) {
             w.ForceEquivalent("środowisko *4"_cp);
             continue;
         }
-        if (WordIn(i, kVsjo, false, false)) {
+        if (WordIn(i, kVsjo)) {
             auto singularNoun = [&](int k) {
                 return ClassIs(k, kClassNoun) && InGroup(k) && Word(k).Group()->SourceNumber <= 1;
             };
@@ -101,7 +100,7 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
                 w.ForceEquivalent("cały *8"_cp);
             continue;
         }
-        if (WordIs(i, "na1", false, false)) {
+        if (WordIs(i, "na1")) {
             if (InPrepositionalGroup(i + 1) && WordEquals(NounGroupHead(i + 1), "nedelâ"_cp) &&
                 GroupCaseIn(i + 1, "6", true))
                 w.ForceEquivalent("w *91 $6");
@@ -119,7 +118,7 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
         // The rest: the first that applies.
         if (w.FoundText2 == "graf") {
             w.ForceEquivalent("graf *11");
-        } else if (WordIn(i, "<v><vo>", false, true) && IsNounGroupStart(i + 1)) {
+        } else if (WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
             const int h = NounGroupHead(i + 1);
             if (GroupCaseIn(i + 1, "4D", false)) {
                 if (WordInList(h, kDoPlaces) || HasFlag(h, wf::Town) || HasFlag(h, wf::PlaceName) ||
@@ -128,14 +127,14 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             } else if (WordEquals(h, "Tokio") && WordInList(FindClauseVerb(i), "<idti><priletat'>")) {
                 w.ForceEquivalent("do $2");
             }
-        } else if (WordIs(i, "u", false, true) && IsNounGroupStart(i + 1)) {
+        } else if (WordIs(i, "u", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
             if (WordEquals(NounGroupHead(i + 1), "televizor")) w.ForceEquivalent("przy $6");
-        } else if (WordIs(i, "nazad", false, false)) {
-            if (WordIn(i - 1, kTimeBeforeNazad, false, false)) w.ForceEquivalent("temu *9");
-        } else if (WordIs(i, "kačestvenno"_cp, false, false)) {
+        } else if (WordIs(i, "nazad")) {
+            if (WordIn(i - 1, kTimeBeforeNazad)) w.ForceEquivalent("temu *9");
+        } else if (WordIs(i, "kačestvenno"_cp)) {
             w.ForceEquivalent(PhraseIn(i - 2, 2, "<bystro i>") ? "z wysoką jakością"_cp.view()
                                                                : "jakościowo / z wysoką jakością"_cp.view());
-        } else if (WordIs(i, "obsuždat'sâ"_cp, false, false) && WordEquals(i - 1, "byt'")) {
+        } else if (WordIs(i, "obsuždat'sâ"_cp) && WordEquals(i - 1, "byt'")) {
             w.ForceEquivalent("być *59 omawiane *7"_cp);
             w.ExcludeFlag(wf::ReflexiveAcrossModal);
         }
@@ -145,7 +144,7 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
 void TWypowiedzeniePl::TranslateClockTime() {
     if (SourceLang() != kLangPolish) return;
     for (int b = 0; b < WordList.Count(); ++b) {
-        if (!InNounGroup(b) || !Between(Word(b).Category, 77, 99)) continue;
+        if (!InNounGroup(b) || !cat::AdjectiveForms.Has(Word(b).Category)) continue;
         const int category = Word(b).Category;
         const bool sameNext = CategoryIs(b + 1, category);
         const int p = GroupStart(b) - 1;
@@ -157,7 +156,8 @@ void TWypowiedzeniePl::TranslateClockTime() {
         else if (sameNext && WordEquals(b + 2, "godzina"))
             h = b + 2;
 
-        const bool afterPreposition = category == 85 && WordIn(p, "<o><do><po><około>"_cp, false, true);
+        const bool afterPreposition = category == cat::AdjectiveFemGen &&
+                                      WordIn(p, "<o><do><po><około>"_cp, TWordMatch::IgnoreHomonymNumber);
         if (!afterPreposition && h < 0) continue;
         if (!IsNounGroupEnd(b) && !(h >= 0 && IsNounGroupEnd(h)) && !sameNext) continue;
         if (!IsNounGroupStart(b) && !(h >= 0 && IsNounGroupStart(h))) continue;
@@ -173,7 +173,8 @@ void TWypowiedzeniePl::TranslateClockTime() {
 
         Word(b).NumberText = std::to_string(n + m);
         if (consumed) Word(b + 1).Emitted = false;
-        if (WordIs(p, "o", false, true)) SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
+        if (WordIs(p, "o", TWordMatch::IgnoreHomonymNumber))
+            SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
         // Only a real "godzina" word is looked up as the clock hour: without
         // one there is no word to change and no group to mark.
         if (h >= 0) {
