@@ -7,6 +7,7 @@
 #include "addin/untTranslatorThreadWord.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untSlowniki_Ustawienia.h"
+#include "dictionary/untStart.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/untKod.h"
 #include "foundation/untPytanie.h"
@@ -78,21 +79,20 @@ bool TZelviaCommControl::Initialize() {
     if (initialized_) return true;
     try {
         currentKind_ = kAddinKindNone;
-        if (AppId != kAddinProduct) {
-            InitUtils();
-            InitStaleApp();
-            SetAppId(kAddinProduct, 2, 0, kAddinRelease);
-        }
-        SetDirection(Direction == 1 ? 3 : 4);
-        InitUstawienia();
-        Settings().SetDefaults();
-        ShowWait(kTextPleaseWait, false);
-        BuildLetterSets(SourceLanguage);
-        InstallDictionaryLoader(MakeFileSetDictionaryLoader());
-        CreateLineCodec();
-        CreateDictionaries();
-        Settings().LoadAll(true);
-        LoadDictionaries(false, DefaultUserDictionary(), UserDataFolder(), false);
+        TStartOptions start;
+        start.Release = kAddinRelease;
+        start.KeepStartedProduct = AppId == kAddinProduct;
+        start.Mode = Direction == 1 ? 3 : 4;
+        start.AfterSettings = [this] {
+            Settings().SetDefaults();
+            ShowWait(kTextPleaseWait, false);
+            BuildLetterSets(SourceLanguage);
+            InstallDictionaryLoader(MakeFileSetDictionaryLoader());
+        };
+        start.BeforeLoading = [] { Settings().LoadAll(true); };
+        start.LoadDictionaries = true;
+        start.UserDictionary = DefaultUserDictionary();
+        StartUp(start);
         ie_ = std::make_unique<TTranslatorIE>([] { return TKontekstTlumaczenia::OfProcess(); },
                                               [this] {
                                                   if (ProcessMessages) ProcessMessages();

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/untRichText.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/RichTextOps.h"
 
 namespace pramik2 {
 

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/untRichText.h"
 #include "foundation/Utf8.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/RichTextOps.h"
 
 namespace pramik2 {
 

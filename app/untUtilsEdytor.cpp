@@ -6,7 +6,6 @@
 #include <iterator>
 #include <optional>
 
-#include "app/untRichText.h"
 #include "app/untRtf.h"
 #include "foundation/ByteSet.h"
 #include "foundation/Cp1250Lit.h"
@@ -14,6 +13,7 @@
 #include "foundation/Utf8.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
+#include "platform/RichTextOps.h"
 #include "platform/SafeFile.h"
 
 namespace pramik2 {

@@ -7,8 +7,8 @@
 #include "engine/untTransKontekst.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
 #include "morphology/untFormyHasla.h"
-#include "morphology/untGramKody.h"
 
 namespace pramik2 {
 

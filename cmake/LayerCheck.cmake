@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of an engine layer includes a header of a layer it may not
 # use (a layer above its own, a sibling, or anything outside the layers: tools,
-# tests, windows) or a Qt header. Run before the layer libraries are built:
+# tests, windows) or a Qt header, and when a file of a folder outside the layers
+# that names the layers it uses (LAYER_OUTSIDE_REACH_<folder>) includes anything
+# else but its own folder. Run before the layer libraries are built:
 #   cmake -DROOT=<project root> -DMAP=<LayerMap.cmake> -P LayerCheck.cmake
 # The map is written by cmake/Layers.cmake from the layer targets themselves.
 cmake_minimum_required(VERSION 3.25)
@@ -109,13 +111,24 @@ list(SORT files)
 set(faults 0)
 foreach(rel IN LISTS files)
   layer_of("${rel}" layer)
+  set(own_folder "")
   if(layer STREQUAL "")
-    continue()
+    foreach(folder IN LISTS LAYER_OUTSIDE)
+      string(MAKE_C_IDENTIFIER "${folder}" folder_id)
+      if(rel MATCHES "^${folder}/" AND DEFINED LAYER_OUTSIDE_REACH_${folder_id})
+        set(own_folder ${folder})
+        set(layer ${folder})
+        set(LAYER_REACH_${folder} ${LAYER_OUTSIDE_REACH_${folder_id}})
+      endif()
+    endforeach()
+    if(own_folder STREQUAL "")
+      continue()
+    endif()
   endif()
   get_filename_component(dir "${rel}" DIRECTORY)
   file(STRINGS ${ROOT}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(Qt[A-Za-z]*/)?Q[A-Za-z]*>")
+    if(own_folder STREQUAL "" AND line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(Qt[A-Za-z]*/)?Q[A-Za-z]*>")
       line_of(${ROOT}/${rel} "${line}" n)
       string(STRIP "${line}" shown)
       message("${rel}:${n}: ${shown}: the ${layer} layer never uses Qt; the windows reach it through the interfaces of platform/")
@@ -134,8 +147,11 @@ foreach(rel IN LISTS files)
       continue() # generated in the build folder, or a system header
     endif()
     cmake_path(NORMAL_PATH target)
+    if(own_folder AND target MATCHES "^${own_folder}/")
+      continue()
+    endif()
     layer_of("${target}" target_layer)
-    if(target_layer IN_LIST LAYER_REACH_${layer})
+    if(NOT target_layer STREQUAL "" AND target_layer IN_LIST LAYER_REACH_${layer})
       continue()
     endif()
     line_of(${ROOT}/${rel} "${line}" n)

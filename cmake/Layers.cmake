@@ -7,8 +7,11 @@
 #     creates the static library pramik2_<name>, linking the layers it uses.
 #     FOLDERS are the source folders (relative to the project root) whose files
 #     belong to the layer unless a target of another layer lists them.
-#   pramik2_layer_outside(<folder>...)
-#     folders inside a layer folder that belong to no layer (the windows).
+#   pramik2_layer_outside(<folder>... [USES <layer>...])
+#     folders inside a layer folder that belong to no layer (the windows). They
+#     may include Qt; with USES, their includes are checked too: only their own
+#     folder and the layers they use (so a Qt implementation of the platform
+#     interfaces cannot reach up into the windows it serves).
 #   pramik2_layer_check()
 #     after every layer has its sources: writes the layer map and adds the
 #     check that runs before any layer library is built.
@@ -33,7 +36,12 @@ function(pramik2_layer name)
 endfunction()
 
 function(pramik2_layer_outside)
-  set_property(GLOBAL APPEND PROPERTY PRAMIK2_LAYER_OUTSIDE ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 0 O "" "" "USES")
+  set_property(GLOBAL APPEND PROPERTY PRAMIK2_LAYER_OUTSIDE ${O_UNPARSED_ARGUMENTS})
+  foreach(folder IN LISTS O_UNPARSED_ARGUMENTS)
+    string(MAKE_C_IDENTIFIER "${folder}" id)
+    set_property(GLOBAL PROPERTY PRAMIK2_LAYER_OUTSIDE_USES_${id} ${O_USES})
+  endforeach()
 endfunction()
 
 # Every layer a layer may include: itself and, transitively, what it uses.
@@ -56,6 +64,19 @@ function(pramik2_layer_check)
   string(APPEND map "set(LAYERS \"${layers}\")\n")
   string(APPEND map "set(LAYER_FOLDERS \"${folders}\")\n")
   string(APPEND map "set(LAYER_OUTSIDE \"${outside}\")\n")
+  foreach(folder IN LISTS outside)
+    string(MAKE_C_IDENTIFIER "${folder}" id)
+    get_property(uses GLOBAL PROPERTY PRAMIK2_LAYER_OUTSIDE_USES_${id})
+    if(uses)
+      set(reach)
+      foreach(used IN LISTS uses)
+        _pramik2_layer_reach(${used} below)
+        list(APPEND reach ${below})
+      endforeach()
+      list(REMOVE_DUPLICATES reach)
+      string(APPEND map "set(LAYER_OUTSIDE_REACH_${id} \"${reach}\")\n")
+    endif()
+  endforeach()
   set(listed)
   foreach(name IN LISTS layers)
     _pramik2_layer_reach(${name} reach)

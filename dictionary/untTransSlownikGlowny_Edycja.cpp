@@ -10,7 +10,7 @@
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 namespace pramik2 {
 

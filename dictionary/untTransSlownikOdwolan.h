@@ -17,7 +17,7 @@
 
 #include "dictionary/untTransSlownik.h"
 #include "foundation/ByteSet.h"
-#include "morphology/untGramTabele.h"
+#include "grammar/untGramTabele.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramFunkcje.h"
+#include "grammar/untGramFunkcje.h"
 
 namespace pramik2 {
 

@@ -8,7 +8,7 @@
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Collate.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramFunkcje.h"
+#include "grammar/untGramFunkcje.h"
 
 #include <mutex>
 

@@ -11,8 +11,8 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
 #include "morphology/untFormyHasla.h"
-#include "morphology/untGramKody.h"
 #include "morphology/untZdrobnieniaPl.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "foundation/Languages.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 #include "settings/untUstawienia.h"
 
 namespace pramik2 {

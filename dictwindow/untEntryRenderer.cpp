@@ -6,9 +6,9 @@
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
+#include "grammar/untGramTabele.h"
 #include "morphology/untFormyHasla.h"
-#include "morphology/untGramKody.h"
-#include "morphology/untGramTabele.h"
 #include "morphology/untWymowa.h"
 
 #include <algorithm>

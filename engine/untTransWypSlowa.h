@@ -12,7 +12,7 @@
 #include "engine/untTransWypSlowo.h"
 #include "engine/untTransWypTypy.h"
 #include "engine/untTransZnaczenia.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,8 +7,8 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
-#include "morphology/untGramFunkcje.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramFunkcje.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <string>
@@ -128,7 +128,7 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
     const TKontekstTlumaczenia& context = w.Context();
     const int source = context.SourceLanguage(), target = context.TargetLanguage();
     w.TargetLanguage = source;
-    if (w.Resolved || w.TextInList("<,><-><..>", false, false)) return text;
+    if (w.Resolved || w.TextInList("<,><-><..>")) return text;
     const TUstawieniaSilnika& s = context.Settings;
     const bool untranslated = w.HasFlag(wf::Untranslated);
     if (source == kLangRussian) {

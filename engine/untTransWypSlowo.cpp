@@ -2,12 +2,13 @@
 #include "engine/untTransWypSlowo.h"
 
 #include "dictionary/untTransSlownikSlowo.h"
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
-#include "morphology/untGramFunkcje.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramFunkcje.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,7 @@ void TCustomWypSlowo::SetCategory(int c) {
     if (c == 0) Emitted = false;
     if (c == -1 && (Context().IsLetter(static_cast<unsigned char>(CharAt(Text, 1))) ||
                     IsDigitChar(static_cast<unsigned char>(CharAt(Text, 1))))) {
-        Category = 1;
+        Category = cat::NounNom;
         WordClass = kClassNoun;
         NotFound = true;
     } else if (c > 0) {
@@ -103,7 +104,7 @@ int TCustomWypSlowo::ChooseSubrecord(int i, bool, bool) {
 void TCustomWypSlowo::ResetText(std::string_view text) {
     Meanings.Clear();
     Text = InitialText = Lemma = std::string(text);
-    SetCategory(-1);
+    SetCategory(kCategoryNotSet);
     AltWordClass = kClassNone;
     MeaningChosen = false;
     const TCechySlowa kept = WordFlags({wf::AsWritten, wf::Untranslated, wf::KeepAsWritten,
@@ -202,15 +203,17 @@ bool TCustomWypSlowo::ReanalyseAsKey(std::string_view key) {
     return false;
 }
 
-bool TCustomWypSlowo::TextInList(std::string_view angleList, bool ignoreCase, bool stripNumber) const {
+bool TCustomWypSlowo::TextInList(std::string_view angleList, TWordMatch match) const {
+    const bool ignoreCase = Asks(match, TWordMatch::IgnoreCase);
+    const bool stripNumber = Asks(match, TWordMatch::IgnoreHomonymNumber);
     if (Context().RussianSource())
         return InAngleList(FoldAccents(Text, kLangRussian, false),
                            FoldAccents(angleList, kLangRussian, false), ignoreCase, stripNumber);
     return InAngleList(Text, angleList, ignoreCase, stripNumber);
 }
 
-bool TCustomWypSlowo::TextIs(std::string_view word, bool ignoreCase, bool stripNumber) const {
-    return TextInList("<" + std::string(word) + ">", ignoreCase, stripNumber);
+bool TCustomWypSlowo::TextIs(std::string_view word, TWordMatch match) const {
+    return TextInList("<" + std::string(word) + ">", match);
 }
 
 void TCustomWypSlowo::AddInsertedBefore(std::string_view s) {
@@ -341,7 +344,7 @@ bool TCustomWypSlowo::DetectAddress() {
     if (!LooksLikeAddress(Text)) return false;
     IncludeFlag(wf::Untranslated);
     SentenceStart = false;
-    SetCategory(Context().PolishSource() ? 15 : 1);
+    SetCategory(Context().PolishSource() ? cat::NounNomGenDatLoc : cat::NounNom);
     return true;
 }
 

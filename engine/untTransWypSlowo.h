@@ -10,10 +10,11 @@
 // empty or -1. Nothing raises.
 #pragma once
 
+#include "engine/WordMatch.h"
 #include "engine/untTransWypTypy.h"
 #include "engine/untTransZnaczenia.h"
 #include "foundation/ByteSet.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <cstdint>
 #include <functional>
@@ -208,8 +209,8 @@ class TCustomWypSlowo {
     // text it had, so that a key missing from the dictionaries is never what
     // gets printed. True when the key gave the word a meaning.
     bool ReanalyseAsKey(std::string_view key);
-    bool TextInList(std::string_view angleList, bool ignoreCase, bool stripNumber) const;
-    bool TextIs(std::string_view word, bool ignoreCase, bool stripNumber) const;
+    bool TextInList(std::string_view angleList, TWordMatch match = TWordMatch::Exact) const;
+    bool TextIs(std::string_view word, TWordMatch match = TWordMatch::Exact) const;
     void AddInsertedBefore(std::string_view s);
     void AddMarker(std::string_view s);
     bool HasChoice() const { return Translatable && Translations.Count() > 1; }

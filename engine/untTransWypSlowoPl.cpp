@@ -205,7 +205,7 @@ void TWypSlowoPl::PrepareToken() {
     } else {
         if (!RetryWithoutYo()) CutTrailingDigits();
         if (Meanings.Count() == 0) {
-            SetCategory(-1);
+            SetCategory(kCategoryNotSet);
             if (context.PolishSource() && AnalysingSourceToken && ReadsAsIdentifier()) MakeVerbatim();
         }
     }

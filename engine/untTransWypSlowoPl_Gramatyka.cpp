@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grammar readings of the pair's word: what each meaning's category says of
 // gender, number, person, form and the cases each agreement gender admits.
+#include "engine/VerbCategories.h"
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowoPl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
-#include "morphology/untGramKody.h"
-#include "morphology/untGramTabele.h"
+#include "grammar/untGramKody.h"
+#include "grammar/untGramTabele.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -163,32 +165,45 @@ const char* VerbalNounCases(int c, int language) {
     return (language == 6 ? russian : polish)[c - 181];
 }
 
+} // namespace
+
 int PersonOfVerbCategory(int c) {
-    if (OneOf(c, {101, 110, 111, 123, 124, 136})) return 1;
-    if (OneOf(c, {102, 107, 112, 113, 125, 126, 137})) return 2;
-    if (OneOf(c, {104, 108, 117, 118, 130, 131, 139})) return 4;
-    if (OneOf(c, {105, 109, 119, 120, 132, 133, 140, 148, 149})) return 5;
-    if (OneOf(c, {106, 121, 122, 134, 135, 141})) return 6;
-    if (OneOf(c, {142, 143, 145, 147})) return 0;
+    if (OneOf(c, {cat::Present1Sg, cat::Past1SgMasc, cat::Past1SgFem, cat::Conditional1SgMasc,
+                  cat::Conditional1SgFem, cat::Future1Sg}))
+        return 1;
+    if (OneOf(c, {cat::Present2Sg, cat::Imperative2Sg, cat::Past2SgMasc, cat::Past2SgFem,
+                  cat::Conditional2SgMasc, cat::Conditional2SgFem, cat::Future2Sg}))
+        return 2;
+    if (OneOf(c, {cat::Present1Pl, cat::Imperative1Pl, cat::Past1PlPersonal, cat::Past1PlOther,
+                  cat::Conditional1PlPersonal, cat::Conditional1PlOther, cat::Future1Pl}))
+        return 4;
+    if (OneOf(c, {cat::Present2Pl, cat::Imperative2Pl, cat::Past2PlPersonal, cat::Past2PlOther,
+                  cat::Conditional2PlPersonal, cat::Conditional2PlOther, cat::Future2Pl,
+                  cat::Present2PlOrImperative, cat::Future2PlOrImperative}))
+        return 5;
+    if (OneOf(c, {cat::Present3Pl, cat::Past3PlPersonal, cat::Past3PlOther, cat::Conditional3PlPersonal,
+                  cat::Conditional3PlOther, cat::Future3Pl}))
+        return 6;
+    if (OneOf(c, {cat::AdverbialParticiplePresent, cat::AdverbialParticiplePast, cat::PersonlessForm145,
+                  cat::PersonlessForm147}))
+        return 0;
     return 3;
 }
 
 int FormOfVerbCategory(int c) {
-    if (In(c, 101, 106) || c == 148) return 1;
-    if (c == 107) return 52;
-    if (c == 108) return 54;
-    if (c == 109) return 55;
-    if (In(c, 110, 122)) return 2;
-    if (In(c, 123, 135)) return 4;
-    if (In(c, 136, 141) || c == 149) return 3;
-    if (c == 142) return 6;
-    if (c == 143) return 8;
-    if (c == 144) return 22;
-    if (c == 146) return 21;
+    if (cat::PresentForms.Has(c) || c == cat::Present2PlOrImperative) return 1;
+    if (c == cat::Imperative2Sg) return 52;
+    if (c == cat::Imperative1Pl) return 54;
+    if (c == cat::Imperative2Pl) return 55;
+    if (cat::PastForms.Has(c)) return 2;
+    if (cat::ConditionalForms.Has(c)) return 4;
+    if (cat::FutureForms.Has(c) || c == cat::Future2PlOrImperative) return 3;
+    if (c == cat::AdverbialParticiplePresent) return 6;
+    if (c == cat::AdverbialParticiplePast) return 8;
+    if (c == cat::ImpersonalPast) return 22;
+    if (c == cat::ImpersonalPredicative) return 21;
     return 0;
 }
-
-} // namespace
 
 void TWypSlowoPl::ReadMeaningsGrammar() {
     for (int i = 0; i < Meanings.Count(); ++i) ReadMeaningGrammar(i, 0);
@@ -201,6 +216,7 @@ void TWypSlowoPl::RereadFirstMeaningGrammar(int c) {
 void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
     if (i < 0 || i >= Meanings.Count()) return;
     TZnaczenie& m = Meanings.Item(i);
+    // category table: the grammar each category of the scale gives a reading
     if (c < 1) c = m.Category;
     const int S = Context().SourceLanguage();
     int e = -1, number = 0, person = 0, form = 0;
@@ -210,7 +226,7 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
     if (S == kLangRussian) {
         const auto& rows = RussianTextReadings();
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (!TextInList(rows[r].List, true, false)) continue;
+            if (!TextInList(rows[r].List, TWordMatch::IgnoreCase)) continue;
             for (const auto& [set, cases] : rows[r].Readings) SetGenderSetCases(casus, set, cases);
             if (r >= 2) {
                 m.GenderCases.Assign(casus);
@@ -277,7 +293,7 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
             if (OneOf(c, {117, 130})) person = 0, persons = ByteSet{4, 5, 6};
             if (c == 148) forms = ByteSet{1, 55};
             if (c == 149) forms = ByteSet{3, 55};
-        } else if (TextInList("<powinnam><powinnaś><powinna><powinno>"_cp.str(), false, false)) {
+        } else if (TextInList("<powinnam><powinnaś><powinna><powinno>"_cp.str())) {
             genders = ByteSet{3};
             e = 3;
         } else if (In(c, 110, 135)) {
@@ -306,6 +322,7 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
         if (In(c, 191, 207)) form = 7;
         if (In(c, 221, 237)) form = 79;
     }
+    // end of category table
 
     if (e >= 0) m.Gender = e;
     if (number > 0) m.Number = number;

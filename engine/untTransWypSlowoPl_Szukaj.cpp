@@ -2,11 +2,12 @@
 // The look-up cascade of the pair's word and the ordering of its meanings.
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowoPl.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,12 +16,8 @@ namespace pramik2 {
 
 namespace {
 
-bool InRange(int c, int lo, int hi) {
-    return c >= lo && c <= hi;
-}
-
 bool IsNounCategory(int c) {
-    return InRange(c, 1, 64) || InRange(c, 68, 75);
+    return cat::NounForms.Has(c);
 }
 
 bool EndsWith(std::string_view s, std::string_view end) {
@@ -295,9 +292,9 @@ void TWypSlowoPl::SortMeanings() {
             S == kLangRussian ? FoldAccents(Meanings.Item(i).Lemma, S, false) : Meanings.Item(i).Lemma;
         return std::any_of(ends.begin(), ends.end(), [&](const char* e) { return EndsWith(l, e); });
     };
-    auto isAdjective = [](int c) { return InRange(c, 77, 99); };
+    auto isAdjective = [](int c) { return cat::AdjectiveForms.Has(c); };
     auto isRussianVerbal = [](int c) {
-        return InRange(c, 151, 180) || InRange(c, 191, 207) || InRange(c, 221, 237);
+        return cat::RussianActiveParticiples.Has(c) || cat::RussianPassiveParticiples.Has(c);
     };
 
     using TSwap = std::function<bool(int, int)>;
@@ -308,8 +305,8 @@ void TWypSlowoPl::SortMeanings() {
         },
         [&](int a, int b) {
             if (S != kLangPolish || priority(a) != priority(b)) return false;
-            return (InRange(category(a), 181, 189) && IsNounCategory(category(b))) ||
-                   (InRange(category(a), 150, 170) && isAdjective(category(b)));
+            return (cat::VerbalNouns.Has(category(a)) && IsNounCategory(category(b))) ||
+                   (cat::Participles.Has(category(a)) && isAdjective(category(b)));
         },
         [&](int a, int b) {
             if (S != kLangRussian || priority(a) != priority(b) || user(a) || user(b)) return false;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sub-record choice, pruning of the meanings and the translations of the
 // pair's word.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowoPl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 
@@ -276,7 +277,7 @@ void TWypSlowoPl::BuildTranslations() {
     NotFound = false;
     ChosenTranslation = -1;
     Resolved = false;
-    if (Category == 0) Emitted = false;
+    if (Category == cat::Silent) Emitted = false;
     if (!Emitted) {
         Translations.Add();
         return;

@@ -6,7 +6,7 @@
 #include "dictionary/untTransSlownikSlowo.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/untUtils.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 

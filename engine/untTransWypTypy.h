@@ -10,8 +10,8 @@
 // (untGenXTypy.h, untGramKody.h) and are used from there.
 #pragma once
 
-#include "morphology/untGenXTypy.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGenXTypy.h"
+#include "grammar/untGramKody.h"
 
 #include <cstdint>
 #include <initializer_list>

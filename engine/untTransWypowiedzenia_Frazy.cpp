@@ -13,7 +13,7 @@
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <functional>
 

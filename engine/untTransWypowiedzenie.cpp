@@ -9,7 +9,7 @@
 #include "engine/untTransWypowiedzenia.h"
 #include "foundation/Languages.h"
 #include "foundation/untStaleApp.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 namespace pramik2 {
 

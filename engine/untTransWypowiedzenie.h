@@ -11,11 +11,12 @@
 // and yield false or -1; nothing raises.
 #pragma once
 
+#include "engine/WordMatch.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/ByteSet.h"
 #include "foundation/FeatureSet.h"
-#include "morphology/untGenXTypy.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGenXTypy.h"
+#include "grammar/untGramKody.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -111,8 +112,8 @@ class TCustomWypowiedzenie {
     bool CategoryIs(int i, int c);
     bool ClassIn(int i, TZbiorKlas mask);
     bool ClassIs(int i, int c);
-    bool WordIn(int i, std::string_view list, bool ignoreCase, bool stripNumber);
-    bool WordIs(int i, std::string_view word, bool ignoreCase, bool stripNumber);
+    bool WordIn(int i, std::string_view list, TWordMatch match = TWordMatch::Exact);
+    bool WordIs(int i, std::string_view word, TWordMatch match = TWordMatch::Exact);
     bool PhraseIn(int i, int n, std::string_view list);
     bool WordsAre(int i, std::initializer_list<std::string_view> words);
     bool WordInList(int i, std::string_view list);
@@ -129,7 +130,7 @@ class TCustomWypowiedzenie {
     int SkipWords(int i, std::string_view list, bool backward);
     int FindClass(int i, TZbiorKlas mask, bool backward);
     int FindCategory(int i, const ByteSet& set, bool backward);
-    int FindWord(int i, std::string_view list, bool ignoreCase, bool stripNumber, bool backward);
+    int FindWord(int i, std::string_view list, TWordMatch match, bool backward);
     int FindWordInList(int i, std::string_view list, bool backward);
 
     // Spans; -1 where there is none.
@@ -152,8 +153,8 @@ class TCustomWypowiedzenie {
     int ClauseStart(int i);
     int ClauseEnd(int i);
     void ClauseSpanLimited(int i, bool untilSubjectGroup, bool untilVerbWord, int& first, int& last);
-    int FindWordInRange(int from, int to, std::string_view list, bool ignoreCase, bool stripNumber);
-    int FindWordInClause(int i, std::string_view list, bool ignoreCase, bool stripNumber);
+    int FindWordInRange(int from, int to, std::string_view list, TWordMatch match = TWordMatch::Exact);
+    int FindWordInClause(int i, std::string_view list, TWordMatch match = TWordMatch::Exact);
 
     // Group tests.
     bool InNounGroup(int i);

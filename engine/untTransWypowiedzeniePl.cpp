@@ -3,6 +3,7 @@
 // target words, the finish phase and the written text.
 #include "engine/untTransWypowiedzeniePl.h"
 
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
 #include "foundation/Languages.h"
@@ -115,7 +116,7 @@ std::span<const TKrokTransferu> TransferSteps() {
 }
 
 bool IsFiniteVerbCategory(int c) {
-    return (c >= 101 && c <= 141) || c == 144 || c == 146 || c == 148 || c == 149;
+    return cat::FiniteVerbForms.Has(c);
 }
 
 TWypowiedzeniePl::TWypowiedzeniePl(TWypowiedzenia* owner)
@@ -169,13 +170,13 @@ int TWypowiedzeniePl::Transfer(int mode) {
 
 void TWypowiedzeniePl::SetParticipleSets() {
     if (SourceLang() == kLangRussian) {
-        ParticipleCategories = ByteSet::Range(151, 180).AddRange(191, 207).AddRange(221, 237);
-        PassiveParticipleCategories = ByteSet::Range(191, 207).AddRange(221, 237);
-        ActiveParticipleCategories = ByteSet::Range(151, 180);
+        ParticipleCategories = cat::RussianActiveParticiples | cat::RussianPassiveParticiples;
+        PassiveParticipleCategories = cat::RussianPassiveParticiples;
+        ActiveParticipleCategories = cat::RussianActiveParticiples;
     } else {
-        ParticipleCategories = ByteSet::Range(150, 170);
-        PassiveParticipleCategories = ByteSet::Range(150, 160);
-        ActiveParticipleCategories = ByteSet::Range(161, 170);
+        ParticipleCategories = cat::Participles;
+        PassiveParticipleCategories = cat::PassiveParticiples;
+        ActiveParticipleCategories = cat::ActiveParticiples;
     }
 }
 

@@ -183,6 +183,15 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- negation ----
     void ResolveNegationAndParticles(); // 42
     void MarkNegationScope();           // 43
+    // The steps of 42, each word in turn: the word's new index after a
+    // pending negation goes in before it; the function-word homographs; the
+    // particles; a re-keyed word choosing its meaning again (true: its turn
+    // ends there); the words that rewrite a neighbour.
+    int InsertPendingNegation(int i);
+    void ResolveFunctionWordHomograph(int i);
+    void ResolveParticle(int i);
+    bool ChooseMeaningOfHomographKey(int i);
+    void RewriteNeighbourWords(int i);
     // ---- clause roles, negation, target case: helpers ----
     // The subject of the clause of a finite verb, by the source language.
     void FindSubject(int verb);

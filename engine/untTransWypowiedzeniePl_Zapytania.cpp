@@ -7,6 +7,7 @@
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikSlowo.h"
 #include "dictionary/untZnajdzOpcje.h"
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
 #include "foundation/Cp1250Lit.h"
@@ -23,7 +24,7 @@ constexpr TZbiorKlas kAdverbs = WordClassBit(kClassAdverb);
 const std::string_view kNegations = "<nie><nie1><nie2>";
 
 bool IsNounCategory(int c) {
-    return (c >= 1 && c <= 64) || (c >= 68 && c <= 75) || (c >= 181 && c <= 189) || c == 210 || c == 216;
+    return cat::NounForms.Has(c) || cat::VerbalNouns.Has(c) || c == cat::Pronoun || c == cat::PronounOther;
 }
 
 int StepOf(bool backward) {
@@ -37,7 +38,7 @@ int StepOf(bool backward) {
 // Both languages mark the infinitive on the word itself (no particle before
 // it), so the infinitive at a word is that word when it is one.
 int TWypowiedzeniePl::InfinitiveAt(int i) {
-    return CategoryIs(i, 100) ? i : -1;
+    return CategoryIs(i, cat::Infinitive) ? i : -1;
 }
 
 bool TWypowiedzeniePl::IsFiniteVerb(int i) {
@@ -45,10 +46,10 @@ bool TWypowiedzeniePl::IsFiniteVerb(int i) {
 }
 
 bool TWypowiedzeniePl::IsAdjectivalGroup(int i) {
-    const int j = SkipCategories(GroupStart(i), ByteSet{218}, false);
+    const int j = SkipCategories(GroupStart(i), ByteSet{cat::Adverb}, false);
     if (!IsNounGroupEnd(j)) return false;
     const int c = Word(j).Category;
-    return (c >= 77 && c <= 99) || ParticipleCategories.Has(c);
+    return cat::AdjectiveForms.Has(c) || ParticipleCategories.Has(c);
 }
 
 int TWypowiedzeniePl::ClauseSubject(int i, int) {
@@ -74,7 +75,7 @@ bool TWypowiedzeniePl::MatchesToken(int i, std::string_view token) {
     if (last >= '1' && last <= '6') {
         const std::string_view preposition = token.substr(0, token.size() - 1);
         if (InAngleList(preposition, kPrepositions, false, false))
-            return WordIs(i, preposition, false, false) &&
+            return WordIs(i, preposition) &&
                    GroupCaseIn(i + 1, AddPluralCaseCodes(std::string(1, static_cast<char>(last))), false);
     }
     return TCustomWypowiedzenie::MatchesToken(i, token);
@@ -149,19 +150,18 @@ bool TWypowiedzeniePl::ForceLemma(int i, std::string_view lemma) {
 }
 
 int TWypowiedzeniePl::SkipNegationAndAdverbs(int i, bool backward) {
-    while (WordIn(i, kNegations, false, false) || ClassIs(i, kClassAdverb)) i += StepOf(backward);
+    while (WordIn(i, kNegations) || ClassIs(i, kClassAdverb)) i += StepOf(backward);
     return i;
 }
 
 int TWypowiedzeniePl::SkipNegationAdverbsPrepGroups(int i, bool backward) {
-    while (ValidWord(i) &&
-           (WordIn(i, kNegations, false, false) || ClassIs(i, kClassAdverb) || InPrepositionalGroup(i)))
+    while (ValidWord(i) && (WordIn(i, kNegations) || ClassIs(i, kClassAdverb) || InPrepositionalGroup(i)))
         i += StepOf(backward);
     return i;
 }
 
 int TWypowiedzeniePl::SkipCommas(int i, bool backward) {
-    while (WordIs(i, ",", false, false)) i += StepOf(backward);
+    while (WordIs(i, ",")) i += StepOf(backward);
     return i;
 }
 

@@ -8,9 +8,9 @@
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypSlowo.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGenXTypy.h"
-#include "morphology/untGramFunkcje.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGenXTypy.h"
+#include "grammar/untGramFunkcje.h"
+#include "grammar/untGramKody.h"
 
 #include "foundation/Cp1250Lit.h"
 

@@ -5,6 +5,7 @@
 #include "engine/untTransWypowiedzenie.h"
 
 #include "dictionary/untTransSlownikKolokacji.h"
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypSlowo.h"
@@ -59,12 +60,12 @@ bool TCustomWypowiedzenie::ClassIs(int i, int c) {
     return ValidWord(i) && Word(i).WordClass == c;
 }
 
-bool TCustomWypowiedzenie::WordIn(int i, std::string_view list, bool ignoreCase, bool stripNumber) {
-    return ValidWord(i) && Word(i).TextInList(list, ignoreCase, stripNumber);
+bool TCustomWypowiedzenie::WordIn(int i, std::string_view list, TWordMatch match) {
+    return ValidWord(i) && Word(i).TextInList(list, match);
 }
 
-bool TCustomWypowiedzenie::WordIs(int i, std::string_view word, bool ignoreCase, bool stripNumber) {
-    return ValidWord(i) && Word(i).TextIs(word, ignoreCase, stripNumber);
+bool TCustomWypowiedzenie::WordIs(int i, std::string_view word, TWordMatch match) {
+    return ValidWord(i) && Word(i).TextIs(word, match);
 }
 
 bool TCustomWypowiedzenie::PhraseIn(int i, int n, std::string_view list) {
@@ -141,7 +142,7 @@ int TCustomWypowiedzenie::SkipCategories(int i, const ByteSet& set, bool backwar
 }
 
 int TCustomWypowiedzenie::SkipWords(int i, std::string_view list, bool backward) {
-    while (WordIn(i, list, false, false)) i += StepOf(backward);
+    while (WordIn(i, list)) i += StepOf(backward);
     return i;
 }
 
@@ -155,9 +156,8 @@ int TCustomWypowiedzenie::FindCategory(int i, const ByteSet& set, bool backward)
     return i;
 }
 
-int TCustomWypowiedzenie::FindWord(int i, std::string_view list, bool ignoreCase, bool stripNumber,
-                                   bool backward) {
-    while (ValidWord(i) && !WordIn(i, list, ignoreCase, stripNumber)) i += StepOf(backward);
+int TCustomWypowiedzenie::FindWord(int i, std::string_view list, TWordMatch match, bool backward) {
+    while (ValidWord(i) && !WordIn(i, list, match)) i += StepOf(backward);
     return i;
 }
 
@@ -216,18 +216,17 @@ void TCustomWypowiedzenie::ClauseSpanLimited(int i, bool untilSubjectGroup, bool
             }
 }
 
-int TCustomWypowiedzenie::FindWordInRange(int from, int to, std::string_view list, bool ignoreCase,
-                                          bool stripNumber) {
+int TCustomWypowiedzenie::FindWordInRange(int from, int to, std::string_view list, TWordMatch match) {
     for (int k = from; k <= to; ++k)
-        if (WordIn(k, list, ignoreCase, stripNumber)) return k;
+        if (WordIn(k, list, match)) return k;
     return -1;
 }
 
-int TCustomWypowiedzenie::FindWordInClause(int i, std::string_view list, bool ignoreCase, bool stripNumber) {
+int TCustomWypowiedzenie::FindWordInClause(int i, std::string_view list, TWordMatch match) {
     int first, last;
     ClauseSpan(i, first, last);
     if (first < 0) return -1;
-    return FindWordInRange(first, last, list, ignoreCase, stripNumber);
+    return FindWordInRange(first, last, list, match);
 }
 
 // ---- group tests ----
@@ -410,13 +409,13 @@ bool TCustomWypowiedzenie::MatchesToken(int i, std::string_view token) {
     if (token == "D") return GroupTypeIs(i, gt::DirectObject);
     if (token == "A$") return IsOneWordNounGroup(i) && IsAdjectivalGroup(i);
     if (token == "G$" || token == "ger$" || token == "sax+ger") return false;
-    if (token == "ing$") return CategoryIs(i, 41) && !HasFlag(i, wf::Cont);
+    if (token == "ing$") return CategoryIs(i, cat::NounGenPlAccPl) && !HasFlag(i, wf::Cont);
     if (token == "inf$") return InfinitiveAt(i) > 0;
     if (token == "infbe$") {
         const int k = InfinitiveAt(i);
         return ValidWord(k) && Word(k).Lemma == "be";
     }
-    if (token == "that") return WordIn(i, "<that><that4>", false, false);
+    if (token == "that") return WordIn(i, "<that><that4>");
     if (token.size() >= 2 && (token[0] == 'W' || token[0] == 'w') && token[1] == ':')
         return MatchesToken(i, token.substr(2));
     if (!ValidWord(i)) return false;

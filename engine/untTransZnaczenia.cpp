@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/untTransZnaczenia.h"
 
+#include "engine/rules/RuleCategories.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 
@@ -124,7 +125,7 @@ void TZnaczenia::MeaningCodeOfClass(int language, int i, int wordClass, std::str
     if (wordClass == 13 || wordClass == 14 || wordClass == 15 || !Valid(i)) return;
     const TZnaczenie& m = *items_[static_cast<std::size_t>(i)];
     // Polish verbal nouns are read as nouns of their own code.
-    if (wordClass == kClassNoun && language == kLangPolish && m.Category >= 181 && m.Category <= 188) {
+    if (wordClass == kClassNoun && language == kLangPolish && cat::PolishVerbalNouns.Has(m.Category)) {
         code.assign(1, '3');
         return;
     }

@@ -12,7 +12,7 @@
 #include "dictionary/untTransSlownikSlowo.h"
 #include "engine/untTransWypTypy.h"
 #include "foundation/ByteSet.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 //
 // They sit this low because the dictionary store keeps a feature set in every
 // entry and in the search-options record, while the grammar code gives the
-// members their meaning (morphology/untGenXTypy.h).
+// members their meaning (grammar/untGenXTypy.h).
 #pragma once
 
 #include <array>

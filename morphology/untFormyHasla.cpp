@@ -5,10 +5,10 @@
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramFunkcje.h"
+#include "grammar/untGramKody.h"
 #include "morphology/untGenTlumaczPl.h"
 #include "morphology/untGenTlumaczRu.h"
-#include "morphology/untGramFunkcje.h"
-#include "morphology/untGramKody.h"
 
 namespace pramik2 {
 

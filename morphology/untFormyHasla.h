@@ -12,7 +12,7 @@
 
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikSlowo.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <string>
 #include <string_view>

@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 namespace pramik2 {
 

@@ -6,9 +6,9 @@
 #include "foundation/ByteSet.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
+#include "grammar/untGramFunkcje.h"
 #include "morphology/untGenRusCzasownik.h"
 #include "morphology/untGenRusFunkcje.h"
-#include "morphology/untGramFunkcje.h"
 
 namespace pramik2 {
 

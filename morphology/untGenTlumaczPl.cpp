@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "morphology/untGenTlumaczPl.h"
 
+#include "grammar/untGramKody.h"
+#include "grammar/untGramTabele.h"
 #include "morphology/untGenOdmianaPl.h"
 #include "morphology/untGenPLLiczebnik.h"
 #include "morphology/untGenPLZaimek.h"
 #include "morphology/untGenPlRules.h"
-#include "morphology/untGramKody.h"
-#include "morphology/untGramTabele.h"
 
 namespace pramik2 {
 

@@ -29,6 +29,11 @@
 #include <string_view>
 #include <vector>
 
+// The classes that cross the boundary of the add-in library (a host makes or
+// catches them, the library casts or throws them) keep their type information
+// visible; everything else the library holds is hidden from its hosts.
+#define PRAMIK2_HOST_INTERFACE __attribute__((visibility("default")))
+
 namespace pramik2 {
 
 // The version of the interfaces below.
@@ -47,13 +52,13 @@ struct AlignedWord {
 };
 
 // A failure of the host while serving an automation call.
-class AutomationError : public std::runtime_error {
+class PRAMIK2_HOST_INTERFACE AutomationError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
 // The common base of everything the hosts hand over.
-class AutomationObject {
+class PRAMIK2_HOST_INTERFACE AutomationObject {
   public:
     virtual ~AutomationObject() = default;
 };
@@ -66,7 +71,7 @@ struct WordRange {
 
 // A word-processor document. The selection and every range handed out
 // follow the edits made through Replace, as the host's own ranges do.
-class WordDocumentHost : public virtual AutomationObject {
+class PRAMIK2_HOST_INTERFACE WordDocumentHost : public virtual AutomationObject {
   public:
     // The number of sentences of the document, or of those touching the
     // selection.
@@ -117,7 +122,7 @@ struct CellRange {
 };
 
 // A spreadsheet application with its active workbook.
-class SpreadsheetHost : public virtual AutomationObject {
+class PRAMIK2_HOST_INTERFACE SpreadsheetHost : public virtual AutomationObject {
   public:
     virtual CellRange RangeSelection() = 0;
     // False when the active sheet is not a worksheet (a chart).
@@ -139,7 +144,7 @@ class SpreadsheetHost : public virtual AutomationObject {
 };
 
 // An HTML page shown in a browser.
-class HtmlDocumentHost : public virtual AutomationObject {
+class PRAMIK2_HOST_INTERFACE HtmlDocumentHost : public virtual AutomationObject {
   public:
     virtual std::u16string Title() = 0;
     virtual void SetTitle(std::u16string_view title) = 0;
@@ -153,7 +158,7 @@ class HtmlDocumentHost : public virtual AutomationObject {
 };
 
 // A browser (a frame of a page) and the document it shows.
-class BrowserHost : public virtual AutomationObject {
+class PRAMIK2_HOST_INTERFACE BrowserHost : public virtual AutomationObject {
   public:
     // The shown document; null when none.
     virtual AutomationObject* Document() = 0;

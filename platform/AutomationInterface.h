@@ -61,7 +61,7 @@ inline constexpr std::string_view kZelviaLibraryHelp = "Pramik2 COM Library";
 inline constexpr std::string_view kZelviaInterfaceHelp = "Dispatch interface for ZelviaComm Object";
 inline constexpr std::string_view kZelviaCoclassHelp = "ZelviaComm Object";
 
-class IZelviaComm {
+class PRAMIK2_HOST_INTERFACE IZelviaComm {
   public:
     virtual std::uint32_t AddRef() = 0;
     virtual std::uint32_t Release() = 0;

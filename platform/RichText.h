@@ -2,7 +2,7 @@
 // Rich text as the edits, the files and the formatting snapshot exchange it:
 // the text with its paragraph breaks as CR, the runs of character attributes
 // and one set of paragraph attributes per paragraph. Plain data; the
-// operations on it live with the desktop translator (app/untRichText.h).
+// operations on it live beside it (platform/RichTextOps.h).
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include "app/window/WindowTexts.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untSlowniki_Ustawienia.h"
+#include "dictionary/untStart.h"
 #include "dictwindow/qt/DictWindowStart.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
 #include "foundation/untHotKey.h"
@@ -107,19 +108,18 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
     auto program = std::make_unique<TProgram>();
     LoadQtPolishTranslations(app);
     InstallQtDesktop();
-    InitUtils();
-    InitStaleApp();
-    InitAppTrans();
     program->Mode = ProgramModeOfArgs(params);
-    SetDirection(program->Mode);
-    InitUstawienia();
-    Settings().SetDefaults(params);
-    program->StartHidden = Settings().StartHidden;
-    InstallQuestionService(std::make_unique<QtQuestionService>(QApplication::font()));
-    InitPytanie();
-    InstallDictionaryLoader(MakeFileSetDictionaryLoader());
-    CreateLineCodec();
-    CreateDictionaries();
+    TStartOptions start;
+    start.Mode = program->Mode;
+    start.AfterSettings = [&] {
+        Settings().SetDefaults(params);
+        program->StartHidden = Settings().StartHidden;
+        InstallQuestionService(std::make_unique<QtQuestionService>(QApplication::font()));
+        InitPytanie();
+        InstallDictionaryLoader(MakeFileSetDictionaryLoader());
+    };
+    // The dictionaries load with the settings below, once the window listens.
+    StartUp(start);
 
     const bool dictionaryMode = program->Mode == 5 || program->Mode == 6;
     // The translator listens to the loading; the dictionary window reads the

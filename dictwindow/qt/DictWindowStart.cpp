@@ -2,6 +2,7 @@
 #include "dictwindow/qt/DictWindowStart.h"
 
 #include "dictionary/untSlowniki.h"
+#include "dictionary/untStart.h"
 #include "foundation/Languages.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
@@ -12,20 +13,17 @@
 namespace pramik2 {
 
 bool StartStandaloneDictionary(int mode, TDictWindowSources& sources, std::string& message) {
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
-    SetDirection(mode == 6 ? 6 : 5);
+    TStartOptions start;
+    start.Mode = mode == 6 ? 6 : 5;
     // The window's options and bounds of this direction, from the settings store.
-    InitUstawienia();
-    Settings().SetDefaults();
-    Settings().LoadDictionaryWindowSettings(true);
-    CreateLineCodec();
-    CreateDictionaries();
+    start.AfterSettings = [] {
+        Settings().SetDefaults();
+        Settings().LoadDictionaryWindowSettings(true);
+    };
     // The user dictionary of the direction is loaded as well: an edit made
     // here is saved over its file, which must then hold what it held.
-    const TWynikLadowania loaded =
-        LoadDictionaries(false, Settings().UserDictionaryPath(), UserDataFolder(), false);
+    start.LoadDictionaries = true;
+    const TWynikLadowania loaded = StartUp(start);
     message = loaded.Message;
     sources = SourcesOfLoadedDictionaries();
     // The stand-alone dictionary has no word-form index: a form only moves

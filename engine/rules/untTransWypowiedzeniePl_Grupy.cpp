@@ -11,7 +11,7 @@
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <initializer_list>
 #include <vector>
@@ -28,7 +28,7 @@ using rules::OneOf;
 // Quantifier and numeral categories whose words, written in digits, agree
 // by number alone.
 bool IsNumeralCategory(int c) {
-    return Between(c, 65, 67) || c == 215 || Between(c, 241, 249);
+    return cat::QuantifierForms.Has(c) || c == cat::Numeral || cat::RussianNumerals.Has(c);
 }
 
 const std::string kTo = "<to><tamto><jedno><wszystko><owo><samo>";
@@ -84,9 +84,9 @@ ByteSet HeadGenders(const TCustomWypSlowo& h) {
 
 // The polite plural and the "state" readings of "państwo", by its form.
 void SwitchPanstwo(TCustomWypSlowo& h, bool polite) {
-    const bool genitive = h.TextIs("państwa"_cp, true, false);
-    const bool dative = h.TextIs("państwu"_cp, true, false);
-    const bool instrumental = h.TextIs("państwem"_cp, true, false);
+    const bool genitive = h.TextIs("państwa"_cp, TWordMatch::IgnoreCase);
+    const bool dative = h.TextIs("państwu"_cp, TWordMatch::IgnoreCase);
+    const bool instrumental = h.TextIs("państwem"_cp, TWordMatch::IgnoreCase);
     if (polite) {
         h.CaseString = genitive ? "BD" : dative ? "CF" : instrumental ? "E" : "A";
         h.Gender = 0;
@@ -107,7 +107,7 @@ std::string TWypowiedzeniePl::CaseStringOfForm(int w, std::string_view text, int
         const TZnaczenia& meanings = Word(w).Meanings;
         for (int i = 0; i < meanings.Count(); ++i) {
             const int c = meanings.Item(i).Category;
-            if (Between(c, 65, 67) || Between(c, 77, 99) || Between(c, 241, 249) ||
+            if (cat::QuantifierForms.Has(c) || cat::AdjectiveForms.Has(c) || cat::RussianNumerals.Has(c) ||
                 ParticipleCategories.Has(c))
                 return GetGenderCases(meanings.Item(i).GenderCases, any ? TRodzajCasus::kAllGenders : gender);
         }
@@ -121,9 +121,9 @@ std::string TWypowiedzeniePl::CaseStringOfForm(int w, std::string_view text, int
         if (text == "1" || word.HasFlag(wf::Ordinal)) return "1234567";
         return "ABCDEF";
     }
-    if (in(kTe4) || category == 93) return forGender({3}) ? "4" : "";
-    if (in(kTo) || category == 94) return forGender({4}) ? "147" : "";
-    if (in(kTe) || category == 95) return forGender({1, 2, 3, 4}) ? "AD" : "";
+    if (in(kTe4) || category == cat::PolishDeterminerFemAcc) return forGender({3}) ? "4" : "";
+    if (in(kTo) || category == cat::PolishDeterminerNeutNom) return forGender({4}) ? "147" : "";
+    if (in(kTe) || category == cat::PolishDeterminerNomPl) return forGender({1, 2, 3, 4}) ? "AD" : "";
     if (in(kDwa)) return forGender({1, 2, 4}) ? "AD" : "";
     if (in(kDwaj)) return forGender({0}) ? "A" : "";
     if (in(kDwie)) return forGender({3}) ? "AD" : "";
@@ -133,10 +133,10 @@ std::string TWypowiedzeniePl::CaseStringOfForm(int w, std::string_view text, int
     if (in(kDwoma)) return "E";
     if (in(kDwiema)) return forGender({3}) ? "E" : "";
     if (in(kTrzy)) return forGender({1, 2, 3, 4}) ? "AD" : "";
-    if (in(kPiec) || category == 65) return forGender({1, 2, 3, 4}) ? "AD" : "";
+    if (in(kPiec) || category == cat::QuantifierNomAcc) return forGender({1, 2, 3, 4}) ? "AD" : "";
     if (text == "sta") return forGender({0, 1, 2, 3, 4}) ? "B" : "";
-    if (in(kPieciu) || category == 66) return forGender({0}) ? "ABCDF" : "BCF";
-    if (in(kPiecioma) || category == 67) return "E";
+    if (in(kPieciu) || category == cat::QuantifierGenitive) return forGender({0}) ? "ABCDF" : "BCF";
+    if (in(kPiecioma) || category == cat::QuantifierInstrumental) return "E";
     for (const TFormaPrzymiotnika& row : kPolishForms) {
         if (!OneOf(category, row.Categories)) continue;
         if (any) return row.Any;
@@ -159,21 +159,19 @@ std::string TWypowiedzeniePl::AgreementCaseString(int h, int m, int attempt) {
             if (genders.Has(g)) return true;
         return false;
     };
-    auto in = [&](const std::string& list) { return mod.TextInList(list, false, false); };
-    const bool vocativeHead = head.TextIs("panie", true, false);
+    auto in = [&](const std::string& list) { return mod.TextInList(list); };
+    const bool vocativeHead = head.TextIs("panie", TWordMatch::IgnoreCase);
     const int c = mod.Category;
 
     std::string r;
     if (IsNumeralCategory(c) && mod.HasFlag(wf::Number)) {
-        r = mod.Text == "1" || mod.HasFlag(wf::Ordinal) ||
-                    head.TextInList("<rok><roku><rokiem>", false, false)
-                ? "1234567"
-                : "ABCDEF";
-    } else if (in(kTe4) || c == 93) {
+        r = mod.Text == "1" || mod.HasFlag(wf::Ordinal) || head.TextInList("<rok><roku><rokiem>") ? "1234567"
+                                                                                                  : "ABCDEF";
+    } else if (in(kTe4) || c == cat::PolishDeterminerFemAcc) {
         r = can({3}) ? "4" : "";
-    } else if (in(kTo) || c == 94) {
+    } else if (in(kTo) || c == cat::PolishDeterminerNeutNom) {
         r = can({4}) ? "147" : "";
-    } else if (in(kTe) || c == 95) {
+    } else if (in(kTe) || c == cat::PolishDeterminerNomPl) {
         r = can({1, 2, 3, 4, 5}) ? "AD" : "";
     } else if (in(kDwa)) {
         r = can({1, 2, 4, 5}) ? "AD" : "";
@@ -191,12 +189,13 @@ std::string TWypowiedzeniePl::AgreementCaseString(int h, int m, int attempt) {
         r = "E";
     } else if (in(kDwiema)) {
         r = can({3, 5}) ? "E" : "";
-    } else if (in(kTrzy) || in(kPiec) || c == 65) {
+    } else if (in(kTrzy) || in(kPiec) || c == cat::QuantifierNomAcc) {
         r = can({1, 2, 3, 4, 5}) ? "AD" : "";
-    } else if (in(kPieciu) || c == 66) {
+    } else if (in(kPieciu) || c == cat::QuantifierGenitive) {
         r = can({0, 6}) ? "ABCDF" : "BCF";
-    } else if (in(kPiecioma) || c == 67) {
+    } else if (in(kPiecioma) || c == cat::QuantifierInstrumental) {
         r = "E";
+        // category table: the case rows of the Polish adjective and participle forms
     } else if (OneOf(c, {81, 150, 171})) {
         r = can({0, 2}) ? "17" : can({1}) ? "147" : vocativeHead ? "7" : "";
     } else if (OneOf(c, {91, 151, 181})) {
@@ -221,6 +220,7 @@ std::string TWypowiedzeniePl::AgreementCaseString(int h, int m, int attempt) {
         r = can({0, 6}) ? "BDF" : can({1, 2, 3, 4, 5}) ? "BF" : "";
     } else if (OneOf(c, {90, 160, 170, 180})) {
         r = can({0, 1, 2, 3, 4, 5, 6}) ? "E" : "";
+        // end of category table
     }
 
     // "pięć procent", "tysiąc procent": the numeral governs the noun, which
@@ -316,13 +316,12 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
     static const std::string kPredicatives =
         "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIn(i, kPredicatives, false, false)) continue;
+        if (!WordIn(i, kPredicatives)) continue;
         TCustomWypSlowo& w = Word(i);
-        w.SetCategory(146);
+        w.SetCategory(cat::ImpersonalPredicative);
         w.WordClass = kClassVerb;
         if (!InGroup(i)) WordList.AddGroup(i, kGroupVerb);
-        if (WordIn(i, "<można><trzeba>"_cp, false, false) && WordIs(i + 1, "było"_cp, false, false) &&
-            !InGroup(i + 1)) {
+        if (WordIn(i, "<można><trzeba>"_cp) && WordIs(i + 1, "było"_cp) && !InGroup(i + 1)) {
             Word(i + 1).Emitted = false;
             if (TCustomWypGrupa* g = w.Group(); g && g->Index() >= 0) g->SetLastWord(i + 1);
         }
@@ -331,8 +330,8 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
 
 void TWypowiedzeniePl::AttachSieToVerb() {
     for (int i = 1; i < WordList.Count(); ++i)
-        if (WordIs(i, "się"_cp, false, false) &&
-            (CategoryIn(i - 1, ByteSet::Range(161, 170)) || CategoryIn(i - 1, ByteSet::Range(181, 189))))
+        if (WordIs(i, "się"_cp) &&
+            (CategoryIn(i - 1, cat::ActiveParticiples) || CategoryIn(i - 1, cat::VerbalNouns)))
             Word(i).IncludeFlag(wf::SieFollows);
 }
 
@@ -341,12 +340,13 @@ void TWypowiedzeniePl::BuildPhraseGroups() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (InGroup(i)) continue;
         const int c = Word(i).Category;
-        const bool nominal = Between(c, 1, 75) || Between(c, 77, 99) || Between(c, 181, 189) || c == 210 ||
-                             c == 216 || Between(c, 241, 249) ||
+        const bool nominal = cat::NounAndQuantifierForms.Has(c) || cat::AdjectiveForms.Has(c) ||
+                             cat::VerbalNouns.Has(c) || c == cat::Pronoun || c == cat::PronounOther ||
+                             cat::RussianNumerals.Has(c) ||
                              (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
-        if (nominal && !WordIn(i, "<-><--><,>", false, false))
+        if (nominal && !WordIn(i, "<-><--><,>"))
             i = BuildNounGroup(i);
-        else if (Between(c, 100, 149))
+        else if (cat::InfinitiveAndVerbForms.Has(c))
             i = BuildVerbGroup(i);
     }
 }
@@ -357,11 +357,11 @@ void TWypowiedzeniePl::BuildPhraseGroups() {
 void TWypowiedzeniePl::PreferDeterminerOverParticle() {
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (w.Category != 213 || !IsNounCategory(Word(i + 1).Category)) continue;
+        if (w.Category != cat::Particle || !IsNounCategory(Word(i + 1).Category)) continue;
         const TCustomWypSlowo& next = Word(i + 1);
         for (int k = 0; k < w.Meanings.Count(); ++k) {
             const int c = w.Meanings.Item(k).Category;
-            if (!Between(c, 77, 99)) continue;
+            if (!cat::AdjectiveForms.Has(c)) continue;
             if (!HaveCommonChar(CaseStringOfForm(i, w.Text, next.Gender, c), next.CaseString)) continue;
             w.SelectMeaning(k, false);
             w.SetCategory(c);
@@ -379,19 +379,18 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
     auto isModifier = [this](int k) {
         if (!ValidWord(k)) return false;
         const int c = Word(k).Category;
-        return (Between(c, 77, 99) || c == 210 || c == 216 ||
+        return (cat::AdjectiveForms.Has(c) || c == cat::Pronoun || c == cat::PronounOther ||
                 (c >= 0 && c <= 255 && ParticipleCategories.Has(c)));
     };
     auto isPronoun = [&](int k) {
         if (!ValidWord(k)) return false;
         if (russian) {
             const int c = Word(k).Category;
-            return WordIn(k, kRussianPronouns, false, false) || Between(c, 94, 97) || Between(c, 164, 167) ||
-                   Between(c, 204, 207) || Between(c, 234, 237);
+            return WordIn(k, kRussianPronouns) || cat::RussianShortForms.Has(c);
         }
-        return WordIn(k, kPolishPronouns, false, false);
+        return WordIn(k, kPolishPronouns);
     };
-    auto isCoordinator = [this](int k) { return WordIn(k, kCoordinators, false, false); };
+    auto isCoordinator = [this](int k) { return WordIn(k, kCoordinators); };
     auto skipped = [&](int k) {
         return isCoordinator(k) || ClassIs(k, kClassAdverb) || HasFlag(k, wf::SieFollows);
     };
@@ -401,7 +400,7 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
         g.IncludeFlag(gf::HasHead);
         head = s;
     }
-    if (Word(s).Category != 0 && !isPronoun(s)) {
+    if (Word(s).Category != cat::Silent && !isPronoun(s)) {
         int i = s + 1;
         if (HasFlag(i, wf::SieFollows)) ++i;
         // The group grows only at known words; the word count is read anew
@@ -446,15 +445,14 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
     }
 
     const int sc = Word(s).Category;
-    if ((Between(sc, 77, 99) || (sc >= 0 && sc <= 255 && ParticipleCategories.Has(sc))) && s > 0 &&
+    if ((cat::AdjectiveForms.Has(sc) || (sc >= 0 && sc <= 255 && ParticipleCategories.Has(sc))) && s > 0 &&
         ClassIs(s - 1, kClassAdverb) && !InGroup(s - 1) &&
         !InAngleList(Word(s - 1).Lemma, kNotGroupAdverbs, false, false))
         g.SetFirstWord(s - 1);
 
     if (!russian && HasFlag(g.Last(), wf::Number) && HasFlag(g.Last(), wf::DigitsOnly) &&
         ValidWord(g.Last() + 1) && !InGroup(g.Last() + 1) &&
-        (WordIs(g.Last() + 1, "r.", false, false) ||
-         Word(g.Last() + 1).Lemma == rules::RuleKeyText("rok", kLangPolish))) {
+        (WordIs(g.Last() + 1, "r.") || Word(g.Last() + 1).Lemma == rules::RuleKeyText("rok", kLangPolish))) {
         g.SetLastWord(g.Last() + 1);
         head = g.Last();
         g.IncludeFlag(gf::HasHead);
@@ -469,20 +467,20 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
         g.SourceNumber = Word(head).Number;
         g.SourceGender = Word(head).Gender;
         MakeGroupHead(head);
-    } else if (sc == 210 || sc == 216) {
+    } else if (sc == cat::Pronoun || sc == cat::PronounOther) {
         g.CaseString = Word(s).CaseString;
         if (StartsPlural(g.CaseString)) g.SourceNumber = 2;
         g.SourceGender = Word(s).Gender;
     }
     const int lc = Word(g.Last()).Category;
     if (g.CaseString.empty() &&
-        (Between(lc, 65, 67) || Between(lc, 77, 99) || lc == 210 || lc == 216 || Between(lc, 241, 249) ||
+        (cat::QuantifierForms.Has(lc) || cat::AdjectiveForms.Has(lc) || lc == cat::Pronoun ||
+         lc == cat::PronounOther || cat::RussianNumerals.Has(lc) ||
          (lc >= 0 && lc <= 255 && ParticipleCategories.Has(lc)))) {
         g.CaseString = CaseStringOfForm(g.Last(), Word(g.Last()).Text, TRodzajCasus::kAllGenders, lc);
         g.SourceNumber = StartsPlural(g.CaseString) ? 2 : 1;
     }
-    if (ValidWord(g.First() - 1) && !InGroup(g.First() - 1) &&
-        WordIn(g.First() - 1, kQuantifiers, false, false) &&
+    if (ValidWord(g.First() - 1) && !InGroup(g.First() - 1) && WordIn(g.First() - 1, kQuantifiers) &&
         InAngleList(g.CaseString, "<2><24><B><BD>", false, false)) {
         g.SetFirstWord(g.First() - 1);
         g.CaseString = "ABD";
@@ -492,7 +490,7 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
     if (HasFlag(g.Last() + 1, wf::SieFollows) && !InGroup(g.Last() + 1)) g.SetLastWord(g.Last() + 1);
     if (!russian && g.CaseString == "B" && g.SourceGender == 0)
         for (int j = g.First(); j <= g.Last(); ++j)
-            if (Word(j).Category == 66) {
+            if (Word(j).Category == cat::QuantifierGenitive) {
                 g.CaseString = "ABD";
                 g.SourceNumber = 2;
                 g.IncludeFlag(gf::NumeralTwoToFour);
@@ -513,10 +511,10 @@ int TWypowiedzeniePl::BuildVerbGroup(int v) {
     // a punctuation mark or a conjunction, so that "Będzie zimno, bo padało"
     // keeps both its words and its tenses.
     int k = v + 1;
-    while (ValidWord(k) && !WordIn(k, kPunctuation, false, false) && !ClassIs(k, kClassConjunction) &&
-           !CategoryIn(k, ByteSet::Range(100, 149)) && !CategoryIn(k, ParticipleCategories))
+    while (ValidWord(k) && !WordIn(k, kPunctuation) && !ClassIs(k, kClassConjunction) &&
+           !CategoryIn(k, cat::InfinitiveAndVerbForms) && !CategoryIn(k, ParticipleCategories))
         ++k;
-    if (!ValidWord(k) || WordIn(k, kPunctuation, false, false) || ClassIs(k, kClassConjunction)) return v;
+    if (!ValidWord(k) || WordIn(k, kPunctuation) || ClassIs(k, kClassConjunction)) return v;
     if (!IsFutureAuxiliaryFor(Word(v).Text, Word(k).Category)) return v;
     TCustomWypSlowo& verb = Word(k);
     for (int m = 0; m < verb.Meanings.Count(); ++m)
@@ -525,7 +523,7 @@ int TWypowiedzeniePl::BuildVerbGroup(int v) {
     verb.SetCategory(future);
     WordList.Word(k)->RereadFirstMeaningGrammar(future);
     verb.IncludeFlag(wf::CompoundFuture);
-    Word(v).SetCategory(0);
+    Word(v).SetCategory(cat::Silent);
     Word(v).Emitted = false;
     if (k == v + 1 && !InGroup(k)) g.SetLastWord(k);
     return g.Last();
@@ -549,17 +547,16 @@ void TWypowiedzeniePl::MarkClauseBoundaries() {
         int a = -1;
         if (i == 0)
             a = 0;
-        else if (ClassIs(i, kClassConjunction) && !WordIn(i, "<i><a>", false, false))
+        else if (ClassIs(i, kClassConjunction) && !WordIn(i, "<i><a>"))
             a = i;
         else if (lemmaIn(i, kRelatives))
             a = ClassIs(i - 1, kClassPreposition) ? i - 1 : i;
-        else if (lemmaIn(i, kQuestionWords) && WordIs(i - 1, ",", false, false))
+        else if (lemmaIn(i, kQuestionWords) && WordIs(i - 1, ","))
             a = i - 1;
-        else if (lemmaIn(i, kQuestionWords) && ClassIs(i - 1, kClassPreposition) &&
-                 WordIs(i - 2, ",", false, false))
+        else if (lemmaIn(i, kQuestionWords) && ClassIs(i - 1, kClassPreposition) && WordIs(i - 2, ","))
             a = i - 2;
         if (a < 0) continue;
-        if (a > 0 && WordIn(a - 1, "<,><i><a>", false, false)) --a;
+        if (a > 0 && WordIn(a - 1, "<,><i><a>")) --a;
         Word(a).IncludeFlag(wf::ClauseStart);
     }
 
@@ -579,12 +576,12 @@ void TWypowiedzeniePl::MarkClauseBoundaries() {
             }
             int b = -1;
             for (int k = v2 - 1; k > v1 && b < 0; --k)
-                if (WordIn(k, "<:><->", false, false)) b = k;
+                if (WordIn(k, "<:><->")) b = k;
             for (int k = v2 - 1; k > v1 && b < 0; --k)
-                if (WordIn(k, "<i><a>", false, false)) b = k;
+                if (WordIn(k, "<i><a>")) b = k;
             for (int k = v2 - 1; k > v1 && b < 0; --k) {
-                if (lemmaIn(k, kQuestionWords) || WordIs(k, ",", false, false)) b = k;
-                if (WordIs(k, ",", false, false)) break;
+                if (lemmaIn(k, kQuestionWords) || WordIs(k, ",")) b = k;
+                if (WordIs(k, ",")) break;
             }
             if (b < 0) {
                 b = v2;
@@ -596,7 +593,7 @@ void TWypowiedzeniePl::MarkClauseBoundaries() {
             }
             if (b - 1 > v1 && ClassIs(b - 1, kClassConjunction)) {
                 --b;
-                if (b - 1 > v1 && WordIn(b - 1, "<,><czy>", false, false)) --b;
+                if (b - 1 > v1 && WordIn(b - 1, "<,><czy>")) --b;
             }
             Word(b).IncludeFlag(wf::ClauseStart);
             v1 = v2;

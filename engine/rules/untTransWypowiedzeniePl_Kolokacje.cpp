@@ -58,9 +58,9 @@ bool TWypowiedzeniePl::CollocationKeyNegated(int i) {
     const std::string_view no = SourceLang() == kLangRussian ? "<ne>" : "<nie>";
     int k = i - 1;
     if (SourceLang() == kLangPolish &&
-        WordIn(k, "<się><mi><ci><go><mu><jej><ją><je><nas><was><im>"_cp, true, false))
+        WordIn(k, "<się><mi><ci><go><mu><jej><ją><je><nas><was><im>"_cp, TWordMatch::IgnoreCase))
         --k;
-    if (WordIn(k, no, true, true)) return true;
+    if (WordIn(k, no, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return true;
     return InGroup(i) && Word(i).Group()->HasFlag(gf::NegationScope);
 }
 
@@ -73,7 +73,9 @@ bool TWypowiedzeniePl::CollocationKeyPassive(int i) {
     for (int k = i - 1, steps = 0; ValidWord(k) && steps < 3; --k, ++steps) {
         const std::string lemma = russian ? FoldAccents(Word(k).Lemma, kLangRussian, false) : Word(k).Lemma;
         if (russian ? lemma == "byt'" : (lemma == "być"_cp.str() || lemma == "zostać"_cp.str())) return true;
-        if (!ClassIs(k, kClassAdverb) && !WordIn(k, russian ? "<ne>" : "<nie>", true, true)) return false;
+        if (!ClassIs(k, kClassAdverb) &&
+            !WordIn(k, russian ? "<ne>" : "<nie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            return false;
     }
     return false;
 }
@@ -156,7 +158,7 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
     case 3:
         return head && (sameGroup || (IsOneWordNounGroup(a) && GroupTypeIs(a, gt::Excluded) &&
                                       InGroup(a - 1) && Word(a - 1).Group() == Word(b).Group()));
-    case 17: return InNounGroup(b) && WordIn(GroupStart(b) - 1, "<przez><przeze>", false, false);
+    case 17: return InNounGroup(b) && WordIn(GroupStart(b) - 1, "<przez><przeze>");
     case 5: return IsFiniteVerb(b);
     case 6:
         return (sameGroup && IsNounCategory(Word(b).Category)) ||
@@ -164,7 +166,9 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
     // Possessives and the like of another language: never met here.
     case 7: return false;
     case 10:
-        return (sameGroup && (Word(b).Category == 21 || Word(b).Category == 28 || Word(b).Category == 29)) ||
+        return (sameGroup &&
+                (Word(b).Category == cat::NounNomVocNomPl || Word(b).Category == cat::NounGenDatLocNomPl ||
+                 Word(b).Category == cat::NounGenDatLocGenPl)) ||
                (InGroup(a) && Word(a).Group()->CanBeSubject() && GroupTypeIs(b, gt::CopulaAdjective));
     case 13: return b > a;
     case 15: return head && InPrepositionalGroup(b);

@@ -24,7 +24,7 @@ using rules::IsNounCategory;
 using rules::OneOf;
 
 bool IsPastCategory(int c) {
-    return Between(c, 114, 117);
+    return cat::RussianPastForms.Has(c);
 }
 
 } // namespace
@@ -40,11 +40,11 @@ int TWypowiedzeniePl::PolitePersonOfVy() {
 // The person of a Russian dative personal pronoun (мне 1, тебе 2, нам 4, вам
 // the polite person, им/ним/них 6); 0 for any other word.
 int TWypowiedzeniePl::PersonOfDativePronoun(int d) {
-    if (WordIs(d, "mne", true, true)) return 1;
-    if (WordIs(d, "tebe", true, true)) return 2;
-    if (WordIs(d, "nam", true, true)) return 4;
-    if (WordIs(d, "vam", true, true)) return PolitePersonOfVy();
-    if (WordIn(d, "<nih><nim><im>", true, true)) return 6;
+    if (WordIs(d, "mne", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return 1;
+    if (WordIs(d, "tebe", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return 2;
+    if (WordIs(d, "nam", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return 4;
+    if (WordIs(d, "vam", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return PolitePersonOfVy();
+    if (WordIn(d, "<nih><nim><im>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return 6;
     return 0;
 }
 
@@ -60,33 +60,29 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
     for (int i = 0; i < WordList.Count(); ++i) {
         const int c = Word(i).Category;
         const bool participle = ActiveParticipleCategories.Has(c) && c >= 0 && c <= 255;
-        if (!Between(c, 100, 149) && !participle) continue;
+        if (!cat::InfinitiveAndVerbForms.Has(c) && !participle) continue;
         int r;
         if (participle) {
             r = i + 1;
         } else {
             r = i - 1;
-            while (r > 0 && !WordIn(r, kStops, false, false) &&
-                   (CategoryIn(r, pronounsAdverbs) || WordIn(r, kSkipped, false, false)))
+            while (r > 0 && !WordIn(r, kStops) && (CategoryIn(r, pronounsAdverbs) || WordIn(r, kSkipped)))
                 --r;
-            if (!WordIn(r, kReflexives, false, false)) {
+            if (!WordIn(r, kReflexives)) {
                 r = i + 1;
-                while (ValidWord(r) && !WordIn(r, kReflexives, false, false) &&
-                       CategoryIn(r, pronounsAdverbs))
-                    ++r;
+                while (ValidWord(r) && !WordIn(r, kReflexives) && CategoryIn(r, pronounsAdverbs)) ++r;
             }
         }
-        if (!WordIn(r, kReflexives, false, false)) continue;
+        if (!WordIn(r, kReflexives)) continue;
         // After a modal followed by an infinitive the reflexive belongs to
         // the infinitive.
-        if (r > i &&
-            (InAngleList(Word(i).Lemma, kModals, false, false) || WordIs(i, "należy"_cp, false, false)) &&
-            CategoryIs(r + 1, 100))
+        if (r > i && (InAngleList(Word(i).Lemma, kModals, false, false) || WordIs(i, "należy"_cp)) &&
+            CategoryIs(r + 1, cat::Infinitive))
             continue;
         if (!Word(r).Emitted) continue;
         TCustomWypSlowo& w = Word(i);
         int k = -1;
-        if (WordIs(r, "się"_cp, false, false)) {
+        if (WordIs(r, "się"_cp)) {
             k = w.Meanings.FindReflexive();
             if (k < 0) k = w.Meanings.FindCode(std::string("<*R><*r><*\x89><*") + "ř>"_cp.str());
             if (k >= 0) w.IncludeFlag(wf::ReflexiveAttached);
@@ -117,10 +113,14 @@ void TWypowiedzeniePl::TranslateRussianDolzen() {
     for (int i = 0; i < WordList.Count(); ++i) {
         int category = 0;
         for (int k = 0; k < 4; ++k)
-            if (WordIs(i, forms[k], true, true)) category = 114 + k;
+            if (WordIs(i, forms[k], TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                category = 114 + k;
         if (category == 0) continue;
-        const bool byl = WordIn(i + 1, kByl, true, true) || WordIn(i - 1, kByl, true, true);
-        if (!(FindClauseVerb(i) < 0 || byl || CategoryIs(i + 1, 100) || CategoryIs(i - 1, 100))) continue;
+        const bool byl = WordIn(i + 1, kByl, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+                         WordIn(i - 1, kByl, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+        if (!(FindClauseVerb(i) < 0 || byl || CategoryIs(i + 1, cat::Infinitive) ||
+              CategoryIs(i - 1, cat::Infinitive)))
+            continue;
         if (!InGroup(i)) {
             BuildVerbGroup(i);
         } else if (IsOneWordGroup(i)) {
@@ -132,14 +132,15 @@ void TWypowiedzeniePl::TranslateRussianDolzen() {
             g.ExcludeFlags(GroupFlags({gf::Coordinated, gf::LinkLeft}));
         }
         if (InGroup(i)) Word(i).Group()->IncludeFlag(gf::GenderOfSubject);
-        if (category == 117) {
+        if (category == cat::RussianPastPlural) {
             // The plural's gender is the subject's (Polish tells the
             // masculine personal one), not that of the adjective reading.
             Word(i).Gender = -1;
             if (InGroup(i)) Word(i).Group()->SourceGender = -1;
         }
         Word(i).SetCategory(category);
-        if (WordIn(i + 1, kByl, true, true)) Word(i + 1).Emitted = false;
+        if (WordIn(i + 1, kByl, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            Word(i + 1).Emitted = false;
         // Without "byl" the obligation is in the present: the past category
         // only gives the generator the gender and number.
         if (!byl && InGroup(i)) Word(i).Group()->TenseCode = 1;
@@ -156,9 +157,11 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
         "<čtób><âkoby><daby><dlâ togó čtóby><dlâ togó čtób><čem by>"_cp;
     static const std::string kEndings[] = {"", "m", "ś"_cp, "", "śmy"_cp, "ście"_cp, ""};
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIn(i, kParticles, true, true)) continue;
+        if (!WordIn(i, kParticles, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
         int v = -1;
-        if (i > 0 && WordIn(i, "<by><b>", true, true) && IsPastCategory(Word(i - 1).Category)) v = i - 1;
+        if (i > 0 && WordIn(i, "<by><b>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            IsPastCategory(Word(i - 1).Category))
+            v = i - 1;
         if (v < 0) {
             for (int k = i + 1; ValidWord(k); ++k)
                 if (IsFiniteVerbCategory(Word(k).Category)) {
@@ -174,7 +177,7 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
             continue;
         }
         int p = Word(v).Person;
-        if (p == 5 && WordIn(v - 1, "<vy><Vy>", false, false)) p = PolitePersonOfVy();
+        if (p == 5 && WordIn(v - 1, "<vy><Vy>")) p = PolitePersonOfVy();
         if (InGroup(v) && p < 1) p = Word(v).Group()->PersonNumber;
         if (Between(p, 1, 6)) Word(i).TextAfter = kEndings[p] + Word(i).TextAfter;
         if (InGroup(v)) Word(v).Group()->Person = Between(p, 4, 6) ? 6 : 3;
@@ -183,19 +186,20 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
 
 void TWypowiedzeniePl::MarkImpersonalNalezy() {
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIn(i, "<należy><należało>"_cp, false, false) || HasFlag(i, wf::Reflexive)) continue;
+        if (!WordIn(i, "<należy><należało>"_cp) || HasFlag(i, wf::Reflexive)) continue;
         if (ClauseHasSubjectGroup(i, true, false, false, false, false)) continue;
         int first, last;
         ClauseSpan(i, first, last);
         bool infinitive = false;
-        for (int k = first; k <= last && k >= 0; ++k) infinitive = infinitive || CategoryIs(k, 100);
+        for (int k = first; k <= last && k >= 0; ++k)
+            infinitive = infinitive || CategoryIs(k, cat::Infinitive);
         if (!infinitive) continue;
         for (int k = first; k <= last; ++k)
             if (GroupTypeIs(k, gt::SubjectOrObject)) Word(k).Group()->SetType(gt::DirectObject);
-        const bool present = WordIs(i, "należy"_cp, false, false);
+        const bool present = WordIs(i, "należy"_cp);
         SetWordText(i, present ? rules::RuleKeyText("należy1", kLangPolish)
                                : rules::RuleKeyText("należało1", kLangPolish));
-        Word(i).SetCategory(146);
+        Word(i).SetCategory(cat::ImpersonalPredicative);
     }
 }
 
@@ -206,24 +210,23 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
     // нет времени").
     const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIs(i, "u", false, true) || !InPrepositionalGroup(i + 1)) continue;
+        if (!WordIs(i, "u", TWordMatch::IgnoreHomonymNumber) || !InPrepositionalGroup(i + 1)) continue;
         const int x = i + 1;
         // A pronoun possessor stands alone ("у меня их" is two groups).
         if (ClassIs(x, kClassPronoun) && !IsOneWordGroup(x)) continue;
         int before = i - 1;
         while (before >= 0 && ClassIs(before, kClassConjunction)) --before;
-        const bool opensClause =
-            before < 0 || WordIs(before, ",", false, false) || ClassIs(i - 1, kClassConjunction);
+        const bool opensClause = before < 0 || WordIs(before, ",") || ClassIs(i - 1, kClassConjunction);
         int k = SkipClasses(GroupEnd(x) + 1, adverbs, false);
         int n = -1, b = -1;
-        if (WordIn(k, "<ne><net>", false, true)) n = k++;
-        const bool est = WordIs(k, "est'", true, true);
+        if (WordIn(k, "<ne><net>", TWordMatch::IgnoreHomonymNumber)) n = k++;
+        const bool est = WordIs(k, "est'", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
         if (ValidWord(k) && (Word(k).Lemma == rules::RuleKeyText("byt'", kLangRussian) ||
-                             (est && Word(k).Meanings.FindCategoryIn(ByteSet::Range(100, 149)) >= 0)))
+                             (est && Word(k).Meanings.FindCategoryIn(cat::InfinitiveAndVerbForms) >= 0)))
             b = k++;
         k = SkipClasses(k, adverbs, false);
         // "ни X, ни Y": the particle before the possessed group.
-        if (n >= 0 && WordIs(k, "ni", false, false)) ++k;
+        if (n >= 0 && WordIs(k, "ni")) ++k;
         if (!InPlainNounGroup(k) || GroupStart(k) != k) continue;
         const int y = k;
         // Elsewhere in its clause (after a time phrase: "В пятницу у нас
@@ -234,7 +237,7 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         // After the possessed group only adverbs, prepositional groups and
         // coordinated groups may follow before the end of the clause.
         int after = GroupEnd(y) + 1;
-        while (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>", false, false) &&
+        while (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>") &&
                !ClassIs(after, kClassConjunction)) {
             if (ClassIs(after, kClassAdverb))
                 ++after;
@@ -243,12 +246,11 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
             else
                 break;
         }
-        if (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>", false, false) &&
-            !ClassIs(after, kClassConjunction))
+        if (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>") && !ClassIs(after, kClassConjunction))
             continue;
         TCustomWypGrupa& gy = *Word(y).Group();
-        const bool net = n >= 0 && WordIs(n, "net", false, true);
-        const bool ne = n >= 0 && WordIs(n, "ne", false, true);
+        const bool net = n >= 0 && WordIs(n, "net", TWordMatch::IgnoreHomonymNumber);
+        const bool ne = n >= 0 && WordIs(n, "ne", TWordMatch::IgnoreHomonymNumber);
         const bool genitive = GroupCaseIn(y, "2B", false);
         bool holds;
         if (b < 0) {
@@ -276,20 +278,23 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
             gy.SetType(gt::DirectObject);
         int person = 3;
         const int last = GroupEnd(x);
-        if (WordIs(last, "menâ"_cp, true, true))
+        if (WordIs(last, "menâ"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             person = 1;
-        else if (WordIs(last, "tebâ"_cp, true, true))
+        else if (WordIs(last, "tebâ"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             person = 2;
-        else if (WordIs(last, "nas", true, true))
+        else if (WordIs(last, "nas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             person = 4;
-        else if (WordIs(last, "vas", true, true))
+        else if (WordIs(last, "vas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             person = PolitePersonOfVy();
-        else if (WordIs(last, "nih", true, true) || gx.SourceNumber == 2)
+        else if (WordIs(last, "nih", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+                 gx.SourceNumber == 2)
             person = 6;
         // The first and second persons are in the Polish verb (Mam, Nie
         // mamy): their pronoun is left out, as Polish does.
         const bool dropped =
-            IsOneWordGroup(x) && (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(x, "vas", true, true)));
+            IsOneWordGroup(x) &&
+            (OneOf(person, {1, 2, 4}) ||
+             (person == 5 && WordIs(x, "vas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)));
         if (dropped) Word(x).Emitted = false;
         if (b >= 0) {
             Word(b).ForceEquivalent("mieć *59"_cp);
@@ -323,7 +328,7 @@ void TWypowiedzeniePl::TranslateRussianAge() {
             continue;
         int k = SkipClasses(GroupEnd(d) + 1, adverbs, false);
         int b = -1;
-        if (WordIn(k, "<bylo><budet>", true, false)) b = k++;
+        if (WordIn(k, "<bylo><budet>", TWordMatch::IgnoreCase)) b = k++;
         k = SkipClasses(k, adverbs, false);
         if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
         // The years: numeral groups ("двадцать" "пять лет") ending in год
@@ -333,7 +338,7 @@ void TWypowiedzeniePl::TranslateRussianAge() {
         int years = -1;
         for (int j = n; years < 0 && InNounGroup(j) && !InPrepositionalGroup(j) && j <= n + 4; ++j) {
             number = number || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
-            if (WordIn(j, "<god><goda><let>", true, false)) years = j;
+            if (WordIn(j, "<god><goda><let>", TWordMatch::IgnoreCase)) years = j;
         }
         if (!number || years < 0) continue;
         const int verb = FindClauseVerb(d);
@@ -344,7 +349,8 @@ void TWypowiedzeniePl::TranslateRussianAge() {
         gd.ChosenCase = 1;
         gd.SetType(gt::Subject);
         if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun) &&
-            (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(d, "vam", true, true))))
+            (OneOf(person, {1, 2, 4}) ||
+             (person == 5 && WordIs(d, "vam", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))))
             Word(d).Emitted = false;
         for (int j = n; j <= years; j = GroupEnd(j) + 1)
             if (InNounGroup(j)) Word(j).Group()->ChosenCase = 4;
@@ -364,16 +370,15 @@ void TWypowiedzeniePl::TranslateRussianInstrumentalAgent() {
         if (IsNounGroupEnd(i) && c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c)) {
             int k = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
             if (IsPrepositionBeforeGroup(k)) k = GroupEnd(k + 1) + 1;
-            if (WordIs(k, "im", false, false) && IsOneWordNounGroup(k) && GroupCaseIn(k + 1, "5E", false))
-                ++k;
+            if (WordIs(k, "im") && IsOneWordNounGroup(k) && GroupCaseIn(k + 1, "5E", false)) ++k;
             if (InNounGroup(k) && GroupCaseIn(k, "5E", false)) {
                 TCustomWypGrupa& g = *Word(k).Group();
                 g.ChosenCase = 4;
                 g.BeforeTexts.push_back("przez");
                 Word(k).IncludeFlag(wf::AgentPrzez);
             }
-        } else if (WordIn(i, "<odin><odna><odno>", false, true) && WordIs(i + 1, "iz", false, true) &&
-                   InNounGroup(i + 2) && InGroup(i)) {
+        } else if (WordIn(i, "<odin><odna><odno>", TWordMatch::IgnoreHomonymNumber) &&
+                   WordIs(i + 1, "iz", TWordMatch::IgnoreHomonymNumber) && InNounGroup(i + 2) && InGroup(i)) {
             const int gender = Word(i + 2).Group()->SourceGender;
             if (gender >= 0 && !GetGenderCases(Word(i).GenderCases, gender).empty())
                 Word(i).Group()->IncludeFlag(gf::GenderLinkRight);
@@ -389,12 +394,12 @@ void TWypowiedzeniePl::TranslateRussianNado() {
     static const std::string kPredicatives = "<nado1><neobhodimo><nužno>"_cp;
     static const std::string kPrijtis = "<prišlos'><pridëtsâ><pridetsâ><prihoditsâ>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
-        const bool verb = WordIn(i, kPrijtis, true, false);
-        if (!verb && !WordIn(i, kPredicatives, true, false)) continue;
-        if (FindWordInClause(i, "<bylo><budet>", true, false) >= 0) continue;
+        const bool verb = WordIn(i, kPrijtis, TWordMatch::IgnoreCase);
+        if (!verb && !WordIn(i, kPredicatives, TWordMatch::IgnoreCase)) continue;
+        if (FindWordInClause(i, "<bylo><budet>", TWordMatch::IgnoreCase) >= 0) continue;
         const int clauseVerb = FindClauseVerb(i);
         if (clauseVerb >= 0 && !(verb && clauseVerb == i)) continue;
-        const int inf = FindCategory(i + 1, ByteSet{100}, false);
+        const int inf = FindCategory(i + 1, ByteSet{cat::Infinitive}, false);
         if (!ValidWord(inf) || inf - i < 1 || inf - i > 3) continue;
         int d = -1;
         // A group that may be the nominative is the subject or the object
@@ -420,7 +425,8 @@ void TWypowiedzeniePl::TranslateRussianNado() {
         }
         // The person of the first and second persons is in the Polish verb
         // (Muszę, Musieliśmy): their pronoun is left out, as Polish does.
-        if (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(d, "vam", true, true)))
+        if (OneOf(person, {1, 2, 4}) ||
+            (person == 5 && WordIs(d, "vam", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
             if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun)) Word(d).Emitted = false;
         if (!InGroup(i)) BuildVerbGroup(i);
         const bool past = verb && IsPastCategory(Word(i).Category);
@@ -428,7 +434,7 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             // The past of musieć agrees with its person: the singular in the
             // masculine (the dative does not tell the gender), the plural in
             // the plural.
-            const int category = Between(person, 4, 6) ? 117 : 114;
+            const int category = Between(person, 4, 6) ? cat::RussianPastPlural : cat::Past3SgMasc;
             Word(i).SetCategory(category);
             WordList.Word(i)->RereadFirstMeaningGrammar(category);
             if (Between(person, 4, 6)) Word(i).Gender = -1;
@@ -456,29 +462,32 @@ void TWypowiedzeniePl::TranslatePolishModalMiec() {
     for (int v = 0; v < WordList.Count(); ++v) {
         if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) continue;
         const int c = Word(v).Category;
-        const bool present = Between(c, 101, 106), past = Between(c, 110, 122);
+        const bool present = cat::PresentForms.Has(c), past = cat::PastForms.Has(c);
         if (!present && !past) continue;
         // The infinitive follows at once, past adverbs and się; the
         // dictionary may lack it, so an unknown word ending in -ć counts.
         const int k = SkipClasses(v + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
-        const int inf = WordIs(k, "się"_cp, false, false) ? k + 1 : k;
+        const int inf = WordIs(k, "się"_cp) ? k + 1 : k;
         if (!ValidWord(inf) || ClauseStart(inf) != ClauseStart(v)) continue;
-        const bool infinitive =
-            CategoryIs(inf, 100) || (Word(inf).NotFound && Word(inf).Text.ends_with("ć"_cp.view()));
+        const bool infinitive = CategoryIs(inf, cat::Infinitive) ||
+                                (Word(inf).NotFound && Word(inf).Text.ends_with("ć"_cp.view()));
         if (!infinitive) continue;
         int form = 0;
         if (past) {
-            form = OneOf(c, {111, 113, 115}) ? 1 : c == 116 ? 2 : c >= 117 ? 3 : 0;
-        } else if (OneOf(c, {104, 105, 106})) {
+            form = OneOf(c, {cat::Past1SgFem, cat::Past2SgFem, cat::Past3SgFem}) ? 1
+                   : c == cat::Past3SgNeut                                       ? 2
+                   : c >= cat::Past1PlPersonal                                   ? 3
+                                                                                 : 0;
+        } else if (OneOf(c, {cat::Present1Pl, cat::Present2Pl, cat::Present3Pl})) {
             form = 3;
-        } else if (c == 103) {
+        } else if (c == cat::Present3Sg) {
             const int s = FindSubjectGroupWord(v, true, true, false, true, true);
-            if (WordIs(s, "ona", false, false)) form = 1;
-            if (WordIs(s, "ono", false, false)) form = 2;
+            if (WordIs(s, "ona")) form = 1;
+            if (WordIs(s, "ono")) form = 2;
         }
         // A third-person noun subject: должен agrees with its Russian
         // equivalent (spotkanie miało: встреча должна была).
-        if (OneOf(c, {103, 114, 115, 116})) {
+        if (OneOf(c, {cat::Present3Sg, cat::Past3SgMasc, cat::Past3SgFem, cat::Past3SgNeut})) {
             const int s = FindSubjectGroupWord(v, true, true, false, true, true);
             const int h = s >= 0 ? NounGroupHead(s) : -1;
             if (ValidWord(h) && ClassIs(h, kClassNoun)) {
@@ -506,21 +515,28 @@ void TWypowiedzeniePl::TranslatePolishComparatives() {
                                       text.ends_with("sze") || text.ends_with("si")) &&
                                      LowerCase1250(text) != Word(a).Lemma;
         if (!comparativeForm) continue;
-        const int n = WordIs(a + 1, ",", false, false) && WordIs(a + 2, "niż"_cp, true, true) ? a + 2 : a + 1;
+        const int n = WordIs(a + 1, ",") && WordIs(a + 2, "niż"_cp,
+                                                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)
+                          ? a + 2
+                          : a + 1;
         // niż opens a clause of its own; od stays in the adjective's.
-        const bool than = WordIs(n, "niż"_cp, true, true) ||
-                          (WordIn(n, "<od><ode>", true, true) && ClauseStart(n) == ClauseStart(a));
+        const bool than = WordIs(n, "niż"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+                          (WordIn(n, "<od><ode>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                           ClauseStart(n) == ClauseStart(a));
         const int o = InGroup(a) ? GroupStart(a) - 1 : a - 1;
         int measure = -1;
         for (int k = ClauseStart(a); k >= 0 && k < a; ++k)
-            if (WordIn(k, "<o><o1><o2>", true, false) && IsNounGroupStart(k + 1) && GroupEnd(k + 1) == o)
+            if (WordIn(k, "<o><o1><o2>", TWordMatch::IgnoreCase) && IsNounGroupStart(k + 1) &&
+                GroupEnd(k + 1) == o)
                 measure = k;
         if (!than && measure < 0) continue;
         Word(a).Degree = 1;
         // Russian sets чем off with a comma (выше, чем брат).
-        if (n == a + 1 && WordIs(n, "niż"_cp, true, true) && Word(a).InsertedAfter.empty())
+        if (n == a + 1 && WordIs(n, "niż"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            Word(a).InsertedAfter.empty())
             Word(a).InsertedAfter = ",";
-        if (than && WordIn(n, "<od><ode>", true, true) && IsNounGroupStart(n + 1)) {
+        if (than && WordIn(n, "<od><ode>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            IsNounGroupStart(n + 1)) {
             Word(n).Emitted = false;
             Word(n + 1).Group()->ChosenCase = 2;
         }
@@ -549,18 +565,19 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
     for (int v = 0; v < WordList.Count(); ++v) {
         if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) continue;
         const int c = Word(v).Category;
-        const bool present = Between(c, 101, 106), past = Between(c, 110, 122), future = Between(c, 136, 141);
+        const bool present = cat::PresentForms.Has(c), past = cat::PastForms.Has(c),
+                   future = cat::FutureForms.Has(c);
         if (!present && !past && !future) continue;
         int first, last;
         ClauseSpan(v, first, last);
         if (first < 0) continue;
         bool modal = false;
-        for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, 100);
+        for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, cat::Infinitive);
         // In a conditional clause (gdybym miała) the person sits in the
         // particle; the clause is left as it is.
         if (modal || Word(v).Group()->HasFlag(gf::ConditionalClause) ||
-            FindWordInClause(v, "<gdyby><gdybym><gdybyś><gdybyśmy><gdybyście><jeśliby><jeżeliby>"_cp, true,
-                             false) >= 0)
+            FindWordInClause(v, "<gdyby><gdybym><gdybyś><gdybyśmy><gdybyście><jeśliby><jeżeliby>"_cp,
+                             TWordMatch::IgnoreCase) >= 0)
             continue;
         int person = Word(v).Group()->PersonNumber;
         if (!Between(person, 1, 6)) person = 3;
@@ -571,7 +588,7 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         int o = -1;
         for (int k = first; k <= last; ++k) {
             if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
-            const bool pronoun = WordIn(k, kPersonal, false, false);
+            const bool pronoun = WordIn(k, kPersonal);
             if (InSubjectGroup(k, true, true, true, true, true) && (pronoun || OneOf(person, {3, 6})) &&
                 (o < 0 || (pronoun && subjects.empty())))
                 subjects.push_back(k);
@@ -600,9 +617,10 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         }
         if (h < 0) h = o;
         if (InAngleList(Word(h).Lemma, kFixedPhrases, false, false)) continue;
-        const bool ile = WordIs(first, "ile", true, false) || WordIs(o - 1, "ile", true, false);
+        const bool ile =
+            WordIs(first, "ile", TWordMatch::IgnoreCase) || WordIs(o - 1, "ile", TWordMatch::IgnoreCase);
         const bool age = InAngleList(Word(h).Lemma, kAgeNouns, false, false) && (number || ile);
-        const bool negated = WordIn(v - 1, "<nie><nie1><nie2>", true, false);
+        const bool negated = WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase);
         static const std::string kQuantityWords =
             "<dużo><mało><więcej><mniej><wiele><trochę><kilka><parę><tyle><sporo><mnóstwo><ile><za dużo>"
             "<zbyt dużo><za mało><zbyt mało><za wiele><zbyt wiele>"_cp;
@@ -610,8 +628,8 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         // genitive it already has.
         bool quantityBefore = false;
         for (int k = v + 1; k < o; ++k)
-            quantityBefore = quantityBefore || WordIn(k, kQuantityWords, true, false);
-        bool quantity = number || quantityBefore || WordIn(o, kQuantityWords, true, false);
+            quantityBefore = quantityBefore || WordIn(k, kQuantityWords, TWordMatch::IgnoreCase);
+        bool quantity = number || quantityBefore || WordIn(o, kQuantityWords, TWordMatch::IgnoreCase);
         for (int k = o; k <= counted; k = GroupEnd(k) + 1)
             quantity = quantity || Word(k).Group()->HasFlag(gf::NumeralTwoToFour);
         // A numeral or quantifier keeps the case it gives its noun (пять
@@ -645,17 +663,16 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
             verb = "est'";
         }
         std::string owner;
-        if (!subjects.empty() && WordIn(subjects[0], kPersonal, false, false) &&
-            IsOneWordGroup(subjects[0])) {
+        if (!subjects.empty() && WordIn(subjects[0], kPersonal) && IsOneWordGroup(subjects[0])) {
             // A personal pronoun subject becomes the fixed possessor phrase.
             const int s = subjects[0];
             static const std::pair<const char*, int> kPronouns[] = {
                 {"ja", 1}, {"ty", 2}, {"Ty", 2}, {"my", 4}, {"wy", 5}, {"Wy", 5}, {"oni", 6}, {"one", 6}};
             int p = 3;
             for (const auto& [text, n] : kPronouns)
-                if (WordIs(s, text, false, false)) p = n;
+                if (WordIs(s, text)) p = n;
             owner = age ? kAge[p] : kOwner[p];
-            if (WordIs(s, "ona", false, false)) owner = age ? std::string("ej") : "u neë"_cp.str();
+            if (WordIs(s, "ona")) owner = age ? std::string("ej") : "u neë"_cp.str();
             Word(s).Emitted = false;
             subjects.clear();
         } else if (subjects.empty()) {

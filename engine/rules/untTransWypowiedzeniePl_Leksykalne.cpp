@@ -143,21 +143,20 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             // "za tydzień" is "čerez nedelû", "po tygodniu" "posle nedeli".
             if (!HasFlag(i, wf::GroupHead) || !WordInCategory(i, "czas$")) continue;
             const int p = GroupStart(i) - 1;
-            if (WordIs(p, "za", true, true))
+            if (WordIs(p, "za", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 Word(p).ForceEquivalent("čerez $4"_cp);
-            else if (WordIs(p, "po", true, true))
+            else if (WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 Word(p).ForceEquivalent("posle $2"_cp);
             continue;
         }
 
         TCustomWypSlowo& w = Word(i);
         // "sredy" may be a genitive singular (of Wednesday) as well.
-        if (WordEquals(i, "sreda") && !WordIs(i, "sredy", false, false) && InGroup(i) &&
-            w.Group()->SourceNumber == 2) {
+        if (WordEquals(i, "sreda") && !WordIs(i, "sredy") && InGroup(i) && w.Group()->SourceNumber == 2) {
             w.ForceEquivalent("środowisko *4"_cp);
             continue;
         }
-        if (WordIn(i, kVsjo, false, false)) {
+        if (WordIn(i, kVsjo)) {
             auto singularNoun = [&](int k) {
                 return ClassIs(k, kClassNoun) && InGroup(k) && Word(k).Group()->SourceNumber <= 1;
             };
@@ -168,13 +167,13 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             continue;
         }
         // на работу after a verb of motion: do pracy.
-        if (WordIn(i, "<na><na2>", false, false) && IsNounGroupStart(i + 1) &&
-            GroupCaseIn(i + 1, "4", false) && WordEquals(NounGroupHead(i + 1), "rabota") &&
+        if (WordIn(i, "<na><na2>") && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "4", false) &&
+            WordEquals(NounGroupHead(i + 1), "rabota") &&
             WordInList(FindClauseVerb(i), kRussianMotionVerbs)) {
             w.ForceEquivalent("do $2");
             continue;
         }
-        if (WordIs(i, "na1", false, false)) {
+        if (WordIs(i, "na1")) {
             if (InPrepositionalGroup(i + 1) && WordEquals(NounGroupHead(i + 1), "nedelâ"_cp) &&
                 GroupCaseIn(i + 1, "6", true))
                 w.ForceEquivalent("w *91 $6");
@@ -192,7 +191,7 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
         // The rest: the first that applies.
         if (w.FoundText2 == "graf") {
             w.ForceEquivalent("graf *11");
-        } else if (WordIn(i, "<v><vo>", false, true) && IsNounGroupStart(i + 1)) {
+        } else if (WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
             const int h = NounGroupHead(i + 1);
             if (GroupCaseIn(i + 1, "4D", false)) {
                 const bool destination = WordInList(FindClauseVerb(i), kRussianMotionVerbs) &&
@@ -204,14 +203,14 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             } else if (WordEquals(h, "Tokio") && WordInList(FindClauseVerb(i), "<idti><priletat'>")) {
                 w.ForceEquivalent("do $2");
             }
-        } else if (WordIs(i, "u", false, true) && IsNounGroupStart(i + 1)) {
+        } else if (WordIs(i, "u", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
             if (WordEquals(NounGroupHead(i + 1), "televizor")) w.ForceEquivalent("przy $6");
-        } else if (WordIs(i, "nazad", false, false)) {
-            if (WordIn(i - 1, kTimeBeforeNazad, false, false)) w.ForceEquivalent("temu *9");
-        } else if (WordIs(i, "kačestvenno"_cp, false, false)) {
+        } else if (WordIs(i, "nazad")) {
+            if (WordIn(i - 1, kTimeBeforeNazad)) w.ForceEquivalent("temu *9");
+        } else if (WordIs(i, "kačestvenno"_cp)) {
             w.ForceEquivalent(PhraseIn(i - 2, 2, "<bystro i>") ? "z wysoką jakością"_cp.view()
                                                                : "jakościowo / z wysoką jakością"_cp.view());
-        } else if (WordIs(i, "obsuždat'sâ"_cp, false, false) && WordEquals(i - 1, "byt'")) {
+        } else if (WordIs(i, "obsuždat'sâ"_cp) && WordEquals(i - 1, "byt'")) {
             w.ForceEquivalent("być *59 omawiane *7"_cp);
             w.ExcludeFlag(wf::ReflexiveAcrossModal);
         }
@@ -229,7 +228,7 @@ int TWypowiedzeniePl::RussianHourValue(int i) {
 
 void TWypowiedzeniePl::TranslateRussianClockTime() {
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
-        const bool v = WordIn(i, "<v><vo>", false, true);
+        const bool v = WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber);
         // в половине третьего, половина третьего: wpół do trzeciej.
         const int half = v ? i + 1 : i;
         if (WordEquals(half, "polovina") && ValidWord(half + 1)) {
@@ -248,7 +247,7 @@ void TWypowiedzeniePl::TranslateRussianClockTime() {
         // в семь (часов), до семи, около семи: o siódmej, do siódmej, około
         // siódmej. A number of anything else (в семь раз, до семи лет) is
         // no clock time, nor is в час (километров в час).
-        const bool genitive = WordIn(i, "<do><okolo><posle>", false, true);
+        const bool genitive = WordIn(i, "<do><okolo><posle>", TWordMatch::IgnoreHomonymNumber);
         if (!v && !genitive) continue;
         const int hour = RussianHourValue(i + 1);
         if (!hour) continue;
@@ -260,7 +259,7 @@ void TWypowiedzeniePl::TranslateRussianClockTime() {
         const int dayWord = hourNoun ? after + 1 : after;
         std::string dayPart;
         for (int k = 0; k < 8 && dayPart.empty(); k += 2)
-            if (WordIs(dayWord, kDayParts[k], false, false)) dayPart = kDayParts[k + 1];
+            if (WordIs(dayWord, kDayParts[k])) dayPart = kDayParts[k + 1];
         if (!hourNoun && dayPart.empty() && ValidWord(after) &&
             ClassIn(after,
                     WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) | WordClassBit(kClassNumeral)))
@@ -270,10 +269,10 @@ void TWypowiedzeniePl::TranslateRussianClockTime() {
         if (genitive && !hourNoun && dayPart.empty() && ValidWord(after) && !ClassIs(after, kClassNone))
             continue;
         static const std::string kOkolo = "około"_cp;
-        Word(i).NumberText = WordIs(i, "posle", false, true)   ? std::string("po")
-                             : WordIs(i, "okolo", false, true) ? kOkolo
-                             : v                               ? std::string("o")
-                                                               : std::string("do");
+        Word(i).NumberText = WordIs(i, "posle", TWordMatch::IgnoreHomonymNumber)   ? std::string("po")
+                             : WordIs(i, "okolo", TWordMatch::IgnoreHomonymNumber) ? kOkolo
+                             : v                                                   ? std::string("o")
+                                                                                   : std::string("do");
         Word(i + 1).NumberText = kPolishHours[hour - 1];
         for (int k : {i, i + 1}) Word(k).TargetLanguage = TargetLang();
         if (hourNoun) Word(after).Emitted = false;
@@ -289,7 +288,7 @@ void TWypowiedzeniePl::TranslateClockTime() {
     if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) TranslateRussianClockTime();
     if (SourceLang() != kLangPolish) return;
     for (int b = 0; b < WordList.Count(); ++b) {
-        if (!InNounGroup(b) || !Between(Word(b).Category, 77, 99)) continue;
+        if (!InNounGroup(b) || !cat::AdjectiveForms.Has(Word(b).Category)) continue;
         const int category = Word(b).Category;
         const bool sameNext = CategoryIs(b + 1, category);
         const int p = GroupStart(b) - 1;
@@ -301,7 +300,8 @@ void TWypowiedzeniePl::TranslateClockTime() {
         else if (sameNext && WordEquals(b + 2, "godzina"))
             h = b + 2;
 
-        const bool afterPreposition = category == 85 && WordIn(p, "<o><do><po><około><od>"_cp, false, true);
+        const bool afterPreposition = category == cat::AdjectiveFemGen &&
+                                      WordIn(p, "<o><do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
         if (!afterPreposition && h < 0) continue;
         if (!IsNounGroupEnd(b) && !(h >= 0 && IsNounGroupEnd(h)) && !sameNext) continue;
         if (!IsNounGroupStart(b) && !(h >= 0 && IsNounGroupStart(h))) continue;
@@ -319,11 +319,12 @@ void TWypowiedzeniePl::TranslateClockTime() {
         if (consumed) Word(b + 1).Emitted = false;
         // wpół do trzeciej: half past two, read by the hour it runs into (в
         // половине третьего; after o as well as standing alone).
-        if (h < 0 && !consumed && hour <= 12 && WordIs(b - 1, "do", false, false) &&
-            WordIs(b - 2, "wpół"_cp, false, true)) {
-            const bool afterO = WordIs(b - 3, "o", false, true) || WordIs(b - 3, "o1", false, true);
+        if (h < 0 && !consumed && hour <= 12 && WordIs(b - 1, "do") &&
+            WordIs(b - 2, "wpół"_cp, TWordMatch::IgnoreHomonymNumber)) {
+            const bool afterO = WordIs(b - 3, "o", TWordMatch::IgnoreHomonymNumber) ||
+                                WordIs(b - 3, "o1", TWordMatch::IgnoreHomonymNumber);
             // до половины первого after do or od, в половине after o
-            const bool afterGenitive = WordIn(b - 3, "<do><od><około>"_cp, false, true);
+            const bool afterGenitive = WordIn(b - 3, "<do><od><około>"_cp, TWordMatch::IgnoreHomonymNumber);
             Word(b - 2).NumberText = afterO ? "polovine" : afterGenitive ? "poloviny" : "polovina";
             Word(b - 2).TargetLanguage = TargetLang();
             Word(b - 1).Emitted = false;
@@ -333,7 +334,7 @@ void TWypowiedzeniePl::TranslateClockTime() {
         }
         // The hour is written in words, in the case its preposition asks:
         // o siódmej is в семь, do siódmej до семи, po siódmej после семи.
-        const bool genitive = WordIn(p, "<do><po><około><od>"_cp, false, true);
+        const bool genitive = WordIn(p, "<do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
         std::string text = genitive ? kRussianHoursGenitive[hour - 1] : kRussianHours[hour - 1];
         if (h >= 0 && hour > 1) {
             // o godzinie siódmej: в семь часов
@@ -345,17 +346,18 @@ void TWypowiedzeniePl::TranslateClockTime() {
         // An afternoon or evening hour stays in digits (в 21), as Russian
         // writes it.
         Word(b).NumberText = hour > 12 && h < 0 ? std::to_string(hour) : text;
-        if (WordIs(p, "o", false, true)) SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
-        if (WordIs(p, "po", false, true)) Word(p).NumberText = "posle";
+        if (WordIs(p, "o", TWordMatch::IgnoreHomonymNumber))
+            SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
+        if (WordIs(p, "po", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "posle";
         // od dziewiątej do …: с девяти до …
-        if (WordIs(p, "od", false, true)) Word(p).NumberText = "s";
+        if (WordIs(p, "od", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "s";
         // The hour word now says the hour: godzina is left out.
         if (h >= 0) Word(h).Emitted = false;
         // o piątej rano: в пять утра, not утром.
         static const std::string kDayParts[] = {"rano", "utra"_cp, "wieczorem", "večera"_cp};
         const int after = (consumed ? b + 1 : b) + 1;
         for (int k = 0; k < 4; k += 2)
-            if (WordIs(after, kDayParts[k], false, false)) {
+            if (WordIs(after, kDayParts[k])) {
                 Word(after).NumberText = kDayParts[k + 1];
                 Word(after).TargetLanguage = TargetLang();
             }

@@ -15,8 +15,8 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramFunkcje.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramFunkcje.h"
+#include "grammar/untGramKody.h"
 
 namespace pramik2 {
 
@@ -154,14 +154,14 @@ void TWypowiedzeniePl::MarkQuestions() {
     const bool question = IsQuestion();
     ForEachClause([&](int, int first, int last) {
         int i = first;
-        if (WordIn(i, "<i><a><ale><,>", false, false)) {
+        if (WordIn(i, "<i><a><ale><,>")) {
             ++i;
             if (ClassIs(i, kClassPreposition)) ++i;
         }
         if (i < last && InAngleList(Word(i).Lemma, kQuestionWords, false, false)) {
             if (InNounGroup(i)) Word(i).Group()->IncludeFlag(gf::Question);
             const int verb = FindClauseVerb(i);
-            if (verb >= 0 && question && WordIs(i, "czy", true, false)) {
+            if (verb >= 0 && question && WordIs(i, "czy", TWordMatch::IgnoreCase)) {
                 Word(i).Emitted = false;
                 Word(verb).IncludeFlag(wf::QuestionWord);
             }
@@ -192,12 +192,12 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
     // An object pronoun after a preposition (or in the form only a
     // preposition takes) brings the preposition along: "Я в него верю", not
     // "В я него верю".
-    while (a > 0 && (WordIn(a - 1, kNegations, false, false) || Word(a - 1).PositionCode == 4 ||
-                     WordIn(a - 1, "<się1><sobie1>"_cp, false, false))) {
+    while (a > 0 && (WordIn(a - 1, kNegations) || Word(a - 1).PositionCode == 4 ||
+                     WordIn(a - 1, "<się1><sobie1>"_cp))) {
         --a;
         if (Word(a).PositionCode == 4 && a > 0 &&
             (ClassIs(a - 1, kClassPreposition) ||
-             WordIn(a, "<niego><niemu><niej><nią><nich><nim><nimi>"_cp, true, false)))
+             WordIn(a, "<niego><niemu><niej><nią><nich><nim><nimi>"_cp, TWordMatch::IgnoreCase)))
             --a;
     }
     const bool clauseStart = HasFlag(a, wf::ClauseStart) || ClauseStart(a) == a;
@@ -220,16 +220,16 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
     if (!InNounGroup(a)) return true;
     TCustomWypGrupa& g = *s.Group();
     g.SetType(gt::Subject);
-    const bool plural = WordIn(a, "<my0><wy0><oni0>", false, false);
-    g.CaseString = WordIs(a, "ja1", false, false) ? "2" : plural ? "A" : "1";
+    const bool plural = WordIn(a, "<my0><wy0><oni0>");
+    g.CaseString = WordIs(a, "ja1") ? "2" : plural ? "A" : "1";
     if (plural) g.SourceNumber = 2;
     if (SourceLang() != kLangPolish) return true;
     const int c = Word(v + 1).Category; // the verb, one on after the insertion
-    if (WordIn(a, "<on0><on30><oni0>", false, false))
+    if (WordIn(a, "<on0><on30><oni0>"))
         g.SourceGender = 0;
-    else if (WordIn(a, "<ona0><ona30><one>", false, false))
+    else if (WordIn(a, "<ona0><ona30><one>"))
         g.SourceGender = 3;
-    else if (WordIn(a, "<on2><on31><ona2><ona31><ono0><ono3><ono32>", false, false))
+    else if (WordIn(a, "<on2><on31><ona2><ona31><ono0><ono3><ono32>"))
         g.SourceGender = 4;
     else {
         static const struct {
@@ -243,7 +243,7 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
             {"wy0", {119, 132}, {120, 133}},
         };
         for (const auto& row : kByVerb) {
-            if (!WordIs(a, row.Pronoun, false, false)) continue;
+            if (!WordIs(a, row.Pronoun)) continue;
             if (OneOf(c, {row.Masculine[0], row.Masculine[1]})) g.SourceGender = 0;
             if (OneOf(c, {row.Feminine[0], row.Feminine[1]})) g.SourceGender = 3;
         }
@@ -322,17 +322,22 @@ void TWypowiedzeniePl::AgreeRussianReflexiveAfterPreposition() {
     for (int i = 1; i < WordList.Count(); ++i) {
         // Lemmas and texts carry stress marks; the rules compare them folded.
         if (FoldAccents(Word(i).Lemma, kLangRussian, false) != RuleKeyText("sebâ", kLangRussian)) continue;
-        if (!ClassIs(i - 1, kClassPreposition) && !WordIn(i - 1, kPrepositions, true, true)) continue;
+        if (!ClassIs(i - 1, kClassPreposition) &&
+            !WordIn(i - 1, kPrepositions, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            continue;
         const std::string text = FoldAccents(LowerCase1250(Word(i).Text), kLangRussian, false);
         if (text == RuleKeyText("sebâ", kLangRussian)) {
             Word(i).ForceEquivalent("siebie");
         } else if (text == "sebe") {
             // к + dative becomes "do" + genitive: "do siebie".
-            Word(i).ForceEquivalent(WordIn(i - 1, "<k><ko>", true, true) ? "siebie" : "sobie");
+            Word(i).ForceEquivalent(
+                WordIn(i - 1, "<k><ko>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ? "siebie"
+                                                                                                   : "sobie");
         } else if (InAngleList(text, "<soboj><soboű>"_cp, false, false)) {
             Word(i).ForceEquivalent(kSoba);
             // "ze sobą", as Polish always says it.
-            if (WordIn(i - 1, "<s><so>", true, true)) Word(i - 1).ForceEquivalent("ze");
+            if (WordIn(i - 1, "<s><so>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                Word(i - 1).ForceEquivalent("ze");
         }
     }
 }
@@ -341,9 +346,9 @@ void TWypowiedzeniePl::AgreeRussianReflexiveAfterPreposition() {
 
 void TWypowiedzeniePl::MarkSobieCzas() {
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIs(i, "sobie", false, false)) continue;
+        if (!WordIs(i, "sobie")) continue;
         int next = i + 1;
-        while (WordIn(next, kNegations, false, false)) ++next;
+        while (WordIn(next, kNegations)) ++next;
         if ((i > 0 && ClassIs(i - 1, kClassVerb)) || ClassIs(next, kClassVerb))
             Word(i).AddMarker("[SOBIE_CZAS]");
     }
@@ -361,7 +366,8 @@ void TWypowiedzeniePl::RememberSubjects() {
         TCustomWypGrupa* group = WordList.GetGroup(g);
         if (!group || !OneOf(group->GroupType, {6, 32, 35, 36})) continue;
         const int a = group->First();
-        if (!ValidWord(a) || WordIn(a, kPersonal, true, true)) continue;
+        if (!ValidWord(a) || WordIn(a, kPersonal, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            continue;
         int sc = 0;
         if (group->SourceGender == 3)
             for (int k = group->Last(); k >= a; --k)

@@ -28,7 +28,7 @@ using rules::IsNounCategory;
 using rules::OneOf;
 
 bool IsNounOrVerbCategory(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 100, 149) || Between(c, 181, 189);
+    return cat::NounForms.Has(c) || cat::InfinitiveAndVerbForms.Has(c) || cat::VerbalNouns.Has(c);
 }
 
 const std::string kNegativeConcord =
@@ -52,8 +52,8 @@ namespace {
 // interjection of its own, or set off by commas ("Tak.", "A nie.", "tak, ...").
 bool StandsAlone(TWypowiedzeniePl& u, int i) {
     const int n = u.Words().Count();
-    auto comma = [&](int k) { return u.WordIs(k, ",", false, false); };
-    auto opener = [&](int k) { return u.WordIn(k, kStandAloneAfter, false, false); };
+    auto comma = [&](int k) { return u.WordIs(k, ","); };
+    auto opener = [&](int k) { return u.WordIn(k, kStandAloneAfter); };
     if (n == 1) return true;
     if (n == 2 && i == 1 && opener(0)) return true;
     if (i == 0 && comma(1)) return true;
@@ -68,8 +68,8 @@ void TWypowiedzeniePl::ResolveNie(int i) {
     // Walk back over pronoun forms, adverbs and prepositional groups.
     int k = i - 1;
     while (k >= 0) {
-        if (WordIn(k, kNegativeConcord, false, false)) break;
-        if (WordIn(k, kPersonalForms, false, false) || ClassIs(k, kClassAdverb)) {
+        if (WordIn(k, kNegativeConcord)) break;
+        if (WordIn(k, kPersonalForms) || ClassIs(k, kClassAdverb)) {
             --k;
         } else if (InPrepositionalGroup(k)) {
             k = GroupStart(k) - 2;
@@ -79,13 +79,13 @@ void TWypowiedzeniePl::ResolveNie(int i) {
     }
     char digit;
     int next = i + 1;
-    if (WordIs(next, "się1"_cp, false, false)) ++next;
-    if (k >= 0 && WordIn(k, kNegativeConcord, false, false)) {
+    if (WordIs(next, "się1"_cp)) ++next;
+    if (k >= 0 && WordIn(k, kNegativeConcord)) {
         digit = '2';
     } else if (ClassIs(next, kClassVerb) && (i == 0 || !ClassIs(i - 1, kClassPreposition))) {
         digit = '1';
         for (int m = next + 1; m <= i + 3 && ValidWord(m) && !ClassIs(m, kClassVerb); ++m)
-            if (WordIn(m, kNegativeConcord, false, false)) digit = '2';
+            if (WordIn(m, kNegativeConcord)) digit = '2';
     } else if (ClassIs(i - 1, kClassPreposition)) {
         digit = '3';
     } else {
@@ -96,11 +96,10 @@ void TWypowiedzeniePl::ResolveNie(int i) {
 }
 
 void TWypowiedzeniePl::ResolveCzy(int i) {
-    const ByteSet verbs = ByteSet::Range(101, 149);
+    const ByteSet verbs = cat::VerbForms;
     const int before = FindCategory(i - 1, verbs, true);
     const int after = FindCategory(i + 1, verbs, false);
-    if (ValidWord(before) && ValidWord(after) &&
-        (WordIs(i - 1, ",", false, false) || ClassIs(i - 1, kClassConjunction))) {
+    if (ValidWord(before) && ValidWord(after) && (WordIs(i - 1, ",") || ClassIs(i - 1, kClassConjunction))) {
         SetWordText(i, rules::RuleKeyText("czy2", kLangPolish));
         return;
     }
@@ -124,10 +123,9 @@ void TWypowiedzeniePl::ResolveKtory(int i) {
     if (afterPreposition) --before;
     if (!nounOrVerbBefore && EndsWith("?")) {
         key = rules::RuleKeyText("który3", kLangPolish);
-    } else if (WordIn(i, "<którego><której><których>"_cp, false, false) &&
-               WordIn(i - 1, "<i><oraz><lub><albo><,>", false, false)) {
+    } else if (WordIn(i, "<którego><której><których>"_cp) && WordIn(i - 1, "<i><oraz><lub><albo><,>")) {
         key = rules::RuleKeyText("który2", kLangPolish);
-    } else if (WordIs(before, ",", false, false) && InNounGroup(before - 1) &&
+    } else if (WordIs(before, ",") && InNounGroup(before - 1) &&
                Word(before - 1).Group()->SourceGender == 0) {
         key = afterPreposition ? rules::RuleKeyText("który06", kLangPolish)
                                : rules::RuleKeyText("który0", kLangPolish);
@@ -147,7 +145,7 @@ void TWypowiedzeniePl::ResolveJaki(int i) {
     if (!nounOrVerbBefore)
         key = NounGroupHasNoun(i) ? rules::RuleKeyText("jaki0", kLangPolish)
                                   : rules::RuleKeyText("jaki0S", kLangPolish);
-    else if (WordIs(before, ",", false, false))
+    else if (WordIs(before, ","))
         key = InNounGroup(before - 1) ? rules::RuleKeyText("jaki2", kLangPolish)
                                       : rules::RuleKeyText("jaki1", kLangPolish);
     else
@@ -162,16 +160,16 @@ void TWypowiedzeniePl::ResolveWolno(int i) {
     int f = -1, n = -1;
     for (int k = first; k <= last && k >= 0; ++k) {
         const int c = Word(k).Category;
-        if (f < 0 && Between(c, 101, 149)) f = k;
-        if (n < 0 && c == 100) n = k;
+        if (f < 0 && cat::VerbForms.Has(c)) f = k;
+        if (n < 0 && c == cat::Infinitive) n = k;
     }
-    auto negated = [&](int k) { return WordIn(k - 1, "<nie><nie1><nie2>", false, false); };
+    auto negated = [&](int k) { return WordIn(k - 1, "<nie><nie1><nie2>"); };
     std::string_view key;
     if (f < 0 && n >= 0) {
         key = negated(i) ? rules::RuleKeyText("wolno12", kLangPolish)
                          : rules::RuleKeyText("wolno11", kLangPolish);
-    } else if (f >= 0 && WordIs(f, "było"_cp, false, false)) {
-        Word(f).SetCategory(0);
+    } else if (f >= 0 && WordIs(f, "było"_cp)) {
+        Word(f).SetCategory(cat::Silent);
         key = negated(i) || negated(f) ? rules::RuleKeyText("wolno22", kLangPolish)
                                        : rules::RuleKeyText("wolno21", kLangPolish);
     } else if (f < 0) {
@@ -183,176 +181,199 @@ void TWypowiedzeniePl::ResolveWolno(int i) {
 }
 
 void TWypowiedzeniePl::ResolveNegationAndParticles() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Category == cat::Infinitive) Word(i).IncludeFlag(wf::InfinitiveReading);
+        i = InsertPendingNegation(i);
+        MarkTimePreposition(i);
+        ResolveFunctionWordHomograph(i);
+        ResolveParticle(i);
+        // A word re-keyed as a homograph rewrites no neighbour.
+        if (ChooseMeaningOfHomographKey(i)) continue;
+        RewriteNeighbourWords(i);
+    }
+}
+
+// A negation that an earlier pass asked for ("nie5") goes in before word i;
+// the word's new place is returned, and the negation is not looked at again.
+int TWypowiedzeniePl::InsertPendingNegation(int i) {
+    TCustomWypSlowo& w = Word(i);
+    if (SourceLang() != kLangPolish || !w.HasFlag(wf::InsertNie)) return i;
+    w.ExcludeFlag(wf::InsertNie);
+    WordList.InsertWord(i, rules::RuleKeyText("nie5", kLangPolish), false, false);
+    return i + 1;
+}
+
+// The function words with homograph entries chosen by their context: "nie"
+// and "не", "tak", "je", "były", "czy", "który", "jaki", "wolno".
+void TWypowiedzeniePl::ResolveFunctionWordHomograph(int i) {
     const bool polish = SourceLang() == kLangPolish;
     const bool russian = SourceLang() == kLangRussian;
-    const ByteSet finite = ByteSet::Range(101, 141).Add(144).Add(146).Add(148).Add(149);
-    for (int i = 0; i < WordList.Count(); ++i) {
-        TCustomWypSlowo& w = Word(i);
-        if (w.Category == 100) w.IncludeFlag(wf::InfinitiveReading);
-        if (polish && w.HasFlag(wf::InsertNie)) {
-            w.ExcludeFlag(wf::InsertNie);
-            WordList.InsertWord(i, rules::RuleKeyText("nie5", kLangPolish), false, false);
-            // The word itself now stands one place on; the inserted
-            // negation is not looked at again.
-            ++i;
+    const ByteSet& finite = cat::FiniteVerbForms;
+    TCustomWypSlowo& word = Word(i);
+    const std::string& lemma = word.Lemma;
+    if ((polish && WordIs(i, "nie")) || (russian && WordIs(i, "ne"))) {
+        ResolveNie(i);
+    } else if (WordIs(i, "tak")) {
+        SetWordText(i, StandsAlone(*this, i) ? (polish ? rules::RuleKeyText("tak1", kLangPolish)
+                                                       : rules::RuleKeyText("tak1", kLangRussian))
+                                             : (polish ? rules::RuleKeyText("tak2", kLangPolish)
+                                                       : rules::RuleKeyText("tak2", kLangRussian)));
+    } else if (polish && WordIs(i, "je")) {
+        const bool pronoun =
+            ClassIs(i - 1, kClassVerb) || WordIn(i - 1, kClitics) || ClassIs(i + 1, kClassVerb);
+        SetWordText(i, pronoun ? rules::RuleKeyText("je1", kLangPolish)
+                               : rules::RuleKeyText("je2", kLangPolish));
+    } else if (polish && WordIn(i, "<były><była><byli>"_cp)) {
+        int f = -1;
+        for (int k = i + 1; ValidWord(k) && f < 0; ++k) {
+            if (ClassIs(k, kClassConjunction) || WordIn(k, "<,><->")) break;
+            if (CategoryIn(k, finite)) f = k;
         }
-        MarkTimePreposition(i);
-        TCustomWypSlowo& word = Word(i);
-        const std::string& lemma = word.Lemma;
-
-        // Homographs chosen by their context.
-        if ((polish && WordIs(i, "nie", false, false)) || (russian && WordIs(i, "ne", false, false))) {
-            ResolveNie(i);
-        } else if (WordIs(i, "tak", false, false)) {
-            SetWordText(i, StandsAlone(*this, i) ? (polish ? rules::RuleKeyText("tak1", kLangPolish)
-                                                           : rules::RuleKeyText("tak1", kLangRussian))
-                                                 : (polish ? rules::RuleKeyText("tak2", kLangPolish)
-                                                           : rules::RuleKeyText("tak2", kLangRussian)));
-        } else if (polish && WordIs(i, "je", false, false)) {
-            const bool pronoun = ClassIs(i - 1, kClassVerb) || WordIn(i - 1, kClitics, false, false) ||
-                                 ClassIs(i + 1, kClassVerb);
-            SetWordText(i, pronoun ? rules::RuleKeyText("je1", kLangPolish)
-                                   : rules::RuleKeyText("je2", kLangPolish));
-        } else if (polish && WordIn(i, "<były><była><byli>"_cp, false, false)) {
-            int f = -1;
-            for (int k = i + 1; ValidWord(k) && f < 0; ++k) {
-                if (ClassIs(k, kClassConjunction) || WordIn(k, "<,><->", false, false)) break;
-                if (CategoryIn(k, finite)) f = k;
-            }
-            for (int k = i - 1; k >= 0 && f < 0; --k) {
-                if (ClassIs(k, kClassConjunction) || WordIn(k, "<,><->", false, false)) break;
-                if (CategoryIn(k, finite)) f = k;
-            }
-            const int b = i + 1;
-            if (f >= 0 && InNounGroup(b) && GroupOfWordHasFlag(b, gf::HasHead) &&
-                !ClassIs(b, kClassPronoun)) {
-                const int category = WordIs(i, "były"_cp, false, false)   ? 81
-                                     : WordIs(i, "była"_cp, false, false) ? 82
-                                                                          : 91;
-                const std::string cases =
-                    CaseStringOfForm(i, word.Text, Word(b).Group()->SourceGender, category);
-                const bool adjective = !CommonChars(cases, Word(b).Group()->CaseString).empty();
-                word.SelectMeaningByLemma(adjective ? "były"_cp.view() : "być"_cp.view(), false);
-            }
-            for (int m = 0; m < word.Meanings.Count(); ++m) {
-                const int c = word.Meanings.Item(m).Category;
-                if (c == 81 || c == 82 || c == 91 || c == 115 || c == 121 || c == 122)
-                    word.Meanings.Item(m).Priority = kPriorityTop;
-            }
-        } else if (polish && WordIs(i, "czy", false, false)) {
-            ResolveCzy(i);
-        } else if (polish && InAngleList(lemma, "<który><która><które>"_cp, false, false)) {
-            ResolveKtory(i);
-        } else if (polish && InAngleList(lemma, "<jaki><jaka><jakie>", false, false)) {
-            ResolveJaki(i);
-        } else if (polish && WordIs(i, "wolno", false, false)) {
-            ResolveWolno(i);
+        for (int k = i - 1; k >= 0 && f < 0; --k) {
+            if (ClassIs(k, kClassConjunction) || WordIn(k, "<,><->")) break;
+            if (CategoryIn(k, finite)) f = k;
         }
-
-        // Particles and conjunctions.
-        if (WordIs(i, "bardzo", false, false)) {
-            const TZbiorKlas modified = WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb);
-            if (ClassIn(i - 1, modified) || ClassIn(i + 1, modified))
-                SetWordText(i, rules::RuleKeyText("bardzo1", kLangPolish));
-            else if (ClassIs(i - 1, kClassVerb) || ClassIs(i + 1, kClassVerb) ||
-                     (WordIn(i + 1, "<nie><nie1><nie2>", false, false) && ClassIs(i + 2, kClassVerb)))
-                SetWordText(i, rules::RuleKeyText("bardzo2", kLangPolish));
-        } else if (polish && WordIn(i, "<niech><niechaj><chociaż>"_cp, false, false)) {
-            const int v = FindCategory(i, finite, false);
-            if (ValidWord(v) && v <= ClauseEnd(i) && InVerbGroup(v)) {
-                Word(v).Group()->IncludeFlag(gf::Negation7);
-                Word(v).Group()->IncludeFlag(gf::Negation8);
-            }
-        } else if (polish && WordIn(i, "<aby><żeby><by1>"_cp, false, false)) {
-            const int v = FindCategory(i + 1, ByteSet::Range(100, 149), false);
-            if (ValidWord(v) && Word(v).Category == 100)
-                SetWordText(i, Word(i).Text + "1");
-            else if (ValidWord(v) && Between(Word(v).Category, 110, 129) && InVerbGroup(v))
-                Word(v).Group()->IncludeFlag(gf::Negation7);
-        } else if (polish && WordIs(i, "jak", false, false)) {
-            const int v = FindClauseVerb(i);
-            std::string_view key;
-            if (v >= 0 && i < v)
-                key = EndsWith("?") ? rules::RuleKeyText("jak2", kLangPolish)
-                                    : rules::RuleKeyText("jak0", kLangPolish);
-            else
-                key = v >= 0 && Word(v).Lemma == "wiedzieć" ? rules::RuleKeyText("jak0", kLangPolish)
-                                                            : rules::RuleKeyText("jak1", kLangPolish);
-            SetWordText(i, key);
-        } else if (Word(i).Lemma == "raz") {
-            const bool once = IsOneWordNounGroup(i) && WordIs(i, "raz", false, false);
-            const int lang = polish ? kLangPolish : kLangRussian;
-            SetWordText(i, once ? (lang == kLangPolish ? rules::RuleKeyText("raz1", kLangPolish)
-                                                       : rules::RuleKeyText("raz1", kLangRussian))
-                                : (lang == kLangPolish ? rules::RuleKeyText("raz2", kLangPolish)
-                                                       : rules::RuleKeyText("raz2", kLangRussian)));
-        } else if (polish && Word(i).Lemma == "chcieć"_cp.view() && Between(Word(i).Category, 123, 135)) {
-            LookUpWordAs(i, rules::RuleKeyText("chcieć2", kLangPolish), "", Word(i).Category);
+        const int b = i + 1;
+        if (f >= 0 && InNounGroup(b) && GroupOfWordHasFlag(b, gf::HasHead) && !ClassIs(b, kClassPronoun)) {
+            const int category = WordIs(i, "były"_cp)   ? cat::AdjectiveMascNom
+                                 : WordIs(i, "była"_cp) ? cat::AdjectiveFemNom
+                                                        : cat::AdjectiveNomPl;
+            const std::string cases = CaseStringOfForm(i, word.Text, Word(b).Group()->SourceGender, category);
+            const bool adjective = !CommonChars(cases, Word(b).Group()->CaseString).empty();
+            word.SelectMeaningByLemma(adjective ? "były"_cp.view() : "być"_cp.view(), false);
         }
-
-        // A homograph key chooses its meaning again.
-        TCustomWypSlowo& now = Word(i);
-        if (!now.Text.empty() && (LastChar(now.Text) >= '0' && LastChar(now.Text) <= '9')) {
-            if (now.Translatable && !now.HasFlag(wf::Number) && now.Meanings.Count() > 0) {
-                ChooseWordMeaning(i);
-                if (WordIn(i, "<pod1><w1>", false, false)) Word(i).WordClass = kClassPreposition;
-            }
-            continue;
+        for (int m = 0; m < word.Meanings.Count(); ++m) {
+            const int c = word.Meanings.Item(m).Category;
+            if (c == cat::AdjectiveMascNom || c == cat::AdjectiveFemNom || c == cat::AdjectiveNomPl ||
+                c == cat::Past3SgFem || c == cat::Past3PlPersonal || c == cat::Past3PlOther)
+                word.Meanings.Item(m).Priority = kPriorityTop;
         }
+    } else if (polish && WordIs(i, "czy")) {
+        ResolveCzy(i);
+    } else if (polish && InAngleList(lemma, "<który><która><które>"_cp, false, false)) {
+        ResolveKtory(i);
+    } else if (polish && InAngleList(lemma, "<jaki><jaka><jakie>", false, false)) {
+        ResolveJaki(i);
+    } else if (polish && WordIs(i, "wolno")) {
+        ResolveWolno(i);
+    }
+}
 
-        // Words that rewrite a neighbour.
-        if (Word(i).Lemma == "ten" && ValidWord(i + 1) && Word(i + 1).Lemma == "sam") {
-            Word(i).SetCategory(0);
-            LookUpWordAs(i + 1, rules::RuleKeyText("tensam", kLangPolish), "", Word(i + 1).Category);
-        } else if (polish && WordIs(i, "im", false, false) && ValidWord(i + 1) &&
-                   ((ClassIn(i + 1, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
-                     Word(i + 1).Degree == 1) ||
-                    WordIn(i + 1, kComparatives, false, false))) {
-            const int tym = FindWord(i + 1, "<tym>", false, false, false);
-            const int after = tym + 1;
-            if (ValidWord(tym) && ValidWord(after) &&
-                ((ClassIn(after, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
-                  Word(after).Degree == 1) ||
-                 WordIn(after, kComparatives, false, false))) {
-                SetWordText(i, rules::RuleKeyText("im2", kLangPolish));
-                SetWordText(tym, rules::RuleKeyText("tym2", kLangPolish));
-                for (int k : {tym, i})
-                    if (IsOneWordNounGroup(k)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(k).Group()));
-            }
-        } else if (polish && WordIs(i, "temu", false, false) && i > 0 &&
-                   InAngleList(Word(i - 1).Lemma, "<miesiąc><rok><lata><tydzień><dzień><godzina>"_cp, false,
-                               false) &&
-                   GroupCaseIn(i - 1, "4ABD", false)) {
-            SetWordText(i, rules::RuleKeyText("temu2", kLangPolish));
-            if (IsOneWordNounGroup(i)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(i).Group()));
-            // The Russian case and number of what dwa, trzy and cztery count
-            // are chosen at output, where the case of the phrase and the
-            // animacy of the noun are known ("два дома", "двух котов",
-            // "с двумя котами").
-        } else if (russian) {
-            const int next = i + 1;
-            const bool nextAdjective =
-                Between(Word(next).Category, 77, 99) || CategoryIn(next, ParticipleCategories);
-            if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "samyj" && ValidWord(next) &&
-                nextAdjective && !IntersectGenderCases(Word(i).GenderCases, Word(next).GenderCases).empty()) {
-                Word(i).Emitted = false;
-                Word(next).Degree = 2;
-            } else if (WordIs(i, "bol'še"_cp, false, false) && InNounGroup(next) &&
-                       GroupCaseIn(next, "2B", false)) {
+// Particles and conjunctions whose entry depends on the words around them:
+// "bardzo", "niech", "aby", "jak", "raz", the conditional of "chcieć".
+void TWypowiedzeniePl::ResolveParticle(int i) {
+    const bool polish = SourceLang() == kLangPolish;
+    const ByteSet& finite = cat::FiniteVerbForms;
+    if (WordIs(i, "bardzo")) {
+        const TZbiorKlas modified = WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb);
+        if (ClassIn(i - 1, modified) || ClassIn(i + 1, modified))
+            SetWordText(i, rules::RuleKeyText("bardzo1", kLangPolish));
+        else if (ClassIs(i - 1, kClassVerb) || ClassIs(i + 1, kClassVerb) ||
+                 (WordIn(i + 1, "<nie><nie1><nie2>") && ClassIs(i + 2, kClassVerb)))
+            SetWordText(i, rules::RuleKeyText("bardzo2", kLangPolish));
+    } else if (polish && WordIn(i, "<niech><niechaj><chociaż>"_cp)) {
+        const int v = FindCategory(i, finite, false);
+        if (ValidWord(v) && v <= ClauseEnd(i) && InVerbGroup(v)) {
+            Word(v).Group()->IncludeFlag(gf::Negation7);
+            Word(v).Group()->IncludeFlag(gf::Negation8);
+        }
+    } else if (polish && WordIn(i, "<aby><żeby><by1>"_cp)) {
+        const int v = FindCategory(i + 1, cat::InfinitiveAndVerbForms, false);
+        if (ValidWord(v) && Word(v).Category == cat::Infinitive)
+            SetWordText(i, Word(i).Text + "1");
+        else if (ValidWord(v) && cat::PastAndConditionalSingular.Has(Word(v).Category) && InVerbGroup(v))
+            Word(v).Group()->IncludeFlag(gf::Negation7);
+    } else if (polish && WordIs(i, "jak")) {
+        const int v = FindClauseVerb(i);
+        std::string_view key;
+        if (v >= 0 && i < v)
+            key = EndsWith("?") ? rules::RuleKeyText("jak2", kLangPolish)
+                                : rules::RuleKeyText("jak0", kLangPolish);
+        else
+            key = v >= 0 && Word(v).Lemma == "wiedzieć" ? rules::RuleKeyText("jak0", kLangPolish)
+                                                        : rules::RuleKeyText("jak1", kLangPolish);
+        SetWordText(i, key);
+    } else if (Word(i).Lemma == "raz") {
+        const bool once = IsOneWordNounGroup(i) && WordIs(i, "raz");
+        const int lang = polish ? kLangPolish : kLangRussian;
+        SetWordText(i, once ? (lang == kLangPolish ? rules::RuleKeyText("raz1", kLangPolish)
+                                                   : rules::RuleKeyText("raz1", kLangRussian))
+                            : (lang == kLangPolish ? rules::RuleKeyText("raz2", kLangPolish)
+                                                   : rules::RuleKeyText("raz2", kLangRussian)));
+    } else if (polish && Word(i).Lemma == "chcieć"_cp.view() && cat::ConditionalForms.Has(Word(i).Category)) {
+        LookUpWordAs(i, rules::RuleKeyText("chcieć2", kLangPolish), "", Word(i).Category);
+    }
+}
+
+// A word whose text is now a homograph key ("nie1", "w1") chooses its
+// meaning again; true for such a word.
+bool TWypowiedzeniePl::ChooseMeaningOfHomographKey(int i) {
+    TCustomWypSlowo& now = Word(i);
+    if (!now.Text.empty() && (LastChar(now.Text) >= '0' && LastChar(now.Text) <= '9')) {
+        if (now.Translatable && !now.HasFlag(wf::Number) && now.Meanings.Count() > 0) {
+            ChooseWordMeaning(i);
+            if (WordIn(i, "<pod1><w1>")) Word(i).WordClass = kClassPreposition;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Words that rewrite a neighbour: "ten sam", "im … tym", "… temu", the
+// numerals that count, and the Russian "самый", "больше", "стать", "более".
+void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
+    const bool polish = SourceLang() == kLangPolish;
+    const bool russian = SourceLang() == kLangRussian;
+    if (Word(i).Lemma == "ten" && ValidWord(i + 1) && Word(i + 1).Lemma == "sam") {
+        Word(i).SetCategory(cat::Silent);
+        LookUpWordAs(i + 1, rules::RuleKeyText("tensam", kLangPolish), "", Word(i + 1).Category);
+    } else if (polish && WordIs(i, "im") && ValidWord(i + 1) &&
+               ((ClassIn(i + 1, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
+                 Word(i + 1).Degree == 1) ||
+                WordIn(i + 1, kComparatives))) {
+        const int tym = FindWord(i + 1, "<tym>", TWordMatch::Exact, false);
+        const int after = tym + 1;
+        if (ValidWord(tym) && ValidWord(after) &&
+            ((ClassIn(after, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
+              Word(after).Degree == 1) ||
+             WordIn(after, kComparatives))) {
+            SetWordText(i, rules::RuleKeyText("im2", kLangPolish));
+            SetWordText(tym, rules::RuleKeyText("tym2", kLangPolish));
+            for (int k : {tym, i})
+                if (IsOneWordNounGroup(k)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(k).Group()));
+        }
+    } else if (polish && WordIs(i, "temu") && i > 0 &&
+               InAngleList(Word(i - 1).Lemma, "<miesiąc><rok><lata><tydzień><dzień><godzina>"_cp, false,
+                           false) &&
+               GroupCaseIn(i - 1, "4ABD", false)) {
+        SetWordText(i, rules::RuleKeyText("temu2", kLangPolish));
+        if (IsOneWordNounGroup(i)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(i).Group()));
+        // The Russian case and number of what dwa, trzy and cztery count
+        // are chosen at output, where the case of the phrase and the
+        // animacy of the noun are known ("два дома", "двух котов",
+        // "с двумя котами").
+    } else if (russian) {
+        const int next = i + 1;
+        const bool nextAdjective =
+            cat::AdjectiveForms.Has(Word(next).Category) || CategoryIn(next, ParticipleCategories);
+        if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "samyj" && ValidWord(next) && nextAdjective &&
+            !IntersectGenderCases(Word(i).GenderCases, Word(next).GenderCases).empty()) {
+            Word(i).Emitted = false;
+            Word(next).Degree = 2;
+        } else if (WordIs(i, "bol'še"_cp) && InNounGroup(next) && GroupCaseIn(next, "2B", false)) {
+            Word(i).ForceEquivalent("więcej od $2"_cp);
+            Word(next).Group()->ChosenCase = 2;
+        } else if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "stat'" &&
+                   NearestWordInCategories(i, ByteSet{cat::Infinitive}, true, true) >= 0) {
+            Word(i).ForceEquivalent("zacząć *67"_cp);
+        } else if (WordIs(i, "bolee") && InNounGroup(next)) {
+            if (!nextAdjective)
                 Word(i).ForceEquivalent("więcej od $2"_cp);
-                Word(next).Group()->ChosenCase = 2;
-            } else if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "stat'" &&
-                       NearestWordInCategories(i, ByteSet{100}, true, true) >= 0) {
-                Word(i).ForceEquivalent("zacząć *67"_cp);
-            } else if (WordIs(i, "bolee", false, false) && InNounGroup(next)) {
-                if (!nextAdjective)
-                    Word(i).ForceEquivalent("więcej od $2"_cp);
-                else
-                    Word(i).ForceEquivalent("bardziej *9");
-            } else if (WordIs(i, "naibolee", false, false) && InNounGroup(next) &&
-                       (nextAdjective || Word(next).Category == 218)) {
-                Word(i).ForceEquivalent("najbardziej *9");
-            }
+            else
+                Word(i).ForceEquivalent("bardziej *9");
+        } else if (WordIs(i, "naibolee") && InNounGroup(next) &&
+                   (nextAdjective || Word(next).Category == cat::Adverb)) {
+            Word(i).ForceEquivalent("najbardziej *9");
         }
     }
 }
@@ -364,12 +385,11 @@ void TWypowiedzeniePl::MarkNegationScope() {
     for (int g = 0; g < WordList.GroupCount(); ++g) {
         TCustomWypGrupa& group = *WordList.GetGroup(g);
         const int s = group.First();
-        const bool negated =
-            group.Kind == kGroupNoun
-                ? ((s >= 2 && ClassIs(s - 1, kClassVerb) && WordIn(s - 2, keys, false, false)) ||
-                   (s >= 3 && ClassIs(s - 1, kClassAdverb) && ClassIs(s - 2, kClassVerb) &&
-                    WordIn(s - 3, keys, false, false)))
-                : group.Kind == kGroupVerb && s >= 1 && WordIn(s - 1, keys, false, false);
+        const bool negated = group.Kind == kGroupNoun
+                                 ? ((s >= 2 && ClassIs(s - 1, kClassVerb) && WordIn(s - 2, keys)) ||
+                                    (s >= 3 && ClassIs(s - 1, kClassAdverb) && ClassIs(s - 2, kClassVerb) &&
+                                     WordIn(s - 3, keys)))
+                                 : group.Kind == kGroupVerb && s >= 1 && WordIn(s - 1, keys);
         if (negated) group.IncludeFlag(gf::NegationScope);
     }
 }

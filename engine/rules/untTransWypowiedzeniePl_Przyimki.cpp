@@ -21,7 +21,7 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <initializer_list>
 #include <string>
@@ -61,7 +61,7 @@ bool StartsPlural(std::string_view cases) {
 // Russian pronominal adjectives (determiner categories of the four genders
 // and the plural).
 bool IsRussianDeterminerCategory(int c) {
-    return Between(c, 94, 97) || Between(c, 164, 167) || Between(c, 204, 207) || Between(c, 234, 237);
+    return cat::RussianShortForms.Has(c);
 }
 
 const std::string kPolishPronounLemmas =
@@ -97,17 +97,16 @@ void TWypowiedzeniePl::ResolveContextHomographs() {
 
 void TWypowiedzeniePl::ResolvePolishHomographs() {
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (WordIn(i, "<jego><jej><ich>", true, false))
+        if (WordIn(i, "<jego><jej><ich>", TWordMatch::IgnoreCase))
             ResolveJegoJejIch(i);
-        else if (WordIs(i, "prawie", true, false))
+        else if (WordIs(i, "prawie", TWordMatch::IgnoreCase))
             ResolvePrawie(i);
-        else if (WordIs(i, "panie", true, false))
+        else if (WordIs(i, "panie", TWordMatch::IgnoreCase))
             ResolvePanie(i);
-        else if (WordIs(i, "koło"_cp, true, false))
+        else if (WordIs(i, "koło"_cp, TWordMatch::IgnoreCase))
             ResolveKolo(i);
-        else if (WordIs(i, "dzięki"_cp, false, false) && !ClassIs(i, kClassPreposition) &&
-                 InNounGroup(i + 1) && (!InGroup(i) || IsOneWordNounGroup(i)) &&
-                 GroupCaseIn(i + 1, "3C", false)) {
+        else if (WordIs(i, "dzięki"_cp) && !ClassIs(i, kClassPreposition) && InNounGroup(i + 1) &&
+                 (!InGroup(i) || IsOneWordNounGroup(i)) && GroupCaseIn(i + 1, "3C", false)) {
             // "dzięki" before a group that can be dative is the preposition,
             // not the noun "thanks".
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
@@ -115,7 +114,7 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
                 if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
                 Word(i + 1).Group()->SetType(gt::AfterPreposition);
             }
-        } else if (WordIs(i, "nim", true, false) && !ClassIs(i - 1, kClassPreposition) &&
+        } else if (WordIs(i, "nim", TWordMatch::IgnoreCase) && !ClassIs(i - 1, kClassPreposition) &&
                    !ClassIs(i, kClassConjunction)) {
             // The pronoun "nim" stands only after a preposition; elsewhere the
             // word is the conjunction "before".
@@ -123,7 +122,7 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
                 Word(i).WordClass = kClassConjunction;
                 if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
             }
-        } else if (WordIn(i, "<niedaleko><blisko><wewnątrz>"_cp, false, false) && InNounGroup(i + 1) &&
+        } else if (WordIn(i, "<niedaleko><blisko><wewnątrz>"_cp) && InNounGroup(i + 1) &&
                    GroupCaseIn(i + 1, "2B", false)) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
                 Word(i).WordClass = kClassPreposition;
@@ -135,11 +134,11 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
 
 void TWypowiedzeniePl::ResolveRussianHomographs() {
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (WordIn(i, "<ego><eë><ih>"_cp, true, false)) {
+        if (WordIn(i, "<ego><eë><ih>"_cp, TWordMatch::IgnoreCase)) {
             ResolveJegoJejIch(i);
             continue;
         }
-        if (WordIs(i, "nado", true, false)) {
+        if (WordIs(i, "nado", TWordMatch::IgnoreCase)) {
             // A missing or one-letter next word is no consonant cluster.
             const std::string next = ValidWord(i + 1) ? Word(i + 1).Text : std::string();
             const bool cluster = next.size() >= 2 &&
@@ -156,8 +155,8 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
         // preposition (о сыне: o synu).
         const bool letter = ClassIs(i, kClassNoun) && Word(i).Text.size() == 1 && IsNounGroupStart(i + 1) &&
                             GroupCaseIn(i + 1, "2345BCDEF", false);
-        const bool o = WordIs(i, "o", true, false) && ClassIs(i, kClassInterjection) && InNounGroup(i + 1) &&
-                       GroupCaseIn(i + 1, "46DF", false);
+        const bool o = WordIs(i, "o", TWordMatch::IgnoreCase) && ClassIs(i, kClassInterjection) &&
+                       InNounGroup(i + 1) && GroupCaseIn(i + 1, "46DF", false);
         if (letter || o) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
                 Word(i).WordClass = kClassPreposition;
@@ -178,7 +177,7 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
         } else if (InNounGroup(b) && meets(b)) {
             g->SetType(gt::Excluded);
             g->IncludeFlag(gf::LinkLeft);
-        } else if (WordIs(b, "i", false, false) && IsRussianDeterminerCategory(Word(b - 1).Category) &&
+        } else if (WordIs(b, "i") && IsRussianDeterminerCategory(Word(b - 1).Category) &&
                    IsOneWordNounGroup(b - 1) && meets(b - 1)) {
             g->SetType(gt::Excluded);
             g->IncludeFlag(gf::LinkLeft);
@@ -288,7 +287,7 @@ void TWypowiedzeniePl::PolishPrepositionHomograph(int a) {
     const bool participle = c >= 0 && c <= 255 && ParticipleCategories.Has(c);
     std::string key;
     std::string own; // the preposition's case string when the group fits no test
-    if (WordIs(p, "o", true, false)) {
+    if (WordIs(p, "o", TWordMatch::IgnoreCase)) {
         if (meets("6F"))
             key = "o1";
         else if (meets("4D"))
@@ -299,7 +298,7 @@ void TWypowiedzeniePl::PolishPrepositionHomograph(int a) {
             key = "o1";
             own = "467ADF";
         }
-    } else if (WordIn(p, "<z><ze>", true, false)) {
+    } else if (WordIn(p, "<z><ze>", TWordMatch::IgnoreCase)) {
         if (meets("5E"))
             key = "z1";
         else if (ClassIs(a, kClassNumeral)) {
@@ -315,24 +314,26 @@ void TWypowiedzeniePl::PolishPrepositionHomograph(int a) {
             key = "z5";
         else
             key = "z1";
-    } else if (WordIs(p, "za", true, false)) {
-        const bool modifier = Between(c, 77, 99) || c == 218 || participle;
+    } else if (WordIs(p, "za", TWordMatch::IgnoreCase)) {
+        const bool modifier = cat::AdjectiveForms.Has(c) || c == cat::Adverb || participle;
         std::string determiner;
         Word(a).Meanings.CodeOfClass(kLangPolish, kClassDeterminer, determiner);
         if (meets("5E"))
             key = modifier ? "za2" : "za1";
         else if (meets("4D"))
             key = modifier ? "za4" : "za3";
-        else if ((Between(c, 77, 99) || c == 210 || c == 216 || c == 218 || participle) && determiner != "96")
+        else if ((cat::AdjectiveForms.Has(c) || c == cat::Pronoun || c == cat::PronounOther ||
+                  c == cat::Adverb || participle) &&
+                 determiner != "96")
             key = "za5";
         else if (meets("2B"))
             key = "za6";
         else
             key = "za7";
-    } else if (WordIn(p, "<po><w><na><we>", true, false)) {
+    } else if (WordIn(p, "<po><w><na><we>", TWordMatch::IgnoreCase)) {
         const std::string text = LowerCase1250(Word(p).Text);
         ObliqueOrAccusativeKey(cases, text, "6F", "46DF", key, own);
-    } else if (WordIn(p, "<pod><nad><przed><między>"_cp, true, false)) {
+    } else if (WordIn(p, "<pod><nad><przed><między>"_cp, TWordMatch::IgnoreCase)) {
         const std::string text = LowerCase1250(Word(p).Text);
         ObliqueOrAccusativeKey(cases, text, "5E", "45DE", key, own);
     }
@@ -401,7 +402,7 @@ void TWypowiedzeniePl::ApplyGroupGovernment(int a) {
     if (!InNounGroup(a)) return;
     TCustomWypGrupa* g = Word(a).Group();
     const int noun = a - 2;
-    if (IsAdjectivalGroup(a) && WordIs(a - 1, ",", false, false) && ValidWord(noun) &&
+    if (IsAdjectivalGroup(a) && WordIs(a - 1, ",") && ValidWord(noun) &&
         IsNounCategory(Word(noun).Category) && InNounGroup(noun)) {
         TCustomWypGrupa* h = Word(noun).Group();
         const std::string shared =
@@ -425,8 +426,8 @@ void TWypowiedzeniePl::PolishGroupGovernment(int a) {
     const int b = a - 1;
     std::string& C = g->CaseString;
     auto is = [&](std::string_view list) { return InAngleList(C, list, false, false); };
-    const bool quantifier = WordIn(b, kPolishQuantifiers, false, false);
-    if (WordIs(b, "dzięki"_cp, false, false) && Meets(C, "3C")) {
+    const bool quantifier = WordIn(b, kPolishQuantifiers);
+    if (WordIs(b, "dzięki"_cp) && Meets(C, "3C")) {
         C = CommonChars(C, "3C");
     } else if (InNounGroup(b) &&
                !InAngleList(Word(GroupStart(b)).Lemma, kPolishPronounLemmas, false, false)) {
@@ -460,7 +461,7 @@ void TWypowiedzeniePl::RussianGroupGovernment(int a) {
     const std::string before = C;
     auto is = [&](std::string_view list) { return InAngleList(C, list, false, false); };
     const bool dativeU = EndsWithAnyOf(Word(a).Text, kDativeU, true);
-    const bool quantifier = WordIn(b, kRussianQuantifiers, false, false);
+    const bool quantifier = WordIn(b, kRussianQuantifiers);
     if (InNounGroup(b) &&
         !InAngleList(FoldAccents(Word(b).Lemma, kLangRussian, false), kRussianAttributeStops, false, false) &&
         !IsRussianDeterminerCategory(Word(GroupStart(b)).Category)) {
@@ -511,7 +512,8 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
         const TCustomWypSlowo& w = Word(i);
         const bool number = w.HasFlag(wf::Number);
         if (!russian) {
-            if ((w.Category == 65 || w.Category == 66) && InNounGroup(n) && GroupCaseIn(n, "B", false)) {
+            if ((w.Category == cat::QuantifierNomAcc || w.Category == cat::QuantifierGenitive) &&
+                InNounGroup(n) && GroupCaseIn(n, "B", false)) {
                 const TCustomWypGrupa* other = Word(n).Group();
                 g->SourceGender = other->SourceGender;
                 g->SourceNumber = 2;
@@ -522,7 +524,7 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
             continue;
         }
         const bool twoToFour =
-            w.TextInList("<dva><oba><dve><obe><tri><četyre>"_cp, false, false) ||
+            w.TextInList("<dva><oba><dve><obe><tri><četyre>"_cp) ||
             EndsWithAnyOf(FoldAccents(w.Text, kLangRussian, false), " dva, dve, tri, četyre"_cp, false) ||
             (number && EndsWithAnyOf(w.Text, "2,3,4", true) && !EndsWithAnyOf(w.Text, "12,13,14", true));
         if (twoToFour) {
@@ -549,7 +551,7 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
         }
         // Numbers ending in 11 (11, 111, 211) govern the genitive plural like
         // those ending in 12 to 14.
-        const bool other = w.Category == 241 || w.Category == 242 ||
+        const bool other = w.Category == cat::RussianNumeralNom || w.Category == cat::RussianNumeralNomAcc ||
                            (number && EndsWithAnyOf(w.Text, "0,11,12,13,14,5,6,7,8,9,%", true) &&
                             w.Text != "0" && w.Text != "1");
         if (other && InNounGroup(n) && GroupCaseIn(n, "B", false)) {
@@ -569,8 +571,7 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
 void TWypowiedzeniePl::MarkTimeAgoPhrases() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsNounGroupStart(i) || !GroupTypeIs(i, gt::None) || !ClassIs(i, kClassNumeral)) continue;
-        if (WordIn(GroupEnd(i) + 1, "<temu><nazad><tomu nazad>", false, false))
-            Word(i).Group()->SetType(gt::TimePhrase);
+        if (WordIn(GroupEnd(i) + 1, "<temu><nazad><tomu nazad>")) Word(i).Group()->SetType(gt::TimePhrase);
     }
 }
 
@@ -599,7 +600,7 @@ void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
     TTransSlownikGlowny* main = WordList.Context().MainDictionary();
     if (!main || main->Count() == 0) return;
     auto isAdjective = [this](int k) {
-        return Word(k).WordClass == kClassAdjective && Between(Word(k).Category, 77, 99);
+        return Word(k).WordClass == kClassAdjective && cat::AdjectiveForms.Has(Word(k).Category);
     };
     // The nominative of a noun or an adjective in the given number and gender.
     auto nominative = [&](const std::string& lemma, const std::string& code, int number, int gender) {
@@ -678,7 +679,7 @@ void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
 void TWypowiedzeniePl::ResolvePrepositionZa() {
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
         if (!ClassIs(p, kClassPreposition) || !IsNounGroupStart(p + 1)) continue;
-        if (WordIn(p, "<za><za1><za2><za3><za4><za5><za6><za7>", true, false) &&
+        if (WordIn(p, "<za><za1><za2><za3><za4><za5><za6><za7>", TWordMatch::IgnoreCase) &&
             !ClassIn(p + 1, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))
             continue;
         TCustomWypGrupa* g = Word(p + 1).Group();

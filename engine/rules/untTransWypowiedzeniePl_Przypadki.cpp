@@ -111,11 +111,11 @@ void TWypowiedzeniePl::MoveAdjectiveBeforeNoun() {
         if (HasFlag(i, wf::AdjectiveFromNoun)) continue;
         const bool adjective = ClassIs(i, kClassAdjective);
         if (!adjective && !ClassIs(i, kClassDeterminer)) continue;
-        if (WordIn(b, "<,><i><albo><lub>", false, false)) {
+        if (WordIn(b, "<,><i><albo><lub>")) {
             const bool joined =
                 GroupOfWordHasFlag(d, gf::Coordinated) || (InGroup(d) && Word(d).Group() == g);
             const int dc = Word(d).Category;
-            if (joined && (Between(dc, 77, 99) || CategoryIn(d, ParticipleCategories))) continue;
+            if (joined && (cat::AdjectiveForms.Has(dc) || CategoryIn(d, ParticipleCategories))) continue;
         }
         // An adjective that may be a participle may govern what follows it
         // ("dom zbudowany w lesie"): it stays where it stands.
@@ -186,8 +186,10 @@ void TWypowiedzeniePl::AssignTargetCases() {
             }
         }
         if (polishSource && g.First() == g.Last() &&
-            (OneOf(Word(a).Category, {89, 90, 91}) || WordIn(a, "<te><tamte><owe>", false, false) ||
-             (Word(a).Category == 88 && WordIn(a - 1, "<ku><przeciw>", false, false)))) {
+            (OneOf(Word(a).Category,
+                   {cat::PolishAdjectiveGenLocPl, cat::PolishAdjectiveInsPl, cat::AdjectiveNomPl}) ||
+             WordIn(a, "<te><tamte><owe>") ||
+             (Word(a).Category == cat::AdjectiveMascIns && WordIn(a - 1, "<ku><przeciw>")))) {
             g.ChosenCaseString = "A";
             g.TargetNumber = 2;
         }
@@ -213,7 +215,7 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
     static const std::string kKtory =
         "<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIn(i, kKtory, false, false) || !InNounGroup(i)) continue;
+        if (!WordIn(i, kKtory) || !InNounGroup(i)) continue;
         TCustomWypGrupa& own = *Word(i).Group();
         std::string s = own.CaseString;
         int g = own.SourceGender;
@@ -226,7 +228,7 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
             const TCustomWypGrupa& ante = *Word(j).Group();
             const int G = ante.SourceGender, N = ante.SourceNumber;
             agrees = true;
-            if (WordIs(i, "którym"_cp, false, false)) {
+            if (WordIs(i, "którym"_cp)) {
                 if (N == 2) {
                     RemoveChars(s, "56");
                     if (G >= 0) g = G;
@@ -236,7 +238,7 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
                     RemoveChars(s, "C");
                     g = G;
                 }
-            } else if (WordIs(i, "które"_cp, false, false)) {
+            } else if (WordIs(i, "które"_cp)) {
                 if (N == 2 && G > 0) {
                     RemoveChars(s, "14");
                     g = G;
@@ -247,13 +249,13 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
                     RemoveChars(s, "AD");
                     g = 4;
                 }
-            } else if (WordIs(i, "który"_cp, false, false)) {
+            } else if (WordIs(i, "który"_cp)) {
                 agrees = G <= 2 && N <= 1;
-            } else if (WordIn(i, "<która><której><którą>"_cp, false, false)) {
+            } else if (WordIn(i, "<która><której><którą>"_cp)) {
                 agrees = G == 3 && N < 2;
-            } else if (WordIn(i, "<którego><któremu>"_cp, false, false)) {
+            } else if (WordIn(i, "<którego><któremu>"_cp)) {
                 agrees = OneOf(G, {0, 1, 2, 4}) && N < 2;
-            } else if (WordIs(i, "którzy"_cp, false, false)) {
+            } else if (WordIs(i, "którzy"_cp)) {
                 agrees = G == 0 && N == 2;
             } else {
                 agrees = N == 2;

@@ -12,7 +12,7 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <initializer_list>
 #include <string>
@@ -35,8 +35,9 @@ bool Contains(std::string_view cases, std::string_view part) {
 // Third-person verb categories: the subject scan goes on past the first
 // subject, so coordinated subjects all count.
 bool IsThirdPersonCategory(int c) {
-    return OneOf(c, {103, 106, 138, 141}) || Between(c, 114, 116) || OneOf(c, {121, 122}) ||
-           Between(c, 127, 129) || OneOf(c, {134, 135});
+    return OneOf(c, {cat::Present3Sg, cat::Present3Pl, cat::Future3Sg, cat::Future3Pl}) ||
+           cat::Past3Sg.Has(c) || OneOf(c, {cat::Past3PlPersonal, cat::Past3PlOther}) ||
+           cat::Conditional3Sg.Has(c) || OneOf(c, {cat::Conditional3PlPersonal, cat::Conditional3PlOther});
 }
 
 const std::string kRussianSubject3 =
@@ -67,7 +68,8 @@ void TWypowiedzeniePl::MarkDiscontinuousNounGroups() {
     const bool russian = SourceLang() == kLangRussian;
     for (int i = 0; i < WordList.Count(); ++i) {
         const int ci = Word(i).Category;
-        if (!IsOneWordNounGroup(i) || !(Between(ci, 77, 99) || CategoryIn(i, ParticipleCategories))) continue;
+        if (!IsOneWordNounGroup(i) || !(cat::AdjectiveForms.Has(ci) || CategoryIn(i, ParticipleCategories)))
+            continue;
         int a = i + 1;
         while (ValidWord(a)) {
             if (IsOneWordNounGroup(a) && IsNounCategory(Word(a).Category) &&
@@ -95,15 +97,13 @@ void TWypowiedzeniePl::MarkDiscontinuousNounGroups() {
 
 void TWypowiedzeniePl::AgreeCoordinatedGroups() {
     for (int i = 2; i < WordList.Count(); ++i) {
-        if (!IsNounGroupStart(i) || !ClassIs(i, kClassNoun) ||
-            !WordIn(i - 1, "<i><oraz><lub><albo><,>", false, false))
+        if (!IsNounGroupStart(i) || !ClassIs(i, kClassNoun) || !WordIn(i - 1, "<i><oraz><lub><albo><,>"))
             continue;
         const int a = i - 2;
-        if (!InNounGroup(a) || !GroupOfWordHasFlag(a, gf::HasHead) || WordIs(a, "się"_cp, false, false))
-            continue;
+        if (!InNounGroup(a) || !GroupOfWordHasFlag(a, gf::HasHead) || WordIs(a, "się"_cp)) continue;
         TCustomWypGrupa& own = *Word(i).Group();
         TCustomWypGrupa& first = *Word(a).Group();
-        if ((own.CaseString == "1BD" || own.CaseString == "1B") && WordIs(i - 1, ",", false, false)) continue;
+        if ((own.CaseString == "1BD" || own.CaseString == "1B") && WordIs(i - 1, ",")) continue;
         const std::string t = own.CaseString == "ADX" ? std::string("AD2") : own.CaseString;
         const std::string c = CommonChars(first.CaseString, t);
         if (c.empty()) continue;
@@ -128,7 +128,7 @@ void TWypowiedzeniePl::FindSubject(int verb) {
 
 void TWypowiedzeniePl::FindPolishSubject(int verb) {
     const int c = Word(verb).Category;
-    if (!Between(c, 101, 141)) return;
+    if (!cat::PersonalVerbForms.Has(c)) return;
     int first, last;
     ClauseSpan(verb, first, last);
     if (first < 0) return;
@@ -137,27 +137,36 @@ void TWypowiedzeniePl::FindPolishSubject(int verb) {
     // accusative (Dziecko boi się: Ребёнка боится).
     auto candidate = [&](int b) {
         return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
-               !WordIs(b, "się"_cp, false, false);
+               !WordIs(b, "się"_cp);
     };
-    auto in = [&](int b, std::string_view list) { return WordIn(b, list, false, false); };
+    auto in = [&](int b, std::string_view list) { return WordIn(b, list); };
     auto gender = [&](int b) { return Word(b).Group()->SourceGender; };
     auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
     auto numeral = [&](int b) { return GroupOfWordHasFlag(b, gf::NumeralTwoToFour); };
     auto isSubject = [&](int b) {
-        if (OneOf(c, {102, 112, 113, 125, 126, 137})) return in(b, "<ty><Ty>");
-        if (OneOf(c, {103, 138}))
+        if (OneOf(c, {cat::Present2Sg, cat::Past2SgMasc, cat::Past2SgFem, cat::Conditional2SgMasc,
+                      cat::Conditional2SgFem, cat::Future2Sg}))
+            return in(b, "<ty><Ty>");
+        if (OneOf(c, {cat::Present3Sg, cat::Future3Sg}))
             return in(b, kPolishSubject3) || caseIn(b, "1") || (caseIn(b, "A") && numeral(b));
-        if (OneOf(c, {104, 117, 118, 130, 131, 139})) return in(b, "<my>");
-        if (OneOf(c, {105, 119, 120, 132, 133, 140})) return in(b, "<wy><Wy>");
-        if (OneOf(c, {106, 141})) return in(b, "<oni><one>") || caseIn(b, "A");
-        if (OneOf(c, {107, 108, 109})) return false;
-        if (OneOf(c, {114, 127}))
+        if (OneOf(c, {cat::Present1Pl, cat::Past1PlPersonal, cat::Past1PlOther, cat::Conditional1PlPersonal,
+                      cat::Conditional1PlOther, cat::Future1Pl}))
+            return in(b, "<my>");
+        if (OneOf(c, {cat::Present2Pl, cat::Past2PlPersonal, cat::Past2PlOther, cat::Conditional2PlPersonal,
+                      cat::Conditional2PlOther, cat::Future2Pl}))
+            return in(b, "<wy><Wy>");
+        if (OneOf(c, {cat::Present3Pl, cat::Future3Pl})) return in(b, "<oni><one>") || caseIn(b, "A");
+        if (OneOf(c, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl})) return false;
+        if (OneOf(c, {cat::Past3SgMasc, cat::Conditional3SgMasc}))
             return in(b, kPolishSubjectMasc) || (caseIn(b, "1") && Between(gender(b), 0, 2));
-        if (OneOf(c, {115, 128})) return in(b, "<ona>") || (caseIn(b, "1") && gender(b) == 3);
-        if (OneOf(c, {116, 129}))
+        if (OneOf(c, {cat::Past3SgFem, cat::Conditional3SgFem}))
+            return in(b, "<ona>") || (caseIn(b, "1") && gender(b) == 3);
+        if (OneOf(c, {cat::Past3SgNeut, cat::Conditional3SgNeut}))
             return in(b, "<ono>") || (caseIn(b, "1") && gender(b) == 4) || (caseIn(b, "A") && numeral(b));
-        if (OneOf(c, {121, 134})) return in(b, "<oni>") || (caseIn(b, "A") && gender(b) == 0);
-        if (OneOf(c, {122, 135})) return in(b, "<one>") || (caseIn(b, "A") && Between(gender(b), 1, 4));
+        if (OneOf(c, {cat::Past3PlPersonal, cat::Conditional3PlPersonal}))
+            return in(b, "<oni>") || (caseIn(b, "A") && gender(b) == 0);
+        if (OneOf(c, {cat::Past3PlOther, cat::Conditional3PlOther}))
+            return in(b, "<one>") || (caseIn(b, "A") && Between(gender(b), 1, 4));
         return in(b, "<ja>");
     };
     bool found = false;
@@ -172,9 +181,13 @@ void TWypowiedzeniePl::FindPolishSubject(int verb) {
             if (candidate(b) && test(b)) return b;
         return -1;
     };
-    const bool pastOrConditional = OneOf(c, {114, 115, 116, 121, 122, 127, 128, 129, 134, 135});
+    const bool pastOrConditional =
+        OneOf(c, {cat::Past3SgMasc, cat::Past3SgFem, cat::Past3SgNeut, cat::Past3PlPersonal,
+                  cat::Past3PlOther, cat::Conditional3SgMasc, cat::Conditional3SgFem, cat::Conditional3SgNeut,
+                  cat::Conditional3PlPersonal, cat::Conditional3PlOther});
     if (!found && pastOrConditional) {
-        const bool plural = OneOf(c, {121, 122, 134, 135});
+        const bool plural = OneOf(c, {cat::Past3PlPersonal, cat::Past3PlOther, cat::Conditional3PlPersonal,
+                                      cat::Conditional3PlOther});
         const int b = firstGroup(
             [&](int k) { return caseIn(k, plural ? "A" : "1") && (gender(k) < 0 || gender(k) == 255); });
         if (b >= 0) {
@@ -182,10 +195,12 @@ void TWypowiedzeniePl::FindPolishSubject(int verb) {
             found = true;
         }
     }
-    if (!found && OneOf(c, {106, 121, 122, 134, 135, 141})) {
+    if (!found && OneOf(c, {cat::Present3Pl, cat::Past3PlPersonal, cat::Past3PlOther,
+                            cat::Conditional3PlPersonal, cat::Conditional3PlOther, cat::Future3Pl})) {
         const int b = firstGroup([&](int k) {
-            if (OneOf(c, {106, 141})) return caseIn(k, "1");
-            if (OneOf(c, {121, 134})) return caseIn(k, "1") && gender(k) == 0;
+            if (OneOf(c, {cat::Present3Pl, cat::Future3Pl})) return caseIn(k, "1");
+            if (OneOf(c, {cat::Past3PlPersonal, cat::Conditional3PlPersonal}))
+                return caseIn(k, "1") && gender(k) == 0;
             return caseIn(k, "1") && Between(gender(k), 1, 4);
         });
         if (b >= 0) {
@@ -210,9 +225,9 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
     // accusative (Dziecko boi się: Ребёнка боится).
     auto candidate = [&](int b) {
         return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
-               !WordIs(b, "się"_cp, false, false);
+               !WordIs(b, "się"_cp);
     };
-    auto in = [&](int b, std::string_view list) { return WordIn(b, list, false, false); };
+    auto in = [&](int b, std::string_view list) { return WordIn(b, list); };
     auto gender = [&](int b) { return Word(b).Group()->SourceGender; };
     auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
     TCustomWypSlowo& v = Word(verb);
@@ -220,33 +235,33 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
     for (int b = first; b <= last; ++b) {
         if (!candidate(b)) continue;
         bool subject = false;
-        if (OneOf(c, {101, 136}))
+        if (OneOf(c, {cat::Present1Sg, cat::Future1Sg}))
             subject = in(b, "<â>"_cp);
-        else if (OneOf(c, {102, 137}))
+        else if (OneOf(c, {cat::Present2Sg, cat::Future2Sg}))
             subject = in(b, "<ty>");
-        else if (OneOf(c, {103, 138}))
+        else if (OneOf(c, {cat::Present3Sg, cat::Future3Sg}))
             subject = in(b, kRussianSubject3);
-        else if (OneOf(c, {104, 139}))
+        else if (OneOf(c, {cat::Present1Pl, cat::Future1Pl}))
             subject = in(b, "<my>");
-        else if (OneOf(c, {105, 140}))
+        else if (OneOf(c, {cat::Present2Pl, cat::Future2Pl}))
             subject = in(b, "<vy><vy0>");
-        else if (OneOf(c, {106, 141}))
+        else if (OneOf(c, {cat::Present3Pl, cat::Future3Pl}))
             subject = in(b, "<oni>");
-        else if (OneOf(c, {114, 127}))
+        else if (OneOf(c, {cat::Past3SgMasc, cat::Conditional3SgMasc}))
             subject = in(b, kRussianSubjectMasc);
-        else if (OneOf(c, {115, 128}))
+        else if (OneOf(c, {cat::Past3SgFem, cat::Conditional3SgFem}))
             subject = in(b, "<â><ty><ona>"_cp);
-        else if (OneOf(c, {116, 129}))
+        else if (OneOf(c, {cat::Past3SgNeut, cat::Conditional3SgNeut}))
             subject = in(b, kRussianSubjectNeut) || (IsOneWordGroup(b) && in(b, "<to><ěto><vsë>"_cp));
-        else if (OneOf(c, {117, 130}))
+        else if (OneOf(c, {cat::RussianPastPlural, cat::RussianConditionalPlural}))
             subject = in(b, "<my><vy><oni>");
         if (!subject) continue;
         Word(b).Group()->SetType(gt::Subject);
         found = true;
-        if (Between(c, 114, 116) || Between(c, 127, 129)) {
+        if (cat::Past3Sg.Has(c) || cat::Conditional3Sg.Has(c)) {
             if (in(b, "<â>"_cp)) v.Person = 1;
             if (in(b, "<ty>")) v.Person = 2;
-        } else if (OneOf(c, {117, 130})) {
+        } else if (OneOf(c, {cat::RussianPastPlural, cat::RussianConditionalPlural})) {
             if (in(b, "<my>")) v.Person = 4;
             if (in(b, "<vy><vy0>")) v.Person = 5;
         }
@@ -256,28 +271,34 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
             if (candidate(b) && test(b)) return b;
         return -1;
     };
-    if (!found && (OneOf(c, {103, 106, 138, 141}) || Between(c, 114, 117) || Between(c, 127, 130))) {
+    if (!found && (OneOf(c, {cat::Present3Sg, cat::Present3Pl, cat::Future3Sg, cat::Future3Pl}) ||
+                   cat::RussianPastForms.Has(c) || cat::RussianConditionalForms.Has(c))) {
         const int b = firstGroup([&](int k) {
-            if (OneOf(c, {103, 138})) return caseIn(k, "1");
-            if (OneOf(c, {106, 117, 130, 141})) return caseIn(k, "A");
-            if (OneOf(c, {114, 127})) return caseIn(k, "1") && Between(gender(k), 0, 1);
-            if (OneOf(c, {115, 128})) return caseIn(k, "1") && Between(gender(k), 2, 3);
+            if (OneOf(c, {cat::Present3Sg, cat::Future3Sg})) return caseIn(k, "1");
+            if (OneOf(c, {cat::Present3Pl, cat::RussianPastPlural, cat::RussianConditionalPlural,
+                          cat::Future3Pl}))
+                return caseIn(k, "A");
+            if (OneOf(c, {cat::Past3SgMasc, cat::Conditional3SgMasc}))
+                return caseIn(k, "1") && Between(gender(k), 0, 1);
+            if (OneOf(c, {cat::Past3SgFem, cat::Conditional3SgFem}))
+                return caseIn(k, "1") && Between(gender(k), 2, 3);
             return caseIn(k, "1") && gender(k) == 4;
         });
         if (b >= 0) {
             TCustomWypGrupa& g = *Word(b).Group();
             g.SetType(gt::Subject);
             found = true;
-            if (Between(c, 114, 116) || Between(c, 127, 129)) v.Person = 3;
-            if (OneOf(c, {117, 130})) v.Person = 6;
-            if (v.Person == 6 && WordIs(g.Last(), "vse", false, false)) {
+            if (cat::Past3Sg.Has(c) || cat::Conditional3Sg.Has(c)) v.Person = 3;
+            if (OneOf(c, {cat::RussianPastPlural, cat::RussianConditionalPlural})) v.Person = 6;
+            if (v.Person == 6 && WordIs(g.Last(), "vse")) {
                 g.CaseString = CommonChars(g.CaseString, "ABCDEF");
                 g.SourceNumber = 2;
                 g.SourceGender = 0;
             }
         }
     }
-    if (!found && OneOf(c, {106, 117, 130, 141})) {
+    if (!found &&
+        OneOf(c, {cat::Present3Pl, cat::RussianPastPlural, cat::RussianConditionalPlural, cat::Future3Pl})) {
         const int b = firstGroup([&](int k) { return caseIn(k, "1"); });
         if (b >= 0) {
             bool otherOnSameSide = false;
@@ -291,13 +312,14 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
         }
     }
     if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) &&
-        (OneOf(c, {103, 106, 121, 122, 134, 135, 138, 141}) || Between(c, 114, 116) ||
-         Between(c, 127, 129))) {
+        (OneOf(c, {cat::Present3Sg, cat::Present3Pl, cat::Past3PlPersonal, cat::Past3PlOther,
+                   cat::Conditional3PlPersonal, cat::Conditional3PlOther, cat::Future3Sg, cat::Future3Pl}) ||
+         cat::Past3Sg.Has(c) || cat::Conditional3Sg.Has(c))) {
         const int before = GroupStart(verb) - 1;
         if (before >= first && InNounGroup(before) && GroupTypeIs(before, 19))
             Word(before).Group()->SetType(34);
     }
-    if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) && WordIs(verb, "est'", false, false)) {
+    if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) && WordIs(verb, "est'")) {
         const int b = firstGroup([&](int k) { return caseIn(k, "A") && !in(k, "<my><vy>"); });
         if (b >= 0) {
             Word(b).Group()->SetType(35);
@@ -316,7 +338,9 @@ void TWypowiedzeniePl::AssignClauseRoles() {
         ClauseSpan(start, first, last);
         if (first < 0) break;
         const int v = FindClauseVerb(first);
-        if (v >= 0 && !OneOf(Word(v).Category, {100, 107, 108, 109, 144, 146})) {
+        if (v >= 0 &&
+            !OneOf(Word(v).Category, {cat::Infinitive, cat::Imperative2Sg, cat::Imperative1Pl,
+                                      cat::Imperative2Pl, cat::ImpersonalPast, cat::ImpersonalPredicative})) {
             FindSubject(v);
             if (!ClauseHasSubjectGroup(first, true, true, true, true, true)) {
                 SetGroupCaseAndGender(first);
@@ -333,9 +357,9 @@ void TWypowiedzeniePl::AssignClauseRoles() {
             std::string& cs = g.CaseString;
             if (g.GroupType == gt::Subject) {
                 if (Contains(cs, "14") || Contains(cs, "AD")) {
-                    g.SetType(Word(a).Category == 0 ? 34 : gt::SubjectOrObject);
+                    g.SetType(Word(a).Category == cat::Silent ? 34 : gt::SubjectOrObject);
                     if (cs == "ADX") cs = "A";
-                } else if (Word(a).Category == 0) {
+                } else if (Word(a).Category == cat::Silent) {
                     g.SetType(31);
                 }
             } else if (InPrepositionalGroup(a)) {
@@ -344,12 +368,11 @@ void TWypowiedzeniePl::AssignClauseRoles() {
                 if (v < 0 && !cs.empty() && (cs.front() == '1' || cs.front() == 'A')) {
                     g.SetType(gt::PredicateNoun);
                 } else if (GroupCaseIn(a, "4D", false)) {
-                    if (WordIs(a, "się"_cp, false, false) && !Word(a).Emitted) {
+                    if (WordIs(a, "się"_cp) && !Word(a).Emitted) {
                         // a reflexive that is not written has no role
                     } else if (cs != "ADX") {
                         g.SetType(gt::DirectObject);
-                    } else if (v >= 0 && (WordIn(v - 1, negations, false, false) ||
-                                          WordIn(v + 1, negations, false, false))) {
+                    } else if (v >= 0 && (WordIn(v - 1, negations) || WordIn(v + 1, negations))) {
                         g.SetType(gt::GenitiveObject);
                         cs = "2";
                     } else {
@@ -427,7 +450,7 @@ void TWypowiedzeniePl::MarkRepeatedNounGroups() {
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!IsOneWordNounGroup(i - 1) || !IsOneWordNounGroup(i)) continue;
         const int c = Word(i).Category;
-        if (c != Word(i - 1).Category || c == 210 || c == 216) continue;
+        if (c != Word(i - 1).Category || c == cat::Pronoun || c == cat::PronounOther) continue;
         Word(i).Group()->IncludeFlag(gf::Coordinated);
         Word(i).Group()->IncludeFlag(gf::LinkLeft);
     }
@@ -436,15 +459,15 @@ void TWypowiedzeniePl::MarkRepeatedNounGroups() {
 bool TWypowiedzeniePl::IsCopulaComplement(int word) {
     if (!InNounGroup(word) || InPrepositionalGroup(word)) return false;
     const int c = Word(word).Category;
-    const bool adjective = Between(c, 77, 99) || CategoryIn(word, ParticipleCategories);
-    const bool qualifies = OneOf(c, {5, 12, 37, 38, 184, 187}) ||
+    const bool adjective = cat::AdjectiveForms.Has(c) || CategoryIn(word, ParticipleCategories);
+    const bool qualifies = cat::InstrumentalNounForms.Has(c) ||
                            (IsAdjectivalGroup(word) && adjective && GroupCaseIn(word, "1A", true)) ||
                            (IsAdjectivalGroup(word) && GroupCaseIn(word, "5E", false));
     if (!qualifies) return false;
-    const ByteSet verbs = ByteSet::Range(100, 149);
+    const ByteSet verbs = cat::InfinitiveAndVerbForms;
     const int v = NearestWordInCategories(word, verbs, true, true);
     if (v < 0 || !IsFiniteVerbCategory(Word(v).Category)) {
-        if (v < 0 || SourceLang() != kLangPolish || !WordIs(v, "być"_cp, false, false)) return false;
+        if (v < 0 || SourceLang() != kLangPolish || !WordIs(v, "być"_cp)) return false;
     }
     const std::string& lemma = Word(v).Lemma;
     if (SourceLang() == kLangRussian)
@@ -455,7 +478,7 @@ bool TWypowiedzeniePl::IsCopulaComplement(int word) {
                     "<okazywać><stawać><stać><stać1>"_cp,
                     false, false))
         return true;
-    if (!WordIs(v, "być"_cp, false, false)) return false;
+    if (!WordIs(v, "być"_cp)) return false;
     const int m = NearestWordInCategories(v, verbs, true, true);
     return m >= 0 && IsFiniteVerbCategory(Word(m).Category) &&
            InAngleList(Word(m).Lemma, "<musieć><powinien><móc><potrafić><może1>"_cp, false, false);
@@ -518,31 +541,30 @@ void TWypowiedzeniePl::SetGroupCaseAndGender(int word) {
         TCustomWypGrupa& g = *Word(k).Group();
         const int c = g.Last();
         const int cat = Word(c).Category;
-        const bool adjective = Between(cat, 77, 99) || CategoryIn(c, ParticipleCategories);
+        const bool adjective = cat::AdjectiveForms.Has(cat) || CategoryIn(c, ParticipleCategories);
         if (SourceLang() == kLangRussian) {
-            const bool subjectVse =
-                InSubjectGroup(c, true, true, true, true, true) && WordIs(c, "vse", false, false);
+            const bool subjectVse = InSubjectGroup(c, true, true, true, true, true) && WordIs(c, "vse");
             if (IsAdjectivalGroup(c) && IsNounGroupEnd(c) && adjective && !subjectVse) {
                 const TRodzajCasus& gc = Word(c).GenderCases;
                 g.CaseString = GetGenderCases(gc, TRodzajCasus::kAllGenders);
                 const int gender = FindGenderWithCases(gc, g.CaseString);
                 if (gender >= 0) g.SourceGender = gender;
                 if (CommonChars(g.CaseString, "123456").empty()) g.SourceNumber = 2;
-                if (WordIs(c, "vse", false, false) && !CommonChars(g.CaseString, "123456").empty()) {
+                if (WordIs(c, "vse") && !CommonChars(g.CaseString, "123456").empty()) {
                     g.SourceNumber = 1;
                     g.SourceGender = 4;
                 }
-                if (OneOf(cat, {81, 151, 168, 191, 221})) g.SourceGender = 1;
+                if (cat::RussianMascNomForms.Has(cat)) g.SourceGender = 1;
             }
-        } else if ((adjective || WordIn(c, kDeterminers, false, false)) && IsAdjectivalGroup(c) &&
-                   IsNounGroupEnd(c)) {
+        } else if ((adjective || WordIn(c, kDeterminers)) && IsAdjectivalGroup(c) && IsNounGroupEnd(c)) {
             const char* cases = nullptr;
             int gender = -1;
             int row = cat;
-            if (!(Between(cat, 161, 170) || Between(cat, 150, 160) || Between(cat, 81, 95)))
-                row = WordIs(c, "tę"_cp, false, false)                                               ? 93
-                      : WordIn(c, "<to><to1><to2><tamto><jedno><wszystko><owo><samo>", false, false) ? 94
-                                                                                                     : 95;
+            if (!(cat::ActiveParticiples.Has(cat) || cat::PassiveParticiples.Has(cat) ||
+                  cat::DeterminerTableForms.Has(cat)))
+                row = WordIs(c, "tę"_cp)                                               ? 93
+                      : WordIn(c, "<to><to1><to2><tamto><jedno><wszystko><owo><samo>") ? 94
+                                                                                       : 95;
             if (RowFor(row, cases, gender)) {
                 g.CaseString = cases;
                 g.SourceGender = gender;

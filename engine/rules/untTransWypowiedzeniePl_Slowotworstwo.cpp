@@ -15,12 +15,13 @@
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untZnajdzOpcje.h"
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <string>
 #include <string_view>
@@ -412,7 +413,7 @@ bool StretchHasWord(TWypowiedzeniePl& u, int i, std::string_view list) {
     while (u.ValidWord(first - 1) && !IsPunctuation(u, first - 1)) --first;
     while (u.ValidWord(last + 1) && !IsPunctuation(u, last + 1)) ++last;
     for (int k = first; k <= last; ++k)
-        if (u.Word(k).TextInList(list, false, false)) return true;
+        if (u.Word(k).TextInList(list)) return true;
     return false;
 }
 
@@ -629,7 +630,7 @@ void TWypowiedzeniePl::DeriveAdverbs() {
             if (p.AnalyseAs(MapEnding(written, kToAdjective)) &&
                 Word(i).SelectMeaningOfClass(kClassAdjective)) {
                 TCustomWypSlowo& w = Word(i);
-                w.SetCategory(218);
+                w.SetCategory(cat::Adverb);
                 w.AltWordClass = kClassAdjective;
                 w.IncludeFlag(wf::AdverbFromAdjective);
                 p.KeepWritten();
@@ -639,11 +640,11 @@ void TWypowiedzeniePl::DeriveAdverbs() {
         }
         if (Word(i).Meanings.Count() == 0 && EndsIn(written, "ąco"_cp) && written.size() > 3) {
             if (p.AnalyseAs(MapEnding(written, "ąco=ąc"_cp)) && Word(i).SelectMeaningOfClass(kClassVerb) &&
-                Word(i).Category == 142) {
+                Word(i).Category == cat::AdverbialParticiplePresent) {
                 TCustomWypSlowo& w = Word(i);
                 w.IncludeFlag(wf::AdverbFromAdjective2);
                 p.KeepWritten();
-                w.SetCategory(218);
+                w.SetCategory(cat::Adverb);
             } else {
                 p.Restore();
             }
@@ -680,7 +681,7 @@ void TWypowiedzeniePl::DeriveDiminutives() {
                 category = record->ByGender[g];
                 break;
             }
-        if (category == 0) category = 16;
+        if (category == 0) category = cat::NounAnyCase;
         // The base's readings, with the category of the written form.
         TCustomWypSlowo& w = Word(i);
         if (!LookUpWordAs(i, base.References.front().Lemma, "", category) || w.Meanings.Count() == 0) {
@@ -702,11 +703,9 @@ void TWypowiedzeniePl::AttachConditionalParticle() {
         TCustomWypSlowo& w = Word(i);
         const std::string particle = LowerCase1250(w.Text);
         if (!InAngleList(particle, kParticles, false, false)) continue;
-        const bool purpose =
-            WordIs(i - 1, ",", false, false) ||
-            (WordIn(i - 1, "<tak><i><a><ale><albo>", false, false) && WordIs(i - 2, ",", false, false)) ||
-            (WordIs(i - 1, "to", false, false) && WordIs(i - 2, "po", false, false) &&
-             WordIs(i - 3, ",", false, false));
+        const bool purpose = WordIs(i - 1, ",") ||
+                             (WordIn(i - 1, "<tak><i><a><ale><albo>") && WordIs(i - 2, ",")) ||
+                             (WordIs(i - 1, "to") && WordIs(i - 2, "po") && WordIs(i - 3, ","));
         if (purpose) {
             // "…, by zdążyć": the particle opens a purpose clause ("aby").
             const int style = DetectCaseStyle(w.Text);
@@ -740,7 +739,8 @@ void TWypowiedzeniePl::SplitMobilePersonEndings() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsCandidate(*this, i)) continue;
         TCustomWypSlowo& w = Word(i);
-        if (StartsUpper(w.Text) && !w.SentenceStart && !w.TextInList(kConditionals, true, false)) continue;
+        if (StartsUpper(w.Text) && !w.SentenceStart && !w.TextInList(kConditionals, TWordMatch::IgnoreCase))
+            continue;
         const TKoncowkaOsobowa* e = [&]() -> const TKoncowkaOsobowa* {
             for (const auto& row : kEndings)
                 if (EndsIn(w.Text, row.Ending) && w.Text.size() > row.Ending.size()) return &row;

@@ -25,15 +25,30 @@ using rules::OneOf;
 // The participle categories a form of być/zostać/zostawać of category c
 // combines with in a passive.
 ByteSet PassiveParticiplesFor(int c) {
-    if (OneOf(c, {110, 112, 114, 123, 125, 128})) return ByteSet{150};
-    if (OneOf(c, {111, 113, 115, 124, 126, 129})) return ByteSet{152};
-    if (OneOf(c, {116, 127})) return ByteSet{153};
-    if (OneOf(c, {101, 102, 136, 137})) return ByteSet{150, 152};
-    if (OneOf(c, {103, 107, 138})) return ByteSet{150, 152, 153};
-    if (OneOf(c, {117, 119, 121, 130, 132, 134})) return ByteSet{151};
-    if (OneOf(c, {118, 120, 122, 131, 133, 135})) return ByteSet{153};
-    if (OneOf(c, {104, 105, 106, 108, 139, 140, 141})) return ByteSet{151, 153};
-    if (c == 100) return ByteSet{150, 151, 152, 153};
+    if (OneOf(c, {cat::Past1SgMasc, cat::Past2SgMasc, cat::Past3SgMasc, cat::Conditional1SgMasc,
+                  cat::Conditional2SgMasc, cat::Conditional3SgFem}))
+        return ByteSet{cat::PassiveParticipleMascNom};
+    if (OneOf(c, {cat::Past1SgFem, cat::Past2SgFem, cat::Past3SgFem, cat::Conditional1SgFem,
+                  cat::Conditional2SgFem, cat::Conditional3SgNeut}))
+        return ByteSet{cat::PassiveParticipleFemNom};
+    if (OneOf(c, {cat::Past3SgNeut, cat::Conditional3SgMasc})) return ByteSet{cat::PassiveParticipleNeutNom};
+    if (OneOf(c, {cat::Present1Sg, cat::Present2Sg, cat::Future1Sg, cat::Future2Sg}))
+        return ByteSet{cat::PassiveParticipleMascNom, cat::PassiveParticipleFemNom};
+    if (OneOf(c, {cat::Present3Sg, cat::Imperative2Sg, cat::Future3Sg}))
+        return ByteSet{cat::PassiveParticipleMascNom, cat::PassiveParticipleFemNom,
+                       cat::PassiveParticipleNeutNom};
+    if (OneOf(c, {cat::Past1PlPersonal, cat::Past2PlPersonal, cat::Past3PlPersonal,
+                  cat::Conditional1PlPersonal, cat::Conditional2PlPersonal, cat::Conditional3PlPersonal}))
+        return ByteSet{cat::PassiveParticipleNomPlPersonal};
+    if (OneOf(c, {cat::Past1PlOther, cat::Past2PlOther, cat::Past3PlOther, cat::Conditional1PlOther,
+                  cat::Conditional2PlOther, cat::Conditional3PlOther}))
+        return ByteSet{cat::PassiveParticipleNeutNom};
+    if (OneOf(c, {cat::Present1Pl, cat::Present2Pl, cat::Present3Pl, cat::Imperative1Pl, cat::Future1Pl,
+                  cat::Future2Pl, cat::Future3Pl}))
+        return ByteSet{cat::PassiveParticipleNomPlPersonal, cat::PassiveParticipleNeutNom};
+    if (c == cat::Infinitive)
+        return ByteSet{cat::PassiveParticipleMascNom, cat::PassiveParticipleNomPlPersonal,
+                       cat::PassiveParticipleFemNom, cat::PassiveParticipleNeutNom};
     return ByteSet();
 }
 
@@ -50,7 +65,7 @@ void TWypowiedzeniePl::BuildPassiveVoice() {
         int g = -1;
         if (fits(c - 1))
             g = c - 1;
-        else if (fits(c - 2) && WordIn(c - 1, "<nie><nie1><nie2>", false, false))
+        else if (fits(c - 2) && WordIn(c - 1, "<nie><nie1><nie2>"))
             g = c - 2;
         else
             for (int k = c + 1; k <= last && g < 0; ++k)
@@ -83,11 +98,11 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         if (!IsCopulaComplement(i)) continue;
         // An instrumental before the copula is an adverbial (Zimą dni są
         // krótkie), not its complement.
-        if (const int v = FindClauseVerb(i); v > i && Word(i).Category == 5) continue;
+        if (const int v = FindClauseVerb(i); v > i && Word(i).Category == cat::NounIns) continue;
         Word(i).IncludeFlag(wf::Predicative);
         TCustomWypGrupa& g = *Word(i).Group();
         const int c = Word(i).Category;
-        const bool adjective = Between(c, 77, 99) || CategoryIn(i, ParticipleCategories);
+        const bool adjective = cat::AdjectiveForms.Has(c) || CategoryIn(i, ParticipleCategories);
         // A Russian instrumental adjective after the copula (была красивой)
         // may have been taken for a genitive group: it is the complement.
         const bool russianInstrumental = SourceLang() == kLangRussian && adjective &&
@@ -98,7 +113,7 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         if (!OneOf(g.GroupType, {gt::None, gt::DirectObject, gt::SubjectOrObject}) &&
             !(adjective && OneOf(g.GroupType, {gt::DativeObject, gt::PredicateNoun})) && !russianInstrumental)
             continue;
-        if (OneOf(c, {5, 12, 37, 38, 184, 187})) {
+        if (cat::InstrumentalNounForms.Has(c)) {
             g.SetType(gt::CopulaNoun);
         } else if (adjective) {
             g.SetType(gt::CopulaAdjective);
@@ -139,30 +154,32 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
     static const std::string kQuestionAdverbs = "<gdzie><kiedy><dokąd><skąd><jak><dlaczego><czemu>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (WordIn(i, kMusi, true, false)) {
+        if (WordIn(i, kMusi, TWordMatch::IgnoreCase)) {
             std::string fixed;
             bool hidePrevious = false;
-            if (WordIs(i, "muszę"_cp, true, false))
+            if (WordIs(i, "muszę"_cp, TWordMatch::IgnoreCase))
                 fixed = "mne nado";
-            else if (WordIs(i, "musisz", true, false))
+            else if (WordIs(i, "musisz", TWordMatch::IgnoreCase))
                 fixed = "tebe nado";
-            else if (WordIs(i, "musimy", true, false))
+            else if (WordIs(i, "musimy", TWordMatch::IgnoreCase))
                 fixed = "nam nado";
-            else if (WordIs(i, "musicie", true, false))
+            else if (WordIs(i, "musicie", TWordMatch::IgnoreCase))
                 fixed = "vam nado";
-            else if (WordIs(i, "musi", true, false) && WordIs(i - 1, "on", true, false))
+            else if (WordIs(i, "musi", TWordMatch::IgnoreCase) && WordIs(i - 1, "on", TWordMatch::IgnoreCase))
                 fixed = "emu nado", hidePrevious = true;
-            else if (WordIs(i, "musi", true, false) && WordIs(i - 1, "ona", true, false))
+            else if (WordIs(i, "musi", TWordMatch::IgnoreCase) &&
+                     WordIs(i - 1, "ona", TWordMatch::IgnoreCase))
                 fixed = "ej nado", hidePrevious = true;
-            else if (WordIs(i, "muszą"_cp, true, false) && WordIn(i - 1, "<oni><one>", true, false))
+            else if (WordIs(i, "muszą"_cp, TWordMatch::IgnoreCase) &&
+                     WordIn(i - 1, "<oni><one>", TWordMatch::IgnoreCase))
                 fixed = "im nado", hidePrevious = true;
             if (!fixed.empty()) w.NumberText = fixed;
             if (hidePrevious) Word(i - 1).Emitted = false;
-            if (!WordIs(i, "musi", true, false)) {
+            if (!WordIs(i, "musi", TWordMatch::IgnoreCase)) {
                 WordList.Word(i)->DroppedPronoun.clear();
                 const int s = FindSubjectGroupWord(i, true, false, false, true, false);
                 if (s >= 0 && GroupTypeIs(s, gt::Subject) &&
-                    WordIn(s, "<ja><ty><Ty><my><wy><oni><one>", true, false))
+                    WordIn(s, "<ja><ty><Ty><my><wy><oni><one>", TWordMatch::IgnoreCase))
                     Word(s).Emitted = false;
             }
             continue;
@@ -176,7 +193,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
             // A question adverb the dictionary files as a particle (gdzie,
             // kiedy) makes the clause a question about place or time: Где
             // вокзал?, never Где есть вокзал?
-            const bool question = WordIn(j, kQuestionAdverbs, true, false);
+            const bool question = WordIn(j, kQuestionAdverbs, TWordMatch::IgnoreCase);
             if (!question && ClassIn(j, WordClassBit(kClassPreposition) | WordClassBit(kClassConjunction) |
                                             WordClassBit(kClassInterjection) | WordClassBit(kClassParticle)))
                 continue;
@@ -186,12 +203,12 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
             // subject: Państwo jest duże is Государство большое.
             const bool adjectiveComplement =
                 HasFlag(j, wf::Predicative) &&
-                (Between(Word(j).Category, 77, 99) || CategoryIn(j, ParticipleCategories));
+                (cat::AdjectiveForms.Has(Word(j).Category) || CategoryIn(j, ParticipleCategories));
             if (question || adjectiveComplement ||
                 !(IsOneWordGroup(j) && (GroupTypeIs(j, gt::Subject) || GroupTypeIs(j, gt::DirectObject))))
                 simple = false;
         }
-        const bool byc = WordIn(i, kByc, true, false);
+        const bool byc = WordIn(i, kByc, TWordMatch::IgnoreCase);
         if (byc)
             // A complement outside any group has no group of its own to
             // take the case.
@@ -207,12 +224,12 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
 }
 
 std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
-    if (WordIs(i, "â"_cp, true, true)) return "jestem";
-    if (WordIs(i, "ty", true, true)) return "jesteś"_cp.str();
-    if (WordIs(i, "my", true, true)) return "jesteśmy"_cp.str();
-    if (WordIn(i, "<on><ona><ono>", true, true)) return "jest";
-    if (WordIs(i, "oni", true, true)) return "są"_cp.str();
-    if (WordIn(i, "<vy><vy0>", true, false)) {
+    if (WordIs(i, "â"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "jestem";
+    if (WordIs(i, "ty", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "jesteś"_cp.str();
+    if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "jesteśmy"_cp.str();
+    if (WordIn(i, "<on><ona><ono>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "jest";
+    if (WordIs(i, "oni", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "są"_cp.str();
+    if (WordIn(i, "<vy><vy0>", TWordMatch::IgnoreCase)) {
         const int v = WordList.Context().Settings.RuZaimekVy;
         return v <= 1 ? "jesteście"_cp.str() : v <= 3 ? std::string("jest") : "są"_cp.str();
     }
@@ -226,14 +243,19 @@ void TWypowiedzeniePl::InsertPolishCopula() {
     auto FullAdjectiveComplement = [&](int i, int e) {
         const TCustomWypGrupa& gi = *Word(i).Group();
         const int ec = Word(e).Category;
-        if (!OneOf(ec, {81, 82, 83, 91}) || !IsNounGroupEnd(e)) return false;
+        if (!OneOf(ec, {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom,
+                        cat::AdjectiveNomPl}) ||
+            !IsNounGroupEnd(e))
+            return false;
         if (ValidWord(e + 1) && ClauseStart(e + 1) == ClauseStart(e) &&
             ClassIn(e + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)))
             return false;
-        const bool plural = gi.SourceNumber == 2 || WordIn(i, "<my><vy><oni>", true, true);
-        if (ec == 91) return plural;
+        const bool plural =
+            gi.SourceNumber == 2 ||
+            WordIn(i, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+        if (ec == cat::AdjectiveNomPl) return plural;
         if (plural) return false;
-        const int gender = ec == 81 ? 0 : ec == 82 ? 2 : 4;
+        const int gender = ec == cat::AdjectiveMascNom ? 0 : ec == cat::AdjectiveFemNom ? 2 : 4;
         return gi.SourceGender < 0 || GendersAgree(gi.SourceGender, gender);
     };
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -269,13 +291,13 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         const char efirst = ge.CaseString.empty() ? 0 : ge.CaseString[0];
         const bool eNoun = ClassIs(head, kClassNoun) && (efirst == '1' || efirst == 'A');
         const int ec = Word(e).Category;
-        if (WordIn(i, "<on><ona><ono><oni>", true, true) && eNoun) {
+        if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            eNoun) {
             ge.BeforeTexts.push_back("to");
-        } else if ((Between(ec, 94, 97) || Between(ec, 164, 167) || Between(ec, 204, 207) ||
-                    Between(ec, 234, 237)) &&
-                   GendersAgree(gi.SourceGender, Word(e).Gender)) {
+        } else if (cat::RussianShortForms.Has(ec) && GendersAgree(gi.SourceGender, Word(e).Gender)) {
             ge.BeforeTexts.push_back(PolishCopulaForm(i));
-            if (WordIs(i, "my", true, true)) gi.TargetGender = 0;
+            if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                gi.TargetGender = 0;
         } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
             ge.BeforeTexts.push_back(PolishCopulaForm(i));
             // A Russian plural adjective has no gender; the Polish one takes
@@ -283,10 +305,14 @@ void TWypowiedzeniePl::InsertPolishCopula() {
             if (ge.TargetGender < 0) ge.TargetGender = TargetGenderOf(i);
         } else if (adverbsInGroup) {
             continue;
-        } else if (WordIn(i, "<â><ty><my><vy>"_cp, true, true) && eNoun &&
-                   (WordIn(i, "<vy><vy0>", true, false) ||
-                    (WordIn(i, "<â><ty>"_cp, true, true) && GroupCaseIn(e, "1", false)) ||
-                    (WordIs(i, "my", true, true) && GroupCaseIn(e, "A", false)))) {
+        } else if (WordIn(i, "<â><ty><my><vy>"_cp,
+                          TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                   eNoun &&
+                   (WordIn(i, "<vy><vy0>", TWordMatch::IgnoreCase) ||
+                    (WordIn(i, "<â><ty>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                     GroupCaseIn(e, "1", false)) ||
+                    (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                     GroupCaseIn(e, "A", false)))) {
             ge.BeforeTexts.push_back(PolishCopulaForm(i));
             ge.ChosenCase = 5;
         } else {
@@ -314,7 +340,7 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
         int p = last;
         while (p > first && ClassIs(p, kClassNone)) --p;
         if (p <= first || !ClassIs(p, kClassAdverb) || InGroup(p) || !Word(p).Text.ends_with('o') ||
-            WordIn(p, kModal, true, true))
+            WordIn(p, kModal, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             return;
         for (int k = first; k <= last; ++k) {
             if (ClassIn(k, WordClassBit(kClassVerb) | WordClassBit(kClassPronoun))) return;
@@ -322,7 +348,7 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
         }
         // A prepositional group opening the clause is its first part too
         // (В Москве холодно: W Moskwie jest zimno).
-        const int q = WordIn(first, kDegree, true, true)                        ? -1
+        const int q = WordIn(first, kDegree, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ? -1
                       : InGroup(first)                                          ? GroupEnd(first) + 1
                       : ClassIs(first, kClassPreposition) && InGroup(first + 1) ? GroupEnd(first + 1) + 1
                                                                                 : first + 1;
@@ -379,7 +405,7 @@ void TWypowiedzeniePl::ChooseMeaningsByGroupCase() {
 void TWypowiedzeniePl::ResolvePrzez() {
     for (int i = 1; i < WordList.Count(); ++i) {
         const int c = Word(i - 1).Category;
-        if (WordIs(i, "przez", false, false) && c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c))
+        if (WordIs(i, "przez") && c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c))
             SetWordText(i, rules::RuleKeyText("przez1", kLangPolish));
     }
 }
@@ -443,7 +469,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         } else if (hasTarget) {
             if (preposition == "0") {
                 g.IncludeFlag(gf::CoordinatedAfterPreposition);
-                if (afterPreposition) Word(a - 1).SetCategory(0);
+                if (afterPreposition) Word(a - 1).SetCategory(cat::Silent);
             } else if (afterPreposition) {
                 Word(a - 1).NumberText = preposition;
                 if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
@@ -480,12 +506,12 @@ void TWypowiedzeniePl::SetImpersonalComplements() {
     ForEachClause([&](int, int first, int last) {
         int p = -1;
         for (int k = first; k <= last && p < 0; ++k)
-            if (Between(Word(k).Category, 100, 149)) p = k;
-        if (p >= 0 && WordIn(p, kImpersonal, false, false))
+            if (cat::InfinitiveAndVerbForms.Has(Word(k).Category)) p = k;
+        if (p >= 0 && WordIn(p, kImpersonal))
             for (int j = p; j <= last; ++j) {
-                if (!CategoryIs(j, 100)) continue;
+                if (!CategoryIs(j, cat::Infinitive)) continue;
                 int end = j + 1;
-                while (end <= last && !CategoryIs(end, 100)) ++end;
+                while (end <= last && !CategoryIs(end, cat::Infinitive)) ++end;
                 bool fresh = false;
                 ApplyVerbGovernment(j + 1, end - 1, j, fresh);
             }

@@ -3,6 +3,7 @@
 // the generator realises, every clause verb its valency, and a Polish clause
 // with a dropped subject pronoun remembers which pronoun a Russian target
 // needs.
+#include "engine/VerbCategories.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzeniePl.h"
@@ -20,40 +21,27 @@ using rules::Between;
 using rules::IsNounCategory;
 using rules::OneOf;
 
-// The form code of a verb group by the category of its verb.
+// The form code of a verb group by the category of its verb: that of the
+// verb's reading, but for the participles of a passive and the forms that are
+// also the imperative (their group takes its form elsewhere).
 int VerbGroupFormOfCategory(int c) {
-    if (Between(c, 101, 106)) return 1;
-    if (Between(c, 110, 122)) return 2;
-    if (Between(c, 136, 141)) return 3;
-    if (Between(c, 123, 135)) return 4;
-    if (c == 107) return 52;
-    if (c == 108) return 54;
-    if (c == 109) return 55;
-    if (c == 142) return 6;
-    if (c == 143) return 8;
-    if (c == 144) return 22;
-    if (c == 146) return 21;
-    if (Between(c, 150, 160)) return 7;
-    if (Between(c, 161, 170)) return 61;
-    return 0;
+    if (cat::PassiveParticiples.Has(c)) return 7;
+    if (cat::ActiveParticiples.Has(c)) return 61;
+    if (c == cat::Present2PlOrImperative || c == cat::Future2PlOrImperative) return 0;
+    return FormOfVerbCategory(c);
 }
 
-// The person (1..6) of a Polish finite category; 0 outside 101..141.
+// The person (1..6) of a Polish finite category; 0 outside the forms that
+// carry a person.
 int PolishPersonOfCategory(int c) {
-    if (!Between(c, 101, 141)) return 0;
-    if (OneOf(c, {101, 110, 111, 123, 124, 136})) return 1;
-    if (OneOf(c, {102, 107, 112, 113, 125, 126, 137})) return 2;
-    if (OneOf(c, {104, 108, 117, 118, 130, 131, 139})) return 4;
-    if (OneOf(c, {105, 109, 119, 120, 132, 133, 140})) return 5;
-    if (OneOf(c, {106, 121, 122, 134, 135, 141})) return 6;
-    return 3;
+    return cat::PersonalVerbForms.Has(c) ? PersonOfVerbCategory(c) : 0;
 }
 
 } // namespace
 
 void TWypowiedzeniePl::MarkVerbValency() {
     for (int i = 0; i < WordList.Count(); ++i)
-        if (Between(Word(i).Category, 100, 189) && VerbCodeIs6(i)) Word(i).IncludeFlag(wf::SecondCode6);
+        if (cat::VerbalForms.Has(Word(i).Category) && VerbCodeIs6(i)) Word(i).IncludeFlag(wf::SecondCode6);
     ForEachClause([&](int i, int, int) {
         const int v = FindClauseVerb(i);
         if (v >= 0) {
@@ -84,10 +72,10 @@ bool TWypowiedzeniePl::HasPersonPronounNear(int word, int person) {
     if (first < 0) return false;
     for (int k = std::max(first, word - 4); k <= std::min(last, word + 4); ++k) {
         if (k == word) continue;
-        if ((person == 1 && WordIs(k, "ja", true, false)) ||
-            (person == 2 && WordIn(k, "<ty><Ty>", true, false)) ||
-            (person == 4 && WordIs(k, "my", true, false)) ||
-            (person == 5 && WordIn(k, "<wy><Wy>", true, false)))
+        if ((person == 1 && WordIs(k, "ja", TWordMatch::IgnoreCase)) ||
+            (person == 2 && WordIn(k, "<ty><Ty>", TWordMatch::IgnoreCase)) ||
+            (person == 4 && WordIs(k, "my", TWordMatch::IgnoreCase)) ||
+            (person == 5 && WordIn(k, "<wy><Wy>", TWordMatch::IgnoreCase)))
             return true;
     }
     return false;
@@ -98,16 +86,16 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
         for (int j = 0; j < WordList.Count(); ++j) {
             WordList.Word(j)->MergeVerbGrammar();
             TCustomWypSlowo& w = Word(j);
-            if (!InVerbGroup(j) || w.Category == 0) continue;
+            if (!InVerbGroup(j) || w.Category == cat::Silent) continue;
             TCustomWypGrupa& g = *w.Group();
             if (g.PersonNumber < 1) g.PersonNumber = w.Person;
             if (g.Form < 1) g.Form = w.FormCode > 0 ? w.FormCode : VerbGroupFormOfCategory(w.Category);
             const int c = w.Category;
             // буду, будешь, будет … are the future of быть, not a present:
             // on its own (Завтра будет тёплая погода) it is the future copula.
-            if (Between(c, 101, 106) && g.Form == 1 && w.Lemma == "byt'" && w.Text.starts_with("bud"))
+            if (cat::PresentForms.Has(c) && g.Form == 1 && w.Lemma == "byt'" && w.Text.starts_with("bud"))
                 g.Form = 3;
-            const bool past = Between(c, 114, 117) || Between(c, 127, 130);
+            const bool past = cat::RussianPastForms.Has(c) || cat::RussianConditionalForms.Has(c);
             if (past && g.PersonNumber < 1 && !ClauseHasSubjectGroup(j, true, true, true, true, true)) {
                 // A coordinated verb without a subject shares the person of
                 // the verb of the clause before.
@@ -118,7 +106,8 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
                     g.IncludeFlag(gf::SharedPerson);
                 }
             }
-            if (past && g.PersonNumber < 1) g.PersonNumber = (c == 117 || c == 130) ? 6 : 3;
+            if (past && g.PersonNumber < 1)
+                g.PersonNumber = (c == cat::RussianPastPlural || c == cat::RussianConditionalPlural) ? 6 : 3;
         }
         return;
     }
@@ -127,12 +116,12 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!InGroup(i)) continue;
         int u = i;
-        while (ValidWord(u) && Word(u).Category == 0) ++u;
+        while (ValidWord(u) && Word(u).Category == cat::Silent) ++u;
         if (!ValidWord(u) || Word(u).Group() != Word(i).Group()) continue;
         TCustomWypGrupa& g = *Word(u).Group();
         int c = Word(u).Category;
-        if (InNounGroup(u) && !Between(c, 181, 189) && !ParticipleCategories.Has(c)) {
-            const int m = Word(u).Meanings.FindCategoryIn(ByteSet::Range(100, 149));
+        if (InNounGroup(u) && !cat::VerbalNouns.Has(c) && !ParticipleCategories.Has(c)) {
+            const int m = Word(u).Meanings.FindCategoryIn(cat::InfinitiveAndVerbForms);
             if (m >= 0) c = Word(u).Meanings.Item(m).Category;
         }
         if (g.PersonNumber == 0) g.PersonNumber = PolishPersonOfCategory(c);
@@ -142,7 +131,7 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
             g.PersonNumber = 3;
             g.Form = 22;
             Word(u).IncludeFlag(wf::Impersonal144);
-            if (WordIs(u + 1, "by", false, false)) {
+            if (WordIs(u + 1, "by")) {
                 g.Form = 24;
                 Word(u + 1).Emitted = false;
             }
@@ -165,15 +154,15 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
             for (int k = g.First(); k <= g.Last(); ++k) {
                 const TZnaczenia& m = Word(k).Meanings;
                 const int first = m.Count() > 0 ? m.Item(0).Category : -1;
-                if (Between(first, 161, 170)) g.Form = 61;
-                if (Between(first, 150, 160)) g.Form = 7;
-                if (Between(first, 181, 189)) g.Form = 9;
+                if (cat::ActiveParticiples.Has(first)) g.Form = 61;
+                if (cat::PassiveParticiples.Has(first)) g.Form = 7;
+                if (cat::VerbalNouns.Has(first)) g.Form = 9;
             }
         if (!pronoun.empty()) WordList.Word(u)->DroppedPronoun = pronoun;
         if (g.Form == 2) {
             const int start = ClauseStart(u);
             for (int k = u - 1; k >= start && k >= 0; --k)
-                if (WordIn(k, "<gdyby><jeśliby><jeżeliby>"_cp, false, false)) {
+                if (WordIn(k, "<gdyby><jeśliby><jeżeliby>"_cp)) {
                     g.IncludeFlag(gf::ConditionalClause);
                     break;
                 }

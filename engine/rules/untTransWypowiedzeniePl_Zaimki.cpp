@@ -29,7 +29,7 @@ using rules::IsNounCategory;
 using rules::OneOf;
 
 bool IsVerbCategory(int c) {
-    return Between(c, 100, 149);
+    return cat::InfinitiveAndVerbForms.Has(c);
 }
 
 const std::string kPersonalPronouns =
@@ -56,7 +56,7 @@ void DemoteOthers(TCustomWypSlowo& w) {
 }
 
 bool SelectNounMeaning(TCustomWypSlowo& w) {
-    ByteSet nouns = ByteSet::Range(1, 64) | ByteSet::Range(68, 75);
+    ByteSet nouns = cat::NounForms;
     return w.SelectMeaningInCategories(nouns, false);
 }
 
@@ -96,12 +96,12 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
     } else if (isIch) {
         auto verb = [this](int k) {
             const int cat = ValidWord(k) ? Word(k).Category : -1;
-            return Between(cat, 100, 141) || OneOf(cat, {144, 146, 148, 149});
+            return cat::InfinitiveAndFiniteForms.Has(cat);
         };
         const bool afterVerb = verb(b);
-        const bool betweenPronounAndVerb =
-            ValidWord(b) && InAngleList(Word(b).Lemma, kPersonalPronouns, false, false) &&
-            (verb(c) || (WordIn(c, "<nie><nie1><nie2>", false, false) && verb(c + 1)));
+        const bool betweenPronounAndVerb = ValidWord(b) &&
+                                           InAngleList(Word(b).Lemma, kPersonalPronouns, false, false) &&
+                                           (verb(c) || (WordIn(c, "<nie><nie1><nie2>") && verb(c + 1)));
         const bool beforeVerb = verb(c) && !ClassIn(b, WordClassBit(kClassNoun) | WordClassBit(kClassVerb) |
                                                            WordClassBit(kClassAdjective));
         if (afterVerb || betweenPronounAndVerb || beforeVerb) key = text + "2";
@@ -116,8 +116,8 @@ void TWypowiedzeniePl::ResolvePrawie(int a) {
     TCustomWypSlowo& w = Word(a);
     if (!ClassIs(a - 1, kClassPreposition) || InGroup(a)) {
         const bool inLongerPrepGroup = InPrepositionalGroup(a) && !IsOneWordGroup(a);
-        const bool chosen =
-            inLongerPrepGroup ? SelectNounMeaning(w) : w.SelectMeaningInCategories(ByteSet{218}, false);
+        const bool chosen = inLongerPrepGroup ? SelectNounMeaning(w)
+                                              : w.SelectMeaningInCategories(ByteSet{cat::Adverb}, false);
         if (chosen) DemoteOthers(w);
         return;
     }
@@ -130,7 +130,7 @@ void TWypowiedzeniePl::ResolvePrawie(int a) {
 void TWypowiedzeniePl::ResolvePanie(int a) {
     TCustomWypSlowo& w = Word(a);
     const int b = a - 1, c = a + 1;
-    auto comma = [this](int k) { return WordIs(k, ",", false, false); };
+    auto comma = [this](int k) { return WordIs(k, ","); };
     auto groupHas7 = [this](int k) { return InNounGroup(k) && GroupCaseIn(k, "7", false); };
     auto vocative = [&] {
         w.SelectMeaningByLemma(rules::RuleKeyText("pan", kLangPolish), false);
@@ -152,17 +152,20 @@ void TWypowiedzeniePl::ResolvePanie(int a) {
         vocative();
         return;
     }
-    if (groupHas7(b) || groupHas7(c) || WordIs(b, "o", true, true) || CategoryIs(b, 81) ||
-        CategoryIs(c, 81) ||
+    if (groupHas7(b) || groupHas7(c) ||
+        WordIs(b, "o", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+        CategoryIs(b, cat::AdjectiveMascNom) || CategoryIs(c, cat::AdjectiveMascNom) ||
         (ValidWord(c) && IsNounCategory(Word(c).Category) && InNounGroup(c) &&
          Word(c).Group()->SourceGender == 0)) {
         vocative();
         return;
     }
     const int verb = FindClauseVerb(a);
-    const bool pluralVerb = verb >= 0 && OneOf(Word(verb).Category, {106, 122, 135, 141});
-    if (CategoryIs(b, 83) || CategoryIs(c, 83) || ClassIs(b, kClassNumeral) ||
-        WordIn(b, "<dwa><trzy><cztery>", false, false) ||
+    const bool pluralVerb =
+        verb >= 0 && OneOf(Word(verb).Category,
+                           {cat::Present3Pl, cat::Past3PlOther, cat::Conditional3PlOther, cat::Future3Pl});
+    if (CategoryIs(b, cat::AdjectiveNeutNom) || CategoryIs(c, cat::AdjectiveNeutNom) ||
+        ClassIs(b, kClassNumeral) || WordIn(b, "<dwa><trzy><cztery>") ||
         (pluralVerb && !comma(b) && !comma(c) &&
          FindSubjectGroupWord(a, true, true, true, true, true) == a)) {
         pani("AD");
@@ -209,7 +212,7 @@ void TWypowiedzeniePl::ResolveKolo(int a) {
     if (r == 1 || r == 3) {
         chosen = SelectNounMeaning(w);
     } else {
-        chosen = w.SelectMeaningInCategories(ByteSet{211}, false);
+        chosen = w.SelectMeaningInCategories(ByteSet{cat::Preposition}, false);
         if (chosen) w.WordClass = kClassPreposition;
     }
     if (chosen && (r == 2 || r == 3)) DemoteOthers(w);
@@ -222,24 +225,23 @@ void TWypowiedzeniePl::SetPronounPositions() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         const bool afterPreposition = ClassIs(i - 1, kClassPreposition);
-        if (WordIn(i, kSubjectPronouns, false, false)) {
+        if (WordIn(i, kSubjectPronouns)) {
             const int k = SkipNegationAndAdverbs(i + 1, false);
             w.PositionCode = ClassIs(k, kClassVerb) ? 1 : 2;
-        } else if (WordIn(i, kObjectPronouns, false, false)) {
+        } else if (WordIn(i, kObjectPronouns)) {
             w.PositionCode = afterPreposition ? 3 : 4;
         }
         if (afterPreposition || !InGroup(i)) continue;
         TCustomWypGrupa* g = w.Group();
         if (russian) {
-            if (WordIn(i, "<menâ><tebâ><nas><vas>"_cp, false, false))
-                g->CaseString = WordIn(i, "<nas><vas>", false, false) ? "D" : "4";
+            if (WordIn(i, "<menâ><tebâ><nas><vas>"_cp)) g->CaseString = WordIn(i, "<nas><vas>") ? "D" : "4";
             // Without a preposition "im" is the dative plural (to them); the
             // instrumental (by him) is far rarer.
-            else if (WordIs(i, "im", false, false) && GroupCaseIn(i, "C", false))
+            else if (WordIs(i, "im") && GroupCaseIn(i, "C", false))
                 g->CaseString = "C";
-        } else if (WordIn(i, "<mnie><nas><was><Was>", false, false)) {
-            g->CaseString = WordIs(i, "mnie", false, false) ? "4" : "D";
-        } else if (WordIs(i, "nim", false, false) && GroupCaseIn(i, "5", false)) {
+        } else if (WordIn(i, "<mnie><nas><was><Was>")) {
+            g->CaseString = WordIs(i, "mnie") ? "4" : "D";
+        } else if (WordIs(i, "nim") && GroupCaseIn(i, "5", false)) {
             g->CaseString = "5";
         }
     }
@@ -258,8 +260,7 @@ void TWypowiedzeniePl::ResolveToCiAniHomographs() {
         return -1;
     };
     auto boundaryOrVerb = [this](int k) {
-        return ClassIs(k, kClassConjunction) || WordIn(k, kClauseBounds, false, false) ||
-               IsVerbCategory(Word(k).Category);
+        return ClassIs(k, kClassConjunction) || WordIn(k, kClauseBounds) || IsVerbCategory(Word(k).Category);
     };
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
@@ -291,17 +292,17 @@ void TWypowiedzeniePl::ResolveToCiAniHomographs() {
                         key = cases.find('A') != std::string::npos ? "to32" : "to30";
                         break;
                     }
-                    Word(WordIs(i - 1, ",", false, false) ? i - 1 : i).IncludeFlag(wf::ClauseStart);
+                    Word(WordIs(i - 1, ",") ? i - 1 : i).IncludeFlag(wf::ClauseStart);
                 }
             }
             if (key == "to2") {
                 int before = i - 1;
                 while (ValidWord(before) &&
-                       (ClassIs(before, kClassAdverb) || WordIn(before, "<się><sobie>"_cp, false, false)))
+                       (ClassIs(before, kClassAdverb) || WordIn(before, "<się><sobie>"_cp)))
                     --before;
                 int after = i + 1;
                 while (ValidWord(after) && ClassIs(after, kClassAdverb)) ++after;
-                if ((WordIs(i - 1, ",", false, false) && HasFlag(i - 1, wf::ClauseStart)) ||
+                if ((WordIs(i - 1, ",") && HasFlag(i - 1, wf::ClauseStart)) ||
                     (InNounGroup(before) && InNounGroup(after)))
                     key = "to4";
             }
@@ -337,13 +338,14 @@ void TWypowiedzeniePl::ResolveToCiAniHomographs() {
             continue;
         }
         if (w.Text == "ci") {
-            if (WordIs(i + 1, ",", false, false) && WordIs(i + 2, "którzy"_cp, false, false)) {
+            if (WordIs(i + 1, ",") && WordIs(i + 2, "którzy"_cp)) {
                 SetWordText(i, rules::RuleKeyText("ci1", kLangPolish));
                 continue;
             }
             const int v = clauseVerb(i);
             if (v < 0) continue;
-            const bool plural = OneOf(Word(v).Category, {106, 121, 134, 141});
+            const bool plural = OneOf(Word(v).Category, {cat::Present3Pl, cat::Past3PlPersonal,
+                                                         cat::Conditional3PlPersonal, cat::Future3Pl});
             SetWordText(i, plural ? rules::RuleKeyText("ci3", kLangPolish)
                                   : rules::RuleKeyText("ci2", kLangPolish));
             if (InGroup(i)) {
@@ -358,14 +360,12 @@ void TWypowiedzeniePl::ResolveToCiAniHomographs() {
                                                              : rules::RuleKeyText("niczym2", kLangPolish));
             continue;
         }
-        if (WordIn(i, "<tam><tu><tutaj><gdzie>", false, false) && TargetLang() == kLangRussian) {
+        if (WordIn(i, "<tam><tu><tutaj><gdzie>") && TargetLang() == kLangRussian) {
             const int before = i - 1;
             const int cb = ValidWord(before) ? Word(before).Category : -1;
-            const int v = cb == 100 || Between(cb, 150, 170) ? before : FindClauseVerb(i);
+            const int v = cb == 100 || cat::Participles.Has(cb) ? before : FindClauseVerb(i);
             if (v >= 0 && WordInCategory(v, rules::RuleKeyText("czaskierunkowy$", kLangPolish)))
-                w.ForceEquivalent(WordIs(i, "tam", false, false)     ? "tuda"
-                                  : WordIs(i, "gdzie", false, false) ? "kuda"
-                                                                     : "sűda"_cp.view());
+                w.ForceEquivalent(WordIs(i, "tam") ? "tuda" : WordIs(i, "gdzie") ? "kuda" : "sűda"_cp.view());
         }
     }
 }
@@ -399,13 +399,13 @@ void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
         auto bare = [russian](const std::string& lemma) {
             return russian ? FoldAccents(lemma, kLangRussian, false) : lemma;
         };
-        if (WordIn(i, "<go><niego>", false, false) && !has('2')) {
+        if (WordIn(i, "<go><niego>") && !has('2')) {
             drop([](const std::string& lemma) { return lemma != "on"; });
-        } else if (!russian && WordIn(i, "<ją><nią><niej><nich><nimi><im>"_cp, false, false)) {
+        } else if (!russian && WordIn(i, "<ją><nią><niej><nich><nimi><im>"_cp)) {
             // Feminine and plural forms: the word lists file them under "on"
             // as well, which would only add the masculine as an alternative.
             drop([](const std::string& lemma) { return lemma == "on"; });
-        } else if (WordIs(i, "nim", false, false) || (russian && WordIs(i, "im", false, false))) {
+        } else if (WordIs(i, "nim") || (russian && WordIs(i, "im"))) {
             // Russian им reads like ним: by him or to them.
             const bool singularGone = !has('5') && !has('6');
             const bool pluralGone = !has('C');
@@ -431,12 +431,12 @@ void TWypowiedzeniePl::PlacePolishClitics() {
             continue;
         // First in its sentence or after a comma; after a conjunction
         // ("kiedy jej powiedzieli") the pronoun already follows a word.
-        if (!(i == 0 || WordIs(i - 1, ",", false, false))) continue;
+        if (!(i == 0 || WordIs(i - 1, ","))) continue;
         int v = i + 1;
         while (ValidWord(v) && !Word(v).Emitted) ++v;
         // A negation goes with its verb: "Nie podoba mi się".
-        if (WordIn(v, "<ne><nie>", true, true) && ValidWord(v + 1) &&
-            IsFiniteVerbCategory(Word(v + 1).Category))
+        if (WordIn(v, "<ne><nie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            ValidWord(v + 1) && IsFiniteVerbCategory(Word(v + 1).Category))
             ++v;
         if (!ValidWord(v)) continue;
         // Before a verb, or before the predicative word of a clause without
@@ -455,12 +455,12 @@ void TWypowiedzeniePl::PlacePolishClitics() {
 void TWypowiedzeniePl::FixRussianVseAndGodu() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (WordIn(i, "<vse><vsë>"_cp, false, false) && IsOneWordNounGroup(i) && !InPrepositionalGroup(i) &&
+        if (WordIn(i, "<vse><vsë>"_cp) && IsOneWordNounGroup(i) && !InPrepositionalGroup(i) &&
             w.Group()->ChosenCase == 0 && w.Group()->SourceNumber < 2)
             w.ForceEquivalent(rules::RuleKeyText("wszystko", kLangPolish));
-        else if (WordIs(i, "godu", false, false))
+        else if (WordIs(i, "godu"))
             w.CaseOverride = 6;
-        else if (WordIs(i, "ěto"_cp, false, false) && IsOneWordNounGroup(i))
+        else if (WordIs(i, "ěto"_cp) && IsOneWordNounGroup(i))
             // Standing alone, это is the pronoun "to", not the neuter of этот
             // with no noun to go with ("To {Ten} było").
             DropMeanings(w, [](const std::string& lemma) {

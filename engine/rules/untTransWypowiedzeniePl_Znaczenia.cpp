@@ -21,7 +21,7 @@ using rules::IsNounCategory;
 using rules::OneOf;
 
 bool IsNounWordCategory(int c) {
-    return IsNounCategory(c) || c == 210 || c == 216;
+    return IsNounCategory(c) || c == cat::Pronoun || c == cat::PronounOther;
 }
 
 // A future auxiliary, the categories of the form that may follow it and the
@@ -117,7 +117,7 @@ void TWypowiedzeniePl::RetryCapitalisedUnknownWords() {
         const std::string written = w.Text;
         w.SetTextAndAnalyse(LowerCase1250(written));
         for (int k = 0; k < w.Meanings.Count(); ++k)
-            if (Between(w.Meanings.Item(k).Category, 100, 189)) {
+            if (cat::VerbalForms.Has(w.Meanings.Item(k).Category)) {
                 // A verb form read into a capitalised word is taken for a
                 // name rather than for the verb.
                 w.Meanings.Clear();
@@ -174,11 +174,11 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
     TZnaczenia& ms = word.Meanings;
     const int p = w - 1, n = w + 1;
 
-    if (WordIs(w, "należy"_cp, false, false)) {
+    if (WordIs(w, "należy"_cp)) {
         word.SelectMeaningByLemma(rules::RuleKeyText("należeć", kLangPolish), false);
         return;
     }
-    if (WordIs(w, "je", false, false)) {
+    if (WordIs(w, "je")) {
         word.SelectMeaningByLemma(rules::RuleKeyText("je", kLangPolish), false);
         return;
     }
@@ -186,16 +186,17 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
     // A word that is a preposition and an interjection (о, o) is the
     // preposition when a word follows it (о работе), the interjection before
     // punctuation or at the end (О, как красиво!).
-    const int preposition = ms.FindCategoryIn(ByteSet{211}), interjection = ms.FindCategoryIn(ByteSet{214});
+    const int preposition = ms.FindCategoryIn(ByteSet{cat::Preposition}),
+              interjection = ms.FindCategoryIn(ByteSet{cat::Interjection});
     if (preposition >= 0 && interjection >= 0) {
-        const bool followed = ValidWord(n) && !WordIn(n, "<,><.><!><?><;><:><-><...>", false, false);
+        const bool followed = ValidWord(n) && !WordIn(n, "<,><.><!><?><;><:><-><...>");
         word.SelectMeaning(followed ? preposition : interjection, false);
         return;
     }
 
     // A sentence-initial capital does not change the word.
-    const bool moze = WordIs(w, "może"_cp, true, false);
-    if (moze || WordIn(w, "<možet byt'><byt' možet>"_cp, true, false)) {
+    const bool moze = WordIs(w, "może"_cp, TWordMatch::IgnoreCase);
+    if (moze || WordIn(w, "<možet byt'><byt' možet>"_cp, TWordMatch::IgnoreCase)) {
         const std::string second =
             moze ? std::string(rules::RuleKeyText("może2", kLangPolish)) : LowerCase1250(word.Text) + "2";
         if (ClassIs(p, kClassPreposition)) {
@@ -205,11 +206,11 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         bool infinitive = false;
         auto scan = [&](int k, int step) {
             while (ValidWord(k) && !ClassIs(k, kClassConjunction) && !WordInList(k, kBoundaries) &&
-                   !CategoryIn(k, ByteSet::Range(101, 149))) {
-                if (CategoryIs(k, 100)) infinitive = true;
+                   !CategoryIn(k, cat::VerbForms)) {
+                if (CategoryIs(k, cat::Infinitive)) infinitive = true;
                 k += step;
             }
-            return CategoryIn(k, ByteSet::Range(101, 149));
+            return CategoryIn(k, cat::VerbForms);
         };
         if (scan(p, -1) || scan(n, 1)) {
             Reanalyse(word, second);
@@ -219,10 +220,10 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
             word.SelectMeaning(0, false);
             return;
         }
-        if (infinitive || WordIs(p, "nie", false, false)) {
+        if (infinitive || WordIs(p, "nie")) {
             Reanalyse(word, rules::RuleKeyText("może1", kLangPolish));
-            for (int k = 0; k < ms.Count(); ++k) ms.Item(k).Category = 103;
-            word.SetCategory(103);
+            for (int k = 0; k < ms.Count(); ++k) ms.Item(k).Category = cat::Present3Sg;
+            word.SetCategory(cat::Present3Sg);
         } else {
             Reanalyse(word, rules::RuleKeyText("może3", kLangPolish));
             word.PersonOverride = 3;
@@ -237,8 +238,9 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
     for (int k = 0; k < ms.Count(); ++k) {
         const TZnaczenie& m = ms.Item(k);
         const int c = m.Category;
-        const bool nominal = Between(c, 1, 75) || Between(c, 77, 99) || Between(c, 181, 189) ||
-                             Between(c, 241, 249) || (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
+        const bool nominal = cat::NounAndQuantifierForms.Has(c) || cat::AdjectiveForms.Has(c) ||
+                             cat::VerbalNouns.Has(c) || cat::RussianNumerals.Has(c) ||
+                             (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
         if (nominal) {
             Compete(ms, N, k);
             if (nounFirst < 0 && IsNounCategory(c)) nounFirst = k;
@@ -286,7 +288,7 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         return;
     }
     // Preposition, agreeing modifier, noun.
-    if (w > 1 && (CategoryIn(p, ByteSet::Range(77, 99)) || CategoryIn(p, ByteSet::Range(150, 170))) &&
+    if (w > 1 && (CategoryIn(p, cat::AdjectiveForms) || CategoryIn(p, cat::Participles)) &&
         ClassIs(w - 2, kClassPreposition) && IsNounCategory(nMeaning->Category)) {
         std::string cases = CaseStringOfForm(p, "", nMeaning->Gender, Word(p).Category);
         cases = CommonChars(cases, nMeaning->CaseString);
@@ -302,7 +304,7 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         ConjunctionFreeSpan(w, first, last);
         for (int k = first; k <= last; ++k) {
             if (k == w) continue;
-            const bool verb = CategoryIn(k, ByteSet::Range(101, 149));
+            const bool verb = CategoryIn(k, cat::VerbForms);
             if (!verb && !ClassIs(k, kClassConjunction) && !WordInList(k, kBoundaries)) continue;
             if (IsFutureAuxiliaryFor(Word(k).Text, vMeaning->Category) ||
                 IsFutureAuxiliaryFor(word.Text, Word(k).Category))
@@ -326,23 +328,23 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
     {
         int g = SkipWords(p, kClitics, true);
         bool before = true;
-        if (!WordIs(g, "się"_cp, false, false)) {
+        if (!WordIs(g, "się"_cp)) {
             g = SkipWords(n, kClitics, false);
             before = false;
         }
-        if (WordIs(g, "się"_cp, false, false)) {
-            ByteSet participles = ByteSet::Range(161, 170);
+        if (WordIs(g, "się"_cp)) {
+            ByteSet participles = cat::ActiveParticiples;
             participles.AddRange(181, 189);
             const int beyond = before ? SkipWords(g - 1, kClitics, true) : SkipWords(g + 1, kClitics, false);
             if (!Word(g - 1).Meanings.HasCategoryIn(participles) &&
-                !CategoryIn(beyond, ByteSet::Range(100, 149))) {
+                !CategoryIn(beyond, cat::InfinitiveAndVerbForms)) {
                 takeVerb();
                 return;
             }
         }
     }
     // Negation before a word not governed by a preposition.
-    if (WordIs(p, "nie", false, false) && !ClassIs(p - 1, kClassPreposition)) {
+    if (WordIs(p, "nie") && !ClassIs(p - 1, kClassPreposition)) {
         takeVerb();
         return;
     }
@@ -367,12 +369,13 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         }
         return false;
     };
-    if (WordIn(w, "<były><była><byli>"_cp, false, false)) {
+    if (WordIn(w, "<były><była><byli>"_cp)) {
         chosen = vMeaning;
     } else if (other >= 0) {
         chosen = &ms.Item(other);
-    } else if ((vMeaning->Category == 115 || vMeaning->Category == 121 || vMeaning->Category == 122) &&
-               Between(nMeaning->Category, 150, 152)) {
+    } else if ((vMeaning->Category == cat::Past3SgFem || vMeaning->Category == cat::Past3PlPersonal ||
+                vMeaning->Category == cat::Past3PlOther) &&
+               cat::PassiveParticiplesNom.Has(nMeaning->Category)) {
         chosen = vMeaning;
     } else if (person == 3 && nMeaning->CaseString.find('1') != std::string::npos) {
         std::string agree = CaseStringOfForm(n, Word(n).Text, nMeaning->Gender, Word(n).Category);
@@ -404,13 +407,12 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
             chosen = vMeaning;
     }
     if (!chosen && nounFirst >= 0 && nMeaning == &ms.Item(nounFirst) &&
-        (CategoryIn(p, ByteSet::Range(77, 99)) || CategoryIn(p, ParticipleCategories)) &&
+        (CategoryIn(p, cat::AdjectiveForms) || CategoryIn(p, ParticipleCategories)) &&
         Word(p).Meanings.Count() > 0) {
         const TRodzajCasus& pCases = Word(p).Meanings.Item(0).GenderCases;
         if (!IntersectGenderCases(nMeaning->GenderCases, pCases).empty()) {
             const int before = p - 1;
-            if (!CategoryIn(before, ByteSet::Range(1, 64)) && !CategoryIn(before, ByteSet::Range(68, 75)) &&
-                !CategoryIn(before, ByteSet::Range(181, 189)))
+            if (!CategoryIn(before, cat::NounForms) && !CategoryIn(before, cat::VerbalNouns))
                 chosen = nMeaning;
             else if (Word(before).Meanings.Count() > 0 &&
                      IntersectGenderCases(Word(before).Meanings.Item(0).GenderCases, pCases).empty())
@@ -422,16 +424,16 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
 
 void TWypowiedzeniePl::ResolveSalutationDrogi() {
     for (int i = 0; i < WordList.Count(); ++i) {
-        const bool drogi = WordIs(i, rules::RuleKeyText("drogi", kLangPolish), false, false);
-        const bool droga = WordIs(i, "droga", false, false);
+        const bool drogi = WordIs(i, rules::RuleKeyText("drogi", kLangPolish));
+        const bool droga = WordIs(i, "droga");
         if (!drogi && !droga) continue;
         bool salutation = Word(i).SentenceStart && ValidWord(i + 1) && StartsUpper(Word(i + 1).Text);
         if (drogi)
-            salutation = salutation || WordIn(i - 1, "<mój><nasz>"_cp, false, false) ||
-                         WordIn(i + 1, "<mój><nasz><Panie><panie>"_cp, false, false);
+            salutation = salutation || WordIn(i - 1, "<mój><nasz>"_cp) ||
+                         WordIn(i + 1, "<mój><nasz><Panie><panie>"_cp);
         else
-            salutation = salutation || WordIn(i - 1, "<moja><nasza>", false, false) ||
-                         WordIn(i + 1, "<moja><nasza><Pani><pani>", false, false);
+            salutation =
+                salutation || WordIn(i - 1, "<moja><nasza>") || WordIn(i + 1, "<moja><nasza><Pani><pani>");
         salutation =
             salutation || (ValidWord(i + 1) && InAngleList(Word(i + 1).CaseString, "<7><57>", false, false));
         if (!salutation) continue;
@@ -458,8 +460,10 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
     const bool russian = SourceLang() == kLangRussian;
     auto predicative = [&](int i) {
         int k = i - 1;
-        while (ValidWord(k) && WordIn(k, russian ? "<ne>" : "<nie>", true, true)) --k;
-        if (WordIn(k, kDegree, true, true)) return true;
+        while (ValidWord(k) && WordIn(k, russian ? "<ne>" : "<nie>",
+                                      TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            --k;
+        if (WordIn(k, kDegree, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return true;
         if (!ValidWord(k)) return false;
         const std::string lemma = russian ? FoldAccents(Word(k).Lemma, kLangRussian, false) : Word(k).Lemma;
         return lemma == (russian ? "byt'" : "być"_cp.str());
@@ -472,9 +476,9 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
             auto take = [&](int& best) {
                 if (best < 0 || (!w.Meanings.Item(best).IsPreferred() && m.IsPreferred())) best = k;
             };
-            if (Between(m.Category, 1, 64) || Between(m.Category, 68, 75))
+            if (cat::NounForms.Has(m.Category))
                 take(noun);
-            else if (Between(m.Category, 77, 99))
+            else if (cat::AdjectiveForms.Has(m.Category))
                 take(adjective);
         }
         if (noun < 0 || adjective < 0) continue;
@@ -500,10 +504,12 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
             "<rubl'><rublâ><rublej><dollar><dollara><dollarov><evro><zlotyj><zlotyh><kopejki><kopeek>"_cp;
         static const std::string kPrice = "<skol'ko><dorogo><deševo><nedorogo><dorože><deševle>"_cp;
         for (int i = 0; i < WordList.Count(); ++i) {
-            if (!WordIn(i, "<stoit><stoât>"_cp, true, false) || Word(i).Lemma == "stoit'") continue;
-            if (WordIn(i - 1, kPrice, true, false) || WordIn(i + 1, kPrice, true, false) ||
+            if (!WordIn(i, "<stoit><stoât>"_cp, TWordMatch::IgnoreCase) || Word(i).Lemma == "stoit'")
+                continue;
+            if (WordIn(i - 1, kPrice, TWordMatch::IgnoreCase) ||
+                WordIn(i + 1, kPrice, TWordMatch::IgnoreCase) ||
                 ((ClassIs(i + 1, kClassNumeral) || (ValidWord(i + 1) && Word(i + 1).HasFlag(wf::Number))) &&
-                 WordIn(i + 2, kCurrency, true, false))) {
+                 WordIn(i + 2, kCurrency, TWordMatch::IgnoreCase))) {
                 // Looked up as a key, the word keeps the person of its form.
                 TCustomWypSlowo& w = Word(i);
                 const int c = w.Category;
@@ -516,7 +522,7 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
     }
     // lat after a number counts years (pięć lat), never summers.
     for (int i = 1; i < WordList.Count(); ++i)
-        if (WordIs(i, "lat", true, false) &&
+        if (WordIs(i, "lat", TWordMatch::IgnoreCase) &&
             (ClassIs(i - 1, kClassNumeral) || Word(i - 1).HasFlag(wf::Number)) &&
             Word(i).SelectMeaningByLemma("rok", false))
             while (Word(i).Meanings.Count() > 1) Word(i).Meanings.Delete(1);
@@ -528,11 +534,11 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         if (!IsNounWordCategory(w.Category) || w.Meanings.Count() < 2) continue;
         int adverb = -1;
         for (int k = 0; k < w.Meanings.Count() && adverb < 0; ++k)
-            if (w.Meanings.Item(k).Category == 218 &&
+            if (w.Meanings.Item(k).Category == cat::Adverb &&
                 w.Meanings.Item(k).IsPreferred() == w.Meanings.Item(0).IsPreferred())
                 adverb = k;
         if (adverb < 0) continue;
-        if (ValidWord(i - 1) && !WordIn(i - 1, "<mi><ci><mu><jej><nam><wam><im>", true, false) &&
+        if (ValidWord(i - 1) && !WordIn(i - 1, "<mi><ci><mu><jej><nam><wam><im>", TWordMatch::IgnoreCase) &&
             ClassIn(i - 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
                                WordClassBit(kClassPronoun) | WordClassBit(kClassPreposition) |
                                WordClassBit(kClassNumeral)))
@@ -547,7 +553,7 @@ void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
         return ValidWord(a) && ValidWord(b) && InGroup(a) && Word(a).Group() == Word(b).Group();
     };
     auto adjectival = [this](int c) {
-        return Between(c, 77, 99) || (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
+        return cat::AdjectiveForms.Has(c) || (c >= 0 && c <= 255 && ParticipleCategories.Has(c));
     };
     // A noun form that two lemmas share (полке: полка and полк) is read only
     // as the lemma the adjective before it in its group agrees with: на
@@ -557,7 +563,7 @@ void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
         TCustomWypSlowo& w = Word(i);
         if (w.Meanings.Count() < 2 || !IsNounCategory(w.Category)) continue;
         int a = i - 1;
-        while (sameGroup(a, i) && !Between(Word(a).Category, 77, 99)) --a;
+        while (sameGroup(a, i) && !cat::AdjectiveForms.Has(Word(a).Category)) --a;
         if (!sameGroup(a, i)) continue;
         std::vector<bool> agrees(static_cast<std::size_t>(w.Meanings.Count()));
         bool any = false, all = true, oneLemma = true;
@@ -589,11 +595,11 @@ void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
             return (sameGroup(i, i + 1) && test(Word(i + 1).Category)) ||
                    (sameGroup(i, i - 1) && test(Word(i - 1).Category));
         };
-        if (Between(w.Category, 77, 99) && neighbour(IsNounWordCategory)) {
+        if (cat::AdjectiveForms.Has(w.Category) && neighbour(IsNounWordCategory)) {
             for (int k = 0; k < w.Meanings.Count(); ++k)
                 if (IsNounCategory(w.Meanings.Item(k).Category) && w.Meanings.Item(k).IsPreferred())
                     w.Meanings.Item(k).Priority = kPriorityNeutral;
-        } else if ((Between(w.Category, 1, 64) || Between(w.Category, 68, 75)) && neighbour(adjectival)) {
+        } else if (cat::NounForms.Has(w.Category) && neighbour(adjectival)) {
             for (int k = 0; k < w.Meanings.Count(); ++k)
                 if (adjectival(w.Meanings.Item(k).Category) && w.Meanings.Item(k).IsPreferred())
                     w.Meanings.Item(k).Priority = kPriorityNeutral;

@@ -11,8 +11,8 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramKody.h"
-#include "morphology/untGramTabele.h"
+#include "grammar/untGramKody.h"
+#include "grammar/untGramTabele.h"
 
 #include <functional>
 #include <optional>
@@ -27,7 +27,7 @@ using rules::IsNounCategory;
 using rules::OneOf;
 
 bool IsNominalCategory(int c) {
-    return Between(c, 1, 64) || Between(c, 68, 75) || Between(c, 181, 189) || c == 210 || c == 216;
+    return cat::NounForms.Has(c) || cat::VerbalNouns.Has(c) || c == cat::Pronoun || c == cat::PronounOther;
 }
 
 // The readings some Polish pronouns and relative forms always have,
@@ -85,11 +85,11 @@ TStalyOdczyt FixedReading(const TCustomWypSlowo& w) {
         w.Lemma == rules::RuleKeyText("Państwo", kLangPolish) ||
         (w.Lemma == rules::RuleKeyText("państwo", kLangPolish) && (w.SentenceStart || w.CapitalisedSource));
     if (polite) {
-        if (w.TextInList("<państwa><Państwa>"_cp, false, false))
+        if (w.TextInList("<państwa><Państwa>"_cp))
             r.Cases = "BD";
-        else if (w.TextInList("<państwu><Państwu>"_cp, false, false))
+        else if (w.TextInList("<państwu><Państwu>"_cp))
             r.Cases = "CF";
-        else if (w.TextInList("<państwem><Państwem>"_cp, false, false))
+        else if (w.TextInList("<państwem><Państwem>"_cp))
             r.Cases = "E";
         else
             r.Cases = "A";
@@ -146,7 +146,7 @@ void TWypowiedzeniePl::SplitContractedPronouns() {
 }
 
 void TWypowiedzeniePl::PreparePolishSource() {
-    if (WordIn(0, "<Ani><Jakim><Jakimi>", false, false)) {
+    if (WordIn(0, "<Ani><Jakim><Jakimi>")) {
         TCustomWypSlowo& w = Word(0);
         Reanalyse(w, LowerCase1250(w.Text));
         w.SentenceStart = true;
@@ -157,21 +157,20 @@ void TWypowiedzeniePl::PreparePolishSource() {
     static const std::string k66 = "<kilku><kilkomu><wielu><kilkudziesięciu><kilkuset><obu><dwu><obydwu>"_cp;
     static const std::string k67 = "<kilkoma><wieloma><kilkadziesięcioma><kilkudziesięcioma><kilkunastoma>"
                                    "<kilkanastoma><dwoma><oboma><obiema><obydwoma>"_cp;
-    const ByteSet verbs = ByteSet::Range(101, 149);
-    ByteSet nouns = ByteSet::Range(1, 64);
+    const ByteSet verbs = cat::VerbForms;
+    ByteSet nouns = cat::NounFormsFirst;
     nouns.AddRange(68, 75);
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (WordIn(i, k65, false, false)) {
-            w.SetCategory(65);
-        } else if (WordIn(i, k66, false, false)) {
-            w.SetCategory(66);
-        } else if (WordIn(i, k67, false, false)) {
-            w.SetCategory(67);
-        } else if (WordIs(i, "nim", false, false) && WordIs(i - 1, ",", false, false) &&
-                   ValidWord(FindCategory(i + 1, verbs, false))) {
+        if (WordIn(i, k65)) {
+            w.SetCategory(cat::QuantifierNomAcc);
+        } else if (WordIn(i, k66)) {
+            w.SetCategory(cat::QuantifierGenitive);
+        } else if (WordIn(i, k67)) {
+            w.SetCategory(cat::QuantifierInstrumental);
+        } else if (WordIs(i, "nim") && WordIs(i - 1, ",") && ValidWord(FindCategory(i + 1, verbs, false))) {
             w.ReanalyseAsKey(rules::RuleKeyText("nim2", kLangPolish));
-        } else if (WordIs(i, rules::RuleKeyText("koło", kLangPolish), false, false)) {
+        } else if (WordIs(i, rules::RuleKeyText("koło", kLangPolish))) {
             w.SelectMeaningInCategories(nouns, false);
         }
     }
@@ -181,29 +180,28 @@ void TWypowiedzeniePl::PrepareRussianSource() {
     static const std::string kCto = "čto"_cp;
     static const ByteSet kAfterDoma{84, 91, 154, 161, 171, 178, 194, 201, 224, 231};
     const TZbiorKlas conjunctions = WordClassBit(kClassConjunction);
-    ByteSet finite;
-    for (int c = 101; c <= 149; ++c)
-        if (IsFiniteVerbCategory(c)) finite.Add(c);
+    const ByteSet& finite = cat::FiniteVerbForms;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (WordIs(i, kCto, false, false)) {
+        if (WordIs(i, kCto)) {
             // The pronoun where the clause cannot be a subordinate one: after
             // a preposition, at the start, or in a question with no comma and
             // no verb before it.
-            const bool pronoun =
-                ClassIs(i - 1, kClassPreposition) || SkipClasses(i - 1, conjunctions, true) < 0 ||
-                (!WordIs(i - 1, ",", false, false) && EndsWith("?") &&
-                 FindWord(i - 1, "<,>", false, false, true) < 0 && FindCategory(i - 1, finite, true) < 0);
+            const bool pronoun = ClassIs(i - 1, kClassPreposition) ||
+                                 SkipClasses(i - 1, conjunctions, true) < 0 ||
+                                 (!WordIs(i - 1, ",") && EndsWith("?") &&
+                                  FindWord(i - 1, "<,>", TWordMatch::Exact, true) < 0 &&
+                                  FindCategory(i - 1, finite, true) < 0);
             w.ReanalyseAsKey(pronoun ? rules::RuleKeyText("čto2", kLangRussian)
                                      : rules::RuleKeyText("čto1", kLangRussian));
-        } else if (WordIn(i, "<li><l'>", false, false)) {
+        } else if (WordIn(i, "<li><l'>")) {
             w.Emitted = false;
-        } else if (WordIs(i, "Odin", false, false)) {
+        } else if (WordIs(i, "Odin")) {
             const TCustomWypSlowo& p = Word(i - 1);
             if (w.SentenceStart || (ValidWord(i - 1) && (p.CapitalisedSource || p.EachWordCapitalised ||
                                                          p.AllCapsSource || StartsUpper(p.Lemma))))
                 Reanalyse(w, "odin");
-        } else if (WordIs(i, rules::RuleKeyText("doma", kLangRussian), false, false) &&
+        } else if (WordIs(i, rules::RuleKeyText("doma", kLangRussian)) &&
                    (ClassIs(i - 1, kClassPreposition) || CategoryIn(i - 1, kAfterDoma))) {
             w.SelectMeaningByLemma(rules::RuleKeyText("dom", kLangRussian), false);
         }
@@ -287,8 +285,7 @@ bool TWypowiedzeniePl::TryJoinMultiword(int a, bool clitic, bool baseForm) {
             "<mi><ci><Ci><nam><wam><nas><was><Was><Wam><mnie><mię><cię><mu><go><jej><ich><im>"_cp;
         static const std::string kRussianClitics =
             "<mne><tebe><nam><vam><nas><vas><menâ><tebâ><emu><ego><ej><ee><eë><im><ih>"_cp;
-        if (!verb || !WordIn(a + 1, S == kLangPolish ? kPolishClitics : kRussianClitics, false, false))
-            return false;
+        if (!verb || !WordIn(a + 1, S == kLangPolish ? kPolishClitics : kRussianClitics)) return false;
         skipped = a + 1;
         second = a + 2;
         if (second >= count) return false;
@@ -379,7 +376,7 @@ void TWypowiedzeniePl::SetCaseReadings() {
                 all = UnionChars(all, m.CaseString, false);
                 if (fixed.Gender) {
                     m.Gender = *fixed.Gender;
-                } else if (Between(m.Category, 181, 189)) {
+                } else if (cat::VerbalNouns.Has(m.Category)) {
                     m.Gender = 4;
                 } else {
                     std::string code;
@@ -404,10 +401,10 @@ void TWypowiedzeniePl::SetCaseReadings() {
             w.Meanings.CodeOfClass(S, kClassPronoun, pronounCode);
             if (nounCode.empty() && !pronounCode.empty()) {
                 for (int k = 0; k < w.Meanings.Count(); ++k) {
-                    w.Meanings.Item(k).Category = 210;
+                    w.Meanings.Item(k).Category = cat::Pronoun;
                     w.Meanings.Item(k).WordClass = kClassPronoun;
                 }
-                w.Category = 210;
+                w.Category = cat::Pronoun;
             }
         }
     }

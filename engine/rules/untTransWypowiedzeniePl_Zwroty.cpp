@@ -14,7 +14,7 @@
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
-#include "morphology/untGramFunkcje.h"
+#include "grammar/untGramFunkcje.h"
 
 #include <string>
 #include <string_view>
@@ -29,13 +29,13 @@ using rules::Between;
 using rules::OneOf;
 
 bool IsAdjectiveCategory(int c) {
-    return Between(c, 77, 99);
+    return cat::AdjectiveForms.Has(c);
 }
 
 // Nouns, substantivised words, names and personal pronouns: where the walk
 // over the modifiers after a noun stops.
 bool IsNounOrPronounCategory(int c) {
-    return rules::IsNounCategory(c) || c == 210 || c == 216;
+    return rules::IsNounCategory(c) || c == cat::Pronoun || c == cat::PronounOther;
 }
 
 bool IsImperativeForm(int form) {
@@ -87,7 +87,7 @@ bool TWypowiedzeniePl::ClauseHasVerb(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     for (int k = first; k >= 0 && k <= last; ++k)
-        if (Between(Word(k).Category, 100, 149)) return true;
+        if (cat::InfinitiveAndVerbForms.Has(Word(k).Category)) return true;
     return false;
 }
 
@@ -105,12 +105,13 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         // "do" before a person is "k" with the dative (do lekarza: k vraču,
         // do nich: k nim), whatever the verb's government chose for a place;
         // only after a verb ("podobny do ojca" is похож на отца).
-        if (polish && TargetLang() == kLangRussian && WordIs(i, "do", true, true) &&
+        if (polish && TargetLang() == kLangRussian &&
+            WordIs(i, "do", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             IsNounGroupStart(i + 1) && !ClassIs(i - 1, kClassAdjective) && ClauseHasVerb(i)) {
             const int h = NounGroupHead(i + 1);
             const int head = h >= 0 ? h : i + 1;
             const bool person =
-                WordIn(head, "<mnie><ciebie><niego><niej><nas><was><nich><siebie>", true, false) ||
+                WordIn(head, "<mnie><ciebie><niego><niej><nas><was><nich><siebie>", TWordMatch::IgnoreCase) ||
                 (ClassIs(head, kClassNoun) &&
                  (Word(i + 1).Group()->SourceGender == 0 || WordInCategory(head, "osoba$")));
             if (person && WordInList(FindClauseVerb(i), kPolishCallVerbs)) {
@@ -142,7 +143,8 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
 
         // After a Polish quantifier the rest of its group stands in the
         // genitive in Russian ("kilka książek" -> "neskol'ko knig").
-        if (polish && InNounGroup(i) && !IsGroupStart(i) && WordIn(GroupStart(i), kQuantifiers, true, false))
+        if (polish && InNounGroup(i) && !IsGroupStart(i) &&
+            WordIn(GroupStart(i), kQuantifiers, TWordMatch::IgnoreCase))
             w.CaseOverride = 2;
 
         // Modifiers after their noun.
@@ -154,7 +156,8 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
                     Word(k).IncludeFlag(wf::ModifierAfterNoun);
             }
         }
-        if (c == 142 || c == 143) w.IncludeFlag(wf::ModifierAfterNoun);
+        if (c == cat::AdverbialParticiplePresent || c == cat::AdverbialParticiplePast)
+            w.IncludeFlag(wf::ModifierAfterNoun);
 
         // The verb takes its person from a subject that is known and stands
         // before it (or is a plain subject group).
@@ -229,14 +232,18 @@ bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i) {
     if (!s.RuPomijajZaimki || !GroupTypeIs(i, gt::Subject)) return false;
     // The polite "vy" is dropped only while it means plain "wy"; as "Pan",
     // "Państwo" and so on it carries the address and stays.
-    const bool pronoun =
-        WordIn(i, "<â><ty><my>"_cp, true, false) || (WordIs(i, "vy", true, false) && s.RuZaimekVy < 2);
+    const bool pronoun = WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase) ||
+                         (WordIs(i, "vy", TWordMatch::IgnoreCase) && s.RuZaimekVy < 2);
     if (!pronoun) return false;
-    if (WordIn(i - 1, "<tol'ko><ěto>"_cp, true, true)) return false;
+    if (WordIn(i - 1, "<tol'ko><ěto>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        return false;
     const int v = FindClauseVerb(i);
     if (v < 0 || !InGroup(v)) return false;
     int next = i + 1;
-    while (ValidWord(next) && (WordIn(next, "<ne>", true, true) || ClassIs(next, kClassAdverb))) ++next;
+    while (ValidWord(next) &&
+           (WordIn(next, "<ne>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+            ClassIs(next, kClassAdverb)))
+        ++next;
     return GroupStart(v) == next || GroupEnd(v) + 1 == i;
 }
 
@@ -244,7 +251,7 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
     const TUstawieniaSilnika& s = WordList.Context().Settings;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (!WordIn(i, "<â><â0>"_cp, true, false)) {
+        if (!WordIn(i, "<â><â0>"_cp, TWordMatch::IgnoreCase)) {
             TCustomWypGrupa* g = InGroup(i) ? w.Group() : nullptr;
             // "my" and "oni" stay plural whatever their equivalent's code
             // says: the verb takes its person from the subject's number.
@@ -282,7 +289,8 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
                     w.ForceEquivalent(possessive);
                     if (!w.HasFlag(wf::ForcedEquivalent)) w.NumberText = possessive;
                 }
-            } else if (WordIs(i, "sebe", true, false) || WordIs(i, "soboj", true, false)) {
+            } else if (WordIs(i, "sebe", TWordMatch::IgnoreCase) ||
+                       WordIs(i, "soboj", TWordMatch::IgnoreCase)) {
                 // Without a preposition the fixed short forms. After one the
                 // long form the reflexive agreement chose stands ("do siebie",
                 // "ze sobą"); the clitic "się" never follows a preposition.
@@ -290,7 +298,7 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
                     (ClassIs(i - 1, kClassPreposition) && g && g->ChosenCase >= 2) ||
                     w.HasFlag(wf::ForcedEquivalent);
                 if (!afterPreposition)
-                    w.NumberText = WordIs(i, "sebe", true, false) ? "sobie" : "sobą"_cp.str();
+                    w.NumberText = WordIs(i, "sebe", TWordMatch::IgnoreCase) ? "sobie" : "sobą"_cp.str();
             }
         }
         if (IsDroppableSubjectPronoun(i)) w.Emitted = false;
@@ -315,7 +323,7 @@ void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
             } else if (vy <= 1) {
                 w.TargetGender = vy == 1 ? 3 : 0;
             }
-        } else if ((Between(w.Category, 114, 116) || Between(w.Category, 127, 129)) && inGroup &&
+        } else if ((cat::Past3Sg.Has(w.Category) || cat::Conditional3Sg.Has(w.Category)) && inGroup &&
                    OneOf(w.Group()->PersonNumber, {1, 2, 4, 5})) {
             w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
         }
@@ -338,22 +346,23 @@ void TWypowiedzeniePl::MarkRussianAdverbialForms() {
         if (InGroup(i)) {
             TCustomWypGrupa& g = *w.Group();
             const bool adjectival = IsAdjectivalGroup(i);
-            if ((OneOf(c, {84, 154, 171, 194, 224}) && adjectival && endsWith(i, "go")) ||
-                (c == 245 && IsOneWordNounGroup(i) && endsWith(i, "h")) ||
-                (adjectival && WordIs(i, "rabotaűşie"_cp, true, false)))
+            if ((cat::RussianMascGenForms.Has(c) && adjectival && endsWith(i, "go")) ||
+                (c == cat::RussianNumeralGenAccLocPl && IsOneWordNounGroup(i) && endsWith(i, "h")) ||
+                (adjectival && WordIs(i, "rabotaűşie"_cp, TWordMatch::IgnoreCase)))
                 g.TargetGender = 0;
-            else if (OneOf(c, {91, 161, 178, 201, 231}) && adjectival &&
+            else if (cat::RussianNomPlForms.Has(c) && adjectival &&
                      (endsWith(i, "ie") || GroupTypeIn(i, ByteSet{11, 12})))
                 g.TargetGender = 1;
         }
-        if (OneOf(c, {97, 167, 207, 237}) && endsWith(i, "ski")) {
+        if (cat::RussianShortPluralForms.Has(c) && endsWith(i, "ski")) {
             w.AddMarker("[SKI_PRZYSŁ?]"_cp);
             if (!copulaClause(i)) w.IncludeFlag(wf::AdverbFromAdjective);
-        } else if (OneOf(c, {96, 166, 206, 236})) {
+        } else if (cat::RussianShortNeutForms.Has(c)) {
             w.AddMarker("[NEUT_PRZYSŁ?]"_cp);
-            if (!copulaClause(i) && w.Meanings.FindCategoryIn(ByteSet{236}) < 0)
+            if (!copulaClause(i) &&
+                w.Meanings.FindCategoryIn(ByteSet{cat::RussianShortPassiveParticipleNeut}) < 0)
                 w.IncludeFlag(wf::AdverbFromAdjective);
-        } else if (c == 99) {
+        } else if (c == cat::RussianComparative) {
             w.Degree = 1;
             if (!PredicativeComparative(i)) w.IncludeFlag(wf::AdverbFromAdjective);
             ComparedWithGenitive(i);
@@ -381,7 +390,8 @@ bool TWypowiedzeniePl::PredicativeComparative(int i) {
         return false;
     TCustomWypSlowo& w = Word(i);
     const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
-    const bool plural = Word(s).Group()->SourceNumber == 2 || WordIn(s, "<my><vy><oni>", true, true);
+    const bool plural = Word(s).Group()->SourceNumber == 2 ||
+                        WordIn(s, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
     // The Polish equivalent's gender, which may differ (ресторан: restauracja).
     const int equivalentGender = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
     w.TargetGender = equivalentGender >= 0 ? equivalentGender : TargetGenderOf(h);
@@ -392,8 +402,7 @@ bool TWypowiedzeniePl::PredicativeComparative(int i) {
     if (w.FirstEquivalent(true).ends_with("szy")) w.Degree = 0;
     // на три года after it is the measure of the difference: o trzy lata.
     for (int k = i + 1; ValidWord(k) && ClauseStart(k) == ClauseStart(i); ++k)
-        if (WordIn(k, "<na><na2>", false, false) && IsNounGroupStart(k + 1) &&
-            GroupCaseIn(k + 1, "4D", false)) {
+        if (WordIn(k, "<na><na2>") && IsNounGroupStart(k + 1) && GroupCaseIn(k + 1, "4D", false)) {
             bool measure = false;
             for (int j = GroupStart(k + 1); j <= GroupEnd(k + 1); ++j)
                 measure = measure || ClassIs(j, kClassNumeral) || HasFlag(j, wf::Number);
@@ -405,13 +414,13 @@ bool TWypowiedzeniePl::PredicativeComparative(int i) {
 void TWypowiedzeniePl::ComparedWithGenitive(int i) {
     // старше меня, дороже золота: Polish compares with od + the genitive.
     // больше and меньше before a genitive are quantities (больше денег).
-    if (WordIn(i, "<bol'še><men'še>"_cp, false, false)) return;
+    if (WordIn(i, "<bol'še><men'še>"_cp)) return;
     const int n = i + 1;
     if (!IsNounGroupStart(n) || InPrepositionalGroup(n) ||
         Word(n).CaseString.find_first_of("2B") == std::string::npos || ClauseStart(n) != ClauseStart(i))
         return;
     TCustomWypGrupa& g = *Word(n).Group();
-    g.BeforeTexts.push_back(WordIs(n, "menâ"_cp, true, false) ? "ode" : "od");
+    g.BeforeTexts.push_back(WordIs(n, "menâ"_cp, TWordMatch::IgnoreCase) ? "ode" : "od");
     g.IncludeFlag(gf::TargetCase39);
     g.ChosenCase = 2;
 }
@@ -421,7 +430,8 @@ void TWypowiedzeniePl::ParticleLiToCzy() {
     if (WordList.Count() == 0 || ClassIs(0, kClassConjunction)) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!InVerbGroup(i) || !IsGroupEnd(i) ||
-            !WordIs(i + 1, rules::RuleKeyText("li", kLangRussian), true, true))
+            !WordIs(i + 1, rules::RuleKeyText("li", kLangRussian),
+                    TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             continue;
         // The first word that is written carries it; when that word was
         // capitalised only as the sentence's first, the capital moves to
@@ -442,7 +452,7 @@ void TWypowiedzeniePl::MarkInfinitiveAfterPredlagat() {
         if (!WordEquals(i, rules::RuleKeyText("predlagat'", kLangRussian))) continue;
         const int end = ClauseEnd(i);
         for (int k = i + 1; k <= end && ValidWord(k); ++k)
-            if (Word(k).Category == 100) Word(k).TenseOverride = 9;
+            if (Word(k).Category == cat::Infinitive) Word(k).TenseOverride = 9;
     }
 }
 

@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/untRichText.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/RichTextOps.h"
 
 namespace pramik2 {
 

@@ -8,7 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 set(map [=[
 set(LAYERS "low;mid;side;top")
 set(LAYER_FOLDERS "low=low;plat=low;mid=mid;side=side;top=top;top/sub=sub")
-set(LAYER_OUTSIDE "plat/qt")
+set(LAYER_OUTSIDE "plat/qt;top/win")
+set(LAYER_OUTSIDE_REACH_plat_qt "low")
 set(LAYER_REACH_low "low")
 set(LAYER_REACH_mid "mid;low")
 set(LAYER_REACH_side "side;low")
@@ -26,7 +27,7 @@ function(check_case)
   file(MAKE_DIRECTORY ${root})
   file(WRITE ${root}/map.cmake "${map}")
   # Every layer folder exists with one harmless file.
-  foreach(dir low plat mid side top top/sub plat/qt)
+  foreach(dir low plat mid side top top/sub plat/qt top/win)
     file(WRITE ${root}/${dir}/plain.h "#pragma once\n")
   endforeach()
   foreach(f low/a.cpp plat/p.cpp mid/m.cpp mid/g.cpp mid/t_Topic.cpp top/t.cpp)
@@ -92,6 +93,17 @@ check_case(NAME tools EXPECT "mid/m.cpp:1: #include \"tools/x.h\""
 
 check_case(NAME qt EXPECT "low/a.cpp:2: #include <QString>: the low layer never uses Qt"
   FILES low/a.cpp "#include <string>\n#include <QString>\n")
+
+# The Qt side of the platform reaches its interfaces, Qt and its own folder,
+# never the windows above it; a window folder without USES is not checked.
+check_case(NAME qt_platform_sound EXPECT pass FILES
+  plat/qt/e.cpp "#include <QTextEdit>\n#include \"plat/qt/e.h\"\n#include \"low/a.h\"\n#include \"plain.h\"\n"
+  top/win/w.cpp "#include <QWidget>\n#include \"top/t.h\"\n#include \"plat/qt/e.h\"\n")
+check_case(NAME qt_platform_reaching_up
+  EXPECT "plat/qt/e.cpp:2: #include \"top/t.h\": the plat/qt layer may not include the top layer"
+  FILES plat/qt/e.cpp "#include <QTextEdit>\n#include \"top/t.h\"\n")
+check_case(NAME qt_platform_reaching_a_window EXPECT "plat/qt/e.h:1: #include \"top/win/plain.h\""
+  FILES plat/qt/e.h "#include \"top/win/plain.h\"\n")
 
 check_case(NAME counts_every_fault EXPECT "2 include\\(s\\) break the order"
   FILES low/a.cpp "#include \"top/t.h\"\n#include \"mid/m.h\"\n")

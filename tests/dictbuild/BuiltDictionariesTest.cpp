@@ -12,7 +12,7 @@
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 #include "tools/dictbuild/BuildDict.h"
 #include "tools/dictbuild/DictWriters.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictTestSupport.h"
 #include "foundation/untUtils_CodePage.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <atomic>
 #include <thread>

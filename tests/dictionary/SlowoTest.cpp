@@ -2,7 +2,7 @@
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikSlowo.h"
 #include "foundation/Cp1250Lit.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <gtest/gtest.h>
 

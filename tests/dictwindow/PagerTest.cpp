@@ -3,7 +3,7 @@
 #include "dictwindow/untDictLookup.h"
 #include "dictwindow/untHeadwordPager.h"
 #include "foundation/Languages.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <gtest/gtest.h>
 

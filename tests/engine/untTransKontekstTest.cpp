@@ -7,7 +7,7 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untKod.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <gtest/gtest.h>
 

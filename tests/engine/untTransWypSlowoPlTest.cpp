@@ -5,7 +5,7 @@
 #include "dictionary/DictIndexTestSupport.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "foundation/Cp1250Lit.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypowiedzenia.h"
+#include "grammar/untGramKody.h"
 #include "morphology/PolishTestText.h"
-#include "morphology/untGramKody.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/untTransWypSlowo.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Utf8.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include "EngineTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "engine/untTransWypSlowo.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untKod.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include "EngineTestSupport.h"
 

@@ -54,8 +54,8 @@ TEST_F(QueryTest, ClauseSpans) {
     plain.Words().AddToken("x", "", TCechySlowa{}, 0, 0, false, u"", " ");
     plain.Words().AddToken("y", "", TCechySlowa{}, 0, 0, false, u"", " ");
     EXPECT_EQ(plain.ClauseEnd(0), 1);
-    EXPECT_EQ(u.FindWordInClause(3, "<e><a>", false, false), 4);
-    EXPECT_EQ(u.FindWordInClause(3, "<a>", false, false), -1);
+    EXPECT_EQ(u.FindWordInClause(3, "<e><a>"), 4);
+    EXPECT_EQ(u.FindWordInClause(3, "<a>"), -1);
 }
 
 TEST_F(QueryTest, GroupBoundsOfWordsOutsideGroupsAreTheWordsThemselves) {
@@ -151,8 +151,8 @@ TEST_F(QueryTest, WordTests) {
     EXPECT_TRUE(u.CategoryIn(1, ByteSet::Range(101, 141)));
     EXPECT_FALSE(u.CategoryIn(5, ByteSet::All()));
     EXPECT_TRUE(u.ClassIn(1, WordClassBit(kClassVerb)));
-    EXPECT_TRUE(u.WordIn(0, "<ala>", true, false));
-    EXPECT_FALSE(u.WordIn(0, "<ala>", false, false));
+    EXPECT_TRUE(u.WordIn(0, "<ala>", TWordMatch::IgnoreCase));
+    EXPECT_FALSE(u.WordIn(0, "<ala>"));
     EXPECT_TRUE(u.PhraseIn(0, 2, "<x><Ala ma>"));
     EXPECT_FALSE(u.PhraseIn(2, 2, "<kota>"));
     EXPECT_TRUE(u.WordsAre(1, {"ma", "kota"}));

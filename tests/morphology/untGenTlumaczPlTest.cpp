@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "morphology/untGenTlumaczPl.h"
+#include "grammar/untGramTabele.h"
 #include "morphology/untGenOdmianaPl.h"
-#include "morphology/untGramTabele.h"
 
 #include "tests/morphology/PolishTestText.h"
 

@@ -11,9 +11,9 @@
 
 #include "foundation/ByteSet.h"
 #include "foundation/Cp1250Lit.h"
+#include "grammar/untGramFunkcje.h"
 #include "morphology/untGenRusCzasownik.h"
 #include "morphology/untGenTlumaczRu.h"
-#include "morphology/untGramFunkcje.h"
 
 namespace pramik2 {
 namespace {

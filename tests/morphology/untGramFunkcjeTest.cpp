@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "morphology/untGramFunkcje.h"
+#include "grammar/untGramFunkcje.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "morphology/untGramTabele.h"
+#include "grammar/untGramTabele.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -266,7 +266,7 @@ TEST(GramTabele, ParseSimulatedDataTableSkipsFaultyLines) {
 TEST(GramTabele, ShippedTablesParseCleanly) {
     // The engine parses its compiled-in copies lazily and skips faulty lines
     // quietly, so check the source files themselves here.
-    const std::filesystem::path folder = std::filesystem::path(PRAMIK2_SOURCE_DIR) / "morphology" / "guess";
+    const std::filesystem::path folder = std::filesystem::path(PRAMIK2_SOURCE_DIR) / "grammar" / "guess";
     struct Case {
         const char* file;
         int language, other, kind;

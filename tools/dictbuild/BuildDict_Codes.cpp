@@ -11,7 +11,7 @@
 #include "tools/dictbuild/CodeFit.h"
 #include "tools/dictbuild/LexiconText.h"
 
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <fstream>

@@ -5,7 +5,7 @@
 
 #include "foundation/untUtils_Russian.h"
 
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <map>

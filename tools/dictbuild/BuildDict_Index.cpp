@@ -5,7 +5,7 @@
 #include "tools/dictbuild/LexiconText.h"
 
 #include "foundation/Cp1250Lit.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,8 +3,8 @@
 #include "tools/dictbuild/CodeFit.h"
 
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
 #include "morphology/untGenRusFunkcje.h"
-#include "morphology/untGramKody.h"
 
 namespace pramik2::dictbuild {
 

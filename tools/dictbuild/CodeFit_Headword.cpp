@@ -8,8 +8,8 @@
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
 #include "morphology/untGenRusFunkcje.h"
-#include "morphology/untGramKody.h"
 
 namespace pramik2::dictbuild {
 

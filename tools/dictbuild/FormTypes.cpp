@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/dictbuild/FormTypes.h"
 
-#include "morphology/untGramTabele.h"
+#include "grammar/untGramTabele.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `build-dict`: the coded dictionary, category and collocation files of the
 // program folder from the lexicon sources.
+#include "dictionary/untStart.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
@@ -43,10 +44,7 @@ int RunBuildDict(const Args& args, ToolIo& io) {
         return 1;
     }
 
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
-    CreateLineCodec();
+    StartUp({.ReadSettings = false, .MakeDictionaries = false});
     dictbuild::BuildReport report;
     std::string error;
     const bool ok = dictbuild::BuildDictionaries(options, report, error, reportDir);

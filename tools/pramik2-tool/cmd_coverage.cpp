@@ -2,6 +2,7 @@
 // `coverage`: the share of the words of a text (or of a frequency list) whose
 // lemma has an entry in the main dictionary of the direction from their language.
 #include "dictionary/untLinieSlownika.h"
+#include "dictionary/untStart.h"
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untZnajdzOpcje.h"
@@ -96,11 +97,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
     }
 
     const std::string folder = ToolProgramFolder(program);
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
-    SetDirection(language == 6 ? 1 : 2);
-    CreateLineCodec();
+    StartUp({.Mode = language == 6 ? 1 : 2, .ReadSettings = false, .MakeDictionaries = false});
     const auto path = [&](const char* name) { return (std::filesystem::path(folder) / name).string(); };
     TLinieSlownika mainLines, indexLines;
     const char* mainName = language == 6 ? "ruspol2.sg" : "polrus2.sg";

@@ -4,6 +4,7 @@
 // entry (or the base forms of an inflected form) as the window shows it.
 #include "app/MemoryEditor.h"
 #include "dictionary/untSlowniki.h"
+#include "dictionary/untStart.h"
 #include "dictwindow/untDictLookup.h"
 #include "dictwindow/untEntryRenderer.h"
 #include "dictwindow/untHeadwordPager.h"
@@ -35,15 +36,10 @@ int RunDict(const Args& args, ToolIo& io) {
     if (!Utf8ToUtf16(rest.front(), typed)) throw UsageError("the word is not UTF-8");
 
     const bool russian = dir == "ru-pl";
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
     // The translator's modes load the word-form index; the stand-alone
     // dictionary's do not.
-    SetDirection(tool ? (russian ? 1 : 2) : (russian ? 5 : 6));
-    CreateLineCodec();
-    CreateDictionaries();
-    const TWynikLadowania loaded = LoadDictionaries(false, "", UserDataFolder(), false);
+    const int mode = tool ? (russian ? 1 : 2) : (russian ? 5 : 6);
+    const TWynikLadowania loaded = StartUp({.Mode = mode, .ReadSettings = false, .LoadDictionaries = true});
     if (!loaded.Ok)
         io.err << "pramik2-tool dict: " << Utf16ToUtf8(TextToWide(loaded.Message, 0, true)) << "\n";
     TSlowniki& d = Dictionaries();

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `forms`: the references of a word form in a coded word-form index, with the
 // analysis of forms the index lacks.
+#include "dictionary/untStart.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untZnajdzOpcje.h"
 #include "foundation/Languages.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramTabele.h"
+#include "grammar/untGramTabele.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/LangCommands.h"
 #include "tools/pramik2-tool/ProgramFolder.h"
@@ -62,11 +63,7 @@ int RunForms(const Args& args, ToolIo& io) {
     const Notation notation(language, internal);
     const std::string form = notation.In(rest[0]);
 
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
-    SetDirection(language == kLangRussian ? 1 : 2);
-    CreateLineCodec();
+    StartUp({.Mode = language == kLangRussian ? 1 : 2, .ReadSettings = false, .MakeDictionaries = false});
     TLinieSlownika lines;
     if (!lines.LoadFromFile(file, kCodecFormIndex)) {
         io.err << "cannot read " << file << "\n";

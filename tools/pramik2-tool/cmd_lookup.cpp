@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `lookup`: finds a word in a coded main-format dictionary file and prints its
 // parsed entry.
+#include "dictionary/untStart.h"
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untZnajdzOpcje.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/LangCommands.h"
 #include "tools/pramik2-tool/ProgramFolder.h"
@@ -148,10 +149,7 @@ int RunLookup(const Args& args, ToolIo& io) {
     RejectUnknownOptions(rest);
     if (rest.size() != 1) throw UsageError("give exactly one WORD");
 
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
-    CreateLineCodec();
+    StartUp({.ReadSettings = false, .MakeDictionaries = false});
     TLinieSlownika lines;
     if (!lines.LoadFromFile(file, mode)) {
         io.err << "cannot read " << file << "\n";

@@ -2,9 +2,9 @@
 #include <ostream>
 #include <vector>
 
+#include "grammar/untGramKody.h"
 #include "morphology/untGenPlPrzymiotnikN.h"
 #include "morphology/untGenPlRzeczownikN.h"
-#include "morphology/untGramKody.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/LangCommands.h"
 #include "tools/pramik2-tool/PolishVerbalParadigm.h"

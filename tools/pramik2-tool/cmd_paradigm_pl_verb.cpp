@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "grammar/untGramKody.h"
 #include "morphology/untGenPLLiczebnik.h"
 #include "morphology/untGenPLZaimek.h"
 #include "morphology/untGenPlCzasownikN.h"
-#include "morphology/untGramKody.h"
 #include "tools/pramik2-tool/PolishVerbalParadigm.h"
 
 namespace pramik2::tool {

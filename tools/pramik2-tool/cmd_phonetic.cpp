@@ -2,6 +2,7 @@
 // `phonetic`: the internal transliteration the phonetic input makes of Russian
 // typed by ear, with the dictionaries of a program folder.
 #include "dictionary/untSlowniki.h"
+#include "dictionary/untStart.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
@@ -32,13 +33,8 @@ int RunPhonetic(const Args& args, ToolIo& io) {
     if (const std::string folder = ToolProgramFolder(programDir); !folder.empty())
         SetFolderVariable("PRAMIK2_PROGRAM_DIR", folder);
 
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
-    SetDirection(1); // Russian to Polish: the Russian dictionaries and letter set
-    CreateLineCodec();
-    CreateDictionaries();
-    const TWynikLadowania loaded = LoadDictionaries(false, "", UserDataFolder(), false);
+    // Russian to Polish: the Russian dictionaries and letter set.
+    const TWynikLadowania loaded = StartUp({.Mode = 1, .ReadSettings = false, .LoadDictionaries = true});
     if (!loaded.Ok) io.err << "pramik2-tool phonetic: " << loaded.Message << "\n";
 
     std::string result;

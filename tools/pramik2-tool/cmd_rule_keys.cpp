@@ -3,6 +3,7 @@
 // name and lemma spelling the transfer rules name.
 #include "dictionary/untLinieSlownika.h"
 #include "dictionary/untSlownikTekst.h"
+#include "dictionary/untStart.h"
 #include "engine/rules/RuleKeys.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
@@ -105,10 +106,7 @@ int RunRuleKeys(const Args& args, ToolIo& io) {
         io.err << "rule-keys: no program folder with the dictionary files\n";
         return 1;
     }
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
-    CreateLineCodec();
+    StartUp({.ReadSettings = false, .MakeDictionaries = false});
     LanguageWords polish, russian;
     std::string unread;
     LoadLanguage(folder, kLangPolish, polish, unread);

@@ -7,6 +7,7 @@
 #include "tools/pramik2-tool/cmd_translate.h"
 
 #include "dictionary/untSlowniki.h"
+#include "dictionary/untStart.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "foundation/Languages.h"
@@ -117,16 +118,13 @@ void LoadForTranslation(const TranslateRequest& request, std::ostream& err) {
     if (const std::string folder = FindProgramFolder(request.Program); !folder.empty())
         SetFolderVariable("PRAMIK2_PROGRAM_DIR", folder);
 
-    InitUtils();
-    InitStaleApp();
-    SetAppId(14, 2, 0, 1);
-    SetDirection(request.RussianSource ? 1 : 2);
-    InitUstawienia();
-    for (const auto& [name, value] : request.Settings) ApplySetting(Settings(), name, value);
-    CreateLineCodec();
-    CreateDictionaries();
-    const TWynikLadowania loaded =
-        LoadDictionaries(false, Settings().UserDictionaryPath(), UserDataFolder(), false);
+    TStartOptions start;
+    start.Mode = request.RussianSource ? 1 : 2;
+    start.AfterSettings = [&] {
+        for (const auto& [name, value] : request.Settings) ApplySetting(Settings(), name, value);
+    };
+    start.LoadDictionaries = true;
+    const TWynikLadowania loaded = StartUp(start);
     if (!loaded.Ok) err << "pramik2-tool translate: " << loaded.Message << "\n";
 }
 

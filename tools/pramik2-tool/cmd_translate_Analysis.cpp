@@ -6,7 +6,7 @@
 #include "engine/untTransWypSlowoPl.h"
 #include "engine/untTransWypowiedzenie.h"
 #include "foundation/untUtils_CodePage.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/cmd_translate.h"
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The guess tables of the word-form analysis are text files in this folder; each
 # is compiled into the engine as one string constant (read by
-# untGramTabele_Symulowane.cpp). Adds the generated sources to MORPHOLOGY_GRAMMAR.
+# untGramTabele_Symulowane.cpp). Adds the generated sources to GRAMMAR_SOURCES.
 set(_guess_tables
     pl-endings:kPolishEndings
     pl-prefixes-ru:kPolishPrefixesRussian
@@ -21,7 +21,7 @@ foreach(_entry IN LISTS _guess_tables)
     DEPENDS ${_in} ${CMAKE_CURRENT_SOURCE_DIR}/guess/EmbedTable.cmake
     COMMENT "Embedding guess table ${_file}"
     VERBATIM)
-  list(APPEND MORPHOLOGY_GRAMMAR ${_out})
+  list(APPEND GRAMMAR_SOURCES ${_out})
   list(APPEND _guess_outputs ${_out})
 endforeach()
 # The grammar library is defined in the top folder, so the generating rules hang on a

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Text.h"

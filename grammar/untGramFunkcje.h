@@ -11,7 +11,7 @@
 // All functions are pure and keep no state.
 #pragma once
 
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <string>
 #include <string_view>

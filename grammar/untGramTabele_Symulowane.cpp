@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Guessed word data: the four guess tables, their text form and the row tests.
-#include "morphology/untGramTabele.h"
+#include "grammar/untGramTabele.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -12,7 +12,7 @@
 namespace pramik2 {
 
 namespace guess_data {
-// The table texts, compiled in from the files of morphology/guess.
+// The table texts, compiled in from the files of grammar/guess.
 extern const std::string_view kPolishEndings;
 extern const std::string_view kPolishPrefixesRussian;
 extern const std::string_view kRussianEndings;

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "foundation/ByteSet.h"
-#include "morphology/untGenXTypy.h"
+#include "grammar/untGenXTypy.h"
 
 #include <cstdint>
 #include <string>

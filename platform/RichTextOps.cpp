@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/untRichText.h"
+#include "platform/RichTextOps.h"
 
 #include <algorithm>
 

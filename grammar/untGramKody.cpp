@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include "foundation/ByteSet.h"
 #include "foundation/Cp1250Lit.h"

@@ -10,7 +10,7 @@
 #include "dictionary/untZnajdzOpcje.h"
 #include "foundation/ByteSet.h"
 #include "foundation/FeatureSet.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <array>
 #include <bitset>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "morphology/untGramTabele.h"
+#include "grammar/untGramTabele.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"

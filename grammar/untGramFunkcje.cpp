@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "morphology/untGramFunkcje.h"
+#include "grammar/untGramFunkcje.h"
 
 #include "dictionary/untInfoZnacznik.h"
 #include "foundation/Cp1250Lit.h"
@@ -7,7 +7,7 @@
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Numbers.h"
 #include "foundation/untUtils_Text.h"
-#include "morphology/untGramKody.h"
+#include "grammar/untGramKody.h"
 
 #include <charconv>
 #include <cmath>
