@@ -153,6 +153,21 @@ std::string FoldAccents(std::string_view s, int language, bool foldYo) {
     return r;
 }
 
+std::string_view FoldAccentsView(std::string_view s, int language, bool foldYo, std::string& storage) {
+    const FoldTable& t = language == kLangRussian  ? kRussianFold
+                         : language == kLangPolish ? kPolishFold
+                                                   : kOtherFold;
+    const bool yo = language == kLangRussian && foldYo;
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (t[c] != c || (yo && (c == 0xCB || c == 0xEB))) {
+            storage = FoldAccents(s, language, foldYo);
+            return storage;
+        }
+    }
+    return s;
+}
+
 bool IsLetterChar(unsigned char c) {
     return Letters().Has(c);
 }

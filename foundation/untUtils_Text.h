@@ -37,6 +37,9 @@ std::string LowerCase1250(std::string_view s);
 // Diacritics of a language folded (0 Polish keeps ń ź ż; 6 Russian drops only
 // stress marks, and ë only with foldYo).
 std::string FoldAccents(std::string_view s, int language, bool foldYo);
+// The same as a view: s itself when folding changes no byte of it (most
+// texts and the rules' word lists), else the folded text kept in storage.
+std::string_view FoldAccentsView(std::string_view s, int language, bool foldYo, std::string& storage);
 
 // Classes over the current letter sets (see BuildLetterSets).
 bool IsLetterChar(unsigned char c);

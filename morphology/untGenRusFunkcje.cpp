@@ -62,31 +62,46 @@ std::string FoldRussianStress(std::string_view text, bool fold) {
     return FoldAccents(text, kLangRussian, false);
 }
 
+namespace {
+
+// Folded as FoldRussianStress folds, without a copy of a text that has no
+// stress mark (the rules' long word lists are asked about for every word).
+std::string_view Folded(std::string_view text, std::string& storage) {
+    return FoldAccentsView(text, kLangRussian, false, storage);
+}
+
+} // namespace
+
 bool InAngleListRu(std::string_view word, std::string_view list, bool lowerCase, bool stripNumber,
                    bool fold) {
     if (!fold) return InAngleList(word, list, lowerCase, stripNumber);
-    return InAngleList(FoldRussianStress(word, true), FoldRussianStress(list, true), lowerCase, stripNumber);
+    std::string a, b;
+    return InAngleList(Folded(word, a), Folded(list, b), lowerCase, stripNumber);
 }
 
 bool EndsWithTextRu(std::string_view text, std::string_view suffix, bool caseSensitive, bool fold) {
     if (!fold) return EndsWithText(text, suffix, caseSensitive);
-    return EndsWithText(FoldRussianStress(text, true), FoldRussianStress(suffix, true), caseSensitive);
+    std::string a, b;
+    return EndsWithText(Folded(text, a), Folded(suffix, b), caseSensitive);
 }
 
 bool EndsWithAnyOfRu(std::string_view text, std::string_view list, bool caseSensitive, bool fold) {
     if (!fold) return EndsWithAnyOf(text, list, caseSensitive);
-    return EndsWithAnyOf(FoldRussianStress(text, true), FoldRussianStress(list, true), caseSensitive);
+    std::string a, b;
+    return EndsWithAnyOf(Folded(text, a), Folded(list, b), caseSensitive);
 }
 
 bool EndsWithAfterSetRu(std::string_view text, const ByteSet& set, std::string_view suffix, bool fold) {
     if (!fold) return EndsWithAfterSet(text, set, suffix);
-    return EndsWithAfterSet(FoldRussianStress(text, true), set, FoldRussianStress(suffix, true));
+    std::string a, b;
+    return EndsWithAfterSet(Folded(text, a), set, Folded(suffix, b));
 }
 
 bool ValueFromPairsRu(std::string_view key, std::string_view pairs, std::string& value, bool fold) {
     if (ValueFromPairs(key, pairs, value)) return true;
     if (!fold) return false;
-    return ValueFromPairs(FoldRussianStress(key, true), FoldRussianStress(pairs, true), value);
+    std::string a, b;
+    return ValueFromPairs(Folded(key, a), Folded(pairs, b), value);
 }
 
 bool ReplacePrefixByListRu(std::string_view text, std::string_view pairs, std::string& result, bool fold) {

@@ -71,7 +71,14 @@ TEST_F(CaseTest, FoldAccents) {
         // Outside Polish, ś and ł are not folded.
         {"śłą"_cp, 3, false, "śła"_cp},
     };
-    for (const auto& c : cases) EXPECT_EQ(FoldAccents(c.in, c.lang, c.foldYo), c.want) << c.in;
+    for (const auto& c : cases) {
+        EXPECT_EQ(FoldAccents(c.in, c.lang, c.foldYo), c.want) << c.in;
+        // The view folds alike, and hands back the text itself when nothing changes.
+        std::string storage;
+        const std::string_view view = FoldAccentsView(c.in, c.lang, c.foldYo, storage);
+        EXPECT_EQ(view, c.want) << c.in;
+        EXPECT_EQ(view.data() == c.in.data(), c.in == c.want) << c.in;
+    }
 }
 
 TEST_F(CaseTest, CharacterClasses) {
