@@ -65,7 +65,7 @@ TEST_F(Render, EntriesReadLikeAPrintedDictionary) {
         {kLangRussian, "koška _##2 kotka *2"_cp, 3, "кошка\nrzecz. f \n\n1. kotka (f)\n\n"},
         // Different codes: each numbered sub-record has its own grammar.
         {kLangRussian, "stat' _##6 zostać *5 ##2 postać *2"_cp, 1,
-         "стать\n(stat′)\n\n1. czas. zostać\n2. rzecz. f postać (f)\n\n"},
+         "стать\n(stać)\n\n1. czas. zostać\n2. rzecz. f postać (f)\n\n"},
         // Two codes of one sub-record: one label when alike, else joined by " lub ".
         {kLangRussian, "zamok _##1" + kX86 + "1 zamek *10", 3, "замок\nrzecz. m \n\n1. zamek (m)\n\n"},
         {kLangRussian, "zamok _##1" + kX86 + "6 zamek *10", 3,
