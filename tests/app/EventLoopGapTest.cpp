@@ -27,12 +27,8 @@ class EventLoopGapTest : public QObject {
     void TheLoopTurnsThroughoutAHundredPageTranslation() {
         UseTestFolders("event-loop-gap");
         std::unique_ptr<TProgram> program = StartProgram(*qApp, {}, false);
-        auto* window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        TfrmMain* window = ShowQuietMainWindow(*program);
         QVERIFY(window);
-        Settings().SprawdzajKierunekTekstu = false;
-        Settings().FirstRunKeyboardQuestion = false;
-        Settings().SetTrybPracy(0);
-        window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         // A hundred pages of about 1,800 characters, a paragraph each.

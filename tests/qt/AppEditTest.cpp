@@ -54,12 +54,8 @@ class AppEditTest : public QObject {
         QDir(QString::fromLocal8Bit(tmp ? tmp : "/tmp") + QStringLiteral("/app-edit")).removeRecursively();
         UseTestFolders("app-edit");
         program = StartProgram(*qApp, {}, false);
-        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        window = ShowQuietMainWindow(*program);
         QVERIFY(window);
-        Settings().SprawdzajKierunekTekstu = false;
-        Settings().FirstRunKeyboardQuestion = false;
-        Settings().SetTrybPracy(0);
-        window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     void cleanup() {

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "platform/Folders.h"
+#include "settings/untUstawienia.h"
 
 namespace pramik2::testing {
 
@@ -29,6 +31,20 @@ inline void UseTestFolders(const std::string& name) {
         SetFolderVariable("PRAMIK2_DATA_DIR", base + "/data");
         SetFolderVariable("PRAMIK2_CONFIG_DIR", base + "/config");
     }
+}
+
+// The translator window of a started program, shown for scripted input: the
+// questions of a first start (the text's direction, the keyboard layout) are
+// switched off and the mode is the plain one. Null when the program has no
+// translator window; the caller waits until it is exposed.
+inline TfrmMain* ShowQuietMainWindow(TProgram& program) {
+    auto* window = qobject_cast<TfrmMain*>(program.MainWindow.get());
+    if (!window) return nullptr;
+    Settings().SprawdzajKierunekTekstu = false;
+    Settings().FirstRunKeyboardQuestion = false;
+    Settings().SetTrybPracy(0);
+    window->show();
+    return window;
 }
 
 // Answers every modal question that comes with the result and records its
