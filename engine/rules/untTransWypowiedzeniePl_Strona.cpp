@@ -26,12 +26,12 @@ using rules::OneOf;
 // combines with in a passive.
 ByteSet PassiveParticiplesFor(int c) {
     if (OneOf(c, {cat::Past1SgMasc, cat::Past2SgMasc, cat::Past3SgMasc, cat::Conditional1SgMasc,
-                  cat::Conditional2SgMasc, cat::Conditional3SgFem}))
+                  cat::Conditional2SgMasc, cat::Conditional3SgMasc}))
         return ByteSet{cat::PassiveParticipleMascNom};
     if (OneOf(c, {cat::Past1SgFem, cat::Past2SgFem, cat::Past3SgFem, cat::Conditional1SgFem,
-                  cat::Conditional2SgFem, cat::Conditional3SgNeut}))
+                  cat::Conditional2SgFem, cat::Conditional3SgFem}))
         return ByteSet{cat::PassiveParticipleFemNom};
-    if (OneOf(c, {cat::Past3SgNeut, cat::Conditional3SgMasc})) return ByteSet{cat::PassiveParticipleNeutNom};
+    if (OneOf(c, {cat::Past3SgNeut, cat::Conditional3SgNeut})) return ByteSet{cat::PassiveParticipleNeutNom};
     if (OneOf(c, {cat::Present1Sg, cat::Present2Sg, cat::Future1Sg, cat::Future2Sg}))
         return ByteSet{cat::PassiveParticipleMascNom, cat::PassiveParticipleFemNom};
     if (OneOf(c, {cat::Present3Sg, cat::Imperative2Sg, cat::Future3Sg}))
