@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -190,6 +191,29 @@ int RunFuzz(const FuzzTarget& target, const std::vector<std::string>& seeds, con
         if (pool.size() < 256 && input.size() > base.size()) pool.push_back(std::move(input));
     }
     return count;
+}
+
+std::optional<FuzzCommand> ParseFuzzCommand(int argc, char** argv, const char* program,
+                                            const std::map<std::string, FuzzTarget>& targets, bool takesScale,
+                                            std::size_t defaultScaleTo) {
+    if (argc < 3 || !targets.contains(argv[1])) {
+        std::cerr << "usage: " << program << " TARGET CORPUS_FOLDER [RUNS] [SEED]"
+                  << (takesScale ? " [SCALE_TO]" : "") << "\ntargets:";
+        for (const auto& [name, target] : targets) std::cerr << " " << name;
+        std::cerr << "\n";
+        return std::nullopt;
+    }
+    FuzzCommand command{argv[1], argv[2], {}};
+    if (argc > 3) command.options.runs = std::atoi(argv[3]);
+    if (argc > 4) command.options.seed = static_cast<unsigned>(std::atoi(argv[4]));
+    command.options.scaleTo =
+        takesScale && argc > 5 ? static_cast<std::size_t>(std::atol(argv[5])) : defaultScaleTo;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(command.corpus, ec)) {
+        std::cerr << "no corpus folder " << command.corpus << "\n";
+        return std::nullopt;
+    }
+    return command;
 }
 
 } // namespace pramik2::fuzz

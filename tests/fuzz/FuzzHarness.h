@@ -10,6 +10,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +43,19 @@ std::vector<std::string> ReadCorpus(const std::string& folder);
 // number of inputs run.
 int RunFuzz(const FuzzTarget& target, const std::vector<std::string>& seeds, const FuzzOptions& options,
             const std::vector<std::string>& tokens);
+
+// What a fuzz program's command line asks: TARGET CORPUS_FOLDER [RUNS] [SEED],
+// and [SCALE_TO] where the program takes it (default defaultScaleTo).
+struct FuzzCommand {
+    std::string target;
+    std::string corpus;
+    FuzzOptions options;
+};
+
+// Reads the command line of the program `program`; on a wrong target or a
+// missing corpus folder prints why (and the usage) and returns nothing.
+std::optional<FuzzCommand> ParseFuzzCommand(int argc, char** argv, const char* program,
+                                            const std::map<std::string, FuzzTarget>& targets, bool takesScale,
+                                            std::size_t defaultScaleTo = 0);
 
 } // namespace pramik2::fuzz

@@ -171,28 +171,17 @@ std::vector<std::string> Tokens() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || !Targets().contains(argv[1])) {
-        std::cerr << "usage: fuzz_hosts TARGET CORPUS_FOLDER [RUNS] [SEED] [SCALE_TO]\ntargets:";
-        for (const auto& [name, target] : Targets()) std::cerr << " " << name;
-        std::cerr << "\n";
-        return 2;
-    }
-    pramik2::fuzz::FuzzOptions options;
-    if (argc > 3) options.runs = std::atoi(argv[3]);
-    if (argc > 4) options.seed = static_cast<unsigned>(std::atoi(argv[4]));
-    options.scaleTo = argc > 5 ? static_cast<std::size_t>(std::atol(argv[5])) : 1 << 20;
+    const auto command = pramik2::fuzz::ParseFuzzCommand(argc, argv, "fuzz_hosts", Targets(), true, 1 << 20);
+    if (!command) return 2;
     InitUtils();
     InitStaleApp();
     InitAppTrans();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(argv[2], ec)) {
-        std::cerr << "no corpus folder " << argv[2] << "\n";
-        return 2;
-    }
     std::filesystem::create_directories(WorkFolder());
     const int ran =
-        pramik2::fuzz::RunFuzz(Targets().at(argv[1]), pramik2::fuzz::ReadCorpus(argv[2]), options, Tokens());
+        pramik2::fuzz::RunFuzz(Targets().at(command->target), pramik2::fuzz::ReadCorpus(command->corpus),
+                               command->options, Tokens());
+    std::error_code ec;
     std::filesystem::remove_all(WorkFolder(), ec);
-    std::cout << argv[1] << ": " << ran << " inputs, no fault\n";
+    std::cout << command->target << ": " << ran << " inputs, no fault\n";
     return 0;
 }

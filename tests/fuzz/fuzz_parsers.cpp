@@ -228,29 +228,16 @@ const std::map<std::string, FuzzTarget>& Targets() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || !Targets().contains(argv[1])) {
-        std::cerr << "usage: fuzz_parsers TARGET CORPUS_FOLDER [RUNS] [SEED]\ntargets:";
-        for (const auto& [name, target] : Targets()) std::cerr << " " << name;
-        std::cerr << "\n";
-        return 2;
-    }
-    pramik2::fuzz::FuzzOptions options;
-    if (argc > 3) options.runs = std::atoi(argv[3]);
-    if (argc > 4) options.seed = static_cast<unsigned>(std::atoi(argv[4]));
+    const auto command = pramik2::fuzz::ParseFuzzCommand(argc, argv, "fuzz_parsers", Targets(), false);
+    if (!command) return 2;
     InitUtils();
     InitStaleApp();
     SetAppId(14, 2, 0, 1);
     CreateLineCodec();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(argv[2], ec)) {
-        std::cerr << "no corpus folder " << argv[2] << "\n";
-        return 2;
-    }
-    const std::string target = argv[1];
-    const int ran = pramik2::fuzz::RunFuzz(Targets().at(target), pramik2::fuzz::ReadCorpus(argv[2]), options,
-                                           target == "json" ? pramik2::fuzz::JsonTokens()
-                                                            : pramik2::fuzz::DictionaryTokens());
-    std::cout << argv[1] << ": " << ran << " inputs, no fault\n";
+    const int ran = pramik2::fuzz::RunFuzz(
+        Targets().at(command->target), pramik2::fuzz::ReadCorpus(command->corpus), command->options,
+        command->target == "json" ? pramik2::fuzz::JsonTokens() : pramik2::fuzz::DictionaryTokens());
+    std::cout << command->target << ": " << ran << " inputs, no fault\n";
     FreeLineCodec();
     return 0;
 }
