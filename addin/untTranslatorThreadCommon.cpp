@@ -103,11 +103,12 @@ bool TCustomTransThreadPlain::TranslateData() {
     utterances_->Clear();
     Current = Writing = nullptr;
     CurrentWord = nullptr;
-    if (!Source.empty()) utterances_->SplitText(Source, SourceWide, true, 0);
-    if (IsTerminated()) return false;
-    for (int i = 0; i < utterances_->Count(); ++i) {
-        TCustomWypowiedzenie* u = utterances_->GetUtterance(i);
-        if (!u) continue;
+    // Cut and translated one utterance at a time, each freed before the next
+    // is cut: a long cell or paragraph holds the working memory of one.
+    utterances_->BeginSplit(Source, SourceWide, true, 0);
+    while (!IsTerminated() && utterances_->SplitNext()) {
+        utterances_->DeleteAllButLast();
+        TCustomWypowiedzenie* u = utterances_->GetUtterance(utterances_->Count() - 1);
         Current = u;
         u->Transfer(0);
         if (IsTerminated()) return false;
@@ -116,6 +117,7 @@ bool TCustomTransThreadPlain::TranslateData() {
         if (IsTerminated()) return false;
         u->Finish();
     }
+    Result = WideToAnsiLang(ResultWide, 1);
     return !IsTerminated();
 }
 
@@ -157,7 +159,6 @@ void TCustomTransThreadPlain::AppendUtterance(TCustomWypowiedzenie& u) {
         }
     }
     ResultWide += OutputToWide(list.ClosingText, target);
-    Result = WideToAnsiLang(ResultWide, 1);
 }
 
 // ---- a counted series of units ----

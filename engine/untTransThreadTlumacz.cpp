@@ -176,15 +176,17 @@ void TTranslatorThread::TranslateParagraph() {
     utterances_->Clear();
     Current = Writing = nullptr;
     CurrentWord = nullptr;
-    if (!Paragraph.empty()) utterances_->SplitText(Paragraph, ParagraphWide, true, ParagraphStart);
-    if (Stopped()) return;
-    for (int i = 0; i < utterances_->Count(); ++i) {
-        TCustomWypowiedzenie* u = utterances_->GetUtterance(i);
-        if (!u) continue;
+    // Cut and translated one utterance at a time; the last one stays for
+    // the pause test after the paragraph.
+    utterances_->BeginSplit(Paragraph, ParagraphWide, true, ParagraphStart);
+    while (!Stopped() && utterances_->SplitNext()) {
+        utterances_->DeleteAllButLast();
+        TCustomWypowiedzenie* u = utterances_->GetUtterance(utterances_->Count() - 1);
         bool stop = false;
         TranslateUtterance(*u, stop);
         if (stop || Stopped()) return;
     }
+    if (Stopped()) return;
     Sync([&] { view_.ParagraphDone(); });
 }
 

@@ -94,7 +94,14 @@ bool TWypowiedzenia::Delete(int i) {
 }
 
 void TWypowiedzenia::Clear() {
-    while (Count() > 0) Delete(0);
+    Current = nullptr;
+    items_.clear();
+}
+
+void TWypowiedzenia::DeleteAllButLast() {
+    if (Count() < 2) return;
+    if (Current != items_.back().get()) Current = nullptr;
+    items_.erase(items_.begin(), items_.end() - 1);
 }
 
 bool TWypowiedzenia::Aborted() const {

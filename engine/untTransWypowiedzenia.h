@@ -95,6 +95,16 @@ class TWypowiedzenia : public TZagniezdzoneWypowiedzenia {
     // sentence; offset: the 0-based position of text's first character in
     // the document, so that words and utterances carry absolute positions.
     void SplitText(std::string_view text, std::u16string_view wideText, bool startsSentence, int offset);
+    // The same cut one utterance at a time, so that a worker translates and
+    // frees each utterance before the next is made: a paragraph of any
+    // length then holds the working memory of one utterance, not of all.
+    // BeginSplit takes the arguments of SplitText; text and wideText must
+    // stay valid until SplitNext gives false. SplitNext appends the next
+    // utterance (Current), false at the text's end.
+    void BeginSplit(std::string_view text, std::u16string_view wideText, bool startsSentence, int offset);
+    bool SplitNext();
+    // Deletes every utterance but the last.
+    void DeleteAllButLast();
 
     // The longest archived sentence that text begins with: its length (0
     // when none) and its first translation.
@@ -108,9 +118,23 @@ class TWypowiedzenia : public TZagniezdzoneWypowiedzenia {
     const TUstawieniaSilnika& Settings() const;
 
   private:
+    // Where SplitNext stands in the text begun, and what the cut so far
+    // leaves for the next utterance.
+    struct TStanPodzialu {
+        std::string_view Text;
+        std::u16string_view Wide;
+        int Offset = 0;
+        int Start = 1; // 1-based position of the next utterance
+        bool NextStartsSentence = false;
+        bool PendingDash = false;
+        bool PendingQuote = false;
+        unsigned char Closing = 0; // the bracket an unnested opening waits for
+    };
+
     std::unique_ptr<TKontekstTlumaczenia> ownedContext_;
     TKontekstTlumaczenia* context_;
     std::vector<std::unique_ptr<TWypowiedzeniePl>> items_;
+    TStanPodzialu split_;
 };
 
 // The utterance list that holds the word list of word, null for a word

@@ -191,323 +191,340 @@ struct TCiecie {
 
 void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideText, bool startsSentence,
                                int offset) {
+    BeginSplit(text, wideText, startsSentence, offset);
+    while (SplitNext()) {
+    }
+    split_ = {};
+}
+
+void TWypowiedzenia::BeginSplit(std::string_view text, std::u16string_view wideText, bool startsSentence,
+                                int offset) {
+    split_ = {};
+    split_.Text = text;
+    split_.Wide = wideText.size() == text.size() ? wideText : std::u16string_view();
+    split_.Offset = offset;
+    split_.NextStartsSentence = startsSentence;
+}
+
+bool TWypowiedzenia::SplitNext() {
+    const std::string_view text = split_.Text;
+    const std::u16string_view wideText = split_.Wide;
+    const int offset = split_.Offset;
+    int& start = split_.Start;
+    if (start > Length(text)) return false;
+    bool& nextStartsSentence = split_.NextStartsSentence;
+    bool& pendingDash = split_.PendingDash;
+    bool& pendingQuote = split_.PendingQuote;
+    unsigned char& closing = split_.Closing;
     const TUstawieniaSilnika& settings = Settings();
     const bool addInMode = ProgramMode == 3 || ProgramMode == 4;
-    if (wideText.size() != text.size()) wideText = {};
+    // 1. a new utterance
+    TWypowiedzeniePl& u = *GetUtterance(AddUtterance());
+    u.StartsWithDash = pendingDash;
+    u.ContinuesQuote = pendingQuote;
+    pendingDash = pendingQuote = false;
+    bool capital = nextStartsSentence;
 
-    bool nextStartsSentence = startsSentence;
-    bool pendingDash = false, pendingQuote = false;
-    unsigned char closing = 0;
-    int start = 1;
-    while (start <= Length(text)) {
-        // 1. a new utterance
-        TWypowiedzeniePl& u = *GetUtterance(AddUtterance());
-        u.StartsWithDash = pendingDash;
-        u.ContinuesQuote = pendingQuote;
-        pendingDash = pendingQuote = false;
-        bool capital = nextStartsSentence;
+    // 2. the rest of the text, as much of it as one utterance may take
+    const int window = UtteranceWindow(text, start);
+    const bool cutShort = window < Length(text) - start + 1;
+    TCiecie c(Context(), u, Copy(text, start, window), start + offset - 1);
+    c.Typed = c.S;
+    for (char& ch : c.S)
+        if (ch == '\x91' || ch == '\x92' || ch == '`') ch = '\'';
+    if (!wideText.empty())
+        c.W = wideText.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(window));
+    u.SourceStart = start + offset - 1;
+    const std::string& s = c.S;
+    const int n = Length(s);
+    std::string translation;
 
-        // 2. the rest of the text, as much of it as one utterance may take
-        const int window = UtteranceWindow(text, start);
-        const bool cutShort = window < Length(text) - start + 1;
-        TCiecie c(Context(), u, Copy(text, start, window), start + offset - 1);
-        c.Typed = c.S;
-        for (char& ch : c.S)
-            if (ch == '\x91' || ch == '\x92' || ch == '`') ch = '\'';
-        if (!wideText.empty())
-            c.W = wideText.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(window));
-        u.SourceStart = start + offset - 1;
-        const std::string& s = c.S;
-        const int n = Length(s);
-        std::string translation;
-
-        // 3. tokens
-        bool rescan = false; // a dot inside a sentence: back to the punctuation scan
-        while (!c.Ended) {
-            if (!rescan) {
-                // 3.1 blanks, 3.2 a dialogue dash
-                while (CharAt(s, c.B) == ' ') {
-                    c.Sep += ' ';
-                    ++c.B;
-                }
-                if (!c.HasWords() && ContinuesWith(s, c.B, "- ")) {
-                    c.Sep += "- ";
-                    c.B += 2;
-                }
-                // 3.3 a sentence of the archive
-                if (settings.UzywajArchiwum && !c.HasWords()) {
-                    const int m = MatchArchivedSentence(c.From(c.B), translation);
-                    if (m > 0) {
-                        u.Archived = true;
-                        u.ArchivedSource = Copy(s, c.B, m);
-                        u.ArchivedTranslation = translation;
-                        nextStartsSentence = true;
-                        c.End(c.B + m - 1);
-                        break;
-                    }
-                }
-            }
-            rescan = false;
-            // 3.4 leading punctuation
-            while (c.B <= n && !c.Unmappable(c.B)) {
-                const unsigned char ch = CharAt(s, c.B);
-                // A web page's entity stays punctuation in the add-in (below).
-                if (c.Letter(ch) || (c.Verbatim(c.B) > 0 && !(addInMode && ch == '&'))) break;
-                if (IsStopChar(ch) && !ContinuesWith(s, c.B, "--")) break;
-                if (closing != 0 && ch == closing) {
-                    closing = 0;
-                    c.Sep += static_cast<char>(ch);
-                    c.End(c.B);
-                    break;
-                }
-                if (ch == '(' || ch == '<' || ch == '[') {
-                    const unsigned char close = ClosingBracket(ch);
-                    const int q = PosChar(close, s, c.B + 1);
-                    TCustomWypSlowa& words = c.Words();
-                    TWypowiedzenia* nested =
-                        q > 0 && c.HasWords() && NestingDepth < kMaxNestingDepth
-                            ? dynamic_cast<TWypowiedzenia*>(
-                                  words.GetWord(words.Count() - 1)->EnsureNestedUtterances())
-                            : nullptr;
-                    if (nested) {
-                        nested->NestingDepth = NestingDepth + 1;
-                        nested->SplitText(Copy(s, c.B, q - c.B + 1), c.WideOf(c.B, q - c.B + 1), false,
-                                          c.Offset + c.B - 1);
-                        c.B = q + 1;
-                        // Blanks and closing marks stay with the word the
-                        // brackets follow: «black» (czarne), not «black(czarne)».
-                        if (c.Sep.find_first_not_of(" \"')]\x94\xBB") == std::string::npos) {
-                            words.BeforeAfter(words.Count() - 1).After += c.Sep;
-                            c.Sep.clear();
-                        }
-                    } else {
-                        closing = close;
-                        c.Sep += static_cast<char>(ch);
-                        ++c.B;
-                    }
-                    continue;
-                }
-                if (ContinuesWith(s, c.B, "--")) {
-                    if (c.HasWords()) {
-                        nextStartsSentence = false;
-                        pendingDash = true;
-                        c.End(c.B - 1);
-                        break;
-                    }
-                    c.Sep += "--";
-                    c.B += 2;
-                    u.StartsWithDash = true;
-                    capital = false;
-                    continue;
-                }
-                if (!addInMode && ch == '&' && c.Letter(CharAt(s, c.B + 1)) &&
-                    !c.Letter(CharAt(s, c.B - 1)) && c.Verbatim(c.B) == 0) {
-                    // An accelerator mark ("&Plik") stays before the word it
-                    // marks, wherever the translation puts that word.
-                    c.Sep += '&';
-                    ++c.B;
-                    continue;
-                }
-                if (ch == '&') {
-                    // An entity of a web page is punctuation there; in the
-                    // desktop modes "&" is a word of its own.
-                    int k = c.B + 1;
-                    while (k <= n && CharAt(s, k) != ';' && CharAt(s, k) != ' ') ++k;
-                    if (!addInMode || CharAt(s, k) != ';') break;
-                    c.Sep += Copy(s, c.B, k - c.B + 1);
-                    c.B = k + 1;
-                    continue;
-                }
-                c.Sep += static_cast<char>(ch);
+    // 3. tokens
+    bool rescan = false; // a dot inside a sentence: back to the punctuation scan
+    while (!c.Ended) {
+        if (!rescan) {
+            // 3.1 blanks, 3.2 a dialogue dash
+            while (CharAt(s, c.B) == ' ') {
+                c.Sep += ' ';
                 ++c.B;
             }
-            if (c.Ended) break;
-
-            // 3.5 boundary test
-            const unsigned char ch = CharAt(s, c.B);
-            const int verbatim =
-                c.B <= n && !c.Unmappable(c.B) && !(addInMode && ch == '&') ? c.Verbatim(c.B) : 0;
-            if (verbatim == 0 && ch == ',' &&
-                (CharAt(s, c.B + 1) == '"' || CharAt(s, c.B + 1) == '\'' ||
-                 (CharAt(s, c.B + 1) == ' ' && (CharAt(s, c.B + 2) == '"' || CharAt(s, c.B + 2) == '\'')))) {
-                pendingQuote = true;
-                const unsigned char next = c.FirstLetter(c.From(c.B + 1));
-                nextStartsSentence = next != 0 && UpperChar1250(next) == next;
-                c.Sep += Copy(s, c.B, 2);
-                c.End(c.B + 1);
-                break;
+            if (!c.HasWords() && ContinuesWith(s, c.B, "- ")) {
+                c.Sep += "- ";
+                c.B += 2;
             }
-            if (c.B > n) {
-                // A piece cut from a longer text goes on without a capital.
-                if (cutShort) nextStartsSentence = false;
-                c.End(n);
-                break;
-            }
-            if (verbatim == 0 && !c.Unmappable(c.B)) {
-                const bool spacedDash =
-                    CharAt(s, c.B - 1) == ' ' && (ch == '-' || ch == kEmDash) && CharAt(s, c.B + 1) == ' ';
-                if (IsSentencePunctuation(ch) || spacedDash) {
-                    c.Sep += static_cast<char>(ch);
-                    if (ch == '.' && !c.NoLetterOrUpperFollows(c.B + 1)) {
-                        ++c.B;
-                        rescan = true;
-                        continue;
-                    }
-                    nextStartsSentence = ch == '!' || ch == '.' || ch == ':' || ch == '?';
-                    c.End(c.B);
+            // 3.3 a sentence of the archive
+            if (settings.UzywajArchiwum && !c.HasWords()) {
+                const int m = MatchArchivedSentence(c.From(c.B), translation);
+                if (m > 0) {
+                    u.Archived = true;
+                    u.ArchivedSource = Copy(s, c.B, m);
+                    u.ArchivedTranslation = translation;
+                    nextStartsSentence = true;
+                    c.End(c.B + m - 1);
                     break;
                 }
             }
-
-            // 3.6 a token
-            const int startPos = c.Offset + c.B - 1;
-            if (verbatim == 0 && !c.Unmappable(c.B) && (ch == '&' || ch == ',')) {
-                c.Words().AddToken(std::string(1, static_cast<char>(ch)), c.Sep, TCechySlowa{}, startPos + 1,
-                                   startPos, false, c.WideOf(c.B, 1), "");
-                c.Sep.clear();
+        }
+        rescan = false;
+        // 3.4 leading punctuation
+        while (c.B <= n && !c.Unmappable(c.B)) {
+            const unsigned char ch = CharAt(s, c.B);
+            // A web page's entity stays punctuation in the add-in (below).
+            if (c.Letter(ch) || (c.Verbatim(c.B) > 0 && !(addInMode && ch == '&'))) break;
+            if (IsStopChar(ch) && !ContinuesWith(s, c.B, "--")) break;
+            if (closing != 0 && ch == closing) {
+                closing = 0;
+                c.Sep += static_cast<char>(ch);
+                c.End(c.B);
+                break;
+            }
+            if (ch == '(' || ch == '<' || ch == '[') {
+                const unsigned char close = ClosingBracket(ch);
+                const int q = PosChar(close, s, c.B + 1);
+                TCustomWypSlowa& words = c.Words();
+                TWypowiedzenia* nested = q > 0 && c.HasWords() && NestingDepth < kMaxNestingDepth
+                                             ? dynamic_cast<TWypowiedzenia*>(
+                                                   words.GetWord(words.Count() - 1)->EnsureNestedUtterances())
+                                             : nullptr;
+                if (nested) {
+                    nested->NestingDepth = NestingDepth + 1;
+                    nested->SplitText(Copy(s, c.B, q - c.B + 1), c.WideOf(c.B, q - c.B + 1), false,
+                                      c.Offset + c.B - 1);
+                    c.B = q + 1;
+                    // Blanks and closing marks stay with the word the
+                    // brackets follow: «black» (czarne), not «black(czarne)».
+                    if (c.Sep.find_first_not_of(" \"')]\x94\xBB") == std::string::npos) {
+                        words.BeforeAfter(words.Count() - 1).After += c.Sep;
+                        c.Sep.clear();
+                    }
+                } else {
+                    closing = close;
+                    c.Sep += static_cast<char>(ch);
+                    ++c.B;
+                }
+                continue;
+            }
+            if (ContinuesWith(s, c.B, "--")) {
+                if (c.HasWords()) {
+                    nextStartsSentence = false;
+                    pendingDash = true;
+                    c.End(c.B - 1);
+                    break;
+                }
+                c.Sep += "--";
+                c.B += 2;
+                u.StartsWithDash = true;
+                capital = false;
+                continue;
+            }
+            if (!addInMode && ch == '&' && c.Letter(CharAt(s, c.B + 1)) && !c.Letter(CharAt(s, c.B - 1)) &&
+                c.Verbatim(c.B) == 0) {
+                // An accelerator mark ("&Plik") stays before the word it
+                // marks, wherever the translation puts that word.
+                c.Sep += '&';
                 ++c.B;
                 continue;
             }
-            std::string token;
-            std::u16string wide;
-            TCechySlowa flags;
-            bool archivedToken = false;
-            int m = 0;
-            if (verbatim > 0) {
-                token = Copy(c.Typed, c.B, verbatim);
-                wide = c.WideOf(c.B, verbatim);
-                AddWordFlag(flags, wf::Verbatim);
-                c.B += verbatim;
-            } else if (settings.UzywajArchiwum && !c.HasWords()) {
-                m = MatchArchivedSentence(c.From(c.B), translation);
-                archivedToken = m > 0;
+            if (ch == '&') {
+                // An entity of a web page is punctuation there; in the
+                // desktop modes "&" is a word of its own.
+                int k = c.B + 1;
+                while (k <= n && CharAt(s, k) != ';' && CharAt(s, k) != ' ') ++k;
+                if (!addInMode || CharAt(s, k) != ';') break;
+                c.Sep += Copy(s, c.B, k - c.B + 1);
+                c.B = k + 1;
+                continue;
             }
-            if (verbatim == 0 && m == 0) m = MatchPhrase(c.From(c.B), capital);
-            if (verbatim > 0) {
-                // taken whole above
-            } else if (m > 0) {
-                token = ReduceDoubleBlanks(Copy(s, c.B, m));
-                wide = ReduceDoubleBlanks(c.WideOf(c.B, m));
-                c.B += m;
-            } else if (c.Unmappable(c.B)) {
-                const int from = c.B;
-                while (c.Unmappable(c.B)) ++c.B;
-                token = Copy(s, from, c.B - from);
-                wide = c.WideOf(from, c.B - from);
-                AddWordFlag(flags, wf::Unmappable);
-            } else {
-                const int from = c.B;
-                while (c.B <= n && c.TokenChar(CharAt(s, c.B)) && !ContinuesWith(s, c.B, "--") &&
-                       !c.Unmappable(c.B)) {
-                    const unsigned char t = CharAt(s, c.B);
-                    if (t == ':') {
-                        if (ContinuesWith(s, c.B, "://")) {
-                            token += "://";
-                            c.B += 3;
-                            continue;
-                        }
-                        if (!(EndsWithText(token, "ftp", true) || EndsWithText(token, "http", true)) ||
-                            CharAt(s, c.B + 1) == ' ' || c.B + 1 > n)
-                            break;
-                    } else if (t == ',') {
-                        if (!IsDigitChar(LastChar(token)) || !IsDigitChar(CharAt(s, c.B + 1))) break;
-                    } else if (t == '&') {
-                        break;
-                    } else if (t == '$' && !token.empty() && c.Verbatim(c.B) > 0) {
-                        break; // "18$1": a number, then a placeholder
-                    }
-                    token += static_cast<char>(t);
+            c.Sep += static_cast<char>(ch);
+            ++c.B;
+        }
+        if (c.Ended) break;
+
+        // 3.5 boundary test
+        const unsigned char ch = CharAt(s, c.B);
+        const int verbatim =
+            c.B <= n && !c.Unmappable(c.B) && !(addInMode && ch == '&') ? c.Verbatim(c.B) : 0;
+        if (verbatim == 0 && ch == ',' &&
+            (CharAt(s, c.B + 1) == '"' || CharAt(s, c.B + 1) == '\'' ||
+             (CharAt(s, c.B + 1) == ' ' && (CharAt(s, c.B + 2) == '"' || CharAt(s, c.B + 2) == '\'')))) {
+            pendingQuote = true;
+            const unsigned char next = c.FirstLetter(c.From(c.B + 1));
+            nextStartsSentence = next != 0 && UpperChar1250(next) == next;
+            c.Sep += Copy(s, c.B, 2);
+            c.End(c.B + 1);
+            break;
+        }
+        if (c.B > n) {
+            // A piece cut from a longer text goes on without a capital.
+            if (cutShort) nextStartsSentence = false;
+            c.End(n);
+            break;
+        }
+        if (verbatim == 0 && !c.Unmappable(c.B)) {
+            const bool spacedDash =
+                CharAt(s, c.B - 1) == ' ' && (ch == '-' || ch == kEmDash) && CharAt(s, c.B + 1) == ' ';
+            if (IsSentencePunctuation(ch) || spacedDash) {
+                c.Sep += static_cast<char>(ch);
+                if (ch == '.' && !c.NoLetterOrUpperFollows(c.B + 1)) {
                     ++c.B;
-                    if ((token == "\"" || token == "'" || token == "/") && c.Letter(CharAt(s, c.B))) {
-                        const int k = MatchPhrase(c.From(c.B), capital);
-                        if (k > 0) {
-                            c.Sep += token;
-                            token = ReduceDoubleBlanks(Copy(s, c.B, k));
-                            wide = ReduceDoubleBlanks(c.WideOf(c.B, k));
-                            c.B += k;
-                            break;
-                        }
-                    }
-                }
-                if (token.empty()) {
-                    // Nothing the token rules take (a lone character the
-                    // scans above stopped at): it is punctuation.
-                    c.Sep += static_cast<char>(CharAt(s, c.B));
-                    ++c.B;
+                    rescan = true;
                     continue;
                 }
-                if (wide.empty()) wide = c.WideOf(from, c.B - from);
-                if (c.IdentifierPosition(token, from)) {
-                    AddWordFlag(flags, wf::Verbatim);
-                    token = Copy(c.Typed, from, c.B - from); // `ls` keeps its backquotes
+                nextStartsSentence = ch == '!' || ch == '.' || ch == ':' || ch == '?';
+                c.End(c.B);
+                break;
+            }
+        }
+
+        // 3.6 a token
+        const int startPos = c.Offset + c.B - 1;
+        if (verbatim == 0 && !c.Unmappable(c.B) && (ch == '&' || ch == ',')) {
+            c.Words().AddToken(std::string(1, static_cast<char>(ch)), c.Sep, TCechySlowa{}, startPos + 1,
+                               startPos, false, c.WideOf(c.B, 1), "");
+            c.Sep.clear();
+            ++c.B;
+            continue;
+        }
+        std::string token;
+        std::u16string wide;
+        TCechySlowa flags;
+        bool archivedToken = false;
+        int m = 0;
+        if (verbatim > 0) {
+            token = Copy(c.Typed, c.B, verbatim);
+            wide = c.WideOf(c.B, verbatim);
+            AddWordFlag(flags, wf::Verbatim);
+            c.B += verbatim;
+        } else if (settings.UzywajArchiwum && !c.HasWords()) {
+            m = MatchArchivedSentence(c.From(c.B), translation);
+            archivedToken = m > 0;
+        }
+        if (verbatim == 0 && m == 0) m = MatchPhrase(c.From(c.B), capital);
+        if (verbatim > 0) {
+            // taken whole above
+        } else if (m > 0) {
+            token = ReduceDoubleBlanks(Copy(s, c.B, m));
+            wide = ReduceDoubleBlanks(c.WideOf(c.B, m));
+            c.B += m;
+        } else if (c.Unmappable(c.B)) {
+            const int from = c.B;
+            while (c.Unmappable(c.B)) ++c.B;
+            token = Copy(s, from, c.B - from);
+            wide = c.WideOf(from, c.B - from);
+            AddWordFlag(flags, wf::Unmappable);
+        } else {
+            const int from = c.B;
+            while (c.B <= n && c.TokenChar(CharAt(s, c.B)) && !ContinuesWith(s, c.B, "--") &&
+                   !c.Unmappable(c.B)) {
+                const unsigned char t = CharAt(s, c.B);
+                if (t == ':') {
+                    if (ContinuesWith(s, c.B, "://")) {
+                        token += "://";
+                        c.B += 3;
+                        continue;
+                    }
+                    if (!(EndsWithText(token, "ftp", true) || EndsWithText(token, "http", true)) ||
+                        CharAt(s, c.B + 1) == ' ' || c.B + 1 > n)
+                        break;
+                } else if (t == ',') {
+                    if (!IsDigitChar(LastChar(token)) || !IsDigitChar(CharAt(s, c.B + 1))) break;
+                } else if (t == '&') {
+                    break;
+                } else if (t == '$' && !token.empty() && c.Verbatim(c.B) > 0) {
+                    break; // "18$1": a number, then a placeholder
+                }
+                token += static_cast<char>(t);
+                ++c.B;
+                if ((token == "\"" || token == "'" || token == "/") && c.Letter(CharAt(s, c.B))) {
+                    const int k = MatchPhrase(c.From(c.B), capital);
+                    if (k > 0) {
+                        c.Sep += token;
+                        token = ReduceDoubleBlanks(Copy(s, c.B, k));
+                        wide = ReduceDoubleBlanks(c.WideOf(c.B, k));
+                        c.B += k;
+                        break;
+                    }
                 }
             }
+            if (token.empty()) {
+                // Nothing the token rules take (a lone character the
+                // scans above stopped at): it is punctuation.
+                c.Sep += static_cast<char>(CharAt(s, c.B));
+                ++c.B;
+                continue;
+            }
+            if (wide.empty()) wide = c.WideOf(from, c.B - from);
+            if (c.IdentifierPosition(token, from)) {
+                AddWordFlag(flags, wf::Verbatim);
+                token = Copy(c.Typed, from, c.B - from); // `ls` keeps its backquotes
+            }
+        }
 
-            // 3.7 end of the token
-            if (archivedToken) {
-                u.Archived = true;
-                u.ArchivedSource = token;
-                u.ArchivedTranslation = translation;
+        // 3.7 end of the token
+        if (archivedToken) {
+            u.Archived = true;
+            u.ArchivedSource = token;
+            u.ArchivedTranslation = translation;
+            nextStartsSentence = true;
+            c.End(c.B - 1);
+            break;
+        }
+        // A tag or a placeholder before the first word leaves the
+        // sentence start to that word ("<b>Uwaga", "%s nie istnieje").
+        const bool verbatimToken = HasWordFlag(flags, wf::Verbatim);
+        if (const unsigned char first = c.FirstLetter(token);
+            !verbatimToken && first != 0 && UpperChar1250(first) != first)
+            capital = false;
+        TCustomWypSlowa& words = c.Words();
+        const int before = words.Count();
+        words.AddToken(token, c.Sep, flags, c.Offset + c.B - 1, startPos, capital && !verbatimToken, wide,
+                       "");
+        c.Sep.clear();
+        const bool added = words.Count() > before;
+        const bool dotEnd =
+            LastChar(token) == '.' || (Length(token) > 1 && CharAt(token, Length(token) - 1) == '.' &&
+                                       (LastChar(token) == '\'' || LastChar(token) == '"'));
+        if (dotEnd) {
+            const TCustomWypSlowo* w = added ? words.GetWord(words.Count() - 1) : nullptr;
+            const bool keptDot = w && LastChar(w->Text) == '.';
+            const bool test = !keptDot || w->HasFlag(wf::TrailingDot);
+            if (test && c.NoLetterOrUpperFollows(c.B)) {
                 nextStartsSentence = true;
                 c.End(c.B - 1);
                 break;
             }
-            // A tag or a placeholder before the first word leaves the
-            // sentence start to that word ("<b>Uwaga", "%s nie istnieje").
-            const bool verbatimToken = HasWordFlag(flags, wf::Verbatim);
-            if (const unsigned char first = c.FirstLetter(token);
-                !verbatimToken && first != 0 && UpperChar1250(first) != first)
-                capital = false;
-            TCustomWypSlowa& words = c.Words();
-            const int before = words.Count();
-            words.AddToken(token, c.Sep, flags, c.Offset + c.B - 1, startPos, capital && !verbatimToken, wide,
-                           "");
-            c.Sep.clear();
-            const bool added = words.Count() > before;
-            const bool dotEnd =
-                LastChar(token) == '.' || (Length(token) > 1 && CharAt(token, Length(token) - 1) == '.' &&
-                                           (LastChar(token) == '\'' || LastChar(token) == '"'));
-            if (dotEnd) {
-                const TCustomWypSlowo* w = added ? words.GetWord(words.Count() - 1) : nullptr;
-                const bool keptDot = w && LastChar(w->Text) == '.';
-                const bool test = !keptDot || w->HasFlag(wf::TrailingDot);
-                if (test && c.NoLetterOrUpperFollows(c.B)) {
-                    nextStartsSentence = true;
-                    c.End(c.B - 1);
-                    break;
-                }
-            }
-            if (words.Count() > 0 && !verbatimToken) {
-                const bool firstDash = IsDashLike(words.GetWord(0)->Text);
-                const bool lastDash = IsDashLike(words.GetWord(words.Count() - 1)->Text);
-                capital = capital && firstDash && lastDash;
-            }
         }
-
-        // 4. the end of the utterance
-        TCustomWypSlowa& words = u.Words();
-        if (!c.Sep.empty()) {
-            if (words.Count() > 0)
-                words.BeforeAfter(words.Count() - 1).After += c.Sep;
-            else
-                words.LeadingText += c.Sep;
+        if (words.Count() > 0 && !verbatimToken) {
+            const bool firstDash = IsDashLike(words.GetWord(0)->Text);
+            const bool lastDash = IsDashLike(words.GetWord(words.Count() - 1)->Text);
+            capital = capital && firstDash && lastDash;
         }
-        // The span ends at the text's end even when the scan ran past it.
-        int consumed = c.Consumed > n ? n : c.Consumed;
-        if (consumed < 1) consumed = n < 1 ? 0 : 1;
-        u.SourceEnd = u.SourceStart + consumed;
-        u.EndsWithQuote = pendingQuote;
-        u.SourceText = Copy(s, 1, consumed);
-        start += consumed;
-        if (words.Count() > 0) {
-            std::string& after = words.BeforeAfter(words.Count() - 1).After;
-            std::size_t k = after.size();
-            while (k > 0 && IsTrailingPunctuation(static_cast<unsigned char>(after[k - 1]))) --k;
-            words.ClosingText = after.substr(k) + words.ClosingText;
-            after.resize(k);
-        }
-        u.MatchArchivePattern();
     }
+
+    // 4. the end of the utterance
+    TCustomWypSlowa& words = u.Words();
+    if (!c.Sep.empty()) {
+        if (words.Count() > 0)
+            words.BeforeAfter(words.Count() - 1).After += c.Sep;
+        else
+            words.LeadingText += c.Sep;
+    }
+    // The span ends at the text's end even when the scan ran past it.
+    int consumed = c.Consumed > n ? n : c.Consumed;
+    if (consumed < 1) consumed = n < 1 ? 0 : 1;
+    u.SourceEnd = u.SourceStart + consumed;
+    u.EndsWithQuote = pendingQuote;
+    u.SourceText = Copy(s, 1, consumed);
+    start += consumed;
+    if (words.Count() > 0) {
+        std::string& after = words.BeforeAfter(words.Count() - 1).After;
+        std::size_t k = after.size();
+        while (k > 0 && IsTrailingPunctuation(static_cast<unsigned char>(after[k - 1]))) --k;
+        words.ClosingText = after.substr(k) + words.ClosingText;
+        after.resize(k);
+    }
+    u.MatchArchivePattern();
+    return true;
 }
 
 } // namespace pramik2

@@ -3,14 +3,18 @@
 // golden fixture dictionary: documents, sentences, cells and pages are
 // translated in place, formatting runs and everything not translated stay,
 // a stop leaves whole units, a busy controller refuses a second request.
+#include "addin/untTranslatorThreadCommon.h"
 #include "addin/untTranslatorThreadIE.h"
 #include "addin/untTranslatorThreadWord.h"
 #include "addin/untZelviaComm.h"
 #include "addin/untZelviaCommControl.h"
 #include "dictionary/untSlowniki.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzenia.h"
 #include "foundation/untKod.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
+#include "foundation/untUtils_CodePage.h"
 #include "platform/AddinMemoryHosts.h"
 #include "platform/Folders.h"
 #include "platform/Question.h"
@@ -334,6 +338,46 @@ TEST_F(Addin, HugeSelectionsAreCutToTheUsedCellsOrRefused) {
     ASSERT_EQ(comm->TranslateExcelAll(&sheet), kSOk);
     EXPECT_EQ(control().LastErrorCode(), 3);
     EXPECT_TRUE(sheet.Visited.empty());
+}
+
+// The plain-text worker over one unit, noting the most utterances its list
+// held whenever a word was written.
+class OneUnitWorker : public TCustomTransThreadPlain {
+  public:
+    OneUnitWorker(MainThreadCalls& calls, std::u16string text)
+        : TCustomTransThreadPlain(calls, TKontekstTlumaczenia::OfProcess()) {
+        SourceWide = std::move(text);
+        Source = WideToAnsiLang(SourceWide, 1);
+    }
+    const std::u16string& Translation() const { return ResultWide; }
+    std::size_t WordsAligned() const { return Alignment.size(); }
+    bool translated = false;
+    int mostHeld = 0;
+
+  protected:
+    void Run() override { translated = TranslateData(); }
+    void WordAppended() override { mostHeld = std::max(mostHeld, utterances_->Count()); }
+};
+
+// A long cell or paragraph is translated one utterance at a time, each freed
+// before the next is cut: the worker's memory is that of one utterance,
+// whatever the unit's length, and every sentence comes out.
+TEST_F(Addin, ALongUnitHoldsOneUtteranceAtATime) {
+    ASSERT_EQ(comm->TestCom(), kSOk); // the dictionaries
+    std::u16string text, expected;
+    for (int k = 0; k < 300; ++k) {
+        text += std::u16string(kRu) + u" ";
+        expected += std::u16string(kPl) + u" ";
+    }
+    InlineMainThreadCalls calls;
+    OneUnitWorker worker(calls, text);
+    worker.Start();
+    worker.WaitFor();
+    EXPECT_EQ(worker.ErrorCode(), 0);
+    EXPECT_TRUE(worker.translated);
+    EXPECT_EQ(worker.Translation(), expected);
+    EXPECT_EQ(worker.WordsAligned(), 900u);
+    EXPECT_EQ(worker.mostHeld, 1);
 }
 
 // ---- browser page ----

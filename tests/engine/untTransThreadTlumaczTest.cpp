@@ -5,6 +5,8 @@
 #include "engine/untTransThreadTlumacz.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransThreadTekst.h"
+#include "engine/untTransWypowiedzenia.h"
+#include "engine/untTransWypowiedzenie.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untTransTeksty.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <new>
@@ -58,9 +61,14 @@ class RecordingView : public TTekstTranslatorView {
         if (failure) failure();
         TTekstTranslatorView::ReadParagraph(position, paragraph);
     }
+    void UtteranceWritten(TCustomWypowiedzenie& u) override {
+        ++written;
+        if (u.Owner) mostHeld = std::max(mostHeld, u.Owner->Count());
+    }
 
     bool interactive = false;
     int targetSaves = 0, ends = 0, pauses = 0;
+    int written = 0, mostHeld = 0; // utterances written; the most the worker's list held then
     std::vector<TMiejsceWyjscia> places;
     std::vector<bool> replaced;
     std::vector<int> modes;
@@ -136,6 +144,27 @@ TEST_F(TranslatorThread, PausesAfterEachParagraphButTheLast) {
     EXPECT_EQ(view.pauses, 2);
     EXPECT_TRUE(worker.RangeFinished());
     EXPECT_EQ(Lines(view.Target()), 2u);
+}
+
+// A paragraph is cut and translated one utterance at a time, each freed
+// before the next is cut, so a paragraph of any length holds the working
+// memory of one utterance; nothing of it is lost on the way.
+TEST_F(TranslatorThread, ALongParagraphHoldsOneUtteranceAtATime) {
+    std::u16string paragraph;
+    for (int k = 0; k < 200; ++k) paragraph += u"Книга в столе. ";
+    // Without sentence ends the text is cut by length.
+    for (int k = 0; k < 400; ++k) paragraph += u"стол, ";
+    InlineMainThreadCalls calls;
+    RecordingView view(paragraph, kLangRussian);
+    TTranslatorThread worker(calls, view, EmptyContext());
+    worker.Start();
+    worker.WaitFor();
+    EXPECT_TRUE(worker.RangeFinished());
+    EXPECT_GT(view.written, 201);
+    EXPECT_EQ(view.mostHeld, 1);
+    const std::u16string& target = view.Target();
+    EXPECT_EQ(std::count(target.begin(), target.end(), u'.'), 200);
+    EXPECT_EQ(std::count(target.begin(), target.end(), u','), 400);
 }
 
 // A stop while the worker waits ends the wait at once; nothing more is
