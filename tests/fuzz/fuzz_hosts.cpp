@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz targets for the readers of documents the add-in host and the editors
 // open: plain text, tab-separated cells, an HTML page with its frames, and
-// RTF. Usage: fuzz_hosts TARGET CORPUS_FOLDER [RUNS] [SEED] [SCALE_TO]
+// RTF; and for the browser host's stream of JSON messages.
+// Usage: fuzz_hosts TARGET CORPUS_FOLDER [RUNS] [SEED] [SCALE_TO]
 #include "FuzzHarness.h"
 
 #include "app/untRtf.h"
+#include "foundation/Json.h"
 #include "foundation/Utf8.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
+#include "hosts/browser/host/NativeMessages.h"
 #include "platform/AddinMemoryHosts.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -113,12 +118,62 @@ void Rtf(std::string_view input) {
     if (!ReadRtf(WriteRtf(text, def), back)) Fail("written RTF does not read");
 }
 
+std::uint32_t LengthAt(std::string_view bytes, std::size_t at) {
+    const auto b = [&](std::size_t k) { return std::uint32_t{static_cast<unsigned char>(bytes[at + k])}; };
+    return b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+}
+
+// The browser host's stream: every complete request is answered by one
+// message the browser takes (no larger than the limit, a JSON object), a
+// refusal where it is not a request; the end of the stream, even inside a
+// message, ends the host quietly.
+void BrowserMessages(std::string_view input) {
+    std::size_t complete = 0;
+    for (std::size_t at = 0; input.size() - at >= 4;) {
+        const std::uint32_t n = LengthAt(input, at);
+        if (input.size() - at - 4 < n) break;
+        ++complete;
+        at += 4 + n;
+    }
+    std::size_t at = 0;
+    const ReadBytes read = [&](char* data, std::size_t size) {
+        if (input.size() - at < size) return false;
+        std::memcpy(data, input.data() + at, size);
+        at += size;
+        return true;
+    };
+    std::string out;
+    const WriteBytes write = [&](const char* data, std::size_t size) {
+        out.append(data, size);
+        return true;
+    };
+    // Each unit comes back twice as long, so that answers outgrow requests.
+    const NativeTranslator translate = [](std::vector<std::u16string>& units, int direction) {
+        if (direction != 1 && direction != 2) Fail("a request of no direction reached the translator");
+        for (std::u16string& unit : units) unit += unit;
+        return std::string();
+    };
+    if (ServeNativeMessages(read, write, translate) != 0) Fail("the host failed on its own output");
+    std::size_t answers = 0;
+    for (std::size_t k = 0; k < out.size(); ++answers) {
+        if (out.size() - k < 4) Fail("an answer cut short");
+        const std::uint32_t n = LengthAt(out, k);
+        k += 4;
+        if (n > kNativeMessageLimit || out.size() - k < n) Fail("an answer of a wrong length");
+        const auto answer = ParseJson(std::string_view(out).substr(k, n));
+        if (!answer || !answer->IsObject()) Fail("an answer that is not a JSON object");
+        k += n;
+    }
+    if (answers != complete) Fail("not one answer per request");
+}
+
 const std::map<std::string, FuzzTarget>& Targets() {
     static const std::map<std::string, FuzzTarget> targets = {
         {"addin-text", Text},
         {"addin-tsv", Cells},
         {"addin-html", Page},
         {"rtf", Rtf},
+        {"browser-messages", BrowserMessages},
     };
     return targets;
 }
@@ -177,9 +232,18 @@ int main(int argc, char** argv) {
     InitStaleApp();
     InitAppTrans();
     std::filesystem::create_directories(WorkFolder());
-    const int ran =
-        pramik2::fuzz::RunFuzz(Targets().at(command->target), pramik2::fuzz::ReadCorpus(command->corpus),
-                               command->options, Tokens());
+    std::vector<std::string> tokens = Tokens();
+    if (command->target == "browser-messages") {
+        // Message lengths: none, small, at and past the limit, and huge.
+        tokens = pramik2::fuzz::JsonTokens();
+        for (const char* length : {"\x00\x00\x00\x00", "\x10\x00\x00\x00", "\x00\x00\x10\x00",
+                                   "\x01\x00\x10\x00", "\xff\xff\xff\xff"})
+            tokens.emplace_back(length, 4);
+        for (const char* text : {"\"dir\":\"ru-pl\"", "\"dir\":\"pl-ru\"", "\"dir\":"})
+            tokens.emplace_back(text);
+    }
+    const int ran = pramik2::fuzz::RunFuzz(
+        Targets().at(command->target), pramik2::fuzz::ReadCorpus(command->corpus), command->options, tokens);
     std::error_code ec;
     std::filesystem::remove_all(WorkFolder(), ec);
     std::cout << command->target << ": " << ran << " inputs, no fault\n";
