@@ -1,33 +1,56 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Seconds and megabytes of peak memory per megabyte of hostile input, as the
-input doubles: a long sentence of commas, one long paragraph, brackets nested
-deep, a long spreadsheet cell, a long add-in document and one of many short
-sentences. Flat columns mean
-cost linear in the input.
+"""CPU seconds and megabytes of peak memory per megabyte of hostile input, as
+the input doubles. A column that stays flat (seconds) or falls (memory, once
+it no longer grows with the input) means cost linear in the input and memory
+bounded by one utterance. The inputs:
 
-Usage: bench/hostile_inputs.py [BUILD_DIR] [SIZES_KB]
-(run from the project root; default build, sizes 32,64,128,256 KB; the
-dictionaries are the golden fixture's, built with the tests)
+- one long paragraph of real text without line breaks (bench/text), both
+  directions, through `pramik2-tool translate`, the add-in's word worker
+  (one paragraph) and its spreadsheet worker (one cell);
+- a long sentence of commas, brackets nested deep, many short sentences;
+- a ragged tab-separated file (rows of every width) through the add-in;
+- RTF opened and saved again: a large font table, many colours and fonts
+  changing every word, a long plain document.
+
+Usage: bench/hostile_inputs.py [--build DIR] [--sizes KB,KB,...] [--golden] [--only TEXT]
+(run from the project root; default build/, sizes 256,512,1024,2048 KB, the
+dictionaries built into build/share/pramik2, or the golden fixture's with
+--golden). Run by hand: it takes a few minutes and is never a test.
 """
+import argparse
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 
-build = sys.argv[1] if len(sys.argv) > 1 else "build"
-sizes = [int(k) for k in (sys.argv[2] if len(sys.argv) > 2 else "32,64,128,256").split(",")]
+ap = argparse.ArgumentParser()
+ap.add_argument("--build", default="build")
+ap.add_argument("--sizes", default="256,512,1024,2048", help="input sizes in KB, comma-separated")
+ap.add_argument("--golden", action="store_true", help="the golden fixture's dictionaries")
+ap.add_argument("--only", help="only the inputs whose name holds this text")
+args = ap.parse_args()
+sizes = [int(k) for k in args.sizes.split(",")]
+build = args.build
 tool = os.path.join(build, "tools/pramik2-tool/pramik2-tool")
 host = os.path.join(build, "addin/addin-host")
-share = os.path.abspath(os.path.join(build, "tests/golden/share")) + "/"
-for path in (tool, host):
+rtf = os.path.join(build, "bench/pramik2-bench-rtf")
+share = os.path.abspath(os.path.join(build, "tests/golden/share" if args.golden else "share/pramik2")) + "/"
+for path in (tool, host, rtf):
     if not os.access(path, os.X_OK):
         sys.exit(f"no {path} (build first)")
+here = os.path.dirname(os.path.abspath(__file__))
 
 
-def grow(piece, size, head="", tail=""):
-    n = max(1, (size - len(head.encode()) - len(tail.encode())) // len(piece.encode()))
+def real_text(language):
+    with open(os.path.join(here, "text", language + ".txt"), encoding="utf-8") as f:
+        return " ".join(f.read().split()) + " "
+
+
+def grow(piece, size, head="", tail="\n"):
+    """piece repeated to size bytes of UTF-8, between head and tail."""
+    room = size - len(head.encode()) - len(tail.encode())
+    n = max(1, room // len(piece.encode()))
     return head + piece * n + tail
 
 
@@ -36,27 +59,83 @@ def nested(size):
     return "книга (" * n + ")" * n + "\n"
 
 
+def ragged(size):
+    # Row k holds k % 200 + 1 cells: the used range is as wide as the widest
+    # row, the file stays small.
+    rows, total, k = [], 0, 0
+    while total < size:
+        row = "\t".join(["книга"] * (k % 200 + 1)) + "\n"
+        rows.append(row)
+        total += len(row.encode())
+        k += 1
+    return "".join(rows)
+
+
+RTF_HEAD = "{\\rtf1\\ansi\\deff0"
+
+
+def rtf_fonts(size):
+    # A font table that takes most of the file, each font used once.
+    fonts, body, total, k = [], [], 0, 0
+    while total < size:
+        f = f"{{\\f{k}\\fcharset204 Font {k};}}"
+        b = f"{{\\f{k} \\'ea\\'ed\\'e8\\'e3\\'e0 }}"
+        fonts.append(f)
+        body.append(b)
+        total += len(f) + len(b)
+        k += 1
+    return RTF_HEAD + "{\\fonttbl" + "".join(fonts) + "}" + "".join(body) + "\\par}"
+
+
+def rtf_colours(size):
+    # As many colours as fonts, and every word in another pair of them.
+    n = max(1, size // 80)
+    colours = "".join(f"\\red{k % 256}\\green{k // 256 % 256}\\blue{k // 65536 % 256};" for k in range(n))
+    fonts = "".join(f"{{\\f{k}\\fcharset238 F{k};}}" for k in range(n))
+    body = "".join(f"{{\\f{k}\\cf{k}\\b{k % 2} s\\'b3owo }}" for k in range(n))
+    return RTF_HEAD + "{\\fonttbl" + fonts + "}{\\colortbl;" + colours + "}" + body + "\\par}"
+
+
+def rtf_plain(size):
+    par = "\\'ca\\'ed\\'e8\\'e3\\'e0 \\'e2 \\'f1\\'f2\\'ee\\'eb\\'e5.\\par\n"
+    return grow(par, size, head=RTF_HEAD + "{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 ", tail="}")
+
+
+ru, pl = real_text("ru"), real_text("pl")
+# name: (program, direction, input of a size in bytes)
 inputs = {
-    "commas (translate)": ("translate", lambda s: grow("книга, ", s, tail="стол.\n")),
-    "paragraph (translate)": ("translate", lambda s: grow("книга в столе ", s, tail="\n")),
-    "nested brackets (translate)": ("translate", nested),
-    "one cell (add-in excel)": ("excel", lambda s: grow("книга в столе ", s, tail="\n")),
-    "one paragraph (add-in word)": ("word", lambda s: grow("книга в столе, ", s, tail="\n")),
-    "many sentences (add-in word)": ("word", lambda s: grow("Книга в столе. ", s, tail="\n")),
+    "paragraph ru-pl (translate)": ("translate", "ru-pl", lambda s: grow(ru, s)),
+    "paragraph pl-ru (translate)": ("translate", "pl-ru", lambda s: grow(pl, s)),
+    "paragraph ru-pl (add-in word)": ("word", "ru-pl", lambda s: grow(ru, s)),
+    "paragraph pl-ru (add-in word)": ("word", "pl-ru", lambda s: grow(pl, s)),
+    "one cell ru-pl (add-in excel)": ("excel", "ru-pl", lambda s: grow(ru, s)),
+    "one cell pl-ru (add-in excel)": ("excel", "pl-ru", lambda s: grow(pl, s)),
+    "commas (translate)": ("translate", "ru-pl", lambda s: grow("книга, ", s, tail="стол.\n")),
+    "nested brackets (translate)": ("translate", "ru-pl", nested),
+    "many sentences (add-in word)": ("word", "ru-pl", lambda s: grow("Книга в столе. ", s)),
+    "ragged rows (add-in excel)": ("excel", "ru-pl", ragged),
+    "RTF font table (open, save)": ("rtf", "", rtf_fonts),
+    "RTF colours, fonts (open, save)": ("rtf", "", rtf_colours),
+    "RTF plain text (open, save)": ("rtf", "", rtf_plain),
 }
 
 
-def run(kind, text):
+def run(kind, direction, text):
+    """CPU seconds, peak resident MB and MB of input of one whole process."""
     with tempfile.TemporaryDirectory() as tmp:
         env = dict(os.environ, PRAMIK2_PROGRAM_DIR=share, PRAMIK2_DATA_DIR=tmp, PRAMIK2_CONFIG_DIR=tmp)
-        data = text.encode()
+        data = text.encode("cp1251" if kind == "rtf" else "utf-8")
+        stdin = subprocess.DEVNULL
         if kind == "translate":
-            cmd, stdin = [tool, "translate", "--dir", "ru-pl"], subprocess.PIPE
+            cmd, stdin = [tool, "translate", "--dir", direction], subprocess.PIPE
         else:
-            doc = os.path.join(tmp, "doc.txt")
+            doc = os.path.join(tmp, "doc.rtf" if kind == "rtf" else "doc.txt")
             with open(doc, "wb") as f:
                 f.write(data)
-            cmd, stdin = [host, "--dir", "1", kind, doc], subprocess.DEVNULL
+            if kind == "rtf":
+                cmd = [rtf, doc]
+            else:
+                cmd = [host, "--dir", "1" if direction == "ru-pl" else "2", kind, doc]
         p = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
         if stdin == subprocess.PIPE:
             p.stdin.write(data)
@@ -64,13 +143,18 @@ def run(kind, text):
         err = p.stderr.read()
         _, status, usage = os.wait4(p.pid, 0)
         if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"{cmd[1:3]} failed: {err.decode(errors='replace')[:200]}")
+            sys.exit(f"{' '.join(cmd[1:3])} failed: {err.decode(errors='replace')[:200]}")
         return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024, len(data) / 2**20
 
 
-print(f"{'input':30} {'size':>8} {'s/MB':>8} {'MB/MB':>8}  (peak memory less a start-up run's)")
-for name, (kind, make) in inputs.items():
-    base_cpu, base_mem, _ = run(kind, "книга\n")
+starts = {"translate": "книга\n", "word": "книга\n", "excel": "книга\n", "rtf": RTF_HEAD + " x}"}
+print(f"dictionaries: {share}")
+print(f"{'input':34} {'size':>8} {'s/MB':>7} {'MB/MB':>7} {'peak MB':>8}  (less a start-up run's)")
+for name, (kind, direction, make) in inputs.items():
+    if args.only and args.only not in name:
+        continue
+    base_cpu, base_mem, _ = run(kind, direction or "ru-pl", starts[kind])
     for kb in sizes:
-        cpu, mem, mb = run(kind, make(kb * 1024))
-        print(f"{name:30} {kb:>6}KB {(cpu - base_cpu) / mb:8.2f} {(mem - base_mem) / mb:8.1f}")
+        cpu, mem, mb = run(kind, direction, make(kb * 1024))
+        print(f"{name:34} {kb:>6}KB {(cpu - base_cpu) / mb:7.2f} {(mem - base_mem) / mb:7.1f} {mem:8.1f}",
+              flush=True)
