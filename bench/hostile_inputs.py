@@ -40,6 +40,9 @@ for path in (tool, host, rtf):
     if not os.access(path, os.X_OK):
         sys.exit(f"no {path} (build first)")
 here = os.path.dirname(os.path.abspath(__file__))
+TIME = "/usr/bin/time"
+if not os.access(TIME, os.X_OK):
+    sys.exit(f"no {TIME} (apt-get install time)")
 
 
 def real_text(language):
@@ -136,15 +139,20 @@ def run(kind, direction, text):
                 cmd = [rtf, doc]
             else:
                 cmd = [host, "--dir", "1" if direction == "ru-pl" else "2", kind, doc]
+        # Through time(1): a child of this process would count this
+        # process's own memory before its exec as its peak.
+        figures = os.path.join(tmp, "time")
+        cmd = [TIME, "-f", "%U %S %M", "-o", figures] + cmd
         p = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
         if stdin == subprocess.PIPE:
             p.stdin.write(data)
             p.stdin.close()
         err = p.stderr.read()
-        _, status, usage = os.wait4(p.pid, 0)
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"{' '.join(cmd[1:3])} failed: {err.decode(errors='replace')[:200]}")
-        return usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024, len(data) / 2**20
+        if p.wait() != 0:
+            sys.exit(f"{' '.join(cmd[5:8])} failed: {err.decode(errors='replace')[:200]}")
+        with open(figures) as f:
+            user, system, peak_kb = f.read().split()[-3:]
+        return float(user) + float(system), int(peak_kb) / 1024, len(data) / 2**20
 
 
 starts = {"translate": "книга\n", "word": "книга\n", "excel": "книга\n", "rtf": RTF_HEAD + " x}"}
