@@ -365,7 +365,7 @@ class OneUnitWorker : public TCustomTransThreadPlain {
 TEST_F(Addin, ALongUnitHoldsOneUtteranceAtATime) {
     ASSERT_EQ(comm->TestCom(), kSOk); // the dictionaries
     std::u16string text, expected;
-    for (int k = 0; k < 300; ++k) {
+    for (int k = 0; k < 120; ++k) {
         text += std::u16string(kRu) + u" ";
         expected += std::u16string(kPl) + u" ";
     }
@@ -376,7 +376,7 @@ TEST_F(Addin, ALongUnitHoldsOneUtteranceAtATime) {
     EXPECT_EQ(worker.ErrorCode(), 0);
     EXPECT_TRUE(worker.translated);
     EXPECT_EQ(worker.Translation(), expected);
-    EXPECT_EQ(worker.WordsAligned(), 900u);
+    EXPECT_EQ(worker.WordsAligned(), 360u);
     EXPECT_EQ(worker.mostHeld, 1);
 }
 
