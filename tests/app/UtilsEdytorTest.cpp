@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -213,6 +215,22 @@ TEST_F(UtilsEdytor, SavingOverAReadOnlyFileReplacesItAndKeepsItsMode) {
     struct stat st {};
     ASSERT_EQ(::stat(Path("ro.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+// A save killed before its rename leaves its temporary file beside the
+// document; opening the document again removes it (one of a save under way
+// in a running program stays).
+TEST_F(UtilsEdytor, OpeningADocumentRemovesTheTemporaryFileOfAKilledSave) {
+    WriteBytes("doc.txt", "old");
+    const std::string gone = "doc.txt.tmp-999999999-AbCdEf";
+    const std::string mine = "doc.txt.tmp-" + std::to_string(::getpid()) + "-AbCdEf";
+    WriteBytes(gone, "half");
+    WriteBytes(mine, "half");
+    MemoryEditor e;
+    ASSERT_TRUE(LoadTextFile(e, Path("doc.txt"), kFileText, "", true, 0));
+    EXPECT_EQ(e.Text(), u"old");
+    EXPECT_FALSE(std::filesystem::exists(Path(gone)));
+    EXPECT_TRUE(std::filesystem::exists(Path(mine)));
 }
 
 TEST_F(UtilsEdytor, AnUnknownConverterFailsAndLeavesRichMode) {

@@ -262,6 +262,23 @@ TEST_F(RegistryTest, HandWrittenFileIsRead) {
     EXPECT_TRUE(reports.empty());
 }
 
+// A save killed before its rename leaves its temporary file beside the
+// store; the next program that reads the store removes it (one of a save
+// under way in a running program stays).
+TEST_F(RegistryTest, ReadingRemovesTheTemporaryFileOfAKilledSave) {
+    const fs::path store = dir.path() / "HKEY_CURRENT_USER.reg";
+    WriteFile(store, "\xEF\xBB\xBFPramik2 registry 1\r\n[hkey_current_user\\A]\r\n\"n\"=dword:1\r\n");
+    const fs::path gone = store.string() + ".tmp-999999999-AbCdEf";
+    const fs::path mine = store.string() + ".tmp-" + std::to_string(::getpid()) + "-AbCdEf";
+    WriteFile(gone, "half");
+    WriteFile(mine, "half");
+    Registry reg(KEY_READ, RegistryText::Windows1250, dir.str());
+    ASSERT_TRUE(reg.OpenKey("A", false));
+    EXPECT_EQ(reg.ReadInteger("n"), 1);
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(mine));
+}
+
 struct DamagedCase {
     const char* label;
     const char* text;
