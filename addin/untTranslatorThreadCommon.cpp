@@ -107,6 +107,9 @@ bool TCustomTransThreadPlain::TranslateData() {
     // is cut: a long cell or paragraph holds the working memory of one.
     utterances_->BeginSplit(Source, SourceWide, true, 0);
     while (!IsTerminated() && utterances_->SplitNext()) {
+        // Nothing may point into the utterance about to be freed.
+        Current = Writing = nullptr;
+        CurrentWord = nullptr;
         utterances_->DeleteAllButLast();
         TCustomWypowiedzenie* u = utterances_->GetUtterance(utterances_->Count() - 1);
         Current = u;

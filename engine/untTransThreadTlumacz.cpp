@@ -180,6 +180,9 @@ void TTranslatorThread::TranslateParagraph() {
     // the pause test after the paragraph.
     utterances_->BeginSplit(Paragraph, ParagraphWide, true, ParagraphStart);
     while (!Stopped() && utterances_->SplitNext()) {
+        // Nothing may point into the utterance about to be freed.
+        Current = Writing = nullptr;
+        CurrentWord = nullptr;
         utterances_->DeleteAllButLast();
         TCustomWypowiedzenie* u = utterances_->GetUtterance(utterances_->Count() - 1);
         bool stop = false;
