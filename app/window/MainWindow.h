@@ -289,6 +289,9 @@ class TfrmMain : public QMainWindow {
     TSledzOkno topMap_, bottomMap_;
     std::unique_ptr<QtMainThreadCalls> calls_;
     std::unique_ptr<TEditorTranslatorView> view_;
+    // The documents handed to the word processor: the desktop program reads
+    // them after we return, so they go when the window does.
+    std::vector<std::string> exportedFiles_;
     std::unique_ptr<TTranslatorThread> worker_;
     QTextEdit* translatedSource_ = nullptr;
     bool closing_ = false;
