@@ -477,6 +477,7 @@ void TfrmMain::PauseClock(bool paused) {
         if (!tmrTlumaczenie_->isActive()) tmrTlumaczenie_->start();
     } else {
         tmrTlumaczenie_->stop();
+        TakeMapTexts(); // the user's edits start from here
     }
 }
 
