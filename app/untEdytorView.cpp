@@ -134,17 +134,16 @@ int TEditorTranslatorView::BeginUtterance(TMiejsceWyjscia where, int afterPositi
     return target_.SelStart();
 }
 
-void TEditorTranslatorView::Insert(const std::u16string& text) {
+void TEditorTranslatorView::Insert(const std::u16string& text, const EditTextAttributes* format) {
     if (text.empty()) return;
     const bool readOnly = target_.ReadOnly();
     target_.SetReadOnly(false);
-    const int at = target_.SelStart();
+    // The format is set on the caret before the text goes in, so the text
+    // is written once in its format: formatting it afterwards changed the
+    // paragraph twice, and each change lays the whole paragraph out again.
+    if (!format && haveRunFont_) format = &runFont_;
+    if (format) target_.SetSelectionAttributes(*format);
     target_.ReplaceSelectionWide(text);
-    if (haveRunFont_) {
-        target_.SetSelection(at, static_cast<int>(text.size()));
-        target_.SetSelectionAttributes(runFont_);
-        target_.SetSelection(at + static_cast<int>(text.size()), 0);
-    }
     target_.SetReadOnly(readOnly);
 }
 
@@ -172,22 +171,21 @@ void TEditorTranslatorView::ApplySourceFont(int start, int end) {
 
 void TEditorTranslatorView::WriteWord(const TWyjscieSlowa& word) {
     ApplySourceFont(word.SourceStart, word.SourceEnd);
-    Insert(OutputToWide(word.Before, word.Language));
+    const std::u16string before = OutputToWide(word.Before, word.Language);
     const std::u16string text = word.UseWide ? word.Wide : TextToWide(word.Text, word.TextLanguage, true);
-    const int at = target_.SelStart();
-    Insert(text);
+    const std::u16string after = OutputToWide(word.After, word.Language);
     const EditTextAttributes* mark = nullptr;
     if (word.Mark == TZnakowanieSlowa::Untranslated && fonts_.MarkUntranslated) mark = &fonts_.Untranslated;
     if (word.Mark == TZnakowanieSlowa::Ambiguous && fonts_.MarkAmbiguous) mark = &fonts_.Ambiguous;
-    if (mark && !text.empty()) {
-        const bool readOnly = target_.ReadOnly();
-        target_.SetReadOnly(false);
-        target_.SetSelection(at, static_cast<int>(text.size()));
-        target_.SetSelectionAttributes(Marked(target_.SelectionAttributes(), *mark));
-        target_.SetSelection(at + static_cast<int>(text.size()), 0);
-        target_.SetReadOnly(readOnly);
+    if (!mark || text.empty()) {
+        // One format: one change of the paragraph.
+        Insert(before + text + after);
+        return;
     }
-    Insert(OutputToWide(word.After, word.Language));
+    Insert(before);
+    const EditTextAttributes marked = Marked(haveRunFont_ ? runFont_ : target_.SelectionAttributes(), *mark);
+    Insert(text, &marked);
+    Insert(after);
 }
 
 int TEditorTranslatorView::EndUtterance(int sourceStart, int sourceEnd, int targetStart,

@@ -75,7 +75,9 @@ class TEditorTranslatorView : public TTranslatorView {
     void ShowVariants(const std::vector<std::u16string>& texts) override;
 
   private:
-    void Insert(const std::u16string& text);
+    // Writes text at the target's caret in the given format (null: the
+    // source run's font, when there is one, else the format at the caret).
+    void Insert(const std::u16string& text, const EditTextAttributes* format = nullptr);
     void ApplySourceFont(int start, int end);
 
     Editor& source_;

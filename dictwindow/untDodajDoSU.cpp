@@ -5,6 +5,7 @@
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "grammar/untGramKody.h"
+#include "morphology/untFormySlowaUzytkownika.h"
 #include "settings/untUstawienia.h"
 
 namespace pramik2 {
@@ -85,6 +86,17 @@ bool TAddWordSide::SetFromCode(std::string_view code) {
     return false;
 }
 
+void TAddWordSide::ProposeKind(std::string_view word) {
+    // Only a noun's kind (its gender) shows in its ending; an aspect does not.
+    if (WordClass() != kClassNoun || rows_.empty() || word.empty()) return;
+    const std::string code = ProposeInflectionCode(language_, WordClass(), word);
+    for (int k = 0; k < KindCount(); ++k)
+        if (kSlowoRodzaje[static_cast<std::size_t>(rows_[k])].Code == code) {
+            kind_ = k;
+            return;
+        }
+}
+
 std::vector<std::string> TAddWordSide::KindLabels() const {
     std::vector<std::string> labels;
     for (int row : rows_) labels.emplace_back(kSlowoRodzaje[static_cast<std::size_t>(row)].Label);
@@ -113,10 +125,43 @@ void TAddWordModel::StartAdd(std::u16string_view word, TProfileTekstu& profiles)
     Word = std::u16string(word);
     WordReadOnly = !word.empty();
     Translation.clear();
+    Inflect = true;
     Source.SelectPosition(0);
     Target.SelectPosition(0);
+    ProposeKinds();
     FillProfiles(profiles, nullptr);
 }
+
+void TAddWordModel::ProposeKinds() {
+    Source.ProposeKind(WideToText(Word, Source.Language()));
+    Target.ProposeKind(WideToText(Translation, Target.Language()));
+}
+
+bool TAddWordModel::InflectsWord() const {
+    return Inflect && InflectsAsUserWord(Source.WordClass());
+}
+
+std::u16string TAddWordModel::FormsText() const {
+    if (!InflectsWord()) return {};
+    std::u16string text;
+    for (const TFormaSlowaUzytkownika& f : UserWordForms(
+             Source.Language(), Source.WordClass(), WideToText(Word, Source.Language()), Source.Code())) {
+        if (!text.empty()) text += u", ";
+        text += TextToWide(f.Form, Source.Language(), true);
+    }
+    return text;
+}
+
+namespace {
+
+// The translation is declined with the code of its side when the word goes
+// in with its inflection and the translation's class inflects.
+std::string TranslationInflection(const TAddWordModel& model) {
+    return model.Inflect && InflectsAsUserWord(model.Target.WordClass()) ? model.Target.Code()
+                                                                         : std::string();
+}
+
+} // namespace
 
 bool TAddWordModel::StartEdit(int entry, int subRecord, int sense, TProfileTekstu& profiles) {
     LastError.clear();
@@ -138,6 +183,7 @@ bool TAddWordModel::StartEdit(int entry, int subRecord, int sense, TProfileTekst
     Source.SelectPosition(0);
     Target.SelectPosition(0);
     Source.SetFromCode(record->UserInfo.Kwal.empty() ? record->Code : record->UserInfo.Kwal);
+    Inflect = record->UserInfo.Formy;
     Target.SetFromCode(s->UserInfo.Kwal);
     const ByteSet codes = s->Qualifiers;
     FillProfiles(profiles, &codes);
@@ -156,8 +202,9 @@ int TAddWordModel::CommitAdd() {
     if (!CanCommit()) return -1;
     const std::string sourceCode = Source.Code();
     const int wordClass = WordClassOfCode(sourceCode, Source.Language(), true, false);
-    const int index = user_.AddTranslationWide(Word, Translation, wordClass, ProfileSet(), false, false,
-                                               sourceCode, false, Target.Code(), "");
+    const int index =
+        user_.AddTranslationWide(Word, Translation, wordClass, ProfileSet(), false, false, sourceCode,
+                                 InflectsWord(), Target.Code(), TranslationInflection(*this));
     if (index < 0) LastError = user_.LastError;
     return index;
 }
@@ -165,8 +212,8 @@ int TAddWordModel::CommitAdd() {
 bool TAddWordModel::CommitEdit() {
     LastError.clear();
     if (!editing_ || !CanCommit()) return false;
-    const bool ok =
-        user_.ReplaceSenseWide(entry_, subRecord_, sense_, Translation, ProfileSet(), Target.Code(), "");
+    const bool ok = user_.ReplaceSenseWide(entry_, subRecord_, sense_, Translation, ProfileSet(),
+                                           Target.Code(), TranslationInflection(*this));
     if (!ok) LastError = user_.LastError.empty() ? "The sense is no longer there." : user_.LastError;
     return ok;
 }

@@ -9,6 +9,13 @@
 // object writes, and its change event makes the dictionary window save the
 // file and tell the other instances.
 //
+// A noun or an adjective is added with its inflection: the kind proposed
+// from the word's ending is its inflection code, the dialog shows the forms
+// that code gives, the translator then finds every form of the word, and the
+// translation is declined as the sentence needs (an adjective takes the
+// gender of its noun). The user can switch the inflection off for a word
+// that must be matched only as written.
+//
 // Unlike a dialog that only ever succeeds, an edit the dictionary refuses
 // (text its line format cannot hold) comes back as a failure with the
 // dictionary's reason, and the dialog stays open with what was typed.
@@ -66,6 +73,8 @@ class TAddWordSide {
     // kind with that code. False (the side unchanged) when the class is not
     // in the list.
     bool SetFromCode(std::string_view code);
+    // A noun: selects the gender its ending (engine text) proposes.
+    void ProposeKind(std::string_view word);
 
     int Position() const { return position_; }
     int KindIndex() const { return kind_; }
@@ -97,6 +106,16 @@ class TAddWordModel {
     // One sense of an entry of the user dictionary; false when it is not there.
     bool StartEdit(int entry, int subRecord, int sense, TProfileTekstu& profiles);
 
+    // The kinds of both sides proposed from the endings of the word and the
+    // translation.
+    void ProposeKinds();
+    // Whether the word goes in with its inflection: the box is ticked and
+    // the word's class inflects.
+    bool InflectsWord() const;
+    // The forms the word's code gives, comma-separated; empty when the word
+    // goes in without inflection or no form can be made.
+    std::u16string FormsText() const;
+
     // OK is possible only with both the word and the translation typed.
     bool CanCommit() const { return !Word.empty() && !Translation.empty(); }
     // The profile codes ticked (empty when none).
@@ -113,6 +132,8 @@ class TAddWordModel {
     std::u16string Word;
     std::u16string Translation;
     bool WordReadOnly = false;
+    // "Uwzględniaj formy fleksyjne": on for every new word.
+    bool Inflect = true;
     std::vector<TProfilWybor> Profiles;
     std::string LastError;
 

@@ -6,9 +6,14 @@
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
+#include "morphology/untFormySlowaUzytkownika.h"
 #include "morphology/untGenTlumaczPl.h"
 #include "morphology/untGenTlumaczRu.h"
 #include "settings/untUstawienia.h"
+
+#include <map>
+#include <shared_mutex>
 
 namespace pramik2 {
 
@@ -112,7 +117,64 @@ TKontekstTlumaczenia::TKontekstTlumaczenia(int source, int target, const TUstawi
         lines.TargetCategories);
 }
 
+struct TKontekstTlumaczenia::TFormyUzytkownika {
+    const TLinieSlownika* Lines = nullptr;
+    std::uint64_t Version = 0;
+    std::multimap<std::string, TOdwolanie> ByKey;
+};
+
 TKontekstTlumaczenia::~TKontekstTlumaczenia() = default;
+
+namespace {
+
+// Forms are compared as the look-up compares a word: Russian without its
+// stress marks, both languages without case.
+std::string UserFormKey(std::string_view form, int language) {
+    return LowerCase1250(language == kLangRussian ? FoldAccents(form, language, true) : std::string(form));
+}
+
+} // namespace
+
+std::vector<TOdwolanie> TKontekstTlumaczenia::UserFormReferences(std::string_view form) const {
+    if (!user_ || !user_->Lines) return {};
+    std::uint64_t version = 0;
+    {
+        std::shared_lock lines(user_->Lines->Mutex);
+        version = user_->Lines->Items.Version();
+    }
+    std::lock_guard lock(userFormsMutex_);
+    if (!userForms_ || userForms_->Lines != user_->Lines || userForms_->Version != version) {
+        auto built = std::make_unique<TFormyUzytkownika>();
+        built->Lines = user_->Lines;
+        built->Version = version;
+        // A reader of its own, so that the entry the look-up holds stays put.
+        auto reader = MakeMainFormatDictionary(kKindUser, source_, target_);
+        reader->BindLines(user_->Lines);
+        for (int i = 0; i < reader->Count(); ++i) {
+            const TTransSlownikSlowo& entry = reader->GetEntry(i);
+            for (int k = 0; k < entry.SubRecords.Count(); ++k) {
+                const TTransSlownikPodrekord* sub = entry.SubRecords.GetItem(k);
+                if (!sub->UserInfo.Formy) continue;
+                const int wordClass = WordClassOfCode(sub->Code, source_, false, false);
+                for (const TFormaSlowaUzytkownika& f :
+                     UserWordForms(source_, wordClass, entry.Headword, sub->Code))
+                    for (int type : f.Types) {
+                        TOdwolanie ref;
+                        ref.Form = f.Form;
+                        ref.Code1 = static_cast<unsigned char>(type);
+                        ref.Lemma = entry.Headword;
+                        ref.Priority = 100; // the user's word leads, as in the user dictionary
+                        built->ByKey.emplace(UserFormKey(f.Form, source_), std::move(ref));
+                    }
+            }
+        }
+        userForms_ = std::move(built);
+    }
+    std::vector<TOdwolanie> refs;
+    const auto [first, last] = userForms_->ByKey.equal_range(UserFormKey(form, source_));
+    for (auto it = first; it != last; ++it) refs.push_back(it->second);
+    return refs;
+}
 
 std::unique_ptr<TKontekstTlumaczenia> TKontekstTlumaczenia::OfProcess() {
     return OfProcess(pramik2::SourceLanguage, pramik2::TargetLanguage);

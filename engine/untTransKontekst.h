@@ -29,8 +29,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pramik2 {
 
@@ -170,7 +172,14 @@ class TKontekstTlumaczenia {
 
     TGeneratory Generators;
 
+    // The references of a form of a word the user dictionary holds with its
+    // inflection (a noun or an adjective added with its forms): the word-form
+    // index, built with the dictionaries, has no line for them. Made from
+    // the user dictionary's lines on first use and again after they change.
+    std::vector<TOdwolanie> UserFormReferences(std::string_view form) const;
+
   private:
+    struct TFormyUzytkownika;
     unsigned char source_;
     unsigned char target_;
     ByteSet letters_;
@@ -180,6 +189,8 @@ class TKontekstTlumaczenia {
     std::unique_ptr<TTransSlownikZdan> archive_;
     std::unique_ptr<TTransSlownikKolokacji> collocations_, collocations2_;
     std::unique_ptr<TTransSlownikKategorii> sourceCategories_, targetCategories_;
+    mutable std::mutex userFormsMutex_;
+    mutable std::unique_ptr<TFormyUzytkownika> userForms_;
 };
 
 } // namespace pramik2

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace pramik2 {
 
@@ -151,11 +152,25 @@ void TWypSlowoPl::LookUpIndex(std::string_view text, bool relaxed, bool& asWritt
     const int S = Context().SourceLanguage();
     const TKontekstTlumaczenia& d = Context();
     TTransSlownikOdwolan* index = d.FormIndex();
-    if (!index || !index->Lines) return;
+    const bool indexed = index && index->Lines;
+    // The forms of the user's inflected words stand beside the index's.
+    std::vector<TOdwolanie> userForms = d.UserFormReferences(text);
+    if (!indexed && userForms.empty()) return;
     const bool retry = relaxed && Meanings.Count() == 0;
     TZnajdzOpcje r = SearchOptions(text, relaxed, retry);
-    index->FindReferences(r);
-    const std::vector<TOdwolanie> refs = CopyReferences(*index);
+    std::vector<TOdwolanie> refs;
+    if (indexed) {
+        index->FindReferences(r);
+        refs = CopyReferences(*index);
+    }
+    // A word the index knows already (the user added a dictionary word with
+    // its forms) keeps its references once.
+    std::erase_if(userForms, [&](const TOdwolanie& u) {
+        return std::any_of(refs.begin(), refs.end(),
+                           [&](const TOdwolanie& x) { return x.Lemma == u.Lemma && x.Code1 == u.Code1; });
+    });
+    refs.insert(refs.begin(), std::make_move_iterator(userForms.begin()),
+                std::make_move_iterator(userForms.end()));
     const int before = Meanings.Count();
     for (const TOdwolanie& ref : refs) {
         const std::string& lemma = ref.Lemma;

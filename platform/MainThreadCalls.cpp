@@ -79,9 +79,19 @@ bool QueuedMainThreadCalls::Cancelled() const {
 }
 
 std::size_t QueuedMainThreadCalls::RunPending() {
+    return RunPending(std::chrono::steady_clock::time_point::max());
+}
+
+bool QueuedMainThreadCalls::HasPending() const {
+    std::lock_guard lock(mutex_);
+    return !queue_.empty();
+}
+
+std::size_t QueuedMainThreadCalls::RunPending(std::chrono::steady_clock::time_point until) {
     std::size_t count = 0;
     for (;;) {
         std::shared_ptr<Pending> pending;
+        if (count > 0 && std::chrono::steady_clock::now() >= until) return count;
         {
             std::lock_guard lock(mutex_);
             if (queue_.empty()) return count;

@@ -78,6 +78,12 @@ class QueuedMainThreadCalls : public MainThreadCalls {
     // Main thread: runs the calls waiting now (and those queued meanwhile);
     // the number run.
     std::size_t RunPending();
+    // The same, but no further call starts once the time has come: the
+    // calls left wait for the next run, so that a worker writing quickly
+    // does not hold the main thread for as long as it keeps calling.
+    std::size_t RunPending(std::chrono::steady_clock::time_point until);
+    // Whether a call waits in the queue.
+    bool HasPending() const;
     // Main thread: sleeps until a call is queued or the time has passed, then
     // runs what is pending; the number run. For tests and simple loops.
     std::size_t WaitAndRun(std::chrono::milliseconds maxWait);

@@ -53,6 +53,8 @@
 
 #include <QPointer>
 
+#include <filesystem>
+
 namespace pramik2 {
 
 namespace {
@@ -260,6 +262,8 @@ TfrmMain::~TfrmMain() {
     Settings().OnLayoutChange = nullptr;
     Settings().OnRecentFilesChange = nullptr;
     Settings().OnAutozapisChange = nullptr;
+    std::error_code ec;
+    for (const std::string& file : exportedFiles_) std::filesystem::remove(file, ec);
 }
 
 void TfrmMain::BuildStatusBar() {
@@ -473,6 +477,7 @@ void TfrmMain::PauseClock(bool paused) {
         if (!tmrTlumaczenie_->isActive()) tmrTlumaczenie_->start();
     } else {
         tmrTlumaczenie_->stop();
+        TakeMapTexts(); // the user's edits start from here
     }
 }
 

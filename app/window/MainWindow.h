@@ -289,6 +289,9 @@ class TfrmMain : public QMainWindow {
     TSledzOkno topMap_, bottomMap_;
     std::unique_ptr<QtMainThreadCalls> calls_;
     std::unique_ptr<TEditorTranslatorView> view_;
+    // The documents handed to the word processor: the desktop program reads
+    // them after we return, so they go when the window does.
+    std::vector<std::string> exportedFiles_;
     std::unique_ptr<TTranslatorThread> worker_;
     QTextEdit* translatedSource_ = nullptr;
     bool closing_ = false;
@@ -311,7 +314,8 @@ class TfrmMain : public QMainWindow {
     TfrmTlumaczReczne* tlumaczReczne_ = nullptr;
     TfrmTlumaczZdanie* tlumaczZdanie_ = nullptr;
     TfrmZdania* zdania_ = nullptr;
-    QString mapText_[2]; // each editor's text as its tracking map last knew it
+    QString mapText_[2];                    // each editor's text as its tracking map last knew it
+    bool mapTextStale_[2] = {false, false}; // changed by a translation since
     QTimer* zdaniaTimer_ = nullptr;
     std::unique_ptr<TfrmSlownikZew> dictionary_;
 
@@ -340,6 +344,8 @@ class TfrmMain : public QMainWindow {
     void BuildFollowCommands();
     void BuildSentenceView();
     void KeepMapsInStep(QTextEdit* editor);
+    // Takes the texts a running translation changed, for the next user edit.
+    void TakeMapTexts();
     void ShowSentenceView(bool on);
     void FillSentenceView();
     // A sentence pair was followed: it can be translated again or archived.

@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include <atomic>
+#include <filesystem>
 #include <unistd.h>
 
 #include "app/untOfficeConvert.h"
@@ -187,12 +188,17 @@ void TfrmMain::ExportToWord() {
         return;
     }
     std::string document = rtf, error;
+    std::error_code ec;
     if (!OfficeConverterProgram().empty()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const std::string docx = (stem + QStringLiteral(".docx")).toStdString();
-        if (ConvertRtfThroughOffice(rtf, docx, error)) document = docx;
+        if (ConvertRtfThroughOffice(rtf, docx, error)) {
+            document = docx;
+            std::filesystem::remove(rtf, ec); // only the way to the .docx
+        }
         QGuiApplication::restoreOverrideCursor();
     }
+    exportedFiles_.push_back(document);
     if (!Desktop().shell->Open(document, "")) {
         Say(*this, Text(114) + QStringLiteral("\nSystem nie otworzył pliku %1: brak programu dla "
                                               "dokumentów tego rodzaju (np. LibreOffice Writer).")

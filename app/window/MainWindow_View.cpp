@@ -145,20 +145,32 @@ void TfrmMain::BuildSentenceView() {
 
 void TfrmMain::KeepMapsInStep(QTextEdit* editor) {
     // The user's edits move the tracked sentences and words; while a
-    // translation writes, the translation places them itself. A word chosen
-    // in a pause is the user's edit too.
+    // translation writes, the translation places them itself, and the text
+    // is taken once, when the writing stops (TakeMapTexts), not after every
+    // word: a long document made each word cost a copy of the whole text.
+    // A word chosen in a pause is the user's edit too.
     const int side = editor == redTop ? 0 : 1;
-    QString now = editor->toPlainText();
-    if (!Busy() || state_.Paused()) {
-        const auto view = [](const QString& s) {
-            return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()),
-                                       static_cast<std::size_t>(s.size()));
-        };
-        const TEdycjaTekstu edit = EditBetween(view(mapText_[side]), view(now));
-        if (edit.Removed > 0 || edit.Added > 0)
-            (side == 0 ? topMap_ : bottomMap_).TextEdited(edit.Position, edit.Removed, edit.Added);
+    if (state_.ClockRunning()) {
+        mapTextStale_[side] = true;
+        return;
     }
+    QString now = editor->toPlainText();
+    const auto view = [](const QString& s) {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()),
+                                   static_cast<std::size_t>(s.size()));
+    };
+    const TEdycjaTekstu edit = EditBetween(view(mapText_[side]), view(now));
+    if (edit.Removed > 0 || edit.Added > 0)
+        (side == 0 ? topMap_ : bottomMap_).TextEdited(edit.Position, edit.Removed, edit.Added);
     mapText_[side] = std::move(now);
+}
+
+void TfrmMain::TakeMapTexts() {
+    for (int side = 0; side < 2; ++side) {
+        if (!mapTextStale_[side]) continue;
+        mapText_[side] = (side == 0 ? redTop : redBottom)->toPlainText();
+        mapTextStale_[side] = false;
+    }
 }
 
 void TfrmMain::ShowSentenceView(bool on) {

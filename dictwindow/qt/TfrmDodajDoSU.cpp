@@ -5,9 +5,12 @@
 #include "foundation/Languages.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
+#include "foundation/untUtils_CodePage.h"
+#include "morphology/untFormySlowaUzytkownika.h"
 #include "platform/qt/QtEditors.h"
 #include "settings/untUstawienia.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -48,6 +51,12 @@ TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu
     cmbCzescMowyTlum_->setObjectName("cmbCzescMowyTlum");
     cmbRodzajTlum_ = new QComboBox(this);
     cmbRodzajTlum_->setObjectName("cmbRodzajTlum");
+    chbUwzgledniajFormy_ = new QCheckBox(Text(680), this);
+    chbUwzgledniajFormy_->setObjectName("chbUwzgledniajFormy");
+    lblFormy_ = new QLabel(this);
+    lblFormy_->setObjectName("lblFormy");
+    lblFormy_->setWordWrap(true);
+    lblFormy_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lsbProfile_ = new QListWidget(this);
     lsbProfile_->setObjectName("lsbProfile");
     // Four columns of check boxes.
@@ -62,6 +71,8 @@ TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu
     form->addRow(lblWyraz, edtWyraz_);
     form->addRow(new QLabel(Text(654), this), cmbCzescMowyWyraz_);
     form->addRow(new QLabel(Text(679), this), cmbRodzajWyraz_);
+    form->addRow(QString(), chbUwzgledniajFormy_);
+    form->addRow(QString(), lblFormy_);
     auto* lblTlumaczenie = new QLabel(Text(653), this);
     lblTlumaczenie->setBuddy(edtTlumaczenie_);
     form->addRow(lblTlumaczenie, edtTlumaczenie_);
@@ -92,17 +103,33 @@ TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu
 
     connect(btnDodaj_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-    connect(edtWyraz_, &QLineEdit::textChanged, this, [this] { UpdateButton(); });
-    connect(edtTlumaczenie_, &QLineEdit::textChanged, this, [this] { UpdateButton(); });
+    connect(edtWyraz_, &QLineEdit::textChanged, this, [this] {
+        UpdateButton();
+        ProposeKind(true);
+    });
+    connect(edtTlumaczenie_, &QLineEdit::textChanged, this, [this] {
+        UpdateButton();
+        ProposeKind(false);
+    });
     connect(cmbCzescMowyWyraz_, &QComboBox::currentIndexChanged, this, [this](int position) {
         if (filling_) return;
         model_.Source.SelectPosition(position);
-        FillKinds(cmbRodzajWyraz_, model_.Source);
+        ProposeKind(true);
     });
     connect(cmbCzescMowyTlum_, &QComboBox::currentIndexChanged, this, [this](int position) {
         if (filling_) return;
         model_.Target.SelectPosition(position);
-        FillKinds(cmbRodzajTlum_, model_.Target);
+        ProposeKind(false);
+    });
+    connect(cmbRodzajWyraz_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (filling_) return;
+        model_.Source.SelectKind(index);
+        ShowForms();
+    });
+    connect(chbUwzgledniajFormy_, &QCheckBox::toggled, this, [this](bool on) {
+        if (filling_) return;
+        model_.Inflect = on;
+        ShowForms();
     });
     FillPartsOfSpeech();
 }
@@ -123,6 +150,26 @@ void TfrmDodajDoSU::FillKinds(QComboBox* kinds, const TAddWordSide& side) {
     kinds->setCurrentIndex(side.KindIndex());
 }
 
+void TfrmDodajDoSU::ProposeKind(bool source) {
+    if (filling_) return;
+    model_.Word = FromQString(edtWyraz_->text());
+    model_.Translation = FromQString(edtTlumaczenie_->text());
+    TAddWordSide& side = source ? model_.Source : model_.Target;
+    side.ProposeKind(WideToText(source ? model_.Word : model_.Translation, side.Language()));
+    filling_ = true;
+    FillKinds(source ? cmbRodzajWyraz_ : cmbRodzajTlum_, side);
+    filling_ = false;
+    ShowForms();
+}
+
+void TfrmDodajDoSU::ShowForms() {
+    const bool inflects = InflectsAsUserWord(model_.Source.WordClass());
+    chbUwzgledniajFormy_->setEnabled(inflects);
+    const std::u16string forms = model_.FormsText();
+    lblFormy_->setText(forms.empty() ? QString() : QStringLiteral("Formy: ") + ToQString(forms));
+    lblFormy_->setVisible(!forms.empty());
+}
+
 void TfrmDodajDoSU::ShowModel() {
     filling_ = true;
     lblBlad_->hide();
@@ -133,6 +180,7 @@ void TfrmDodajDoSU::ShowModel() {
     cmbCzescMowyTlum_->setCurrentIndex(model_.Target.Position());
     FillKinds(cmbRodzajWyraz_, model_.Source);
     FillKinds(cmbRodzajTlum_, model_.Target);
+    chbUwzgledniajFormy_->setChecked(model_.Inflect);
     lsbProfile_->clear();
     for (const TProfilWybor& p : model_.Profiles) {
         auto* item = new QListWidgetItem(ToQString(p.Name), lsbProfile_);
@@ -141,6 +189,7 @@ void TfrmDodajDoSU::ShowModel() {
     }
     filling_ = false;
     UpdateButton();
+    ShowForms();
 }
 
 void TfrmDodajDoSU::ReadModel() {
@@ -148,6 +197,7 @@ void TfrmDodajDoSU::ReadModel() {
     model_.Translation = FromQString(edtTlumaczenie_->text());
     model_.Source.SelectKind(cmbRodzajWyraz_->currentIndex());
     model_.Target.SelectKind(cmbRodzajTlum_->currentIndex());
+    model_.Inflect = chbUwzgledniajFormy_->isChecked();
     for (int i = 0; i < lsbProfile_->count() && i < static_cast<int>(model_.Profiles.size()); ++i)
         model_.Profiles[static_cast<std::size_t>(i)].Ticked =
             lsbProfile_->item(i)->checkState() == Qt::Checked;

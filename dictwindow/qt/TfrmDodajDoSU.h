@@ -13,6 +13,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,9 @@ class TfrmDodajDoSU : public QDialog {
     void ShowModel();
     void ReadModel();
     void UpdateButton();
+    // The kind of a side proposed from its text's ending, then the forms.
+    void ProposeKind(bool source);
+    void ShowForms();
 
     TAddWordModel model_;
     TProfileTekstu& profiles_;
@@ -63,6 +67,8 @@ class TfrmDodajDoSU : public QDialog {
     QComboBox* cmbRodzajWyraz_ = nullptr;
     QComboBox* cmbCzescMowyTlum_ = nullptr;
     QComboBox* cmbRodzajTlum_ = nullptr;
+    QCheckBox* chbUwzgledniajFormy_ = nullptr;
+    QLabel* lblFormy_ = nullptr;
     QListWidget* lsbProfile_ = nullptr;
     QLabel* lblBlad_ = nullptr;
     QPushButton* btnDodaj_ = nullptr;

@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtMainThreadCalls.h"
 
+#include <QBasicTimer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimerEvent>
+
+#include <chrono>
 
 namespace pramik2 {
 
 namespace {
 
 const QEvent::Type kServeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// How long one run may take calls before the event loop gets its turn: a
+// worker that writes word after word would otherwise keep the window from
+// painting and its timers from firing until it pauses.
+constexpr std::chrono::milliseconds kSlice{10};
 
 bool& InsideFlag() {
     static thread_local bool inside = false;
@@ -30,9 +39,24 @@ class QtMainThreadCalls::Receiver : public QObject {
         owner_.Serve();
         return true;
     }
+    // The calls left by a run that used its slice are taken up again by a
+    // timer, not a posted event: timers come after the window's own events
+    // (paint, input) in the loop's turn.
+    void Resume() {
+        if (!resume_.isActive()) resume_.start(0, this);
+    }
+    bool Resuming() const { return resume_.isActive(); }
+
+  protected:
+    void timerEvent(QTimerEvent* e) override {
+        if (e->timerId() != resume_.timerId()) return QObject::timerEvent(e);
+        resume_.stop();
+        owner_.Serve();
+    }
 
   private:
     QtMainThreadCalls& owner_;
+    QBasicTimer resume_;
 };
 
 QtMainThreadCalls::QtMainThreadCalls() : receiver_(std::make_unique<Receiver>(*this)) {}
@@ -48,17 +72,20 @@ void QtMainThreadCalls::Wake() {
 }
 
 void QtMainThreadCalls::Serve() {
-    if (held_ > 0 || running_) return; // Release or the running call's end takes them
+    // Release or the running call's end takes them; after a full slice the
+    // resume timer does, once the loop has turned.
+    if (held_ > 0 || running_ || receiver_->Resuming()) return;
     running_ = true;
     const bool outer = InsideFlag();
     InsideFlag() = true;
     try {
-        RunPending();
+        RunPending(std::chrono::steady_clock::now() + kSlice);
     } catch (...) {
         // RunPending hands a call's exception to its caller; nothing is left here.
     }
     InsideFlag() = outer;
     running_ = false;
+    if (held_ == 0 && HasPending()) receiver_->Resume();
 }
 
 void QtMainThreadCalls::Hold() {

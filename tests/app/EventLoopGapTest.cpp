@@ -5,12 +5,18 @@
 // gap is reported, not compared with a limit (a loaded machine stretches
 // every gap); what must hold is that the loop ran all through the work and
 // the whole document came out.
+//
+// Two figures: the gap in wall time, which is what a user sees and which
+// also counts every moment the system gave the processor to someone else,
+// and the gap in the main thread's own processor time, which is the work
+// the window did without letting its loop turn.
 #include <QElapsedTimer>
 #include <QTextEdit>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "app/window/MainWindow.h"
 #include "platform/Question.h"
@@ -19,6 +25,17 @@
 
 using namespace pramik2;
 using namespace pramik2::testing;
+
+namespace {
+
+// The processor time of the calling thread, in milliseconds.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+} // namespace
 
 class EventLoopGapTest : public QObject {
     Q_OBJECT
@@ -44,6 +61,7 @@ class EventLoopGapTest : public QObject {
 
         QElapsedTimer clock;
         qint64 last = 0, longest = 0;
+        double lastCpu = 0, longestCpu = 0;
         int ticks = 0;
         QTimer timer;
         timer.setInterval(5);
@@ -51,16 +69,21 @@ class EventLoopGapTest : public QObject {
             const qint64 now = clock.elapsed();
             longest = std::max(longest, now - last);
             last = now;
+            const double cpu = ThreadCpuMs();
+            longestCpu = std::max(longestCpu, cpu - lastCpu);
+            lastCpu = cpu;
             ++ticks;
         });
         clock.start();
+        lastCpu = ThreadCpuMs();
         timer.start();
         window->actTlumacz->trigger();
         QVERIFY(QTest::qWaitFor([&] { return !window->Busy(); }, 600000));
         timer.stop();
         const qint64 total = clock.elapsed();
-        std::printf("translated %d pages in %lld ms; %d ticks; longest gap between ticks %lld ms\n", pages,
-                    static_cast<long long>(total), ticks, static_cast<long long>(longest));
+        std::printf("translated %d pages in %lld ms; %d ticks; longest gap between ticks %lld ms "
+                    "(%.0f ms of the window's own processor time)\n",
+                    pages, static_cast<long long>(total), ticks, static_cast<long long>(longest), longestCpu);
 
         QCOMPARE(window->redBottom->document()->blockCount(), window->redTop->document()->blockCount());
         // The loop turned all through: far more ticks than a loop blocked

@@ -107,6 +107,61 @@ TEST_F(AddWordTest, AWordAddedAndItsSenseEditedReadBackThroughTheDictionary) {
     EXPECT_EQ(Shape(user, index), "koška 2:1 kicia | 0"_cp.str());
 }
 
+TEST_F(AddWordTest, ANounOrAdjectiveGoesInWithTheInflectionItsEndingProposes) {
+    TTransSlownikGlowny& user = Start(1);
+    TAddWordModel model(user, 6, 0);
+    const auto stored = [&](int index) {
+        const TTransSlownikPodrekord* r = user.GetEntry(index).SubRecords.GetItem(0);
+        const TTransSlownikZnaczenie* s = r ? r->Senses.GetItem(0) : nullptr;
+        return s ? std::string(r->UserInfo.Formy ? "forms " : "as written ") + r->Code + " *" +
+                       s->UserInfo.Kwalodm
+                 : std::string("none");
+    };
+
+    // A given word: its kind is proposed at once, and the forms shown.
+    model.StartAdd(u"неделька", profiles);
+    EXPECT_EQ(model.Source.KindIndex(), 1); // żeński
+    EXPECT_NE(model.FormsText().find(u"недельку"), std::u16string::npos);
+    model.Translation = u"tygodniówka";
+    model.ProposeKinds();
+    EXPECT_EQ(model.Target.KindIndex(), 1);
+    int index = model.CommitAdd();
+    ASSERT_GE(index, 0) << model.LastError;
+    EXPECT_EQ(stored(index), "forms 2 *2");
+
+    // An adjective: the class's code and its forms.
+    model.StartAdd(u"зелюмный", profiles);
+    model.Source.SelectPosition(PositionOf(2));
+    model.Target.SelectPosition(PositionOf(2));
+    EXPECT_NE(model.FormsText().find(u"зелюмную"), std::u16string::npos);
+    model.Translation = u"zielumny";
+    index = model.CommitAdd();
+    ASSERT_GE(index, 0) << model.LastError;
+    EXPECT_EQ(stored(index), "forms 7 *8");
+
+    // Switched off, or a class without a paradigm: only the form typed.
+    model.StartAdd(u"бубрик", profiles);
+    EXPECT_EQ(model.Source.KindIndex(), 0); // męski
+    model.Inflect = false;
+    EXPECT_TRUE(model.FormsText().empty());
+    model.Translation = u"bubryk";
+    index = model.CommitAdd();
+    ASSERT_GE(index, 0) << model.LastError;
+    EXPECT_EQ(stored(index), "as written 1 *");
+    model.StartAdd(u"бубро", profiles);
+    model.Source.SelectPosition(PositionOf(3)); // przysłówek
+    model.Target.SelectPosition(PositionOf(3));
+    EXPECT_TRUE(model.FormsText().empty());
+    model.Translation = u"bubro";
+    index = model.CommitAdd();
+    ASSERT_GE(index, 0) << model.LastError;
+    EXPECT_EQ(stored(index), "as written 9 *");
+
+    // An edit keeps what the entry was added with.
+    ASSERT_TRUE(model.StartEdit(index, 0, 0, profiles));
+    EXPECT_FALSE(model.Inflect);
+}
+
 TEST_F(AddWordTest, ARussianTranslationIsEditedInCyrillicNotTransliterated) {
     TTransSlownikGlowny& user = Start(2);
     TAddWordModel model(user, 0, 6);

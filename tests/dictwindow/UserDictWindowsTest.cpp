@@ -2,6 +2,7 @@
 // The add-word dialog and the user dictionary editor as Qt widgets
 // (offscreen), over the real user dictionary of a temporary data folder.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,43 @@ TEST_F(UserDictWindowsTest, TheAddWordDialogWritesTheWordWithItsKindsAndProfiles
     EXPECT_EQ(s->UserInfo.Kwal, "5");
     EXPECT_TRUE(s->Qualifiers.Has(0));
     EXPECT_TRUE(s->Qualifiers.Has(9));
+}
+
+TEST_F(UserDictWindowsTest, TheAddWordDialogProposesTheKindAndShowsTheForms) {
+    TTransSlownikGlowny& user = Start(1);
+    TfrmDodajDoSU dialog(user, profiles, 6, 0);
+    dialog.PrepareAdd(QString());
+    dialog.show();
+    auto* forms = Child<QLabel>(dialog, "lblFormy");
+    auto* inflect = Child<QCheckBox>(dialog, "chbUwzgledniajFormy");
+    auto* sourceKinds = Child<QComboBox>(dialog, "cmbRodzajWyraz");
+    EXPECT_TRUE(inflect->isChecked());
+    EXPECT_FALSE(forms->isVisible()); // no word yet
+
+    Child<QLineEdit>(dialog, "edtWyraz")->setText(QString::fromUtf8("неделька"));
+    EXPECT_EQ(sourceKinds->currentText(), QString::fromUtf8("żeński"));
+    EXPECT_TRUE(forms->isVisible());
+    EXPECT_TRUE(forms->text().contains(QString::fromUtf8("недельку"))) << forms->text().toStdString();
+    Child<QLineEdit>(dialog, "edtTlumaczenie")->setText(QString::fromUtf8("tygodniówka"));
+    EXPECT_EQ(Child<QComboBox>(dialog, "cmbRodzajTlum")->currentText(), QString::fromUtf8("żeński"));
+
+    // Without inflection, or for an adverb, no forms.
+    inflect->setChecked(false);
+    EXPECT_FALSE(forms->isVisible());
+    inflect->setChecked(true);
+    auto* sourceClass = Child<QComboBox>(dialog, "cmbCzescMowyWyraz");
+    sourceClass->setCurrentIndex(3); // przysłówek
+    EXPECT_FALSE(inflect->isEnabled());
+    EXPECT_FALSE(forms->isVisible());
+    sourceClass->setCurrentIndex(0);
+    EXPECT_EQ(sourceKinds->currentText(), QString::fromUtf8("żeński"));
+
+    QTest::mouseClick(Child<QPushButton>(dialog, "btnDodaj"), Qt::LeftButton);
+    ASSERT_GE(dialog.Written(), 0);
+    const TTransSlownikPodrekord* record = user.GetEntry(dialog.Written()).SubRecords.GetItem(0);
+    EXPECT_TRUE(record->UserInfo.Formy);
+    EXPECT_EQ(record->Code, "2");
+    EXPECT_EQ(record->Senses.GetItem(0)->UserInfo.Kwalodm, "2");
 }
 
 TEST_F(UserDictWindowsTest, ARefusedTranslationKeepsTheDialogOpenWithTheReason) {

@@ -18,7 +18,10 @@
 
 #include "app/window/FindReplaceDialog.h"
 #include "app/window/MainWindow.h"
+#include "dictionary/untSlowniki.h"
+#include "dictwindow/untDodajDoSU.h"
 #include "foundation/untHotKey.h"
+#include "foundation/untStaleApp.h"
 #include "platform/HotKey.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
@@ -193,6 +196,25 @@ class AppEditTest : public QObject {
         Translate(QStringLiteral("Я читаю книгу."));
         QVERIFY2(window->redBottom->toPlainText().contains(chosen),
                  qPrintable(window->redBottom->toPlainText()));
+    }
+
+    // Made-up words that no dictionary knows, added through the add-word
+    // model: every form is found, and the adjective's translation takes the
+    // gender of the Polish noun (собака is feminine, pies masculine).
+    void AWordAddedWithItsFormsIsFoundInEveryFormAndItsTranslationAgrees() {
+        TAddWordModel model(*Dictionaries().UserDictionary, SourceLanguage, TargetLanguage);
+        model.StartAdd(u"бубрик", Settings().Profiles);
+        model.Translation = u"bubryk";
+        QVERIFY(model.CommitAdd() >= 0);
+        model.StartAdd(u"зелюмный", Settings().Profiles);
+        model.Source.SelectPosition(2); // przymiotnik
+        model.Target.SelectPosition(2);
+        model.Translation = u"zielumny";
+        QVERIFY(model.CommitAdd() >= 0);
+        Translate(QStringLiteral("Я думаю о зелюмной книге и о бубрике. Я вижу зелюмную собаку."));
+        const QString out = window->redBottom->toPlainText();
+        for (const char* expected : {"o zielumnej książce", "o bubryku", "zielumnego psa"})
+            QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
     }
 
     void TheCorrectionLocksAWordAndReplacesItByAMeaningOfThePane() {

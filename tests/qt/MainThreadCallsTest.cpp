@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,32 @@ class MainThreadCallsTest : public QObject {
         worker.join();
         QVERIFY(ran);
         QVERIFY(returned);
+    }
+
+    // Workers that always have a call waiting (four of them, each call a
+    // few milliseconds of work) still let the loop turn: its timers fire
+    // while they call, not only once they are done.
+    void theLoopTurnsWhileCallsKeepComing() {
+        QtMainThreadCalls calls;
+        std::atomic<int> running{4};
+        int ticks = 0, ticksWhileCalling = 0;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            if (running > 0) ++ticksWhileCalling;
+        });
+        timer.start();
+        std::vector<std::thread> workers;
+        for (int w = 0; w < 4; ++w)
+            workers.emplace_back([&] {
+                for (int i = 0; i < 40; ++i)
+                    calls.Call([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+                --running;
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(running.load() == 0, 30000);
+        for (std::thread& t : workers) t.join();
+        QVERIFY2(ticksWhileCalling >= 5, qPrintable(QString::number(ticksWhileCalling)));
     }
 
     void heldGateKeepsCallsQueuedUntilRelease() {

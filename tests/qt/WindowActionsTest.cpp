@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -259,6 +260,35 @@ class WindowActionsTest : public QObject {
         QVERIFY2(silent.isEmpty(),
                  qPrintable(QStringLiteral("silent: ") + silent.join(QStringLiteral(", "))));
         program.reset();
+    }
+
+    // The document handed to the word processor is there while the
+    // program runs, and neither it nor its rich-text stage stays behind.
+    void AWordExportLeavesNoFileBehind() {
+        auto program = StartProgram(*qApp, {}, false);
+        InstallFakeDesktop();
+        auto* w = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        QVERIFY(w);
+        Settings().FirstRunKeyboardQuestion = false;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->redTop->setPlainText(QString::fromUtf8("Я читаю книгу."));
+        w->redTop->document()->setModified(false);
+        w->redTop->setFocus();
+        const QString stem = QStringLiteral("pramik2-%1-").arg(QCoreApplication::applicationPid());
+        const auto leftovers = [&] { return QDir::temp().entryList({stem + QLatin1Char('*')}, QDir::Files); };
+        const QStringList before = leftovers();
+        auto* exportAction = w->findChild<QAction*>(QStringLiteral("actWordEksport"));
+        QVERIFY(exportAction);
+        exportAction->trigger();
+        QCOMPARE(opened.size(), std::size_t{1});
+        QVERIFY(fs::exists(opened[0]));
+        QCOMPARE(leftovers().size(), before.size() + 1); // the document only
+        QuestionAnswerer yes(mrYes);
+        w->close();
+        program.reset();
+        QVERIFY(!fs::exists(opened[0]));
+        QCOMPARE(leftovers(), before);
     }
 
     void AnotherCopysDictionaryChangeReachesTheTranslator() {

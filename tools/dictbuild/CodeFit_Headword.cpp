@@ -7,8 +7,10 @@
 #include <algorithm>
 
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include "morphology/untFormySlowaUzytkownika.h"
 #include "morphology/untGenRusFunkcje.h"
 
 namespace pramik2::dictbuild {
@@ -111,15 +113,6 @@ CodedHeadword ByRule(const Headword& h, int wordClass, int language) {
     return out;
 }
 
-// A Polish noun the forms file does not know: the commonest code of its ending.
-std::string GuessPolishNounCode(std::string_view lemma) {
-    if (EndsWithText(lemma, "a", false)) return "2";
-    if (EndsWithText(lemma, "o", false) || EndsWithText(lemma, "e", false) ||
-        EndsWithText(lemma, "um", false))
-        return "3";
-    return "1";
-}
-
 } // namespace
 
 void AddPolishForm(FormsIndex& index, std::string_view lemma, std::string_view form, std::string_view tags) {
@@ -186,7 +179,7 @@ CodedHeadword CodePolishHeadword(const Headword& h, const FormsIndex& forms) {
                 if (group.rfind("n:", 0) == 0) genders.push_back(group.substr(2));
         for (const std::string& g : genders)
             for (const std::string& code : PolishNounCodes(g)) candidates.push_back({code, "n:" + g});
-        fallback = GuessPolishNounCode(bare);
+        fallback = ProposeInflectionCode(kLangPolish, kClassNoun, bare);
     } else if (rule.pos == FitPos::Adjective) {
         // "8" has the synthetic comparative; "89" is indeclinable.
         candidates = {{"8", "adj"}, {"89", "adj"}};
@@ -241,14 +234,6 @@ std::string StressProblem(std::string_view lemma, std::string_view source) {
     return source == "ambiguous" ? "stress ambiguous" : "stress unknown";
 }
 
-// A Russian noun the forms file does not know: the gender its ending suggests.
-std::string GuessRussianNounCode(std::string_view key) {
-    const auto last = key.empty() ? 0 : static_cast<unsigned char>(key.back());
-    if (last == 'a' || last == 0xE2) return "2"; // -a, -â
-    if (last == 'o' || last == 'e') return "3";
-    return "1";
-}
-
 bool LexemeFits(FitPos pos, const std::vector<std::string>& grammemes) {
     if (grammemes.empty()) return false;
     if (pos == FitPos::Noun) return grammemes[0] == "NOUN";
@@ -296,7 +281,7 @@ CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
     const auto found = forms.byLemma.find(key);
     const GroupedForms& attested = found != forms.byLemma.end() ? found->second : kNone;
     std::vector<Candidate> candidates;
-    std::string fallback = rule.pos == FitPos::Noun        ? GuessRussianNounCode(key)
+    std::string fallback = rule.pos == FitPos::Noun ? ProposeInflectionCode(kLangRussian, kClassNoun, key)
                            : rule.pos == FitPos::Adjective ? "7"
                                                            : "5";
     const auto lexemes = forms.lexemeGrammemes.find(key);

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/dictbuild/FormTypes.h"
 
-#include "grammar/untGramTabele.h"
-
 #include <algorithm>
 #include <array>
 
 namespace pramik2::dictbuild {
 
 namespace {
-
-constexpr std::string_view kCaseOrder = "1234567ABCDEFG";
 
 std::vector<std::string_view> Split(std::string_view s, char sep) {
     std::vector<std::string_view> out;
@@ -25,34 +21,6 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
 
 bool Has(const std::vector<std::string_view>& items, std::string_view item) {
     return std::find(items.begin(), items.end(), item) != items.end();
-}
-
-// Case strings of the noun types 1..75 (quantifier types 65..67 left out).
-const std::array<std::string, 76>& NounCaseStrings() {
-    static const std::array<std::string, 76> table = [] {
-        std::array<std::string, 76> t{};
-        for (int type = 1; type <= 75; ++type)
-            if (type < 65 || type > 67) t[static_cast<std::size_t>(type)] = CaseStringOfType(type, 0);
-        return t;
-    }();
-    return table;
-}
-
-std::string NormaliseCases(std::string_view cases) {
-    std::string out;
-    for (char c : kCaseOrder) {
-        const char want = c == 'G' ? 'A' : c;
-        if (cases.find(c) != std::string_view::npos && out.find(want) == std::string::npos) out += want;
-    }
-    std::string sorted;
-    for (char c : kCaseOrder)
-        if (out.find(c) != std::string::npos) sorted += c;
-    return sorted;
-}
-
-bool IsSubset(std::string_view part, std::string_view whole) {
-    return std::all_of(part.begin(), part.end(),
-                       [&](char c) { return whole.find(c) != std::string_view::npos; });
 }
 
 // -- Polish
@@ -282,30 +250,6 @@ int RussianPerson(const std::vector<std::string_view>& g) {
 }
 
 } // namespace
-
-std::vector<int> NounTypesOfCases(std::string_view cases) {
-    std::string rest = NormaliseCases(cases);
-    std::vector<int> types;
-    if (rest.empty()) return types;
-    const auto& table = NounCaseStrings();
-    for (int type = 1; type <= 75; ++type)
-        if (!table[static_cast<std::size_t>(type)].empty() && table[static_cast<std::size_t>(type)] == rest)
-            return {type};
-    while (!rest.empty()) {
-        int best = 0;
-        for (int type = 1; type <= 75; ++type) {
-            const std::string& s = table[static_cast<std::size_t>(type)];
-            if (s.empty() || !IsSubset(s, rest)) continue;
-            if (best == 0 || s.size() > table[static_cast<std::size_t>(best)].size()) best = type;
-        }
-        if (best == 0) break; // cannot happen: every single case has a type
-        types.push_back(best);
-        std::erase_if(
-            rest, [&](char c) { return table[static_cast<std::size_t>(best)].find(c) != std::string::npos; });
-    }
-    std::sort(types.begin(), types.end());
-    return types;
-}
 
 void FormReading::Merge(const FormReading& other) {
     nounCases += other.nounCases;

@@ -9,17 +9,16 @@
 // that translation; a tag they do not know gives no type.
 #pragma once
 
+#include "morphology/untFormySlowaUzytkownika.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pramik2::dictbuild {
 
-// Noun types whose case strings together give exactly the cases of the string
-// (characters of "1234567ABCDEFG"): the one type with that case string when
-// there is one, else a few types whose case strings cover it without overlap.
-// The plural vocative "G", which no single type names, is folded into "A".
-std::vector<int> NounTypesOfCases(std::string_view cases);
+// NounTypesOfCases (the noun types of a case string) comes from the
+// morphology, which types the forms of user words the same way.
 
 // What the tags of one form say: the cases of its noun readings (a case
 // string, merged over all rows of the same form and lemma before it becomes

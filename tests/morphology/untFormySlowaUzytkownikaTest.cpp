@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The forms of a word the user adds: the code proposed from its ending and
+// the paradigm typed as the word-form index types its forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_CodePage.h"
+#include "grammar/untGramKody.h"
+#include "morphology/untFormySlowaUzytkownika.h"
+
+namespace pramik2 {
+namespace {
+
+using namespace pramik2::literals;
+
+std::string Engine(std::u16string_view text, int language) {
+    return WideToText(text, language);
+}
+
+TEST(UserWordForms, TheCodeOfANounFollowsItsEnding) {
+    const struct {
+        int language;
+        std::u16string word;
+        std::string code;
+    } cases[] = {
+        {kLangPolish, u"kobieta", "2"}, {kLangPolish, u"okno", "3"},   {kLangPolish, u"muzeum", "3"},
+        {kLangPolish, u"stół", "1"},    {kLangRussian, u"кошка", "2"}, {kLangRussian, u"неделя", "2"},
+        {kLangRussian, u"окно", "3"},   {kLangRussian, u"море", "3"},  {kLangRussian, u"стол", "1"},
+        {kLangRussian, u"Кошка", "2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposeInflectionCode(c.language, kClassNoun, Engine(c.word, c.language)), c.code)
+            << Engine(c.word, c.language);
+    // Other classes take their class's code.
+    EXPECT_EQ(ProposeInflectionCode(kLangPolish, kClassAdjective, "zielony"), "8");
+    EXPECT_EQ(ProposeInflectionCode(kLangRussian, kClassAdjective, Engine(u"новый", kLangRussian)), "7");
+}
+
+// The types of a form of the paradigm; empty when the paradigm lacks it.
+std::vector<int> TypesOf(const std::vector<TFormaSlowaUzytkownika>& forms, std::string_view form) {
+    for (const TFormaSlowaUzytkownika& f : forms)
+        if (f.Form == form) return f.Types;
+    return {};
+}
+
+TEST(UserWordForms, AFormCarriesTheTypesOfEverySlotItFills) {
+    // A made-up masculine noun: the locative and vocative share a form.
+    const auto noun = UserWordForms(kLangPolish, kClassNoun, "bubryk", "1");
+    ASSERT_FALSE(noun.empty());
+    EXPECT_EQ(noun.front().Form, "bubryk");
+    EXPECT_EQ(TypesOf(noun, "bubryku"), NounTypesOfCases("67"));
+    EXPECT_EQ(TypesOf(noun, "bubrykiem"), NounTypesOfCases("5"));
+    EXPECT_EQ(TypesOf(noun, "bubrykami"), NounTypesOfCases("E"));
+
+    // A made-up Russian adjective: one form for the feminine oblique cases.
+    const std::string lemma = Engine(u"зелюмный", kLangRussian);
+    const auto adjective = UserWordForms(kLangRussian, kClassAdjective, lemma, "7");
+    ASSERT_FALSE(adjective.empty());
+    EXPECT_EQ(TextToWide(adjective.front().Form, kLangRussian, true), u"зелюмный");
+    EXPECT_EQ(TypesOf(adjective, Engine(u"зелюмную", kLangRussian)), std::vector<int>{87});
+    EXPECT_EQ(TypesOf(adjective, Engine(u"зелюмной", kLangRussian)), std::vector<int>{85});
+    EXPECT_EQ(TypesOf(adjective, Engine(u"зелюмных", kLangRussian)), std::vector<int>{92});
+
+    // The Polish adjective: the feminine accusative and instrumental share a form.
+    const auto polish = UserWordForms(kLangPolish, kClassAdjective, "zielumny", "8");
+    EXPECT_EQ(TypesOf(polish, "zielumną"_cp), std::vector<int>{87});
+    EXPECT_EQ(TypesOf(polish, "zielumni"), std::vector<int>{91});
+}
+
+TEST(UserWordForms, NothingForAClassOrCodeWithoutAParadigmHere) {
+    EXPECT_TRUE(UserWordForms(kLangPolish, kClassVerb, "bubrykować", "5").empty());
+    EXPECT_TRUE(UserWordForms(kLangPolish, kClassNoun, "bubryk", "").empty());
+    EXPECT_TRUE(UserWordForms(kLangPolish, kClassNoun, "", "1").empty());
+}
+
+} // namespace
+} // namespace pramik2
