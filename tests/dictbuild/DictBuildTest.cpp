@@ -406,9 +406,15 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
                            "ile\t1\tpronoun\t\t1\t\tско́лько\n"
                            "ił\t1\tn\tm3\t1\t\tил\n"
                            "on\t1\tpronoun\t\t1\t\tон\n"
-                           "ona\t1\tpronoun\t\t1\t\tона́\n");
+                           "ona\t1\tpronoun\t\t1\t\tона́\n"
+                           "warta\t1\tn\tf\t1\t\tва́хта\n"
+                           "warto\t1\tadv\t\t1\t\tсто́ит\n");
     WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    // A predicative has no form type of its own: warto still reads as itself
+    // before the vocative of warta.
     WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "warta\twarto\tsubst:sg:voc:f\n"
+                              "warto\twarto\tpred\n"
                               "ile\tile\tnum:pl:nom:m2:rec\n"
                               "ił\tile\tsubst:sg:loc:m3\n"
                               "ił\tiłu\tsubst:sg:gen:m3\n"
@@ -427,7 +433,11 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
     TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
     index.BindLines(&lines);
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"ile", {"ile"}}, {"iłu", {"ił"}}, {"ona", {"ona"}}, {"jej", {"ona", "on"}}};
+        {"ile", {"ile"}},
+        {"iłu", {"ił"}},
+        {"ona", {"ona"}},
+        {"jej", {"ona", "on"}},
+        {"warto", {"warto", "warta"}}};
     for (const auto& [form, lemmas] : cases) {
         int at = -1;
         ASSERT_TRUE(index.FindFormReferences(Engine(form, 0), at)) << form;
