@@ -359,32 +359,72 @@ def stressed_list(stresser, equivalents):
     return '; '.join(out)
 
 
-def core_words(folder):
-    """The single words of the hand-curated core files (core-pl-ru.tsv, core-ru-pl.tsv).
+# The hand-curated files the recipe reads but never writes, and their word
+# columns.  Every word in them needs its forms in the inflection lists like the
+# glossaries' words: an entry whose lemma has no forms finds only its base form.
+HAND_FILES = (
+    ('lexicon', 'core-pl-ru.tsv', ('pl', 'ru')),
+    ('lexicon', 'core-ru-pl.tsv', ('ru', 'pl')),
+    ('lexicon', 'frequent-pl-ru.tsv', ('pl', 'ru')),
+    ('lexicon', 'frequent-ru-pl.tsv', ('ru', 'pl')),
+    ('lexicon', 'interface-pl-ru.tsv', ('pl', 'ru')),
+    ('lexicon', 'interface-ru-pl.tsv', ('ru', 'pl')),
+    ('senses', 'senses-pl-ru.tsv', ('word', 'first')),
+    ('senses', 'senses-ru-pl.tsv', ('word', 'first')),
+    ('senses', 'false-friends.tsv', ('word', 'false', 'usual')),
+)
 
-    They are read, never written, by the recipe: their words get their forms
-    into the inflection lists like the glossaries' words.
+
+def hand_words(data):
+    """The words of the hand-curated files under DATA (the folder holding lexicon/ and senses/).
+
+    A cell in Cyrillic is Russian, any other is Polish: the sense files mix the
+    two languages in one column.  Russian words are returned as written (the
+    morphology keeps every lexeme they may belong to).  Polish cells are
+    returned whole, a trailing "się" dropped: polish_hand_lemmas() finds their
+    lemmas.
     """
     pl, ru = set(), set()
-    for name, pl_col, ru_col in (('core-pl-ru.tsv', 'pl', 'ru'), ('core-ru-pl.tsv', 'pl', 'ru')):
-        path = os.path.join(folder, name)
+    for sub, name, columns in HAND_FILES:
+        path = os.path.join(data, sub, name)
         if not os.path.exists(path):
             continue
         with open(path, encoding='utf-8') as f:
             header = f.readline().rstrip('\n').split('\t')
-            ip, ir = header.index(pl_col), header.index(ru_col)
+            wanted = [header.index(c) for c in columns if c in header]
             for line in f:
                 fields = line.rstrip('\n').split('\t')
-                if len(fields) <= max(ip, ir):
-                    continue
-                words = fields[ip].split(' ')
-                if words[-1:] == ['się']:
-                    words = words[:-1]
-                if len(words) == 1 and words[0]:
-                    pl.add(words[0])
-                for w in _RU_WORD.findall(fields[ir].replace(stress.ACUTE, '')):
-                    ru.add(w)
+                for i in wanted:
+                    if i >= len(fields) or not fields[i]:
+                        continue
+                    cell = fields[i].replace(stress.ACUTE, '')
+                    if _RU_WORD.search(cell):
+                        ru.update(_RU_WORD.findall(cell))
+                        continue
+                    for q in cell.split(';'):
+                        words = q.split()
+                        if words[-1:] == ['się']:
+                            words = words[:-1]
+                        if words:
+                            pl.add(' '.join(words))
     return pl, ru
+
+
+def polish_hand_lemmas(plm, phrases):
+    """The PoliMorf lemmas of the Polish hand words.
+
+    A lemma stands for itself; a phrase, or a word the dictionary knows only as
+    a form (pieniądze), brings every lemma any of its words may belong to.
+    """
+    out = set()
+    for phrase in phrases:
+        lemma = plm.lemma_for(phrase)
+        if lemma:
+            out.add(lemma)
+            continue
+        for tok in _PL_WORD.findall(phrase):
+            out.update(plm.lemmas_of.get(tok.lower(), ()))
+    return out
 
 
 NUMERAL_POS = {'cardinal': ('cardinalNumeral', 'num', 'NUMR'), 'ordinal': ('adj', 'adj', 'ADJF'),
@@ -594,8 +634,8 @@ def main():
     # ---- numerals spelled by CLDR's rules, checked below against the morphologies
     numeral_rows = numerals.numerals(os.path.join(work, 'npm', 'node_modules', 'cldr-rbnf', 'rbnf'))
 
-    # ---- the hand-curated core vocabulary (an input, kept in OUT): its words need forms too
-    core_pl, core_ru = core_words(out)
+    # ---- the hand-curated files (inputs, kept in OUT and beside it): their words need forms too
+    hand_pl, hand_ru = hand_words(os.path.dirname(os.path.abspath(out)))
 
     # ---- pairs triangulated through the pivot languages, for headwords the glossaries lack
     log('reading the pivot dictionaries')
@@ -645,7 +685,7 @@ def main():
                                       sorted(collections.Counter(p.rule for p in derived).items())))
 
     # ---- which Russian words need morphology
-    ru_words = set(ru_freq_lemmas) | core_ru
+    ru_words = set(hand_ru)
     ru_words.update(p.ru for p in derived)
     ru_words.update(ru_adverb_of.values())
     ru_words.update(r for good in pivot_pairs.values() for r, _, _ in good)
@@ -657,6 +697,7 @@ def main():
             for q in s.equivalents:
                 for w in _RU_WORD.findall(q.replace(stress.ACUTE, '')):
                     ru_words.add(w)
+    ru_words.update(ru_freq_lemmas)
     ru_freq = collections.Counter(w.lower() for w in _RU_WORD.findall(mueller_text.lower()))
     ru_common = [w for w, _ in ru_freq.most_common(RU_COMMON)]
     ru_words.update(ru_common)
@@ -814,10 +855,7 @@ def main():
     pl_lemmas.update(l for l, _ in gloss_freq.most_common(PL_COMMON))
     pl_lemmas.update(l for l in pl_freq if l in plm.rows)
     pl_lemmas.update(r[0] for r in num_pl)
-    for word in core_pl:
-        lemma = plm.lemma_for(word)
-        if lemma:
-            pl_lemmas.add(lemma)
+    pl_lemmas.update(polish_hand_lemmas(plm, hand_pl))
     for lemma, rows in plm.rows.items():
         if any(t.split(':')[0] in PL_CLOSED for _, tags in rows for t in tags.split('+')):
             pl_lemmas.add(lemma)

@@ -239,6 +239,37 @@ class Ordinals(unittest.TestCase):
         self.assertEqual(rum.of_word, {'месяц': {'5:мес:full'}, 'мес': {'5:мес'}})
 
 
+class HandFiles(unittest.TestCase):
+    def test_every_hand_file_gives_its_words_in_both_languages(self):
+        import os
+        import tempfile
+        with tempfile.TemporaryDirectory() as data:
+            os.makedirs(os.path.join(data, 'lexicon'))
+            os.makedirs(os.path.join(data, 'senses'))
+            files = {'lexicon/frequent-ru-pl.tsv': 'ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n'
+                                                   'ожида́ться\tv\t\t1\tbyć oczekiwanym\t\t\n'
+                                                   'открыва́ться\tv\t\t1\totwierać się\t\t\n',
+                     'lexicon/interface-pl-ru.tsv': 'pl\thom\tpos\tgram\tsense\tlabels\tru\tcode\tgov\tru_code\n'
+                                                    'hasło\t1\tn\tn2\t1\t\tпаро́ль\t\t\t\n',
+                     'senses/false-friends.tsv': 'lang\tword\tpos\tfalse\tusual\treason\n'
+                                                 'pl\tdrużyna\tn\tдружи́на\tкома́нда\ta team\n'}
+            for name, text in files.items():
+                with open(os.path.join(data, name), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            pl, ru = build_lexicon.hand_words(data)
+        self.assertEqual(pl, {'być oczekiwanym', 'otwierać', 'hasło', 'drużyna'})
+        self.assertEqual(ru, {'ожидаться', 'открываться', 'пароль', 'дружина', 'команда'})
+
+    def test_polish_words_and_phrases_find_every_lemma_they_may_belong_to(self):
+        class Morphology:
+            rows = {'pieniądz': [], 'być': [], 'oczekiwany': [], 'oczekiwać': [], 'hasło': []}
+            lemmas_of = {'pieniądze': {'pieniądz'}, 'być': {'być'}, 'oczekiwanym': {'oczekiwany', 'oczekiwać'}}
+            lemma_for = build_lexicon.PolishMorphology.lemma_for
+        plm = Morphology()
+        self.assertEqual(build_lexicon.polish_hand_lemmas(plm, {'Hasło', 'pieniądze', 'być oczekiwanym', 'xyz'}),
+                         {'hasło', 'pieniądz', 'być', 'oczekiwany', 'oczekiwać'})
+
+
 class Pivots(unittest.TestCase):
     # Tiny WikDict dictionaries of two pivot languages, as read from dictd.
     DICTS = {
