@@ -148,6 +148,15 @@ class PolishMorphology:
         order = ['m1', 'm2', 'm3', 'f', 'n1', 'n2', 'p1', 'p2', 'p3', 'imperf', 'perf']
         return ','.join(v for v in order if v in values)
 
+    def predicative_only(self, lemma):
+        """True when the lemma's own form reads only as a predicative (warto, trzeba).
+
+        FreeDict lists such words as verbs; they do not inflect and stand where
+        an adverb would, and a verb code would make the engine conjugate them.
+        """
+        tags = [t for form, tags in self.rows.get(lemma, ()) if form == lemma for t in tags.split('+')]
+        return bool(tags) and all(t == 'pred' for t in tags)
+
     def best_lemma(self, form):
         """The likeliest lemma of a running-text form (the form itself if it is one)."""
         cands = self.lemmas_of.get(form.lower())
@@ -245,6 +254,46 @@ class RussianMorphology:
                 continue
             ordered = infinitive[:1] + [f for f in forms if f is not infinitive[0]]
             self.lexemes[lex] = (infinitive[0][1], [(i, f, t) for i, (_, f, t) in enumerate(ordered)])
+
+    def split_plural_only(self, words, listed):
+        """Gives a plural-only noun the plural forms the dictionary files under a singular.
+
+        OpenCorpora files деньги (денег, деньгам) under деньга, a word no
+        glossary lists, so the forms of деньги would lead to a lemma without an
+        entry. Where a word of WORDS is no lemma itself but the nominative
+        plural of a noun whose lemma LISTED does not hold, the plural forms
+        become a plural-only lexeme of their own, led by that word; the
+        singular keeps the rest. A singular that has an entry (человек for
+        люди, глаз for глаза) keeps its plural.
+        """
+        genders = {'masc', 'femn', 'neut', 'ms-f'}
+        for word in sorted(words):
+            k = stress.key(word)
+            lexes = sorted(self.of_word.get(word, ()))
+            if not lexes or any(stress.key(self.lexemes[lex][0]) == k for lex in lexes):
+                continue
+            for lex in lexes:
+                lemma, forms = self.lexemes[lex]
+                parts = [t.split(' ') for _, _, t in forms]
+                if stress.key(lemma) in listed or not forms[0][2].startswith('NOUN,'):
+                    continue
+                plural = [(f, p) for (_, f, _), p in zip(forms, parts) if len(p) > 1 and p[1].startswith('plur,')]
+                if not plural or stress.key(plural[0][0]) != k or not plural[0][1][1].startswith('plur,nomn'):
+                    continue
+                key = lex + ':plural'
+                lexeme = ','.join(g for g in plural[0][1][0].split(',') if g not in genders) + ',GNdr,Pltm'
+                self.lexemes[key] = (plural[0][0], [(i, f, ' '.join([lexeme] + p[1:]))
+                                                    for i, (f, p) in enumerate(plural)])
+                singular = [f for f in forms if not f[2].split(' ')[1:2] or not f[2].split(' ')[1].startswith('plur,')]
+                self.lexemes[lex] = (lemma, [(i, f, t) for i, (_, f, t) in enumerate(singular)])
+                plural_keys = {stress.key(f) for f, _ in plural}
+                singular_keys = {stress.key(f) for _, f, _ in singular}
+                for w, ls in self.of_word.items():
+                    if lex in ls and stress.key(w) in plural_keys:
+                        ls.add(key)
+                        if stress.key(w) not in singular_keys:
+                            ls.discard(lex)
+                break
 
     def word_tags(self, word):
         """Tags of word itself in each lexeme it may belong to."""
@@ -697,12 +746,15 @@ def main():
             for q in s.equivalents:
                 for w in _RU_WORD.findall(q.replace(stress.ACUTE, '')):
                     ru_words.add(w)
+    # The words the dictionaries list (a lemma among them keeps its plural below).
+    listed_ru = set(ru_words)
     ru_words.update(ru_freq_lemmas)
     ru_freq = collections.Counter(w.lower() for w in _RU_WORD.findall(mueller_text.lower()))
     ru_common = [w for w, _ in ru_freq.most_common(RU_COMMON)]
     ru_words.update(ru_common)
     log(f'Russian morphology for {len(ru_words)} words')
     rum = RussianMorphology(os.path.join(work, 'npm'), ru_words)
+    rum.split_plural_only(listed_ru, {stress.key(w) for w in listed_ru})
 
     # ---- stress: everything we are going to write
     stresser = stress.Stresser(mueller, os.path.join(work, 'espeak-stress.tsv'))
@@ -743,6 +795,7 @@ def main():
         hom[e.headword] += 1
         lemma = plm.lemma_for(e.headword)
         gram = plm.grammar(lemma, e.pos) if lemma else ''
+        pos = 'adv' if e.pos == 'v' and lemma and plm.predicative_only(lemma) else e.pos
         if lemma:
             pl_lemmas.add(lemma)
         elif ' ' in e.headword or '-' in e.headword:
@@ -755,7 +808,7 @@ def main():
             if not s.equivalents:
                 continue
             ru = stressed_list(stresser, s.equivalents)
-            pl_rows.append([e.headword, hom[e.headword], e.pos, gram, s.number, ', '.join(s.labels), ru])
+            pl_rows.append([e.headword, hom[e.headword], pos, gram, s.number, ', '.join(s.labels), ru])
     write_tsv(os.path.join(out, 'pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], pl_rows)
 
     # How common a Polish word is, measured on the Polish glosses of the

@@ -238,6 +238,26 @@ class Ordinals(unittest.TestCase):
                                     (1, 'месяца', 'NOUN,inan,masc sing,gent')]))
         self.assertEqual(rum.of_word, {'месяц': {'5:мес:full'}, 'мес': {'5:мес'}})
 
+    def test_a_plural_only_noun_filed_under_an_unlisted_singular_gets_its_plural(self):
+        rum = build_lexicon.RussianMorphology.__new__(build_lexicon.RussianMorphology)
+        n = 'NOUN,inan,femn '
+        rum.lexemes = {'3:деньга': ('деньга', [(0, 'деньга', n + 'sing,nomn'), (1, 'деньги', n + 'sing,gent'),
+                                               (2, 'деньги', n + 'plur,nomn'), (3, 'денег', n + 'plur,gent')]),
+                       '4:человек': ('человек', [(0, 'человек', 'NOUN,anim,masc sing,nomn'),
+                                                 (1, 'люди', 'NOUN,anim,masc plur,nomn')])}
+        rum.of_word = {'деньги': {'3:деньга'}, 'денег': {'3:деньга'}, 'люди': {'4:человек'}}
+        rum.split_plural_only({'деньги', 'люди'}, {'человек', 'люди', 'деньги'})
+        p = 'NOUN,inan,GNdr,Pltm '
+        self.assertEqual(rum.lexemes['3:деньга:plural'],
+                         ('деньги', [(0, 'деньги', p + 'plur,nomn'), (1, 'денег', p + 'plur,gent')]))
+        self.assertEqual(rum.lexemes['3:деньга'][1], [(0, 'деньга', n + 'sing,nomn'), (1, 'деньги', n + 'sing,gent')])
+        # деньги is also the singular's genitive; денег is only the plural's.
+        self.assertEqual(rum.of_word['деньги'], {'3:деньга', '3:деньга:plural'})
+        self.assertEqual(rum.of_word['денег'], {'3:деньга:plural'})
+        # A singular with an entry of its own keeps its plural.
+        self.assertEqual(len(rum.lexemes['4:человек'][1]), 2)
+        self.assertNotIn('4:человек:plural', rum.lexemes)
+
 
 class HandFiles(unittest.TestCase):
     def test_every_hand_file_gives_its_words_in_both_languages(self):
@@ -268,6 +288,15 @@ class HandFiles(unittest.TestCase):
         plm = Morphology()
         self.assertEqual(build_lexicon.polish_hand_lemmas(plm, {'Hasło', 'pieniądze', 'być oczekiwanym', 'xyz'}),
                          {'hasło', 'pieniądz', 'być', 'oczekiwany', 'oczekiwać'})
+
+    def test_a_verb_that_is_only_a_predicative_reads_as_one(self):
+        class Morphology:
+            rows = {'warto': [('warto', 'pred')], 'pisać': [('pisać', 'verb:inf:imperf:nonrefl')],
+                    'trzeba': [('trzeba', 'pred')], 'szkoda': [('szkoda', 'subst:sg:nom:f+pred')]}
+            predicative_only = build_lexicon.PolishMorphology.predicative_only
+        plm = Morphology()
+        self.assertEqual([w for w in ('warto', 'pisać', 'trzeba', 'szkoda', 'xyz') if plm.predicative_only(w)],
+                         ['warto', 'trzeba'])
 
 
 class Pivots(unittest.TestCase):
