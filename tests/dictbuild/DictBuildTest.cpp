@@ -50,6 +50,17 @@ class DictBuild : public ::testing::Test {
     void WriteFile(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
     }
+    // The code of the first sub-record of HEADWORD (engine text) in the built
+    // main dictionary FILE of LANGUAGE; empty when the headword is missing.
+    std::string FirstCode(const std::string& file, int language, const std::string& headword) {
+        TLinieSlownika lines;
+        EXPECT_TRUE(lines.LoadFromFile((dir_ / "out" / file).string()));
+        auto main = MakeMainFormatDictionary(kKindMain, language, 6 - language);
+        main->BindLines(&lines);
+        TZnajdzOpcje r;
+        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+        return main->Find(r) ? main->GetEntry(r.Index).SubRecords.GetItem(0)->Code : std::string();
+    }
     std::filesystem::path dir_;
 };
 
@@ -550,17 +561,8 @@ TEST_F(DictBuild, BareVerbCodeKeepsTheAspectItNames) {
     std::string error;
     const std::string out = (dir_ / "out").string();
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kRusPolMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 6, 0);
-    main->BindLines(&lines);
-    for (const auto& [headword, code] :
-         {std::pair<std::string, std::string>{"бежа́ть", "5"}, {"обеща́ть", "56"}}) {
-        TZnajdzOpcje r;
-        FillSearchOptions(Engine(headword, 6), true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << headword;
-        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Code, code) << headword;
-    }
+    EXPECT_EQ(FirstCode(kRusPolMain, 6, Engine("бежа́ть", 6)), "5");
+    EXPECT_EQ(FirstCode(kRusPolMain, 6, Engine("обеща́ть", 6)), "56");
 }
 
 // A table code that no attested form backs (score "none") is only the word
@@ -579,17 +581,8 @@ TEST_F(DictBuild, HandCodeOutranksAnUnattestedTableCode) {
     std::string error;
     const std::string out = (dir_ / "out").string();
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
-    main->BindLines(&lines);
-    for (const auto& [headword, code] :
-         {std::pair<std::string, std::string>{Engine("pieniądze", 0), "47"}, {"kot", "10"}}) {
-        TZnajdzOpcje r;
-        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << headword;
-        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Code, code) << headword;
-    }
+    EXPECT_EQ(FirstCode(kPolRusMain, 0, Engine("pieniądze", 0)), "47");
+    EXPECT_EQ(FirstCode(kPolRusMain, 0, "kot"), "10");
 }
 
 // The inflection list files the forms of two verbs under one lemma (wypaść
@@ -614,16 +607,12 @@ TEST_F(DictBuild, APinnedCodeHoldsAgainstTheFit) {
     const std::string out = (dir_ / "out").string(), reports = (dir_ / "reports").string();
     const auto codes = [&] {
         std::pair<std::string, std::string> got;
-        TLinieSlownika plLines, ruLines;
-        EXPECT_TRUE(plLines.LoadFromFile(out + "/" + kPolRusMain));
+        got.first = FirstCode(kPolRusMain, 0, Engine("wypaść", 0));
+        TLinieSlownika ruLines;
         EXPECT_TRUE(ruLines.LoadFromFile(out + "/" + kRusPolMain));
-        auto pl = MakeMainFormatDictionary(kKindMain, 0, 6);
         auto ru = MakeMainFormatDictionary(kKindMain, 6, 0);
-        pl->BindLines(&plLines);
         ru->BindLines(&ruLines);
         TZnajdzOpcje r;
-        FillSearchOptions(Engine("wypaść", 0), true, false, true, 0, false, false, false, r);
-        if (pl->Find(r)) got.first = pl->GetEntry(r.Index).SubRecords.GetItem(0)->Code;
         FillSearchOptions(Engine("вы́пасть", 6), true, false, true, 0, false, false, false, r);
         if (ru->Find(r))
             got.second = ru->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0)->GetCode(0);
