@@ -2,6 +2,7 @@
 // The smaller declension types: pol- compounds (41, 42), plural-only nouns (50),
 // surnames and place names (61..63), adjectival nouns (65..68), surnames in -enko (71).
 #include "foundation/StrPrim.h"
+#include "morphology/untGenRusFunkcje.h"
 #include "morphology/untGenRusRzeczownik_Internal.h"
 #include "morphology/untGenRus_Rules.h"
 
@@ -26,6 +27,22 @@ void PluralFromNominative(Build& b, std::string_view datPairs) {
     b.S(S::pdat) = By(P, datPairs);
     b.S(S::pins) = Plus(b.S(S::pdat), "i");
     b.S(S::ploc) = By(b.S(S::pdat), "m=h");
+}
+
+// The genitive of a plural-only noun in -ki drops the ending and puts a
+// fleeting vowel before the k: e after a sibilant or j (kavyčki: kavyček,
+// podtâžki: podtâžek, dojki: doek), o after another consonant (slivki: slivok),
+// none after a vowel (brűki: brűk).
+std::string PluralOnlyGenitiveInK(const std::string& w) {
+    std::string stem = w.substr(0, w.size() - 2);
+    const unsigned char before = static_cast<unsigned char>(stem.back());
+    if (before == 'j') {
+        stem.pop_back();
+        return stem + "ek";
+    }
+    if (SetSibilant().Has(before)) return stem + "ek";
+    if (RusVowels().Has(before)) return stem + "k";
+    return stem + "ok";
 }
 
 } // namespace
@@ -108,6 +125,8 @@ void DeclineType50(Build& b) {
                 In(w, "<peni><gusli><drovni><drožži><kačeli><kleşi><sani><seni><bukli><karakuli><kegli>"_cp
                       "<plutni><raspri><stavni><hoduli>"_cp)) {
                 gen = By(w, "i=ej");
+            } else if (Ends(w, "ki") && w.size() > 2) {
+                gen = PluralOnlyGenitiveInK(w);
             } else {
                 gen = By(w, "i=ev");
             }

@@ -148,6 +148,15 @@ class PolishMorphology:
         order = ['m1', 'm2', 'm3', 'f', 'n1', 'n2', 'p1', 'p2', 'p3', 'imperf', 'perf']
         return ','.join(v for v in order if v in values)
 
+    def predicative_only(self, lemma):
+        """True when the lemma's own form reads only as a predicative (warto, trzeba).
+
+        FreeDict lists such words as verbs; they do not inflect and stand where
+        an adverb would, and a verb code would make the engine conjugate them.
+        """
+        tags = [t for form, tags in self.rows.get(lemma, ()) if form == lemma for t in tags.split('+')]
+        return bool(tags) and all(t == 'pred' for t in tags)
+
     def best_lemma(self, form):
         """The likeliest lemma of a running-text form (the form itself if it is one)."""
         cands = self.lemmas_of.get(form.lower())
@@ -245,6 +254,46 @@ class RussianMorphology:
                 continue
             ordered = infinitive[:1] + [f for f in forms if f is not infinitive[0]]
             self.lexemes[lex] = (infinitive[0][1], [(i, f, t) for i, (_, f, t) in enumerate(ordered)])
+
+    def split_plural_only(self, words, listed):
+        """Gives a plural-only noun the plural forms the dictionary files under a singular.
+
+        OpenCorpora files деньги (денег, деньгам) under деньга, a word no
+        glossary lists, so the forms of деньги would lead to a lemma without an
+        entry. Where a word of WORDS is no lemma itself but the nominative
+        plural of a noun whose lemma LISTED does not hold, the plural forms
+        become a plural-only lexeme of their own, led by that word; the
+        singular keeps the rest. A singular that has an entry (человек for
+        люди, глаз for глаза) keeps its plural.
+        """
+        genders = {'masc', 'femn', 'neut', 'ms-f'}
+        for word in sorted(words):
+            k = stress.key(word)
+            lexes = sorted(self.of_word.get(word, ()))
+            if not lexes or any(stress.key(self.lexemes[lex][0]) == k for lex in lexes):
+                continue
+            for lex in lexes:
+                lemma, forms = self.lexemes[lex]
+                parts = [t.split(' ') for _, _, t in forms]
+                if stress.key(lemma) in listed or not forms[0][2].startswith('NOUN,'):
+                    continue
+                plural = [(f, p) for (_, f, _), p in zip(forms, parts) if len(p) > 1 and p[1].startswith('plur,')]
+                if not plural or stress.key(plural[0][0]) != k or not plural[0][1][1].startswith('plur,nomn'):
+                    continue
+                key = lex + ':plural'
+                lexeme = ','.join(g for g in plural[0][1][0].split(',') if g not in genders) + ',GNdr,Pltm'
+                self.lexemes[key] = (plural[0][0], [(i, f, ' '.join([lexeme] + p[1:]))
+                                                    for i, (f, p) in enumerate(plural)])
+                singular = [f for f in forms if not f[2].split(' ')[1:2] or not f[2].split(' ')[1].startswith('plur,')]
+                self.lexemes[lex] = (lemma, [(i, f, t) for i, (_, f, t) in enumerate(singular)])
+                plural_keys = {stress.key(f) for f, _ in plural}
+                singular_keys = {stress.key(f) for _, f, _ in singular}
+                for w, ls in self.of_word.items():
+                    if lex in ls and stress.key(w) in plural_keys:
+                        ls.add(key)
+                        if stress.key(w) not in singular_keys:
+                            ls.discard(lex)
+                break
 
     def word_tags(self, word):
         """Tags of word itself in each lexeme it may belong to."""
@@ -359,32 +408,72 @@ def stressed_list(stresser, equivalents):
     return '; '.join(out)
 
 
-def core_words(folder):
-    """The single words of the hand-curated core files (core-pl-ru.tsv, core-ru-pl.tsv).
+# The hand-curated files the recipe reads but never writes, and their word
+# columns.  Every word in them needs its forms in the inflection lists like the
+# glossaries' words: an entry whose lemma has no forms finds only its base form.
+HAND_FILES = (
+    ('lexicon', 'core-pl-ru.tsv', ('pl', 'ru')),
+    ('lexicon', 'core-ru-pl.tsv', ('ru', 'pl')),
+    ('lexicon', 'frequent-pl-ru.tsv', ('pl', 'ru')),
+    ('lexicon', 'frequent-ru-pl.tsv', ('ru', 'pl')),
+    ('lexicon', 'interface-pl-ru.tsv', ('pl', 'ru')),
+    ('lexicon', 'interface-ru-pl.tsv', ('ru', 'pl')),
+    ('senses', 'senses-pl-ru.tsv', ('word', 'first')),
+    ('senses', 'senses-ru-pl.tsv', ('word', 'first')),
+    ('senses', 'false-friends.tsv', ('word', 'false', 'usual')),
+)
 
-    They are read, never written, by the recipe: their words get their forms
-    into the inflection lists like the glossaries' words.
+
+def hand_words(data):
+    """The words of the hand-curated files under DATA (the folder holding lexicon/ and senses/).
+
+    A cell in Cyrillic is Russian, any other is Polish: the sense files mix the
+    two languages in one column.  Russian words are returned as written (the
+    morphology keeps every lexeme they may belong to).  Polish cells are
+    returned whole, a trailing "się" dropped: polish_hand_lemmas() finds their
+    lemmas.
     """
     pl, ru = set(), set()
-    for name, pl_col, ru_col in (('core-pl-ru.tsv', 'pl', 'ru'), ('core-ru-pl.tsv', 'pl', 'ru')):
-        path = os.path.join(folder, name)
+    for sub, name, columns in HAND_FILES:
+        path = os.path.join(data, sub, name)
         if not os.path.exists(path):
             continue
         with open(path, encoding='utf-8') as f:
             header = f.readline().rstrip('\n').split('\t')
-            ip, ir = header.index(pl_col), header.index(ru_col)
+            wanted = [header.index(c) for c in columns if c in header]
             for line in f:
                 fields = line.rstrip('\n').split('\t')
-                if len(fields) <= max(ip, ir):
-                    continue
-                words = fields[ip].split(' ')
-                if words[-1:] == ['się']:
-                    words = words[:-1]
-                if len(words) == 1 and words[0]:
-                    pl.add(words[0])
-                for w in _RU_WORD.findall(fields[ir].replace(stress.ACUTE, '')):
-                    ru.add(w)
+                for i in wanted:
+                    if i >= len(fields) or not fields[i]:
+                        continue
+                    cell = fields[i].replace(stress.ACUTE, '')
+                    if _RU_WORD.search(cell):
+                        ru.update(_RU_WORD.findall(cell))
+                        continue
+                    for q in cell.split(';'):
+                        words = q.split()
+                        if words[-1:] == ['się']:
+                            words = words[:-1]
+                        if words:
+                            pl.add(' '.join(words))
     return pl, ru
+
+
+def polish_hand_lemmas(plm, phrases):
+    """The PoliMorf lemmas of the Polish hand words.
+
+    A lemma stands for itself; a phrase, or a word the dictionary knows only as
+    a form (pieniądze), brings every lemma any of its words may belong to.
+    """
+    out = set()
+    for phrase in phrases:
+        lemma = plm.lemma_for(phrase)
+        if lemma:
+            out.add(lemma)
+            continue
+        for tok in _PL_WORD.findall(phrase):
+            out.update(plm.lemmas_of.get(tok.lower(), ()))
+    return out
 
 
 NUMERAL_POS = {'cardinal': ('cardinalNumeral', 'num', 'NUMR'), 'ordinal': ('adj', 'adj', 'ADJF'),
@@ -594,8 +683,8 @@ def main():
     # ---- numerals spelled by CLDR's rules, checked below against the morphologies
     numeral_rows = numerals.numerals(os.path.join(work, 'npm', 'node_modules', 'cldr-rbnf', 'rbnf'))
 
-    # ---- the hand-curated core vocabulary (an input, kept in OUT): its words need forms too
-    core_pl, core_ru = core_words(out)
+    # ---- the hand-curated files (inputs, kept in OUT and beside it): their words need forms too
+    hand_pl, hand_ru = hand_words(os.path.dirname(os.path.abspath(out)))
 
     # ---- pairs triangulated through the pivot languages, for headwords the glossaries lack
     log('reading the pivot dictionaries')
@@ -645,7 +734,7 @@ def main():
                                       sorted(collections.Counter(p.rule for p in derived).items())))
 
     # ---- which Russian words need morphology
-    ru_words = set(ru_freq_lemmas) | core_ru
+    ru_words = set(hand_ru)
     ru_words.update(p.ru for p in derived)
     ru_words.update(ru_adverb_of.values())
     ru_words.update(r for good in pivot_pairs.values() for r, _, _ in good)
@@ -657,11 +746,15 @@ def main():
             for q in s.equivalents:
                 for w in _RU_WORD.findall(q.replace(stress.ACUTE, '')):
                     ru_words.add(w)
+    # The words the dictionaries list (a lemma among them keeps its plural below).
+    listed_ru = set(ru_words)
+    ru_words.update(ru_freq_lemmas)
     ru_freq = collections.Counter(w.lower() for w in _RU_WORD.findall(mueller_text.lower()))
     ru_common = [w for w, _ in ru_freq.most_common(RU_COMMON)]
     ru_words.update(ru_common)
     log(f'Russian morphology for {len(ru_words)} words')
     rum = RussianMorphology(os.path.join(work, 'npm'), ru_words)
+    rum.split_plural_only(listed_ru, {stress.key(w) for w in listed_ru})
 
     # ---- stress: everything we are going to write
     stresser = stress.Stresser(mueller, os.path.join(work, 'espeak-stress.tsv'))
@@ -702,6 +795,7 @@ def main():
         hom[e.headword] += 1
         lemma = plm.lemma_for(e.headword)
         gram = plm.grammar(lemma, e.pos) if lemma else ''
+        pos = 'adv' if e.pos == 'v' and lemma and plm.predicative_only(lemma) else e.pos
         if lemma:
             pl_lemmas.add(lemma)
         elif ' ' in e.headword or '-' in e.headword:
@@ -714,7 +808,7 @@ def main():
             if not s.equivalents:
                 continue
             ru = stressed_list(stresser, s.equivalents)
-            pl_rows.append([e.headword, hom[e.headword], e.pos, gram, s.number, ', '.join(s.labels), ru])
+            pl_rows.append([e.headword, hom[e.headword], pos, gram, s.number, ', '.join(s.labels), ru])
     write_tsv(os.path.join(out, 'pl-ru.tsv'), ['pl', 'hom', 'pos', 'gram', 'sense', 'labels', 'ru'], pl_rows)
 
     # How common a Polish word is, measured on the Polish glosses of the
@@ -814,10 +908,7 @@ def main():
     pl_lemmas.update(l for l, _ in gloss_freq.most_common(PL_COMMON))
     pl_lemmas.update(l for l in pl_freq if l in plm.rows)
     pl_lemmas.update(r[0] for r in num_pl)
-    for word in core_pl:
-        lemma = plm.lemma_for(word)
-        if lemma:
-            pl_lemmas.add(lemma)
+    pl_lemmas.update(polish_hand_lemmas(plm, hand_pl))
     for lemma, rows in plm.rows.items():
         if any(t.split(':')[0] in PL_CLOSED for _, tags in rows for t in tags.split('+')):
             pl_lemmas.add(lemma)

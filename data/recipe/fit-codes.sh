@@ -7,8 +7,8 @@
 #
 # Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz (and the pivot,
 # adverb, derived and hand-added frequent supplements pivot-*.tsv, adverbs-*.tsv,
-# derived-*.tsv, frequent-*.tsv and the core vocabulary
-# core-*.tsv when present) from
+# derived-*.tsv, frequent-*.tsv, the core vocabulary core-*.tsv and the
+# interface terms interface-*.tsv when present) from
 # LEXICON_DIR (default data/lexicon) and rewrites there:
 #   pl-codes.tsv, ru-codes.tsv               lemma, pos, code, score, matched, attested
 #   pl-codes-review.tsv, ru-codes-review.tsv the headwords to look at, with a note
@@ -23,8 +23,8 @@ build=${PRAMIK2_BUILD_DIR:-$root/build}
 tool=$build/tools/pramik2-tool/pramik2-tool
 [ -x "$tool" ] || "$root/scripts/build.sh"
 
-# The headwords of a glossary, of its supplements and of the core vocabulary
-# (whose first seven columns are those of the glossary).
+# The headwords of a glossary, of its supplements, of the core vocabulary and
+# of the interface terms (whose first seven columns are those of the glossary).
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 headwords() {
@@ -32,7 +32,9 @@ headwords() {
   for supplement in frequent adverbs pivot derived; do
     if [ -f "$lexicon/$supplement-$1" ]; then tail -n +2 "$lexicon/$supplement-$1"; fi
   done
-  if [ -f "$lexicon/core-$1" ]; then tail -n +2 "$lexicon/core-$1" | cut -f1-7; fi
+  for hand in core interface; do
+    if [ -f "$lexicon/$hand-$1" ]; then tail -n +2 "$lexicon/$hand-$1" | cut -f1-7; fi
+  done
 }
 headwords pl-ru.tsv >"$work/pl.tsv"
 headwords ru-pl.tsv >"$work/ru.tsv"

@@ -238,6 +238,66 @@ class Ordinals(unittest.TestCase):
                                     (1, 'месяца', 'NOUN,inan,masc sing,gent')]))
         self.assertEqual(rum.of_word, {'месяц': {'5:мес:full'}, 'мес': {'5:мес'}})
 
+    def test_a_plural_only_noun_filed_under_an_unlisted_singular_gets_its_plural(self):
+        rum = build_lexicon.RussianMorphology.__new__(build_lexicon.RussianMorphology)
+        n = 'NOUN,inan,femn '
+        rum.lexemes = {'3:деньга': ('деньга', [(0, 'деньга', n + 'sing,nomn'), (1, 'деньги', n + 'sing,gent'),
+                                               (2, 'деньги', n + 'plur,nomn'), (3, 'денег', n + 'plur,gent')]),
+                       '4:человек': ('человек', [(0, 'человек', 'NOUN,anim,masc sing,nomn'),
+                                                 (1, 'люди', 'NOUN,anim,masc plur,nomn')])}
+        rum.of_word = {'деньги': {'3:деньга'}, 'денег': {'3:деньга'}, 'люди': {'4:человек'}}
+        rum.split_plural_only({'деньги', 'люди'}, {'человек', 'люди', 'деньги'})
+        p = 'NOUN,inan,GNdr,Pltm '
+        self.assertEqual(rum.lexemes['3:деньга:plural'],
+                         ('деньги', [(0, 'деньги', p + 'plur,nomn'), (1, 'денег', p + 'plur,gent')]))
+        self.assertEqual(rum.lexemes['3:деньга'][1], [(0, 'деньга', n + 'sing,nomn'), (1, 'деньги', n + 'sing,gent')])
+        # деньги is also the singular's genitive; денег is only the plural's.
+        self.assertEqual(rum.of_word['деньги'], {'3:деньга', '3:деньга:plural'})
+        self.assertEqual(rum.of_word['денег'], {'3:деньга:plural'})
+        # A singular with an entry of its own keeps its plural.
+        self.assertEqual(len(rum.lexemes['4:человек'][1]), 2)
+        self.assertNotIn('4:человек:plural', rum.lexemes)
+
+
+class HandFiles(unittest.TestCase):
+    def test_every_hand_file_gives_its_words_in_both_languages(self):
+        import os
+        import tempfile
+        with tempfile.TemporaryDirectory() as data:
+            os.makedirs(os.path.join(data, 'lexicon'))
+            os.makedirs(os.path.join(data, 'senses'))
+            files = {'lexicon/frequent-ru-pl.tsv': 'ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n'
+                                                   'ожида́ться\tv\t\t1\tbyć oczekiwanym\t\t\n'
+                                                   'открыва́ться\tv\t\t1\totwierać się\t\t\n',
+                     'lexicon/interface-pl-ru.tsv': 'pl\thom\tpos\tgram\tsense\tlabels\tru\tcode\tgov\tru_code\n'
+                                                    'hasło\t1\tn\tn2\t1\t\tпаро́ль\t\t\t\n',
+                     'senses/false-friends.tsv': 'lang\tword\tpos\tfalse\tusual\treason\n'
+                                                 'pl\tdrużyna\tn\tдружи́на\tкома́нда\ta team\n'}
+            for name, text in files.items():
+                with open(os.path.join(data, name), 'w', encoding='utf-8') as f:
+                    f.write(text)
+            pl, ru = build_lexicon.hand_words(data)
+        self.assertEqual(pl, {'być oczekiwanym', 'otwierać', 'hasło', 'drużyna'})
+        self.assertEqual(ru, {'ожидаться', 'открываться', 'пароль', 'дружина', 'команда'})
+
+    def test_polish_words_and_phrases_find_every_lemma_they_may_belong_to(self):
+        class Morphology:
+            rows = {'pieniądz': [], 'być': [], 'oczekiwany': [], 'oczekiwać': [], 'hasło': []}
+            lemmas_of = {'pieniądze': {'pieniądz'}, 'być': {'być'}, 'oczekiwanym': {'oczekiwany', 'oczekiwać'}}
+            lemma_for = build_lexicon.PolishMorphology.lemma_for
+        plm = Morphology()
+        self.assertEqual(build_lexicon.polish_hand_lemmas(plm, {'Hasło', 'pieniądze', 'być oczekiwanym', 'xyz'}),
+                         {'hasło', 'pieniądz', 'być', 'oczekiwany', 'oczekiwać'})
+
+    def test_a_verb_that_is_only_a_predicative_reads_as_one(self):
+        class Morphology:
+            rows = {'warto': [('warto', 'pred')], 'pisać': [('pisać', 'verb:inf:imperf:nonrefl')],
+                    'trzeba': [('trzeba', 'pred')], 'szkoda': [('szkoda', 'subst:sg:nom:f+pred')]}
+            predicative_only = build_lexicon.PolishMorphology.predicative_only
+        plm = Morphology()
+        self.assertEqual([w for w in ('warto', 'pisać', 'trzeba', 'szkoda', 'xyz') if plm.predicative_only(w)],
+                         ['warto', 'trzeba'])
+
 
 class Pivots(unittest.TestCase):
     # Tiny WikDict dictionaries of two pivot languages, as read from dictd.

@@ -50,6 +50,17 @@ class DictBuild : public ::testing::Test {
     void WriteFile(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
     }
+    // The code of the first sub-record of HEADWORD (engine text) in the built
+    // main dictionary FILE of LANGUAGE; empty when the headword is missing.
+    std::string FirstCode(const std::string& file, int language, const std::string& headword) {
+        TLinieSlownika lines;
+        EXPECT_TRUE(lines.LoadFromFile((dir_ / "out" / file).string()));
+        auto main = MakeMainFormatDictionary(kKindMain, language, 6 - language);
+        main->BindLines(&lines);
+        TZnajdzOpcje r;
+        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+        return main->Find(r) ? main->GetEntry(r.Index).SubRecords.GetItem(0)->Code : std::string();
+    }
     std::filesystem::path dir_;
 };
 
@@ -406,9 +417,15 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
                            "ile\t1\tpronoun\t\t1\t\tско́лько\n"
                            "ił\t1\tn\tm3\t1\t\tил\n"
                            "on\t1\tpronoun\t\t1\t\tон\n"
-                           "ona\t1\tpronoun\t\t1\t\tона́\n");
+                           "ona\t1\tpronoun\t\t1\t\tона́\n"
+                           "warta\t1\tn\tf\t1\t\tва́хта\n"
+                           "warto\t1\tadv\t\t1\t\tсто́ит\n");
     WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    // A predicative has no form type of its own: warto still reads as itself
+    // before the vocative of warta.
     WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "warta\twarto\tsubst:sg:voc:f\n"
+                              "warto\twarto\tpred\n"
                               "ile\tile\tnum:pl:nom:m2:rec\n"
                               "ił\tile\tsubst:sg:loc:m3\n"
                               "ił\tiłu\tsubst:sg:gen:m3\n"
@@ -427,7 +444,11 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
     TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
     index.BindLines(&lines);
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"ile", {"ile"}}, {"iłu", {"ił"}}, {"ona", {"ona"}}, {"jej", {"ona", "on"}}};
+        {"ile", {"ile"}},
+        {"iłu", {"ił"}},
+        {"ona", {"ona"}},
+        {"jej", {"ona", "on"}},
+        {"warto", {"warto", "warta"}}};
     for (const auto& [form, lemmas] : cases) {
         int at = -1;
         ASSERT_TRUE(index.FindFormReferences(Engine(form, 0), at)) << form;
@@ -540,17 +561,72 @@ TEST_F(DictBuild, BareVerbCodeKeepsTheAspectItNames) {
     std::string error;
     const std::string out = (dir_ / "out").string();
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kRusPolMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 6, 0);
-    main->BindLines(&lines);
-    for (const auto& [headword, code] :
-         {std::pair<std::string, std::string>{"бежа́ть", "5"}, {"обеща́ть", "56"}}) {
+    EXPECT_EQ(FirstCode(kRusPolMain, 6, Engine("бежа́ть", 6)), "5");
+    EXPECT_EQ(FirstCode(kRusPolMain, 6, Engine("обеща́ть", 6)), "56");
+}
+
+// A table code that no attested form backs (score "none") is only the word
+// class's guess: a hand row's bare code outranks it, while a fitted table code
+// still outranks the hand row.
+TEST_F(DictBuild, HandCodeOutranksAnUnattestedTableCode) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "pieniądze\tn\t3\tnone\t0\t0\n"
+                              "kot\tn\t10\t1.000\t13\t13\n");
+    WriteFile("core-pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\tcode\tgov\tru_code\n"
+                                "pieniądze\t1\tn\tp2\t1\t\tде́ньги\t47\t\t4\n"
+                                "kot\t1\tn\tm2\t1\t\tкот\t1\t\t1\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    EXPECT_EQ(FirstCode(kPolRusMain, 0, Engine("pieniądze", 0)), "47");
+    EXPECT_EQ(FirstCode(kPolRusMain, 0, "kot"), "10");
+}
+
+// The inflection list files the forms of two verbs under one lemma (wypaść
+// "fall out": wypadł, and wypaść "graze": wypasł, wypasiony), and the fit
+// follows the one with more slots. A pinned code holds for the headword and
+// for the word as an equivalent, and its mismatches count as reviewed even for
+// a frequent word.
+TEST_F(DictBuild, APinnedCodeHoldsAgainstTheFit) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "wypaść\t1\tv\tperf\t1\t\tвы́пасть\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "вы́пасть\tv\t\t1\twypaść\tperf\t\n");
+    WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "wypaść\tv\t68\t1.000\t5\t5\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "wypaść\twypaść\tverb:inf:perf:nonrefl+verb:inf:perf:refl.nonrefl\n"
+                              "wypaść\twypadł\tverb:praet:sg:m1.m2.m3:ter:perf:nonrefl\n"
+                              "wypaść\twypasł\tverb:praet:sg:m1.m2.m3:ter:perf:refl.nonrefl\n"
+                              "wypaść\twypasie\tverb:fin:sg:ter:perf:refl.nonrefl\n"
+                              "wypaść\twypasiony\tppas:sg:nom.voc:m1.m2.m3:perf:aff\n");
+    WriteFile("pl-freq.txt", "# commonest first\nwypaść\n");
+    const std::string out = (dir_ / "out").string(), reports = (dir_ / "reports").string();
+    const auto codes = [&] {
+        std::pair<std::string, std::string> got;
+        got.first = FirstCode(kPolRusMain, 0, Engine("wypaść", 0));
+        TLinieSlownika ruLines;
+        EXPECT_TRUE(ruLines.LoadFromFile(out + "/" + kRusPolMain));
+        auto ru = MakeMainFormatDictionary(kKindMain, 6, 0);
+        ru->BindLines(&ruLines);
         TZnajdzOpcje r;
-        FillSearchOptions(Engine(headword, 6), true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << headword;
-        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Code, code) << headword;
-    }
+        FillSearchOptions(Engine("вы́пасть", 6), true, false, true, 0, false, false, false, r);
+        if (ru->Find(r))
+            got.second = ru->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0)->GetCode(0);
+        return got;
+    };
+    BuildReport report;
+    std::string error;
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error, reports)) << error;
+    EXPECT_EQ(codes(), std::make_pair(std::string("68"), std::string("*68")));
+
+    WriteFile("code-pins.tsv", "lang\tword\tcode\tpos\tnote\n"
+                               "pl\twypaść\t6\tv\tthe fall-out verb; the graze verb shares its lemma\n");
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error, reports)) << error;
+    EXPECT_EQ(codes(), std::make_pair(std::string("6"), std::string("*6")));
 }
 
 // A supplement fills only headwords the glossaries lack; the Polish

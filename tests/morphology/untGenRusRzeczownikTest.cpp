@@ -227,6 +227,12 @@ TEST_F(RusNoun, SpecialTypes) {
         {"pol-limona", "1", G, "pol-limona"},
         {"polminuty", "2", G + P, "polminuty"},
         {"sutki", "4", G + P, "sutok"},
+        // Plural-only nouns in -ki: a fleeting vowel before the k.
+        {"kavyčki"_cp, "4", G + P, "kavyček"_cp},
+        {"podtâžki"_cp, "4", G + P, "podtâžek"_cp},
+        {"dojki", "4", G + P, "doek"},
+        {"slivki", "4", G + P, "slivok"},
+        {"brűki"_cp, "4", G + P, "brűk"_cp},
         {"štany"_cp, "4", G + P, "štanov"_cp},
         {"vorota", "4", G + P, "vorot"},
         {"vorota", "4", D + P, "vorotam"},

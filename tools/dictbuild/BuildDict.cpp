@@ -124,6 +124,12 @@ bool CheckAllCodes(const BuildOptions& options, const std::string& reportDir,
         error = "cannot read " + exceptionsPath.string();
         return false;
     }
+    // A pinned code was reviewed: the forms it gets wrong are the other word's.
+    const fs::path pinsPath = fs::path(options.lexiconDir) / kCodePins;
+    if (fs::exists(pinsPath) && !exceptions.Load(pinsPath.string())) {
+        error = "cannot read " + pinsPath.string();
+        return false;
+    }
     std::string reportPath;
     if (!reportDir.empty()) {
         std::error_code ec;
@@ -248,10 +254,24 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     ruCodes.language = 6;
     if (exists(lex / "pl-codes.tsv")) plCodes.Load((lex / "pl-codes.tsv").string());
     if (exists(lex / "ru-codes.tsv")) ruCodes.Load((lex / "ru-codes.tsv").string());
+    if (exists(lex / kCodePins) &&
+        (!plCodes.LoadPins((lex / kCodePins).string()) || !ruCodes.LoadPins((lex / kCodePins).string()))) {
+        error = "cannot read " + (lex / kCodePins).string();
+        return false;
+    }
 
     EntrySet russian, polish;
     russian.language = 6;
     polish.language = 0;
+    // A pinned code holds wherever its word stands, as a headword or as an equivalent.
+    for (const auto& [word, code] : plCodes.pinned) {
+        polish.pinnedCodes.insert(word + '\t' + code);
+        russian.pinnedEquivalentCodes.insert(word + '\t' + code);
+    }
+    for (const auto& [word, code] : ruCodes.pinned) {
+        russian.pinnedCodes.insert(word + '\t' + code);
+        polish.pinnedEquivalentCodes.insert(word + '\t' + code);
+    }
     for (const char* name : {"ru-pl.tsv", "pl-ru.tsv"})
         if (!exists(lex / name)) {
             error = "missing glossary " + (lex / name).string();

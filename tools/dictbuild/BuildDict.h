@@ -73,6 +73,9 @@ inline constexpr const char* kAbsenceReport = "frequent-absent.tsv";
 // File name of the code check's report.
 inline constexpr const char* kCodeCheckReport = "code-check.tsv";
 
+// File name of the reviewed codes no fit may change (in the lexicon folder).
+inline constexpr const char* kCodePins = "code-pins.tsv";
+
 // Writes the six files into options.outDir (created when missing). False with
 // a message in error when a glossary cannot be read or a file cannot be
 // written or searched, or when a frequent word's code gets an attested form

@@ -173,7 +173,10 @@ std::string HandCode(std::string_view handCode, const std::string& word, const C
         return std::string(handCode);
     }
     std::string code = fitted.Find(word, PosName(pos));
-    if (code.empty() || FitPosOfCode(code, lang) != pos) return std::string(handCode);
+    // A table code that no attested form backs is the word class's guess: the
+    // hand row knows better (pieniądze is plural-only, not a neuter).
+    if (code.empty() || FitPosOfCode(code, lang) != pos || !fitted.Attested(word, PosName(pos)))
+        return std::string(handCode);
     // A bare verb code other than the verb class's default names an aspect: a
     // verb the lexicon lists with both aspects keeps the one the hand row gives
     // (Russian "5": бежать is imperfective).

@@ -214,6 +214,7 @@ bool CodeTable::Load(const std::string& path) {
     if (lemmaCol < 0) lemmaCol = 0;
     const int posCol = cols["pos"];
     const int codeCol = cols["code"];
+    const int scoreCol = cols["score"];
     if (codeCol < 0) return false;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const auto f = SplitFields(rows[i]);
@@ -222,7 +223,9 @@ bool CodeTable::Load(const std::string& path) {
         if (code.empty() || !LexiconToEngine(Field(f, lemmaCol), language, lemma)) continue;
         const std::string key = PlainKey(lemma, language);
         byLemma.emplace(key, code);
-        if (posCol >= 0) byLemmaPos.emplace(key + '\t' + std::string(Field(f, posCol)), code);
+        if (posCol < 0) continue;
+        const auto [at, fresh] = byLemmaPos.emplace(key + '\t' + std::string(Field(f, posCol)), code);
+        if (fresh && scoreCol >= 0 && Field(f, scoreCol) == "none") unattested.insert(at->first);
     }
     return true;
 }
@@ -234,6 +237,29 @@ std::string CodeTable::Find(const std::string& lemma, std::string_view pos) cons
     // A code fitted for another part of speech is no use.
     if (const auto it = byLemma.find(key); it != byLemma.end() && byLemmaPos.empty()) return it->second;
     return {};
+}
+
+bool CodeTable::LoadPins(const std::string& path) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(path, rows)) return false;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].empty() || rows[i][0] == '#') continue;
+        const auto f = SplitFields(rows[i]);
+        if (f.size() < 4 || (f[0] == "pl" ? 0 : f[0] == "ru" ? 6 : -1) != language) continue;
+        std::string word;
+        const std::string code(f[2]);
+        if (code.empty() || !LexiconToEngine(f[1], language, word)) continue;
+        const std::string key = PlainKey(word, language);
+        byLemma[key] = code;
+        byLemmaPos[key + '\t' + std::string(f[3])] = code;
+        unattested.erase(key + '\t' + std::string(f[3]));
+        pinned[word] = code;
+    }
+    return true;
+}
+
+bool CodeTable::Attested(const std::string& lemma, std::string_view pos) const {
+    return unattested.count(PlainKey(lemma, language) + '\t' + std::string(pos)) == 0;
 }
 
 int WordClassOfPos(std::string_view pos) {

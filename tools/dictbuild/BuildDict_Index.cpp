@@ -171,7 +171,9 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
             if (classes == 0 || (WordClassSetOfNumber(type, language) & classes) != 0) kept.push_back(type);
         for (int type : kept.empty() ? types : kept)
             refs.push_back(Reference{key.first, type, key.second, 50});
-        indexedLemmas.insert(key.second);
+        // A reading of no type the index can hold (a predicative: warto) adds no
+        // line, and the headword still needs the line of its own below.
+        if (!types.empty()) indexedLemmas.insert(key.second);
     }
     for (const ExtraIndexLine& x : extra) {
         refs.push_back(Reference{x.form, x.type, x.lemma, x.priority});

@@ -7,10 +7,12 @@
 #include "tools/dictbuild/DictWriters.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace pramik2::dictbuild::detail {
@@ -56,9 +58,20 @@ struct CodeTable {
     int language = 0;
     std::unordered_map<std::string, std::string> byLemmaPos;
     std::unordered_map<std::string, std::string> byLemma;
+    // Lemma and part of speech of the rows whose code no attested form backs
+    // (score "none"): the code is only the word class's guess.
+    std::unordered_set<std::string> unattested;
+
+    // Reviewed codes that no fit may change (code-pins.tsv), by the word as
+    // the entries write it: the lexicon files one lemma's forms under two
+    // words, and the fit follows the wrong one.
+    std::map<std::string, std::string> pinned;
 
     bool Load(const std::string& path);
+    // Rows "lang word code pos note"; only those of this table's language.
+    bool LoadPins(const std::string& path);
     std::string Find(const std::string& lemma, std::string_view pos) const;
+    bool Attested(const std::string& lemma, std::string_view pos) const;
 };
 
 // Word class of a part-of-speech name of the glossaries; -1 for none we keep.
