@@ -114,8 +114,11 @@ _DOUBLE_SPACE = re.compile(r"(?<=\S)  +(?=\S)")
 
 # What a translation must carry over unchanged: printf and Qt placeholders, {name} fields, $VARIABLES, markup
 # tags, entities, command-line options, paths, addresses, CamelCase and ALL-CAPS Latin names.
+# A printf space flag ("% d") is told from a percent sign before a word ("kolumny % procesora") by what
+# follows the conversion letter: a placeholder with a space flag never runs on into further letters.
+_PRINTF_REST = r"(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcsSpn]"
 IDENTIFIER = re.compile(
-    r"%%|%(?:\d+\$)?[-+ #0']*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcsSpn]"
+    r"%%|%(?:\d+\$)?[-+#0']*" + _PRINTF_REST + r"|%(?:\d+\$)?[-+#0']* [-+ #0']*" + _PRINTF_REST + r"(?![^\W\d_])"
     r"|%\d+|%\(\w+\)[sdr]|\{[\w.:]*\}|\$\{?\w+\}?|</?[A-Za-z][^<>]*>|&[a-z]+;"
     r"|(?<![\w-])--?[A-Za-z][\w-]*"
     r"|(?<!\w)(?:~|\.{1,2})?/[\w.~-]+(?:/[\w.~-]*)*"

@@ -74,6 +74,10 @@ class GarbageTest(unittest.TestCase):
             ("Открыть (<b>имя</b>)", "Otwórz LibreOffice (<b>{name}</b>)", ["LibreOffice", "{name}"]),
             ("~аЗазнач частоты", "~aZaznacz częstotliwości", []),  # an accelerator, not a name
             ("Два %% и %d", "Dwa %% i %d", []),
+            # a percent sign before a word is no placeholder; a space flag before a blank or the end is one
+            ("столбцы % процессора", "kolumny % procesora", []),
+            ("Занято %c", "Zajęto % d", ["% d"]),
+            ("Смещение %c.", "Przesunięcie %- 5d.", ["%- 5d"]),
         ]
         for hyp, src, want in cases:
             with self.subTest(src=src):
