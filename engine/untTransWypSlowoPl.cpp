@@ -240,6 +240,9 @@ bool TWypSlowoPl::OnlyAnAcronym() const {
 
 bool TWypSlowoPl::ReadsAsIdentifier() const {
     if (LooksLikeIdentifier(Text)) return true;
+    // An ampersand between letters that is no accelerator of a known word
+    // ("R&D", "a&b") belongs to a name.
+    if (Text.find('&') != std::string::npos) return true;
     // The names of keys are written on the keys in these letters.
     static const std::string_view kKeys =
         "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"

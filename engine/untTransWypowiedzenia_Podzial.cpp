@@ -412,7 +412,11 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                     } else if (t == ',') {
                         if (!IsDigitChar(LastChar(token)) || !IsDigitChar(CharAt(s, c.B + 1))) break;
                     } else if (t == '&') {
-                        break;
+                        // An accelerator mark inside a word ("Za&pisz") stays
+                        // in it; the word's analysis takes it out.
+                        if (addInMode || !c.Letter(CharAt(s, c.B - 1)) || !c.Letter(CharAt(s, c.B + 1)) ||
+                            token.find('&') != std::string::npos)
+                            break;
                     } else if (t == '$' && !token.empty() && c.Verbatim(c.B) > 0) {
                         break; // "18$1": a number, then a placeholder
                     }

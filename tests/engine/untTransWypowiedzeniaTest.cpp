@@ -156,6 +156,15 @@ TEST_F(SplitterTest, VerbatimTokensAreOneWordWrittenAsTyped) {
     // "&Plik": the accelerator mark goes before its word.
     Split("&Plik");
     EXPECT_EQ(list_->GetUtterance(0)->Words().LeadingText, "&");
+    // A mark inside a known word keeps the word whole and goes before it; an
+    // unknown word with one ("R&D") is a name and stays as typed.
+    for (const std::string_view text : {"Ko&t", "K&ot"}) {
+        EXPECT_EQ(Split(text), "S[kot]") << text;
+        EXPECT_EQ(list_->GetUtterance(0)->Words().BeforeAfter(0).Before, "&") << text;
+    }
+    EXPECT_EQ(Split("R&D kot"), "S[R&D|kot]");
+    EXPECT_TRUE(list_->GetUtterance(0)->Word(0).HasFlag(wf::Verbatim));
+    EXPECT_EQ(Split("a & kot"), "[a|&|kot]");
 }
 
 TEST_F(SplitterTest, ARussianPlaceholderIsTypedInLatinLetters) {
