@@ -175,7 +175,14 @@ void TWypSlowoPl::PrepareToken() {
     }
 
     if (LookUpWord()) {
-        if (AnalysingSourceToken && context.PolishSource() && OnlyAnAcronym()) MakeVerbatim();
+        if (AnalysingSourceToken && context.PolishSource()) {
+            if (OnlyAnAcronym()) {
+                MakeVerbatim();
+            } else if (AcronymNamingTheNounBefore()) {
+                Text = UpperCase1250(Text); // as typed, not as the entry has it
+                MakeVerbatim();
+            }
+        }
         return;
     }
     if (AnalysingSourceToken && TakeAcceleratorMark()) return;
@@ -236,6 +243,30 @@ bool TWypSlowoPl::OnlyAnAcronym() const {
     for (int i = 0; i < Meanings.Count(); ++i)
         if (Meanings.Item(i).Lemma != Text) return false;
     return true;
+}
+
+bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
+    // Up to four capitals: longer words in capitals are headings and
+    // metavariables ("UWAGA", "KATALOG"), which are translated. Typed in
+    // capitals: the looked-up text has the entry's case ("post", "Sim"); the
+    // wide text is the typed one, with the dot the word was cut from when it
+    // ended the sentence.
+    constexpr std::size_t kLongest = 4;
+    if (Text.size() < 2 || Text.size() > kLongest || WideText.size() < Text.size()) return false;
+    for (std::size_t k = 0; k < Text.size(); ++k) {
+        const char16_t typed = WideText[k];
+        if (typed < u'A' || typed > u'Z' || (Text[k] & ~0x20) != static_cast<char>(typed)) return false;
+    }
+    const int i = Index();
+    if (!Owner || i <= 0) return false;
+    // A noun in lower case: after a word in capitals this one belongs to a
+    // heading typed in capitals.
+    const TCustomWypSlowo* noun = Owner->GetWord(i - 1);
+    if (noun->WordClass != kClassNoun || noun->HasFlag(wf::Verbatim) || noun->AllCapsSource ||
+        UpperCase1250(noun->Text) == noun->Text)
+        return false;
+    return Owner->BeforeAfter(i - 1).After.find_first_not_of(' ') == std::string::npos &&
+           Owner->BeforeAfter(i).Before.find_first_not_of(' ') == std::string::npos;
 }
 
 bool TWypSlowoPl::ReadsAsIdentifier() const {

@@ -137,6 +137,8 @@ TEST_F(SplitterTest, VerbatimTokensAreOneWordWrittenAsTyped) {
         {"Uruchom git --help", "S[Uruchom|git|--help]", 1},
         {"Wpisz `ls`", "S[Wpisz|`ls`]", 1},
         {"Polecenie kot", "S[Polecenie|kot]", 1},
+        // a command in capitals before a usage line's bracketed option
+        {"SET [-e]", "[SET]", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Split(c.text), c.expected) << c.text;
@@ -150,6 +152,9 @@ TEST_F(SplitterTest, VerbatimTokensAreOneWordWrittenAsTyped) {
     EXPECT_FALSE(u.Word(1).HasFlag(wf::Verbatim));
     EXPECT_FALSE(u.Word(3).HasFlag(wf::Verbatim));
     EXPECT_TRUE(u.Word(2).HasFlag(wf::Verbatim) && u.Word(4).HasFlag(wf::Verbatim));
+    // A word in capitals before a bare option is a heading, not a command.
+    Split("KOT -D");
+    EXPECT_FALSE(list_->GetUtterance(0)->Word(0).HasFlag(wf::Verbatim));
     // The sentence starts at the first word after a tag.
     Split("<b>Uwaga kot");
     EXPECT_TRUE(list_->GetUtterance(0)->Word(1).SentenceStart);
@@ -241,6 +246,18 @@ TEST_F(SplitterTest, BracketsAfterAWordBecomeItsNestedUtterances) {
     EXPECT_EQ(inner.Words().LeadingText, "(");
     // A nested text does not start a sentence.
     EXPECT_FALSE(inner.Word(0).SentenceStart);
+
+    // A second group after the same word keeps the blank before it, and the
+    // word keeps only its own.
+    list_ = std::make_unique<TWypowiedzenia>(nullptr, test::Ctx());
+    list_->SplitText("Ala (ma) (kota) dom.", u"", true, 0);
+    TWypowiedzeniePl& two = *list_->GetUtterance(0);
+    EXPECT_EQ(two.Words().BeforeAfter(0).After, " ");
+    auto* groups = dynamic_cast<TWypowiedzenia*>(two.Word(0).NestedUtterances.get());
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->Count(), 2);
+    EXPECT_EQ(groups->GetUtterance(1)->Words().LeadingText, " (");
+    EXPECT_EQ(groups->GetUtterance(1)->SourceStart, 8);
 }
 
 // A text without sentence ends is cut into utterances of bounded length, at
