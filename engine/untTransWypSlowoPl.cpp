@@ -84,15 +84,20 @@ void TWypSlowoPl::Reanalyse(std::string_view text) {
     SetTextAndAnalyse(text);
 }
 
+std::u16string TWypSlowoPl::TypedPart(std::size_t from, std::size_t n) const {
+    if (WideText.size() != Text.size() || from > WideText.size()) return {};
+    return WideText.substr(from, n);
+}
+
 int TWypSlowoPl::NextPartIndex(int countBefore) const {
     return Index() + 1 + (Owner->Count() - countBefore);
 }
 
 int TWypSlowoPl::InsertPart(int at, std::string_view text, std::string_view before, int end, int start,
-                            std::string_view after) {
+                            std::string_view after, std::u16string_view wide) {
     if (!Owner || text.empty()) return at;
     const int count = Owner->Count();
-    Owner->InsertToken(at, text, before, TCechySlowa{}, end, start, false, std::u16string_view{}, after);
+    Owner->InsertToken(at, text, before, TCechySlowa{}, end, start, false, wide, after);
     return at + (Owner->Count() - count);
 }
 
@@ -193,6 +198,7 @@ void TWypSlowoPl::PrepareToken() {
         // The dot belongs right after this word, before whatever followed it.
         Around().After.insert(0, 1, '.');
         --EndPos;
+        WideText = TypedPart(0, Text.size() - 1);
         Reanalyse(Text.substr(0, Text.size() - 1));
     } else if (Text != "/" && Text != "I/O" && Text.find('/', 1) != std::string::npos) {
         SplitAtSlash();
@@ -305,20 +311,22 @@ void TWypSlowoPl::SplitAtSlash() {
     }
     const int p = static_cast<int>(slash) + 1;
     const std::string first = Text.substr(0, slash), second = Text.substr(slash + 1);
+    const std::u16string secondTyped = TypedPart(slash + 1);
     const int start = StartPos, oldEnd = EndPos;
     const std::string savedAfter = Around().After;
     const int countBefore = Owner ? Owner->Count() : 0;
     // With nothing after the slash the old text after stays behind it.
     Around().After = second.empty() ? "/" + savedAfter : "/";
     EndPos = start + p - 1;
+    WideText = TypedPart(0, slash);
     Reanalyse(first);
     if (second.empty()) return;
     if (!Owner || Index() < 0) {
         IncludeFlag(wf::LaterPart);
         return;
     }
-    MarkWithParts(wf::LaterPart,
-                  InsertPart(NextPartIndex(countBefore), second, "", oldEnd, start + p, savedAfter));
+    MarkWithParts(wf::LaterPart, InsertPart(NextPartIndex(countBefore), second, "", oldEnd, start + p,
+                                            savedAfter, secondTyped));
 }
 
 void TWypSlowoPl::SplitAtHyphen() {
@@ -362,6 +370,10 @@ void TWypSlowoPl::SplitAtHyphen() {
     }
 
     const std::string first = Text.substr(0, hyphen), second = Text.substr(hyphen + 1);
+    // The typed parts: a name in Latin letters before a Russian word
+    // ("CD-диск") is kept as typed.
+    const std::u16string secondTyped = TypedPart(hyphen + 1);
+    WideText = TypedPart(0, hyphen);
     std::string changed = first;
     for (const auto& [ending, replacement] : {std::pair<std::string_view, std::string_view>{"ko", "ki"},
                                               {"go", "gi"},
@@ -405,7 +417,8 @@ void TWypSlowoPl::SplitAtHyphen() {
         const int at = NextPartIndex(countBefore);
         const int afterHyphen = InsertPart(at, "-", "", start + p, start + p - 1, "");
         if (afterHyphen > at) Owner->GetWord(at)->Translatable = false;
-        MarkWithParts(wf::LaterPart, InsertPart(afterHyphen, second, "", oldEnd, start + p, savedAfter));
+        MarkWithParts(wf::LaterPart,
+                      InsertPart(afterHyphen, second, "", oldEnd, start + p, savedAfter, secondTyped));
     } else {
         Around().After = savedAfter;
     }

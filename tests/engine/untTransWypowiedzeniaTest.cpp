@@ -183,6 +183,29 @@ TEST_F(SplitterTest, ARussianPlaceholderIsTypedInLatinLetters) {
     for (int i = 1; i < u.Words().Count(); ++i) EXPECT_FALSE(u.Word(i).HasFlag(wf::Verbatim)) << i;
 }
 
+TEST_F(SplitterTest, ALatinPartOfARussianWordIsKeptAsTyped) {
+    Start(1);
+    // Each part of a word split at a hyphen or a slash keeps its typed text,
+    // with a sentence's dot cut off first: "CD" is no Roman numeral here.
+    const struct {
+        std::string_view text;
+        std::u16string_view typed, latin;
+        int word;
+    } cases[] = {
+        {"CD-disk.", u"CD-диск.", u"CD", 0},
+        {"Meksika/BajaNorte", u"Мексика/BajaNorte", u"BajaNorte", 1},
+    };
+    for (const auto& c : cases) {
+        list_ = std::make_unique<TWypowiedzenia>(nullptr, test::Ctx());
+        list_->SplitText(c.text, c.typed, true, 0);
+        TWypowiedzeniePl& u = *list_->GetUtterance(0);
+        ASSERT_GT(u.Words().Count(), c.word) << c.text;
+        for (int i = 0; i < u.Words().Count(); ++i)
+            EXPECT_EQ(u.Word(i).HasFlag(wf::LatinInRussian), i == c.word) << c.text << " " << i;
+        EXPECT_EQ(u.Word(c.word).WideText, c.latin) << c.text;
+    }
+}
+
 TEST_F(SplitterTest, SpansAreAbsoluteAndEndAtTheTextsEnd) {
     list_->SplitText("Ala ma. Kot", u"", true, 10);
     ASSERT_EQ(list_->Count(), 2);
