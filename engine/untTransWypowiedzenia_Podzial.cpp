@@ -459,7 +459,15 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
                     continue;
                 }
                 if (wide.empty()) wide = c.WideOf(from, c.B - from);
-                if (c.IdentifierPosition(token, from)) {
+                // A command that ends the sentence leaves its dot to the
+                // sentence ("polecenia ls.").
+                const bool dot = Length(token) > 1 && LastChar(token) == '.' &&
+                                 (c.B > n || CharAt(s, c.B) == ' ' || CharAt(s, c.B) == '\n');
+                if (c.IdentifierPosition(dot ? token.substr(0, token.size() - 1) : token, from)) {
+                    if (dot) {
+                        --c.B;
+                        wide = c.WideOf(from, c.B - from);
+                    }
                     AddWordFlag(flags, wf::Verbatim);
                     token = Copy(c.Typed, from, c.B - from); // `ls` keeps its backquotes
                 }
