@@ -137,6 +137,7 @@ TEST_F(SplitterTest, VerbatimTokensAreOneWordWrittenAsTyped) {
         {"Uruchom git --help", "S[Uruchom|git|--help]", 1},
         {"Wpisz `ls`", "S[Wpisz|`ls`]", 1},
         {"Polecenie kot", "S[Polecenie|kot]", 1},
+        {"Polecenie kot.", "S[Polecenie|kot]", 1}, // the dot is the sentence's
         // a command in capitals before a usage line's bracketed option
         {"SET [-e]", "[SET]", 0},
     };
