@@ -255,8 +255,7 @@ bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
     // Up to four capitals: longer words in capitals are headings and
     // metavariables ("UWAGA", "KATALOG"), which are translated. Typed in
     // capitals: the looked-up text has the entry's case ("post", "Sim"); the
-    // wide text is the typed one, with the dot the word was cut from when it
-    // ended the sentence.
+    // wide text is the typed one.
     constexpr std::size_t kLongest = 4;
     if (Text.size() < 2 || Text.size() > kLongest || WideText.size() < Text.size()) return false;
     for (std::size_t k = 0; k < Text.size(); ++k) {
@@ -265,14 +264,17 @@ bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
     }
     const int i = Index();
     if (!Owner || i <= 0) return false;
+    const std::string between = Owner->BeforeAfter(i - 1).After + Owner->BeforeAfter(i).Before;
+    const TCustomWypSlowo* before = Owner->GetWord(i - 1);
+    // The second half of a hyphenated name whose first half is kept (CD-ROM).
+    if (between == "-" && before->HasFlag(wf::Verbatim)) return true;
     // A noun in lower case: after a word in capitals this one belongs to a
     // heading typed in capitals.
-    const TCustomWypSlowo* noun = Owner->GetWord(i - 1);
+    const TCustomWypSlowo* noun = before;
     if (noun->WordClass != kClassNoun || noun->HasFlag(wf::Verbatim) || noun->AllCapsSource ||
         UpperCase1250(noun->Text) == noun->Text)
         return false;
-    return Owner->BeforeAfter(i - 1).After.find_first_not_of(' ') == std::string::npos &&
-           Owner->BeforeAfter(i).Before.find_first_not_of(' ') == std::string::npos;
+    return between.find_first_not_of(' ') == std::string::npos;
 }
 
 bool TWypSlowoPl::ReadsAsIdentifier() const {

@@ -105,7 +105,8 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // A word typed in capitals whose every reading is an acronym entry.
     bool OnlyAnAcronym() const;
     // A short word typed in capitals right after the noun it names ("karty
-    // SIM", "archiwum ZIP"): a name, whatever word it spells in lower case.
+    // SIM", "archiwum ZIP") or after a kept name and a hyphen ("CD-ROM"): a
+    // name, whatever word it spells in lower case.
     bool AcronymNamingTheNounBefore() const;
     // An unknown word that reads as a program's name.
     bool ReadsAsIdentifier() const;
