@@ -153,7 +153,9 @@ std::size_t Escape(std::string_view s) {
 
 // --help, --prefix=/usr, -D, -O2, -rf: a short option is one letter, or a
 // few without a vowel, and stands alone, so a word ending quoted in grammar
-// ("-owy", "-ski") is no option.
+// ("-owy", "-ski") is no option. A longer one with a single dash (-quiet,
+// -display) is taken where a usage line's brackets or bars close it
+// ("[-off|-on]").
 std::size_t Option(std::string_view s) {
     if (At(s, 1) == '-') {
         if (!Alpha(At(s, 2))) return 0;
@@ -165,6 +167,7 @@ std::size_t Option(std::string_view s) {
     }
     if (!Alpha(At(s, 1))) return 0;
     const std::size_t e = Skip(s, 1, Alnum);
+    if (At(s, e) == ']' || At(s, e) == '|') return e;
     if (e > 5 || AnyLetter(At(s, e)) || At(s, e) == '-') return 0;
     if (e > 2 && Alpha(At(s, 2)) &&
         s.substr(1, e - 1).find_first_of("aeiouyAEIOUY") != std::string_view::npos)

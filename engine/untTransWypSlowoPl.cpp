@@ -84,15 +84,20 @@ void TWypSlowoPl::Reanalyse(std::string_view text) {
     SetTextAndAnalyse(text);
 }
 
+std::u16string TWypSlowoPl::TypedPart(std::size_t from, std::size_t n) const {
+    if (WideText.size() != Text.size() || from > WideText.size()) return {};
+    return WideText.substr(from, n);
+}
+
 int TWypSlowoPl::NextPartIndex(int countBefore) const {
     return Index() + 1 + (Owner->Count() - countBefore);
 }
 
 int TWypSlowoPl::InsertPart(int at, std::string_view text, std::string_view before, int end, int start,
-                            std::string_view after) {
+                            std::string_view after, std::u16string_view wide) {
     if (!Owner || text.empty()) return at;
     const int count = Owner->Count();
-    Owner->InsertToken(at, text, before, TCechySlowa{}, end, start, false, std::u16string_view{}, after);
+    Owner->InsertToken(at, text, before, TCechySlowa{}, end, start, false, wide, after);
     return at + (Owner->Count() - count);
 }
 
@@ -175,7 +180,14 @@ void TWypSlowoPl::PrepareToken() {
     }
 
     if (LookUpWord()) {
-        if (AnalysingSourceToken && context.PolishSource() && OnlyAnAcronym()) MakeVerbatim();
+        if (AnalysingSourceToken && context.PolishSource()) {
+            if (OnlyAnAcronym()) {
+                MakeVerbatim();
+            } else if (AcronymNamingTheNounBefore()) {
+                Text = UpperCase1250(Text); // as typed, not as the entry has it
+                MakeVerbatim();
+            }
+        }
         return;
     }
     if (AnalysingSourceToken && TakeAcceleratorMark()) return;
@@ -186,6 +198,7 @@ void TWypSlowoPl::PrepareToken() {
         // The dot belongs right after this word, before whatever followed it.
         Around().After.insert(0, 1, '.');
         --EndPos;
+        WideText = TypedPart(0, Text.size() - 1);
         Reanalyse(Text.substr(0, Text.size() - 1));
     } else if (Text != "/" && Text != "I/O" && Text.find('/', 1) != std::string::npos) {
         SplitAtSlash();
@@ -238,8 +251,37 @@ bool TWypSlowoPl::OnlyAnAcronym() const {
     return true;
 }
 
+bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
+    // Up to four capitals: longer words in capitals are headings and
+    // metavariables ("UWAGA", "KATALOG"), which are translated. Typed in
+    // capitals: the looked-up text has the entry's case ("post", "Sim"); the
+    // wide text is the typed one.
+    constexpr std::size_t kLongest = 4;
+    if (Text.size() < 2 || Text.size() > kLongest || WideText.size() < Text.size()) return false;
+    for (std::size_t k = 0; k < Text.size(); ++k) {
+        const char16_t typed = WideText[k];
+        if (typed < u'A' || typed > u'Z' || (Text[k] & ~0x20) != static_cast<char>(typed)) return false;
+    }
+    const int i = Index();
+    if (!Owner || i <= 0) return false;
+    const std::string between = Owner->BeforeAfter(i - 1).After + Owner->BeforeAfter(i).Before;
+    const TCustomWypSlowo* before = Owner->GetWord(i - 1);
+    // The second half of a hyphenated name whose first half is kept (CD-ROM).
+    if (between == "-" && before->HasFlag(wf::Verbatim)) return true;
+    // A noun in lower case: after a word in capitals this one belongs to a
+    // heading typed in capitals.
+    const TCustomWypSlowo* noun = before;
+    if (noun->WordClass != kClassNoun || noun->HasFlag(wf::Verbatim) || noun->AllCapsSource ||
+        UpperCase1250(noun->Text) == noun->Text)
+        return false;
+    return between.find_first_not_of(' ') == std::string::npos;
+}
+
 bool TWypSlowoPl::ReadsAsIdentifier() const {
     if (LooksLikeIdentifier(Text)) return true;
+    // An ampersand between letters that is no accelerator of a known word
+    // ("R&D", "a&b") belongs to a name.
+    if (Text.find('&') != std::string::npos) return true;
     // The names of keys are written on the keys in these letters.
     static const std::string_view kKeys =
         "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
@@ -271,20 +313,22 @@ void TWypSlowoPl::SplitAtSlash() {
     }
     const int p = static_cast<int>(slash) + 1;
     const std::string first = Text.substr(0, slash), second = Text.substr(slash + 1);
+    const std::u16string secondTyped = TypedPart(slash + 1);
     const int start = StartPos, oldEnd = EndPos;
     const std::string savedAfter = Around().After;
     const int countBefore = Owner ? Owner->Count() : 0;
     // With nothing after the slash the old text after stays behind it.
     Around().After = second.empty() ? "/" + savedAfter : "/";
     EndPos = start + p - 1;
+    WideText = TypedPart(0, slash);
     Reanalyse(first);
     if (second.empty()) return;
     if (!Owner || Index() < 0) {
         IncludeFlag(wf::LaterPart);
         return;
     }
-    MarkWithParts(wf::LaterPart,
-                  InsertPart(NextPartIndex(countBefore), second, "", oldEnd, start + p, savedAfter));
+    MarkWithParts(wf::LaterPart, InsertPart(NextPartIndex(countBefore), second, "", oldEnd, start + p,
+                                            savedAfter, secondTyped));
 }
 
 void TWypSlowoPl::SplitAtHyphen() {
@@ -328,6 +372,10 @@ void TWypSlowoPl::SplitAtHyphen() {
     }
 
     const std::string first = Text.substr(0, hyphen), second = Text.substr(hyphen + 1);
+    // The typed parts: a name in Latin letters before a Russian word
+    // ("CD-диск") is kept as typed.
+    const std::u16string secondTyped = TypedPart(hyphen + 1);
+    WideText = TypedPart(0, hyphen);
     std::string changed = first;
     for (const auto& [ending, replacement] : {std::pair<std::string_view, std::string_view>{"ko", "ki"},
                                               {"go", "gi"},
@@ -371,7 +419,8 @@ void TWypSlowoPl::SplitAtHyphen() {
         const int at = NextPartIndex(countBefore);
         const int afterHyphen = InsertPart(at, "-", "", start + p, start + p - 1, "");
         if (afterHyphen > at) Owner->GetWord(at)->Translatable = false;
-        MarkWithParts(wf::LaterPart, InsertPart(afterHyphen, second, "", oldEnd, start + p, savedAfter));
+        MarkWithParts(wf::LaterPart,
+                      InsertPart(afterHyphen, second, "", oldEnd, start + p, savedAfter, secondTyped));
     } else {
         Around().After = savedAfter;
     }

@@ -92,7 +92,10 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // Puts a part split off this word at `at`; the index after it and the
     // parts its own analysis split off.
     int InsertPart(int at, std::string_view text, std::string_view before, int end, int start,
-                   std::string_view after);
+                   std::string_view after, std::u16string_view wide = {});
+    // The typed text of a part of this word, empty when the typed text does
+    // not match the word's character for character.
+    std::u16string TypedPart(std::size_t from, std::size_t n = std::u16string::npos) const;
     // The flag on this word and its parts up to end (exclusive).
     void MarkWithParts(TFlagaSlowa flag, int end);
     // A word typed with an accelerator mark inside ("Ot_wórz"): looked up
@@ -101,6 +104,10 @@ class TWypSlowoPl : public TCustomWypSlowo {
     bool TakeAcceleratorMark();
     // A word typed in capitals whose every reading is an acronym entry.
     bool OnlyAnAcronym() const;
+    // A short word typed in capitals right after the noun it names ("karty
+    // SIM", "archiwum ZIP") or after a kept name and a hyphen ("CD-ROM"): a
+    // name, whatever word it spells in lower case.
+    bool AcronymNamingTheNounBefore() const;
     // An unknown word that reads as a program's name.
     bool ReadsAsIdentifier() const;
     void SplitAtSlash();

@@ -149,17 +149,26 @@ struct TCiecie {
             token.size() > 2 && CharAt(Typed, from) == '`' && CharAt(Typed, from + Length(token) - 1) == '`';
         const std::string_view name = backquoted ? token.substr(1, token.size() - 2) : token;
         bool lower = false;
+        bool upper = false;
         for (unsigned char ch : name) {
             if (ch >= 'a' && ch <= 'z')
                 lower = true;
+            else if (ch >= 'A' && ch <= 'Z')
+                upper = true;
             else if (!IsDigitChar(ch) && ch != '-' && ch != '_' && ch != '.' && ch != '+')
                 return false;
         }
-        if (!lower) return false;
-        if (backquoted) return true;
+        // A name in lower case, or in capitals; "Opcja" is a word.
+        if (lower == upper) return false;
+        if (backquoted) return lower;
         const int after = from + Length(token);
         int k = after;
         while (CharAt(S, k) == ' ') ++k;
+        // A usage line puts its options in brackets ("SET [-e] NAME"); only
+        // there is a word in capitals a command ("UWAGA -D" is a heading).
+        const bool bracket = k > after && CharAt(S, k) == '[';
+        if (bracket) ++k;
+        if (!lower && !bracket) return false;
         // The words that name or join options are no commands ("opcji -D lub --verbose").
         static const std::string kBeforeOptions =
             "<opcja><opcji><opcję><opcją><opcje><opcjami><parametr><parametru>"
@@ -168,7 +177,7 @@ struct TCiecie {
         if (k > after && CharAt(S, k) == '-' && VerbatimTokenLength(From(k), true) > 0 &&
             kBeforeOptions.find("<" + std::string(name) + ">") == std::string::npos)
             return true;
-        if (!HasWords() || Sep.find_first_not_of(' ') != std::string::npos) return false;
+        if (!lower || !HasWords() || Sep.find_first_not_of(' ') != std::string::npos) return false;
         static const std::string kCommandWords =
             "<polecenie><polecenia><poleceniem><poleceniu><komenda><komendy><komendę><komendą><komendzie>"
             "<pakiet><pakietu><pakietem><pakiecie>"_cp;
@@ -288,8 +297,17 @@ bool TWypowiedzenia::SplitNext() {
                                              : nullptr;
                 if (nested) {
                     nested->NestingDepth = NestingDepth + 1;
-                    nested->SplitText(Copy(s, c.B, q - c.B + 1), c.WideOf(c.B, q - c.B + 1), false,
-                                      c.Offset + c.B - 1);
+                    // The blanks between two bracketed groups after one
+                    // word ("[-e] [-f]") stay between them.
+                    int from = c.B;
+                    if (nested->Count() > 0 && !c.Sep.empty() &&
+                        c.Sep.find_first_not_of(' ') == std::string::npos && c.B > Length(c.Sep) &&
+                        Copy(s, c.B - Length(c.Sep), Length(c.Sep)) == c.Sep) {
+                        from -= Length(c.Sep);
+                        c.Sep.clear();
+                    }
+                    nested->SplitText(Copy(s, from, q - from + 1), c.WideOf(from, q - from + 1), false,
+                                      c.Offset + from - 1);
                     c.B = q + 1;
                     // Blanks and closing marks stay with the word the
                     // brackets follow: «black» (czarne), not «black(czarne)».
@@ -429,7 +447,11 @@ bool TWypowiedzenia::SplitNext() {
                 } else if (t == ',') {
                     if (!IsDigitChar(LastChar(token)) || !IsDigitChar(CharAt(s, c.B + 1))) break;
                 } else if (t == '&') {
-                    break;
+                    // An accelerator mark inside a word ("Za&pisz") stays
+                    // in it; the word's analysis takes it out.
+                    if (addInMode || !c.Letter(CharAt(s, c.B - 1)) || !c.Letter(CharAt(s, c.B + 1)) ||
+                        token.find('&') != std::string::npos)
+                        break;
                 } else if (t == '$' && !token.empty() && c.Verbatim(c.B) > 0) {
                     break; // "18$1": a number, then a placeholder
                 }
@@ -454,7 +476,15 @@ bool TWypowiedzenia::SplitNext() {
                 continue;
             }
             if (wide.empty()) wide = c.WideOf(from, c.B - from);
-            if (c.IdentifierPosition(token, from)) {
+            // A command that ends the sentence leaves its dot to the
+            // sentence ("polecenia ls.").
+            const bool dot = Length(token) > 1 && LastChar(token) == '.' &&
+                             (c.B > n || CharAt(s, c.B) == ' ' || CharAt(s, c.B) == '\n');
+            if (c.IdentifierPosition(dot ? token.substr(0, token.size() - 1) : token, from)) {
+                if (dot) {
+                    --c.B;
+                    wide = c.WideOf(from, c.B - from);
+                }
                 AddWordFlag(flags, wf::Verbatim);
                 token = Copy(c.Typed, from, c.B - from); // `ls` keeps its backquotes
             }

@@ -114,8 +114,11 @@ _DOUBLE_SPACE = re.compile(r"(?<=\S)  +(?=\S)")
 
 # What a translation must carry over unchanged: printf and Qt placeholders, {name} fields, $VARIABLES, markup
 # tags, entities, command-line options, paths, addresses, CamelCase and ALL-CAPS Latin names.
+# A printf space flag ("% d") is told from a percent sign before a word ("kolumny % procesora") by what
+# follows the conversion letter: a placeholder with a space flag never runs on into further letters.
+_PRINTF_REST = r"(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcsSpn]"
 IDENTIFIER = re.compile(
-    r"%%|%(?:\d+\$)?[-+ #0']*(?:\*|\d+)?(?:\.(?:\*|\d+))?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcsSpn]"
+    r"%%|%(?:\d+\$)?[-+#0']*" + _PRINTF_REST + r"|%(?:\d+\$)?[-+#0']* [-+ #0']*" + _PRINTF_REST + r"(?![^\W\d_])"
     r"|%\d+|%\(\w+\)[sdr]|\{[\w.:]*\}|\$\{?\w+\}?|</?[A-Za-z][^<>]*>|&[a-z]+;"
     r"|(?<![\w-])--?[A-Za-z][\w-]*"
     r"|(?<!\w)(?:~|\.{1,2})?/[\w.~-]+(?:/[\w.~-]*)*"
@@ -127,9 +130,16 @@ def identifiers(text):
     return Counter(m.group(0).rstrip(".,:;") for m in IDENTIFIER.finditer(text))
 
 
-def changed_identifiers(hyp, source):
-    """The identifiers of the source the output does not carry (a multiset difference)."""
+def changed_identifiers(hyp, source, refs=None):
+    """The identifiers of the source the output does not carry (a multiset difference). With references, only
+    those a reference carries too: a word of the language typed in capitals or inside angle brackets (a
+    metavariable such as KATALOG or <hasło>) looks like a name but is translated by a careful translator."""
     lost = identifiers(source) - identifiers(hyp)
+    if refs:
+        carried = Counter()
+        for ref in refs:
+            carried |= identifiers(ref)
+        lost &= carried
     return sorted(lost.elements())
 
 
@@ -144,7 +154,7 @@ def garbage(hyp, source, refs, rejected):
         "marks": _excess(_MARKS, hyp, source),
         "space_before_punct": _excess(_SPACE_PUNCT, hyp, source),
         "double_space": _excess(_DOUBLE_SPACE, hyp, source),
-        "identifiers_changed": len(changed_identifiers(hyp, source)),
+        "identifiers_changed": len(changed_identifiers(hyp, source, refs)),
     }
     if rejected is not None:
         out["misspelt"] = len(misspelt(hyp, source, rejected))

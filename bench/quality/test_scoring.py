@@ -74,10 +74,29 @@ class GarbageTest(unittest.TestCase):
             ("Открыть (<b>имя</b>)", "Otwórz LibreOffice (<b>{name}</b>)", ["LibreOffice", "{name}"]),
             ("~аЗазнач частоты", "~aZaznacz częstotliwości", []),  # an accelerator, not a name
             ("Два %% и %d", "Dwa %% i %d", []),
+            # a percent sign before a word is no placeholder; a space flag before a blank or the end is one
+            ("столбцы % процессора", "kolumny % procesora", []),
+            ("Занято %c", "Zajęto % d", ["% d"]),
+            ("Смещение %c.", "Przesunięcie %- 5d.", ["%- 5d"]),
         ]
         for hyp, src, want in cases:
             with self.subTest(src=src):
                 self.assertEqual(scoring.changed_identifiers(hyp, src), want)
+
+    def test_identifiers_count_only_what_a_reference_carries(self):
+        cases = [
+            # a metavariable the reference translates is a word, not a name
+            ("ПАЛАЧ: <значение>", "KAT: <wartość>", ["ПУТЬ: <значение>"], []),
+            ("карты Сим и ТУК", "karty SIM i PUK", ["SIM-карты и PUK"], ["PUK", "SIM"]),
+            # one reference carrying it is enough; a name twice in the source counts twice
+            ("GNOME", "GNOME i GNOME", ["ГНОМ", "GNOME и GNOME"], ["GNOME"]),
+            ("ГНОМ", "GNOME", [], ["GNOME"]),  # no reference: every identifier counts
+        ]
+        for hyp, src, refs, want in cases:
+            with self.subTest(src=src):
+                self.assertEqual(scoring.changed_identifiers(hyp, src, refs), want)
+        self.assertEqual(scoring.garbage("карты Сим", "karty SIM", ["SIM-карты"], None)["identifiers_changed"], 1)
+        self.assertEqual(scoring.garbage("ПАЛАЧ", "KAT", ["ПУТЬ"], None)["identifiers_changed"], 0)
 
     def test_misspelt_leaves_out_words_of_the_source(self):
         rejected = {"Xfce", "nowyj", "Nowyj"}

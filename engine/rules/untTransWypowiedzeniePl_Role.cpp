@@ -451,6 +451,10 @@ void TWypowiedzeniePl::MarkRepeatedNounGroups() {
         if (!IsOneWordNounGroup(i - 1) || !IsOneWordNounGroup(i)) continue;
         const int c = Word(i).Category;
         if (c != Word(i - 1).Category || c == cat::Pronoun || c == cat::PronounOther) continue;
+        // A second Polish noun that can be a genitive is the first one's
+        // attribute ("ustawienia drukarki": the printer's settings), not a
+        // repetition of it in the first one's case.
+        if (SourceLang() == kLangPolish && Word(i).CaseString.find('2') != std::string::npos) continue;
         Word(i).Group()->IncludeFlag(gf::Coordinated);
         Word(i).Group()->IncludeFlag(gf::LinkLeft);
     }

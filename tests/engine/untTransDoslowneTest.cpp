@@ -60,6 +60,8 @@ TEST(VerbatimTokenTest, OptionsPathsAndAddressesStartOnlyAtAWord) {
         {"-rf /", "-rf"},
         {"-xvf plik", "-xvf"},
         {"-O2", "-O2"},
+        {"-quiet] <x>", "-quiet"}, // a usage line's option with one dash
+        {"-off|-on]", "-off"},
         {"/etc/fstab.", "/etc/fstab"},
         {"/dev/video0)", "/dev/video0"},
         {"~/.config/x", "~/.config/x"},
@@ -85,19 +87,20 @@ TEST(VerbatimTokenTest, WordsNumbersAndPunctuationAreNoTokens) {
              "% procesora", // a percent sign before a word
              "-owy",        // a word ending quoted in grammar
              "-ski",
-             "- Tak",      // a dialogue dash
-             "/ ",         // a lone slash
-             "m.in. to",   // an abbreviation
-             "12.10.2020", // a date
-             "2.0.1",      // a version
-             "np. kot",    // an abbreviation before a word
-             "{ a }",      // braces with blanks
-             "<адрес>",    // not a tag: a bracket of the text
-             "< 5",        // a comparison
-             "&",          // a lone ampersand
-             "\\q",        // no escape
-             "$",          // a lone dollar
-             "kot@",       // no host
+             "-quiet teraz", // a long word after one dash outside a usage line's brackets
+             "- Tak",        // a dialogue dash
+             "/ ",           // a lone slash
+             "m.in. to",     // an abbreviation
+             "12.10.2020",   // a date
+             "2.0.1",        // a version
+             "np. kot",      // an abbreviation before a word
+             "{ a }",        // braces with blanks
+             "<адрес>",      // not a tag: a bracket of the text
+             "< 5",          // a comparison
+             "&",            // a lone ampersand
+             "\\q",          // no escape
+             "$",            // a lone dollar
+             "kot@",         // no host
          })
         EXPECT_EQ(Verbatim(text), "") << text;
 }

@@ -137,6 +137,9 @@ TEST_F(SplitterTest, VerbatimTokensAreOneWordWrittenAsTyped) {
         {"Uruchom git --help", "S[Uruchom|git|--help]", 1},
         {"Wpisz `ls`", "S[Wpisz|`ls`]", 1},
         {"Polecenie kot", "S[Polecenie|kot]", 1},
+        {"Polecenie kot.", "S[Polecenie|kot]", 1}, // the dot is the sentence's
+        // a command in capitals before a usage line's bracketed option
+        {"SET [-e]", "[SET]", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Split(c.text), c.expected) << c.text;
@@ -150,12 +153,24 @@ TEST_F(SplitterTest, VerbatimTokensAreOneWordWrittenAsTyped) {
     EXPECT_FALSE(u.Word(1).HasFlag(wf::Verbatim));
     EXPECT_FALSE(u.Word(3).HasFlag(wf::Verbatim));
     EXPECT_TRUE(u.Word(2).HasFlag(wf::Verbatim) && u.Word(4).HasFlag(wf::Verbatim));
+    // A word in capitals before a bare option is a heading, not a command.
+    Split("KOT -D");
+    EXPECT_FALSE(list_->GetUtterance(0)->Word(0).HasFlag(wf::Verbatim));
     // The sentence starts at the first word after a tag.
     Split("<b>Uwaga kot");
     EXPECT_TRUE(list_->GetUtterance(0)->Word(1).SentenceStart);
     // "&Plik": the accelerator mark goes before its word.
     Split("&Plik");
     EXPECT_EQ(list_->GetUtterance(0)->Words().LeadingText, "&");
+    // A mark inside a known word keeps the word whole and goes before it; an
+    // unknown word with one ("R&D") is a name and stays as typed.
+    for (const std::string_view text : {"Ko&t", "K&ot"}) {
+        EXPECT_EQ(Split(text), "S[kot]") << text;
+        EXPECT_EQ(list_->GetUtterance(0)->Words().BeforeAfter(0).Before, "&") << text;
+    }
+    EXPECT_EQ(Split("R&D kot"), "S[R&D|kot]");
+    EXPECT_TRUE(list_->GetUtterance(0)->Word(0).HasFlag(wf::Verbatim));
+    EXPECT_EQ(Split("a & kot"), "[a|&|kot]");
 }
 
 TEST_F(SplitterTest, ARussianPlaceholderIsTypedInLatinLetters) {
@@ -167,6 +182,29 @@ TEST_F(SplitterTest, ARussianPlaceholderIsTypedInLatinLetters) {
     EXPECT_TRUE(u.Word(0).HasFlag(wf::Verbatim));
     EXPECT_EQ(u.Word(0).WideText, u"%s");
     for (int i = 1; i < u.Words().Count(); ++i) EXPECT_FALSE(u.Word(i).HasFlag(wf::Verbatim)) << i;
+}
+
+TEST_F(SplitterTest, ALatinPartOfARussianWordIsKeptAsTyped) {
+    Start(1);
+    // Each part of a word split at a hyphen or a slash keeps its typed text,
+    // with a sentence's dot cut off first: "CD" is no Roman numeral here.
+    const struct {
+        std::string_view text;
+        std::u16string_view typed, latin;
+        int word;
+    } cases[] = {
+        {"CD-disk.", u"CD-диск.", u"CD", 0},
+        {"Meksika/BajaNorte", u"Мексика/BajaNorte", u"BajaNorte", 1},
+    };
+    for (const auto& c : cases) {
+        list_ = std::make_unique<TWypowiedzenia>(nullptr, test::Ctx());
+        list_->SplitText(c.text, c.typed, true, 0);
+        TWypowiedzeniePl& u = *list_->GetUtterance(0);
+        ASSERT_GT(u.Words().Count(), c.word) << c.text;
+        for (int i = 0; i < u.Words().Count(); ++i)
+            EXPECT_EQ(u.Word(i).HasFlag(wf::LatinInRussian), i == c.word) << c.text << " " << i;
+        EXPECT_EQ(u.Word(c.word).WideText, c.latin) << c.text;
+    }
 }
 
 TEST_F(SplitterTest, SpansAreAbsoluteAndEndAtTheTextsEnd) {
@@ -232,6 +270,18 @@ TEST_F(SplitterTest, BracketsAfterAWordBecomeItsNestedUtterances) {
     EXPECT_EQ(inner.Words().LeadingText, "(");
     // A nested text does not start a sentence.
     EXPECT_FALSE(inner.Word(0).SentenceStart);
+
+    // A second group after the same word keeps the blank before it, and the
+    // word keeps only its own.
+    list_ = std::make_unique<TWypowiedzenia>(nullptr, test::Ctx());
+    list_->SplitText("Ala (ma) (kota) dom.", u"", true, 0);
+    TWypowiedzeniePl& two = *list_->GetUtterance(0);
+    EXPECT_EQ(two.Words().BeforeAfter(0).After, " ");
+    auto* groups = dynamic_cast<TWypowiedzenia*>(two.Word(0).NestedUtterances.get());
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->Count(), 2);
+    EXPECT_EQ(groups->GetUtterance(1)->Words().LeadingText, " (");
+    EXPECT_EQ(groups->GetUtterance(1)->SourceStart, 8);
 }
 
 // A text without sentence ends is cut into utterances of bounded length, at
