@@ -84,7 +84,10 @@ std::uint64_t HashOfBytes(std::string_view bytes) {
                             kPrime2 ^ kPrime3, kPrime1 ^ kPrime2, ~kPrime1, ~kPrime2};
     const char* p = bytes.data();
     const char* const stop = p + bytes.size();
+    // Unrolled, so that the lanes stay in registers: as a loop they went
+    // through memory, at twice the time.
     auto stripe = [&acc](const char* s, const std::uint64_t* secret) {
+#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) {
             const std::uint64_t word = Load64(s + 8 * k);
             const std::uint64_t x = word ^ secret[k];
@@ -94,6 +97,7 @@ std::uint64_t HashOfBytes(std::string_view bytes) {
     };
     for (; static_cast<std::size_t>(stop - p) >= kStripe * kStripesPerBlock;
          p += kStripe * kStripesPerBlock) {
+#pragma GCC unroll 16
         for (std::size_t s = 0; s < kStripesPerBlock; ++s) stripe(p + s * kStripe, kSecret + s);
         for (int k = 0; k < 8; ++k) acc[k] = (acc[k] ^ (acc[k] >> 47) ^ kSecret[k]) * kPrime1;
     }
