@@ -8,8 +8,9 @@
 // never waits for itself.
 //
 // A loaded file is kept as one block; its lines point into it, so loading
-// costs one read and one pass over the bytes. A line written by an edit owns
-// its own text. The list is owned by whoever loads it; the dictionary objects
+// costs one read and one pass over the bytes, or, for a shipped file with a
+// sound line index beside it, no pass at all (see untIndeksLinii.h). A line
+// written by an edit owns its own text. The list is owned by whoever loads it; the dictionary objects
 // only point at it.
 //
 // Lines stay coded; the keys searches read are decoded once, the first time
