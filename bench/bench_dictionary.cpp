@@ -106,7 +106,7 @@ void BM_DictionaryLoadFile(benchmark::State& state) {
     for (auto _ : state) {
         TLinieSlownika list;
         if (!list.LoadFromFile(f.file) || list.Count() != kLines) state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(list.Items.data());
+        benchmark::DoNotOptimize(list.Items.size());
     }
 }
 BENCHMARK(BM_DictionaryLoadFile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/untLinieSlownika.h"
 
+#include "dictionary/untIndeksLinii.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 
@@ -45,14 +46,24 @@ constexpr std::size_t kRecordHeader = 2 * sizeof(std::uint32_t) + 1;
 } // namespace
 
 TKluczeLinii::TKluczeLinii(TSygnaturaKluczy signature, std::size_t lines, std::uint64_t version)
-    : Signature(std::move(signature)), Version(version), slots_(lines, nullptr) {}
+    : Signature(std::move(signature)), Version(version), slots_(lines) {}
 
-TKluczeLinii::~TKluczeLinii() {
-    for (char* record : slots_) Free(record);
-}
+TKluczeLinii::~TKluczeLinii() = default;
 
-void TKluczeLinii::Free(char* record) {
-    std::unique_ptr<char[]> owned(record);
+char* TKluczeLinii::Take(std::size_t size) const {
+    // Blocks of this size hold some thousand records each; a record too
+    // large to share one gets a block of its own.
+    constexpr std::size_t kBlock = 64 * 1024;
+    std::lock_guard lock(poolMutex_);
+    if (size > left_) {
+        if (size > kBlock / 4) return pool_.emplace_back(std::make_unique_for_overwrite<char[]>(size)).get();
+        next_ = pool_.emplace_back(std::make_unique_for_overwrite<char[]>(kBlock)).get();
+        left_ = kBlock;
+    }
+    char* record = next_;
+    next_ += size;
+    left_ -= size;
+    return record;
 }
 
 TKlucz TKluczeLinii::Read(const char* record) {
@@ -73,18 +84,19 @@ std::optional<TKlucz> TKluczeLinii::Get(std::size_t i) const {
 
 TKlucz TKluczeLinii::Publish(std::size_t i, std::string_view key, std::string_view skeleton,
                              bool skeletonDecides) const {
-    auto record = std::make_unique_for_overwrite<char[]>(kRecordHeader + key.size() + skeleton.size());
+    char* const record = Take(kRecordHeader + key.size() + skeleton.size());
     const auto keySize = static_cast<std::uint32_t>(key.size());
     const auto skeletonSize = static_cast<std::uint32_t>(skeleton.size());
-    std::memcpy(record.get(), &keySize, sizeof keySize);
-    std::memcpy(record.get() + sizeof keySize, &skeletonSize, sizeof skeletonSize);
+    std::memcpy(record, &keySize, sizeof keySize);
+    std::memcpy(record + sizeof keySize, &skeletonSize, sizeof skeletonSize);
     record[kRecordHeader - 1] = skeletonDecides ? 1 : 0;
-    std::memcpy(record.get() + kRecordHeader, key.data(), key.size());
-    std::memcpy(record.get() + kRecordHeader + key.size(), skeleton.data(), skeleton.size());
+    std::memcpy(record + kRecordHeader, key.data(), key.size());
+    std::memcpy(record + kRecordHeader + key.size(), skeleton.data(), skeleton.size());
     char* expected = nullptr;
-    if (std::atomic_ref<char*>(slots_[i]).compare_exchange_strong(expected, record.get(),
+    if (std::atomic_ref<char*>(slots_[i]).compare_exchange_strong(expected, record,
                                                                   std::memory_order_acq_rel))
-        return Read(record.release());
+        return Read(record);
+    // Another reader was first; this record stays unused in the pool.
     return Read(expected);
 }
 
@@ -93,13 +105,11 @@ void TKluczeLinii::Insert(std::size_t i, std::size_t count) {
 }
 
 void TKluczeLinii::Erase(std::size_t first, std::size_t last) {
-    for (std::size_t i = first; i < last; ++i) Free(slots_[i]);
     slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(first),
                  slots_.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void TKluczeLinii::Forget(std::size_t i) {
-    Free(slots_[i]);
     slots_[i] = nullptr;
 }
 
@@ -134,29 +144,58 @@ void TLinieListy::Changed(const std::vector<TKluczeLinii*>& inStep) {
     for (TKluczeLinii* keys : inStep) keys->Version = now;
 }
 
+void TLinieListy::MakeOwnRecords() {
+    if (!starts_) return;
+    std::vector<TLinia> own;
+    own.reserve(mappedCount_);
+    for (std::size_t i = 0; i < mappedCount_; ++i) own.push_back((*this)[i]);
+    starts_ = nullptr;
+    base_ = nullptr;
+    mappedCount_ = 0;
+    lines_ = std::move(own);
+}
+
+void TLinieListy::UseMapped(const char* base, std::span<const std::uint32_t> starts) {
+    lines_.clear();
+    lines_.shrink_to_fit();
+    base_ = base;
+    starts_ = starts.data();
+    mappedCount_ = starts.empty() ? 0 : starts.size() - 1;
+    DropKeys();
+}
+
 TLinieListy::iterator TLinieListy::begin() {
+    MakeOwnRecords();
     ++version_;
     return lines_.begin();
 }
 
 TLinieListy::iterator TLinieListy::end() {
+    MakeOwnRecords();
     ++version_;
     return lines_.end();
 }
 
+void TLinieListy::reserve(std::size_t n) {
+    MakeOwnRecords();
+    lines_.reserve(n);
+}
+
 void TLinieListy::clear() {
+    starts_ = nullptr;
+    base_ = nullptr;
+    mappedCount_ = 0;
     lines_.clear();
     DropKeys();
 }
 
 void TLinieListy::push_back(TLinia line) {
-    Insert(lines_.size(), std::move(line));
+    Insert(size(), std::move(line));
 }
 
 TLinieListy::const_iterator TLinieListy::insert(const_iterator pos, TLinia line) {
-    const auto i = static_cast<std::size_t>(pos - lines_.cbegin());
-    Insert(i, std::move(line));
-    return lines_.cbegin() + static_cast<std::ptrdiff_t>(i);
+    Insert(pos.Index(), std::move(line));
+    return pos;
 }
 
 TLinieListy::const_iterator TLinieListy::erase(const_iterator pos) {
@@ -164,16 +203,19 @@ TLinieListy::const_iterator TLinieListy::erase(const_iterator pos) {
 }
 
 TLinieListy::const_iterator TLinieListy::erase(const_iterator first, const_iterator last) {
-    const auto from = static_cast<std::size_t>(first - lines_.cbegin());
-    const auto to = static_cast<std::size_t>(last - lines_.cbegin());
+    MakeOwnRecords();
+    const std::size_t from = first.Index();
+    const std::size_t to = last.Index();
     const std::vector<TKluczeLinii*> inStep = KeysInStep();
     for (TKluczeLinii* keys : inStep) keys->Erase(from, to);
-    lines_.erase(first, last);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(from),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(to));
     Changed(inStep);
-    return lines_.cbegin() + static_cast<std::ptrdiff_t>(from);
+    return {this, from};
 }
 
 void TLinieListy::resize(std::size_t n) {
+    MakeOwnRecords();
     const std::vector<TKluczeLinii*> inStep = KeysInStep();
     for (TKluczeLinii* keys : inStep) keys->Resize(n);
     lines_.resize(n);
@@ -181,17 +223,20 @@ void TLinieListy::resize(std::size_t n) {
 }
 
 void TLinieListy::swap(std::vector<TLinia>& other) {
+    MakeOwnRecords();
     lines_.swap(other);
     DropKeys();
 }
 
 std::vector<TLinia> TLinieListy::Release() {
+    MakeOwnRecords();
     std::vector<TLinia> out = std::move(lines_);
     clear();
     return out;
 }
 
 void TLinieListy::Insert(std::size_t i, TLinia line) {
+    MakeOwnRecords();
     const std::vector<TKluczeLinii*> inStep = KeysInStep();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(i), std::move(line));
     for (TKluczeLinii* keys : inStep) keys->Insert(i, 1);
@@ -199,10 +244,11 @@ void TLinieListy::Insert(std::size_t i, TLinia line) {
 }
 
 void TLinieListy::Erase(std::size_t i) {
-    erase(lines_.cbegin() + static_cast<std::ptrdiff_t>(i));
+    erase(const_iterator(this, i), const_iterator(this, i + 1));
 }
 
 void TLinieListy::Replace(std::size_t i, TLinia line) {
+    MakeOwnRecords();
     const std::vector<TKluczeLinii*> inStep = KeysInStep();
     lines_[i] = std::move(line);
     for (TKluczeLinii* keys : inStep) keys->Forget(i);
@@ -216,7 +262,7 @@ std::shared_ptr<const TKluczeLinii> TLinieListy::Keys(const TSygnaturaKluczy& si
         if (keys && keys->Signature != signature) continue;
         if (keys && keys->Version == now) return keys;
         // An empty slot, or keys of lines changed behind the list's back.
-        auto fresh = std::make_shared<TKluczeLinii>(signature, lines_.size(), now);
+        auto fresh = std::make_shared<TKluczeLinii>(signature, size(), now);
         if (set.compare_exchange_strong(keys, fresh)) return fresh;
         // Another reader was first; its keys are as good.
         if (keys && keys->Signature == signature && keys->Version == now) return keys;
@@ -243,6 +289,8 @@ void TLinieSlownika::Clear() {
     Changes.clear();
     ChangeBases.clear();
     block_ = TBlok();
+    index_ = TBlok();
+    Indexed = false;
 }
 
 // A file is read into memory mapped for it alone, its pages made present by
@@ -353,6 +401,29 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode, TOdczy
     TBlok block;
     if (!ReadRegularFile(path, block, how)) return false;
 
+    // A shipped file with a sound index is read through it: no line is made
+    // or checked now. Any doubt about the index (missing, from another
+    // version of the file, damaged, checked under another codec) and the file
+    // is read line by line below.
+    if (how == TOdczyt::Shared) {
+        TBlok index;
+        TIndeksLinii lines;
+        if (ReadRegularFile(LineIndexFileOf(path), index, TOdczyt::Shared) &&
+            ReadLineIndex(index.View(), block.View(), lines) &&
+            (codecMode <= 0 || (lines.CodecMode == codecMode && lines.Product == AppId))) {
+            std::unique_lock lock(Mutex);
+            DamagedLines = 0;
+            DamagedText.clear();
+            Changes.clear();
+            ChangeBases.clear();
+            Items.UseMapped(block.data(), lines.Starts);
+            Indexed = true;
+            block_ = std::move(block);
+            index_ = std::move(index);
+            return true;
+        }
+    }
+
     const char* const start = block.data();
     const char* const stop = start + block.size();
     // Counted first, so that the line list is made at its size once instead
@@ -384,8 +455,13 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode, TOdczy
     DamagedText = std::move(damagedText);
     Changes.clear();
     ChangeBases.clear();
+    // Cleared first: the lines given back by the swap are not wanted, so
+    // mapped ones need no records of their own.
+    Items.clear();
     Items.swap(lines);
+    Indexed = false;
     block_ = std::move(block);
+    index_ = TBlok();
     return true;
 }
 

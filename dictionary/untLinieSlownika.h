@@ -8,8 +8,9 @@
 // never waits for itself.
 //
 // A loaded file is kept as one block; its lines point into it, so loading
-// costs one read and one pass over the bytes. A line written by an edit owns
-// its own text. The list is owned by whoever loads it; the dictionary objects
+// costs one read and one pass over the bytes, or, for a shipped file with a
+// sound line index beside it, no pass at all (see untIndeksLinii.h). A line
+// written by an edit owns its own text. The list is owned by whoever loads it; the dictionary objects
 // only point at it.
 //
 // Lines stay coded; the keys searches read are decoded once, the first time
@@ -23,8 +24,11 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <new>
 #include <optional>
 #include <shared_mutex>
 #include <span>
@@ -145,12 +149,50 @@ class TKluczeLinii {
 
   private:
     static TKlucz Read(const char* record);
-    static void Free(char* record);
-    mutable std::vector<char*> slots_; // owned records, null until made
+    // Room for a record, cut from the pool.
+    char* Take(std::size_t size) const;
+    // Storage of the slots taken zeroed from calloc: for a list of many lines
+    // that is fresh memory of the kernel, already zero, so making the slots
+    // costs no pass over them, and slots of lines no search reaches are
+    // never touched. Only the constructor's slots rely on it; every other
+    // slot is given its null.
+    template <typename T> struct TZeroed {
+        using value_type = T;
+        TZeroed() = default;
+        template <typename U> TZeroed(const TZeroed<U>&) {}
+        T* allocate(std::size_t n) {
+            if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+            throw std::bad_alloc();
+        }
+        void deallocate(T* p, std::size_t) { std::free(p); }
+        // A slot made without a value keeps the zero the memory came with.
+        template <typename U> void construct(U*) noexcept {}
+        template <typename U, typename... A> void construct(U* p, A&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(args)...);
+        }
+        template <typename U> bool operator==(const TZeroed<U>&) const { return true; }
+    };
+    mutable std::vector<char*, TZeroed<char*>> slots_; // records in the pool, null until made
+    // The records, packed into blocks that go with the keys: no allocation
+    // and no allocator overhead per record. A record of a line that changes
+    // stays in the pool until the keys go (edits are few; the keys are made
+    // afresh when the list is read again).
+    mutable std::mutex poolMutex_;
+    mutable std::vector<std::unique_ptr<char[]>> pool_;
+    mutable char* next_ = nullptr;
+    mutable std::size_t left_ = 0;
 };
 
 // The coded lines of a list, used like a vector. Every change goes through a
-// member that keeps the cached keys in step; reading is as a vector's.
+// member that keeps the cached keys in step; reading is as a vector's, except
+// that a line is given as a view (a TLinia that borrows its text), valid until
+// the list changes.
+//
+// The lines of a file with a line index are not made one by one: they are
+// read through the index's line starts, straight from the mapped file. The
+// first change makes the list's own line records, as a load without an
+// index would have.
+//
 // Mutable iterators may change lines behind the cache's back, so taking one
 // counts as a change that the cached keys cannot follow: they are made afresh
 // when next asked for. Like every change it is made under the exclusive lock
@@ -161,35 +203,80 @@ class TLinieListy {
     using value_type = TLinia;
     using size_type = std::size_t;
     using iterator = std::vector<TLinia>::iterator;
-    using const_iterator = std::vector<TLinia>::const_iterator;
+
+    // Reads the lines by position; its lines are views, as the list's own.
+    class const_iterator {
+      public:
+        using iterator_category = std::random_access_iterator_tag;
+        using iterator_concept = std::random_access_iterator_tag;
+        using value_type = TLinia;
+        using difference_type = std::ptrdiff_t;
+        using reference = TLinia;
+        using pointer = void;
+
+        const_iterator() = default;
+        const_iterator(const TLinieListy* list, std::size_t i) : list_(list), i_(i) {}
+        TLinia operator*() const { return (*list_)[i_]; }
+        TLinia operator[](difference_type n) const { return (*list_)[i_ + static_cast<std::size_t>(n)]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) { return {list_, i_++}; }
+        const_iterator& operator--() {
+            --i_;
+            return *this;
+        }
+        const_iterator operator--(int) { return {list_, i_--}; }
+        const_iterator& operator+=(difference_type n) {
+            i_ += static_cast<std::size_t>(n);
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n) {
+            i_ -= static_cast<std::size_t>(n);
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return static_cast<difference_type>(a.i_) - static_cast<difference_type>(b.i_);
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.i_ <=> b.i_; }
+        std::size_t Index() const { return i_; }
+
+      private:
+        const TLinieListy* list_ = nullptr;
+        std::size_t i_ = 0;
+    };
 
     TLinieListy();
     ~TLinieListy();
     TLinieListy(const TLinieListy&) = delete;
     TLinieListy& operator=(const TLinieListy&) = delete;
 
-    std::size_t size() const { return lines_.size(); }
-    bool empty() const { return lines_.empty(); }
-    const TLinia& operator[](std::size_t i) const { return lines_[i]; }
-    const TLinia& front() const { return lines_.front(); }
-    const TLinia& back() const { return lines_.back(); }
-    const TLinia* data() const { return lines_.data(); }
-    const_iterator begin() const { return lines_.begin(); }
-    const_iterator end() const { return lines_.end(); }
-    const_iterator cbegin() const { return lines_.cbegin(); }
-    const_iterator cend() const { return lines_.cend(); }
-    std::span<const TLinia> View() const { return lines_; }
+    std::size_t size() const { return starts_ ? mappedCount_ : lines_.size(); }
+    bool empty() const { return size() == 0; }
+    TLinia operator[](std::size_t i) const {
+        if (starts_)
+            return TLinia::Borrowed(std::string_view(base_ + starts_[i], starts_[i + 1] - starts_[i] - 1));
+        return TLinia::Borrowed(lines_[i].View());
+    }
+    TLinia front() const { return (*this)[0]; }
+    TLinia back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
 
     iterator begin();
     iterator end();
 
-    void reserve(std::size_t n) { lines_.reserve(n); }
+    void reserve(std::size_t n);
     void clear();
     void push_back(TLinia line);
-    template <typename... A> const TLinia& emplace_back(A&&... args) {
-        push_back(TLinia(std::forward<A>(args)...));
-        return lines_.back();
-    }
+    template <typename... A> void emplace_back(A&&... args) { push_back(TLinia(std::forward<A>(args)...)); }
     const_iterator insert(const_iterator pos, TLinia line);
     const_iterator erase(const_iterator pos);
     const_iterator erase(const_iterator first, const_iterator last);
@@ -198,6 +285,10 @@ class TLinieListy {
     void swap(std::vector<TLinia>& other);
     // Hands the lines over, leaving the list empty.
     std::vector<TLinia> Release();
+    // Takes the lines of a mapped file through its line index: line i is
+    // [base + starts[i], base + starts[i + 1] - 1). Whoever maps the file
+    // keeps both mapped while the list reads them.
+    void UseMapped(const char* base, std::span<const std::uint32_t> starts);
 
     // The same by position.
     void Insert(std::size_t i, TLinia line);
@@ -212,6 +303,9 @@ class TLinieListy {
     std::shared_ptr<const TKluczeLinii> Keys(const TSygnaturaKluczy& signature) const;
 
   private:
+    // Before the first change of mapped lines: a record of their own for
+    // each (still viewing the mapped file).
+    void MakeOwnRecords();
     // Before a change the list can follow: the keys still in step.
     std::vector<TKluczeLinii*> KeysInStep();
     // After it: they hold for the new version.
@@ -219,6 +313,10 @@ class TLinieListy {
     void DropKeys();
 
     std::vector<TLinia> lines_;
+    // Mapped lines, when starts_ is set (then lines_ is empty).
+    const char* base_ = nullptr;
+    const std::uint32_t* starts_ = nullptr;
+    std::size_t mappedCount_ = 0;
     // Counts the changes; read by searches under the shared lock, and raised
     // by a mutable iterator, which a reader might take by mistake.
     std::atomic<std::uint64_t> version_{0};
@@ -227,6 +325,20 @@ class TLinieListy {
     // replaced meanwhile go only when the last search lets them go.
     static constexpr std::size_t kKeySets = 4;
     mutable std::array<std::atomic<std::shared_ptr<TKluczeLinii>>, kKeySets> keySets_{};
+};
+
+// Lines by position, from a list or from line records of one's own.
+class TWidokLinii {
+  public:
+    TWidokLinii(const TLinieListy& list) : list_(&list), size_(list.size()) {}
+    TWidokLinii(const std::vector<TLinia>& lines) : lines_(lines.data()), size_(lines.size()) {}
+    std::size_t size() const { return size_; }
+    std::string_view operator[](std::size_t i) const { return list_ ? (*list_)[i].View() : lines_[i].View(); }
+
+  private:
+    const TLinieListy* list_ = nullptr;
+    const TLinia* lines_ = nullptr;
+    std::size_t size_ = 0;
 };
 
 // The file beside a dictionary file where its damaged lines are kept.
@@ -266,6 +378,9 @@ class TLinieSlownika {
     enum class TOdczyt { Copied, Shared };
     bool LoadFromFile(const std::string& path, int codecMode = 0, TOdczyt how = TOdczyt::Copied);
 
+    // The last load read the lines through the file's line index.
+    bool Indexed = false;
+
     // Lines left out as damaged by the last load, and their bytes (so that
     // they can be kept aside rather than lost when the file is saved).
     int DamagedLines = 0;
@@ -295,6 +410,7 @@ class TLinieSlownika {
         TBlok& operator=(TBlok&& other) noexcept;
         const char* data() const { return data_; }
         std::size_t size() const { return size_; }
+        std::string_view View() const { return {data_, size_}; }
         // False when the memory could not be had.
         bool Ok() const { return data_ != nullptr || size_ == 0; }
 
@@ -305,6 +421,8 @@ class TLinieSlownika {
 
   private:
     TBlok block_;
+    // The line index of a mapped file, when it had a sound one.
+    TBlok index_;
 };
 
 } // namespace pramik2

@@ -176,8 +176,7 @@ bool TTransSlownik::WriteLine(int index, const std::string& coded) {
     return true;
 }
 
-int TTransSlownik::SortedInsertPosition(std::span<const TLinia> items, int index,
-                                        std::string_view headword) const {
+int TTransSlownik::SortedInsertPosition(TWidokLinii items, int index, std::string_view headword) const {
     const int n = static_cast<int>(items.size());
     auto key = [&](int i) {
         return KeyOfLine(DecodeDictionaryLine(items[static_cast<std::size_t>(i)], *this));
@@ -187,7 +186,7 @@ int TTransSlownik::SortedInsertPosition(std::span<const TLinia> items, int index
     return p;
 }
 
-int TTransSlownik::SortedPosition(std::span<const TLinia> items, std::string_view key) const {
+int TTransSlownik::SortedPosition(TWidokLinii items, std::string_view key) const {
     int lo = 0;
     int hi = static_cast<int>(items.size());
     while (lo < hi) {
@@ -242,7 +241,7 @@ int TTransSlownik::InsertLineSorted(int index, std::string_view headword, const 
     int p;
     {
         std::unique_lock lock(Lines->Mutex);
-        p = SortedInsertPosition(Lines->Items.View(), index, headword);
+        p = SortedInsertPosition(Lines->Items, index, headword);
         Lines->Items.Insert(static_cast<std::size_t>(p), TLinia(coded));
     }
     if (FilterMode && SavedLines && SavedLines != Lines) {
@@ -250,7 +249,7 @@ int TTransSlownik::InsertLineSorted(int index, std::string_view headword, const 
         TLinieListy& full = SavedLines->Items;
         // The view holds only some lines, so the place in the full list is
         // searched afresh.
-        const int lo = SortedPosition(full.View(), headword);
+        const int lo = SortedPosition(full, headword);
         full.Insert(static_cast<std::size_t>(lo), TLinia(coded));
         for (int& s : FilterSource)
             if (s >= lo) ++s;

@@ -177,9 +177,9 @@ class TTransSlownik {
     // CompareWords of a search text and the key of line index, with the
     // search flags and flags added.
     int CompareKey(const TTekstSzukany& head, int index, int flags, const TKluczeLinii* keys) const;
-    int SortedInsertPosition(std::span<const TLinia> items, int index, std::string_view headword) const;
+    int SortedInsertPosition(TWidokLinii items, int index, std::string_view headword) const;
     // Where a line of the key goes in a sorted list (after its equals).
-    int SortedPosition(std::span<const TLinia> items, std::string_view key) const;
+    int SortedPosition(TWidokLinii items, std::string_view key) const;
     // Notes a change of the saved list (the full list while the filter view
     // is on): the line now under a key, or its removal.
     void NoteChange(std::string_view oldCoded, const std::string* newCoded);

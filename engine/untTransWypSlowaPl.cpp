@@ -33,9 +33,7 @@ TWypSlowaPl::TWypSlowaPl(TCustomWypowiedzenie* utterance, TKontekstTlumaczenia* 
 
 TCustomWypSlowo* TWypSlowaPl::GetWord(int i) const {
     if (i < 0 || i >= Count()) return DefaultWord();
-    TCustomWypSlowo* w = TCustomWypSlowa::GetWord(i);
-    CurrentWord = dynamic_cast<TWypSlowoPl*>(w);
-    return w;
+    return TCustomWypSlowa::GetWord(i);
 }
 
 void TWypSlowaPl::PutWord(int, std::unique_ptr<TCustomWypSlowo>) {
@@ -45,9 +43,7 @@ void TWypSlowaPl::PutWord(int, std::unique_ptr<TCustomWypSlowo>) {
 
 TCustomWypGrupa* TWypSlowaPl::GetGroup(int g) const {
     if (g < 0 || g >= GroupCount()) return DefaultGroup();
-    TCustomWypGrupa* group = TCustomWypSlowa::GetGroup(g);
-    CurrentGroup = dynamic_cast<TWypGrupaPl*>(group);
-    return group;
+    return TCustomWypSlowa::GetGroup(g);
 }
 
 void TWypSlowaPl::PutGroup(int, std::unique_ptr<TCustomWypGrupa>) {}

@@ -206,9 +206,14 @@ bool TCustomWypSlowo::ReanalyseAsKey(std::string_view key) {
 bool TCustomWypSlowo::TextInList(std::string_view angleList, TWordMatch match) const {
     const bool ignoreCase = Asks(match, TWordMatch::IgnoreCase);
     const bool stripNumber = Asks(match, TWordMatch::IgnoreHomonymNumber);
-    if (Context().RussianSource())
-        return InAngleList(FoldAccents(Text, kLangRussian, false),
-                           FoldAccents(angleList, kLangRussian, false), ignoreCase, stripNumber);
+    if (Context().RussianSource()) {
+        // Folded as views: the rules' lists and most words hold no stress
+        // mark, and copying a long list for every word cost some five per
+        // cent of a Russian run.
+        std::string text, list;
+        return InAngleList(FoldAccentsView(Text, kLangRussian, false, text),
+                           FoldAccentsView(angleList, kLangRussian, false, list), ignoreCase, stripNumber);
+    }
     return InAngleList(Text, angleList, ignoreCase, stripNumber);
 }
 

@@ -158,9 +158,6 @@ class TWypSlowaPl : public TCustomWypSlowa {
 
     TWypSlowoPl* Word(int i) const;
     TWypGrupaPl* Group(int g) const;
-
-    mutable TWypSlowoPl* CurrentWord = nullptr;
-    mutable TWypGrupaPl* CurrentGroup = nullptr;
 };
 
 } // namespace pramik2

@@ -55,11 +55,26 @@ template <class F> bool AnyPair(std::string_view pairs, F f) {
 
 } // namespace
 
+namespace {
+
+// Whether "<item>" stands in the list. Searched by the item's own first byte
+// rather than by the "<" that begins every item: the rules ask this of lists
+// of some hundred items for nearly every word, and a search by "<" compared
+// at each of them.
+bool HasAngleItem(std::string_view item, std::string_view list) {
+    if (item.empty()) return list.find("<>") != std::string_view::npos;
+    for (std::size_t p = list.find(item, 1); p != std::string_view::npos; p = list.find(item, p + 1))
+        if (list[p - 1] == '<' && p + item.size() < list.size() && list[p + item.size()] == '>') return true;
+    return false;
+}
+
+} // namespace
+
 bool InAngleList(std::string_view word, std::string_view list, bool lowerCase, bool stripNumber) {
-    std::string w = stripNumber ? StripHomonymNumber(word) : std::string(word);
-    const std::string key = "<" + (lowerCase ? LowerCase1250(w) : w) + ">";
-    if (lowerCase) return Pos(key, LowerCase1250(list)) > 0;
-    return Pos(key, list) > 0;
+    if (!lowerCase && !stripNumber) return HasAngleItem(word, list);
+    const std::string w = stripNumber ? StripHomonymNumber(word) : std::string(word);
+    if (lowerCase) return HasAngleItem(LowerCase1250(w), LowerCase1250(list));
+    return HasAngleItem(w, list);
 }
 
 bool InCommaList(std::string_view item, std::string_view list) {

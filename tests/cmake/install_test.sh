@@ -11,7 +11,8 @@ trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/pramik2-tool share/doc/pramik2/COPYING share/doc/pramik2/NOTICE \
          share/pramik2/ruspol2.sg share/pramik2/polrus2.sg share/pramik2/rus2.so share/pramik2/pol2.so \
-         share/pramik2/ruspol2.snw share/pramik2/polrus2.snw; do
+         share/pramik2/ruspol2.snw share/pramik2/polrus2.snw \
+         share/pramik2/ruspol2.sg.lix share/pramik2/polrus2.sg.lix share/pramik2/rus2.so.lix share/pramik2/pol2.so.lix; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 cd "$prefix"

@@ -17,6 +17,31 @@ TEST(RuleLists, AngleAndCommaMembership) {
     EXPECT_TRUE(InAngleList("zamek2", "<dom><zamek>", false, true));
     EXPECT_FALSE(InAngleList("zamek2", "<dom><zamek>", false, false));
     EXPECT_TRUE(InAngleList("ZAMEK12", "<dom><Zamek>", true, true));
+    // The word as a whole item, wherever it stands, and nowhere else.
+    struct AngleCase {
+        const char* word;
+        const char* list;
+        bool want;
+    };
+    const AngleCase angle[] = {
+        {"kot", "<kot>", true},
+        {"kot", "<pies><kot>", true},
+        {"kot", "<kot><pies>", true},
+        {"ot", "<kot><pies>", false},
+        {"kot", "<kotka><kot>", true},
+        {"kot", "<kotka><skot>", false},
+        {"kot", "kot><kot", false},
+        {"kot", "<kot", false},
+        {"kot", "kot>", false},
+        {"", "<a><>", true},
+        {"", "<a>", false},
+        {"a><b", "<a><b>", true},
+        {"kot", "", false},
+        {"k", "<k>", true},
+        {"<kot>", "<<kot>>", true},
+    };
+    for (const AngleCase& c : angle)
+        EXPECT_EQ(InAngleList(c.word, c.list, false, false), c.want) << c.word << " in " << c.list;
 
     struct Case {
         const char* item;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/dictbuild/DictWriters.h"
 
+#include "dictionary/untIndeksLinii.h"
+
 #include "dictionary/untTransSlownik.h"
 #include "foundation/ByteSet.h"
 #include "foundation/DictSort.h"
@@ -244,7 +246,9 @@ bool WriteDictionaryFile(const std::string& path, std::vector<std::string> lines
         std::filesystem::remove(temp, ec);
         return false;
     }
-    return true;
+    // The program maps the file through this index instead of finding and
+    // checking its lines at every start.
+    return WriteLineIndex(path, mode, kProduct, error);
 }
 
 } // namespace pramik2::dictbuild
