@@ -335,7 +335,9 @@ def group_calc(office, work):
 
 def group_run(office, work):
     """Close refused during a run; Stop ends it after the current sentence."""
-    doc, text = writer_paragraphs(office, 300, " ".join([RU] * 10))
+    # Long enough that the run is still going when the close is tried, on a
+    # fast machine too.
+    doc, text = writer_paragraphs(office, 1000, " ".join([RU] * 10))
     done = threading.Event()
 
     def translate():
@@ -349,7 +351,7 @@ def group_run(office, work):
     first = paragraphs(text)[0]
     deadline = time.monotonic() + 60
     while not first.getString().startswith(PL) and time.monotonic() < deadline:
-        time.sleep(0.05)
+        time.sleep(0.01)
     refused = False
     try:
         doc.close(True)
