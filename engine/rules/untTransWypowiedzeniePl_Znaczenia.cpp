@@ -183,6 +183,15 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         return;
     }
 
+    // tego and temu are forms of the pronoun to and of the determiner ten:
+    // before a noun or an adjective they are the determiner (do tego
+    // telefonu: для этого телефона), elsewhere the pronoun (z tego, co
+    // pamiętam).
+    if (SourceLang() == kLangPolish && WordIn(w, "<tego><temu>", TWordMatch::IgnoreCase) && ValidWord(n) &&
+        Word(n).Meanings.HasCategoryIn(cat::NounForms | cat::AdjectiveForms) &&
+        word.SelectMeaningByLemma("ten", false))
+        return;
+
     // A word that is a preposition and an interjection (о, o) is the
     // preposition when a word follows it (о работе), the interjection before
     // punctuation or at the end (О, как красиво!).
@@ -520,12 +529,35 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         }
         return;
     }
-    // lat after a number counts years (pięć lat), never summers.
-    for (int i = 1; i < WordList.Count(); ++i)
-        if (WordIs(i, "lat", TWordMatch::IgnoreCase) &&
-            (ClassIs(i - 1, kClassNumeral) || Word(i - 1).HasFlag(wf::Number)) &&
-            Word(i).SelectMeaningByLemma("rok", false))
+    // The plural of rok is the plural of lato: after a number or a word of
+    // quantity it counts years (pięć lat, trzy lata, kilka lat), and so do
+    // lata temu and the plural's other cases (po latach, z latami); the
+    // summer is the singular lata after a singular determiner (tego lata).
+    auto keepOnly = [&](int i, std::string_view lemma) {
+        if (Word(i).SelectMeaningByLemma(lemma, false))
             while (Word(i).Meanings.Count() > 1) Word(i).Meanings.Delete(1);
+    };
+    for (int i = 0; i < WordList.Count(); ++i) {
+        const bool lat = WordIs(i, "lat", TWordMatch::IgnoreCase),
+                   lata = WordIs(i, "lata", TWordMatch::IgnoreCase);
+        const bool counted =
+            ClassIs(i - 1, kClassNumeral) || (ValidWord(i - 1) && Word(i - 1).HasFlag(wf::Number)) ||
+            WordIn(i - 1, "<kilka><parę><ile><wiele><kilkanaście><kilkadziesiąt><ostatnie>"_cp,
+                   TWordMatch::IgnoreCase);
+        if ((lat || lata) && counted) {
+            keepOnly(i, "rok");
+        } else if (
+            lata &&
+            WordIn(
+                i - 1,
+                "<tego><tamtego><całego><zeszłego><ubiegłego><przyszłego><tegorocznego><każdego><do><od><podczas>"_cp,
+                TWordMatch::IgnoreCase)) {
+            keepOnly(i, "lato");
+        } else if ((lata && WordIs(i + 1, "temu")) ||
+                   WordIn(i, "<latach><latami><latom>", TWordMatch::IgnoreCase)) {
+            keepOnly(i, "rok");
+        }
+    }
     // A Polish form that is both a neuter noun and an adverb (zimno, jutro)
     // is the adverb unless a word that only a noun goes with stands before
     // it: bardzo zimno, jest zimno, przyjdę jutro, but na jutro, to zimno.
