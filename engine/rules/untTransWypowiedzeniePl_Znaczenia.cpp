@@ -515,7 +515,9 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         for (int i = 0; i < WordList.Count(); ++i) {
             if (!WordIn(i, "<stoit><stoât>"_cp, TWordMatch::IgnoreCase) || Word(i).Lemma == "stoit'")
                 continue;
+            // A pronoun subject may stand between (сколько это стоит).
             if (WordIn(i - 1, kPrice, TWordMatch::IgnoreCase) ||
+                (ClassIs(i - 1, kClassPronoun) && WordIn(i - 2, kPrice, TWordMatch::IgnoreCase)) ||
                 WordIn(i + 1, kPrice, TWordMatch::IgnoreCase) ||
                 ((ClassIs(i + 1, kClassNumeral) || (ValidWord(i + 1) && Word(i + 1).HasFlag(wf::Number))) &&
                  WordIn(i + 2, kCurrency, TWordMatch::IgnoreCase))) {
