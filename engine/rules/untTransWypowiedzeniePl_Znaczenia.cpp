@@ -183,14 +183,20 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         return;
     }
 
-    // tego and temu are forms of the pronoun to and of the determiner ten:
-    // before a noun or an adjective they are the determiner (do tego
-    // telefonu: для этого телефона), elsewhere the pronoun (z tego, co
-    // pamiętam).
-    if (SourceLang() == kLangPolish && WordIn(w, "<tego><temu>", TWordMatch::IgnoreCase) && ValidWord(n) &&
-        Word(n).Meanings.HasCategoryIn(cat::NounForms | cat::AdjectiveForms) &&
-        word.SelectMeaningByLemma("ten", false))
-        return;
+    // tego and temu are forms of the pronoun to and of the determiner ten,
+    // этого, этому, этим and этом of это and этот: before a noun or an
+    // adjective they are the determiner, the reading with an adjective's
+    // category (do tego telefonu: до этого телефона; этим летом: tego lata),
+    // elsewhere the pronoun (z tego, co pamiętam; об этом).
+    if (WordIn(w, SourceLang() == kLangRussian ? "<ětogo><ětomu><ětim><ětom>"_cp.view() : "<tego><temu>",
+               TWordMatch::IgnoreCase) &&
+        ValidWord(n) && Word(n).Meanings.HasCategoryIn(cat::NounForms | cat::AdjectiveForms)) {
+        const int determiner = ms.FindCategoryIn(cat::AdjectiveForms);
+        if (determiner >= 0) {
+            word.SelectMeaning(determiner, false);
+            return;
+        }
+    }
 
     // A word that is a preposition and an interjection (о, o) is the
     // preposition when a word follows it (о работе), the interjection before
