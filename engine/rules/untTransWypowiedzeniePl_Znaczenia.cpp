@@ -183,6 +183,25 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         return;
     }
 
+    // An adverb that is a headword of its own and the comparative of
+    // another (więcej of dużo, później of późno, wcześniej of wcześnie) is
+    // its own word: read as the other, it comes out in the positive
+    // (много, поздно, рано).
+    {
+        const std::string own = FoldAccents(LowerCase1250(word.Text), SourceLang(), false);
+        int self = -1;
+        bool adverbs = true;
+        for (int k = 0; k < ms.Count(); ++k) {
+            adverbs = adverbs && ms.Item(k).Category == cat::Adverb;
+            if (self < 0 && FoldAccents(ms.Item(k).Lemma, SourceLang(), false) == own) self = k;
+        }
+        if (adverbs && self >= 0) {
+            word.SelectMeaning(self, false);
+            while (ms.Count() > 1) ms.Delete(1);
+            return;
+        }
+    }
+
     // tego and temu are forms of the pronoun to and of the determiner ten,
     // этого, этому, этим and этом of это and этот: before a noun or an
     // adjective they are the determiner, the reading with an adjective's
