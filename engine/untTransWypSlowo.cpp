@@ -7,6 +7,7 @@
 #include "engine/untTransWypSlowa.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
+#include "foundation/untUtils_Russian.h"
 #include "grammar/untGramFunkcje.h"
 #include "grammar/untGramKody.h"
 
@@ -468,10 +469,17 @@ std::string TCustomWypSlowo::TranslationText(int i) {
         if (interactive) {
             text = output(i);
         } else {
-            std::vector<std::string> seen;
+            // Russian output is written without stress, so two readings that
+            // differ only in the stressed vowel (лет of год and of лето) read
+            // the same and are no alternative to the reader.
+            const int target = Context().TargetLanguage();
+            std::vector<std::string> seen, plain;
             for (int t = 0; t < Translations.Count(); ++t) {
                 std::string s = output(t);
-                if (std::find(seen.begin(), seen.end(), s) == seen.end()) seen.push_back(s);
+                std::string key = StressToMark(s, target, false);
+                if (std::find(plain.begin(), plain.end(), key) != plain.end()) continue;
+                plain.push_back(std::move(key));
+                seen.push_back(std::move(s));
             }
             text = seen[0];
             if (seen.size() > 1) {

@@ -84,6 +84,17 @@ bool IsRussianConsonant(unsigned char c) {
     return c != 0 && kConsonants.find(static_cast<char>(c)) != std::string::npos;
 }
 
+// The cases a preposition that is also a noun governs, by its lower-case
+// text; null for any other word.
+const char* PrepositionNounGovernment(const std::string& text) {
+    static const std::string kDzieki = "dzięki"_cp;
+    const std::string lower = LowerCase1250(text);
+    if (lower == kDzieki) return "3C";
+    if (lower == "bez") return "2B";
+    if (lower == "poza") return "5E4D";
+    return nullptr;
+}
+
 } // namespace
 
 // ---- step 22 ----
@@ -105,10 +116,12 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
             ResolvePanie(i);
         else if (WordIs(i, "koło"_cp, TWordMatch::IgnoreCase))
             ResolveKolo(i);
-        else if (WordIs(i, "dzięki"_cp) && !ClassIs(i, kClassPreposition) && InNounGroup(i + 1) &&
-                 (!InGroup(i) || IsOneWordNounGroup(i)) && GroupCaseIn(i + 1, "3C", false)) {
-            // "dzięki" before a group that can be dative is the preposition,
-            // not the noun "thanks".
+        else if (const char* governed = PrepositionNounGovernment(Word(i).Text);
+                 governed && !ClassIs(i, kClassPreposition) && InNounGroup(i + 1) &&
+                 (!InGroup(i) || IsOneWordNounGroup(i)) && GroupCaseIn(i + 1, governed, false)) {
+            // A word that is a preposition and a noun (dzięki "thanks", bez
+            // the lilac, poza a pose) is the preposition before a group in a
+            // case it governs: dzięki tobie, bez cukru, poza tym.
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
                 Word(i).WordClass = kClassPreposition;
                 if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());

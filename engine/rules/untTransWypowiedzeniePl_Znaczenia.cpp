@@ -183,6 +183,40 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         return;
     }
 
+    // An adverb that is a headword of its own and the comparative of
+    // another (więcej of dużo, później of późno, wcześniej of wcześnie) is
+    // its own word: read as the other, it comes out in the positive
+    // (много, поздно, рано).
+    {
+        const std::string own = FoldAccents(LowerCase1250(word.Text), SourceLang(), false);
+        int self = -1;
+        bool adverbs = true;
+        for (int k = 0; k < ms.Count(); ++k) {
+            adverbs = adverbs && ms.Item(k).Category == cat::Adverb;
+            if (self < 0 && FoldAccents(ms.Item(k).Lemma, SourceLang(), false) == own) self = k;
+        }
+        if (adverbs && self >= 0) {
+            word.SelectMeaning(self, false);
+            while (ms.Count() > 1) ms.Delete(1);
+            return;
+        }
+    }
+
+    // tego and temu are forms of the pronoun to and of the determiner ten,
+    // этого, этому, этим and этом of это and этот: before a noun or an
+    // adjective they are the determiner, the reading with an adjective's
+    // category (do tego telefonu: до этого телефона; этим летом: tego lata),
+    // elsewhere the pronoun (z tego, co pamiętam; об этом).
+    if (WordIn(w, SourceLang() == kLangRussian ? "<ětogo><ětomu><ětim><ětom>"_cp.view() : "<tego><temu>",
+               TWordMatch::IgnoreCase) &&
+        ValidWord(n) && Word(n).Meanings.HasCategoryIn(cat::NounForms | cat::AdjectiveForms)) {
+        const int determiner = ms.FindCategoryIn(cat::AdjectiveForms);
+        if (determiner >= 0) {
+            word.SelectMeaning(determiner, false);
+            return;
+        }
+    }
+
     // A word that is a preposition and an interjection (о, o) is the
     // preposition when a word follows it (о работе), the interjection before
     // punctuation or at the end (О, как красиво!).
@@ -506,7 +540,9 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         for (int i = 0; i < WordList.Count(); ++i) {
             if (!WordIn(i, "<stoit><stoât>"_cp, TWordMatch::IgnoreCase) || Word(i).Lemma == "stoit'")
                 continue;
+            // A pronoun subject may stand between (сколько это стоит).
             if (WordIn(i - 1, kPrice, TWordMatch::IgnoreCase) ||
+                (ClassIs(i - 1, kClassPronoun) && WordIn(i - 2, kPrice, TWordMatch::IgnoreCase)) ||
                 WordIn(i + 1, kPrice, TWordMatch::IgnoreCase) ||
                 ((ClassIs(i + 1, kClassNumeral) || (ValidWord(i + 1) && Word(i + 1).HasFlag(wf::Number))) &&
                  WordIn(i + 2, kCurrency, TWordMatch::IgnoreCase))) {
@@ -520,12 +556,35 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         }
         return;
     }
-    // lat after a number counts years (pięć lat), never summers.
-    for (int i = 1; i < WordList.Count(); ++i)
-        if (WordIs(i, "lat", TWordMatch::IgnoreCase) &&
-            (ClassIs(i - 1, kClassNumeral) || Word(i - 1).HasFlag(wf::Number)) &&
-            Word(i).SelectMeaningByLemma("rok", false))
+    // The plural of rok is the plural of lato: after a number or a word of
+    // quantity it counts years (pięć lat, trzy lata, kilka lat), and so do
+    // lata temu and the plural's other cases (po latach, z latami); the
+    // summer is the singular lata after a singular determiner (tego lata).
+    auto keepOnly = [&](int i, std::string_view lemma) {
+        if (Word(i).SelectMeaningByLemma(lemma, false))
             while (Word(i).Meanings.Count() > 1) Word(i).Meanings.Delete(1);
+    };
+    for (int i = 0; i < WordList.Count(); ++i) {
+        const bool lat = WordIs(i, "lat", TWordMatch::IgnoreCase),
+                   lata = WordIs(i, "lata", TWordMatch::IgnoreCase);
+        const bool counted =
+            ClassIs(i - 1, kClassNumeral) || (ValidWord(i - 1) && Word(i - 1).HasFlag(wf::Number)) ||
+            WordIn(i - 1, "<kilka><parę><ile><wiele><kilkanaście><kilkadziesiąt><ostatnie>"_cp,
+                   TWordMatch::IgnoreCase);
+        if ((lat || lata) && counted) {
+            keepOnly(i, "rok");
+        } else if (
+            lata &&
+            WordIn(
+                i - 1,
+                "<tego><tamtego><całego><zeszłego><ubiegłego><przyszłego><tegorocznego><każdego><do><od><podczas>"_cp,
+                TWordMatch::IgnoreCase)) {
+            keepOnly(i, "lato");
+        } else if ((lata && WordIs(i + 1, "temu")) ||
+                   WordIn(i, "<latach><latami><latom>", TWordMatch::IgnoreCase)) {
+            keepOnly(i, "rok");
+        }
+    }
     // A Polish form that is both a neuter noun and an adverb (zimno, jutro)
     // is the adverb unless a word that only a noun goes with stands before
     // it: bardzo zimno, jest zimno, przyjdę jutro, but na jutro, to zimno.

@@ -84,8 +84,11 @@ class Printer {
         for (int i = 0; i < s.WordCount(); ++i) {
             out_ << "    word " << i + 1 << ": " << Target(s.GetWord(i));
             if (!s.GetCode(i).empty()) out_ << "  code " << Plain(s.GetCode(i));
-            if (!s.GetPrefix(i).empty()) out_ << "  before " << Target(s.GetPrefix(i));
-            if (!s.GetSuffix(i).empty()) out_ << "  after " << Target(s.GetSuffix(i));
+            // The text around an equivalent is a label or a note in the
+            // interface language (kulinaria, potocznie), as the entry view
+            // shows it, in either direction.
+            if (!s.GetPrefix(i).empty()) out_ << "  before " << Plain(s.GetPrefix(i));
+            if (!s.GetSuffix(i).empty()) out_ << "  after " << Plain(s.GetSuffix(i));
             if (!s.Extras[static_cast<std::size_t>(i)].empty())
                 out_ << "  extra " << Target(s.Extras[static_cast<std::size_t>(i)]);
             out_ << "\n";
