@@ -156,6 +156,14 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             w.ForceEquivalent("środowisko *4"_cp);
             continue;
         }
+        // тот before a clause of its own (о том, что; в том, чтобы; тот, кто)
+        // is the correlative ten: o tym, że; w tym, żeby; ten, kto.
+        if (WordEquals(i, "tot") && WordIs(i + 1, ",") &&
+            WordIn(i + 2, "<čto><čtoby><kak><kto><kogda><gde><esli><čem>"_cp,
+                   TWordMatch::IgnoreHomonymNumber)) {
+            w.ForceEquivalent("ten *90");
+            continue;
+        }
         if (WordIn(i, kVsjo)) {
             auto singularNoun = [&](int k) {
                 return ClassIs(k, kClassNoun) && InGroup(k) && Word(k).Group()->SourceNumber <= 1;

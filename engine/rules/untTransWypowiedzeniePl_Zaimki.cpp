@@ -466,6 +466,12 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
             DropMeanings(w, [](const std::string& lemma) {
                 return FoldAccents(lemma, kLangRussian, false) == "ětot"_cp.str();
             });
+        else if (InNounGroup(i) && !IsOneWordNounGroup(i) && NounGroupHead(i) > i)
+            // Before the noun of its group (этого человека, этим делом) the
+            // form is этот agreeing with it, not the pronoun это.
+            DropMeanings(w, [](const std::string& lemma) {
+                return FoldAccents(lemma, kLangRussian, false) == "ěto"_cp.str();
+            });
     }
 }
 
