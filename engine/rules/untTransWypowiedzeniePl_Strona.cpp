@@ -183,13 +183,18 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
                 dative = "ej";
             else if (pronounSubject && WordIn(s, "<oni><one>", TWordMatch::IgnoreCase))
                 dative = "im";
-            if (!dative.empty() && (s < 0 || pronounSubject)) {
+            // A noun subject goes into the dative itself (Kierowca musiał
+            // czekać: Водителю пришлось ждать).
+            const bool nounSubject = dative.empty() && s >= 0 && GroupTypeIs(s, gt::Subject) &&
+                                     NounGroupHasNoun(s) && !pronounSubject;
+            if ((!dative.empty() && (s < 0 || pronounSubject)) || nounSubject) {
                 const bool negated = WordIn(i - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase);
                 const int form = w.Group()->Form;
                 w.NumberText =
-                    dative + (negated ? " ne " : " ") +
+                    dative + (dative.empty() ? "" : " ") + (negated ? "ne " : "") +
                     (form == 3 ? std::string("pridëtsâ"_cp.view()) : std::string("prišlos'"_cp.view())) +
                     (form == 4 ? " by" : "");
+                if (nounSubject) Word(s).Group()->ChosenCase = 3;
                 if (negated) Word(i - 1).Emitted = false;
                 WordList.Word(i)->DroppedPronoun.clear();
                 if (pronounSubject) Word(s).Emitted = false;
