@@ -373,6 +373,17 @@ void TWypSlowoPl::MergeNominalGrammar() {
                           (S == kLangRussian && russianNominal(c0) && russianNominal(c));
         if (same) all = MergeGenderCases(GenderCases, m.GenderCases);
     }
+    // A Russian pronoun reading of no case (это) leads the oblique forms it
+    // shares with the determiner (этом, этого, этим): the determiner's
+    // cases are the form's cases in both readings, and without them the
+    // form joins no noun (в этом доме: w tym domu).
+    if (S == kLangRussian && all.empty() && !russianNominal(c0) && !noun(c0)) {
+        for (int i = 1; i < Meanings.Count(); ++i) {
+            const TZnaczenie& m = Meanings.Item(i);
+            if (russianNominal(m.Category) && !m.CaseString.empty())
+                all = MergeGenderCases(GenderCases, m.GenderCases);
+        }
+    }
     CaseString = all;
 }
 

@@ -408,7 +408,19 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             if (InNounGroup(j) && GroupCaseIn(j, "3C", false) && !GroupCaseIn(j, "1A", false) &&
                 SkipNegationAdverbsPrepGroups(GroupEnd(j) + 1, false) >= i)
                 d = j;
-        if (d < 0) continue;
+        if (d < 0) {
+            // Without a person the obligation is nobody's in particular:
+            // придётся ночевать, пришлось нести are trzeba będzie nocować,
+            // trzeba było nieść (never a neuter musiało).
+            if (verb) {
+                const bool past = IsPastCategory(Word(i).Category);
+                const bool present = WordIs(i, "prihoditsâ"_cp, TWordMatch::IgnoreCase);
+                Word(i).ForceEquivalent(past      ? "trzeba *9 było *9"_cp.view()
+                                        : present ? "trzeba *9"_cp.view()
+                                                  : "trzeba *9 będzie *9"_cp.view());
+            }
+            continue;
+        }
         TCustomWypGrupa& gd = *Word(d).Group();
         gd.SetType(9);
         std::string cut;

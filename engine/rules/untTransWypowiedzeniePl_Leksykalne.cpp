@@ -151,10 +151,39 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
         }
 
         TCustomWypSlowo& w = Word(i);
-        // "sredy" may be a genitive singular (of Wednesday) as well.
-        if (WordEquals(i, "sreda") && !WordIs(i, "sredy") && InGroup(i) && w.Group()->SourceNumber == 2) {
+        // "sredy" may be a genitive singular (of Wednesday) as well; по
+        // средам counts Wednesdays.
+        if (WordEquals(i, "sreda") && !WordIs(i, "sredy") && InGroup(i) && w.Group()->SourceNumber == 2 &&
+            !WordIs(i - 1, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
             w.ForceEquivalent("środowisko *4"_cp);
             continue;
+        }
+        // тот before a clause of its own (о том, что; в том, чтобы; тот, кто)
+        // is the correlative ten: o tym, że; w tym, żeby; ten, kto.
+        if (WordEquals(i, "tot") && WordIs(i + 1, ",") &&
+            WordIn(i + 2, "<čto><čtoby><kak><kto><kogda><gde><esli><čem>"_cp,
+                   TWordMatch::IgnoreHomonymNumber)) {
+            w.ForceEquivalent("ten *90");
+            continue;
+        }
+        // по with the dative plural of a time of day or of the week says
+        // "every": по вечерам is wieczorami, по воскресеньям w niedziele.
+        if (WordIs(i, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "C", false)) {
+            const int head = NounGroupHead(i + 1);
+            if (WordEquals(head, "večer"_cp) || WordEquals(head, "noč'"_cp)) {
+                w.ForceEquivalent("$5");
+                Word(i + 1).Group()->ChosenCase = 5;
+                continue;
+            }
+            if (WordIn(
+                    head,
+                    "<ponedel'nikam><vtornikam><sredam><četvergam><pâtnicam><subbotam><voskresen'âm><vyhodnym><prazdnikam>"_cp,
+                    TWordMatch::IgnoreCase)) {
+                w.ForceEquivalent("w $4");
+                Word(i + 1).Group()->ChosenCase = 4;
+                continue;
+            }
         }
         if (WordIn(i, kVsjo)) {
             auto singularNoun = [&](int k) {

@@ -158,6 +158,30 @@ void TWypowiedzeniePl::MarkQuestions() {
             ++i;
             if (ClassIs(i, kClassPreposition)) ++i;
         }
+        const bool czy = WordIn(i, "<czy><czy2><czy4>", TWordMatch::IgnoreCase);
+        if (czy && question && i == 0) {
+            // Russian asks a yes-no question by its tone alone (Czy to
+            // prawda? Это правда?), with or without a verb.
+            Word(i).Emitted = false;
+            const int verb = FindClauseVerb(i);
+            if (verb >= 0) Word(verb).IncludeFlag(wf::QuestionWord);
+            return;
+        }
+        if (czy && i > 0 && WordIs(i - 1, ",")) {
+            // An indirect question opens with its verb and ли after it: Nie
+            // wiem, czy on przyjdzie: Не знаю, придёт ли он. A verb that is
+            // not written or has a negation before it stays where it is.
+            const int verb = FindClauseVerb(i);
+            if (question && CategoryIn(verb, cat::ConditionalForms)) {
+                // A polite request after an address (Proszę pana, czy mógłby
+                // pan ...?) is asked by its tone, as at the start.
+                Word(i).Emitted = false;
+                Word(verb).IncludeFlag(wf::QuestionWord);
+            } else if (verb > i && verb <= last && Word(verb).Emitted && !WordIn(verb - 1, kNegations)) {
+                WordList.MoveWord(verb, i);
+            }
+            return;
+        }
         if (i < last && InAngleList(Word(i).Lemma, kQuestionWords, false, false)) {
             if (InNounGroup(i)) Word(i).Group()->IncludeFlag(gf::Question);
             const int verb = FindClauseVerb(i);

@@ -99,6 +99,22 @@ void TWypowiedzeniePl::ResolveCzy(int i) {
     const ByteSet verbs = cat::VerbForms;
     const int before = FindCategory(i - 1, verbs, true);
     const int after = FindCategory(i + 1, verbs, false);
+    // Between two clauses of a question, czy offers a choice: или (Czy
+    // jesteś wegetarianinem, czy tylko dziś nie jesz mięsa? Jedziemy
+    // taksówką czy idziemy pieszo?), unless the clause before asks or knows
+    // (Wiesz, czy on przyjdzie?). So does a second czy (Nie wiedzą, czy
+    // osiedle, czy park).
+    bool earlierCzy = false;
+    for (int k = 0; k < i; ++k)
+        earlierCzy = earlierCzy || WordIn(k, "<czy><czy2><czy3><czy4>", TWordMatch::IgnoreCase);
+    const bool asking =
+        ValidWord(before) &&
+        InAngleList(Word(before).Lemma, "<wiedzieć><pytać><zapytać><sprawdzić>"_cp, false, false);
+    if ((earlierCzy && WordIs(i - 1, ",")) ||
+        (ValidWord(before) && ValidWord(after) && EndsWith("?") && !asking)) {
+        SetWordText(i, rules::RuleKeyText("czy3", kLangPolish));
+        return;
+    }
     if (ValidWord(before) && ValidWord(after) && (WordIs(i - 1, ",") || ClassIs(i - 1, kClassConjunction))) {
         SetWordText(i, rules::RuleKeyText("czy2", kLangPolish));
         return;

@@ -170,6 +170,21 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
                             GroupCaseIn(i + 1, "2345BCDEF", false);
         const bool o = WordIs(i, "o", TWordMatch::IgnoreCase) && ClassIs(i, kClassInterjection) &&
                        InNounGroup(i + 1) && GroupCaseIn(i + 1, "46DF", false);
+        // A preposition opening a sentence may also be a name (По, the
+        // river; На, До): before a noun group in an oblique case it is the
+        // preposition (По вечерам: Wieczorami, not Pad).
+        if (Word(i).SentenceStart && ClassIs(i, kClassNoun) && IsNounGroupStart(i + 1) &&
+            GroupCaseIn(i + 1, "2345BCDEF", false) &&
+            WordIn(i, "<po><na><za><do><ot><iz><pod><nad><pri><pro><dlâ><bez><posle><pered><čerez>"_cp,
+                   TWordMatch::IgnoreCase) &&
+            !Word(i).Lemma.empty() && IsUpperChar(static_cast<unsigned char>(Word(i).Lemma[0]))) {
+            SetWordText(i, LowerCase1250(Word(i).Text));
+            if (ClassIs(i, kClassPreposition)) {
+                if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
+                Word(i + 1).Group()->SetType(gt::AfterPreposition);
+            }
+            continue;
+        }
         if (letter || o) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
                 Word(i).WordClass = kClassPreposition;

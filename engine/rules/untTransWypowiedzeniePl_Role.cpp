@@ -53,6 +53,17 @@ const std::string kPolishSubjectMasc = "<on><kto><nikt><ktoś><ktokolwiek><któ�
 } // namespace
 
 void TWypowiedzeniePl::RetagNounGroups() {
+    // Polish "to" before a neuter noun (To jabłko, w to miejsce) is the
+    // determiner of the noun's group, so that it agrees with the noun's
+    // equivalent (это яблоко, этот город); after a subject or in a clause
+    // without a verb it is the copula (Mój ulubiony owoc to jabłko; To dobre
+    // pytanie).
+    if (SourceLang() == kLangPolish)
+        for (int i = 0; i + 1 < WordList.Count(); ++i)
+            if (WordIs(i, "to", TWordMatch::IgnoreCase) && !InGroup(i) && IsNounGroupStart(i + 1) &&
+                Word(i + 1).Group()->SourceGender == 4 && GroupCaseIn(i + 1, "147", false) &&
+                !(InNounGroup(i - 1) && GroupCaseIn(i - 1, "1", false)) && FindClauseVerb(i + 1) >= 0)
+                Word(i + 1).Group()->SetFirstWord(i);
     for (int g = 0; g < WordList.GroupCount(); ++g) {
         TCustomWypGrupa& group = *WordList.GetGroup(g);
         const int a = group.First();

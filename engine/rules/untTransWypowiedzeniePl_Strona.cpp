@@ -4,6 +4,7 @@
 // and inserted for a Polish one, noun heads take the reading that fits their
 // group's case, and the verbs, adjectives and participles impose the case and
 // preposition of their complements.
+#include "engine/VerbCategories.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
@@ -154,6 +155,52 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
     static const std::string kQuestionAdverbs = "<gdzie><kiedy><dokąd><skąd><jak><dlaczego><czemu>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
+        if (Word(i).Lemma == "musieć"_cp.view() && InVerbGroup(i) && OneOf(w.Group()->Form, {2, 3, 4})) {
+            // The past, future and conditional of musieć are пришлось,
+            // придётся, пришлось бы with the person in the dative (Musiałam
+            // czekać: Мне пришлось ждать; nie musielibyśmy: нам не пришлось
+            // бы). A subject that is a noun is left as it stands.
+            // The person is in the form, or in the auxiliary of the future
+            // (będziesz musiał).
+            int person = PersonOfVerbCategory(w.Category);
+            if (w.Group()->Form == 3) {
+                static const std::string kBedzie[] = {"będę"_cp,     "będziesz"_cp,  "będzie"_cp,
+                                                      "będziemy"_cp, "będziecie"_cp, "będą"_cp};
+                person = 0;
+                for (int p = 0; p < 6; ++p)
+                    if (WordIs(i - 1, kBedzie[p], TWordMatch::IgnoreCase)) person = p + 1;
+            }
+            const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+            const bool pronounSubject =
+                s >= 0 && GroupTypeIs(s, gt::Subject) && IsOneWordGroup(s) &&
+                WordIn(s, "<ja><ty><on><ona><ono><my><wy><oni><one>", TWordMatch::IgnoreCase);
+            std::string dative;
+            if (person == 1 || person == 2 || person == 4 || person == 5)
+                dative = person == 1 ? "mne" : person == 2 ? "tebe" : person == 4 ? "nam" : "vam";
+            else if (pronounSubject && WordIn(s, "<on><ono>", TWordMatch::IgnoreCase))
+                dative = "emu";
+            else if (pronounSubject && WordIs(s, "ona", TWordMatch::IgnoreCase))
+                dative = "ej";
+            else if (pronounSubject && WordIn(s, "<oni><one>", TWordMatch::IgnoreCase))
+                dative = "im";
+            // A noun subject goes into the dative itself (Kierowca musiał
+            // czekać: Водителю пришлось ждать).
+            const bool nounSubject = dative.empty() && s >= 0 && GroupTypeIs(s, gt::Subject) &&
+                                     NounGroupHasNoun(s) && !pronounSubject;
+            if ((!dative.empty() && (s < 0 || pronounSubject)) || nounSubject) {
+                const bool negated = WordIn(i - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase);
+                const int form = w.Group()->Form;
+                w.NumberText =
+                    dative + (dative.empty() ? "" : " ") + (negated ? "ne " : "") +
+                    (form == 3 ? std::string("pridëtsâ"_cp.view()) : std::string("prišlos'"_cp.view())) +
+                    (form == 4 ? " by" : "");
+                if (nounSubject) Word(s).Group()->ChosenCase = 3;
+                if (negated) Word(i - 1).Emitted = false;
+                WordList.Word(i)->DroppedPronoun.clear();
+                if (pronounSubject) Word(s).Emitted = false;
+                continue;
+            }
+        }
         if (WordIn(i, kMusi, TWordMatch::IgnoreCase)) {
             std::string fixed;
             bool hidePrevious = false;

@@ -434,6 +434,12 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         if (!(i == 0 || WordIs(i - 1, ","))) continue;
         int v = i + 1;
         while (ValidWord(v) && !Word(v).Emitted) ++v;
+        // One adverb before the verb is passed over: Мне больше нравится:
+        // Bardziej podoba mi się.
+        int a = v;
+        if (ClassIs(a, kClassAdverb)) ++a;
+        while (ValidWord(a) && !Word(a).Emitted) ++a;
+        if (a > v && ValidWord(a) && IsFiniteVerbCategory(Word(a).Category)) v = a;
         // A negation goes with its verb: "Nie podoba mi się".
         if (WordIn(v, "<ne><nie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             ValidWord(v + 1) && IsFiniteVerbCategory(Word(v + 1).Category))
@@ -448,6 +454,30 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         WordList.MoveWord(i, v + 1);
         i = v;
     }
+    // A pronoun that still opens the sentence carries its stress: a Polish
+    // sentence never starts with an enclitic (Тебе я уже всё сказал: Tobie
+    // już wszystko powiedziałem, not Ci już ...).
+    int first = 0;
+    while (ValidWord(first) && !Word(first).Emitted) ++first;
+    if (!ValidWord(first) || !IsOneWordNounGroup(first) || InPrepositionalGroup(first) ||
+        Word(first).HasFlag(wf::ForcedEquivalent))
+        return;
+    // Only before a verb of its own clause: a state without one (Mi zimno,
+    // Mi przykro) reads better with the enclitic after the state word, which
+    // is left to the word order.
+    bool verb = false;
+    for (int k = first + 1; ValidWord(k) && !WordIs(k, ",") && !verb; ++k)
+        verb = Word(k).Emitted && IsFiniteVerbCategory(Word(k).Category);
+    if (!verb) return;
+    const int chosen = Word(first).Group()->ChosenCase;
+    static const struct {
+        std::string_view source;
+        int nounCase;
+        std::string_view stressed;
+    } kStressed[] = {{"mne", 3, "mnie"}, {"tebe", 3, "tobie"}, {"emu", 3, "jemu"}, {"tebâ"_cp, 4, "ciebie"}};
+    for (const auto& s : kStressed)
+        if (chosen == s.nounCase && WordIs(first, s.source, TWordMatch::IgnoreCase))
+            Word(first).NumberText = s.stressed;
 }
 
 // ---- step 74 ----
@@ -465,6 +495,12 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
             // with no noun to go with ("To {Ten} było").
             DropMeanings(w, [](const std::string& lemma) {
                 return FoldAccents(lemma, kLangRussian, false) == "ětot"_cp.str();
+            });
+        else if (InNounGroup(i) && !IsOneWordNounGroup(i) && NounGroupHead(i) > i)
+            // Before the noun of its group (этого человека, этим делом) the
+            // form is этот agreeing with it, not the pronoun это.
+            DropMeanings(w, [](const std::string& lemma) {
+                return FoldAccents(lemma, kLangRussian, false) == "ěto"_cp.str();
             });
     }
 }

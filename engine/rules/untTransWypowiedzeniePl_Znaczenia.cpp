@@ -516,6 +516,16 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
                 take(adjective);
         }
         if (noun < 0 || adjective < 0) continue;
+        if (russian && WordIs(i, "tom", TWordMatch::IgnoreCase) &&
+            (ClassIs(i - 1, kClassPreposition) ||
+             WordIn(i - 1, "<v><o><ob><na><pri>",
+                    TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))) {
+            // After a preposition том is the locative of тот (о том, что; в
+            // том доме), not the noun (a volume) in the nominative.
+            w.SelectMeaning(adjective, false);
+            WordList.Word(i)->MergeNominalGrammar();
+            continue;
+        }
         if (w.Meanings.Item(noun).IsPreferred() != w.Meanings.Item(adjective).IsPreferred()) continue;
         if (predicative(i) && !(ValidWord(i + 1) && IsNounWordCategory(Word(i + 1).Category))) {
             w.SelectMeaning(adjective, false);

@@ -16,6 +16,7 @@
 #include "foundation/Languages.h"
 #include "grammar/untGramFunkcje.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -435,12 +436,15 @@ void TWypowiedzeniePl::ParticleLiToCzy() {
             continue;
         // The first word that is written carries it; when that word was
         // capitalised only as the sentence's first, the capital moves to
-        // "czy" ("Czy znasz", not "Czy Znasz").
-        int first = 0;
-        while (ValidWord(first + 1) && !Word(first).Emitted) ++first;
+        // "czy" ("Czy znasz", not "Czy Znasz"). An indirect question (Не
+        // знаю, придёт ли он) opens its own clause with it: Nie wiem, czy
+        // przyjdzie.
+        const int clause = std::max(0, ClauseStart(i));
+        int first = clause;
+        while (ValidWord(first + 1) && first < i && (!Word(first).Emitted || WordIs(first, ","))) ++first;
         TCustomWypSlowo& w = Word(first);
         w.TextBefore = "czy " + w.TextBefore;
-        if (w.SentenceStart || first > 0) w.CapitalisedSource = false;
+        if (clause == 0 && (w.SentenceStart || first > 0)) w.CapitalisedSource = false;
         return;
     }
 }
