@@ -170,6 +170,8 @@ std::vector<TOdwolanie> TKontekstTlumaczenia::UserFormReferences(std::string_vie
         }
         userForms_ = std::move(built);
     }
+    // Most users add no inflected word: no key to fold for every word read.
+    if (userForms_->ByKey.empty()) return {};
     std::vector<TOdwolanie> refs;
     const auto [first, last] = userForms_->ByKey.equal_range(UserFormKey(form, source_));
     for (auto it = first; it != last; ++it) refs.push_back(it->second);
