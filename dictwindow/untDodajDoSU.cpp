@@ -71,7 +71,18 @@ std::string TAddWordSide::Code() const {
     return wordClass == kUnknownWordClass ? std::string() : DefaultCodeOfWordClass(wordClass, language_);
 }
 
+void TAddWordSide::ChoosePosition(int position) {
+    SelectPosition(position);
+    chosen_ = true;
+}
+
+void TAddWordSide::Restart() {
+    SelectPosition(0);
+    chosen_ = false;
+}
+
 bool TAddWordSide::SetFromCode(std::string_view code) {
+    chosen_ = true;
     const int wordClass = WordClassOfCode(code, language_, true, false);
     for (std::size_t p = 0; p < kCzesciMowy.size(); ++p) {
         if (kCzesciMowy[p].WordClass != wordClass) continue;
@@ -87,8 +98,15 @@ bool TAddWordSide::SetFromCode(std::string_view code) {
 }
 
 void TAddWordSide::ProposeKind(std::string_view word) {
-    // Only a noun's kind (its gender) shows in its ending; an aspect does not.
-    if (WordClass() != kClassNoun || rows_.empty() || word.empty()) return;
+    if (word.empty()) return;
+    if (!chosen_) {
+        const int proposed = ProposeWordClass(language_, word);
+        const int wanted = proposed >= 0 ? proposed : kClassNoun;
+        for (std::size_t p = 0; p < kCzesciMowy.size() && WordClass() != wanted; ++p)
+            if (kCzesciMowy[p].WordClass == wanted) SelectPosition(static_cast<int>(p));
+    }
+    // Only a noun's gender and a verb's aspect show in the ending.
+    if ((WordClass() != kClassNoun && WordClass() != kClassVerb) || rows_.empty()) return;
     const std::string code = ProposeInflectionCode(language_, WordClass(), word);
     for (int k = 0; k < KindCount(); ++k)
         if (kSlowoRodzaje[static_cast<std::size_t>(rows_[k])].Code == code) {
@@ -126,8 +144,8 @@ void TAddWordModel::StartAdd(std::u16string_view word, TProfileTekstu& profiles)
     WordReadOnly = !word.empty();
     Translation.clear();
     Inflect = true;
-    Source.SelectPosition(0);
-    Target.SelectPosition(0);
+    Source.Restart();
+    Target.Restart();
     ProposeKinds();
     FillProfiles(profiles, nullptr);
 }
@@ -143,12 +161,17 @@ bool TAddWordModel::InflectsWord() const {
 
 std::u16string TAddWordModel::FormsText() const {
     if (!InflectsWord()) return {};
+    // A verb has some seventy forms: the first ones (infinitive, present,
+    // imperative, past) show what the code gives without filling the dialog.
+    constexpr std::size_t kShown = 16;
+    const std::vector<TFormaSlowaUzytkownika> forms = UserWordForms(
+        Source.Language(), Source.WordClass(), WideToText(Word, Source.Language()), Source.Code());
     std::u16string text;
-    for (const TFormaSlowaUzytkownika& f : UserWordForms(
-             Source.Language(), Source.WordClass(), WideToText(Word, Source.Language()), Source.Code())) {
+    for (std::size_t i = 0; i < forms.size() && i < kShown; ++i) {
         if (!text.empty()) text += u", ";
-        text += TextToWide(f.Form, Source.Language(), true);
+        text += TextToWide(forms[i].Form, Source.Language(), true);
     }
+    if (forms.size() > kShown) text += u", …";
     return text;
 }
 

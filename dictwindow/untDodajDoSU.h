@@ -9,12 +9,13 @@
 // object writes, and its change event makes the dictionary window save the
 // file and tell the other instances.
 //
-// A noun or an adjective is added with its inflection: the kind proposed
-// from the word's ending is its inflection code, the dialog shows the forms
+// A noun, an adjective or a verb is added with its inflection: an infinitive
+// ending proposes a verb, the kind proposed from the word's ending (a noun's
+// gender, a verb's aspect) is its inflection code, the dialog shows the forms
 // that code gives, the translator then finds every form of the word, and the
-// translation is declined as the sentence needs (an adjective takes the
-// gender of its noun). The user can switch the inflection off for a word
-// that must be matched only as written.
+// translation is declined or conjugated as the sentence needs (an adjective
+// takes the gender of its noun, a verb the person and tense of its clause). The user can switch the
+// inflection off for a word that must be matched only as written.
 //
 // Unlike a dialog that only ever succeeds, an edit the dictionary refuses
 // (text its line format cannot hold) comes back as a failure with the
@@ -73,7 +74,14 @@ class TAddWordSide {
     // kind with that code. False (the side unchanged) when the class is not
     // in the list.
     bool SetFromCode(std::string_view code);
-    // A noun: selects the gender its ending (engine text) proposes.
+    // The part of speech picked by the user: from now on the word's ending
+    // no longer proposes one.
+    void ChoosePosition(int position);
+    // Back to "rzeczownik", with the class proposed from the word again.
+    void Restart();
+    // From the word (engine text): unless the user picked the part of speech,
+    // a verb for an infinitive ending and a noun otherwise; then the kind
+    // its ending proposes, a noun's gender or a verb's aspect.
     void ProposeKind(std::string_view word);
 
     int Position() const { return position_; }
@@ -87,6 +95,7 @@ class TAddWordSide {
     int language_;
     int position_ = 0;
     int kind_ = -1;
+    bool chosen_ = false;   // the part of speech came from the user or the entry
     std::vector<int> rows_; // rows of kSlowoRodzaje
 };
 
@@ -112,8 +121,9 @@ class TAddWordModel {
     // Whether the word goes in with its inflection: the box is ticked and
     // the word's class inflects.
     bool InflectsWord() const;
-    // The forms the word's code gives, comma-separated; empty when the word
-    // goes in without inflection or no form can be made.
+    // The forms the word's code gives, comma-separated, the first sixteen
+    // and "…" after them; empty when the word goes in without inflection or
+    // no form can be made.
     std::u16string FormsText() const;
 
     // OK is possible only with both the word and the translation typed.

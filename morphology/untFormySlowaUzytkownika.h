@@ -2,7 +2,7 @@
 // The forms of a word the user adds to a user dictionary.
 //
 // A user word has no line in the word-form index: the index is built with
-// the dictionaries. When the user adds a noun or an adjective with its
+// the dictionaries. When the user adds a noun, an adjective or a verb with its
 // inflection code, its paradigm is generated here by the same inflection
 // modules that give the target forms, and every form gets the numeric types
 // the index would give it, so that the look-up finds an inflected form of the
@@ -26,14 +26,21 @@ struct TFormaSlowaUzytkownika {
     std::vector<int> Types;
 };
 
+// The word class an infinitive ending proposes: a verb for Polish "-ć" (not
+// the nouns in "-ość"/"-ęść") and "-móc", for Russian "-ть" after a vowel (not
+// the nouns in "-ость") and "-ти" after a consonant, with or without "-ся";
+// -1 for any other ending.
+int ProposeWordClass(int language, std::string_view lemma);
+
 // The inflection code proposed for a word of a word class from its ending:
 // the gender code of a noun ("-a" feminine, "-o"/"-e"/"-um" neuter, else
-// masculine), the class's default code otherwise (empty for a class without
-// one).
+// masculine), a verb's aspect (perfective for "-nąć"/"-нуть", else
+// imperfective), the class's default code otherwise (empty for a class
+// without one).
 std::string ProposeInflectionCode(int language, int wordClass, std::string_view lemma);
 
-// Whether the forms of a word of the class can be generated here (nouns and
-// adjectives of both languages).
+// Whether the forms of a word of the class can be generated here (nouns,
+// adjectives and verbs of both languages).
 bool InflectsAsUserWord(int wordClass);
 
 // The distinct forms of the word with its code, in the order of the paradigm

@@ -113,12 +113,12 @@ TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu
     });
     connect(cmbCzescMowyWyraz_, &QComboBox::currentIndexChanged, this, [this](int position) {
         if (filling_) return;
-        model_.Source.SelectPosition(position);
+        model_.Source.ChoosePosition(position);
         ProposeKind(true);
     });
     connect(cmbCzescMowyTlum_, &QComboBox::currentIndexChanged, this, [this](int position) {
         if (filling_) return;
-        model_.Target.SelectPosition(position);
+        model_.Target.ChoosePosition(position);
         ProposeKind(false);
     });
     connect(cmbRodzajWyraz_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -157,6 +157,7 @@ void TfrmDodajDoSU::ProposeKind(bool source) {
     TAddWordSide& side = source ? model_.Source : model_.Target;
     side.ProposeKind(WideToText(source ? model_.Word : model_.Translation, side.Language()));
     filling_ = true;
+    (source ? cmbCzescMowyWyraz_ : cmbCzescMowyTlum_)->setCurrentIndex(side.Position());
     FillKinds(source ? cmbRodzajWyraz_ : cmbRodzajTlum_, side);
     filling_ = false;
     ShowForms();

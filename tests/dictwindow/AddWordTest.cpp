@@ -10,6 +10,7 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
+#include "grammar/untGramKody.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -160,6 +161,46 @@ TEST_F(AddWordTest, ANounOrAdjectiveGoesInWithTheInflectionItsEndingProposes) {
     // An edit keeps what the entry was added with.
     ASSERT_TRUE(model.StartEdit(index, 0, 0, profiles));
     EXPECT_FALSE(model.Inflect);
+}
+
+TEST_F(AddWordTest, AnInfinitiveProposesAVerbWithItsFormsUnlessTheUserPickedTheClass) {
+    TTransSlownikGlowny& user = Start(1);
+    TAddWordModel model(user, 6, 0);
+    model.StartAdd(u"крикнуть", profiles);
+    EXPECT_EQ(model.Source.WordClass(), kClassVerb);
+    EXPECT_EQ(model.Source.Code(), "6"); // -нуть: perfective
+    const std::u16string forms = model.FormsText();
+    EXPECT_TRUE(forms.starts_with(u"крикнуть, крикну, крикнешь")) << WideToText(forms, 6);
+    EXPECT_TRUE(forms.ends_with(u", …")); // a verb's seventy forms are cut short
+    model.Translation = u"krzyknąć";
+    model.ProposeKinds();
+    EXPECT_EQ(model.Target.WordClass(), kClassVerb);
+    const int index = model.CommitAdd();
+    ASSERT_GE(index, 0) << model.LastError;
+    const TTransSlownikPodrekord* record = user.GetEntry(index).SubRecords.GetItem(0);
+    EXPECT_TRUE(record->UserInfo.Formy);
+    EXPECT_EQ(record->Code, "6");
+    EXPECT_EQ(record->Senses.GetItem(0)->UserInfo.Kwalodm, "6"); // the translation is conjugated
+
+    // Typed letter by letter, the word is a verb only while it looks like one.
+    model.StartAdd(u"", profiles);
+    for (const std::u16string typed : {u"чита", u"читать", u"читатель"}) {
+        model.Word = typed;
+        model.ProposeKinds();
+        EXPECT_EQ(model.Source.WordClass(), typed == u"читать" ? kClassVerb : kClassNoun)
+            << WideToText(typed, 6);
+    }
+    // A noun that looks like an infinitive (мать) keeps the class the user
+    // picks for it however the word is typed on.
+    model.Word = u"мать";
+    model.ProposeKinds();
+    EXPECT_EQ(model.Source.WordClass(), kClassVerb);
+    model.Source.ChoosePosition(PositionOf(kClassNoun));
+    model.Word = u"мати";
+    model.ProposeKinds();
+    model.Word = u"мать";
+    model.ProposeKinds();
+    EXPECT_EQ(model.Source.WordClass(), kClassNoun);
 }
 
 TEST_F(AddWordTest, ARussianTranslationIsEditedInCyrillicNotTransliterated) {

@@ -54,6 +54,10 @@ TEST_F(UserDictWindowsTest, TheAddWordDialogWritesTheWordWithItsKindsAndProfiles
 
     word->setText(QString::fromUtf8("читать"));
     EXPECT_FALSE(add->isEnabled());
+    // The infinitive's ending proposes the verb, its aspect and its forms.
+    EXPECT_EQ(Child<QComboBox>(dialog, "cmbCzescMowyWyraz")->currentIndex(), 1);
+    EXPECT_EQ(Child<QComboBox>(dialog, "cmbRodzajWyraz")->currentText(), QString::fromUtf8("niedokonany"));
+    EXPECT_TRUE(Child<QLabel>(dialog, "lblFormy")->text().contains(QString::fromUtf8("читаю")));
     translation->setText(QString::fromUtf8("czytać"));
     EXPECT_TRUE(add->isEnabled());
     Child<QComboBox>(dialog, "cmbCzescMowyWyraz")->setCurrentIndex(1); // czasownik

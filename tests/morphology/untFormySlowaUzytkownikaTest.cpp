@@ -71,8 +71,70 @@ TEST(UserWordForms, AFormCarriesTheTypesOfEverySlotItFills) {
     EXPECT_EQ(TypesOf(polish, "zielumni"), std::vector<int>{91});
 }
 
+TEST(UserWordForms, AnInfinitiveEndingProposesAVerbAndItsAspect) {
+    const struct {
+        int language;
+        std::u16string word;
+        int wordClass; // -1: no class proposed
+        std::string aspect;
+    } cases[] = {
+        {kLangPolish, u"czytać", kClassVerb, "5"},
+        {kLangPolish, u"krzyknąć", kClassVerb, "6"},
+        {kLangPolish, u"móc", kClassVerb, "5"},
+        {kLangPolish, u"radość", -1, ""},
+        {kLangPolish, u"część", -1, ""},
+        {kLangPolish, u"kot", -1, ""},
+        {kLangRussian, u"читать", kClassVerb, "5"},
+        {kLangRussian, u"улыбнуться", kClassVerb, "6"},
+        {kLangRussian, u"нести", kClassVerb, "5"},
+        {kLangRussian, u"Крикнуть", kClassVerb, "6"},
+        {kLangRussian, u"радость", -1, ""},
+        {kLangRussian, u"гость", -1, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string word = Engine(c.word, c.language);
+        EXPECT_EQ(ProposeWordClass(c.language, word), c.wordClass) << word;
+        if (c.wordClass == kClassVerb) {
+            EXPECT_EQ(ProposeInflectionCode(c.language, kClassVerb, word), c.aspect) << word;
+        }
+    }
+}
+
+TEST(UserWordForms, AVerbGivesEveryOneWordFormTypedByTenseAndPerson) {
+    const auto verb = UserWordForms(kLangPolish, kClassVerb, "bubrzyć"_cp, "5");
+    ASSERT_FALSE(verb.empty());
+    EXPECT_EQ(verb.front().Form, "bubrzyć"_cp.str());
+    const struct {
+        std::string form;
+        int type;
+    } polish[] = {{"bubrzę"_cp, 101}, {"bubrzą"_cp, 106},     {"bubrzyła"_cp, 115}, {"bubrzyliśmy"_cp, 117},
+                  {"bubrz", 107},     {"bubrzyłaby"_cp, 128}, {"bubrząc"_cp, 142},  {"bubrzącego"_cp, 164},
+                  {"bubrzonej", 155}, {"bubrzenia", 182}};
+    for (const auto& c : polish) EXPECT_EQ(TypesOf(verb, c.form), std::vector<int>{c.type}) << c.form;
+    // Forms with an auxiliary word ("będę bubrzyć", "niech bubrzy") are no
+    // single word of a text.
+    for (const TFormaSlowaUzytkownika& f : verb) EXPECT_EQ(f.Form.find(' '), std::string::npos) << f.Form;
+    // A perfective verb has no present participle.
+    const auto perfective = UserWordForms(kLangPolish, kClassVerb, "zbubrzyć"_cp, "6");
+    EXPECT_EQ(TypesOf(perfective, "zbubrzę"_cp), std::vector<int>{101});
+    EXPECT_TRUE(TypesOf(perfective, "zbubrząc"_cp).empty());
+
+    const auto russian = UserWordForms(kLangRussian, kClassVerb, Engine(u"бубрить", kLangRussian), "5");
+    const struct {
+        std::u16string form;
+        std::vector<int> types;
+    } cyrillic[] = {{u"бубрю", {101}},        {u"бубрят", {106}}, {u"бубрила", {115}}, {u"бубри", {107}},
+                    {u"бубрите", {105, 109}}, {u"бубря", {142}},  {u"бубрящую", {157}}};
+    for (const auto& c : cyrillic)
+        EXPECT_EQ(TypesOf(russian, Engine(c.form, kLangRussian)), c.types) << Engine(c.form, kLangRussian);
+    const auto done = UserWordForms(kLangRussian, kClassVerb, Engine(u"забубрить", kLangRussian), "6");
+    EXPECT_EQ(TypesOf(done, Engine(u"забубрив", kLangRussian)), std::vector<int>{143});
+    EXPECT_TRUE(TypesOf(done, Engine(u"забубря", kLangRussian)).empty());
+}
+
 TEST(UserWordForms, NothingForAClassOrCodeWithoutAParadigmHere) {
-    EXPECT_TRUE(UserWordForms(kLangPolish, kClassVerb, "bubrykować", "5").empty());
+    EXPECT_TRUE(UserWordForms(kLangPolish, kClassAdverb, "bubrzo", "9").empty());
+    EXPECT_TRUE(UserWordForms(kLangPolish, kClassVerb, "bubrzyć"_cp, "").empty());
     EXPECT_TRUE(UserWordForms(kLangPolish, kClassNoun, "bubryk", "").empty());
     EXPECT_TRUE(UserWordForms(kLangPolish, kClassNoun, "", "1").empty());
 }

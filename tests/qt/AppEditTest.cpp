@@ -22,6 +22,7 @@
 #include "dictwindow/untDodajDoSU.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untStaleApp.h"
+#include "grammar/untGramKody.h"
 #include "platform/HotKey.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
@@ -214,6 +215,25 @@ class AppEditTest : public QObject {
         Translate(QStringLiteral("Я думаю о зелюмной книге и о бубрике. Я вижу зелюмную собаку."));
         const QString out = window->redBottom->toPlainText();
         for (const char* expected : {"o zielumnej książce", "o bubryku", "zielumnego psa"})
+            QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
+    }
+
+    // A made-up verb: its ending proposes the class and the aspect, every
+    // form of it is found, and its translation is conjugated in the person,
+    // tense and gender of its clause.
+    void AVerbAddedWithItsFormsIsConjugatedInTheSentence() {
+        TAddWordModel model(*Dictionaries().UserDictionary, SourceLanguage, TargetLanguage);
+        model.StartAdd(u"бубрить", Settings().Profiles);
+        QCOMPARE(model.Source.WordClass(), int(kClassVerb));
+        QCOMPARE(model.Source.Code(), std::string("5"));
+        QVERIFY(model.FormsText().starts_with(u"бубрить, бубрю, бубришь"));
+        model.Translation = u"bubrzyć";
+        model.ProposeKinds();
+        QCOMPARE(model.Target.WordClass(), int(kClassVerb));
+        QVERIFY(model.CommitAdd() >= 0);
+        Translate(QStringLiteral("Вчера она бубрила весь день. Мы бубрим каждый вечер. Не бубри!"));
+        const QString out = window->redBottom->toPlainText();
+        for (const char* expected : {"ona bubrzyła", "Bubrzymy co", "Nie bubrz!"})
             QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
     }
 
