@@ -160,7 +160,7 @@ const TValueDescriptor kValues[] = {
     {.Name = "SlownikTranslatora", .Type = TValueType::Flag, .Field = &T::SlownikTranslatora, .Default = true, .Loads = kLoadFull | kLoadDictionary, .Saves = kSaveAuto | kSaveDictionary},
     {.Name = "PokazujBiezaceSlowoWSlowniku", .Type = TValueType::Flag, .Field = &T::PokazujBiezaceSlowoWSlowniku, .Default = true, .Loads = kLoadFull, .Saves = kSaveAuto},
     {.Name = "SlownikPrzechodzenie", .Type = TValueType::Flag, .Field = &T::SlownikPrzechodzenie, .Default = true, .Loads = kLoadFull, .Saves = kSaveAuto},
-    {.Name = "OdmianaWHincie", .Type = TValueType::Flag, .Field = &T::OdmianaWHincie, .Default = false, .Loads = 0, .Saves = kSaveAuto},
+    {.Name = "OdmianaWHincie", .Type = TValueType::Flag, .Field = &T::OdmianaWHincie, .Default = false, .Loads = kLoadFull, .Saves = kSaveAuto},
 
     // Hot key
     {.Name = "HotKey", .Type = TValueType::Integer, .Field = &T::HotKey, .Default = 84, .Loads = kLoadFull | kLoadDictionary, .Saves = kSaveAuto | kSaveDictionary},

@@ -155,6 +155,11 @@ class TfrmMain : public QMainWindow {
     void ShowMeanings(TStanSlowa& word, bool popUp, bool fillPane, const QPoint& global = {});
     void ReplaceTargetWord(TStanSlowa& word, const QString& text);
     TStanSlowa& TargetWord() { return targetWord_; }
+    // The hover hint over the source editor (with the hint setting on): the
+    // word under the mouse, its range, and the hint text shown for it (the
+    // word is cleared where there is none).
+    const TStanSlowa& HintWord() const { return hintWord_; }
+    const QString& HintText() const { return hintText_; }
     bool Locked() const { return locked_; }
     // Follows the sentence or word at the caret (-1: the editor's own) of a
     // main editor into its partner; true when something was selected.
@@ -323,9 +328,11 @@ class TfrmMain : public QMainWindow {
     void SetUpEditTools();
     bool EditToolsEventFilter(QObject* watched, QEvent* event);
     void PaneMouseMove(const QPoint& point);
+    void SourceMouseMove(const QPoint& point);
     void FillMeaningsMenu();
     void ChooseMeaning(const QString& header, const QString& text, int wordClass, int how);
-    TStanSlowa targetWord_, paneWord_;
+    TStanSlowa targetWord_, paneWord_, hintWord_;
+    QString hintText_;
     std::vector<TPozycjaZnaczen> meaningItems_;
     bool locked_ = false;
     bool following_ = false;

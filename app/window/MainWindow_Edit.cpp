@@ -121,6 +121,10 @@ void TfrmMain::SetUpEditTools() {
     });
 
     for (QTextEdit* e : {redTop, redBottom, redTransSlownik}) e->viewport()->installEventFilter(this);
+    // The hover hint follows the mouse over the source text without a button
+    // held; the handler asks the setting each time, so that a changed setting
+    // needs no restart.
+    redTop->viewport()->setMouseTracking(true);
 
     // The system-wide hot key, where the desktop has one.
     QPointer<TfrmMain> self(this);
@@ -195,6 +199,8 @@ bool TfrmMain::EditToolsEventFilter(QObject* watched, QEvent* event) {
             ShowMeanings(targetWord_, false, true);
         } else if (paneView && correction && locked_) {
             PaneMouseMove(p);
+        } else if (topView) {
+            SourceMouseMove(p);
         }
         break;
     }

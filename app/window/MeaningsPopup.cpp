@@ -5,18 +5,22 @@
 // replaces the word (and with the two sub-menus stores the choice in the
 // user dictionary). With the in-window correction on, the same list follows
 // the mouse in the dictionary pane, where a locked word is replaced by
-// clicking a meaning.
+// clicking a meaning. With the hint setting on, the source editor shows
+// what the dictionaries give for the word under the mouse.
 #include <QAction>
 #include <QFont>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include "app/untUtilsEdytor.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowTexts.h"
 #include "dictionary/untSlowniki.h"
+#include "dictwindow/qt/DictWindowStart.h"
+#include "dictwindow/qt/TfrmSlownikZew.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Languages.h"
 #include "foundation/untStaleApp.h"
@@ -171,6 +175,36 @@ void TfrmMain::PaneMouseMove(const QPoint& point) {
         c.setPosition(paneWord_.Start + paneWord_.Length, QTextCursor::KeepAnchor);
     }
     redTransSlownik->setTextCursor(c);
+}
+
+void TfrmMain::SourceMouseMove(const QPoint& point) {
+    if (Busy() || closing_ || !Settings().OdmianaWHincie) return;
+    if (point.x() == hintWord_.X && point.y() == hintWord_.Y) return;
+    QToolTip::hideText();
+    hintWord_.X = point.x();
+    hintWord_.Y = point.y();
+    int start = -1, length = 0;
+    std::string word;
+    WordAtPoint(*top_, point.x(), point.y(), SourceLanguage, start, length, word);
+    if (start < 0 || word.empty()) {
+        hintWord_.Clear();
+        hintText_.clear();
+        return;
+    }
+    // The dictionary window answers without being shown.
+    if (!dictionary_) dictionary_ = CreateDictionaryToolWindow(this);
+    const std::string hint = dictionary_->WordHint(word, 1);
+    if (hint.empty()) {
+        hintWord_.Clear();
+        hintText_.clear();
+        return;
+    }
+    hintWord_.Start = start - 1; // the editor counts from 0
+    hintWord_.Length = length;
+    hintWord_.Text = TextToWide(word, SourceLanguage, true);
+    hintText_ = ToQString(TextToWide(hint, TargetLanguage, true));
+    hintText_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QToolTip::showText(redTop->viewport()->mapToGlobal(point), hintText_, redTop->viewport());
 }
 
 } // namespace pramik2

@@ -82,6 +82,12 @@ class TfrmSlownikZew : public QMainWindow {
     // The word into the search field and looked up at once (the translator's
     // look-ups, the command line).
     void LookUpWide(const QString& word);
+    // The short hint for a word (engine text of the source language): what
+    // the dictionaries give for it, one line per entry or form separated by
+    // CR, in the target language; empty when nothing is known. Mode 1 asks
+    // for the word as written and falls back on mode 2, which folds case
+    // and accents. The search field and the entry view stay as they are.
+    std::string WordHint(std::string_view word, int mode) { return lookup_.WordHint(word, mode); }
     // Called when the user switches direction;
     // the host reloads the dictionaries and builds the window anew.
     std::function<void()> OnSwitchDirection;

@@ -19,6 +19,7 @@
 #include "app/window/FindReplaceDialog.h"
 #include "app/window/MainWindow.h"
 #include "dictionary/untSlowniki.h"
+#include "dictwindow/qt/TfrmSlownikZew.h"
 #include "dictwindow/untDodajDoSU.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untStaleApp.h"
@@ -235,6 +236,46 @@ class AppEditTest : public QObject {
         const QString out = window->redBottom->toPlainText();
         for (const char* expected : {"ona bubrzyła", "Bubrzymy co", "Nie bubrz!"})
             QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
+    }
+
+    // With the hint setting on, the word under the mouse in the source
+    // editor gets what the dictionaries give for it; this product ships with
+    // the setting off, and then nothing is shown.
+    void TheHoverHintShowsWhatTheDictionaryGivesForTheSourceWordUnderTheMouse() {
+        window->redTop->setPlainText(QStringLiteral("Я читаю книгу."));
+        QWidget* source = window->redTop->viewport();
+        const auto move = [source](const QPoint& p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), source->mapToGlobal(QPointF(p)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(source, &e);
+        };
+        const int at = window->redTop->toPlainText().indexOf(QStringLiteral("книгу"));
+        const QPoint over = PointOf(window->redTop, at + 2);
+        QVERIFY(!Settings().OdmianaWHincie);
+        move(over);
+        QVERIFY(window->HintText().isEmpty());
+
+        Settings().OdmianaWHincie = true;
+        move(over);
+        QCOMPARE(QString::fromStdU16String(window->HintWord().Text), QStringLiteral("книгу"));
+        QCOMPARE(window->HintWord().Start, at);
+        QCOMPARE(window->HintWord().Length, 5);
+        QVERIFY2(window->HintText().contains(QStringLiteral("książk")), qPrintable(window->HintText()));
+        // The dictionary window answered without being shown or changed.
+        QVERIFY(window->Dictionary() && !window->Dictionary()->isVisible());
+        QVERIFY(window->Dictionary()->SearchField()->text().isEmpty());
+
+        // Past the end of the line there is no word, and no hint.
+        move(QPoint(source->width() - 4, over.y()));
+        QVERIFY(!window->HintWord().HasWord());
+        QVERIFY(window->HintText().isEmpty());
+        // Nor while a translation writes.
+        window->actTlumacz->trigger();
+        QVERIFY(window->Busy());
+        move(over);
+        QVERIFY(window->HintText().isEmpty());
+        QVERIFY(QTest::qWaitFor([this] { return !window->Busy(); }, 120000));
+        Settings().OdmianaWHincie = false;
     }
 
     void TheCorrectionLocksAWordAndReplacesItByAMeaningOfThePane() {
