@@ -4,12 +4,16 @@
 // something the user can see (text, selection, checks, captions, bars,
 // windows, the clipboard, a document handed to the desktop) or say
 // something (a dialog or a message). A command that does neither is an
-// entry that silently does nothing. Also: the window comes back where it
-// was after a restart.
+// entry that silently does nothing. A command the prepared state does not
+// offer (redo, a recent file, the followed sentence's commands, the
+// history's steps) is run again from a state that offers it, and the walk
+// fails for one that no such state covers, so that every command is run.
+// Also: the window comes back where it was after a restart.
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -119,16 +123,29 @@ QString Snapshot(QMainWindow& w, const std::vector<std::string>& opened) {
     return s;
 }
 
-// Runs each action from the state prepare() makes; the names of those that
-// changed nothing and said nothing.
-QStringList SilentActions(QMainWindow& w, const QList<QAction*>& actions,
-                          const std::function<void()>& prepare, const std::function<bool(QAction*)>& skip,
-                          const std::vector<std::string>& opened, const std::function<void()>& settle) {
+// What a walk found: the commands that changed nothing and said nothing,
+// and those not offered in the prepared state (shown disabled or hidden),
+// which are walked again from a state of their own.
+struct TWalk {
     QStringList silent;
+    QStringList unavailable;
+};
+
+// Runs each action from the state prepare() makes.
+TWalk WalkActions(QMainWindow& w, const QList<QAction*>& actions, const std::function<void()>& prepare,
+                  const std::function<bool(QAction*)>& skip, const std::vector<std::string>& opened,
+                  const std::function<void()>& settle) {
+    TWalk walk;
+    QStringList& silent = walk.silent;
     for (QAction* a : actions) {
         if (skip(a)) continue;
         prepare();
-        if (!a->isVisible() || !a->isEnabled()) continue; // shown as unavailable: not silent
+        if (!a->isVisible() || !a->isEnabled()) {
+            // A hidden item without a caption is an empty slot of a menu, no command.
+            if (a->isVisible() || !a->text().isEmpty() || !a->objectName().isEmpty())
+                walk.unavailable << Name(a);
+            continue;
+        }
         // The choice already made of a radio group shows itself as made.
         if (a->isChecked() && a->actionGroup() && a->actionGroup()->isExclusive()) continue;
         if (std::getenv("PRAMIK2_WALK_LOG")) std::fprintf(stderr, "walk: %s\n", qPrintable(Name(a)));
@@ -144,7 +161,46 @@ QStringList SilentActions(QMainWindow& w, const QList<QAction*>& actions,
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &w && top->isVisible() && top->isWindow() && !qobject_cast<QMenu*>(top)) top->hide();
     }
-    return silent;
+    return walk;
+}
+
+// A command offered only in a state of its own, and how that state is
+// reached from the prepared one.
+struct TStateBound {
+    QString name;
+    std::function<void()> reach;
+};
+
+// Walks each state-bound command from its state; every command the first
+// walk found unavailable must be among them, and each must then be offered
+// and do something or say why. The names of those that fail.
+QStringList WalkStateBound(QMainWindow& w, const QList<QAction*>& actions, const QStringList& unavailable,
+                           const std::vector<TStateBound>& bound, const std::function<void()>& prepare,
+                           const std::vector<std::string>& opened, const std::function<void()>& settle) {
+    QStringList failed;
+    QStringList covered;
+    for (const TStateBound& b : bound) {
+        covered << b.name;
+        QAction* action = nullptr;
+        for (QAction* a : actions)
+            if (Name(a) == b.name) action = a;
+        if (!action) {
+            failed << b.name + QStringLiteral(" (not reachable)");
+            continue;
+        }
+        const TWalk walk = WalkActions(
+            w, {action},
+            [&] {
+                prepare();
+                b.reach();
+            },
+            [](QAction*) { return false; }, opened, settle);
+        for (const QString& n : walk.unavailable) failed << n + QStringLiteral(" (not offered in its state)");
+        for (const QString& n : walk.silent) failed << n + QStringLiteral(" (silent)");
+    }
+    for (const QString& n : unavailable)
+        if (!covered.contains(n)) failed << n + QStringLiteral(" (unavailable, no state walks it)");
+    return failed;
 }
 
 } // namespace
@@ -218,9 +274,45 @@ class WindowActionsTest : public QObject {
         };
         const QList<QAction*> actions = ReachableActions(*w, w->ContextMenu());
         QVERIFY(actions.size() > 60);
-        const QStringList silent = SilentActions(*w, actions, prepare, skip, opened, settle);
-        QVERIFY2(silent.isEmpty(),
-                 qPrintable(QStringLiteral("silent: ") + silent.join(QStringLiteral(", "))));
+        const TWalk walk = WalkActions(*w, actions, prepare, skip, opened, settle);
+        QVERIFY2(walk.silent.isEmpty(),
+                 qPrintable(QStringLiteral("silent: ") + walk.silent.join(QStringLiteral(", "))));
+
+        // The rest, each from the state that offers it.
+        const fs::path recent = fs::current_path() / "recent";
+        fs::create_directories(recent);
+        const auto recentFiles = [w, recent] {
+            Settings().RecentFiles.clear();
+            for (int i = 1; i <= 4; ++i) {
+                const fs::path file = recent / ("plik" + std::to_string(i) + ".txt");
+                QFile out(QString::fromStdString(file.string()));
+                if (out.open(QIODevice::WriteOnly)) out.write(QStringLiteral("Файл %1.").arg(i).toUtf8());
+                Settings().RecentFiles.push_back(file.string());
+            }
+            if (Settings().OnRecentFilesChange) Settings().OnRecentFilesChange(Settings());
+        };
+        const auto followed = [w, settle] {
+            // A whole text translated, then its first sentence followed.
+            w->redTop->setPlainText(QString::fromUtf8("Я читаю книгу. Он пишет письмо."));
+            w->redTop->setTextCursor(QTextCursor(w->redTop->document()));
+            w->actTlumacz->trigger();
+            settle();
+            w->actSledzZdania->setChecked(true); // the walk may have left words followed
+            w->FollowAtCaret(w->redTop, 3);
+        };
+        const std::vector<TStateBound> bound = {
+            {QStringLiteral("actPonow"), [w] { w->redTop->undo(); }},
+            {QStringLiteral("actZmniejszWciecie"), [w] { w->actZwiekszWciecie->trigger(); }},
+            {QStringLiteral("mniPlik1"), recentFiles},
+            {QStringLiteral("mniPlik2"), recentFiles},
+            {QStringLiteral("mniPlik3"), recentFiles},
+            {QStringLiteral("mniPlik4"), recentFiles},
+            {QStringLiteral("actPonowniePrzetlumacz"), followed},
+            {QStringLiteral("actDodajZdanieDoArchiwum"), followed},
+        };
+        const QStringList failed =
+            WalkStateBound(*w, actions, walk.unavailable, bound, prepare, opened, settle);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral(", "))));
         w->redTop->document()->setModified(false);
         w->redBottom->document()->setModified(false);
         QuestionAnswerer yes(mrYes);
@@ -255,10 +347,23 @@ class WindowActionsTest : public QObject {
                    a->objectName().startsWith(QLatin1String("btnSlownik")) ||
                    a->objectName().startsWith(QLatin1String("mniSlownik"));
         };
-        const QStringList silent =
-            SilentActions(*w, ReachableActions(*w, nullptr), prepare, skip, opened, [] { QTest::qWait(20); });
-        QVERIFY2(silent.isEmpty(),
-                 qPrintable(QStringLiteral("silent: ") + silent.join(QStringLiteral(", "))));
+        const auto settle = [] { QTest::qWait(20); };
+        const QList<QAction*> actions = ReachableActions(*w, nullptr);
+        const TWalk walk = WalkActions(*w, actions, prepare, skip, opened, settle);
+        QVERIFY2(walk.silent.isEmpty(),
+                 qPrintable(QStringLiteral("silent: ") + walk.silent.join(QStringLiteral(", "))));
+        // The history's steps, once there is somewhere to go.
+        const QString back = QString::fromUtf8("&Poprzednie słowo"),
+                      next = QString::fromUtf8("&Następne słowo");
+        const auto twoWords = [w] { w->LookUpWide(QString::fromUtf8("собака")); };
+        const auto steppedBack = [w, twoWords, &actions, back] {
+            twoWords();
+            for (QAction* a : actions)
+                if (Name(a) == back) a->trigger();
+        };
+        const QStringList failed = WalkStateBound(
+            *w, actions, walk.unavailable, {{back, twoWords}, {next, steppedBack}}, prepare, opened, settle);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral(", "))));
         program.reset();
     }
 
