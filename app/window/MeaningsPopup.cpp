@@ -87,15 +87,19 @@ void TfrmMain::ShowMeanings(TStanSlowa& word, bool popUp, bool fillPane, const Q
     if (!popUp) return;
     const bool generated = !meaningItems_.empty();
     if (!generated || redBottom->textCursor().hasSelection()) {
-        // The editor's own menu, with the meanings under "Zmień".
-        std::unique_ptr<QMenu> menu(redBottom->createStandardContextMenu());
+        // The editors' menu, the one the source editor has, with the meanings
+        // under "Zmień": a followed sentence's commands and the edit commands
+        // are there, and act on the editor clicked.
+        redBottom->setFocus();
+        std::unique_ptr<QMenu> zmien;
         if (generated) {
-            QMenu* zmien = new QMenu(Utf8Text(edit_texts::kZmien), menu.get());
+            zmien = std::make_unique<QMenu>(Utf8Text(edit_texts::kZmien));
             zmien->setObjectName(QStringLiteral("pmiZmien"));
             for (QAction* a : pmnZnaczenia->actions()) zmien->addAction(a);
-            menu->insertMenu(menu->actions().value(0), zmien);
+            pmnMain_->insertMenu(pmnMain_->actions().value(0), zmien.get());
         }
-        menu->exec(global);
+        pmnMain_->exec(global);
+        if (zmien) pmnMain_->removeAction(zmien->menuAction());
         return;
     }
     pmnZnaczenia->exec(global);

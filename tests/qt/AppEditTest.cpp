@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/window/FindReplaceDialog.h"
@@ -217,6 +218,38 @@ class AppEditTest : public QObject {
         const QString out = window->redBottom->toPlainText();
         for (const char* expected : {"o zielumnej książce", "o bubryku", "zielumnego psa"})
             QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
+    }
+
+    // A right click on the translation with a sentence followed there opens
+    // the editors' menu, the source editor's one: the followed sentence's
+    // commands are offered, and the meanings of the word sit under "Zmień".
+    void ARightClickOnAFollowedTranslationOffersTheEditorsMenu() {
+        Settings().SledzZdania = true;
+        Translate(QStringLiteral("Я читаю книгу. Он пишет письмо."));
+        QVERIFY(window->FollowAtCaret(window->redBottom, 3));
+        QVERIFY(window->redBottom->textCursor().hasSelection());
+        const int at = window->redBottom->toPlainText().indexOf(QStringLiteral("książkę"));
+        QVERIFY(at >= 0);
+        QStringList shown;
+        QString change;
+        QTimer::singleShot(200, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions()) {
+                if (a->isVisible() && !a->isSeparator()) shown << a->objectName();
+                if (a->menu() && a->menu()->objectName() == QLatin1String("pmiZmien"))
+                    change =
+                        a->menu()->actions().value(0) ? a->menu()->actions().value(0)->text() : QString();
+            }
+            menu->close();
+        });
+        emit window->redBottom->customContextMenuRequested(PointOf(window->redBottom, at + 2));
+        for (const char* name : {"actPonowniePrzetlumacz", "actDodajZdanieDoArchiwum", "actTlumacz"})
+            QVERIFY2(shown.contains(QLatin1String(name)), qPrintable(shown.join(QLatin1Char(' '))));
+        QCOMPARE(change, QStringLiteral("книгу"));          // the header of the word's meanings
+        for (QAction* a : window->ContextMenu()->actions()) // taken out again
+            QVERIFY(!a->menu() || a->menu()->objectName() != QLatin1String("pmiZmien"));
+        QVERIFY(window->redBottom->hasFocus());
     }
 
     // A made-up verb: its ending proposes the class and the aspect, every
