@@ -271,6 +271,30 @@ class AppEditTest : public QObject {
             QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
     }
 
+    // The same from Polish: the Polish verb's forms are found and the Russian
+    // translation conjugated.
+    void APolishVerbAddedWithItsFormsIsConjugatedInRussian() {
+        {
+            QuestionAnswerer yes(mrYes);
+            window->close();
+        }
+        program.reset();
+        program = StartProgram(*qApp, {"/transpl"}, false);
+        window = ShowQuietMainWindow(*program);
+        QVERIFY(window);
+        QCOMPARE(SourceLanguage, 0);
+        TAddWordModel model(*Dictionaries().UserDictionary, SourceLanguage, TargetLanguage);
+        model.StartAdd(u"bubrzyć", Settings().Profiles);
+        QCOMPARE(model.Source.WordClass(), int(kClassVerb));
+        model.Translation = u"бубрить";
+        model.ProposeKinds();
+        QVERIFY(model.CommitAdd() >= 0);
+        Translate(QStringLiteral("Wczoraj bubrzyłam cały dzień. Bubrzymy co wieczór. Nie bubrz!"));
+        const QString out = window->redBottom->toPlainText();
+        for (const char* expected : {"я бубрила", "Мы бубрим", "Не бубри!"})
+            QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
+    }
+
     // With the hint setting on, the word under the mouse in the source
     // editor gets what the dictionaries give for it; this product ships with
     // the setting off, and then nothing is shown.
