@@ -8,7 +8,6 @@
 // primary selection with TEXT and holds one global key until it is ended.
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QProcess>
@@ -16,7 +15,6 @@
 #include <QTextEdit>
 
 #include <cstdio>
-#include <functional>
 
 #include "app/untOpcjeModel.h"
 #include "app/window/MainWindow.h"
@@ -29,22 +27,13 @@
 #include "tests/qt/WindowTestSupport.h"
 
 using namespace pramik2;
+using pramik2::testing::WaitFor;
 
 namespace {
 
 // The combination the other program holds: Ctrl+Shift+F11.
 constexpr int kHeldModifiers = 2 | 4;
 constexpr int kHeldKey = 0x7A;
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
 
 bool Fail(const char* what) {
     std::fprintf(stderr, "FAILED: %s\n", what);

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
 #include <QScreen>
@@ -23,7 +22,6 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <functional>
 
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
@@ -33,18 +31,9 @@
 #include "tests/qt/WindowTestSupport.h"
 
 using namespace pramik2;
+using pramik2::testing::WaitFor;
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
 
 bool Fail(const char* what) {
     std::fprintf(stderr, "FAILED: %s\n", what);
@@ -59,12 +48,7 @@ bool Shoot(TfrmMain& window, const QString& file) {
 
 // The global point in the middle of an editor's character.
 QPoint GlobalPointOf(QTextEdit* edit, int position) {
-    QTextCursor c(edit->document());
-    c.setPosition(position);
-    const QRect left = edit->cursorRect(c);
-    c.setPosition(position + 1);
-    const QRect right = edit->cursorRect(c);
-    return edit->viewport()->mapToGlobal(QPoint((left.x() + right.x()) / 2, left.center().y()));
+    return edit->viewport()->mapToGlobal(testing::CharacterPoint(edit, position));
 }
 
 // The pointer moved in two steps, as a hand moves it: the second one lands.

@@ -27,6 +27,7 @@
 #include "grammar/untGramKody.h"
 #include "platform/HotKey.h"
 #include "platform/Question.h"
+#include "platform/qt/QtEditors.h"
 #include "settings/untUstawienia.h"
 #include "tests/qt/WindowTestSupport.h"
 
@@ -42,15 +43,6 @@ class AppEditTest : public QObject {
         window->redTop->setPlainText(text);
         window->actTlumacz->trigger();
         QVERIFY(QTest::qWaitFor([this] { return !window->Busy(); }, 120000));
-    }
-    // The middle of the target editor's n-th character, in viewport points.
-    QPoint PointOf(QTextEdit* edit, int position) {
-        QTextCursor c(edit->document());
-        c.setPosition(position);
-        const QRect left = edit->cursorRect(c);
-        c.setPosition(position + 1);
-        const QRect right = edit->cursorRect(c);
-        return QPoint((left.x() + right.x()) / 2, left.center().y());
     }
 
   private slots:
@@ -145,7 +137,7 @@ class AppEditTest : public QObject {
         const int at = target.indexOf(QStringLiteral("książkę"));
         QVERIFY2(at >= 0, qPrintable(target));
         TStanSlowa& word = window->TargetWord();
-        const QPoint p = PointOf(window->redBottom, at + 2);
+        const QPoint p = CharacterPoint(window->redBottom, at + 2);
         word.X = p.x();
         word.Y = p.y();
         window->ShowMeanings(word, false, false);
@@ -183,7 +175,7 @@ class AppEditTest : public QObject {
         const int at = window->redBottom->toPlainText().indexOf(QStringLiteral("książkę"));
         QVERIFY(at >= 0);
         TStanSlowa& word = window->TargetWord();
-        const QPoint p = PointOf(window->redBottom, at + 2);
+        const QPoint p = CharacterPoint(window->redBottom, at + 2);
         word.X = p.x();
         word.Y = p.y();
         window->ShowMeanings(word, false, false);
@@ -243,7 +235,7 @@ class AppEditTest : public QObject {
             }
             menu->close();
         });
-        emit window->redBottom->customContextMenuRequested(PointOf(window->redBottom, at + 2));
+        emit window->redBottom->customContextMenuRequested(CharacterPoint(window->redBottom, at + 2));
         for (const char* name : {"actPonowniePrzetlumacz", "actDodajZdanieDoArchiwum", "actTlumacz"})
             QVERIFY2(shown.contains(QLatin1String(name)), qPrintable(shown.join(QLatin1Char(' '))));
         QCOMPARE(change, QStringLiteral("книгу"));          // the header of the word's meanings
@@ -252,47 +244,58 @@ class AppEditTest : public QObject {
         QVERIFY(window->redBottom->hasFocus());
     }
 
-    // A made-up verb: its ending proposes the class and the aspect, every
-    // form of it is found, and its translation is conjugated in the person,
-    // tense and gender of its clause.
+    // A made-up verb, from Russian and from Polish: its ending proposes the
+    // class and the aspect, every form of it is found, and its translation is
+    // conjugated in the person, tense and gender of its clause.
+    void AVerbAddedWithItsFormsIsConjugatedInTheSentence_data() {
+        QTest::addColumn<QString>("direction"); // a start parameter, or none
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("forms");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ru-pl") << QString() << QStringLiteral("бубрить")
+                               << QStringLiteral("бубрить, бубрю, бубришь") << QStringLiteral("bubrzyć")
+                               << QStringLiteral(
+                                      "Вчера она бубрила весь день. Мы бубрим каждый вечер. Не бубри!")
+                               << QStringList{QStringLiteral("ona bubrzyła"), QStringLiteral("Bubrzymy co"),
+                                              QStringLiteral("Nie bubrz!")};
+        QTest::newRow("pl-ru") << QStringLiteral("/transpl") << QStringLiteral("bubrzyć")
+                               << QStringLiteral("bubrzyć, bubrzę, bubrzysz") << QStringLiteral("бубрить")
+                               << QStringLiteral(
+                                      "Wczoraj bubrzyłam cały dzień. Bubrzymy co wieczór. Nie bubrz!")
+                               << QStringList{QStringLiteral("я бубрила"), QStringLiteral("Мы бубрим"),
+                                              QStringLiteral("Не бубри!")};
+    }
     void AVerbAddedWithItsFormsIsConjugatedInTheSentence() {
+        QFETCH(QString, direction);
+        QFETCH(QString, verb);
+        QFETCH(QString, forms);
+        QFETCH(QString, translation);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        if (!direction.isEmpty()) {
+            {
+                QuestionAnswerer yes(mrYes);
+                window->close();
+            }
+            program.reset();
+            program = StartProgram(*qApp, {direction.toStdString()}, false);
+            window = ShowQuietMainWindow(*program);
+            QVERIFY(window);
+        }
         TAddWordModel model(*Dictionaries().UserDictionary, SourceLanguage, TargetLanguage);
-        model.StartAdd(u"бубрить", Settings().Profiles);
+        model.StartAdd(verb.toStdU16String(), Settings().Profiles);
         QCOMPARE(model.Source.WordClass(), int(kClassVerb));
         QCOMPARE(model.Source.Code(), std::string("5"));
-        QVERIFY(model.FormsText().starts_with(u"бубрить, бубрю, бубришь"));
-        model.Translation = u"bubrzyć";
+        QVERIFY(ToQString(model.FormsText()).startsWith(forms));
+        model.Translation = translation.toStdU16String();
         model.ProposeKinds();
         QCOMPARE(model.Target.WordClass(), int(kClassVerb));
         QVERIFY(model.CommitAdd() >= 0);
-        Translate(QStringLiteral("Вчера она бубрила весь день. Мы бубрим каждый вечер. Не бубри!"));
+        Translate(text);
         const QString out = window->redBottom->toPlainText();
-        for (const char* expected : {"ona bubrzyła", "Bubrzymy co", "Nie bubrz!"})
-            QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
-    }
-
-    // The same from Polish: the Polish verb's forms are found and the Russian
-    // translation conjugated.
-    void APolishVerbAddedWithItsFormsIsConjugatedInRussian() {
-        {
-            QuestionAnswerer yes(mrYes);
-            window->close();
-        }
-        program.reset();
-        program = StartProgram(*qApp, {"/transpl"}, false);
-        window = ShowQuietMainWindow(*program);
-        QVERIFY(window);
-        QCOMPARE(SourceLanguage, 0);
-        TAddWordModel model(*Dictionaries().UserDictionary, SourceLanguage, TargetLanguage);
-        model.StartAdd(u"bubrzyć", Settings().Profiles);
-        QCOMPARE(model.Source.WordClass(), int(kClassVerb));
-        model.Translation = u"бубрить";
-        model.ProposeKinds();
-        QVERIFY(model.CommitAdd() >= 0);
-        Translate(QStringLiteral("Wczoraj bubrzyłam cały dzień. Bubrzymy co wieczór. Nie bubrz!"));
-        const QString out = window->redBottom->toPlainText();
-        for (const char* expected : {"я бубрила", "Мы бубрим", "Не бубри!"})
-            QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
+        for (const QString& e : expected) QVERIFY2(out.contains(e), qPrintable(out));
     }
 
     // With the hint setting on, the word under the mouse in the source
@@ -307,7 +310,7 @@ class AppEditTest : public QObject {
             QApplication::sendEvent(source, &e);
         };
         const int at = window->redTop->toPlainText().indexOf(QStringLiteral("книгу"));
-        const QPoint over = PointOf(window->redTop, at + 2);
+        const QPoint over = CharacterPoint(window->redTop, at + 2);
         QVERIFY(!Settings().OdmianaWHincie);
         move(over);
         QVERIFY(window->HintText().isEmpty());
@@ -348,7 +351,7 @@ class AppEditTest : public QObject {
                           type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
             QApplication::sendEvent(w, &e);
         };
-        const QPoint over = PointOf(window->redBottom, at + 2);
+        const QPoint over = CharacterPoint(window->redBottom, at + 2);
         send(target, QEvent::MouseMove, over, Qt::NoButton);
         const QString pane = window->redTransSlownik->toPlainText();
         QVERIFY2(pane.startsWith(QStringLiteral("книгу\n\nksiążkę\n")), qPrintable(pane));
@@ -362,9 +365,10 @@ class AppEditTest : public QObject {
         QCOMPARE(window->redBottom->textCursor().selectedText(), QStringLiteral("książkę"));
         // Over the pane the meaning's whole line is taken; a click replaces.
         QWidget* paneView = window->redTransSlownik->viewport();
-        send(paneView, QEvent::MouseMove, PointOf(window->redTransSlownik, line + 1), Qt::NoButton);
+        send(paneView, QEvent::MouseMove, CharacterPoint(window->redTransSlownik, line + 1), Qt::NoButton);
         QCOMPARE(window->redTransSlownik->textCursor().selectedText(), meaning);
-        send(paneView, QEvent::MouseButtonPress, PointOf(window->redTransSlownik, line + 1), Qt::LeftButton);
+        send(paneView, QEvent::MouseButtonPress, CharacterPoint(window->redTransSlownik, line + 1),
+             Qt::LeftButton);
         QVERIFY2(window->redBottom->toPlainText().contains(meaning),
                  qPrintable(window->redBottom->toPlainText()));
         QCOMPARE(window->redBottom->textCursor().selectedText(), meaning); // still locked, still selected
@@ -391,7 +395,7 @@ class AppEditTest : public QObject {
     void AWordWithoutTrackingHasNoMeanings() {
         window->redBottom->setPlainText(QStringLiteral("wpisany tekst"));
         TStanSlowa& word = window->TargetWord();
-        const QPoint p = PointOf(window->redBottom, 2);
+        const QPoint p = CharacterPoint(window->redBottom, 2);
         word.X = p.x();
         word.Y = p.y();
         window->ShowMeanings(word, false, false);

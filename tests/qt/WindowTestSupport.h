@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the translator window's tests: private folders, the program
-// started as the user starts it, and scripted answers to its questions.
+// started as the user starts it, scripted answers to its questions, points
+// of an editor's text and waiting for a condition.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,28 @@ inline void UseTestFolders(const std::string& name) {
         SetFolderVariable("PRAMIK2_DATA_DIR", base + "/data");
         SetFolderVariable("PRAMIK2_CONFIG_DIR", base + "/config");
     }
+}
+
+// The middle of an editor's character at the position, in viewport points.
+inline QPoint CharacterPoint(QTextEdit* edit, int position) {
+    QTextCursor c(edit->document());
+    c.setPosition(position);
+    const QRect left = edit->cursorRect(c);
+    c.setPosition(position + 1);
+    const QRect right = edit->cursorRect(c);
+    return QPoint((left.x() + right.x()) / 2, left.center().y());
+}
+
+// Runs the event loop until the condition holds (true) or the time is up
+// (false); for the programs under a real X server, which have no QTest.
+inline bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
 }
 
 // The translator window of a started program, shown for scripted input: the
