@@ -207,6 +207,9 @@ bool PolishVerbForms(std::string_view lemma, std::string_view code, FormCollecto
     static TOdmianaPolskiPrzymiotnik passive(nullptr, TBaseModulOdmiany::kRolePassiveParticiple);
     static TOdmianaPolskiRzeczownik verbalNoun(nullptr, TBaseModulOdmiany::kRoleVerbalNoun);
     std::vector<TSlotForm> listing;
+    // A reflexive verb's "się" stands apart in a text, wherever the sentence
+    // puts it: the forms are those of the verb alone.
+    if (lemma.ends_with(" się"_cp.view())) lemma.remove_suffix(" się"_cp.view().size());
     if (!verbs.GenerateListing(lemma, code, listing)) return false;
     // A perfective verb has no present participles, though the module forms
     // them from its simple future ("zrobiąc").
@@ -343,16 +346,19 @@ bool IsRussianVowel(char c) {
 } // namespace
 
 int ProposeWordClass(int language, std::string_view lemma) {
-    const std::string plain = PlainWord(language, lemma);
+    const std::string plainText = PlainWord(language, lemma);
     if (language == kLangRussian) {
-        const std::string_view w = WithoutParticle(plain);
+        const std::string_view w = WithoutParticle(plainText);
         // -ть after a vowel (but the nouns' -ость), or -ти after a consonant.
         if (w.size() > 3 && Ends(w, "t'") && IsRussianVowel(w[w.size() - 3]) && !Ends(w, "ost'"))
             return kClassVerb;
         if (w.size() > 3 && Ends(w, "ti") && !IsRussianVowel(w[w.size() - 3])) return kClassVerb;
         return -1;
     }
-    // -ć, except the nouns in -ość and -ęść; the verbs in -móc.
+    // -ć, except the nouns in -ość and -ęść; the verbs in -móc; with or
+    // without "się".
+    std::string_view plain = plainText;
+    if (plain.ends_with(" się"_cp.view())) plain.remove_suffix(" się"_cp.view().size());
     if (Ends(plain, "ć"_cp) && !Ends(plain, "ość"_cp) && !Ends(plain, "ęść"_cp) && plain.size() > 2)
         return kClassVerb;
     if (Ends(plain, "móc"_cp)) return kClassVerb;

@@ -27,9 +27,9 @@ struct TFormaSlowaUzytkownika {
 };
 
 // The word class an infinitive ending proposes: a verb for Polish "-ć" (not
-// the nouns in "-ość"/"-ęść") and "-móc", for Russian "-ть" after a vowel (not
-// the nouns in "-ость") and "-ти" after a consonant, with or without "-ся";
-// -1 for any other ending.
+// the nouns in "-ość"/"-ęść") and "-móc", with or without "się", for Russian
+// "-ть" after a vowel (not the nouns in "-ость") and "-ти" after a consonant,
+// with or without "-ся"; -1 for any other ending.
 int ProposeWordClass(int language, std::string_view lemma);
 
 // The inflection code proposed for a word of a word class from its ending:
@@ -44,8 +44,9 @@ std::string ProposeInflectionCode(int language, int wordClass, std::string_view 
 bool InflectsAsUserWord(int wordClass);
 
 // The distinct forms of the word with its code, in the order of the paradigm
-// (the base form first); empty when the class does not inflect here or the
-// module refuses the code.
+// (the base form first), one word each (a Polish reflexive verb gives the
+// forms of the verb without "się"); empty when the class does not inflect
+// here or the module refuses the code.
 std::vector<TFormaSlowaUzytkownika> UserWordForms(int language, int wordClass, std::string_view lemma,
                                                   std::string_view code);
 

@@ -84,6 +84,7 @@ TEST(UserWordForms, AnInfinitiveEndingProposesAVerbAndItsAspect) {
         {kLangPolish, u"radość", -1, ""},
         {kLangPolish, u"część", -1, ""},
         {kLangPolish, u"kot", -1, ""},
+        {kLangPolish, u"bać się", kClassVerb, "5"},
         {kLangRussian, u"читать", kClassVerb, "5"},
         {kLangRussian, u"улыбнуться", kClassVerb, "6"},
         {kLangRussian, u"нести", kClassVerb, "5"},
@@ -114,6 +115,10 @@ TEST(UserWordForms, AVerbGivesEveryOneWordFormTypedByTenseAndPerson) {
     // Forms with an auxiliary word ("będę bubrzyć", "niech bubrzy") are no
     // single word of a text.
     for (const TFormaSlowaUzytkownika& f : verb) EXPECT_EQ(f.Form.find(' '), std::string::npos) << f.Form;
+    // A reflexive verb: "się" stands apart in a text.
+    const auto reflexive = UserWordForms(kLangPolish, kClassVerb, "bubrzyć się"_cp, "5");
+    EXPECT_EQ(TypesOf(reflexive, "bubrzyła"_cp), std::vector<int>{115});
+    EXPECT_EQ(reflexive.size(), verb.size());
     // A perfective verb has no present participle.
     const auto perfective = UserWordForms(kLangPolish, kClassVerb, "zbubrzyć"_cp, "6");
     EXPECT_EQ(TypesOf(perfective, "zbubrzę"_cp), std::vector<int>{101});

@@ -266,6 +266,18 @@ class AppEditTest : public QObject {
                                       "Wczoraj bubrzyłam cały dzień. Bubrzymy co wieczór. Nie bubrz!")
                                << QStringList{QStringLiteral("я бубрила"), QStringLiteral("Мы бубрим"),
                                               QStringLiteral("Не бубри!")};
+        // Reflexive verbs: Polish "się" stands apart from the verb.
+        QTest::newRow("ru-pl reflexive")
+            << QString() << QStringLiteral("бубриться") << QStringLiteral("бубриться, бубрюсь, бубришься")
+            << QStringLiteral("bubrzyć się")
+            << QStringLiteral("Вчера она бубрилась весь день. Мы бубримся каждый вечер.")
+            << QStringList{QStringLiteral("ona bubrzyła się"), QStringLiteral("Bubrzymy się co")};
+        QTest::newRow("pl-ru reflexive")
+            << QStringLiteral("/transpl") << QStringLiteral("bubrzyć się")
+            << QStringLiteral("bubrzyć, bubrzę") << QStringLiteral("бубриться")
+            << QStringLiteral("Wczoraj bubrzyłam się cały dzień. Bubrzymy się co wieczór. Nie bubrz się!")
+            << QStringList{QStringLiteral("я бубрилась"), QStringLiteral("Мы бубримся"),
+                           QStringLiteral("Не бубрись!")};
     }
     void AVerbAddedWithItsFormsIsConjugatedInTheSentence() {
         QFETCH(QString, direction);
