@@ -280,6 +280,9 @@ inline constexpr unsigned char kGroupDefault = 2;
 inline constexpr int kPriorityNeutral = 50;
 inline constexpr int kPriorityTop = 100;
 inline constexpr int kPriorityDemoted = 0;
+// The index's mark on the reading of a rare lemma that shares the form with a
+// common one (the scaffolding леса beside the forest лес).
+inline constexpr int kPriorityRareHomograph = 20;
 
 inline bool IsPreferredPriority(int priority) {
     return priority > kPriorityNeutral;

@@ -139,6 +139,17 @@ void TWypowiedzeniePl::ChooseWordMeaning(int i) {
     if (!ValidWord(i)) return;
     TCustomWypSlowo& w = Word(i);
     if (w.HasFlag(wf::Number)) return;
+    // A rare lemma that shares the form with a common one (леса, the
+    // scaffolding, in в лесу) is no alternative beside a reading of the
+    // common one: the reader would only wonder at it.
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        if (w.Meanings.Item(k).IsDemoted()) continue;
+        const std::string common = w.Meanings.Item(k).Lemma;
+        for (int j = w.Meanings.Count() - 1; j >= 0; --j)
+            if (w.Meanings.Item(j).Priority == kPriorityRareHomograph && w.Meanings.Item(j).Lemma != common)
+                w.Meanings.Delete(j);
+        break;
+    }
     // Both languages write names with a capital: a word written in lower
     // case (августа, лука, мая) is not the name the same letters spell, and
     // one capitalised inside a sentence (в Сахаре) is the name first.

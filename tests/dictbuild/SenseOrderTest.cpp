@@ -2,7 +2,9 @@
 // Senses ordered for running text: frequency, register and the reviewed tables.
 #include "dictionary/untLinieSlownika.h"
 #include "dictionary/untTransSlownikGlowny.h"
+#include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untZnajdzOpcje.h"
+#include "foundation/untKod.h"
 #include "tests/dictionary/DictTestSupport.h"
 #include "tools/dictbuild/BuildDict.h"
 #include "tools/dictbuild/LexiconText.h"
@@ -153,6 +155,11 @@ TEST_F(SenseOrder, RowsThatCannotApplyStopTheBuild) {
         {"senses-pl-ru.tsv", "word\tpos\tfirst\treason\nzespół\t\tкома́нда\tx\n", "no sub-record"},
         {"false-friends.tsv", "lang\tword\tpos\tfalse\tusual\treason\nxx\tzespół\tn\tа\tб\tx\n",
          "lang must be pl or ru"},
+        {"homographs.tsv", "lang\tcommon\trare\talternative\treason\npl\tzespół\tzespołek\tdrop\tx\n",
+         "zespołek has no entry"},
+        {"homographs.tsv", "lang\tcommon\trare\talternative\treason\npl\tzespół\tzespół\tmaybe\tx\n",
+         "alternative must be keep or drop"},
+        {"homographs.tsv", "lang\tcommon\trare\treason\npl\tzespół\tzespół\tx\n", "no column alternative"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir_ / "senses");
@@ -162,6 +169,51 @@ TEST_F(SenseOrder, RowsThatCannotApplyStopTheBuild) {
         std::string error;
         EXPECT_FALSE(Build(report, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+// The reviewed pairs of lemmas that share forms: the common lemma leads a
+// shared form even where the form is the rare lemma's base form (klasy), and the
+// rare one stays as an alternative or is marked for the engine to drop.
+TEST_F(SenseOrder, HomographListOrdersTheLemmasOfASharedForm) {
+    WriteFile("pl-ru.tsv", std::string(kPlHeader) + "klasa\t1\tn\tf\t1\t\tкласс\n"
+                                                    "klasy\t1\tn\tp3\t1\t\tкла́ссики\n");
+    WriteFile("ru-pl.tsv", std::string(kRuHeader) + "лес\tn\tNOUN,inan,masc\t1\tlas\tm3\t\n"
+                                                    "леса\tn\tNOUN,inan,Pltm\t1\trusztowanie\tn\t\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "klasa\tklasy\tsubst:sg:gen:f\n"
+                              "klasy\tklasy\tsubst:pl:nom:p3\n"
+                              "klasa\tklasie\tsubst:sg:loc:f\n");
+    struct Case {
+        const char* rows;
+        std::string lead;
+        int leadPriority, otherPriority;
+    } cases[] = {
+        {"", "klasy", 70, 50},
+        {"pl\tklasa\tklasy\tkeep\tx\n", "klasa", 70, 50},
+        {"pl\tklasa\tklasy\tdrop\tx\n", "klasa", 70, 20},
+        // A row of the other language leaves the Polish index alone.
+        {"ru\tлес\tлеса\tdrop\tx\n", "klasy", 70, 50},
+    };
+    for (const Case& c : cases) {
+        WriteFile("senses/homographs.tsv", std::string("lang\tcommon\trare\talternative\treason\n") + c.rows);
+        BuildReport report;
+        std::string error;
+        ASSERT_TRUE(Build(report, error)) << error;
+        TLinieSlownika lines;
+        ASSERT_TRUE(lines.LoadFromFile((dir_ / "out" / kPolIndex).string()));
+        TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
+        index.BindLines(&lines);
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences("klasy", at)) << c.rows;
+        ASSERT_EQ(index.References.Count(), 2) << c.rows;
+        EXPECT_EQ(index.References.GetItem(0)->Lemma, c.lead) << c.rows;
+        EXPECT_EQ(index.References.GetItem(0)->Priority, c.leadPriority) << c.rows;
+        EXPECT_EQ(index.References.GetItem(1)->Priority, c.otherPriority) << c.rows;
+        // A form of one lemma only is left as it was.
+        ASSERT_TRUE(index.FindFormReferences("klasie", at));
+        ASSERT_EQ(index.References.Count(), 1);
+        EXPECT_EQ(index.References.GetItem(0)->Priority, 50);
     }
 }
 

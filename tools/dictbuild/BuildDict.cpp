@@ -368,10 +368,16 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
          !ReadRuleIndex((lex / kPolRulesIndex).string(), 0, plExtra, error)) ||
         (exists(lex / kRusRulesIndex) && !ReadRuleIndex((lex / kRusRulesIndex).string(), 6, ruExtra, error)))
         return false;
+    std::vector<HomographPreference> plHomographs, ruHomographs;
+    if (const std::filesystem::path h = std::filesystem::path(options.sensesDir) / "homographs.tsv";
+        !options.sensesDir.empty() && exists(h) &&
+        (!ReadHomographPreferences(h, polish, plHomographs, error) ||
+         !ReadHomographPreferences(h, russian, ruHomographs, error)))
+        return false;
     std::vector<std::string> plIndex =
-        BuildIndexLines((forms / "pl-forms.tsv").string(), polish, skipped, plExtra);
+        BuildIndexLines((forms / "pl-forms.tsv").string(), polish, skipped, plExtra, plHomographs);
     std::vector<std::string> ruIndex =
-        BuildIndexLines((forms / "ru-forms.tsv").string(), russian, skipped, ruExtra);
+        BuildIndexLines((forms / "ru-forms.tsv").string(), russian, skipped, ruExtra, ruHomographs);
     report.indexLines[0] = static_cast<int>(plIndex.size());
     report.indexLines[1] = static_cast<int>(ruIndex.size());
     if (!WriteDictionaryFile((out / kPolIndex).string(), std::move(plIndex), FileKind::Index, 0, error) ||

@@ -23,6 +23,7 @@ struct Reference {
     int type = 0;
     std::string lemma;
     int priority = 50;
+    bool hand = false;
 };
 
 bool IsParticipleType(int type) {
@@ -63,6 +64,27 @@ void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t t
             if (IsParticipleType(refs[i].type)) refs[i].priority = 30;
 }
 
+// The reviewed pairs of lemmas override the base-form and frequency order of a
+// form both read, except on lines written by hand.
+void ApplyHomographPreferences(std::vector<Reference>& refs, std::size_t from, std::size_t to,
+                               const EntrySet& entries, const std::vector<HomographPreference>& homographs) {
+    for (const HomographPreference& h : homographs) {
+        bool common = false, rare = false;
+        for (std::size_t i = from; i < to; ++i) {
+            const std::string key = PlainKey(refs[i].lemma, entries.language);
+            common = common || key == h.common;
+            rare = rare || key == h.rare;
+        }
+        if (!common || !rare) continue;
+        for (std::size_t i = from; i < to; ++i) {
+            if (refs[i].hand) continue;
+            const std::string key = PlainKey(refs[i].lemma, entries.language);
+            if (key == h.common) refs[i].priority = 70;
+            if (key == h.rare) refs[i].priority = h.dropRare ? kRareHomographPriority : 50;
+        }
+    }
+}
+
 // The word classes of an entry's codes; 0 (take any reading) when a code is
 // a phrase or names no class.
 TZbiorKlas WordClassesOf(const EntrySet& entries, const std::string& headword) {
@@ -101,7 +123,8 @@ void AddConditionalForms(const EntrySet& entries, std::vector<Reference>& refs) 
 constexpr int kPersonalPronounType = 210;
 
 std::vector<std::string> BuildIndexLines(const std::string& formsPath, const EntrySet& entries, int& skipped,
-                                         const std::vector<ExtraIndexLine>& extra) {
+                                         const std::vector<ExtraIndexLine>& extra,
+                                         const std::vector<HomographPreference>& homographs) {
     const int language = entries.language;
     // Readings by form and headword, in the order they first came.
     std::map<std::pair<std::string, std::string>, FormReading> readings;
@@ -176,7 +199,7 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
         if (!types.empty()) indexedLemmas.insert(key.second);
     }
     for (const ExtraIndexLine& x : extra) {
-        refs.push_back(Reference{x.form, x.type, x.lemma, x.priority});
+        refs.push_back(Reference{x.form, x.type, x.lemma, x.priority, true});
         indexedLemmas.insert(x.lemma);
     }
     // A headword the lists do not inflect is indexed as itself, with the type
@@ -194,6 +217,7 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
         std::size_t to = from + 1;
         while (to < refs.size() && refs[to].form == refs[from].form) ++to;
         SetPriorities(refs, from, to, entries);
+        ApplyHomographPreferences(refs, from, to, entries, homographs);
         from = to;
     }
     std::vector<std::string> lines;

@@ -107,11 +107,24 @@ struct ExtraIndexLine {
     int priority = 50;
 };
 
+// A reviewed pair of lemmas that share forms (лес and леса, банк and банка):
+// where a form reads as both, the common one leads, and the rare one either
+// stays as the alternative or is marked rare (kRareHomographPriority), which
+// the engine drops beside a reading of another lemma.
+struct HomographPreference {
+    std::string common, rare; // plain keys
+    bool dropRare = false;
+    std::string where;
+};
+
+inline constexpr int kRareHomographPriority = 20;
+
 // Index lines of the headwords of a main dictionary from the forms file (may be
 // missing: then only the headwords themselves are indexed), and the lines
 // written by hand; a lemma with hand lines gets no line of its own.
 std::vector<std::string> BuildIndexLines(const std::string& formsPath, const EntrySet& entries, int& skipped,
-                                         const std::vector<ExtraIndexLine>& extra = {});
+                                         const std::vector<ExtraIndexLine>& extra = {},
+                                         const std::vector<HomographPreference>& homographs = {});
 
 // Readers of the hand-curated rule-support sources (rules-*.tsv,
 // rules-*-index.tsv, categories-*.tsv, templates-*.tsv). A row that cannot be

@@ -9,6 +9,7 @@
 #include "grammar/untGramKody.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -128,9 +129,9 @@ bool ToEngineList(std::string_view field, int language, std::vector<std::string>
 
 // Reads the rows of a reviewed table; make turns one row into a rule, false
 // with a message for a row it cannot use.
-template <typename Make>
-bool ReadReviewedRows(const std::filesystem::path& path, std::vector<SenseRule>& rules, std::string& error,
-                      Make make) {
+template <typename Rule, typename Make>
+bool ReadReviewedRows(const std::filesystem::path& path, std::vector<Rule>& rules, std::string& error,
+                      Make make, std::initializer_list<const char*> needed = {"word", "reason"}) {
     std::vector<std::string> rows;
     if (!ReadTextLines(path.string(), rows)) {
         error = "cannot read " + path.string();
@@ -138,9 +139,9 @@ bool ReadReviewedRows(const std::filesystem::path& path, std::vector<SenseRule>&
     }
     if (rows.empty()) return true;
     const Columns c(rows[0]);
-    for (const char* needed : {"word", "reason"})
-        if (!c.at.count(needed)) {
-            error = path.string() + ": the header has no column " + needed;
+    for (const char* column : needed)
+        if (!c.at.count(column)) {
+            error = path.string() + ": the header has no column " + column;
             return false;
         }
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -151,7 +152,7 @@ bool ReadReviewedRows(const std::filesystem::path& path, std::vector<SenseRule>&
             error = where + ": no reason given";
             return false;
         }
-        SenseRule rule;
+        Rule rule;
         rule.where = where;
         std::string problem;
         if (!make(c, f, rule, problem)) {
@@ -254,6 +255,46 @@ bool ReadFalseFriends(const std::filesystem::path& path, int sourceLanguage, int
                                 }
                                 return true;
                             });
+}
+
+bool ReadHomographPreferences(const std::filesystem::path& path, const EntrySet& set,
+                              std::vector<HomographPreference>& preferences, std::string& error) {
+    const std::string lang = set.language == 0 ? "pl" : "ru";
+    return ReadReviewedRows(
+        path, preferences, error,
+        [&](const Columns& c, const auto& f, HomographPreference& p, std::string& problem) {
+            const std::string_view rowLang = c.Of(f, "lang");
+            if (rowLang != "pl" && rowLang != "ru") {
+                problem = "lang must be pl or ru";
+                return false;
+            }
+            if (rowLang != lang) return false;
+            std::string common, rare;
+            if (!LexiconToEngine(c.Of(f, "common"), set.language, common) ||
+                !LexiconToEngine(c.Of(f, "rare"), set.language, rare) || common.empty() || rare.empty()) {
+                problem = "a row needs the common lemma and the rare one";
+                return false;
+            }
+            // A row must name two headwords the dictionary has: one that no
+            // longer applies is mended, not skipped.
+            for (const std::string* w : {&common, &rare}) {
+                const auto it = set.byPlainKey.find(PlainKey(*w, set.language));
+                if (it == set.byPlainKey.end()) {
+                    problem = EngineToLexicon(*w, set.language) + " has no entry";
+                    return false;
+                }
+            }
+            p.common = PlainKey(common, set.language);
+            p.rare = PlainKey(rare, set.language);
+            const std::string_view alternative = c.Of(f, "alternative");
+            if (alternative != "keep" && alternative != "drop") {
+                problem = "alternative must be keep or drop";
+                return false;
+            }
+            p.dropRare = alternative == "drop";
+            return true;
+        },
+        {"lang", "common", "rare", "alternative", "reason"});
 }
 
 bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const CodeTable& targetCodes,

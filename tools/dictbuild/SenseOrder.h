@@ -65,6 +65,12 @@ bool ReadSenseOrderTable(const std::filesystem::path& path, int sourceLanguage, 
 bool ReadFalseFriends(const std::filesystem::path& path, int sourceLanguage, int targetLanguage,
                       std::vector<SenseRule>& rules, std::string& error);
 
+// Reads the reviewed list of homograph lemmas (lang, common, rare,
+// alternative, reason) for the rows of set's language. Both lemmas must be
+// headwords of set.
+bool ReadHomographPreferences(const std::filesystem::path& path, const EntrySet& set,
+                              std::vector<HomographPreference>& preferences, std::string& error);
+
 // Applies the rules to set: a named equivalent the word lacks is added as a
 // sense of its own, coded from targetCodes. A row whose word has no entry of
 // that class is an error: a reviewed row that no longer applies must be
