@@ -185,7 +185,12 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
             }
             continue;
         }
-        if (letter || o) {
+        // согласно is an adverb (in accord) and a preposition: before a
+        // group in the dative it is the preposition (согласно правилам:
+        // zgodnie z przepisami).
+        const bool accord = WordIs(i, "soglasno", TWordMatch::IgnoreCase) && !ClassIs(i, kClassPreposition) &&
+                            InNounGroup(i + 1) && GroupCaseIn(i + 1, "3C", false);
+        if (letter || o || accord) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
                 Word(i).WordClass = kClassPreposition;
                 if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
