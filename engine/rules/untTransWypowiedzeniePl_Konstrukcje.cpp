@@ -263,9 +263,11 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
             // The clause pass may read "есть" as the copula and its noun as the
             // complement: that noun is the thing possessed.
             const bool complement = gy.GroupType == gt::None || gy.GroupType == gt::PredicateNoun;
-            holds =
-                formOk && ((n < 0 && (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject)) ||
-                           (ne && genitive) || (n < 0 && est && complement));
+            // The clause roles make a plural group beside a subjectless
+            // есть its subject of type 35 (у вас есть братья).
+            const bool subject = gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
+                                 (est && gy.GroupType == 35);
+            holds = formOk && ((n < 0 && subject) || (ne && genitive) || (n < 0 && est && complement));
         }
         if (!holds) continue;
         Word(i).Emitted = false;
@@ -274,7 +276,7 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         gx.SetType(10);
         gy.ChosenCase = n < 0 ? 4 : 2;
         if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
-            gy.GroupType == gt::PredicateNoun)
+            gy.GroupType == gt::PredicateNoun || gy.GroupType == 35)
             gy.SetType(gt::DirectObject);
         int person = 3;
         const int last = GroupEnd(x);

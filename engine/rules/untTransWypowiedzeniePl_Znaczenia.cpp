@@ -194,6 +194,37 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         return;
     }
 
+    // есть is the infinitive "eat" and the present of быть. It is the
+    // infinitive where a verb or a predicative of its clause stands before it
+    // to govern it (будем есть, хочу есть, нечего есть); elsewhere it says
+    // that something is there (у них есть билет, внутри есть карман, если
+    // есть вопросы). The other reading goes with the choice: offered beside
+    // it, it read «jedzą {są}».
+    if (SourceLang() == kLangRussian && WordIs(w, "est'", TWordMatch::IgnoreCase)) {
+        const std::string be(rules::RuleKeyText("byt'", kLangRussian));
+        int eat = -1, exists = -1;
+        for (int k = 0; k < ms.Count(); ++k) {
+            const bool infinitive = ms.Item(k).Category == cat::Infinitive;
+            if (eat < 0 && infinitive && ms.Item(k).Lemma != be) eat = k;
+            if (exists < 0 && !infinitive && ms.Item(k).Lemma == be) exists = k;
+        }
+        if (eat >= 0 && exists >= 0) {
+            bool governed = false;
+            for (int k = p; ValidWord(k) && !governed; --k) {
+                if (ClassIs(k, kClassConjunction) || WordIn(k, "<,><;><.><:><?><!><->")) break;
+                governed = CategoryIn(k, cat::InfinitiveAndFiniteForms) ||
+                           WordIn(k, "<možno><nel'zâ><nado><nužno><pora><nečego><nekogda>"_cp,
+                                  TWordMatch::IgnoreCase);
+            }
+            const std::string lemma = ms.Item(governed ? eat : exists).Lemma;
+            const int category = ms.Item(governed ? eat : exists).Category;
+            for (int k = ms.Count() - 1; k >= 0; --k)
+                if (ms.Item(k).Lemma != lemma || (!governed && ms.Item(k).Category != category)) ms.Delete(k);
+            word.SelectMeaning(0, false);
+            return;
+        }
+    }
+
     // An adverb that is a headword of its own and the comparative of
     // another (więcej of dużo, później of późno, wcześniej of wcześnie) is
     // its own word: read as the other, it comes out in the positive
