@@ -84,9 +84,6 @@ bool TWypowiedzeniePl::CollocationConditionsHold(int i, const TKolokacja& t) {
     if (HasTag(t, "{neg}") && !CollocationKeyNegated(i)) return false;
     if (HasTag(t, "{pass}") && !CollocationKeyPassive(i)) return false;
     if (HasTag(t, "{question}") && !IsQuestion()) return false;
-    // {fin}: the key is a finite verb form. An infinitive often has a dative
-    // of its own beside it (нам пора идти), which a finite verb has not.
-    if (HasTag(t, "{fin}") && !IsFiniteVerbCategory(Word(i).Category)) return false;
     const int valency = Word(i).ValencyCode;
     if (valency == 4 || valency == 5) {
         if (HasTag(t, "vi") && valency != 5) return false;
