@@ -461,6 +461,38 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
     }
 }
 
+// A Russian passive participle (открытыми of открыть) goes behind the
+// adjective the same form spells (открытый), as an active one does; a form
+// that is only the participle keeps its plain place.
+TEST_F(DictBuild, RussianPassiveParticipleGoesBehindItsAdjective) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "откры́ть\tv\tINFN,perf,tran\t1\totworzyć\tperf\t\n"
+                           "откры́тый\tadj\tADJF,Qual\t1\totwarty\tadj\t\n");
+    WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
+                              "откры́ть\tоткры́тыми\tPRTF,perf,tran,past,pssv plur,ablt\n"
+                              "откры́тый\tоткры́тыми\tADJF,Qual plur,ablt\n"
+                              "откры́ть\tоткры́тым\tPRTF,perf,tran,past,pssv masc,ablt\n");
+    WriteFile("ru-freq.txt", "откры́ть\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kRusIndex));
+    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 6, 0, kIndexSeparator);
+    index.BindLines(&lines);
+    int at = -1;
+    ASSERT_TRUE(index.FindFormReferences(Engine("откры́тыми", 6), at));
+    ASSERT_EQ(index.References.Count(), 2);
+    EXPECT_EQ(index.References.GetItem(0)->Lemma, Engine("откры́тый", 6));
+    EXPECT_EQ(index.References.GetItem(1)->Lemma, Engine("откры́ть", 6));
+    EXPECT_EQ(index.References.GetItem(1)->Priority, 30);
+    ASSERT_TRUE(index.FindFormReferences(Engine("откры́тым", 6), at));
+    ASSERT_EQ(index.References.Count(), 1);
+    EXPECT_EQ(index.References.GetItem(0)->Priority, 50);
+}
+
 // Fitted codes replace the default code of a part of speech; a code fitted
 // for another part of speech is not taken.
 TEST_F(DictBuild, FittedCodesOverrideDefaults) {

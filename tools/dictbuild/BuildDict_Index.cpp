@@ -26,8 +26,12 @@ struct Reference {
     bool hand = false;
 };
 
-bool IsParticipleType(int type) {
-    return type >= 150 && type <= 189;
+// Participles and verbal nouns; the Russian passive participles are numbered
+// apart, 192-207 (present) and 222-237 (past), beside the pronoun, preposition
+// and adverb types 210-218.
+bool IsParticipleType(int type, int language) {
+    return (type >= 150 && type <= 189) ||
+           (language != 0 && ((type >= 192 && type <= 207) || (type >= 222 && type <= 237)));
 }
 
 // Priorities of the references of one form. With one lemma all stay at 50.
@@ -39,7 +43,7 @@ void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t t
     bool plain = false, participle = false;
     for (std::size_t i = from; i < to; ++i) {
         lemmas.insert(refs[i].lemma);
-        (IsParticipleType(refs[i].type) ? participle : plain) = true;
+        (IsParticipleType(refs[i].type, entries.language) ? participle : plain) = true;
     }
     if (lemmas.size() > 1) {
         // The lemma the form is the base form of, else the commonest lemma of
@@ -61,7 +65,7 @@ void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t t
     }
     if (participle && plain)
         for (std::size_t i = from; i < to; ++i)
-            if (IsParticipleType(refs[i].type)) refs[i].priority = 30;
+            if (IsParticipleType(refs[i].type, entries.language)) refs[i].priority = 30;
 }
 
 // The reviewed pairs of lemmas override the base-form and frequency order of a
