@@ -244,6 +244,19 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         }
     }
 
+    // temu is also the postposition "ago", the lemma of its own that the
+    // index puts first; after dzięki, a preposition of the dative or a verb
+    // (past its się) it is the pronoun (dzięki temu: благодаря этому, not
+    // «тому назад»; nie dziwię się temu).
+    const int governor = WordIs(p, "się"_cp) ? p - 1 : p;
+    if (SourceLang() == kLangPolish && WordIs(w, "temu", TWordMatch::IgnoreCase) &&
+        (WordIn(p, "<dzięki><ku><przeciw><przeciwko><wbrew><naprzeciw><naprzeciwko>"_cp,
+                TWordMatch::IgnoreCase) ||
+         CategoryIn(governor, cat::PersonalVerbForms | ByteSet{cat::Infinitive}))) {
+        for (int k = ms.Count() - 1; k >= 0; --k)
+            if (ms.Item(k).Lemma == "temu" && ms.Count() > 1) ms.Delete(k);
+    }
+
     // tego and temu are forms of the pronoun to and of the determiner ten,
     // этого, этому, этим and этом of это and этот: before a noun or an
     // adjective they are the determiner, the reading with an adjective's
