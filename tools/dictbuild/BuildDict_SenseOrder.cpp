@@ -165,6 +165,16 @@ bool ReadReviewedRows(const std::filesystem::path& path, std::vector<Rule>& rule
     return true;
 }
 
+// Whether a row of a table for both languages is of lang; a row of neither
+// language is a problem, one of the other language is skipped.
+bool RowOfLanguage(std::string_view rowLang, std::string_view lang, std::string& problem) {
+    if (rowLang != "pl" && rowLang != "ru") {
+        problem = "lang must be pl or ru";
+        return false;
+    }
+    return rowLang == lang;
+}
+
 bool ReadWord(std::string_view text, int language, SenseRule& rule, std::string& problem) {
     if (text.empty() || !LexiconToEngine(text, language, rule.word) || rule.word.empty()) {
         problem = "no word, or a word the engine cannot hold";
@@ -238,12 +248,7 @@ bool ReadFalseFriends(const std::filesystem::path& path, int sourceLanguage, int
     const std::string lang = sourceLanguage == 0 ? "pl" : "ru";
     return ReadReviewedRows(path, rules, error,
                             [&](const Columns& c, const auto& f, SenseRule& rule, std::string& problem) {
-                                const std::string_view rowLang = c.Of(f, "lang");
-                                if (rowLang != "pl" && rowLang != "ru") {
-                                    problem = "lang must be pl or ru";
-                                    return false;
-                                }
-                                if (rowLang != lang) return false;
+                                if (!RowOfLanguage(c.Of(f, "lang"), lang, problem)) return false;
                                 if (!ReadWord(c.Of(f, "word"), sourceLanguage, rule, problem) ||
                                     !ReadClass(c.Of(f, "pos"), rule, problem))
                                     return false;
@@ -263,12 +268,7 @@ bool ReadHomographPreferences(const std::filesystem::path& path, const EntrySet&
     return ReadReviewedRows(
         path, preferences, error,
         [&](const Columns& c, const auto& f, HomographPreference& p, std::string& problem) {
-            const std::string_view rowLang = c.Of(f, "lang");
-            if (rowLang != "pl" && rowLang != "ru") {
-                problem = "lang must be pl or ru";
-                return false;
-            }
-            if (rowLang != lang) return false;
+            if (!RowOfLanguage(c.Of(f, "lang"), lang, problem)) return false;
             std::string common, rare;
             if (!LexiconToEngine(c.Of(f, "common"), set.language, common) ||
                 !LexiconToEngine(c.Of(f, "rare"), set.language, rare) || common.empty() || rare.empty()) {
