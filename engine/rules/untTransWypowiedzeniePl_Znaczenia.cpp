@@ -244,17 +244,22 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         }
     }
 
-    // temu is also the postposition "ago", the lemma of its own that the
-    // index puts first; after dzięki, a preposition of the dative or a verb
-    // (past its się) it is the pronoun (dzięki temu: благодаря этому, not
-    // «тому назад»; nie dziwię się temu).
-    const int governor = WordIs(p, "się"_cp) ? p - 1 : p;
-    if (SourceLang() == kLangPolish && WordIs(w, "temu", TWordMatch::IgnoreCase) &&
-        (WordIn(p, "<dzięki><ku><przeciw><przeciwko><wbrew><naprzeciw><naprzeciwko>"_cp,
-                TWordMatch::IgnoreCase) ||
-         CategoryIn(governor, cat::PersonalVerbForms | ByteSet{cat::Infinitive}))) {
-        for (int k = ms.Count() - 1; k >= 0; --k)
-            if (ms.Item(k).Lemma == "temu" && ms.Count() > 1) ms.Delete(k);
+    // temu is also the postposition "ago" and czemu the adverb "why", each
+    // a lemma of its own that the index puts first. After dzięki or a
+    // preposition of the dative they are the pronouns (dzięki temu:
+    // благодаря этому, not «тому назад»; dzięki czemu: благодаря чему), and
+    // temu is also after a verb, past its się (nie dziwię się temu), where
+    // czemu still asks why (nie wiem czemu).
+    if (SourceLang() == kLangPolish && WordIn(w, "<temu><czemu>", TWordMatch::IgnoreCase)) {
+        const bool dative = WordIn(p, "<dzięki><ku><przeciw><przeciwko><wbrew><naprzeciw><naprzeciwko>"_cp,
+                                   TWordMatch::IgnoreCase);
+        const int governor = WordIs(p, "się"_cp) ? p - 1 : p;
+        const bool temu = WordIs(w, "temu", TWordMatch::IgnoreCase);
+        if (dative || (temu && CategoryIn(governor, cat::PersonalVerbForms | ByteSet{cat::Infinitive}))) {
+            const std::string own = temu ? "temu" : "czemu";
+            for (int k = ms.Count() - 1; k >= 0; --k)
+                if (ms.Item(k).Lemma == own && ms.Count() > 1) ms.Delete(k);
+        }
     }
 
     // tego and temu are forms of the pronoun to and of the determiner ten,
