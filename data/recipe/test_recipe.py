@@ -258,6 +258,18 @@ class Ordinals(unittest.TestCase):
         self.assertEqual(len(rum.lexemes['4:человек'][1]), 2)
         self.assertNotIn('4:человек:plural', rum.lexemes)
 
+    def test_a_name_keeps_its_plural_and_the_plural_only_grammemes_come_once(self):
+        rum = build_lexicon.RussianMorphology.__new__(build_lexicon.RussianMorphology)
+        s = 'NOUN,anim,masc,Surn '
+        c = 'NOUN,anim,femn,Ms-f '
+        rum.lexemes = {'7:помпей': ('помпей', [(0, 'помпей', s + 'sing,nomn'), (1, 'помпеи', s + 'plur,nomn')]),
+                       '8:тупица': ('тупица', [(0, 'тупица', c + 'sing,nomn'),
+                                               (1, 'тупицы', 'NOUN,anim,GNdr,Ms-f,Pltm plur,nomn')])}
+        rum.of_word = {'помпеи': {'7:помпей'}, 'тупицы': {'8:тупица'}}
+        rum.split_plural_only({'помпеи', 'тупицы'}, {'помпеи', 'тупицы'})
+        self.assertNotIn('7:помпей:plural', rum.lexemes)
+        self.assertEqual(rum.lexemes['8:тупица:plural'][1][0][2], 'NOUN,anim,GNdr,Pltm plur,nomn')
+
 
 class HandFiles(unittest.TestCase):
     def test_every_hand_file_gives_its_words_in_both_languages(self):
