@@ -439,6 +439,18 @@ class Derivations(unittest.TestCase):
         got = derive.derive([('v', 'dojechać', 'доехать')], pll, rul, set(), set(), ('aspect',))
         self.assertEqual([(p.pl, p.ru) for p in got], [('dojeżdżać', 'доезжать')])
 
+    def test_loan_verbs_in_irovat_may_be_of_both_aspects(self):
+        pll, _ = self.lexicons({'konwertować': 'verb:inf:imperf', 'formować': 'verb:inf:imperf',
+                                'organizować': 'verb:inf:imperf'}, {})
+        both = {'конвертировать', 'формировать', 'организовать'}
+        rul = derive.RussianLemmas(lambda ws: [(w, w, '1', t) for w in ws for t in
+                                               (('INFN,perf,tran', 'INFN,impf,tran') if w in both else
+                                                ('INFN,impf,tran',) if w == 'формовать' else ())])
+        got = derive.derive([], pll, rul, {'konwertować', 'formować', 'organizować'}, set(), ('loan',))
+        # формовать is spelt first and fits; a verb in -овать of both aspects
+        # is still no equivalent of an imperfective (организовать).
+        self.assertEqual({(p.pl, p.ru) for p in got}, {('konwertować', 'конвертировать'), ('formować', 'формовать')})
+
     def test_loan_spelling(self):
         self.assertIn('реорганизация', derive.loan_candidates('reorganizacja')[1])
         self.assertIn('капитализм', derive.loan_candidates('kapitalizm')[1])
