@@ -419,9 +419,12 @@ void DeclineType13(Build& b) {
         std::string r;
         if (Pairs(w, "pariâ=pariev"_cp, r)) pgen = r;
     } else if (HushingKaGenitivePlural(w, pgen)) {
+    } else if (EndsAny(w, "'â,'ä"_cp)) {
+        // The soft sign before -â gives way to the vowel: sud'ä, sudéj.
+        pgen = By(w, "'â=ej,'ä=éj"_cp);
     } else if (In(w,
                   "<radža><magaradža><čukča><űnoša><ěrzâ><pustomelâ><mâmlâ><rovnâ><nerovnâ><tihonâ><batâ>"_cp
-                  "<tâtâ><sud'â>"_cp)) {
+                  "<tâtâ>"_cp)) {
         pgen = By(w, "a=ej,'â=ej,â=ej"_cp);
     } else if (EndsAny(P, "i,í"_cp)) {
         const unsigned char before = BeforeLast(P);

@@ -264,9 +264,14 @@ class RussianMorphology:
         plural of a noun whose lemma LISTED does not hold, the plural forms
         become a plural-only lexeme of their own, led by that word; the
         singular keeps the rest. A singular that has an entry (человек for
-        люди, глаз for глаза) keeps its plural.
+        люди, глаз for глаза) keeps its plural, and so does a person's name.
         """
-        genders = {'masc', 'femn', 'neut', 'ms-f'}
+        # OpenCorpora writes the common gender "Ms-f"; the plural-only lexeme
+        # gets GNdr and Pltm once, whatever the plural forms already carry.
+        genders = {'masc', 'femn', 'neut', 'ms-f', 'Ms-f', 'GNdr', 'Pltm'}
+        # The plural of a person's name (Помпеи, the family of a Помпей) is
+        # no plural-only noun: a place of that name has forms of its own.
+        names = {'Surn', 'Name', 'Patr'}
         for word in sorted(words):
             k = stress.key(word)
             lexes = sorted(self.of_word.get(word, ()))
@@ -276,6 +281,8 @@ class RussianMorphology:
                 lemma, forms = self.lexemes[lex]
                 parts = [t.split(' ') for _, _, t in forms]
                 if stress.key(lemma) in listed or not forms[0][2].startswith('NOUN,'):
+                    continue
+                if names & set(forms[0][2].partition(' ')[0].split(',')):
                     continue
                 plural = [(f, p) for (_, f, _), p in zip(forms, parts) if len(p) > 1 and p[1].startswith('plur,')]
                 if not plural or stress.key(plural[0][0]) != k or not plural[0][1][1].startswith('plur,nomn'):

@@ -263,8 +263,8 @@ LOAN_SUFFIXES = [('acja', 'ация', 'n'), ('encja', 'енция', 'n'), ('ancj
                  ('ment', 'мент', 'n'), ('yka', 'ика', 'n'), ('ika', 'ика', 'n'), ('cja', 'ция', 'n'),
                  ('ja', 'ия', 'n'), ('acyjny', 'ационный', 'adj'), ('alny', 'альный', 'adj'),
                  ('ywny', 'ивный', 'adj'), ('yczny', 'ический', 'adj'), ('iczny', 'ический', 'adj'),
-                 ('owany', 'ованный', 'adj'), ('ować', 'овать', 'v:imperf'), ('izować', 'изировать', 'v:imperf'),
-                 ('izować', 'изовать', 'v:imperf')]
+                 ('owany', 'ованный', 'adj'), ('ować', 'овать', 'v:imperf'), ('ować', 'ировать', 'v:imperf'),
+                 ('izować', 'изировать', 'v:imperf'), ('izować', 'изовать', 'v:imperf')]
 # Polish letters -> Cyrillic spellings, longest first.
 TRANSLIT = [('szcz', ['щ']), ('ch', ['х']), ('cz', ['ч']), ('sz', ['ш']), ('rz', ['р', 'рж']), ('dż', ['дж']),
             ('ia', ['ия', 'я']), ('ie', ['ие', 'е']), ('io', ['ио', 'ё']), ('iu', ['иу', 'ю']),
@@ -298,11 +298,15 @@ def transliterations(stem):
 
 
 def loan_candidates(word):
-    for pl_end, ru_end, cls in LOAN_SUFFIXES:
-        if word.endswith(pl_end) and len(word) > len(pl_end) + 2:
-            stem = word[:-len(pl_end)]
-            return cls, [t + ru_end for t in transliterations(stem)]
-    return None, []
+    """The class of the first suffix word ends in, and the Cyrillic spellings of
+    every suffix of that class it ends in, in the order of the list
+    (konwertować: конвертовать first, then конвертировать)."""
+    cls, out = None, []
+    for pl_end, ru_end, c in LOAN_SUFFIXES:
+        if word.endswith(pl_end) and len(word) > len(pl_end) + 2 and cls in (None, c):
+            cls = c
+            out += [t + ru_end for t in transliterations(word[:-len(pl_end)])]
+    return cls, out
 
 
 # ---------------------------------------------------------------------------
@@ -401,7 +405,13 @@ def derive(known, pll, rul, pl_loan_words, ru_attested, rules=RULES):
             if not pc:
                 continue
             asp = pll.aspects(pc)
-            rc = next((c for k, c in rcands if rul.aspects(c) and rul.aspects(c) <= asp), None)
+            # Most Russian verbs in -ировать are of both aspects, where the
+            # Polish loan in -ować is imperfective (stabilizować,
+            # стабилизировать): such a verb fits a loan of either aspect.
+            rc = next((c for k, c in rcands
+                       if rul.aspects(c) and (rul.aspects(c) <= asp or
+                                              (rule == 'loan' and c.endswith('ировать') and
+                                               rul.aspects(c) == {'perf', 'imperf'}))), None)
         else:
             pk, pc = next(((k, c) for k, c in pcands if pll.has(c, pcls)), (None, None))
             if not pc:

@@ -258,6 +258,18 @@ class Ordinals(unittest.TestCase):
         self.assertEqual(len(rum.lexemes['4:человек'][1]), 2)
         self.assertNotIn('4:человек:plural', rum.lexemes)
 
+    def test_a_name_keeps_its_plural_and_the_plural_only_grammemes_come_once(self):
+        rum = build_lexicon.RussianMorphology.__new__(build_lexicon.RussianMorphology)
+        s = 'NOUN,anim,masc,Surn '
+        c = 'NOUN,anim,femn,Ms-f '
+        rum.lexemes = {'7:помпей': ('помпей', [(0, 'помпей', s + 'sing,nomn'), (1, 'помпеи', s + 'plur,nomn')]),
+                       '8:тупица': ('тупица', [(0, 'тупица', c + 'sing,nomn'),
+                                               (1, 'тупицы', 'NOUN,anim,GNdr,Ms-f,Pltm plur,nomn')])}
+        rum.of_word = {'помпеи': {'7:помпей'}, 'тупицы': {'8:тупица'}}
+        rum.split_plural_only({'помпеи', 'тупицы'}, {'помпеи', 'тупицы'})
+        self.assertNotIn('7:помпей:plural', rum.lexemes)
+        self.assertEqual(rum.lexemes['8:тупица:plural'][1][0][2], 'NOUN,anim,GNdr,Pltm plur,nomn')
+
 
 class HandFiles(unittest.TestCase):
     def test_every_hand_file_gives_its_words_in_both_languages(self):
@@ -426,6 +438,18 @@ class Derivations(unittest.TestCase):
                                  {'доезжать': 'INFN,impf,intr', 'доезжить': 'INFN,perf,intr'})
         got = derive.derive([('v', 'dojechać', 'доехать')], pll, rul, set(), set(), ('aspect',))
         self.assertEqual([(p.pl, p.ru) for p in got], [('dojeżdżać', 'доезжать')])
+
+    def test_loan_verbs_in_irovat_may_be_of_both_aspects(self):
+        pll, _ = self.lexicons({'konwertować': 'verb:inf:imperf', 'formować': 'verb:inf:imperf',
+                                'organizować': 'verb:inf:imperf'}, {})
+        both = {'конвертировать', 'формировать', 'организовать'}
+        rul = derive.RussianLemmas(lambda ws: [(w, w, '1', t) for w in ws for t in
+                                               (('INFN,perf,tran', 'INFN,impf,tran') if w in both else
+                                                ('INFN,impf,tran',) if w == 'формовать' else ())])
+        got = derive.derive([], pll, rul, {'konwertować', 'formować', 'organizować'}, set(), ('loan',))
+        # формовать is spelt first and fits; a verb in -овать of both aspects
+        # is still no equivalent of an imperfective (организовать).
+        self.assertEqual({(p.pl, p.ru) for p in got}, {('konwertować', 'конвертировать'), ('formować', 'формовать')})
 
     def test_loan_spelling(self):
         self.assertIn('реорганизация', derive.loan_candidates('reorganizacja')[1])

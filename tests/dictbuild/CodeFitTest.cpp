@@ -341,6 +341,31 @@ TEST(CodeFitHeadword, RussianHeadwordsTakeStressFromTheFormsFile) {
     EXPECT_EQ(unknown.note, "no attested forms; stress unknown");
 }
 
+// A noun of common gender (OpenCorpora "femn,Ms-f") declines alike in either
+// gender; it takes the masculine code, which is how Russian agrees with it
+// when the sex is not known (мой коллега, наш судья). A feminine noun of the
+// same declension keeps its feminine code, and so does a word that is also a
+// feminine noun alone (шляпа the hat and the dimwit).
+TEST(CodeFitHeadword, RussianNounsOfCommonGenderTakeTheMasculineCode) {
+    FormsIndex forms;
+    const std::pair<const char*, const char*> slots[] = {
+        {"sing,nomn", "a"}, {"sing,gent", "i"}, {"sing,accs", "u"}, {"plur,nomn", "i"}, {"plur,gent", ""}};
+    int n = 0;
+    for (const auto& [slot, ending] : slots) {
+        const std::string index = std::to_string(n++);
+        AddRussianForm(forms, "kolléga"_cp, "1", index, "kollég"_cp.str() + ending,
+                       std::string("NOUN,anim,femn,Ms-f ") + slot, "mueller");
+        AddRussianForm(forms, "podrúga"_cp, "1", index, "podrúg"_cp.str() + ending,
+                       std::string("NOUN,anim,femn ") + slot, "mueller");
+        AddRussianForm(forms, "šlâpa"_cp, "1", index, "šlâp"_cp.str() + ending,
+                       std::string("NOUN,anim,femn,Ms-f ") + slot, "mueller");
+    }
+    AddRussianForm(forms, "šlâpa"_cp, "2", "0", "šlâpa"_cp, "NOUN,inan,femn sing,nomn", "mueller");
+    EXPECT_EQ(CodeRussianHeadword({"kollega", "n", ""}, forms).code, "10");
+    EXPECT_EQ(CodeRussianHeadword({"podruga", "n", ""}, forms).code, "20");
+    EXPECT_EQ(CodeRussianHeadword({"šlâpa"_cp, "n", ""}, forms).code.substr(0, 1), "2");
+}
+
 // A verb the lexicon lists with forms of both aspects in one lexeme takes the
 // biaspectual code: of the verb codes it alone makes the present active
 // participle and the past gerund both.

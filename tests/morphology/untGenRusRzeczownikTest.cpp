@@ -151,6 +151,11 @@ TEST_F(RusNoun, Masculine) {
         {"slugá"_cp, "10", N + P, "slúgi"_cp},
         {"slugá"_cp, "10", G + P, "slúg"_cp},
         {"vel'moža"_cp, "10", I, "vel'možej"_cp},
+        // A masculine or common-gender noun in -'â: the soft sign gives way
+        // to the vowel of the genitive plural, as in the feminine.
+        {"sud'ä"_cp, "10", G + P, "sudéj"_cp},
+        {"sud'ä"_cp, "10", A + P, "sudéj"_cp},
+        {"kanál'â"_cp, "10", G + P, "kanálej"_cp},
         {"domiško"_cp, "1", G, "domiška"_cp},
         {"podmaster'e", "10", G + P, "podmaster'ev"},
         {"put'", "1", I, "putëm"_cp},

@@ -286,17 +286,30 @@ CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
                                                            : "5";
     const auto lexemes = forms.lexemeGrammemes.find(key);
     if (lexemes != forms.lexemeGrammemes.end()) {
+        auto commonGender = [](const std::vector<std::string>& g) {
+            return Contains(g, "Ms-f") || Contains(g, "ms-f");
+        };
+        // OpenCorpora writes the common gender "Ms-f" beside "femn" (коллега,
+        // судья): such a noun may take either gender's code, and the
+        // masculine one wins the tie. Not when the word is also a feminine
+        // noun alone (голова the head of a town and of a body, шляпа): that
+        // reading keeps the word feminine.
+        bool alsoFeminine = false;
+        for (const auto& [lexeme, text] : lexemes->second) {
+            const std::vector<std::string> g = SplitList(text, ',');
+            if (LexemeFits(rule.pos, g) && Contains(g, "femn") && !commonGender(g)) alsoFeminine = true;
+        }
         for (const auto& [lexeme, text] : lexemes->second) {
             const std::vector<std::string> g = SplitList(text, ',');
             if (!LexemeFits(rule.pos, g)) continue;
             const std::string group = GroupPrefix(rule.pos) + ":" + lexeme;
             if (rule.pos == FitPos::Noun) {
-                std::string gender = Contains(g, "Pltm")   ? "plur"
-                                     : Contains(g, "ms-f") ? "ms-f"
-                                     : Contains(g, "masc") ? "masc"
-                                     : Contains(g, "femn") ? "femn"
-                                     : Contains(g, "neut") ? "neut"
-                                                           : "";
+                std::string gender = Contains(g, "Pltm")                ? "plur"
+                                     : commonGender(g) && !alsoFeminine ? "ms-f"
+                                     : Contains(g, "masc")              ? "masc"
+                                     : Contains(g, "femn")              ? "femn"
+                                     : Contains(g, "neut")              ? "neut"
+                                                                        : "";
                 for (const std::string& code : RussianNounCodes(gender, Contains(g, "anim")))
                     candidates.push_back({code, group});
             } else if (rule.pos == FitPos::Adjective) {

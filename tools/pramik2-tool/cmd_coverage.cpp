@@ -55,6 +55,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
     std::string topText;
     const long long top = TakeOption(rest, "top", topText) ? ParseIntArg("--top", topText) : 0;
     const bool missing = TakeFlag(rest, "missing");
+    const bool listRead = TakeFlag(rest, "read");
     RejectUnknownOptions(rest);
     if (rest.size() != 1) throw UsageError("give exactly one FILE");
     const int language = dir == "ru-pl" ? 6 : 0;
@@ -120,29 +121,41 @@ int RunCoverage(const Args& args, ToolIo& io) {
         FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
         return main->Find(r);
     };
-    long long known = 0;
+    // The lemma of the first reference of text that leads to an entry; empty
+    // when none does. With analyse, a form the index lacks goes through the
+    // guess rules the translation uses for it.
+    auto lemmaWithEntry = [&](const std::string& text, bool analyse) {
+        TZnajdzOpcje r;
+        FillSearchOptions(text, true, false, true, 0, analyse, false, false, r);
+        if (index.FindReferences(r))
+            for (const auto& ref : index.References.Items)
+                if (hasEntry(ref->Lemma)) return ref->Lemma;
+        return std::string();
+    };
+    long long known = 0, read = 0;
     for (const std::u16string& w : words) {
         const std::string text = WideToText(LowerCaseWide(w), language);
-        bool found = hasEntry(text);
-        if (!found) {
-            TZnajdzOpcje r;
-            FillSearchOptions(text, true, false, true, 0, false, false, false, r);
-            if (index.FindReferences(r))
-                for (const auto& ref : index.References.Items)
-                    if (hasEntry(ref->Lemma)) {
-                        found = true;
-                        break;
-                    }
-        }
-        if (found)
+        if (hasEntry(text) || !lemmaWithEntry(text, false).empty()) {
             ++known;
-        else if (missing)
+            continue;
+        }
+        const std::string base = lemmaWithEntry(text, true);
+        if (!base.empty()) {
+            ++read;
+            if (listRead)
+                io.out << "read: " << Utf16ToUtf8(w) << "\t" << Utf16ToUtf8(TextToWide(base, language, true))
+                       << "\n";
+        } else if (missing) {
             io.out << "missing: " << Utf16ToUtf8(w) << "\n";
+        }
     }
-    const double share =
-        words.empty() ? 0.0 : 100.0 * static_cast<double>(known) / static_cast<double>(words.size());
+    auto share = [&](long long n) {
+        return words.empty() ? 0.0 : 100.0 * static_cast<double>(n) / static_cast<double>(words.size());
+    };
     io.out << (list ? "listed words: " : "words: ") << words.size() << ", with an entry: " << known << " ("
-           << std::fixed << std::setprecision(1) << share << "%)\n";
+           << std::fixed << std::setprecision(1) << share(known)
+           << "%), read from a word with an entry: " << read << ", together: " << known + read << " ("
+           << share(known + read) << "%)\n";
     FreeLineCodec();
     return 0;
 }
