@@ -84,6 +84,24 @@ bool TCustomWypSlowo::EquivalentGovernment(std::string& preposition, int& caseNu
     return false;
 }
 
+int TCustomWypSlowo::BareGovernedSourceCase(std::string_view caseString) {
+    std::string cases(caseString);
+    for (char& c : cases)
+        if (c >= 'A' && c <= 'F') c = SingularCaseChar(c);
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
+        const TTransSlownikRekcje& gov = Senses[0]->Government;
+        for (int k = 0; k < gov.Count(); ++k) {
+            const TTransSlownikRekcja* r = gov.GetItem(k);
+            if (r && r->SourcePreposition.empty() && !r->SourceCaseText.empty() &&
+                cases.find(r->SourceCaseText[0]) != std::string::npos)
+                return std::max(0, r->SourceCase());
+        }
+        return 0;
+    }
+    return 0;
+}
+
 // The gender and number of the first sense of the first dictionary meaning:
 // from its last word before a preposition, else from its first word; a Polish
 // verbal noun in -anie/-enie is neuter whatever its code says.
