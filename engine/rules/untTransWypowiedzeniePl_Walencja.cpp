@@ -126,6 +126,21 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
         }
         if (g.PersonNumber == 0) g.PersonNumber = PolishPersonOfCategory(c);
         if (g.Form == 0) g.Form = VerbGroupFormOfCategory(c);
+        // An infinitive after a polite "proszę" (past "nie") is a request,
+        // which Russian makes with the plural imperative: Proszę czekać:
+        // Пожалуйста, ждите.
+        if (c == cat::Infinitive) {
+            const int before =
+                WordIn(u - 1, "<nie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ? u - 2
+                                                                                                 : u - 1;
+            if (WordIs(before, "proszę"_cp, TWordMatch::IgnoreCase)) {
+                g.Form = 55;
+                g.PersonNumber = 5;
+                // пожалуйста before the request is set off by a comma.
+                std::string& after = WordList.BeforeAfter(before).After;
+                if (after.find(',') == std::string::npos) after.insert(0, 1, ',');
+            }
+        }
         switch (c) {
         case 144:
             g.PersonNumber = 3;
