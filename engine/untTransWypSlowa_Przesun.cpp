@@ -41,6 +41,15 @@ void TCustomWypSlowa::MoveWord(int i, int to) {
         W(to).ExcludeFlag(wf::ClauseStart);
         W(i).IncludeFlag(wf::ClauseStart);
     }
+    // Brackets after a word that moves forward stay where they were in the
+    // text, after the word before it: "plik tekstowy (*.txt)" is "текстовый
+    // файл (*.txt)".
+    if (to < i && ValidWord(i - 1) && W(i).NestedUtterances && W(i).NestedUtterances->Count() > 0 &&
+        !W(i - 1).NestedUtterances && A(i).After.find_first_not_of(' ') == std::string::npos) {
+        W(i - 1).NestedUtterances = std::move(W(i).NestedUtterances);
+        // The text between the word and its brackets goes with them.
+        std::swap(A(i - 1).After, A(i).After);
+    }
     TCustomWypGrupa* g = W(i).Group();
     if (g && g != DefaultGroup() && g->first_ == i && g->last_ == i) {
         MoveGroup(i, to);

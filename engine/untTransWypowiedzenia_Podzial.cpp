@@ -345,9 +345,10 @@ bool TWypowiedzenia::SplitNext() {
                     nested->SplitText(Copy(s, from, q - from + 1), c.WideOf(from, q - from + 1), false,
                                       c.Offset + from - 1);
                     c.B = q + 1;
-                    // Blanks and closing marks stay with the word the
-                    // brackets follow: «black» (czarne), not «black(czarne)».
-                    if (c.Sep.find_first_not_of(" \"')]\x94\xBB") == std::string::npos) {
+                    // Blanks, closing marks and a sign that binds to the
+                    // word stay with the word the brackets follow: «black»
+                    // (czarne), not «black(czarne)»; TRYB=(a|b).
+                    if (c.Sep.find_first_not_of(" \"')]\x94\xBB=:") == std::string::npos) {
                         words.BeforeAfter(words.Count() - 1).After += c.Sep;
                         c.Sep.clear();
                     }
@@ -570,7 +571,13 @@ bool TWypowiedzenia::SplitNext() {
     // 4. the end of the utterance
     TCustomWypSlowa& words = u.Words();
     if (!c.Sep.empty()) {
-        if (words.Count() > 0)
+        // What follows brackets after the last word is written after them
+        // ("Dom (kot) - pies"): the word's own text after it comes before
+        // the brackets.
+        if (words.Count() > 0 && words.GetWord(words.Count() - 1)->NestedUtterances &&
+            words.GetWord(words.Count() - 1)->NestedUtterances->Count() > 0)
+            words.ClosingText += c.Sep;
+        else if (words.Count() > 0)
             words.BeforeAfter(words.Count() - 1).After += c.Sep;
         else
             words.LeadingText += c.Sep;
