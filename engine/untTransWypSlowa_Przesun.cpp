@@ -83,7 +83,11 @@ void TCustomWypSlowa::MoveWord(int i, int to) {
     if (p > 0) EnsureBlankBetween(A(p - 1), A(p), true);
     if (p + 1 < Count()) EnsureBlankBetween(A(p), A(p + 1), false);
     const int gap = i < to ? i : i + 1; // the later of the two words that closed up
-    if (gap > 0 && gap < Count()) EnsureBlankBetween(A(gap - 1), A(gap), false);
+    // A mark that follows a word without a blank (a comma, a dot) stays
+    // glued to the word that now stands before it.
+    const bool glued = gap < Count() && !W(gap).Text.empty() &&
+                       std::string_view(",.:;!?)").find(W(gap).Text[0]) != std::string_view::npos;
+    if (gap > 0 && gap < Count() && !glued) EnsureBlankBetween(A(gap - 1), A(gap), false);
     if (firstChanges) A(0).Before = leading;
 
     if (p > 0 && p + 1 < Count()) {
