@@ -287,6 +287,13 @@ std::size_t FileName(std::string_view s) {
     return dots >= 2 && dot > 2 && letters ? e : 0;
 }
 
+// *.txt, *.*: a file pattern of a type.
+std::size_t FilePattern(std::string_view s) {
+    if (At(s, 0) != '*' || At(s, 1) != '.') return 0;
+    const std::size_t e = Skip(s, 2, [](unsigned char c) { return Alnum(c) || c == '*'; });
+    return e > 2 ? e : 0;
+}
+
 } // namespace
 
 int VerbatimTokenLength(std::string_view text, bool atWordStart) {
@@ -305,6 +312,9 @@ int VerbatimTokenLength(std::string_view text, bool atWordStart) {
     case '~':
     case '.':
         if (atWordStart) n = Path(text);
+        break;
+    case '*':
+        if (atWordStart) n = FilePattern(text);
         break;
     default:
         if (atWordStart && Alnum(At(text, 0))) {

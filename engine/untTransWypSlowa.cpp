@@ -353,12 +353,18 @@ void TCustomWypSlowa::FixSpacing() {
         TPrzedPo& a = A(i);
         std::string* prevAfter = i > 0 ? &A(i - 1).After : nullptr;
         std::string* nextBefore = i + 1 < Count() ? &A(i + 1).Before : nullptr;
+        // A word whose equivalent is empty (przez before the instrumental
+        // of an agent) leaves no text and takes its blank with it, as a
+        // hidden word does.
+        const bool shown =
+            w.Emitted && !(w.Translations.Count() > 0 && w.OutputText.empty() && w.InsertedBefore.empty() &&
+                           w.InsertedAfter.empty() && !w.WrittenFromSource() && !IsPunctWord(w.Text));
         if (!w.InsertedBefore.empty() && w.InsertedBefore[0] == ',') {
             if (!a.Before.empty())
                 DropTrailingBlank(a.Before);
             else if (prevAfter)
                 DropTrailingBlank(*prevAfter);
-        } else if (w.Emitted || IsPunctWord(w.Text)) {
+        } else if (shown || IsPunctWord(w.Text)) {
             if (!w.Emitted && w.Text == "," && (!prevAfter || prevAfter->empty()) && a.Before.empty() &&
                 a.After.empty() && (!nextBefore || nextBefore->empty()))
                 a.After = " ";

@@ -41,6 +41,15 @@ void TCustomWypSlowa::MoveWord(int i, int to) {
         W(to).ExcludeFlag(wf::ClauseStart);
         W(i).IncludeFlag(wf::ClauseStart);
     }
+    // Brackets after a word that moves forward stay where they were in the
+    // text, after the word before it: "plik tekstowy (*.txt)" is "текстовый
+    // файл (*.txt)".
+    if (to < i && ValidWord(i - 1) && W(i).NestedUtterances && W(i).NestedUtterances->Count() > 0 &&
+        !W(i - 1).NestedUtterances && A(i).After.find_first_not_of(' ') == std::string::npos) {
+        W(i - 1).NestedUtterances = std::move(W(i).NestedUtterances);
+        // The text between the word and its brackets goes with them.
+        std::swap(A(i - 1).After, A(i).After);
+    }
     TCustomWypGrupa* g = W(i).Group();
     if (g && g != DefaultGroup() && g->first_ == i && g->last_ == i) {
         MoveGroup(i, to);
@@ -74,7 +83,11 @@ void TCustomWypSlowa::MoveWord(int i, int to) {
     if (p > 0) EnsureBlankBetween(A(p - 1), A(p), true);
     if (p + 1 < Count()) EnsureBlankBetween(A(p), A(p + 1), false);
     const int gap = i < to ? i : i + 1; // the later of the two words that closed up
-    if (gap > 0 && gap < Count()) EnsureBlankBetween(A(gap - 1), A(gap), false);
+    // A mark that follows a word without a blank (a comma, a dot) stays
+    // glued to the word that now stands before it.
+    const bool glued = gap < Count() && !W(gap).Text.empty() &&
+                       std::string_view(",.:;!?)").find(W(gap).Text[0]) != std::string_view::npos;
+    if (gap > 0 && gap < Count() && !glued) EnsureBlankBetween(A(gap - 1), A(gap), false);
     if (firstChanges) A(0).Before = leading;
 
     if (p > 0 && p + 1 < Count()) {

@@ -248,6 +248,13 @@ class TCustomWypSlowo {
     std::string FirstEquivalent(bool firstOnly);
     std::string EquivalentCodeOfClasses(bool keepMark, TZbiorKlas classMask);
     bool EquivalentGovernment(std::string& preposition, int& caseNumber, std::string_view caseString);
+    // The first government pattern, over the dictionary meanings in order,
+    // with the source preposition given and a source case in caseString;
+    // with a preposition, failing that, any of its patterns. Null when none.
+    const TTransSlownikRekcja* MatchingGovernment(std::string_view preposition, std::string_view caseString);
+    // The source case (1..7) of the first government pattern without a
+    // preposition that a group of caseString can take; 0 when none.
+    int BareGovernedSourceCase(std::string_view caseString);
     int EquivalentTargetGender();
     int EquivalentTargetNumber();
     void ForceEquivalent(std::string_view text);

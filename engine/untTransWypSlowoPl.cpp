@@ -183,7 +183,8 @@ void TWypSlowoPl::PrepareToken() {
         if (AnalysingSourceToken && context.PolishSource()) {
             if (OnlyAnAcronym()) {
                 MakeVerbatim();
-            } else if (AcronymNamingTheNounBefore()) {
+            } else if (AcronymNamingTheNounBefore() || CapitalsReadOnlyAsAName() ||
+                       AcronymAfterAnotherOne() || AcronymInRunningText()) {
                 Text = UpperCase1250(Text); // as typed, not as the entry has it
                 MakeVerbatim();
             }
@@ -251,7 +252,7 @@ bool TWypSlowoPl::OnlyAnAcronym() const {
     return true;
 }
 
-bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
+bool TWypSlowoPl::TypedAsShortCapitals() const {
     // Up to four capitals: longer words in capitals are headings and
     // metavariables ("UWAGA", "KATALOG"), which are translated. Typed in
     // capitals: the looked-up text has the entry's case ("post", "Sim"); the
@@ -262,6 +263,61 @@ bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
         const char16_t typed = WideText[k];
         if (typed < u'A' || typed > u'Z' || (Text[k] & ~0x20) != static_cast<char>(typed)) return false;
     }
+    return true;
+}
+
+bool TWypSlowoPl::CapitalsReadOnlyAsAName() const {
+    if (!TypedAsShortCapitals() || Meanings.Count() == 0) return false;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        const std::string& lemma = Meanings.Item(i).Lemma;
+        if (lemma.empty() || !StartsUpper(lemma) || UpperCase1250(lemma) == lemma) return false;
+    }
+    // Beside another word in capitals it is a heading's word.
+    const int i = Index();
+    if (!Owner || i < 0) return true;
+    for (const int k : {i - 1, i + 1}) {
+        const TCustomWypSlowo* w = k >= 0 && k < Owner->Count() ? Owner->GetWord(k) : nullptr;
+        if (w &&
+            (w->AllCapsSource || (w->Text.size() > 1 && IsWordChar(static_cast<unsigned char>(w->Text[0])) &&
+                                  UpperCase1250(w->Text) == w->Text && LowerCase1250(w->Text) != w->Text)))
+            return false;
+    }
+    return true;
+}
+
+bool TWypSlowoPl::AcronymAfterAnotherOne() const {
+    if (!TypedAsShortCapitals()) return false;
+    const int i = Index();
+    if (!Owner || i < 2) return false;
+    const TCustomWypSlowo* conjunction = Owner->GetWord(i - 1);
+    const TCustomWypSlowo* other = Owner->GetWord(i - 2);
+    if (!InAngleList(LowerCase1250(conjunction->Text), "<i><lub><albo><oraz><czy><ani>", false, false))
+        return false;
+    const std::u16string& typed = other->WideText;
+    return other->HasFlag(wf::Verbatim) && typed.size() >= 2 &&
+           std::all_of(typed.begin(), typed.end(),
+                       [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); });
+}
+
+bool TWypSlowoPl::AcronymInRunningText() const {
+    if (!TypedAsShortCapitals() || Meanings.Count() == 0) return false;
+    for (int k = 0; k < Meanings.Count(); ++k)
+        if (Meanings.Item(k).WordClass != kClassNoun) return false;
+    const int i = Index();
+    if (!Owner || i <= 0) return false;
+    const std::string& after = Owner->BeforeAfter(i).After;
+    if (!after.empty() && (after[0] == ':' || after[0] == '=')) return false;
+    if (Owner->BeforeAfter(i - 1).After.find_first_not_of(' ') != std::string::npos ||
+        Owner->BeforeAfter(i).Before.find_first_not_of(' ') != std::string::npos)
+        return false;
+    const TCustomWypSlowo* previous = Owner->GetWord(i - 1);
+    const std::string& typed = previous->Text;
+    return !previous->AllCapsSource && !previous->HasFlag(wf::Verbatim) && !typed.empty() &&
+           IsWordChar(static_cast<unsigned char>(typed[0])) && UpperCase1250(typed) != typed;
+}
+
+bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
+    if (!TypedAsShortCapitals()) return false;
     const int i = Index();
     if (!Owner || i <= 0) return false;
     const std::string between = Owner->BeforeAfter(i - 1).After + Owner->BeforeAfter(i).Before;
@@ -287,14 +343,16 @@ bool TWypSlowoPl::ReadsAsIdentifier() const {
         "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
         "<Insert><Home><End><Space><Super><Meta><Return><Fn>";
     if (kKeys.find("<" + Text + ">") != std::string_view::npos) return true;
-    // An unknown word right after a command goes with it ("apt-get install").
+    // An unknown word right after a command goes with it ("apt-get install"),
+    // and so does a letter or two after an option, as its value ("-type f");
+    // a longer word there may be a sentence's own ("--help wyświetla").
     const int i = Index();
     if (i <= 0) return false;
-    // The command is a name ("apt-get"), not an option or a placeholder.
+    // The command is a name ("apt-get") or an option, not a placeholder.
     const TCustomWypSlowo* previous = Owner->GetWord(i - 1);
-    if (!previous->HasFlag(wf::Verbatim) || previous->Text.empty() || previous->Text[0] < 'a' ||
-        previous->Text[0] > 'z')
-        return false;
+    if (!previous->HasFlag(wf::Verbatim) || previous->Text.empty()) return false;
+    const bool command = previous->Text[0] >= 'a' && previous->Text[0] <= 'z';
+    if (!command && !(previous->Text[0] == '-' && Text.size() <= 2)) return false;
     if (Owner->BeforeAfter(i - 1).After.find_first_not_of(' ') != std::string::npos ||
         Owner->BeforeAfter(i).Before.find_first_not_of(' ') != std::string::npos)
         return false;

@@ -108,6 +108,20 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // SIM", "archiwum ZIP") or after a kept name and a hyphen ("CD-ROM"): a
     // name, whatever word it spells in lower case.
     bool AcronymNamingTheNounBefore() const;
+    // A short word typed in capitals whose every reading is a name ("ID" as
+    // a form of Ida): names are not typed in capitals outside headings, so
+    // it is an acronym.
+    bool CapitalsReadOnlyAsAName() const;
+    // A short word typed in capitals joined by a conjunction to a kept one
+    // before it ("UID lub GID"): the two are names of one kind.
+    bool AcronymAfterAnotherOne() const;
+    // A short word typed in capitals that reads only as a noun, inside
+    // running text in lower case ("użyć RAM", "technologii EDGE"): a name,
+    // not the noun it spells. A word alone on its line or before ':' or '='
+    // is a heading or a metavariable ("ROK", "TRYB=…") and is translated.
+    bool AcronymInRunningText() const;
+    // The looked-up word was typed in 2 to 4 ASCII capitals.
+    bool TypedAsShortCapitals() const;
     // An unknown word that reads as a program's name.
     bool ReadsAsIdentifier() const;
     void SplitAtSlash();

@@ -56,32 +56,41 @@ std::string TCustomWypSlowo::EquivalentCodeOfClasses(bool keepMark, TZbiorKlas c
     return "";
 }
 
-bool TCustomWypSlowo::EquivalentGovernment(std::string& preposition, int& caseNumber,
-                                           std::string_view caseString) {
-    caseNumber = 0;
+const TTransSlownikRekcja* TCustomWypSlowo::MatchingGovernment(std::string_view preposition,
+                                                               std::string_view caseString) {
     std::string cases(caseString);
     for (char& c : cases)
         if (c >= 'A' && c <= 'F') c = SingularCaseChar(c);
     for (int i = 0; i < Meanings.Count(); ++i) {
         if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
         const TTransSlownikRekcje& gov = Senses[0]->Government;
-        const TTransSlownikRekcja* hit = nullptr;
-        for (int k = 0; k < gov.Count() && !hit; ++k) {
+        for (int k = 0; k < gov.Count(); ++k) {
             const TTransSlownikRekcja* r = gov.GetItem(k);
             if (r && r->SourcePreposition == preposition && !r->SourceCaseText.empty() &&
                 cases.find(r->SourceCaseText[0]) != std::string::npos)
-                hit = r;
+                return r;
         }
-        for (int k = 0; k < gov.Count() && !hit && !preposition.empty(); ++k) {
+        for (int k = 0; k < gov.Count() && !preposition.empty(); ++k) {
             const TTransSlownikRekcja* r = gov.GetItem(k);
-            if (r && r->SourcePreposition == preposition) hit = r;
+            if (r && r->SourcePreposition == preposition) return r;
         }
-        if (!hit) continue;
-        preposition = hit->TargetPreposition;
-        caseNumber = std::max(0, hit->TargetCase());
-        return !preposition.empty() || caseNumber > 0;
     }
-    return false;
+    return nullptr;
+}
+
+bool TCustomWypSlowo::EquivalentGovernment(std::string& preposition, int& caseNumber,
+                                           std::string_view caseString) {
+    caseNumber = 0;
+    const TTransSlownikRekcja* hit = MatchingGovernment(preposition, caseString);
+    if (!hit) return false;
+    preposition = hit->TargetPreposition;
+    caseNumber = std::max(0, hit->TargetCase());
+    return !preposition.empty() || caseNumber > 0;
+}
+
+int TCustomWypSlowo::BareGovernedSourceCase(std::string_view caseString) {
+    const TTransSlownikRekcja* hit = MatchingGovernment("", caseString);
+    return hit ? std::max(0, hit->SourceCase()) : 0;
 }
 
 // The gender and number of the first sense of the first dictionary meaning:

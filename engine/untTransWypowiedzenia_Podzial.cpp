@@ -79,6 +79,10 @@ std::u16string ReduceDoubleBlanks(std::u16string_view s) {
     return out;
 }
 
+bool IsAsciiLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool IsDashLike(std::string_view text) {
     return text == "-" || text == "," || text == "..";
 }
@@ -129,7 +133,8 @@ struct TCiecie {
     int Verbatim(int b) const {
         const unsigned char before = CharAt(S, b - 1);
         const bool wordStart = b == 1 || !(Letter(before) || IsDigitChar(before) || before == '_');
-        const int m = VerbatimTokenLength(From(b), wordStart);
+        int m = VerbatimTokenLength(From(b), wordStart);
+        if (m == 0 && wordStart && Language == kLangPolish) m = OptionByPlace(b);
         if (m == 0 || Language != kLangRussian) return m;
         if (W.size() != S.size()) return 0;
         // A tag's attributes may be in any alphabet; its name may not.
@@ -137,6 +142,37 @@ struct TCiecie {
         for (int k = b; k < b + checked; ++k)
             if (W[static_cast<std::size_t>(k - 1)] >= 0x80) return 0;
         return m;
+    }
+    // A single-dash option spelt like a word ("-name", "-exec"), which out
+    // of place could be a quoted ending ("-owy"): taken after the word
+    // "opcja" or "parametr", after a command or an option kept as typed, and
+    // after "lub" or "i" that join it to such an option.
+    int OptionByPlace(int b) const {
+        if (CharAt(S, b) != '-' || !IsAsciiLetter(CharAt(S, b + 1))) return 0;
+        int e = b + 1;
+        while (IsAsciiLetter(CharAt(S, e)) || IsDigitChar(CharAt(S, e)) || CharAt(S, e) == '-' ||
+               CharAt(S, e) == '_')
+            ++e;
+        if (Letter(CharAt(S, e)) || CharAt(S, e - 1) == '-') return 0;
+        TCustomWypSlowa& words = U.Words();
+        const int n = words.Count();
+        if (n == 0 || Sep.find_first_not_of(' ') != std::string::npos) return 0;
+        static const std::string kOptionWords =
+            "<opcja><opcji><opcję><opcją><opcje><opcjami><opcjach><opcjom><parametr><parametru><parametrem>"
+            "<parametry><parametrów><parametrami><flaga><flagi><flagę><flagą><przełącznik><przełącznika>"
+            "<przełącznikiem>"_cp;
+        auto optionOrCommand = [](const TCustomWypSlowo* w) {
+            return w->HasFlag(wf::Verbatim) && !w->Text.empty() &&
+                   (w->Text[0] == '-' || (w->Text[0] >= 'a' && w->Text[0] <= 'z'));
+        };
+        const TCustomWypSlowo* previous = words.GetWord(n - 1);
+        if (InAngleList(LowerCase1250(previous->Text), kOptionWords, false, false) ||
+            optionOrCommand(previous))
+            return e - b;
+        if (n >= 2 && InAngleList(LowerCase1250(previous->Text), "<lub><albo><i><oraz><czy>", false, false) &&
+            words.GetWord(n - 2)->HasFlag(wf::Verbatim) && words.GetWord(n - 2)->Text.starts_with('-'))
+            return e - b;
+        return 0;
     }
     // A Polish word that names a program or a command by where it stands:
     // before an option ("git --help"), in backquotes, or after the word
@@ -309,9 +345,10 @@ bool TWypowiedzenia::SplitNext() {
                     nested->SplitText(Copy(s, from, q - from + 1), c.WideOf(from, q - from + 1), false,
                                       c.Offset + from - 1);
                     c.B = q + 1;
-                    // Blanks and closing marks stay with the word the
-                    // brackets follow: «black» (czarne), not «black(czarne)».
-                    if (c.Sep.find_first_not_of(" \"')]\x94\xBB") == std::string::npos) {
+                    // Blanks, closing marks and a sign that binds to the
+                    // word stay with the word the brackets follow: «black»
+                    // (czarne), not «black(czarne)»; TRYB=(a|b).
+                    if (c.Sep.find_first_not_of(" \"')]\x94\xBB=:") == std::string::npos) {
                         words.BeforeAfter(words.Count() - 1).After += c.Sep;
                         c.Sep.clear();
                     }
@@ -534,7 +571,13 @@ bool TWypowiedzenia::SplitNext() {
     // 4. the end of the utterance
     TCustomWypSlowa& words = u.Words();
     if (!c.Sep.empty()) {
-        if (words.Count() > 0)
+        // What follows brackets after the last word is written after them
+        // ("Dom (kot) - pies"): the word's own text after it comes before
+        // the brackets.
+        if (words.Count() > 0 && words.GetWord(words.Count() - 1)->NestedUtterances &&
+            words.GetWord(words.Count() - 1)->NestedUtterances->Count() > 0)
+            words.ClosingText += c.Sep;
+        else if (words.Count() > 0)
             words.BeforeAfter(words.Count() - 1).After += c.Sep;
         else
             words.LeadingText += c.Sep;

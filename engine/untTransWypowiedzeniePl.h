@@ -317,6 +317,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int NextNounGroupWord(int i, bool backward);
     bool IsKnownWord(std::string_view text, bool accentRetry);
     bool IsTransitiveVerb(int i);
+    // Only conjunctions, punctuation, не or пожалуйста stand before word i
+    // in its clause.
+    bool OpensItsClause(int i);
+    // The clause of word i has вы in it.
+    bool ClauseHasVy(int i);
     bool IsIntransitiveVerb(int i);
     bool VerbCodeIs6(int i);
     bool InSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5);

@@ -70,7 +70,15 @@ void TCustomWypowiedzenie::InsertPolishClauseCommas() {
         // The default word below index 0 counts as emitted and ends the search.
         int n = j - 1;
         while (n >= 0 && !Word(n).Emitted) --n;
-        if (n >= 0 && j > 0 && Word(n).Text != ",") Word(j).AddInsertedBefore(",");
+        if (n >= 0 && j > 0 && Word(n).Text != ",") {
+            Word(j).AddInsertedBefore(",");
+            // The comma follows the word before it with no blank: the
+            // blank that stood between the two words goes after the comma.
+            std::string& before = Words().BeforeAfter(j).Before;
+            std::string& after = Words().BeforeAfter(n).After;
+            std::string& blank = !before.empty() ? before : after;
+            if (!blank.empty() && blank.back() == ' ') blank.pop_back();
+        }
     }
 }
 

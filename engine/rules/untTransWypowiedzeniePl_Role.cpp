@@ -376,7 +376,22 @@ void TWypowiedzeniePl::AssignClauseRoles() {
             } else if (InPrepositionalGroup(a)) {
                 g.SetType(gt::AfterPreposition);
             } else if (g.GroupType == gt::None) {
-                if (v < 0 && !cs.empty() && (cs.front() == '1' || cs.front() == 'A')) {
+                // A verb that governs a case other than the accusative decides
+                // the reading of the object right after it: "użyj nazwy" is the
+                // genitive singular, not the accusative plural ("ADX" keeps
+                // that genitive open).
+                std::string open = cs;
+                if (open.find('X') != std::string::npos) open += '2';
+                const int governed =
+                    ClassIs(a - 1, kClassVerb) ? Word(a - 1).BareGovernedSourceCase(open) : 0;
+                if (governed > 1 && governed != 4) {
+                    const char one = CaseChar(governed, 1), many = CaseChar(governed, 2);
+                    std::erase_if(open, [&](char c) { return c != one && c != many; });
+                    cs = open;
+                    g.SourceNumber = cs.find(one) != std::string::npos ? 1 : 2;
+                    if (governed == 2) g.SetType(gt::GenitiveObject);
+                    if (governed == 3) g.SetType(gt::DativeObject);
+                } else if (v < 0 && !cs.empty() && (cs.front() == '1' || cs.front() == 'A')) {
                     g.SetType(gt::PredicateNoun);
                 } else if (GroupCaseIn(a, "4D", false)) {
                     if (WordIs(a, "się"_cp) && !Word(a).Emitted) {
@@ -463,9 +478,9 @@ void TWypowiedzeniePl::MarkRepeatedNounGroups() {
         const int c = Word(i).Category;
         if (c != Word(i - 1).Category || c == cat::Pronoun || c == cat::PronounOther) continue;
         // A second Polish noun that can be a genitive is the first one's
-        // attribute ("ustawienia drukarki": the printer's settings), not a
-        // repetition of it in the first one's case.
-        if (SourceLang() == kLangPolish && Word(i).CaseString.find('2') != std::string::npos) continue;
+        // attribute ("ustawienia drukarki", "nazw plików"), not a repetition
+        // of it in the first one's case.
+        if (SourceLang() == kLangPolish && Word(i).CaseString.find_first_of("2B") != std::string::npos) continue;
         Word(i).Group()->IncludeFlag(gf::Coordinated);
         Word(i).Group()->IncludeFlag(gf::LinkLeft);
     }

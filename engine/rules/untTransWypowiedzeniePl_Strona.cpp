@@ -491,7 +491,22 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
             caseNumber = 0;
         }
         bool hasTarget = found && !preposition.empty();
-        if (!hasTarget && ValidWord(governor) && (!applied || a >= governor)) {
+        // A noun group right after another one that can be a genitive is that
+        // noun's attribute (użyj nazwy serwera, polecenia menu): the clause's
+        // verb reaches it only through a preposition of its own. An adjective
+        // after its noun is no attribute: it agrees with the noun; nor is the
+        // object after a subject that follows its verb (czy wcięcia używają
+        // spacji, read with the subject moved after the verb).
+        const bool genitiveAttribute = !afterPreposition && IsNounGroupEnd(a - 1) && !IsAdjectivalGroup(a) &&
+                                       g.CaseString.find_first_of("2B") != std::string::npos &&
+                                       !(a > governor && GroupTypeIs(a - 1, gt::Subject));
+        // Nor does the governor reach past another verb (aby użyć X, musisz go
+        // włączyć: go is włączyć's).
+        bool verbBetween = false;
+        for (int k = std::min(governor, a) + 1; k < std::max(governor, a) && !verbBetween; ++k)
+            verbBetween = ClassIs(k, kClassVerb);
+        if (!hasTarget && ValidWord(governor) && (!applied || a >= governor) && !genitiveAttribute &&
+            !verbBetween) {
             std::string p2 = source;
             int c2 = 0;
             if (Word(governor).EquivalentGovernment(p2, c2, g.CaseString)) {

@@ -81,6 +81,23 @@ bool TWypowiedzeniePl::HasPersonPronounNear(int word, int person) {
     return false;
 }
 
+bool TWypowiedzeniePl::ClauseHasVy(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = std::max(first, 0); k <= last; ++k)
+        if (WordIs(k, "vy", TWordMatch::IgnoreCase)) return true;
+    return false;
+}
+
+bool TWypowiedzeniePl::OpensItsClause(int i) {
+    int k = ClauseStart(i);
+    while (k >= 0 && k < i &&
+           (ClassIn(k, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)) ||
+            WordIn(k, "<ne><požalujsta>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
+        ++k;
+    return k == i;
+}
+
 void TWypowiedzeniePl::SetVerbPersonAndMood() {
     if (SourceLang() == kLangRussian) {
         for (int j = 0; j < WordList.Count(); ++j) {
@@ -88,6 +105,16 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
             TCustomWypSlowo& w = Word(j);
             if (!InVerbGroup(j) || w.Category == cat::Silent) continue;
             TCustomWypGrupa& g = *w.Group();
+            // A plural second person that opens its clause without вы is an
+            // instruction, not a future: Выполните команду is the imperative.
+            if (g.Form < 1 && w.Category != cat::Imperative2Pl && !IsQuestion() && OpensItsClause(j) &&
+                !ClauseHasVy(j)) {
+                const int m = w.Meanings.FindCategoryIn(ByteSet{cat::Imperative2Pl});
+                if (m > 0) {
+                    w.SelectMeaning(m, true);
+                    WordList.Word(j)->MergeVerbGrammar();
+                }
+            }
             if (g.PersonNumber < 1) g.PersonNumber = w.Person;
             if (g.Form < 1) g.Form = w.FormCode > 0 ? w.FormCode : VerbGroupFormOfCategory(w.Category);
             const int c = w.Category;
@@ -126,6 +153,21 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
         }
         if (g.PersonNumber == 0) g.PersonNumber = PolishPersonOfCategory(c);
         if (g.Form == 0) g.Form = VerbGroupFormOfCategory(c);
+        // An infinitive after a polite "proszę" (past "nie") is a request,
+        // which Russian makes with the plural imperative: Proszę czekać:
+        // Пожалуйста, ждите.
+        if (c == cat::Infinitive) {
+            const int before =
+                WordIn(u - 1, "<nie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ? u - 2
+                                                                                                 : u - 1;
+            if (WordIs(before, "proszę"_cp, TWordMatch::IgnoreCase)) {
+                g.Form = 55;
+                g.PersonNumber = 5;
+                // пожалуйста before the request is set off by a comma.
+                std::string& after = WordList.BeforeAfter(before).After;
+                if (after.find(',') == std::string::npos) after.insert(0, 1, ',');
+            }
+        }
         switch (c) {
         case 144:
             g.PersonNumber = 3;

@@ -74,6 +74,8 @@ TEST(VerbatimTokenTest, OptionsPathsAndAddressesStartOnlyAtAWord) {
         {"README.txt", "README.txt"},
         {"gpl-2.0.txt", "gpl-2.0.txt"},
         {"org.gnome.Shell", "org.gnome.Shell"},
+        {"*.txt)", "*.txt"}, // a file pattern
+        {"*.*)", "*.*"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Verbatim(c.text), c.token) << c.text;
@@ -101,6 +103,8 @@ TEST(VerbatimTokenTest, WordsNumbersAndPunctuationAreNoTokens) {
              "\\q",          // no escape
              "$",            // a lone dollar
              "kot@",         // no host
+             "* kot",        // a bullet
+             "*.",           // a star before the sentence's dot
          })
         EXPECT_EQ(Verbatim(text), "") << text;
 }
