@@ -124,6 +124,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A Russian subject pronoun next to its verb that the user's settings
     // leave out of the output.
     bool IsDroppableSubjectPronoun(int i);
+    bool AnotherThirdPersonSubjectBefore(int i);
     // ---- word formation ----
     void DeriveOwyAdjectives();       // 7
     void DeriveSuffixAdjectives();    // 8

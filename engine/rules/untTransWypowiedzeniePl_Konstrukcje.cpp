@@ -171,7 +171,13 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
         }
         // No verb: nothing to rebuild; the particle keeps its own equivalent.
         if (v < 0) continue;
-        if (v < i) {
+        // "я бы пошёл" loses its pronoun in Polish, and "bym" cannot open the
+        // clause: the ending joins the verb as after "пошёл бы я"
+        // ("poszedłbym", "dzisiaj nic nie kupiłabym").
+        const bool joinsVerb =
+            v < i || (WordIn(i, "<by><b>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                      IsDroppableSubjectPronoun(i - 1));
+        if (joinsVerb) {
             Word(i).Emitted = false;
             if (InGroup(v)) Word(v).Group()->TenseCode = 4;
             continue;

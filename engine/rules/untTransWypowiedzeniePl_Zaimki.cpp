@@ -427,11 +427,19 @@ void TWypowiedzeniePl::PlacePolishClitics() {
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
-            InPrepositionalGroup(i) || Word(i).Group()->ChosenCase != 3)
+            InPrepositionalGroup(i))
             continue;
+        // Where the subject pronoun before it was left out ("Я тебя люблю",
+        // "Я ему сказал") the object opens the clause too, whatever its case:
+        // Kocham cię, Powiedziałem mu.
+        const bool afterDroppedSubject = i > 0 && !Word(i - 1).Emitted && GroupTypeIs(i - 1, gt::Subject);
+        const int chosen = Word(i).Group()->ChosenCase;
+        if (!(chosen == 3 || ((chosen == 4 || chosen == 2) && afterDroppedSubject))) continue;
         // First in its sentence or after a comma; after a conjunction
         // ("kiedy jej powiedzieli") the pronoun already follows a word.
-        if (!(i == 0 || WordIs(i - 1, ","))) continue;
+        int before = i - 1;
+        while (ValidWord(before) && !Word(before).Emitted) --before;
+        if (!(before < 0 || WordIs(before, ","))) continue;
         int v = i + 1;
         while (ValidWord(v) && !Word(v).Emitted) ++v;
         // One adverb before the verb is passed over: Мне больше нравится:
