@@ -251,6 +251,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A subject pronoun of the group's person (1, 2, 4, 5) within four words
     // of word in its clause.
     bool HasPersonPronounNear(int word, int person);
+    std::string ThirdPersonPronounFor(int v, int category);
     // ---- passive, copula, government ----
     void BuildPassiveVoice();         // 50
     void MarkCopulaPredicates();      // 53
