@@ -161,9 +161,9 @@ constexpr auto kSecondLocative =
     "port>"
     "<post><pot><prud><puh><pyl><raj><rant><rov><rod><sad><skit><sled><stroj><suk><torg><tyl><fort><hmel'><"
     "cvet>"
-    "<čad><škaf><šrift><âr><Don><Klin><Krym><aěroport><bereg><berežok><bočok><veter><mysok><perëd>"_cp
+    "<čad><škaf><šrift><âr><Don><Klin><Krym><aěroport><bereg><berežok><bočok><veter><mysok><otpusk><perëd>"_cp
     "<terem><ugolok><holod><gaz><gnoj><grob><grunt><dub><dym><žir><zob><klej><korm><kraj><krűk><log><med><meh>"_cp
-    "<moh><mys><paj><pir><roj><râd><svet><sloj><hod><hor><ceh><čaj><čas><čan><šag><šelk><šlâh><tok>"_cp
+    "<moh><mys><paj><pir><roj><râd><svet><sloj><hod><hor><ceh><čaj><čas><čan><šag><šelk><šlâh><mir><tok><dom>"_cp
     "<sup><tif><hor>"_cp
     // Words written with ë, and frequent ones: v lesú, na l'dú, v medú, na mostú.
     "<lëd><mëd><šëlk><úgol><most><hvost><sok><şit><sneg><sčët><flot><ves><sluh>"_cp;
