@@ -88,8 +88,8 @@ bool TWypowiedzeniePl::HasPersonPronounNear(int word, int person) {
 // its subject (wyjechała i otworzyła: уехала и открыла), and the neuter is
 // mostly impersonal (Było zimno).
 std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
-    const bool masculine = OneOf(category, {114, 127});
-    const bool feminine = OneOf(category, {115, 128});
+    const bool masculine = OneOf(category, {cat::Past3SgMasc, cat::Conditional3SgMasc});
+    const bool feminine = OneOf(category, {cat::Past3SgFem, cat::Conditional3SgFem});
     if (!masculine && !feminine) return {};
     if (ClauseHasSubjectGroup(v, true, true, true, true, true)) return {};
     int first, last;
