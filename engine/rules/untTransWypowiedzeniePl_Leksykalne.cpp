@@ -140,6 +140,14 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
     if (!polishToRussian && !russianToPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (polishToRussian) {
+            // Opening a sentence that asks nothing "od kiedy" is the
+            // conjunction "since": Od kiedy pracuję z domu, ... is С тех пор
+            // как я работаю из дома. After wiedzieć or pytać it stays the
+            // indirect question (не знаю, с каких пор).
+            if (i == 0 && WordIs(i, "od kiedy", TWordMatch::IgnoreCase) && !IsQuestion()) {
+                Word(i).ForceEquivalent("s teh por kak"_cp);
+                continue;
+            }
             // "za tydzień" is "čerez nedelû", "po tygodniu" "posle nedeli".
             if (!HasFlag(i, wf::GroupHead) || !WordInCategory(i, "czas$")) continue;
             const int p = GroupStart(i) - 1;
