@@ -264,9 +264,12 @@ bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i) {
 bool TWypowiedzeniePl::AnotherThirdPersonSubjectBefore(int i) {
     int first, last;
     ClauseSpan(i, first, last);
-    auto plural = [this](int k) { return WordIs(k, "oni", TWordMatch::IgnoreCase); };
+    // The pronoun at i may be the dative of an age (ему пять лет) as well.
+    auto plural = [this](int k) { return WordIn(k, "<oni><im>", TWordMatch::IgnoreCase); };
     auto gender = [this](int k) {
-        return WordIs(k, "on", TWordMatch::IgnoreCase) ? 1 : WordIs(k, "ona", TWordMatch::IgnoreCase) ? 3 : 4;
+        return WordIn(k, "<on><emu>", TWordMatch::IgnoreCase)   ? 1
+               : WordIn(k, "<ona><ej>", TWordMatch::IgnoreCase) ? 3
+                                                                : 4;
     };
     for (int k = first - 1; k >= 0; --k) {
         if (!GroupTypeIs(k, gt::Subject)) continue;
