@@ -155,6 +155,11 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
                 Word(p).ForceEquivalent("čerez $4"_cp);
             else if (WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 Word(p).ForceEquivalent("posle $2"_cp);
+            // A week named is на: w tym tygodniu is на этой неделе; a bare
+            // week counts how often: dwa razy w tygodniu is два раза в неделю.
+            else if (WordIs(p, "w", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                     WordEquals(i, "tydzień"_cp) && GroupCaseIn(i, "6", false))
+                Word(p).ForceEquivalent(GroupStart(i) < i ? "na $6" : "v $4");
             continue;
         }
 
