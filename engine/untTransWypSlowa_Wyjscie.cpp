@@ -292,11 +292,19 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
     // (czekać na niego, not na jego).
     f.AfterPreposition = (prev && prev->WordClass == kClassPreposition && prev->Emitted) ||
                          w.HasFlag(wf::AgentPrzez) || (own.HasFlag(gf::TargetCase39) && own.First() == i);
-    if (prev) {
-        TCustomWypSlowo& p = *prev;
+    // The second locative holds across the words of the noun's group too
+    // (в этом году, на нашем берегу), and after a capital (В лесу).
+    TCustomWypSlowo* governing = prev;
+    if (const TCustomWypGrupa* group = RealGroupOf(l, w); group && group->First() < i) {
+        int k = i - 1;
+        while (k >= group->First() && l.GetWord(k)->WordClass != kClassPreposition) --k;
+        governing = k >= 0 ? l.GetWord(k) : nullptr;
+    }
+    if (governing) {
+        TCustomWypSlowo& p = *governing;
         const int pt = p.ChosenTranslation >= 0 ? p.ChosenTranslation : 0;
         f.AfterVVoNa =
-            pt < p.Translations.Count() && InAngleList(BareWords(p, pt), "<v><vo><na>", false, false);
+            pt < p.Translations.Count() && InAngleList(BareWords(p, pt), "<v><vo><na>", true, false);
     }
     f.AdverbFlag = w.HasFlag(wf::AdverbFromAdjective);
     const TCustomWypGrupa* g = RealGroupOf(l, w);

@@ -124,6 +124,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A Russian subject pronoun next to its verb that the user's settings
     // leave out of the output.
     bool IsDroppableSubjectPronoun(int i);
+    bool AnotherThirdPersonSubjectBefore(int i);
     // ---- word formation ----
     void DeriveOwyAdjectives();       // 7
     void DeriveSuffixAdjectives();    // 8
@@ -250,6 +251,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A subject pronoun of the group's person (1, 2, 4, 5) within four words
     // of word in its clause.
     bool HasPersonPronounNear(int word, int person);
+    std::string ThirdPersonPronounFor(int v, int category);
+    void PlaceRussianDativeExperiencer();
     // ---- passive, copula, government ----
     void BuildPassiveVoice();         // 50
     void MarkCopulaPredicates();      // 53

@@ -360,7 +360,10 @@ void RussianNounForm(std::string_view lemma, std::string_view code, unsigned cha
     }
     const TRzeczRusTable& table = State().table;
     int slot = RussianNounCaseSlot(grammaticalCase, number == 2);
-    if (slot == S::loc && afterVVoNa && !table[S::loc2][0].empty()) slot = S::loc2;
+    // дом, мир and отпуск keep their -у for set phrases (на дому, в миру); in
+    // running text they say в доме, в мире, в отпуске.
+    if (slot == S::loc && afterVVoNa && !table[S::loc2][0].empty() && !In(lemma, "<dom><mir><otpusk>"))
+        slot = S::loc2;
     const TRzeczRusSlot& strings = table[static_cast<std::size_t>(slot)];
     if (afterPreposition && slot != S::loc2 && In(lemma, "<on><ona><ono><oni>") &&
         StartsWithText(strings[1], "n", false)) {

@@ -607,6 +607,7 @@ inline constexpr RuleKey kRuleKeys[] = {
     {"sb$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"noplur$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"czaskierunkowy$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
+    {"zdarzenie$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"czas$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"month$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"osoba$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},

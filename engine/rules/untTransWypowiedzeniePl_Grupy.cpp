@@ -532,7 +532,12 @@ int TWypowiedzeniePl::BuildVerbGroup(int v) {
 void TWypowiedzeniePl::MarkTimePreposition(int i) {
     if (!ClassIs(i, kClassPreposition) || !InNounGroup(i + 1)) return;
     const int head = NounGroupHead(i + 1);
-    if (HasFlag(head, wf::TimeNoun)) Word(i).IncludeFlag(wf::PhraseQualifier61);
+    // po before an event is after it too: po obiedzie, po remoncie, po
+    // szczepieniu (после обеда), where po mieście and po drodze stay по.
+    const bool event = SourceLang() == kLangPolish &&
+                       WordIs(i, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                       WordInCategory(head, rules::RuleKeyText("zdarzenie$", kLangPolish));
+    if (HasFlag(head, wf::TimeNoun) || event) Word(i).IncludeFlag(wf::PhraseQualifier61);
 }
 
 void TWypowiedzeniePl::MarkClauseBoundaries() {

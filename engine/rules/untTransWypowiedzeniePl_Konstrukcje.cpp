@@ -171,7 +171,13 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
         }
         // No verb: nothing to rebuild; the particle keeps its own equivalent.
         if (v < 0) continue;
-        if (v < i) {
+        // "я бы пошёл" loses its pronoun in Polish, and "bym" cannot open the
+        // clause: the ending joins the verb as after "пошёл бы я"
+        // ("poszedłbym", "dzisiaj nic nie kupiłabym").
+        const bool joinsVerb =
+            v < i || (WordIn(i, "<by><b>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                      IsDroppableSubjectPronoun(i - 1));
+        if (joinsVerb) {
             Word(i).Emitted = false;
             if (InGroup(v)) Word(v).Group()->TenseCode = 4;
             continue;
@@ -343,16 +349,27 @@ void TWypowiedzeniePl::TranslateRussianAge() {
             if (WordIn(j, "<god><goda><let>", TWordMatch::IgnoreCase)) years = j;
         }
         if (!number || years < 0) continue;
+        // A verb after a comma belongs to the next clause ("Бабушке
+        // восемьдесят лет, она плохо видит").
         const int verb = FindClauseVerb(d);
-        if (verb >= 0 && verb != b) continue;
+        bool verbBeyond = false;
+        for (int j = years + 1; verb > years && j < verb && !verbBeyond; ++j) verbBeyond = WordIs(j, ",");
+        if (verb >= 0 && verb != b && !verbBeyond) continue;
         int person = PersonOfDativePronoun(d);
         if (person == 0) person = Word(d).Group()->SourceNumber == 2 ? 6 : 3;
         TCustomWypGrupa& gd = *Word(d).Group();
         gd.ChosenCase = 1;
         gd.SetType(gt::Subject);
+        // The third person goes too, as a subject pronoun would (Когда ей
+        // было четыре года: Kiedy miała cztery lata), unless another third
+        // person came before.
+        const bool third =
+            WordIn(d, "<emu><ej><im>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            WordList.Context().Settings.RuPomijajZaimki && !AnotherThirdPersonSubjectBefore(d);
         if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun) &&
             (OneOf(person, {1, 2, 4}) ||
-             (person == 5 && WordIs(d, "vam", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))))
+             (person == 5 && WordIs(d, "vam", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) ||
+             third))
             Word(d).Emitted = false;
         for (int j = n; j <= years; j = GroupEnd(j) + 1)
             if (InNounGroup(j)) Word(j).Group()->ChosenCase = 4;

@@ -140,6 +140,14 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
     if (!polishToRussian && !russianToPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (polishToRussian) {
+            // Opening a sentence that asks nothing "od kiedy" is the
+            // conjunction "since": Od kiedy pracuję z domu, ... is С тех пор
+            // как я работаю из дома. After wiedzieć or pytać it stays the
+            // indirect question (не знаю, с каких пор).
+            if (i == 0 && WordIs(i, "od kiedy", TWordMatch::IgnoreCase) && !IsQuestion()) {
+                Word(i).ForceEquivalent("s teh por kak"_cp);
+                continue;
+            }
             // "za tydzień" is "čerez nedelû", "po tygodniu" "posle nedeli".
             if (!HasFlag(i, wf::GroupHead) || !WordInCategory(i, "czas$")) continue;
             const int p = GroupStart(i) - 1;
@@ -147,6 +155,11 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
                 Word(p).ForceEquivalent("čerez $4"_cp);
             else if (WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 Word(p).ForceEquivalent("posle $2"_cp);
+            // A week named is на: w tym tygodniu is на этой неделе; a bare
+            // week counts how often: dwa razy w tygodniu is два раза в неделю.
+            else if (WordIs(p, "w", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                     WordEquals(i, "tydzień"_cp) && GroupCaseIn(i, "6", false))
+                Word(p).ForceEquivalent(GroupStart(i) < i ? "na $6" : "v $4");
             continue;
         }
 

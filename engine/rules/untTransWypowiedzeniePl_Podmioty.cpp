@@ -216,8 +216,18 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
     // An object pronoun after a preposition (or in the form only a
     // preposition takes) brings the preposition along: "Я в него верю", not
     // "В я него верю".
-    while (a > 0 && (WordIn(a - 1, kNegations) || Word(a - 1).PositionCode == 4 ||
-                     WordIn(a - 1, "<się1><sobie1>"_cp))) {
+    // Russian puts the subject before the adverbs of frequency and degree as
+    // well: "Zawsze jeżdżę" is "Я всегда езжу", "Nigdy nie byłam" "Я никогда
+    // не была"; adverbs of time keep the lead ("Завтра мы едем").
+    static const std::string kAfterSubject =
+        "<zawsze><nigdy><często><rzadko><zwykle><zazwyczaj><już><jeszcze><też><także><również><bardzo>"
+        "<strasznie><ogromnie><naprawdę><właśnie><prawie><wciąż><ciągle><nadal><dopiero><od razu><zaraz>"
+        "<wreszcie><w końcu><po raz pierwszy>"_cp;
+    while (a > 0 &&
+           (WordIn(a - 1, kNegations) || Word(a - 1).PositionCode == 4 ||
+            WordIn(a - 1, "<się1><sobie1>"_cp) || (WordIs(a - 1, "się"_cp) && !Word(a - 1).Emitted) ||
+            (WordIn(a - 1, kAfterSubject, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+             !ClassIs(a - 2, kClassPreposition)))) {
         --a;
         if (Word(a).PositionCode == 4 && a > 0 &&
             (ClassIs(a - 1, kClassPreposition) ||

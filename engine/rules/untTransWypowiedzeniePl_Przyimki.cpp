@@ -185,6 +185,20 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
             }
             continue;
         }
+        // после, мимо, вокруг … are adverbs too ("потом", "past", "around");
+        // before a noun group in the genitive each is the preposition: после
+        // института is po studiach, not potem instytutu.
+        if (!ClassIs(i, kClassPreposition) &&
+            WordIn(i, "<posle><mimo><vokrug><naprotiv><vnutri><vdol'><pozadi><vperedi><vozle><vmesto>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "2B", false)) {
+            if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
+                Word(i).WordClass = kClassPreposition;
+                if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
+                Word(i + 1).Group()->SetType(gt::AfterPreposition);
+            }
+            continue;
+        }
         // согласно is an adverb (in accord) and a preposition: before a
         // group in the dative it is the preposition (согласно правилам:
         // zgodnie z przepisami).

@@ -98,6 +98,50 @@ bool TWypowiedzeniePl::OpensItsClause(int i) {
     return k == i;
 }
 
+// Russian names a third person the Polish verb leaves to its ending where the
+// clause opens the sentence or a subordinate clause: Wyjechała do Anglii: Она
+// уехала в Англию; kiedy ogłosiła: когда она объявила. Only the past and the
+// conditional tell him from her; a verb coordinated with the one before shares
+// its subject (wyjechała i otworzyła: уехала и открыла), and the neuter is
+// mostly impersonal (Było zimno).
+std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
+    const bool masculine = OneOf(category, {cat::Past3SgMasc, cat::Conditional3SgMasc});
+    const bool feminine = OneOf(category, {cat::Past3SgFem, cat::Conditional3SgFem});
+    if (!masculine && !feminine) return {};
+    if (ClauseHasSubjectGroup(v, true, true, true, true, true)) return {};
+    int first, last;
+    ClauseSpan(v, first, last);
+    if (first < 0) return {};
+    int k = first;
+    while (ValidWord(k) && WordIs(k, ",")) ++k;
+    const bool opensSentence = k == 0 || (k > 0 && WordIn(k - 1, "<.><!><?>"));
+    static const std::string kSubordinators =
+        "<że><kiedy><gdy><bo><ponieważ><gdyż><jeśli><jeżeli><chociaż><choć><zanim><dopóki><póki><odkąd>"
+        "<żeby><aby><dlatego><więc>"_cp;
+    const bool subordinate =
+        WordIn(k, kSubordinators, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    if (!opensSentence && !subordinate) return {};
+    // The person may stand on the conjunction (gdybym wiedziała: если бы я
+    // знала).
+    for (int j = first; j < v; ++j) {
+        const std::string lower = LowerCase1250(Word(j).Text);
+        if (lower.ends_with("bym") || lower.ends_with("byś"_cp.view()) ||
+            lower.ends_with("byśmy"_cp.view()) || lower.ends_with("byście"_cp.view()))
+            return {};
+    }
+    // A noun that may be the nominative up to the next punctuation mark is
+    // the subject the roles missed (nie spadła ani kropla deszczu, był choć
+    // jeden park, Piłka nożna nie interesowała).
+    for (int j = first; ValidWord(j) && (j <= v || !WordIn(j, "<,><.><!><?><;><:>")); ++j) {
+        if (j == v || ClassIs(j - 1, kClassPreposition) || InPrepositionalGroup(j)) continue;
+        const std::string& cases = InNounGroup(j) ? Word(j).Group()->CaseString : Word(j).CaseString;
+        if ((ClassIs(j, kClassNoun) && cases.find('1') != std::string::npos) ||
+            (ClassIs(j, kClassPhrase) && !InGroup(j)))
+            return {};
+    }
+    return masculine ? "on0" : "ona0";
+}
+
 void TWypowiedzeniePl::SetVerbPersonAndMood() {
     if (SourceLang() == kLangRussian) {
         for (int j = 0; j < WordList.Count(); ++j) {
@@ -189,6 +233,8 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
         if (g.Form != 5 && !Between(g.Form, 52, 55) && Between(g.PersonNumber, 1, 6) &&
             !HasPersonPronounNear(u, g.PersonNumber))
             pronoun = kPronouns[g.PersonNumber];
+        if (pronoun.empty() && InVerbGroup(u) && g.PersonNumber == 3 && TargetLang() == kLangRussian)
+            pronoun = ThirdPersonPronounFor(u, c);
         if (!pronoun.empty())
             for (int k = 0; k < g.First(); ++k)
                 if (WordList.Word(k)->DroppedPronoun == pronoun) pronoun.clear();

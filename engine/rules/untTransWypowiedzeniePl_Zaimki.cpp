@@ -423,15 +423,60 @@ void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
 // A Polish unstressed pronoun never opens its clause: the dative that a
 // Russian clause puts first ("Мне холодно", "Мне нравится") follows the
 // verb or the predicative word after it ("Zimno mi", "Podoba mi się").
+// Russian puts the person of a state or of liking first, where Polish leaves
+// its enclitic after the word it leans on: Smutno mi: Мне грустно; Nie podoba
+// mi się: Мне не нравится; Było nam ciasno: Нам было тесно.
+void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
+            InPrepositionalGroup(i) || Word(i).Group()->ChosenCase != 3 ||
+            !WordIn(i, "<mi><ci><mu><jej><nam><wam><im>", TWordMatch::IgnoreCase))
+            continue;
+        int p = i - 1;
+        const bool state = ClassIs(p, kClassAdverb) || CategoryIs(p, cat::ImpersonalPredicative);
+        const bool liking =
+            WordList.Word(p) && InAngleList(Word(p).Lemma, "<podobać><smakować>"_cp, false, false);
+        const bool copula = Word(p).Lemma == "być"_cp.view() && ClassIs(i + 1, kClassAdverb);
+        if (!state && !liking && !copula) continue;
+        // A state takes the person only with no verb of its own (or the
+        // copula); a verb of liking always does.
+        const int v = FindClauseVerb(i);
+        if (state && v >= 0 && Word(v).Lemma != "być"_cp.view()) continue;
+        if (WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) --p;
+        if (state && p > 0 && Word(p - 1).Lemma == "być"_cp.view()) --p;
+        // Only where the pair opens its clause.
+        if (!(p == 0 || WordIn(p - 1, "<,><i><a><ale><że><kiedy><bo>"_cp, TWordMatch::IgnoreCase) ||
+              HasFlag(p, wf::ClauseStart)))
+            continue;
+        const bool first = Word(p).SentenceStart;
+        WordList.MoveWord(i, p);
+        if (first) {
+            // The capital goes with the first place, not with the word.
+            Word(p).SentenceStart = true;
+            Word(p + 1).SentenceStart = false;
+            if (!Word(p + 1).AllCapsSource) Word(p + 1).CapitalisedSource = false;
+        }
+    }
+}
+
 void TWypowiedzeniePl::PlacePolishClitics() {
+    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) PlaceRussianDativeExperiencer();
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
-            InPrepositionalGroup(i) || Word(i).Group()->ChosenCase != 3)
+            InPrepositionalGroup(i))
             continue;
+        // Where the subject pronoun before it was left out ("Я тебя люблю",
+        // "Я ему сказал") the object opens the clause too, whatever its case:
+        // Kocham cię, Powiedziałem mu.
+        const bool afterDroppedSubject = i > 0 && !Word(i - 1).Emitted && GroupTypeIs(i - 1, gt::Subject);
+        const int chosen = Word(i).Group()->ChosenCase;
+        if (!(chosen == 3 || ((chosen == 4 || chosen == 2) && afterDroppedSubject))) continue;
         // First in its sentence or after a comma; after a conjunction
         // ("kiedy jej powiedzieli") the pronoun already follows a word.
-        if (!(i == 0 || WordIs(i - 1, ","))) continue;
+        int before = i - 1;
+        while (ValidWord(before) && !Word(before).Emitted) --before;
+        if (!(before < 0 || WordIs(before, ","))) continue;
         int v = i + 1;
         while (ValidWord(v) && !Word(v).Emitted) ++v;
         // One adverb before the verb is passed over: Мне больше нравится:

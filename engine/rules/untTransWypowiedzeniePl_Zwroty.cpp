@@ -15,6 +15,8 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "grammar/untGramFunkcje.h"
+#include "grammar/untGramKody.h"
+#include "grammar/untGramTabele.h"
 
 #include <algorithm>
 #include <string>
@@ -232,20 +234,62 @@ bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i) {
     const TUstawieniaSilnika& s = WordList.Context().Settings;
     if (!s.RuPomijajZaimki || !GroupTypeIs(i, gt::Subject)) return false;
     // The polite "vy" is dropped only while it means plain "wy"; as "Pan",
-    // "Państwo" and so on it carries the address and stays.
-    const bool pronoun = WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase) ||
+    // "Państwo" and so on it carries the address and stays. The verb's
+    // ending names the person in Polish, the third included, so a pronoun
+    // subject is written only for emphasis or contrast.
+    const bool pronoun = WordIn(i, "<â><ty><my><on><ona><ono><oni>"_cp, TWordMatch::IgnoreCase) ||
                          (WordIs(i, "vy", TWordMatch::IgnoreCase) && s.RuZaimekVy < 2);
     if (!pronoun) return false;
-    if (WordIn(i - 1, "<tol'ko><ěto>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+    // "только я", "это он", "даже он": the emphasis; "а я": the contrast
+    // with another subject; "я и брат": one of several subjects.
+    if (WordIn(i - 1, "<tol'ko><ěto><daže><a>"_cp,
+               TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+        WordIn(i + 1, "<i><sam><sama><sami><samo>"_cp,
+               TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        return false;
+    if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase) && AnotherThirdPersonSubjectBefore(i))
         return false;
     const int v = FindClauseVerb(i);
     if (v < 0 || !InGroup(v)) return false;
-    int next = i + 1;
-    while (ValidWord(next) &&
-           (WordIn(next, "<ne>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
-            ClassIs(next, kClassAdverb)))
-        ++next;
-    return GroupStart(v) == next || GroupEnd(v) + 1 == i;
+    // Before its verb anywhere in the clause ("я каждый год прохожу"), or
+    // right after it ("сказал он").
+    return v > i || GroupEnd(v) + 1 == i;
+}
+
+// Whether the nearest subject of an earlier clause of the sentence is a third
+// person that the pronoun at i may not stand for: without its pronoun "Мать
+// знает, где он живёт" would read "where she lives", "Она сказала, что он
+// придёт" "that she will come". A subject whose number the reading leaves
+// open counts as another.
+bool TWypowiedzeniePl::AnotherThirdPersonSubjectBefore(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    // The pronoun at i may be the dative of an age (ему пять лет) as well.
+    auto plural = [this](int k) { return WordIn(k, "<oni><im>", TWordMatch::IgnoreCase); };
+    auto gender = [this](int k) {
+        return WordIn(k, "<on><emu>", TWordMatch::IgnoreCase)   ? 1
+               : WordIn(k, "<ona><ej>", TWordMatch::IgnoreCase) ? 3
+                                                                : 4;
+    };
+    for (int k = first - 1; k >= 0; --k) {
+        if (!GroupTypeIs(k, gt::Subject)) continue;
+        if (WordIn(k, "<â><ty><my><vy><vy0>"_cp, TWordMatch::IgnoreCase)) return false;
+        if (WordIn(k, "<on><ona><ono><oni>", TWordMatch::IgnoreCase))
+            return plural(k) != plural(i) || (!plural(i) && gender(k) != gender(i));
+        const int head = InNounGroup(k) ? NounGroupHead(k) : k;
+        if (!ValidWord(head)) return true;
+        const std::string cases = CaseStringOfType(Word(head).Category, SourceLang());
+        const bool singular = cases.find('1') != std::string::npos;
+        const bool many = cases.find('A') != std::string::npos;
+        if (singular == many) return true;
+        if (many != plural(i)) return true;
+        if (many) return false;
+        std::string code;
+        Word(head).Meanings.CodeOfClass(SourceLang(), kClassNoun, code);
+        const int g = code.empty() ? -1 : GenderOfCode(code, SourceLang(), true);
+        return g < 0 || !GendersAgree(g, gender(i));
+    }
+    return false;
 }
 
 void TWypowiedzeniePl::ApplyPronounSettings() {

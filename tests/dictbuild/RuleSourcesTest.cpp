@@ -308,12 +308,14 @@ TEST(BuiltRuleFiles, CategoriesAndTemplatesLoad) {
         const char* categories;
         const char* templates;
         int language;
+        std::size_t lines; // one per category
         std::string word, category, key;
     } cases[] = {
-        {kPolCategories, kPolRusCollocations, 0, "godzina", "czas$", "padać"_cp.str()},
-        {kPolCategories, kPolRusCollocations, 0, "styczeń"_cp.str(), "month$", "na2"},
-        {kRusCategories, kRusPolCollocations, 6, "Franciâ"_cp.str(), "country$", "sidet'"_cp.str()},
-        {kRusCategories, kRusPolCollocations, 6, "mesâc"_cp.str(), "czas$", "v1"},
+        {kPolCategories, kPolRusCollocations, 0, 7, "godzina", "czas$", "padać"_cp.str()},
+        {kPolCategories, kPolRusCollocations, 0, 7, "styczeń"_cp.str(), "month$", "na2"},
+        {kPolCategories, kPolRusCollocations, 0, 7, "obiad", "zdarzenie$", "padać"_cp.str()},
+        {kRusCategories, kRusPolCollocations, 6, 6, "Franciâ"_cp.str(), "country$", "sidet'"_cp.str()},
+        {kRusCategories, kRusPolCollocations, 6, 6, "mesâc"_cp.str(), "czas$", "v1"},
     };
     for (const auto& c : cases) {
         TLinieSlownika categoryLines, templateLines;
@@ -322,7 +324,7 @@ TEST(BuiltRuleFiles, CategoriesAndTemplatesLoad) {
         std::vector<std::string> plain;
         for (const TLinia& l : categoryLines.Items)
             plain.push_back(LineCodec().DecodeRecord(l.View(), 14, kCodecOtherList));
-        EXPECT_EQ(plain.size(), 6u) << c.categories;
+        EXPECT_EQ(plain.size(), c.lines) << c.categories;
         int missing = -1;
         EXPECT_TRUE(IsSearchableDictionary(plain, AlphabetOfLanguage(c.language), kSearchCompareBase,
                                            CategoryLineKey, &missing))

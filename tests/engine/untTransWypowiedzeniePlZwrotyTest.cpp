@@ -63,8 +63,11 @@ TEST_F(AddressTest, PoliteSubjectGoesBeforeASecondPersonPluralVerb) {
 }
 
 TEST_F(AddressTest, WhichSubjectPronounsAreLeftOut) {
-    // "â/ty/my" go whenever pronouns are dropped; "vy" only while it means
-    // plain "wy": as "Pan", "Państwo" it carries the address.
+    // "â/ty/my" and the third person go whenever pronouns are dropped,
+    // wherever they stand before their verb; "vy" only while it means plain
+    // "wy": as "Pan", "Państwo" it carries the address. Emphasis ("tol'ko
+    // â", "daže on"), contrast ("a â") and a coordinated subject ("â i
+    // brat") keep it.
     struct Row {
         const char* text;
         int pronoun; // index of the pronoun
@@ -77,7 +80,10 @@ TEST_F(AddressTest, WhichSubjectPronounsAreLeftOut) {
                          Row{"vy čitaete", 0, 0, true, true}, Row{"vy čitaete", 0, 1, true, true},
                          Row{"vy čitaete", 0, 2, true, false}, Row{"vy čitaete", 0, 6, true, false},
                          Row{"tol'ko â čitaű", 1, 0, true, false}, Row{"čitaű â", 1, 0, true, true},
-                         Row{"â ne čitaű", 0, 0, true, true}, Row{"on čitaet", 0, 0, true, false}}) {
+                         Row{"â ne čitaű", 0, 0, true, true}, Row{"on čitaet", 0, 0, true, true},
+                         Row{"ona každyj den' čitaet", 0, 0, true, true},
+                         Row{"oni čitaűt", 0, 0, false, false}, Row{"daže on čitaet", 1, 0, true, false},
+                         Row{"a â čitaű", 1, 0, true, false}, Row{"â i brat čitaem", 0, 0, true, false}}) {
         const std::string text = r.text;
         const int words = 1 + static_cast<int>(std::count(text.begin(), text.end(), ' '));
         std::vector<int> categories(static_cast<std::size_t>(words), 218);

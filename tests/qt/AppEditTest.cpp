@@ -258,8 +258,8 @@ class AppEditTest : public QObject {
                                << QStringLiteral("бубрить, бубрю, бубришь") << QStringLiteral("bubrzyć")
                                << QStringLiteral(
                                       "Вчера она бубрила весь день. Мы бубрим каждый вечер. Не бубри!")
-                               << QStringList{QStringLiteral("ona bubrzyła"), QStringLiteral("Bubrzymy co"),
-                                              QStringLiteral("Nie bubrz!")};
+                               << QStringList{QStringLiteral("Wczoraj bubrzyła"),
+                                              QStringLiteral("Bubrzymy co"), QStringLiteral("Nie bubrz!")};
         QTest::newRow("pl-ru") << QStringLiteral("/transpl") << QStringLiteral("bubrzyć")
                                << QStringLiteral("bubrzyć, bubrzę, bubrzysz") << QStringLiteral("бубрить")
                                << QStringLiteral(
@@ -271,7 +271,7 @@ class AppEditTest : public QObject {
             << QString() << QStringLiteral("бубриться") << QStringLiteral("бубриться, бубрюсь, бубришься")
             << QStringLiteral("bubrzyć się")
             << QStringLiteral("Вчера она бубрилась весь день. Мы бубримся каждый вечер.")
-            << QStringList{QStringLiteral("ona bubrzyła się"), QStringLiteral("Bubrzymy się co")};
+            << QStringList{QStringLiteral("Wczoraj bubrzyła się"), QStringLiteral("Bubrzymy się co")};
         QTest::newRow("pl-ru reflexive")
             << QStringLiteral("/transpl") << QStringLiteral("bubrzyć się")
             << QStringLiteral("bubrzyć, bubrzę") << QStringLiteral("бубриться")

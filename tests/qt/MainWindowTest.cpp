@@ -135,7 +135,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(cell(0, 0), QStringLiteral("Я читаю книгу."));
         QVERIFY2(cell(0, 1).contains(QStringLiteral("książk")), qPrintable(cell(0, 1)));
         QCOMPARE(cell(1, 0), QStringLiteral("Он пишет письмо."));
-        QVERIFY2(cell(1, 1).startsWith(QStringLiteral("On")), qPrintable(cell(1, 1)));
+        QVERIFY2(cell(1, 1).startsWith(QStringLiteral("Pisze")), qPrintable(cell(1, 1)));
 
         // The first sentence deleted from both editors: one pair is left.
         const QString target = window->redBottom->toPlainText();
@@ -145,7 +145,7 @@ class MainWindowTest : public QObject {
         top.removeSelectedText();
         QTextCursor bottom(window->redBottom->document());
         bottom.setPosition(0);
-        bottom.setPosition(target.indexOf(QStringLiteral("On")), QTextCursor::KeepAnchor);
+        bottom.setPosition(target.indexOf(QStringLiteral("Pisze")), QTextCursor::KeepAnchor);
         bottom.removeSelectedText();
         QTRY_COMPARE(window->Zdania()->RowCount(), 1);
         QCOMPARE(cell(0, 0), QStringLiteral("Он пишет письмо."));
@@ -290,7 +290,7 @@ class MainWindowTest : public QObject {
         QVERIFY(WaitIdle());
         const QString target = window->redBottom->toPlainText();
         QCOMPARE(window->redBottom->document()->blockCount(), 2);
-        QVERIFY2(target.section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("On ")),
+        QVERIFY2(target.section(QLatin1Char('\n'), 1, 1).startsWith(QStringLiteral("Pisze")),
                  qPrintable(target));
     }
 
