@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pramik2 {
@@ -163,6 +164,31 @@ class TTransSlownik {
     mutable std::shared_ptr<const TKluczeLinii> keys_;
     mutable const TLinieSlownika* keysList_ = nullptr;
     mutable std::uint64_t keysVersion_ = 0;
+
+    // What a search gave: a translation looks up the same forms again and
+    // again, and a search of the same text with the same relaxations over the
+    // same lines gives the same. Kept per object (one thread at a time) for
+    // the keys and their version they were found under, so any change of the
+    // lines or of the way this object reads keys drops them all; bounded, as
+    // the forms of a long text are many.
+    struct TZnalezione {
+        std::string Text;
+        std::int32_t Index = 0;
+        bool Found = false;
+        bool CapitalInitial = false;
+        bool AllCapitals = false;
+    };
+    static constexpr std::size_t kFoundLimit = 1u << 14;
+    std::unordered_map<std::string, TZnalezione> found_;
+    // Weak: the keys a list has let go of are not kept for this; compared by
+    // owner, so keys made later at the same address are not taken for them.
+    std::weak_ptr<const TKluczeLinii> foundKeys_;
+    std::uint64_t foundVersion_ = 0;
+    std::string foundProbe_;
+    // The search results kept for r, or null; drops them first when they were
+    // found under other keys.
+    const TZnalezione* FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys);
+    void NoteFound(const TZnajdzOpcje& r, bool found);
 
     // A search text with what its comparisons need, worked out once per search.
     struct TTekstSzukany {

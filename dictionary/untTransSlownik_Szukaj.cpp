@@ -85,9 +85,19 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     if (n == 0 || r.Text.empty()) return false;
 
     const std::size_t split = r.Text.find(static_cast<char>(kTailByte));
+    const TKluczeLinii* keys = KeysLocked();
+    if (keys) {
+        if (const TZnalezione* before = FoundBefore(r, *keys)) {
+            if (before->Found) r.Tail = split == std::string::npos ? std::string() : r.Text.substr(split);
+            r.Text = before->Text;
+            r.CapitalInitial = before->CapitalInitial;
+            r.AllCapitals = before->AllCapitals;
+            r.Index = Current = before->Index;
+            return before->Found;
+        }
+    }
     const std::string head = r.Text.substr(0, split);
     const std::string tail = split == std::string::npos ? std::string() : r.Text.substr(split);
-    const TKluczeLinii* keys = KeysLocked();
     const TTekstSzukany probe = PrepareSearchText(head, keys);
 
     bool found = false;
@@ -135,7 +145,32 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     }
     if (found) r.Tail = tail;
     r.Index = Current;
+    if (keys) NoteFound(r, found);
     return found;
+}
+
+const TTransSlownik::TZnalezione* TTransSlownik::FoundBefore(const TZnajdzOpcje& r,
+                                                             const TKluczeLinii& keys) {
+    const bool sameKeys = !foundKeys_.owner_before(keys_) && !keys_.owner_before(foundKeys_);
+    if (!sameKeys || foundVersion_ != keys.Version) {
+        found_.clear();
+        foundKeys_ = keys_;
+        foundVersion_ = keys.Version;
+    }
+    // The search text with every input that changes a search's result.
+    foundProbe_.clear();
+    foundProbe_ += static_cast<char>(r.IgnoreFirstCase | r.CapitalInitial << 1 | r.AllCapitals << 2);
+    foundProbe_ += static_cast<char>(r.Options & 0xFF);
+    foundProbe_ += static_cast<char>(r.Options >> 8);
+    foundProbe_ += r.Text;
+    const auto it = found_.find(foundProbe_);
+    return it == found_.end() ? nullptr : &it->second;
+}
+
+void TTransSlownik::NoteFound(const TZnajdzOpcje& r, bool found) {
+    if (found_.size() >= kFoundLimit) found_.clear();
+    found_.insert_or_assign(foundProbe_,
+                            TZnalezione{r.Text, r.Index, found, r.CapitalInitial, r.AllCapitals});
 }
 
 bool TTransSlownik::RelaxedPasses(const TTekstSzukany& head, const TKluczeLinii* keys, TZnajdzOpcje& r,

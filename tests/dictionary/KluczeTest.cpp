@@ -246,6 +246,21 @@ TEST_F(KeptKeys, ObjectsReadingOtherKeysKeepTheirOwn) {
     }
 }
 
+TEST_F(KeptKeys, AnObjectReadingKeysAnotherWayNoLongerAnswersAsBefore) {
+    auto d = MakeMainFormatDictionary(kKindMain, 0, 6);
+    d->CharSet10 = ByteSet::Of("[]");
+    FillLines(list_, {"ko[t] _##1 x", "lis _##1 y"}, *d);
+    d->BindLines(&list_);
+    for (int round = 0; round < 2; ++round) {
+        int at = -1;
+        d->CharSet10 = ByteSet::Of("[]");
+        EXPECT_TRUE(d->FindWord("kot", at));
+        d->CharSet10 = ByteSet();
+        EXPECT_FALSE(d->FindWord("kot", at));
+        EXPECT_TRUE(d->FindWord("ko[t]", at));
+    }
+}
+
 TEST_F(KeptKeys, ArchiveScansReadTheirOwnKeys) {
     TTransSlownikZdan archive(kKindSentenceArchive, kCodecOtherList, 0, 6, kArchiveSeparator1,
                               kArchiveSeparator3);
