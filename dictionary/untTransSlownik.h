@@ -185,10 +185,13 @@ class TTransSlownik {
     std::weak_ptr<const TKluczeLinii> foundKeys_;
     std::uint64_t foundVersion_ = 0;
     std::string foundProbe_;
-    // The search results kept for r, or null; drops them first when they were
-    // found under other keys.
-    const TZnalezione* FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys);
-    void NoteFound(const TZnajdzOpcje& r, bool found);
+    // The search results kept for r (a prefix search when from is a
+    // position), or null; drops them first when they were found under other
+    // keys.
+    const TZnalezione* FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys, int from = -1);
+    // Keeps what the search FoundBefore was last asked about gave.
+    void NoteFound(TZnalezione found);
+    bool PrefixFromLocked(const TZnajdzOpcje& r, int& index, const TKluczeLinii* keys);
 
     // A search text with what its comparisons need, worked out once per search.
     struct TTekstSzukany {

@@ -145,12 +145,12 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     }
     if (found) r.Tail = tail;
     r.Index = Current;
-    if (keys) NoteFound(r, found);
+    if (keys) NoteFound({r.Text, r.Index, found, r.CapitalInitial, r.AllCapitals});
     return found;
 }
 
-const TTransSlownik::TZnalezione* TTransSlownik::FoundBefore(const TZnajdzOpcje& r,
-                                                             const TKluczeLinii& keys) {
+const TTransSlownik::TZnalezione* TTransSlownik::FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys,
+                                                             int from) {
     const bool sameKeys = !foundKeys_.owner_before(keys_) && !keys_.owner_before(foundKeys_);
     if (!sameKeys || foundVersion_ != keys.Version) {
         found_.clear();
@@ -159,18 +159,20 @@ const TTransSlownik::TZnalezione* TTransSlownik::FoundBefore(const TZnajdzOpcje&
     }
     // The search text with every input that changes a search's result.
     foundProbe_.clear();
-    foundProbe_ += static_cast<char>(r.IgnoreFirstCase | r.CapitalInitial << 1 | r.AllCapitals << 2);
+    foundProbe_ +=
+        static_cast<char>(r.IgnoreFirstCase | r.CapitalInitial << 1 | r.AllCapitals << 2 | (from >= 0) << 3);
     foundProbe_ += static_cast<char>(r.Options & 0xFF);
     foundProbe_ += static_cast<char>(r.Options >> 8);
+    if (from >= 0)
+        for (int shift = 0; shift < 32; shift += 8) foundProbe_ += static_cast<char>(from >> shift & 0xFF);
     foundProbe_ += r.Text;
     const auto it = found_.find(foundProbe_);
     return it == found_.end() ? nullptr : &it->second;
 }
 
-void TTransSlownik::NoteFound(const TZnajdzOpcje& r, bool found) {
+void TTransSlownik::NoteFound(TZnalezione found) {
     if (found_.size() >= kFoundLimit) found_.clear();
-    found_.insert_or_assign(foundProbe_,
-                            TZnalezione{r.Text, r.Index, found, r.CapitalInitial, r.AllCapitals});
+    found_.insert_or_assign(foundProbe_, std::move(found));
 }
 
 bool TTransSlownik::RelaxedPasses(const TTekstSzukany& head, const TKluczeLinii* keys, TZnajdzOpcje& r,
@@ -250,9 +252,6 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& r, int& index) {
         index = -1;
         return false;
     }
-    const int flags =
-        kSearchCompareBase | MakeCompareFlags(r.IgnoreFirstCase || r.CapitalInitial, r.AllCapitals,
-                                              r.Options & 1, r.Options & 2, r.Options & 4, r.Options & 8);
     std::shared_lock lock(Lines->Mutex);
     const int n = CountUnlocked();
     if (index < 0 || index >= n) {
@@ -260,6 +259,22 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& r, int& index) {
         return false;
     }
     const TKluczeLinii* keys = KeysLocked();
+    if (!keys) return PrefixFromLocked(r, index, keys);
+    // The phrase matcher walks on from the same places for the same words.
+    if (const TZnalezione* before = FoundBefore(r, *keys, index)) {
+        index = before->Index;
+        return before->Found;
+    }
+    const bool found = PrefixFromLocked(r, index, keys);
+    NoteFound({std::string(), index, found, false, false});
+    return found;
+}
+
+bool TTransSlownik::PrefixFromLocked(const TZnajdzOpcje& r, int& index, const TKluczeLinii* keys) {
+    const int flags =
+        kSearchCompareBase | MakeCompareFlags(r.IgnoreFirstCase || r.CapitalInitial, r.AllCapitals,
+                                              r.Options & 1, r.Options & 2, r.Options & 4, r.Options & 8);
+    const int n = CountUnlocked();
     const TTekstSzukany probe = PrepareSearchText(r.Text, keys);
     int c = CompareKey(probe, index, flags, keys);
     while (c > 0) {

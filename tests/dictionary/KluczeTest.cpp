@@ -261,6 +261,38 @@ TEST_F(KeptKeys, AnObjectReadingKeysAnotherWayNoLongerAnswersAsBefore) {
     }
 }
 
+TEST_F(KeptKeys, PrefixSearchesAnswerForWhereTheyStartAndSeeEdits) {
+    Editable d;
+    Fill(d, {"ala", "kot", "kotek", "koza", "zebra"});
+    struct Case {
+        const char* text;
+        int from;
+        bool found;
+        int index;
+    };
+    auto check = [&d](const std::vector<Case>& cases) {
+        // The second round answers from what the first kept.
+        for (int round = 0; round < 2; ++round)
+            for (const Case& c : cases) {
+                TZnajdzOpcje r;
+                FillSearchOptions(c.text, false, false, false, 0, false, false, false, r);
+                int index = c.from;
+                EXPECT_EQ(d.FindPrefixFrom(r, index), c.found) << c.text << " from " << c.from;
+                EXPECT_EQ(index, c.index) << c.text << " from " << c.from;
+            }
+    };
+    check({{"kot", 0, true, 1},
+           {"kot", 1, true, 1},
+           {"kot", 2, false, 2},
+           {"kote", 0, false, 2},
+           {"kox", 0, false, -1},
+           {"zz", 0, false, -1}});
+    int at = -1;
+    ASSERT_FALSE(d.FindWord("kox", at));
+    d.InsertLineSorted(at, "kox", d.Coded("kox"));
+    check({{"kox", 0, true, 3}, {"kot", 2, false, 2}, {"koz", 0, false, 4}});
+}
+
 TEST_F(KeptKeys, ArchiveScansReadTheirOwnKeys) {
     TTransSlownikZdan archive(kKindSentenceArchive, kCodecOtherList, 0, 6, kArchiveSeparator1,
                               kArchiveSeparator3);
