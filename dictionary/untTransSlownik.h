@@ -87,6 +87,11 @@ class TTransSlownik {
     TLinieSlownika FilterLines;
     std::vector<int> FilterSource;
     bool FilterMode = false;
+    // Whether searches keep their answers for the next search of the same
+    // text: on for the objects of a translation, which search the same forms
+    // again and again; off where searches seldom repeat (loading, the
+    // windows), where keeping them would only cost time and memory.
+    bool KeepAnswers = false;
 
     // Binds a line list (the loader's). Switches the filter view off first.
     void BindLines(TLinieSlownika* lines);

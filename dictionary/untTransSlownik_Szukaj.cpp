@@ -86,7 +86,8 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
 
     const std::size_t split = r.Text.find(static_cast<char>(kTailByte));
     const TKluczeLinii* keys = KeysLocked();
-    if (keys) {
+    const bool keep = keys && KeepAnswers;
+    if (keep) {
         if (const TZnalezione* before = FoundBefore(r, *keys)) {
             if (before->Found) r.Tail = split == std::string::npos ? std::string() : r.Text.substr(split);
             r.Text = before->Text;
@@ -145,7 +146,7 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     }
     if (found) r.Tail = tail;
     r.Index = Current;
-    if (keys) NoteFound({r.Text, r.Index, found, r.CapitalInitial, r.AllCapitals});
+    if (keep) NoteFound({r.Text, r.Index, found, r.CapitalInitial, r.AllCapitals});
     return found;
 }
 
@@ -259,7 +260,7 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& r, int& index) {
         return false;
     }
     const TKluczeLinii* keys = KeysLocked();
-    if (!keys) return PrefixFromLocked(r, index, keys);
+    if (!keys || !KeepAnswers) return PrefixFromLocked(r, index, keys);
     // The phrase matcher walks on from the same places for the same words.
     if (const TZnalezione* before = FoundBefore(r, *keys, index)) {
         index = before->Index;

@@ -102,7 +102,9 @@ class KeptKeys : public pramik2::test::DictionaryTest {
     // A word list whose edits are reachable: the protected line edits are
     // what every dictionary's own edits come down to.
     struct Editable : TTransSlownikNieTlum {
-        Editable() : TTransSlownikNieTlum(kKindWordLists, kCodecOtherList, 0, '_') {}
+        // Keeping answers as a translation's objects do, so that every test
+        // here also holds the kept answers against the lines.
+        Editable() : TTransSlownikNieTlum(kKindWordLists, kCodecOtherList, 0, '_') { KeepAnswers = true; }
         using TTransSlownik::DeleteLineAt;
         using TTransSlownik::InsertLineSorted;
         using TTransSlownik::WriteLine;
@@ -233,9 +235,11 @@ TEST_F(KeptKeys, ObjectsReadingOtherKeysKeepTheirOwn) {
     cut->CharSet10 = ByteSet::Of("[]");
     FillLines(list_, {"ko[t] _##1 x", "lis _##1 y"}, *cut);
     cut->BindLines(&list_);
+    cut->KeepAnswers = true;
     auto whole = MakeMainFormatDictionary(kKindMain, 0, 6);
     whole->CharSet10 = ByteSet();
     whole->BindLines(&list_);
+    whole->KeepAnswers = true;
     for (int round = 0; round < 2; ++round) {
         int at = -1;
         EXPECT_TRUE(cut->FindWord("kot", at));
@@ -248,6 +252,7 @@ TEST_F(KeptKeys, ObjectsReadingOtherKeysKeepTheirOwn) {
 
 TEST_F(KeptKeys, AnObjectReadingKeysAnotherWayNoLongerAnswersAsBefore) {
     auto d = MakeMainFormatDictionary(kKindMain, 0, 6);
+    d->KeepAnswers = true;
     d->CharSet10 = ByteSet::Of("[]");
     FillLines(list_, {"ko[t] _##1 x", "lis _##1 y"}, *d);
     d->BindLines(&list_);

@@ -15,12 +15,14 @@ class Search : public pramik2::test::DictionaryTest {
         auto d = MakeMainFormatDictionary(kKindMain, 0, 6);
         FillLines(list_, std::move(plain), *d);
         d->BindLines(&list_);
+        d->KeepAnswers = true;
         return d;
     }
     std::unique_ptr<TTransSlownikGlowny> Russian(std::vector<std::string> plain) {
         auto d = MakeMainFormatDictionary(kKindMain, 6, 0);
         FillLines(list_, std::move(plain), *d);
         d->BindLines(&list_);
+        d->KeepAnswers = true;
         return d;
     }
     TLinieSlownika list_;
@@ -56,6 +58,7 @@ TEST_F(Search, CaseRelaxationsAndWhatTheyReport) {
     // the relaxations of one text apart.
     auto engine = MakeMainFormatDictionary(kKindMain, 0, 6);
     engine->BindLines(&list_);
+    engine->KeepAnswers = true;
     for (int round = 0; round < 2; ++round)
         for (TTransSlownik* object :
              {static_cast<TTransSlownik*>(d.get()), static_cast<TTransSlownik*>(engine.get())})
