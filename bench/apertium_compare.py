@@ -70,10 +70,6 @@ def cpu_of(cmd, text, env=None):
     return cpu, p.stdout
 
 
-def best(cmd, text, runs, env=None):
-    return min(cpu_of(cmd, text, env)[0] for _ in range(runs))
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--tool", default=os.path.join(os.environ.get("PRAMIK2_BUILD_DIR", os.path.join(ROOT, "build")),
@@ -88,13 +84,18 @@ def main():
     polish, russian = text_of("pl", a.words), text_of("ru", a.words)
     with tempfile.TemporaryDirectory() as tmp:
         env = dict(os.environ, PRAMIK2_DATA_DIR=tmp, PRAMIK2_CONFIG_DIR=tmp)
-        rows = [
-            ("Apertium pol-szl, Polish", best(["apertium", "pol-szl"], polish, a.runs), len(polish.split())),
-            ("pramik2 pl-ru, Polish", best([a.tool, "translate", "--dir", "pl-ru"], polish, a.runs, env),
-             len(polish.split())),
-            ("pramik2 ru-pl, Russian", best([a.tool, "translate", "--dir", "ru-pl"], russian, a.runs, env),
-             len(russian.split())),
+        runs = [
+            ("Apertium pol-szl, Polish", ["apertium", "pol-szl"], polish, None),
+            ("pramik2 pl-ru, Polish", [a.tool, "translate", "--dir", "pl-ru"], polish, env),
+            ("pramik2 ru-pl, Russian", [a.tool, "translate", "--dir", "ru-pl"], russian, env),
         ]
+        # One run of each per round, so that a change of the machine's load
+        # between rounds falls on all of them alike; the best of each counts.
+        cpu = [float("inf")] * len(runs)
+        for _ in range(a.runs):
+            for i, (_, cmd, text, run_env) in enumerate(runs):
+                cpu[i] = min(cpu[i], cpu_of(cmd, text, run_env)[0])
+        rows = [(name, cpu[i], len(text.split())) for i, (name, _, text, _) in enumerate(runs)]
     reference = rows[0][1]
     print(f"{'':28} {'CPU s':>8} {'words':>8} {'words/CPU s':>12} {'share of Apertium':>18}")
     for name, cpu, words in rows:

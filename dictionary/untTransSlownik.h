@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pramik2 {
@@ -86,6 +87,11 @@ class TTransSlownik {
     TLinieSlownika FilterLines;
     std::vector<int> FilterSource;
     bool FilterMode = false;
+    // Whether searches keep their answers for the next search of the same
+    // text: on for the objects of a translation, which search the same forms
+    // again and again; off where searches seldom repeat (loading, the
+    // windows), where keeping them would only cost time and memory.
+    bool KeepAnswers = false;
 
     // Binds a line list (the loader's). Switches the filter view off first.
     void BindLines(TLinieSlownika* lines);
@@ -163,6 +169,34 @@ class TTransSlownik {
     mutable std::shared_ptr<const TKluczeLinii> keys_;
     mutable const TLinieSlownika* keysList_ = nullptr;
     mutable std::uint64_t keysVersion_ = 0;
+
+    // What a search gave: a translation looks up the same forms again and
+    // again, and a search of the same text with the same relaxations over the
+    // same lines gives the same. Kept per object (one thread at a time) for
+    // the keys and their version they were found under, so any change of the
+    // lines or of the way this object reads keys drops them all; bounded, as
+    // the forms of a long text are many.
+    struct TZnalezione {
+        std::string Text;
+        std::int32_t Index = 0;
+        bool Found = false;
+        bool CapitalInitial = false;
+        bool AllCapitals = false;
+    };
+    static constexpr std::size_t kFoundLimit = 1u << 14;
+    std::unordered_map<std::string, TZnalezione> found_;
+    // Weak: the keys a list has let go of are not kept for this; compared by
+    // owner, so keys made later at the same address are not taken for them.
+    std::weak_ptr<const TKluczeLinii> foundKeys_;
+    std::uint64_t foundVersion_ = 0;
+    std::string foundProbe_;
+    // The search results kept for r (a prefix search when from is a
+    // position), or null; drops them first when they were found under other
+    // keys.
+    const TZnalezione* FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys, int from = -1);
+    // Keeps what the search FoundBefore was last asked about gave.
+    void NoteFound(TZnalezione found);
+    bool PrefixFromLocked(const TZnajdzOpcje& r, int& index, const TKluczeLinii* keys);
 
     // A search text with what its comparisons need, worked out once per search.
     struct TTekstSzukany {

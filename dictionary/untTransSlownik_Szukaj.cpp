@@ -85,9 +85,20 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     if (n == 0 || r.Text.empty()) return false;
 
     const std::size_t split = r.Text.find(static_cast<char>(kTailByte));
+    const TKluczeLinii* keys = KeysLocked();
+    const bool keep = keys && KeepAnswers;
+    if (keep) {
+        if (const TZnalezione* before = FoundBefore(r, *keys)) {
+            if (before->Found) r.Tail = split == std::string::npos ? std::string() : r.Text.substr(split);
+            r.Text = before->Text;
+            r.CapitalInitial = before->CapitalInitial;
+            r.AllCapitals = before->AllCapitals;
+            r.Index = Current = before->Index;
+            return before->Found;
+        }
+    }
     const std::string head = r.Text.substr(0, split);
     const std::string tail = split == std::string::npos ? std::string() : r.Text.substr(split);
-    const TKluczeLinii* keys = KeysLocked();
     const TTekstSzukany probe = PrepareSearchText(head, keys);
 
     bool found = false;
@@ -135,7 +146,34 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     }
     if (found) r.Tail = tail;
     r.Index = Current;
+    if (keep) NoteFound({r.Text, r.Index, found, r.CapitalInitial, r.AllCapitals});
     return found;
+}
+
+const TTransSlownik::TZnalezione* TTransSlownik::FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys,
+                                                             int from) {
+    const bool sameKeys = !foundKeys_.owner_before(keys_) && !keys_.owner_before(foundKeys_);
+    if (!sameKeys || foundVersion_ != keys.Version) {
+        found_.clear();
+        foundKeys_ = keys_;
+        foundVersion_ = keys.Version;
+    }
+    // The search text with every input that changes a search's result.
+    foundProbe_.clear();
+    foundProbe_ +=
+        static_cast<char>(r.IgnoreFirstCase | r.CapitalInitial << 1 | r.AllCapitals << 2 | (from >= 0) << 3);
+    foundProbe_ += static_cast<char>(r.Options & 0xFF);
+    foundProbe_ += static_cast<char>(r.Options >> 8);
+    if (from >= 0)
+        for (int shift = 0; shift < 32; shift += 8) foundProbe_ += static_cast<char>(from >> shift & 0xFF);
+    foundProbe_ += r.Text;
+    const auto it = found_.find(foundProbe_);
+    return it == found_.end() ? nullptr : &it->second;
+}
+
+void TTransSlownik::NoteFound(TZnalezione found) {
+    if (found_.size() >= kFoundLimit) found_.clear();
+    found_.insert_or_assign(foundProbe_, std::move(found));
 }
 
 bool TTransSlownik::RelaxedPasses(const TTekstSzukany& head, const TKluczeLinii* keys, TZnajdzOpcje& r,
@@ -215,9 +253,6 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& r, int& index) {
         index = -1;
         return false;
     }
-    const int flags =
-        kSearchCompareBase | MakeCompareFlags(r.IgnoreFirstCase || r.CapitalInitial, r.AllCapitals,
-                                              r.Options & 1, r.Options & 2, r.Options & 4, r.Options & 8);
     std::shared_lock lock(Lines->Mutex);
     const int n = CountUnlocked();
     if (index < 0 || index >= n) {
@@ -225,6 +260,22 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& r, int& index) {
         return false;
     }
     const TKluczeLinii* keys = KeysLocked();
+    if (!keys || !KeepAnswers) return PrefixFromLocked(r, index, keys);
+    // The phrase matcher walks on from the same places for the same words.
+    if (const TZnalezione* before = FoundBefore(r, *keys, index)) {
+        index = before->Index;
+        return before->Found;
+    }
+    const bool found = PrefixFromLocked(r, index, keys);
+    NoteFound({std::string(), index, found, false, false});
+    return found;
+}
+
+bool TTransSlownik::PrefixFromLocked(const TZnajdzOpcje& r, int& index, const TKluczeLinii* keys) {
+    const int flags =
+        kSearchCompareBase | MakeCompareFlags(r.IgnoreFirstCase || r.CapitalInitial, r.AllCapitals,
+                                              r.Options & 1, r.Options & 2, r.Options & 4, r.Options & 8);
+    const int n = CountUnlocked();
     const TTekstSzukany probe = PrepareSearchText(r.Text, keys);
     int c = CompareKey(probe, index, flags, keys);
     while (c > 0) {

@@ -76,6 +76,8 @@ namespace {
 template <typename T> std::unique_ptr<T> Bound(std::unique_ptr<T> d, TLinieSlownika* lines) {
     if (!lines) return nullptr;
     d->BindLines(lines);
+    // A translation searches the same forms over and over.
+    d->KeepAnswers = true;
     return d;
 }
 

@@ -225,8 +225,19 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
 
     if (S == kLangRussian) {
         const auto& rows = RussianTextReadings();
+        // TextInList's match (stress and case ignored), with the word folded
+        // once for all the rows and the rows' lists once for the process:
+        // folding both for every row of every meaning of every word was
+        // some three per cent of a Russian run.
+        static const std::vector<std::string> lists = [&rows] {
+            std::vector<std::string> out;
+            for (const auto& row : rows) out.push_back(FoldAccents(row.List, kLangRussian, false));
+            return out;
+        }();
+        std::string storage;
+        const std::string_view text = FoldAccentsView(Text, kLangRussian, false, storage);
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (!TextInList(rows[r].List, TWordMatch::IgnoreCase)) continue;
+            if (!InAngleList(text, lists[r], true, false)) continue;
             for (const auto& [set, cases] : rows[r].Readings) SetGenderSetCases(casus, set, cases);
             if (r >= 2) {
                 m.GenderCases.Assign(casus);

@@ -7,6 +7,7 @@
 #include "morphology/untGenPLLiczebnik.h"
 #include "morphology/untGenPLZaimek.h"
 #include "morphology/untGenPlRules.h"
+#include "morphology/untPamiecForm.h"
 
 namespace pramik2 {
 
@@ -44,9 +45,11 @@ std::string PronounLemmaOfForm(std::string_view word) {
     return std::string(word);
 }
 
-void GeneratePolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
-                        int subjectNumber, int tense, int person, int degree, bool afterPreposition,
-                        bool adverb, bool obliquePronoun, bool combining, std::string& result) {
+namespace {
+
+void Generate(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
+              int subjectNumber, int tense, int person, int degree, bool afterPreposition, bool adverb,
+              bool obliquePronoun, bool combining, std::string& result) {
     std::string lemma, code;
     const std::size_t star = entry.find(" *");
     if (star != std::string_view::npos) {
@@ -110,6 +113,23 @@ void GeneratePolishForm(std::string_view entry, int nounCase, int number, int ge
         result = Trimmed(result);
     }
     if (result.empty()) result = lemma;
+}
+
+} // namespace
+
+void GeneratePolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
+                        int subjectNumber, int tense, int person, int degree, bool afterPreposition,
+                        bool adverb, bool obliquePronoun, bool combining, std::string& result) {
+    // A form depends on the request alone (the modules keep only the last
+    // paradigm they built, as scratch).
+    static TPamiecForm built;
+    std::string key =
+        TPamiecForm::Key({entry}, {nounCase, number, gender, subjectGender, subjectNumber, tense, person,
+                                   degree, afterPreposition, adverb, obliquePronoun, combining});
+    if (built.Find(key, result)) return;
+    Generate(entry, nounCase, number, gender, subjectGender, subjectNumber, tense, person, degree,
+             afterPreposition, adverb, obliquePronoun, combining, result);
+    built.Keep(std::move(key), result);
 }
 
 bool DecodePolishTypeId(std::string_view /*form*/, int type, int& person, int& tense, int& gender,

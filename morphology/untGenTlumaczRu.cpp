@@ -13,6 +13,7 @@
 #include "morphology/untGenRusPrzymiotnik.h"
 #include "morphology/untGenRusRzeczownik.h"
 #include "morphology/untGenRus_Rules.h"
+#include "morphology/untPamiecForm.h"
 
 namespace pramik2 {
 
@@ -66,12 +67,9 @@ std::string AdverbComparative(std::string_view lemma) {
     return found;
 }
 
-} // namespace
-
-void GenerateRussianForm(std::string_view lemmaIn, std::string_view codeIn, int cas, int number, int gender,
-                         int subjGender, int subjNumber, int tense, int person, int degree,
-                         bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result) {
-    std::lock_guard<std::recursive_mutex> lock(RussianInflectionLock());
+void Generate(std::string_view lemmaIn, std::string_view codeIn, int cas, int number, int gender,
+              int subjGender, int subjNumber, int tense, int person, int degree, bool afterPreposition,
+              bool afterVVoNa, bool shortForm, std::string& result) {
     result.clear();
     std::string lemma(lemmaIn);
     std::string code(codeIn);
@@ -123,6 +121,26 @@ void GenerateRussianForm(std::string_view lemmaIn, std::string_view codeIn, int 
         result = TrimSet(result, ByteSet::Range(0, 32));
     }
     if (result.empty()) result = lemma;
+}
+
+} // namespace
+
+void GenerateRussianForm(std::string_view lemma, std::string_view code, int cas, int number, int gender,
+                         int subjGender, int subjNumber, int tense, int person, int degree,
+                         bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result) {
+    // A form depends on the request alone: the modules' tables are scratch,
+    // rebuilt for every word.
+    static TPamiecForm built;
+    std::string key =
+        TPamiecForm::Key({lemma, code}, {cas, number, gender, subjGender, subjNumber, tense, person, degree,
+                                         afterPreposition, afterVVoNa, shortForm});
+    if (built.Find(key, result)) return;
+    {
+        std::lock_guard<std::recursive_mutex> lock(RussianInflectionLock());
+        Generate(lemma, code, cas, number, gender, subjGender, subjNumber, tense, person, degree,
+                 afterPreposition, afterVVoNa, shortForm, result);
+    }
+    built.Keep(std::move(key), result);
 }
 
 bool DecodeRussianTypeId(int type, int& person, int& tense, int& gender, int& number, int& cas,

@@ -102,7 +102,9 @@ class KeptKeys : public pramik2::test::DictionaryTest {
     // A word list whose edits are reachable: the protected line edits are
     // what every dictionary's own edits come down to.
     struct Editable : TTransSlownikNieTlum {
-        Editable() : TTransSlownikNieTlum(kKindWordLists, kCodecOtherList, 0, '_') {}
+        // Keeping answers as a translation's objects do, so that every test
+        // here also holds the kept answers against the lines.
+        Editable() : TTransSlownikNieTlum(kKindWordLists, kCodecOtherList, 0, '_') { KeepAnswers = true; }
         using TTransSlownik::DeleteLineAt;
         using TTransSlownik::InsertLineSorted;
         using TTransSlownik::WriteLine;
@@ -233,9 +235,11 @@ TEST_F(KeptKeys, ObjectsReadingOtherKeysKeepTheirOwn) {
     cut->CharSet10 = ByteSet::Of("[]");
     FillLines(list_, {"ko[t] _##1 x", "lis _##1 y"}, *cut);
     cut->BindLines(&list_);
+    cut->KeepAnswers = true;
     auto whole = MakeMainFormatDictionary(kKindMain, 0, 6);
     whole->CharSet10 = ByteSet();
     whole->BindLines(&list_);
+    whole->KeepAnswers = true;
     for (int round = 0; round < 2; ++round) {
         int at = -1;
         EXPECT_TRUE(cut->FindWord("kot", at));
@@ -244,6 +248,54 @@ TEST_F(KeptKeys, ObjectsReadingOtherKeysKeepTheirOwn) {
         EXPECT_EQ(whole->GetKey(at), "ko[t]");
         EXPECT_FALSE(whole->FindWord("kot", at));
     }
+}
+
+TEST_F(KeptKeys, AnObjectReadingKeysAnotherWayNoLongerAnswersAsBefore) {
+    auto d = MakeMainFormatDictionary(kKindMain, 0, 6);
+    d->KeepAnswers = true;
+    d->CharSet10 = ByteSet::Of("[]");
+    FillLines(list_, {"ko[t] _##1 x", "lis _##1 y"}, *d);
+    d->BindLines(&list_);
+    for (int round = 0; round < 2; ++round) {
+        int at = -1;
+        d->CharSet10 = ByteSet::Of("[]");
+        EXPECT_TRUE(d->FindWord("kot", at));
+        d->CharSet10 = ByteSet();
+        EXPECT_FALSE(d->FindWord("kot", at));
+        EXPECT_TRUE(d->FindWord("ko[t]", at));
+    }
+}
+
+TEST_F(KeptKeys, PrefixSearchesAnswerForWhereTheyStartAndSeeEdits) {
+    Editable d;
+    Fill(d, {"ala", "kot", "kotek", "koza", "zebra"});
+    struct Case {
+        const char* text;
+        int from;
+        bool found;
+        int index;
+    };
+    auto check = [&d](const std::vector<Case>& cases) {
+        // The second round answers from what the first kept.
+        for (int round = 0; round < 2; ++round)
+            for (const Case& c : cases) {
+                TZnajdzOpcje r;
+                FillSearchOptions(c.text, false, false, false, 0, false, false, false, r);
+                int index = c.from;
+                EXPECT_EQ(d.FindPrefixFrom(r, index), c.found) << c.text << " from " << c.from;
+                EXPECT_EQ(index, c.index) << c.text << " from " << c.from;
+            }
+    };
+    check({{"kot", 0, true, 1},
+           {"kot", 1, true, 1},
+           {"kot", 2, false, 2},
+           {"kote", 0, false, 2},
+           {"kox", 0, false, -1},
+           {"zz", 0, false, -1}});
+    int at = -1;
+    ASSERT_FALSE(d.FindWord("kox", at));
+    d.InsertLineSorted(at, "kox", d.Coded("kox"));
+    check({{"kox", 0, true, 3}, {"kot", 2, false, 2}, {"koz", 0, false, 4}});
 }
 
 TEST_F(KeptKeys, ArchiveScansReadTheirOwnKeys) {

@@ -15,12 +15,14 @@ class Search : public pramik2::test::DictionaryTest {
         auto d = MakeMainFormatDictionary(kKindMain, 0, 6);
         FillLines(list_, std::move(plain), *d);
         d->BindLines(&list_);
+        d->KeepAnswers = true;
         return d;
     }
     std::unique_ptr<TTransSlownikGlowny> Russian(std::vector<std::string> plain) {
         auto d = MakeMainFormatDictionary(kKindMain, 6, 0);
         FillLines(list_, std::move(plain), *d);
         d->BindLines(&list_);
+        d->KeepAnswers = true;
         return d;
     }
     TLinieSlownika list_;
@@ -51,22 +53,26 @@ TEST_F(Search, CaseRelaxationsAndWhatTheyReport) {
         {"BANK", {false, false, true}, true, "bank", false, true},
         {"lis", {true, true, true}, false, "", true, true},
     };
-    // The engine-side object over the same list answers alike.
+    // The engine-side object over the same list answers alike; a second
+    // round answers from what each object kept of the first, and must tell
+    // the relaxations of one text apart.
     auto engine = MakeMainFormatDictionary(kKindMain, 0, 6);
     engine->BindLines(&list_);
-    for (TTransSlownik* object :
-         {static_cast<TTransSlownik*>(d.get()), static_cast<TTransSlownik*>(engine.get())})
-        for (const auto& c : cases) {
-            TZnajdzOpcje r;
-            FillSearchOptions(c.text, c.in.ignoreFirst, c.in.capitalInitial, c.in.allCapitals, 0, false,
-                              false, false, r);
-            EXPECT_EQ(object->Find(r), c.found) << c.text;
-            if (!c.found) continue;
-            EXPECT_EQ(r.Text, c.key) << c.text;
-            EXPECT_EQ(object->GetKey(r.Index), c.key) << c.text;
-            EXPECT_EQ(r.CapitalInitial, c.capitalInitial) << c.text;
-            EXPECT_EQ(r.AllCapitals, c.allCapitals) << c.text;
-        }
+    engine->KeepAnswers = true;
+    for (int round = 0; round < 2; ++round)
+        for (TTransSlownik* object :
+             {static_cast<TTransSlownik*>(d.get()), static_cast<TTransSlownik*>(engine.get())})
+            for (const auto& c : cases) {
+                TZnajdzOpcje r;
+                FillSearchOptions(c.text, c.in.ignoreFirst, c.in.capitalInitial, c.in.allCapitals, 0, false,
+                                  false, false, r);
+                EXPECT_EQ(object->Find(r), c.found) << c.text;
+                if (!c.found) continue;
+                EXPECT_EQ(r.Text, c.key) << c.text;
+                EXPECT_EQ(object->GetKey(r.Index), c.key) << c.text;
+                EXPECT_EQ(r.CapitalInitial, c.capitalInitial) << c.text;
+                EXPECT_EQ(r.AllCapitals, c.allCapitals) << c.text;
+            }
 }
 
 TEST_F(Search, RejectedRelaxedHitFailsAndPointsAtTheLine) {
