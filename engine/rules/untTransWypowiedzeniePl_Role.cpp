@@ -480,7 +480,8 @@ void TWypowiedzeniePl::MarkRepeatedNounGroups() {
         // A second Polish noun that can be a genitive is the first one's
         // attribute ("ustawienia drukarki", "nazw plików"), not a repetition
         // of it in the first one's case.
-        if (SourceLang() == kLangPolish && Word(i).CaseString.find_first_of("2B") != std::string::npos) continue;
+        if (SourceLang() == kLangPolish && Word(i).CaseString.find_first_of("2B") != std::string::npos)
+            continue;
         Word(i).Group()->IncludeFlag(gf::Coordinated);
         Word(i).Group()->IncludeFlag(gf::LinkLeft);
     }
