@@ -137,6 +137,12 @@ void DeclinePronoun(Build& b) {
         const std::string cto[5] = {"čego"_cp, "čemu"_cp, "čego"_cp, "čem"_cp, "čëm"_cp};
         const int slots[5] = {S::gen, S::dat, S::acc, S::ins, S::loc};
         for (int i = 0; i < 5; ++i) b.S(slots[i]) = before + (who ? kto[i] : cto[i]) + after;
+        // что names a thing, so its accusative is its nominative (Что ты купил?,
+        // not Чего). The compounds keep the genitive's shape: ничто stands only
+        // beside a negation, whose object is ничего, and чего-то, чего-нибудь
+        // agree with the genitive adjective a Polish coś brings (coś dobrego:
+        // чего-то хорошего).
+        if (!who && before.empty() && after.empty()) b.S(S::acc) = w;
         return;
     }
     struct Row {

@@ -91,8 +91,13 @@ TEST_F(RusNoun, Pronouns) {
         {"kto-nibud'", "90", I, "kem-nibud'", kRusPronoun},
         {"koe-čto"_cp, "90", D, "koe-čemu"_cp, kRusPronoun},
         {"nikto", "90", G, "nikogo", kRusPronoun},
-        {"nekogo", "90", I, "nekogo", kRusPronoun}, // no instrumental: the lemma
-        {"ego", "90", D, "ego", kRusPronoun},       // an inflected form is not declined
+        {"kto", "90", A, "kogo", kRusPronoun},
+        {"čto"_cp, "90", A, "čto"_cp, kRusPronoun}, // a thing: the accusative is the nominative
+        {"čto"_cp, "90", G, "čego"_cp, kRusPronoun},
+        {"čto-to"_cp, "90", A, "čego-to"_cp, kRusPronoun}, // partitive, beside its genitive adjective
+        {"ničto"_cp, "90", A, "ničego"_cp, kRusPronoun},   // the object of a negated verb
+        {"nekogo", "90", I, "nekogo", kRusPronoun},        // no instrumental: the lemma
+        {"ego", "90", D, "ego", kRusPronoun},              // an inflected form is not declined
     };
     Check(std::begin(cases), std::end(cases));
 }
