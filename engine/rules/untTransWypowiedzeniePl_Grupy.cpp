@@ -507,6 +507,13 @@ int TWypowiedzeniePl::BuildVerbGroup(int v) {
     TCustomWypGrupa& g = *WordList.GetGroup(gi);
     const int future = FutureCategoryOf(Word(v).Text);
     if (future == 0) return v;
+    // After a modal predicative будет is its copula, and the infinitive
+    // stays one: Нужно будет решить is Trzeba będzie zdecydować, as Нужно
+    // было решить is Trzeba było zdecydować.
+    if (SourceLang() == kLangRussian &&
+        WordIn(v - 1, "<možno><nužno><nado><nado1><nel'zâ><pora><neobhodimo>"_cp,
+               TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        return v;
     // The verb of the auxiliary stands in its own clause: the search stops at
     // a punctuation mark or a conjunction, so that "Będzie zimno, bo padało"
     // keeps both its words and its tenses.
