@@ -325,6 +325,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool OpensItsClause(int i);
     // The clause of word i has вы in it.
     bool ClauseHasVy(int i);
+    // можно, нужно, надо, нельзя, пора, необходимо: the Russian predicatives
+    // that take an infinitive.
+    bool IsRussianModalPredicative(int k);
     bool IsIntransitiveVerb(int i);
     bool VerbCodeIs6(int i);
     bool InSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5);

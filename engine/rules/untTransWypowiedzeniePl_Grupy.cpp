@@ -501,6 +501,11 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
     return g.Last();
 }
 
+bool TWypowiedzeniePl::IsRussianModalPredicative(int k) {
+    return WordIn(k, "<možno><nužno><nado><nel'zâ><pora><neobhodimo>"_cp,
+                  TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+}
+
 int TWypowiedzeniePl::BuildVerbGroup(int v) {
     const int gi = WordList.AddGroup(v, kGroupVerb);
     if (gi < 0) return v;
@@ -510,10 +515,7 @@ int TWypowiedzeniePl::BuildVerbGroup(int v) {
     // After a modal predicative будет is its copula, and the infinitive
     // stays one: Нужно будет решить is Trzeba będzie zdecydować, as Нужно
     // было решить is Trzeba było zdecydować.
-    if (SourceLang() == kLangRussian &&
-        WordIn(v - 1, "<možno><nužno><nado><nado1><nel'zâ><pora><neobhodimo>"_cp,
-               TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-        return v;
+    if (SourceLang() == kLangRussian && IsRussianModalPredicative(v - 1)) return v;
     // The verb of the auxiliary stands in its own clause: the search stops at
     // a punctuation mark or a conjunction, so that "Będzie zimno, bo padało"
     // keeps both its words and its tenses.

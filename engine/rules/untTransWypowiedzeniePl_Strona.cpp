@@ -379,15 +379,15 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
     // subject, which the rules above handle.
     static const std::string kDegree =
         "<očen'><tak><sliškom><sovsem><dovol'no><ves'ma><kak><ne><uže><eşë>"_cp;
-    static const std::string kModal =
-        "<možno><nužno><nado><nel'zâ><pora><žal'><vidno><slyšno><neobhodimo>"_cp;
+    static const std::string kOtherPredicatives = "<žal'><vidno><slyšno>"_cp;
     ForEachClause([&](int, int first, int last) {
         while (first < last && ClassIn(first, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)))
             ++first;
         int p = last;
         while (p > first && ClassIs(p, kClassNone)) --p;
         if (p <= first || !ClassIs(p, kClassAdverb) || InGroup(p) || !Word(p).Text.ends_with('o') ||
-            WordIn(p, kModal, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            IsRussianModalPredicative(p) ||
+            WordIn(p, kOtherPredicatives, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             return;
         for (int k = first; k <= last; ++k) {
             if (ClassIn(k, WordClassBit(kClassVerb) | WordClassBit(kClassPronoun))) return;
