@@ -96,6 +96,13 @@ std::string PickFromRussianVerbParadigm(const TRusVerbParadigm& p, std::string_v
     case 3: result = row(rusverb::imp + person); break;
     case 4: result = row(RowBySubject(rusverb::cm, person, subjectGender)); break;
     case 5: result = row(rusverb::cp + person); break;
+    // Russian has no impersonal verb form; the Polish one (otwarto, mówi się
+    // when read as one) says "they, whoever they are": the third person plural
+    // with no subject (открыли, говорят).
+    case 21: result = row(rusverb::pr6); break;
+    case 22: result = row(rusverb::imp); break;
+    case 23: result = row(rusverb::f6); break;
+    case 24: result = row(rusverb::cp); break;
     case 52: result = row(rusverb::iv2); break;
     case 54: result = row(rusverb::iv4); break;
     case 55: result = row(rusverb::iv5); break;
