@@ -852,6 +852,63 @@ TEST_F(DictBuild, EntriesNameEachEquivalentOnce) {
     EXPECT_EQ(senses.GetItem(1)->Text(), Engine("сказа́ть", 6));
 }
 
+// A Russian noun phrase inflects in its head noun and in the adjectives
+// before a masculine head, each with its own code; a word after the head
+// stays as written, and a phrase whose words the table does not all know, a
+// feminine head after an adjective, or a name, takes no code.
+TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "biurko\t1\tn\tn2\t1\t\tпи́сьменный стол\n"
+                           "pulpit\t1\tn\tm3\t1\t\tрабо́чий стол\n"
+                           "urodziny\t1\tn\tp3\t1\t\tдень рожде́ния\n"
+                           "kolej\t1\tn\tf\t1\t\tжеле́зная доро́га\n"
+                           "czytelnia\t1\tn\tf\t1\t\tчита́льный зал\n"
+                           "Ostrów\t1\tn\tm3\t1\t\tЗелёный О́стров\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("ru-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "пи́сьменный\tadj\t7\t1.000\t30\t30\n"
+                              "рабо́чий\tadj\t7\t1.000\t30\t30\n"
+                              "рабо́чий\tn\t10\t1.000\t12\t12\n"
+                              "стол\tn\t1\t1.000\t12\t12\n"
+                              "день\tn\t1\t1.000\t12\t12\n"
+                              "желе́зный\tadj\t7\t1.000\t30\t30\n"
+                              "доро́га\tn\t2\t1.000\t12\t12\n"
+                              "зал\tn\t1\t1.000\t12\t12\n"
+                              "зелёный\tadj\t7\t1.000\t30\t30\n"
+                              "о́стров\tn\t1\t1.000\t12\t12\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
+    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
+    main->BindLines(&lines);
+    struct Case {
+        std::string headword, firstCode, lastCode;
+    } cases[] = {
+        {"biurko", "*7", "*1"},
+        {"pulpit", "*7", "*1"},
+        {"urodziny", "*1", ""},
+        // The adjective's text is the masculine lemma: no code for it before a
+        // feminine noun, so the head goes uncoded too rather than disagree.
+        {"kolej", "", ""},
+        // читальный is unknown to the table.
+        {"czytelnia", "", ""},
+        {"Ostrów"_cp.str(), "", ""},
+    };
+    for (const Case& c : cases) {
+        TZnajdzOpcje r;
+        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << c.headword;
+        const TTransSlownikZnaczenie& sense =
+            *main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
+        ASSERT_EQ(sense.WordCount(), 2) << c.headword;
+        EXPECT_EQ(sense.GetCode(0), c.firstCode) << c.headword;
+        EXPECT_EQ(sense.GetCode(1), c.lastCode) << c.headword;
+    }
+}
+
 // An adjective and a feminine or neuter noun of a Russian equivalent agree
 // where the inflection list knows both; a masculine noun leaves it alone.
 TEST_F(DictBuild, RussianPhrasesAgree) {

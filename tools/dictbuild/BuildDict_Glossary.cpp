@@ -4,6 +4,7 @@
 #include "tools/dictbuild/LexiconText.h"
 
 #include "foundation/untUtils_Russian.h"
+#include "foundation/untUtils_Text.h"
 
 #include "grammar/untGramKody.h"
 
@@ -105,6 +106,54 @@ void CodeTheVerbOfPhrase(Equivalent& e, const CodeTable& codes, const std::strin
         e.guessedCode = true;
     }
     e.codeWord = *verb;
+}
+
+// A noun phrase inflects in its head noun and in the adjectives before it,
+// which agree with it: "читальный зал" gives "в читальном зале", "день
+// рождения" gives "дня рождения". The head is the first word the code table
+// knows as a noun, and it takes the code; words after it (a genitive
+// attribute) stay as written. The words before it must all be adjectives the
+// table knows, written as their lemma; a lemma is the masculine form, so they
+// take codes only before a masculine head. Any other phrase keeps its words
+// unchanged, as before.
+void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
+    // A name (Каменный Мост) is left whole: the code check reads lemmas in
+    // lower case only.
+    if (!IsPhrase(e.text) || LowerCase1250(e.text) != e.text) return;
+    const std::vector<std::string> words = SplitList(e.text, " ");
+    // Two nouns joined (бабушка и дедушка) would need both inflected.
+    static const std::set<std::string, std::less<>> joining = {"i", "ili", ","};
+    if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return joining.count(w) > 0; }))
+        return;
+    auto codeOf = [&](std::size_t k, std::string_view pos, int wordClass) {
+        std::string code = k < words.size() ? codes.Find(words[k], pos) : std::string();
+        return !code.empty() && WordClassOfCode(code, codes.language, true, false) == wordClass
+                   ? code
+                   : std::string();
+    };
+    // A word that may be an adjective is one while a noun or adjective
+    // follows it (рабочий of "рабочий стол" is no worker).
+    std::vector<std::pair<std::size_t, std::string>> agreeing;
+    std::size_t head = 0;
+    std::string headCode;
+    for (; head < words.size(); ++head) {
+        const std::string adjective = codeOf(head, "adj", kClassAdjective);
+        if (!adjective.empty() && (!codeOf(head + 1, "n", kClassNoun).empty() ||
+                                   !codeOf(head + 1, "adj", kClassAdjective).empty())) {
+            agreeing.emplace_back(head, adjective);
+            continue;
+        }
+        headCode = codeOf(head, "n", kClassNoun);
+        break;
+    }
+    if (headCode.empty() || agreeing.size() != head) return;
+    if (head > 0) {
+        const int gender = GenderOfCode(headCode, codes.language, true);
+        if (gender != 0 && gender != 1) return;
+    }
+    e.code = headCode;
+    e.codeWord = words[head];
+    e.agreeingCodes = std::move(agreeing);
 }
 
 // The headwords that already have a sense. A rule row that only tags a verb
@@ -540,6 +589,8 @@ bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTab
             Equivalent equivalent{ru, ruCode};
             if (WordClassOfPos(pos) == 1)
                 CodeTheVerbOfPhrase(equivalent, ruCodes, DefaultRussianCode("v", ""));
+            else if (WordClassOfPos(pos) == 0 && !ruPinned && (ruCode.empty() || ruCode == "99"))
+                CodeTheNounOfPhrase(equivalent, ruCodes);
             sense.equivalents.push_back(std::move(equivalent));
         }
         if (sense.equivalents.empty()) continue;

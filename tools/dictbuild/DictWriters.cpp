@@ -79,6 +79,28 @@ std::string WithCode(const std::string& text, const std::string& code, const std
     return text + " *" + code;
 }
 
+// The text with the codes of its agreeing words after them; unchanged when the
+// safe text is not the one the word places were counted in.
+std::string WithAgreeingCodes(const std::string& text, const Equivalent& e) {
+    if (e.agreeingCodes.empty() || text != e.text) return text;
+    std::string out;
+    std::size_t place = 0, from = 0;
+    auto code = e.agreeingCodes.begin();
+    while (from <= text.size()) {
+        std::size_t end = text.find(' ', from);
+        if (end == std::string::npos) end = text.size();
+        if (!out.empty()) out += ' ';
+        out.append(text, from, end - from);
+        if (code != e.agreeingCodes.end() && code->first == place) {
+            out += " *" + code->second;
+            ++code;
+        }
+        from = end + 1;
+        ++place;
+    }
+    return code == e.agreeingCodes.end() ? out : text;
+}
+
 int AlphabetOf(int language) {
     return AlphabetOfLanguage(language);
 }
@@ -136,7 +158,7 @@ std::string EntryLine(const Entry& entry) {
                 const std::string text = SafeEquivalent(e.text);
                 if (text.empty()) continue;
                 if (!group.empty()) group += " , ";
-                group += WithCode(text, e.code, e.codeWord);
+                group += WithCode(WithAgreeingCodes(text, e), e.code, e.codeWord);
                 // The bracket group stands right after the code: after a
                 // government pattern it would open a word of its own.
                 if (k + 1 == last && !labels.empty()) group += " (" + labels + ")";

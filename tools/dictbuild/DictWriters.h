@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pramik2::dictbuild {
@@ -23,6 +24,9 @@ struct Equivalent {
     // the verb of "otwierać się" or "нести околесицу" is what inflects, and
     // the engine reads a code as belonging to the word it follows.
     std::string codeWord = {};
+    // Words before codeWord that agree with it and take codes of their own
+    // (the adjectives of "читальный зал"), by their place among the words.
+    std::vector<std::pair<std::size_t, std::string>> agreeingCodes = {};
     // The code is the default of the word class, not one fitted to the word:
     // the code check fits it to the word's forms or drops it.
     bool guessedCode = false;
