@@ -75,13 +75,24 @@ const std::string kPolishMotionVerbs =
     "<przylatywać><biec><pobiec><wyjechać><wyjeżdżać><przeprowadzić><przeprowadzać><wpaść><wpadać>"
     "<trafić><trafiać><zajrzeć><zaglądać><zaprosić><zapraszać><wybrać><wybierać><udać><udawać><zawieźć>"
     "<zaprowadzić><odprowadzić><wstąpić><zapisać><zapisywać>"_cp;
+// Polish verbs of putting something somewhere, after which do + a thing is
+// where it goes: в or на with the accusative, as after a verb of motion
+// (skopiuj do schowka: скопируй в буфер обмена, dodaj do listy: добавь в
+// список).
+const std::string kPolishPutVerbs =
+    "<dodać><dodawać><kopiować><skopiować><przenieść><przenosić><wkleić><wklejać><włożyć><wkładać>"
+    "<wrzucić><wrzucać><wysłać><wysyłać><załadować><ładować><wczytać><wczytywać><importować>"
+    "<zaimportować><eksportować><wyeksportować><przeciągnąć><przeciągać><wstawić><wstawiać><wpisać>"
+    "<wpisywać><zainstalować><instalować><wypakować><rozpakować><rozpakowywać><przesłać><przesyłać>"
+    "<schować><chować><odłożyć><odkładać><wlać><nalać><wsypać>"_cp;
 // Polish verbs whose do + a person is a Russian plain dative.
-const std::string kPolishCallVerbs = "<dzwonić><zadzwonić><pisać><napisać>"_cp;
+const std::string kPolishCallVerbs =
+    "<dzwonić><zadzwonić><pisać><napisać><wysłać><wysyłać><przesłać><przesyłać>"_cp;
 // Polish places whose Russian destination takes на (do pracy: на работу).
 const std::string kNaPlaces =
     "<praca><poczta><dworzec><koncert><stadion><rynek><targ><lekcja><wykład><zebranie><spotkanie>"
     "<przystanek><plaża><wesele><urodziny><mecz><impreza><festiwal><wystawa><zajęcia><kurs><studia>"
-    "<działka>"_cp;
+    "<działka><pulpit><serwer><ekran><dysk><konto><strona><pasek><panel><urządzenie>"_cp;
 
 } // namespace
 
@@ -129,9 +140,11 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
                 Word(i + 1).Group()->ChosenCase = 3;
             } else if (ClassIs(head, kClassNoun) && !HasFlag(head, wf::TimeNoun) &&
                        (!HasFlag(head, wf::Person) || Word(head).NotFound) && !WordEquals(head, "dom") &&
-                       WordInList(FindClauseVerb(i), kPolishMotionVerbs)) {
-                // A place after a verb of motion is a destination: в or на
-                // with the accusative (do szkoły: в школу, do pracy: на работу).
+                       (WordInList(FindClauseVerb(i), kPolishMotionVerbs) ||
+                        WordInList(FindClauseVerb(i), kPolishPutVerbs))) {
+                // A place after a verb of motion or of putting is a
+                // destination: в or на with the accusative (do szkoły: в
+                // школу, do pracy: на работу).
                 const bool na = WordInList(head, kNaPlaces);
                 w.ForceEquivalent(na ? "na $4" : "v $4");
                 if (!w.NumberText.empty()) w.NumberText = na ? "na" : "v";
