@@ -468,11 +468,31 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // Dziewczyna, not Do dziewczyny).
         // Nor a measure of time in the accusative: ждать два часа is czekać
         // dwie godziny, without the na of czekać na kogoś.
+        // A unit of time alone is a measure too (подожди минуту: poczekaj
+        // minutę), where a season or a holiday is what one waits for (ждать
+        // весну: czekać na wiosnę).
+        static const std::string kTimeUnits =
+            "<minuta><sekunda><čas><den'><nedelâ><mesâc><god><moment><minutka><sekundočka><časok>"
+            "<chwila><chwilka><godzina><dzień><tydzień><miesiąc><rok><nemnogo><trochę>"_cp;
         bool duration = false;
-        if (!afterPreposition && g.Last() > g.First() &&
-            g.CaseString.find_first_of("4D") != std::string::npos)
-            for (int k = g.First(); k <= g.Last(); ++k)
-                if (HasFlag(k, wf::TimeNoun)) duration = true;
+        if (!afterPreposition && g.CaseString.find_first_of("4D") != std::string::npos) {
+            if (g.Last() > g.First()) {
+                for (int k = g.First(); k <= g.Last(); ++k)
+                    if (HasFlag(k, wf::TimeNoun)) duration = true;
+            } else {
+                duration = WordInList(g.First(), kTimeUnits);
+            }
+        }
+        // Nor does a verb reach back past the predicative its infinitive
+        // hangs on (in Мне нужно написать the dative is нужно's person, not
+        // the object of написать), nor past a comma (Загрузка проекта,
+        // подождите).
+        bool predicativeBetween = false;
+        if (governor > a)
+            for (int k = g.Last() + 1; k < governor && !predicativeBetween; ++k)
+                predicativeBetween = WordIs(k, ",") || (SourceLang() == kLangRussian
+                                                            ? IsRussianModalPredicative(k)
+                                                            : CategoryIs(k, cat::ImpersonalPredicative));
         if ((!afterPreposition && g.GroupType == gt::Subject) || duration) {
             a = g.Last();
             continue;
@@ -506,7 +526,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         for (int k = std::min(governor, a) + 1; k < std::max(governor, a) && !verbBetween; ++k)
             verbBetween = ClassIs(k, kClassVerb);
         if (!hasTarget && ValidWord(governor) && (!applied || a >= governor) && !genitiveAttribute &&
-            !verbBetween) {
+            !verbBetween && !predicativeBetween) {
             std::string p2 = source;
             int c2 = 0;
             if (Word(governor).EquivalentGovernment(p2, c2, g.CaseString)) {
@@ -538,6 +558,11 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
             } else {
                 g.BeforeTexts.push_back(preposition);
                 g.IncludeFlag(gf::TargetCase39);
+                // The sentence's capital goes to the preposition put before
+                // a common word (Маме я позвоню: Do mamy zadzwonię).
+                TCustomWypSlowo& head = Word(g.First());
+                if (head.SentenceStart && LowerCase1250(head.Lemma) == head.Lemma)
+                    head.CapitalisedSource = false;
                 if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
             }
         } else if (caseNumber <= 0) {
