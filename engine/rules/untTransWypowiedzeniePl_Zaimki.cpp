@@ -434,8 +434,14 @@ void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
             continue;
         int p = i - 1;
         const bool state = ClassIs(p, kClassAdverb) || CategoryIs(p, cat::ImpersonalPredicative);
+        // Verbs of liking and lacking, and those that say what seems or
+        // befalls someone with się after the pronoun (Wydaje mi się: Мне
+        // кажется; Udało mi się: Мне удалось).
         const bool liking =
-            WordList.Word(p) && InAngleList(Word(p).Lemma, "<podobać><smakować>"_cp, false, false);
+            WordList.Word(p) &&
+            (InAngleList(Word(p).Lemma, "<podobać><smakować><brakować><zabraknąć>"_cp, false, false) ||
+             (InAngleList(Word(p).Lemma, "<wydawać><udać><udawać><zdarzyć><zdarzać>"_cp, false, false) &&
+              WordIs(i + 1, "się"_cp)));
         const bool copula = Word(p).Lemma == "być"_cp.view() && ClassIs(i + 1, kClassAdverb);
         if (!state && !liking && !copula) continue;
         // A state takes the person only with no verb of its own (or the
