@@ -187,8 +187,22 @@ void TWypowiedzeniePl::PrepareRussianSource() {
             // The pronoun where the clause cannot be a subordinate one: after
             // a preposition, at the start, or in a question with no comma and
             // no verb before it.
+            // So is an indirect question: before an infinitive (не знаю, что
+            // сказать: nie wiem, co powiedzieć), or after a verb of asking
+            // (спросил, что я делаю: zapytał, co robię).
+            // The infinitive is then the clause's only verb: in сказал, что
+            // пойти туда нельзя it is the subject of нельзя, and что is że.
+            bool infinitiveNext = CategoryIs(i + 1, cat::Infinitive) &&
+                                  !WordIn(i + 1, "<est'><byt'>"_cp, TWordMatch::IgnoreCase);
+            for (int k = i + 2; infinitiveNext && ValidWord(k) && !WordIn(k, "<,><.><!><?><;>"); ++k)
+                if (CategoryIn(k, finite) || IsRussianModalPredicative(k) ||
+                    WordIn(k, "<možno><nel'zâ><nado><nužno><pora><legko><trudno><važno>"_cp,
+                           TWordMatch::IgnoreCase))
+                    infinitiveNext = false;
+            const bool asked =
+                WordIs(i - 1, ",") && WordInList(i - 2, "<sprosit'><sprašivat'><pointeresovat'sâ>"_cp);
             const bool pronoun = ClassIs(i - 1, kClassPreposition) ||
-                                 SkipClasses(i - 1, conjunctions, true) < 0 ||
+                                 SkipClasses(i - 1, conjunctions, true) < 0 || infinitiveNext || asked ||
                                  (!WordIs(i - 1, ",") && EndsWith("?") &&
                                   FindWord(i - 1, "<,>", TWordMatch::Exact, true) < 0 &&
                                   FindCategory(i - 1, finite, true) < 0);
