@@ -328,6 +328,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // можно, нужно, надо, нельзя, пора, необходимо: the Russian predicatives
     // that take an infinitive.
     bool IsRussianModalPredicative(int k);
+    // A noun that names a unit of time (минута, час, godzina, rok): alone in
+    // the accusative it measures a span rather than names what is meant.
+    bool IsTimeUnit(int k);
     bool IsIntransitiveVerb(int i);
     bool VerbCodeIs6(int i);
     bool InSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5);

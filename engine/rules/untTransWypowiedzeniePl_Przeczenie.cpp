@@ -377,8 +377,34 @@ void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
             Word(i).Emitted = false;
             Word(next).Degree = 2;
         } else if (WordIs(i, "bol'še"_cp) && InNounGroup(next) && GroupCaseIn(next, "2B", false)) {
-            Word(i).ForceEquivalent("więcej od $2"_cp);
-            Word(next).Group()->ChosenCase = 2;
+            // больше меня compares: więcej ode mnie; больше денег is a
+            // quantity: więcej pieniędzy.
+            // Before a number or a span of time it is ponad with the
+            // accusative: больше ста лет: ponad sto lat; больше часа: ponad
+            // godzinę.
+            const int head = NounGroupHead(next) >= 0 ? NounGroupHead(next) : next;
+            bool number = false;
+            for (int k = GroupStart(next); k <= GroupEnd(next) && ValidWord(k); ++k)
+                number = number || ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number) || IsTimeUnit(k);
+            if (number) {
+                Word(i).ForceEquivalent("ponad $4");
+                Word(next).Group()->ChosenCase = 4;
+            } else {
+                if (ClassIs(head, kClassPronoun)) Word(i).ForceEquivalent("więcej od $2"_cp);
+                Word(next).Group()->ChosenCase = 2;
+            }
+        } else if (WordIs(i, "bol'še"_cp) && !InNounGroup(next) &&
+                   WordInList(FindClauseVerb(i), "<lűbit'><nravit'sâ><ponravit'sâ><hotet'><cenit'><bojat'sâ>"
+                                                 "<uvažat'><interesovat'><nenavidet'><predpočitat'>"_cp)) {
+            // A feeling grows in degree, not in amount: Lubię kawę bardziej.
+            Word(i).ForceEquivalent("bardziej *9");
+        } else if (WordIs(i, "čem"_cp) && WordIs(i - 1, ",")) {
+            // Polish sets no comma before niż that compares words, only one
+            // that opens a clause (starszy niż ja, but więcej, niż myślałem).
+            bool clause = false;
+            for (int k = next; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:>") && !clause; ++k)
+                clause = CategoryIn(k, cat::FiniteVerbForms);
+            if (!clause) Word(i - 1).Emitted = false;
         } else if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "stat'" &&
                    NearestWordInCategories(i, ByteSet{cat::Infinitive}, true, true) >= 0) {
             Word(i).ForceEquivalent("zacząć *67"_cp);

@@ -457,6 +457,13 @@ void TWypowiedzeniePl::ResolvePrzez() {
     }
 }
 
+bool TWypowiedzeniePl::IsTimeUnit(int k) {
+    static const std::string kTimeUnits =
+        "<minuta><sekunda><čas><den'><nedelâ><mesâc><god><moment><minutka><sekundočka><časok>"
+        "<chwila><chwilka><godzina><dzień><tydzień><miesiąc><rok>"_cp;
+    return WordInList(k, kTimeUnits);
+}
+
 void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool& applied) {
     for (int a = std::max(from, 0); a <= to && ValidWord(a); ++a) {
         if (!IsNounGroupStart(a)) continue;
@@ -471,18 +478,19 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // A unit of time alone is a measure too (подожди минуту: poczekaj
         // minutę), where a season or a holiday is what one waits for (ждать
         // весну: czekać na wiosnę).
-        static const std::string kTimeUnits =
-            "<minuta><sekunda><čas><den'><nedelâ><mesâc><god><moment><minutka><sekundočka><časok>"
-            "<chwila><chwilka><godzina><dzień><tydzień><miesiąc><rok><nemnogo><trochę>"_cp;
         bool duration = false;
         if (!afterPreposition && g.CaseString.find_first_of("4D") != std::string::npos) {
             if (g.Last() > g.First()) {
                 for (int k = g.First(); k <= g.Last(); ++k)
                     if (HasFlag(k, wf::TimeNoun)) duration = true;
             } else {
-                duration = WordInList(g.First(), kTimeUnits);
+                duration = IsTimeUnit(g.First()) || WordInList(g.First(), "<nemnogo><trochę>"_cp);
             }
         }
+        // A measure after больше or меньше is not the verb's object either
+        // (ждал больше часа: czekał ponad godzinę).
+        if (!afterPreposition && WordIn(a - 1, "<bol'še><men'še><bolee><menee>"_cp, TWordMatch::IgnoreCase))
+            duration = true;
         // Nor does a verb reach back past the predicative its infinitive
         // hangs on (in Мне нужно написать the dative is нужно's person, not
         // the object of написать), nor past a comma (Загрузка проекта,
