@@ -368,6 +368,26 @@ void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
         // are chosen at output, where the case of the phrase and the
         // animacy of the noun are known ("два дома", "двух котов",
         // "с двумя котами").
+    } else if (polish && TargetLang() == kLangRussian && WordIs(i, "niż"_cp) && i > 0 &&
+               !WordIs(i - 1, ",")) {
+        // Russian sets a comma before every чем: старше, чем я.
+        if (Word(i - 1).InsertedAfter.empty()) Word(i - 1).InsertedAfter.assign(1, ',');
+    } else if (polish && TargetLang() == kLangRussian && WordIs(i, "ponad") && InNounGroup(i + 1)) {
+        // ponad before a number or a span of time is больше with the
+        // genitive: ponad godzinę: больше часа; ponad sto lat: больше ста лет.
+        bool measure = false;
+        for (int k = GroupStart(i + 1); k <= GroupEnd(i + 1) && ValidWord(k); ++k)
+            measure = measure || ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number) || IsTimeUnit(k);
+        if (measure) {
+            Word(i).ForceEquivalent("bol'še $2"_cp);
+            Word(i + 1).Group()->ChosenCase = 2;
+        }
+    } else if (polish && TargetLang() == kLangRussian && WordIs(i, "bardziej") && ValidWord(i + 1) &&
+               !ClassIn(i + 1, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
+               !CategoryIn(i + 1, ParticipleCategories)) {
+        // bardziej of a verb is больше (podoba mi się bardziej: нравится
+        // больше); before an adjective or adverb it is более.
+        Word(i).ForceEquivalent("bol'še"_cp);
     } else if (russian) {
         const int next = i + 1;
         const bool nextAdjective =
