@@ -20,6 +20,7 @@ import numerals  # noqa: E402
 import pivot  # noqa: E402
 import stress  # noqa: E402
 import stress_fit  # noqa: E402
+import verbal_nouns  # noqa: E402
 
 A = stress.ACUTE
 
@@ -455,6 +456,41 @@ class Derivations(unittest.TestCase):
         self.assertIn('реорганизация', derive.loan_candidates('reorganizacja')[1])
         self.assertIn('капитализм', derive.loan_candidates('kapitalizm')[1])
         self.assertEqual(derive.loan_candidates('dom'), (None, []))
+
+
+class VerbalNouns(unittest.TestCase):
+    NOUN = 'NOUN,inan,neut sing,nomn'
+    # What OpenCorpora has in this small world: the verbs with their aspect,
+    # the nouns, and the words of other families the rules could reach.
+    ATTESTED = {'удалить': 'INFN,perf,tran', 'удалять': 'INFN,impf,tran', 'удаление': NOUN,
+                'записать': 'INFN,perf,tran', 'записывать': 'INFN,impf,tran', 'записывание': NOUN,
+                'заметить': 'INFN,perf,tran', 'замечать': 'INFN,impf,tran', 'замещать': 'INFN,impf,tran',
+                'замечание': NOUN, 'замещение': NOUN,
+                'проверить': 'INFN,perf,tran', 'проверять': 'INFN,impf,tran', 'проверка': 'NOUN,inan,femn sing,nomn',
+                'купить': 'INFN,perf,tran', 'купать': 'INFN,impf,tran', 'купание': NOUN,
+                'объединить': 'INFN,perf,tran', 'объединение': NOUN,
+                'остаться': 'INFN,perf,intr', 'оставаться': 'INFN,impf,intr', 'остывать': 'INFN,impf,intr',
+                'остывание': NOUN}
+
+    def table(self, verbs):
+        rul = derive.RussianLemmas(lambda ws: [(w, w, '1', self.ATTESTED[w]) for w in ws if w in self.ATTESTED])
+        return dict((v, (n, c)) for v, n, c in verbal_nouns.verbal_nouns(verbs, rul))
+
+    def test_the_noun_of_the_verb_or_of_its_partner_never_a_word_of_another_family(self):
+        got = self.table({'удалить': ('perf', ['удаленный']), 'удалять': ('imperf', []),
+                          'записать': ('perf', ['записанный']), 'заметить': ('perf', ['замеченный']),
+                          'проверять': ('imperf', []), 'купить': ('perf', ['купленный']),
+                          'объединиться': ('perf', []), 'остаться': ('perf', [])})
+        self.assertEqual(got, {
+            'удалить': ('удаление', '3'),       # its participle
+            'удалять': ('удаление', '3'),       # its partner's; удаляние is no word
+            'записать': ('записывание', '3'),   # its partner's; записание is no word
+            'заметить': ('замечание', '3'),     # the partner its participle shows, not замещать
+            'проверять': ('проверка', '2'),     # a reviewed noun in -ка
+            'объединиться': ('объединение', '3'),
+            # купить: купать is no partner (-ать follows only a hushing or velar
+            # consonant); остаться: остывать is no partner of a reflexive verb.
+        })
 
 
 class NumberSpelling(unittest.TestCase):

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Verb module: the real noun of action of a verb.
+//
+// The builder makes a noun of action from the past passive participle
+// (удалённый -> удаление), which is a non-word for most verbs (удалять ->
+// удаляние, записать -> записание). The lexicon recipe finds the noun Russian
+// really uses for each verb of the dictionaries (удалять -> удаление,
+// записать -> записывание) and the table is compiled in; a verb it does not
+// list keeps the builder's form.
+#include "morphology/untGenRusCzasownik.h"
+
+#include "foundation/Languages.h"
+#include "foundation/Utf8.h"
+#include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Russian.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace pramik2 {
+
+namespace morphology_data {
+extern const std::string_view kRussianVerbalNouns;
+} // namespace morphology_data
+
+namespace {
+
+// Cyrillic UTF-8 into the internal transliteration; empty when the text
+// holds anything else but ASCII.
+std::string CyrillicToInternal(std::string_view utf8) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t c = 0;
+        if (!DecodeUtf8(utf8, i, c)) return {};
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        if (c > 0xFFFF) return {};
+        const unsigned char b = WideCharToAnsiLang(static_cast<char16_t>(c), kLangRussian);
+        if (b == '?') return {};
+        out += static_cast<char>(TranslitChar(b, true, 9));
+    }
+    return out;
+}
+
+std::string Key(std::string_view verb) {
+    return FoldAccents(verb, kLangRussian, true);
+}
+
+using NounTable = std::unordered_map<std::string, TRusNounOfAction>;
+
+NounTable ParseTable(std::string_view text) {
+    NounTable table;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t tab = line.find('\t');
+        const std::size_t tab2 = tab == std::string_view::npos ? tab : line.find('\t', tab + 1);
+        if (line.empty() || line[0] == '#' || tab2 == std::string_view::npos) continue;
+        const std::string verb = CyrillicToInternal(line.substr(0, tab));
+        TRusNounOfAction noun{CyrillicToInternal(line.substr(tab + 1, tab2 - tab - 1)),
+                              std::string(line.substr(tab2 + 1))};
+        if (!verb.empty() && !noun.Noun.empty() && !noun.Code.empty())
+            table.emplace(Key(verb), std::move(noun));
+    }
+    return table;
+}
+
+} // namespace
+
+TRusNounOfAction RussianNounOfAction(std::string_view verb) {
+    static const NounTable table = ParseTable(morphology_data::kRussianVerbalNouns);
+    const auto it = table.find(Key(verb));
+    return it == table.end() ? TRusNounOfAction{} : it->second;
+}
+
+} // namespace pramik2
