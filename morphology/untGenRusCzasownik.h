@@ -128,6 +128,11 @@ struct TRusNounOfAction {
 };
 TRusNounOfAction RussianNounOfAction(std::string_view verb);
 
+// True for an imperfective verb that has a present passive participle and no
+// past passive one (internal form, any stress; podderživat'), from the
+// recipe's table.
+bool RussianVerbWithoutPastPassive(std::string_view verb);
+
 // Conjugates a verb. 0 conjugated; 1 the verb is empty after clean-up; 2 the code
 // is empty; 3 the code begins with neither '5' nor '6' (the forms are then empty).
 int BuildRussianVerbParadigm(std::string_view lemma, std::string_view code);

@@ -476,6 +476,11 @@ int VerbBuilder::Run(std::string_view lemma, std::string_view code) {
     Participles();
     Gerunds();
     VerbalNoun();
+    // Built so far for the noun of action it may give; the language has none.
+    if (!info_.Perfective && !info_.BothAspects && RussianVerbWithoutPastPassive(wv_)) {
+        for (auto& cell : t_[static_cast<std::size_t>(partperfpass)]) cell.clear();
+        p_.Participles[kRusPastPassTable].fill(std::string());
+    }
     // bolet' is two verbs: "ache" has only the third persons (bolit, bolât), "be
     // ill" gives the others (boleű, boleeš', bolej, boleâ), so each takes its own
     // first. The participles were made from the rows as built.

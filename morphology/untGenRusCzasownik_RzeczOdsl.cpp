@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Verb module: the real noun of action of a verb.
+// Verb module: the real noun of action of a verb, and the verbs without a
+// past passive participle.
 //
 // The builder makes a noun of action from the past passive participle
 // (удалённый -> удаление), which is a non-word for most verbs (удалять ->
@@ -7,6 +8,10 @@
 // really uses for each verb of the dictionaries (удалять -> удаление,
 // записать -> записывание) and the table is compiled in; a verb it does not
 // list keeps the builder's form.
+//
+// The builder also makes a past passive participle of every transitive verb,
+// a non-word for most imperfective ones (поддерживанный, показыванный); the
+// recipe lists those that have only the present one (поддерживаемый).
 #include "morphology/untGenRusCzasownik.h"
 
 #include "foundation/Languages.h"
@@ -17,11 +22,13 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pramik2 {
 
 namespace morphology_data {
 extern const std::string_view kRussianVerbalNouns;
+extern const std::string_view kRussianNoPastPassive;
 } // namespace morphology_data
 
 namespace {
@@ -72,12 +79,32 @@ NounTable ParseTable(std::string_view text) {
     return table;
 }
 
+std::unordered_set<std::string> ParseList(std::string_view text) {
+    std::unordered_set<std::string> list;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        const std::string verb = CyrillicToInternal(line);
+        if (!verb.empty()) list.insert(Key(verb));
+    }
+    return list;
+}
+
 } // namespace
 
 TRusNounOfAction RussianNounOfAction(std::string_view verb) {
     static const NounTable table = ParseTable(morphology_data::kRussianVerbalNouns);
     const auto it = table.find(Key(verb));
     return it == table.end() ? TRusNounOfAction{} : it->second;
+}
+
+bool RussianVerbWithoutPastPassive(std::string_view verb) {
+    static const std::unordered_set<std::string> list = ParseList(morphology_data::kRussianNoPastPassive);
+    return list.count(Key(verb)) > 0;
 }
 
 } // namespace pramik2

@@ -24,6 +24,12 @@ Reads OUT/ru-forms.tsv.xz (the verbs and their participles) and the az
 package in WORK/npm; writes
 OUT/ru-verbal-nouns.tsv: verb, noun and the noun's grammar code, stress-free,
 ё written е, sorted by verb.
+
+It also writes OUT/ru-no-past-passive.tsv, the imperfective verbs that have
+a present passive participle and no past passive one (поддерживать:
+поддерживаемый): the generator builds a past passive participle for every
+transitive verb (поддерживанный, показыванный), and for these writes the
+present one instead.
 """
 
 import lzma
@@ -35,6 +41,7 @@ import derive
 
 ACUTE = '\u0301'
 HEADER = '# verb\tnoun of action\tits grammar code (written by data/recipe/verbal_nouns.py)\n'
+NO_PAST_PASSIVE_HEADER = '# imperfective verbs without a past passive participle (written by data/recipe/verbal_nouns.py)\n'
 # The grammar codes of the nouns: the neuter declension of the nouns in
 # -ние/-тие, the feminine one of those in -ка.
 NEUTER_CODE = '3'
@@ -187,6 +194,24 @@ def read_verbs(path):
     return verbs
 
 
+def without_past_passive(path):
+    """The imperfective verbs OpenCorpora gives a present passive participle
+    and no past passive one (поддерживать: поддерживаемый, never
+    поддерживанный), sorted."""
+    aspects, present, past = {}, set(), set()
+    with lzma.open(path, 'rt', encoding='utf-8') as f:
+        next(f)
+        for line in f:
+            lemma, _, index, _, tags, _ = line.rstrip('\n').split('\t')
+            head = tags.split(' ')[0].split(',')
+            verb = plain(lemma)
+            if index == '0' and head[0] == 'INFN':
+                aspects.setdefault(verb, set()).add('perf' if 'perf' in head else 'imperf')
+            elif head[0] == 'PRTF' and 'pssv' in head:
+                (past if 'past' in head else present).add(verb)
+    return sorted(v for v, a in aspects.items() if a == {'imperf'} and v in present and v not in past)
+
+
 def verbal_nouns(verbs, lemmas):
     """[(verb, noun, code)] sorted by verb; lemmas answers for every candidate."""
     def nouns_of(p):
@@ -221,6 +246,11 @@ def main():
         for row in rows:
             f.write('\t'.join(row) + '\n')
     print(f'verbal nouns: {len(rows)} of {len(verbs)} verbs', file=sys.stderr)
+    plain_verbs = without_past_passive(os.path.join(out, 'ru-forms.tsv.xz'))
+    with open(os.path.join(out, 'ru-no-past-passive.tsv'), 'w', encoding='utf-8', newline='\n') as f:
+        f.write(NO_PAST_PASSIVE_HEADER)
+        for verb in plain_verbs:
+            f.write(verb + '\n')
 
 
 if __name__ == '__main__':

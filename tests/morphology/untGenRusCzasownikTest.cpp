@@ -483,6 +483,15 @@ INSTANTIATE_TEST_SUITE_P(NounsOfAction, VerbPick, ::testing::Values(
     PickCase{"proverât'"_cp, "5", 9, 0, 1, 0, 0, 0, 5, false, "proverkoj"_cp},   // feminine
     PickCase{"proverât'"_cp, "5", 9, 0, 2, 0, 0, 0, 2, false, "proverok"_cp},
     PickCase{"bubrit'"_cp, "5", 9, 0, 1, 0, 0, 0, 1, false, "bubrenie"_cp}), VerbPickName);  // unlisted: built
+
+// An imperfective verb the language gives no past passive participle writes
+// the present one (podderživaemyj, not podderživannyj); one that has both
+// keeps the past one.
+INSTANTIATE_TEST_SUITE_P(PassiveParticiples, VerbPick, ::testing::Values(
+    PickCase{"podderživat'"_cp, "5", 7, 0, 2, 1, 0, 0, 1, false, "podderživaemye"_cp},
+    PickCase{"pokázyvat'"_cp, "5", 7, 0, 1, 1, 0, 0, 2, false, "pokázyvaemogo"_cp},
+    PickCase{"podderživat'"_cp, "5", 79, 0, 1, 1, 0, 0, 1, false, "podderživat'"_cp},  // none: the lemma
+    PickCase{"čitat'"_cp, "5", 7, 0, 1, 3, 0, 0, 1, false, "čitannaâ"_cp}), VerbPickName);
 // clang-format on
 
 // The picker reads the paradigm the last build left and builds nothing.
