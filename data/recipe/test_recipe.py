@@ -6,7 +6,10 @@
 rebuild.sh runs them before it builds anything.
 """
 
+import lzma
+import os
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True
@@ -491,6 +494,27 @@ class VerbalNouns(unittest.TestCase):
             # купить: купать is no partner (-ать follows only a hushing or velar
             # consonant); остаться: остывать is no partner of a reflexive verb.
         })
+
+    def test_imperfective_verbs_with_only_a_present_passive_participle(self):
+        rows = [('поддерживать', 'INFN,impf,tran', 'поддерживать'),
+                ('поддерживать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'поддерживаемый'),
+                ('читать', 'INFN,impf,tran', 'читать'),
+                ('читать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'читаемый'),
+                ('читать', 'PRTF,impf,tran,past,pssv masc,sing,nomn', 'читанный'),
+                ('организовать', 'INFN,impf,tran', 'организовать'),
+                ('организовать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'организуемый'),
+                ('организовать', 'INFN,perf,tran', 'организовать'),
+                ('спать', 'INFN,impf,intr', 'спать')]
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, 'ru-forms.tsv.xz')
+            with lzma.open(path, 'wt', encoding='utf-8') as f:
+                f.write('lemma\tlexeme\tindex\tform\ttags\tstress\n')
+                for lemma, tags, form in rows:
+                    index = 0 if tags.startswith('INFN') else 1
+                    f.write(f'{lemma}\t1\t{index}\t{form}\t{tags}\tfit\n')
+            # читать has both participles, организовать is also perfective,
+            # спать has no passive at all.
+            self.assertEqual(verbal_nouns.without_past_passive(path), ['поддерживать'])
 
 
 class NumberSpelling(unittest.TestCase):
