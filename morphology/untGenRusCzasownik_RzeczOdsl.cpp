@@ -23,6 +23,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace pramik2 {
 
@@ -57,30 +58,9 @@ std::string Key(std::string_view verb) {
     return FoldAccents(verb, kLangRussian, true);
 }
 
-using NounTable = std::unordered_map<std::string, TRusNounOfAction>;
-
-NounTable ParseTable(std::string_view text) {
-    NounTable table;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        const std::size_t tab = line.find('\t');
-        const std::size_t tab2 = tab == std::string_view::npos ? tab : line.find('\t', tab + 1);
-        if (line.empty() || line[0] == '#' || tab2 == std::string_view::npos) continue;
-        const std::string verb = CyrillicToInternal(line.substr(0, tab));
-        TRusNounOfAction noun{CyrillicToInternal(line.substr(tab + 1, tab2 - tab - 1)),
-                              std::string(line.substr(tab2 + 1))};
-        if (!verb.empty() && !noun.Noun.empty() && !noun.Code.empty())
-            table.emplace(Key(verb), std::move(noun));
-    }
-    return table;
-}
-
-std::unordered_set<std::string> ParseList(std::string_view text) {
-    std::unordered_set<std::string> list;
+// Calls row(fields) for every line of a table text that is neither empty
+// nor a comment, with its tab-separated fields.
+template <typename F> void ForEachRow(std::string_view text, F row) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -88,9 +68,37 @@ std::unordered_set<std::string> ParseList(std::string_view text) {
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (line.empty() || line[0] == '#') continue;
-        const std::string verb = CyrillicToInternal(line);
-        if (!verb.empty()) list.insert(Key(verb));
+        std::vector<std::string_view> fields;
+        std::size_t from = 0;
+        for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', from)) {
+            fields.push_back(line.substr(from, tab - from));
+            from = tab + 1;
+        }
+        fields.push_back(line.substr(from));
+        row(fields);
     }
+}
+
+using NounTable = std::unordered_map<std::string, TRusNounOfAction>;
+
+NounTable ParseTable(std::string_view text) {
+    NounTable table;
+    ForEachRow(text, [&](const std::vector<std::string_view>& f) {
+        if (f.size() < 3) return;
+        const std::string verb = CyrillicToInternal(f[0]);
+        TRusNounOfAction noun{CyrillicToInternal(f[1]), std::string(f[2])};
+        if (!verb.empty() && !noun.Noun.empty() && !noun.Code.empty())
+            table.emplace(Key(verb), std::move(noun));
+    });
+    return table;
+}
+
+std::unordered_set<std::string> ParseList(std::string_view text) {
+    std::unordered_set<std::string> list;
+    ForEachRow(text, [&](const std::vector<std::string_view>& f) {
+        const std::string verb = CyrillicToInternal(f[0]);
+        if (!verb.empty()) list.insert(Key(verb));
+    });
     return list;
 }
 
