@@ -455,6 +455,13 @@ class Derivations(unittest.TestCase):
         # is still no equivalent of an imperfective (организовать).
         self.assertEqual({(p.pl, p.ru) for p in got}, {('konwertować', 'конвертировать'), ('formować', 'формовать')})
 
+    def test_a_loan_spelt_as_a_russian_word_of_another_meaning_derives_nothing(self):
+        pll, _ = self.lexicons({'fiksować': 'verb:inf:imperf', 'formować': 'verb:inf:imperf'}, {})
+        rul = derive.RussianLemmas(lambda ws: [(w, w, '1', 'INFN,impf,tran') for w in ws
+                                               if w in ('фиксировать', 'формовать')])
+        got = derive.derive([], pll, rul, {'fiksować', 'formować'}, set(), ('loan',))
+        self.assertEqual({(p.pl, p.ru) for p in got}, {('formować', 'формовать')})
+
     def test_loan_spelling(self):
         self.assertIn('реорганизация', derive.loan_candidates('reorganizacja')[1])
         self.assertIn('капитализм', derive.loan_candidates('kapitalizm')[1])
