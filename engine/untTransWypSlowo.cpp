@@ -10,6 +10,7 @@
 #include "foundation/untUtils_Russian.h"
 #include "grammar/untGramFunkcje.h"
 #include "grammar/untGramKody.h"
+#include "morphology/untGenRusCzasownik.h"
 
 #include <algorithm>
 #include <cmath>
@@ -519,7 +520,14 @@ void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTa
         if (number > 0 || gender >= 0) break;
         std::string head, code;
         SplitAtSpaceStar(line, head, code, true);
-        if (!code.empty() && (!polishTarget || code != "90")) {
+        if (!polishTarget && cat::PolishVerbalNouns.Has(Category) && !code.empty() &&
+            (code[0] == '5' || code[0] == '6')) {
+            // A verbal noun is written as the Russian verb's noun of action,
+            // which need not be neuter (sprawdzanie: проверка).
+            const TRusNounOfAction noun = RussianNounOfAction(head);
+            if (!noun.Code.empty())
+                NumberAndGenderOfCode(noun.Code, Context().TargetLanguage(), true, gender, number);
+        } else if (!code.empty() && (!polishTarget || code != "90")) {
             NumberAndGenderOfCode(code, Context().TargetLanguage(), true, gender, number);
         } else if (polishTarget && InAngleList(head, "<wszystko><nic><to><tamto><co>", false, false)) {
             number = 1;

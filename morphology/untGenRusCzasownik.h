@@ -119,6 +119,20 @@ struct TRusVerbParadigm {
     TRusVerbalNounTable VerbalNoun;
 };
 
+// The noun of action Russian uses for a verb, with its grammar code (internal
+// form, any stress; udalât' -> udalenie "3", proverât' -> proverka "2"), from
+// the table the lexicon recipe writes; empty for a verb the table does not list.
+struct TRusNounOfAction {
+    std::string Noun;
+    std::string Code;
+};
+TRusNounOfAction RussianNounOfAction(std::string_view verb);
+
+// True for an imperfective verb that has a present passive participle and no
+// past passive one (internal form, any stress; podderživat'), from the
+// recipe's table.
+bool RussianVerbWithoutPastPassive(std::string_view verb);
+
 // Conjugates a verb. 0 conjugated; 1 the verb is empty after clean-up; 2 the code
 // is empty; 3 the code begins with neither '5' nor '6' (the forms are then empty).
 int BuildRussianVerbParadigm(std::string_view lemma, std::string_view code);

@@ -125,6 +125,7 @@ class VerbBuilder {
     int mark_ = 0;    // mutation mark 0, 1 or 13
     int stress_ = 0;  // stress type 0..5
     bool endStress_ = false;
+    bool tableNoun_ = false; // the noun of action comes from the table, without the particle
 };
 
 } // namespace pramik2::rusverb_detail

@@ -403,13 +403,26 @@ void VerbBuilder::Gerunds() {
 
 void VerbBuilder::VerbalNoun() {
     // najti and its kin make their nouns otherwise (nahoždenie, perehod).
+    p_.VerbalNoun.fill(std::string());
+    // The noun the language really uses, where the table knows it: it is the
+    // noun of the reflexive verb too, with no particle (объединиться ->
+    // объединение).
+    TRusNounOfAction noun = RussianNounOfAction(wv_ + info_.Particle);
+    if (noun.Noun.empty()) noun = RussianNounOfAction(wv_);
+    tableNoun_ = !noun.Noun.empty();
+    if (tableNoun_) {
+        for (int k = 0; k < kRusVerbVariants; ++k) F(rzeczodsl, k).clear();
+        F(rzeczodsl, 0) = noun.Noun;
+        DeclineRussianVerbalNoun(noun.Noun, noun.Code, info_.LeadingWords, info_.TrailingWords,
+                                 p_.VerbalNoun);
+        return;
+    }
     if (cls_ == 33 && WvEnds("jti")) return;
     for (int k = 0; k < kRusVerbVariants; ++k)
         ReplInto(F(partperfpass, k), "ënnyj=enie,ëtyj=etie,nnyj=nie,tyj=tie"_cp, rzeczodsl, k);
-    p_.VerbalNoun.fill(std::string());
     if (!F(rzeczodsl, 0).empty())
-        DeclineRussianVerbalNoun(F(rzeczodsl, 0), info_.LeadingWords, info_.Particle + info_.TrailingWords,
-                                 p_.VerbalNoun);
+        DeclineRussianVerbalNoun(F(rzeczodsl, 0), "3", info_.LeadingWords,
+                                 info_.Particle + info_.TrailingWords, p_.VerbalNoun);
 }
 
 // ---------------------------------------------------------------------------
@@ -422,6 +435,10 @@ void VerbBuilder::ParticleAndFixedWords() {
         for (int k = 0; k < kRusVerbVariants; ++k) {
             std::string& cell = F(row, k);
             if (cell.empty()) continue;
+            if (row == rzeczodsl && tableNoun_) {
+                cell = info_.LeadingWords + cell + info_.TrailingWords;
+                continue;
+            }
             if (reflexive && (row < partpresact || row > partperfpass)) {
                 // The particle goes before a conditional " by" / " b".
                 int at = Length(cell);
@@ -459,6 +476,11 @@ int VerbBuilder::Run(std::string_view lemma, std::string_view code) {
     Participles();
     Gerunds();
     VerbalNoun();
+    // Built so far for the noun of action it may give; the language has none.
+    if (!info_.Perfective && !info_.BothAspects && RussianVerbWithoutPastPassive(wv_)) {
+        for (auto& cell : t_[static_cast<std::size_t>(partperfpass)]) cell.clear();
+        p_.Participles[kRusPastPassTable].fill(std::string());
+    }
     // bolet' is two verbs: "ache" has only the third persons (bolit, bolât), "be
     // ill" gives the others (boleű, boleeš', bolej, boleâ), so each takes its own
     // first. The participles were made from the rows as built.

@@ -298,6 +298,7 @@ int VerbBuilder::CleanUp(std::string_view lemma, std::string_view code) {
     mark_ = 0;
     stress_ = 0;
     endStress_ = false;
+    tableNoun_ = false;
     current_ = 0;
     F(rusverb::inf, 0) = wv_;
     return 0;

@@ -19,10 +19,10 @@ void DeclineRussianParticiple(std::string_view form, int kind, std::string_view 
     if (out[PrzymSlot::mnom].empty()) out[PrzymSlot::mnom] = out[PrzymSlot::mnzacc];
 }
 
-void DeclineRussianVerbalNoun(std::string_view form, std::string_view prefix, std::string_view suffix,
-                              TRusVerbalNounTable& out) {
+void DeclineRussianVerbalNoun(std::string_view form, std::string_view code, std::string_view prefix,
+                              std::string_view suffix, TRusVerbalNounTable& out) {
     out.fill(std::string());
-    if (BuildRussianNounParadigm(form, "3", 1, prefix, suffix) != 0) return;
+    if (BuildRussianNounParadigm(form, code, 1, prefix, suffix) != 0) return;
     const auto& table = RussianNounTable();
     for (std::size_t i = 0; i < out.size() && i < table.size(); ++i) out[i] = table[i][0];
 }

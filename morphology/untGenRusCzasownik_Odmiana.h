@@ -14,9 +14,9 @@ namespace pramik2::rusverb_detail {
 void DeclineRussianParticiple(std::string_view form, int kind, std::string_view prefix,
                               std::string_view suffix, TRusParticipleTable& out);
 
-// Declines a verbal noun with code "3" and copies the first form of every noun
-// slot into out.
-void DeclineRussianVerbalNoun(std::string_view form, std::string_view prefix, std::string_view suffix,
-                              TRusVerbalNounTable& out);
+// Declines a verbal noun with its noun code (the neuter "3" of the nouns in
+// -ние) and copies the first form of every noun slot into out.
+void DeclineRussianVerbalNoun(std::string_view form, std::string_view code, std::string_view prefix,
+                              std::string_view suffix, TRusVerbalNounTable& out);
 
 } // namespace pramik2::rusverb_detail

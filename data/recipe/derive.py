@@ -276,6 +276,11 @@ TRANSLIT = [('szcz', ['щ']), ('ch', ['х']), ('cz', ['ч']), ('sz', ['ш']), ('
             ('ź', ['зь']), ('ś', ['сь']), ('ć', ['ть']), ('ń', ['нь']), ('ó', ['у']), ('ą', ['он']),
             ('ę', ['ен']), ('x', ['кс']), ('v', ['в'])]
 MAX_SPELLINGS = 96
+# Polish loans whose Cyrillic spelling is a Russian word of another meaning,
+# found in the judged sample: fiksować is "go crazy" (фиксировать is utrwalać,
+# rejestrować), bronować "harrow" (бронировать "book"), filować and flancować
+# are trades' words.
+LOAN_FALSE_FRIENDS = frozenset(['fiksować', 'zafiksować', 'bronować', 'zabronować', 'filować', 'flancować'])
 
 
 def transliterations(stem):
@@ -389,7 +394,7 @@ def derive(known, pll, rul, pl_loan_words, ru_attested, rules=RULES):
             plans.append(('aspect', 'v', partners(p, PL_ASPECT, a), 'v:' + other, partners(r, RU_ASPECT, a),
                           'v:' + other, p, r))
     if 'loan' in rules:
-        for w in sorted(pl_loan_words):
+        for w in sorted(pl_loan_words - LOAN_FALSE_FRIENDS):
             cls, rus = loan_candidates(w)
             if cls:
                 pos = 'v' if cls.startswith('v') else cls

@@ -82,6 +82,7 @@ zcat /usr/share/dictd/freedict-pol-rus.dict.dz >"$work/freedict-pol-rus.dict"
 
 mkdir -p "$out"
 python3 "$recipe/build_lexicon.py" "$work" "$out"
+python3 "$recipe/verbal_nouns.py" "$work" "$out"
 python3 "$recipe/coverage.py" "$work" "$out" | tee "$work/coverage.txt"
 
 # The exact inputs, for the notice and for whoever reruns this.

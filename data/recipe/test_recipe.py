@@ -6,7 +6,10 @@
 rebuild.sh runs them before it builds anything.
 """
 
+import lzma
+import os
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True
@@ -20,6 +23,7 @@ import numerals  # noqa: E402
 import pivot  # noqa: E402
 import stress  # noqa: E402
 import stress_fit  # noqa: E402
+import verbal_nouns  # noqa: E402
 
 A = stress.ACUTE
 
@@ -451,10 +455,73 @@ class Derivations(unittest.TestCase):
         # is still no equivalent of an imperfective (организовать).
         self.assertEqual({(p.pl, p.ru) for p in got}, {('konwertować', 'конвертировать'), ('formować', 'формовать')})
 
+    def test_a_loan_spelt_as_a_russian_word_of_another_meaning_derives_nothing(self):
+        pll, _ = self.lexicons({'fiksować': 'verb:inf:imperf', 'formować': 'verb:inf:imperf'}, {})
+        rul = derive.RussianLemmas(lambda ws: [(w, w, '1', 'INFN,impf,tran') for w in ws
+                                               if w in ('фиксировать', 'формовать')])
+        got = derive.derive([], pll, rul, {'fiksować', 'formować'}, set(), ('loan',))
+        self.assertEqual({(p.pl, p.ru) for p in got}, {('formować', 'формовать')})
+
     def test_loan_spelling(self):
         self.assertIn('реорганизация', derive.loan_candidates('reorganizacja')[1])
         self.assertIn('капитализм', derive.loan_candidates('kapitalizm')[1])
         self.assertEqual(derive.loan_candidates('dom'), (None, []))
+
+
+class VerbalNouns(unittest.TestCase):
+    NOUN = 'NOUN,inan,neut sing,nomn'
+    # What OpenCorpora has in this small world: the verbs with their aspect,
+    # the nouns, and the words of other families the rules could reach.
+    ATTESTED = {'удалить': 'INFN,perf,tran', 'удалять': 'INFN,impf,tran', 'удаление': NOUN,
+                'записать': 'INFN,perf,tran', 'записывать': 'INFN,impf,tran', 'записывание': NOUN,
+                'заметить': 'INFN,perf,tran', 'замечать': 'INFN,impf,tran', 'замещать': 'INFN,impf,tran',
+                'замечание': NOUN, 'замещение': NOUN,
+                'проверить': 'INFN,perf,tran', 'проверять': 'INFN,impf,tran', 'проверка': 'NOUN,inan,femn sing,nomn',
+                'купить': 'INFN,perf,tran', 'купать': 'INFN,impf,tran', 'купание': NOUN,
+                'объединить': 'INFN,perf,tran', 'объединение': NOUN,
+                'остаться': 'INFN,perf,intr', 'оставаться': 'INFN,impf,intr', 'остывать': 'INFN,impf,intr',
+                'остывание': NOUN}
+
+    def table(self, verbs):
+        rul = derive.RussianLemmas(lambda ws: [(w, w, '1', self.ATTESTED[w]) for w in ws if w in self.ATTESTED])
+        return dict((v, (n, c)) for v, n, c in verbal_nouns.verbal_nouns(verbs, rul))
+
+    def test_the_noun_of_the_verb_or_of_its_partner_never_a_word_of_another_family(self):
+        got = self.table({'удалить': ('perf', ['удаленный']), 'удалять': ('imperf', []),
+                          'записать': ('perf', ['записанный']), 'заметить': ('perf', ['замеченный']),
+                          'проверять': ('imperf', []), 'купить': ('perf', ['купленный']),
+                          'объединиться': ('perf', []), 'остаться': ('perf', [])})
+        self.assertEqual(got, {
+            'удалить': ('удаление', '3'),       # its participle
+            'удалять': ('удаление', '3'),       # its partner's; удаляние is no word
+            'записать': ('записывание', '3'),   # its partner's; записание is no word
+            'заметить': ('замечание', '3'),     # the partner its participle shows, not замещать
+            'проверять': ('проверка', '2'),     # a reviewed noun in -ка
+            'объединиться': ('объединение', '3'),
+            # купить: купать is no partner (-ать follows only a hushing or velar
+            # consonant); остаться: остывать is no partner of a reflexive verb.
+        })
+
+    def test_imperfective_verbs_with_only_a_present_passive_participle(self):
+        rows = [('поддерживать', 'INFN,impf,tran', 'поддерживать'),
+                ('поддерживать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'поддерживаемый'),
+                ('читать', 'INFN,impf,tran', 'читать'),
+                ('читать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'читаемый'),
+                ('читать', 'PRTF,impf,tran,past,pssv masc,sing,nomn', 'читанный'),
+                ('организовать', 'INFN,impf,tran', 'организовать'),
+                ('организовать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'организуемый'),
+                ('организовать', 'INFN,perf,tran', 'организовать'),
+                ('спать', 'INFN,impf,intr', 'спать')]
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, 'ru-forms.tsv.xz')
+            with lzma.open(path, 'wt', encoding='utf-8') as f:
+                f.write('lemma\tlexeme\tindex\tform\ttags\tstress\n')
+                for lemma, tags, form in rows:
+                    index = 0 if tags.startswith('INFN') else 1
+                    f.write(f'{lemma}\t1\t{index}\t{form}\t{tags}\tfit\n')
+            # читать has both participles, организовать is also perfective,
+            # спать has no passive at all.
+            self.assertEqual(verbal_nouns.without_past_passive(path), ['поддерживать'])
 
 
 class NumberSpelling(unittest.TestCase):

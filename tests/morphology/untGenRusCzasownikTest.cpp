@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(ParticiplesGerundsNoun, VerbCells, ::testing::Values(
     CellCase{"čitat'"_cp, "5", partperfact, 0, "čitavšij"_cp},
     CellCase{"čitat'"_cp, "5", partperfpass, 0, "čitannyj"_cp},
     CellCase{"čitat'"_cp, "5", partadvpraes, 0, "čitaâ"_cp},
-    CellCase{"čitat'"_cp, "5", rzeczodsl, 0, "čitanie"_cp},
+    CellCase{"čitat'"_cp, "5", rzeczodsl, 0, "čtenie"_cp},     // the noun in use, not the built čitanie
     CellCase{"pročitat'"_cp, "6", partadvperf, 0, "pročitav"_cp},
     CellCase{"pročitat'"_cp, "6", partadvperf, 1, "pročitavši"_cp},
     CellCase{"pročitat'"_cp, "6", partpresact, 0, ""},  // a perfective verb has none
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"najtí"_cp, "6", partperfpass, 0, "najdennyj"},
         CellCase{"projtí"_cp, "6", partperfpass, 0, "projdennyj"},
         CellCase{"perejtí"_cp, "6", partperfpass, 0, "perejdënnyj"_cp},
-        CellCase{"najtí"_cp, "6", rzeczodsl, 0, ""}, // the noun is nahoždenie, not built from it
+        CellCase{"najtí"_cp, "6", rzeczodsl, 0, "nahoždenie"_cp}, // the noun in use, not built from it
         CellCase{"obojtí"_cp, "6", partperfpass, 0, "obojdënnyj"_cp},
         CellCase{"ukázyvat'"_cp, "5", partprespass, 0, "ukázyvaemyj"_cp},
         CellCase{"svâzyvat'"_cp, "5", partprespass, 0, "svâzyvaemyj"_cp},
@@ -467,9 +467,31 @@ INSTANTIATE_TEST_SUITE_P(Declined, VerbPick, ::testing::Values(
     PickCase{"pročitat'"_cp, "6", 79, 0, 1, 3, 0, 0, 0, true, "pročitana"_cp},   // short feminine
     PickCase{"pročitat'"_cp, "6", 69, 0, 1, 4, 0, 0, 3, false, "pročitavšemu"_cp},
     PickCase{"imet'"_cp, "5", 7, 0, 1, 1, 0, 0, 1, false, "imeemyj"_cp},         // falls back to present passive
-    PickCase{"čitat'"_cp, "5", 9, 0, 1, 0, 0, 0, 2, false, "čitaniâ"_cp},
-    PickCase{"čitat'"_cp, "5", 9, 0, 2, 0, 0, 0, 5, false, "čitaniâmi"_cp},
-    PickCase{"čitat'"_cp, "5", 9, 0, 1, 0, 0, 0, 5, true, "čitaniem"_cp}), VerbPickName);      // no short form: the case
+    PickCase{"čitat'"_cp, "5", 9, 0, 1, 0, 0, 0, 2, false, "čteniâ"_cp},
+    PickCase{"čitat'"_cp, "5", 9, 0, 2, 0, 0, 0, 5, false, "čteniâmi"_cp},
+    PickCase{"čitat'"_cp, "5", 9, 0, 1, 0, 0, 0, 5, true, "čteniem"_cp}), VerbPickName);      // no short form: the case
+
+// The noun of action is the one Russian uses: the verb's own, its aspect
+// partner's, or a noun in -ка declined as one; a verb the table does not list
+// keeps the noun built from its participle.
+INSTANTIATE_TEST_SUITE_P(NounsOfAction, VerbPick, ::testing::Values(
+    PickCase{"udalât'"_cp, "5", 9, 0, 1, 0, 0, 0, 1, false, "udalenie"_cp},      // not udalânie
+    PickCase{"udalât'"_cp, "5", 9, 0, 2, 0, 0, 0, 2, false, "udalenij"_cp},
+    PickCase{"vklűčát'"_cp, "5", 9, 0, 1, 0, 0, 0, 1, false, "vklűčenie"_cp},    // stress marks do not matter
+    PickCase{"zapisat'"_cp, "6", 9, 0, 1, 0, 0, 0, 1, false, "zapisyvanie"_cp},  // not zapisanie
+    PickCase{"ob$edinit'sâ"_cp, "6", 9, 0, 1, 0, 0, 0, 3, false, "ob$edineniű"_cp},  // no particle
+    PickCase{"proverât'"_cp, "5", 9, 0, 1, 0, 0, 0, 5, false, "proverkoj"_cp},   // feminine
+    PickCase{"proverât'"_cp, "5", 9, 0, 2, 0, 0, 0, 2, false, "proverok"_cp},
+    PickCase{"bubrit'"_cp, "5", 9, 0, 1, 0, 0, 0, 1, false, "bubrenie"_cp}), VerbPickName);  // unlisted: built
+
+// An imperfective verb the language gives no past passive participle writes
+// the present one (podderživaemyj, not podderživannyj); one that has both
+// keeps the past one.
+INSTANTIATE_TEST_SUITE_P(PassiveParticiples, VerbPick, ::testing::Values(
+    PickCase{"podderživat'"_cp, "5", 7, 0, 2, 1, 0, 0, 1, false, "podderživaemye"_cp},
+    PickCase{"pokázyvat'"_cp, "5", 7, 0, 1, 1, 0, 0, 2, false, "pokázyvaemogo"_cp},
+    PickCase{"podderživat'"_cp, "5", 79, 0, 1, 1, 0, 0, 1, false, "podderživat'"_cp},  // none: the lemma
+    PickCase{"čitat'"_cp, "5", 7, 0, 1, 3, 0, 0, 1, false, "čitannaâ"_cp}), VerbPickName);
 // clang-format on
 
 // The picker reads the paradigm the last build left and builds nothing.

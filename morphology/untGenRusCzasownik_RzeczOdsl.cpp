@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Verb module: the real noun of action of a verb, and the verbs without a
+// past passive participle.
+//
+// The builder makes a noun of action from the past passive participle
+// (удалённый -> удаление), which is a non-word for most verbs (удалять ->
+// удаляние, записать -> записание). The lexicon recipe finds the noun Russian
+// really uses for each verb of the dictionaries (удалять -> удаление,
+// записать -> записывание) and the table is compiled in; a verb it does not
+// list keeps the builder's form.
+//
+// The builder also makes a past passive participle of every transitive verb,
+// a non-word for most imperfective ones (поддерживанный, показыванный); the
+// recipe lists those that have only the present one (поддерживаемый).
+#include "morphology/untGenRusCzasownik.h"
+
+#include "foundation/Languages.h"
+#include "foundation/Utf8.h"
+#include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Russian.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace pramik2 {
+
+namespace morphology_data {
+extern const std::string_view kRussianVerbalNouns;
+extern const std::string_view kRussianNoPastPassive;
+} // namespace morphology_data
+
+namespace {
+
+// Cyrillic UTF-8 into the internal transliteration; empty when the text
+// holds anything else but ASCII.
+std::string CyrillicToInternal(std::string_view utf8) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t c = 0;
+        if (!DecodeUtf8(utf8, i, c)) return {};
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        if (c > 0xFFFF) return {};
+        const unsigned char b = WideCharToAnsiLang(static_cast<char16_t>(c), kLangRussian);
+        if (b == '?') return {};
+        out += static_cast<char>(TranslitChar(b, true, 9));
+    }
+    return out;
+}
+
+std::string Key(std::string_view verb) {
+    return FoldAccents(verb, kLangRussian, true);
+}
+
+// Calls row(fields) for every line of a table text that is neither empty
+// nor a comment, with its tab-separated fields.
+template <typename F> void ForEachRow(std::string_view text, F row) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string_view> fields;
+        std::size_t from = 0;
+        for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', from)) {
+            fields.push_back(line.substr(from, tab - from));
+            from = tab + 1;
+        }
+        fields.push_back(line.substr(from));
+        row(fields);
+    }
+}
+
+using NounTable = std::unordered_map<std::string, TRusNounOfAction>;
+
+NounTable ParseTable(std::string_view text) {
+    NounTable table;
+    ForEachRow(text, [&](const std::vector<std::string_view>& f) {
+        if (f.size() < 3) return;
+        const std::string verb = CyrillicToInternal(f[0]);
+        TRusNounOfAction noun{CyrillicToInternal(f[1]), std::string(f[2])};
+        if (!verb.empty() && !noun.Noun.empty() && !noun.Code.empty())
+            table.emplace(Key(verb), std::move(noun));
+    });
+    return table;
+}
+
+std::unordered_set<std::string> ParseList(std::string_view text) {
+    std::unordered_set<std::string> list;
+    ForEachRow(text, [&](const std::vector<std::string_view>& f) {
+        const std::string verb = CyrillicToInternal(f[0]);
+        if (!verb.empty()) list.insert(Key(verb));
+    });
+    return list;
+}
+
+} // namespace
+
+TRusNounOfAction RussianNounOfAction(std::string_view verb) {
+    static const NounTable table = ParseTable(morphology_data::kRussianVerbalNouns);
+    const auto it = table.find(Key(verb));
+    return it == table.end() ? TRusNounOfAction{} : it->second;
+}
+
+bool RussianVerbWithoutPastPassive(std::string_view verb) {
+    static const std::unordered_set<std::string> list = ParseList(morphology_data::kRussianNoPastPassive);
+    return list.count(Key(verb)) > 0;
+}
+
+} // namespace pramik2
