@@ -272,6 +272,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplyVerbGovernment(int from, int to, int governor, bool& applied);
     // ---- collocation templates ----
     void MatchCollocationTemplates(); // 68
+    // zostać, zostawać, stać się: their equivalent by the complement (run by 68)
+    void ChooseBecomeOrRemain();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);

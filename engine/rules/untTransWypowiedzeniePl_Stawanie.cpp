@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zostać, zostawać and stać się by their complement: each says in Polish
+// what Russian says with two or three verbs, and the dictionary can give
+// only one of them first.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+
+#include <string_view>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+enum class Complement { None, Passive, Instrumental, Other };
+
+constexpr auto kHappen = "slučit'sâ *6"_cp;
+constexpr auto kBecome = "stat' *6"_cp;
+constexpr auto kBecoming = "stanovit'sâ *5"_cp;
+constexpr auto kRemain = "ostat'sâ *6"_cp;
+constexpr auto kRemaining = "ostavat'sâ *5"_cp;
+
+} // namespace
+
+// zostać is быть before a passive participle (został zmieniony: был
+// изменён), стать before a noun or adjective in the instrumental (został
+// lekarzem) and остаться elsewhere: with a place, an adverb, a nominative
+// complement or nothing (zostanę w domu, została sama, zostań!). zostawać
+// goes the same way with становиться and оставаться; its passive (zostaje
+// wysłany) is left as the dictionary gives it. stać się is стать with a
+// complement and случиться without one (co się stało?).
+void TWypowiedzeniePl::ChooseBecomeOrRemain() {
+    if (SourceLang() != kLangPolish) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) || HasFlag(i, wf::FinalRulesDone))
+            continue;
+        const std::string& lemma = Word(i).Lemma;
+        const bool zostac = lemma == "zostać"_cp.str();
+        const bool zostawac = lemma == "zostawać"_cp.str();
+        const bool stacSie = lemma == "stać"_cp.str() && HasFlag(i, wf::Reflexive);
+        if (!zostac && !zostawac && !stacSie) continue;
+
+        int first = -1, last = -1;
+        ClauseSpanLimited(i, false, false, first, last);
+        Complement complement = Complement::None;
+        for (int k = i + 1; k <= last && ValidWord(k) && complement == Complement::None; ++k) {
+            if (!HasFlag(k, wf::Predicative)) continue;
+            const int c = Word(k).Category;
+            if (c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c))
+                complement = Complement::Passive;
+            else if (Word(k).CaseString.find_first_of("5E") != std::string::npos ||
+                     GroupCaseIn(k, "5E", false))
+                complement = Complement::Instrumental;
+            else
+                complement = Complement::Other;
+        }
+
+        std::string_view equivalent;
+        if (stacSie) {
+            if (complement == Complement::None) equivalent = kHappen;
+        } else if (complement == Complement::Passive) {
+            if (zostac) equivalent = "byt' *5";
+        } else if (complement == Complement::Instrumental) {
+            equivalent = zostac ? kBecome.view() : kBecoming.view();
+        } else {
+            equivalent = zostac ? kRemain.view() : kRemaining.view();
+        }
+        if (equivalent.empty()) continue;
+        Word(i).ForceEquivalent(equivalent);
+        if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
+    }
+}
+
+} // namespace pramik2
