@@ -47,6 +47,15 @@ void TWypowiedzeniePl::ChooseBecomeOrRemain() {
         ClauseSpanLimited(i, false, false, first, last);
         Complement complement = Complement::None;
         for (int k = i + 1; k <= last && ValidWord(k) && complement == Complement::None; ++k) {
+            // After an infinitive (chciałem zostać dziennikarzem) the
+            // instrumental is not marked as a complement; it is one all the same.
+            const bool instrumental = (ClassIs(k, kClassNoun) || ClassIs(k, kClassAdjective)) &&
+                                      !InPrepositionalGroup(k) && !Word(k).CaseString.empty() &&
+                                      Word(k).CaseString.find_first_not_of("5E") == std::string::npos;
+            if (instrumental && !HasFlag(k, wf::Predicative)) {
+                complement = Complement::Instrumental;
+                break;
+            }
             if (!HasFlag(k, wf::Predicative)) continue;
             const int c = Word(k).Category;
             if (c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c))
