@@ -236,7 +236,7 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
 }
 
 void TWypowiedzeniePl::MatchCollocationTemplates() {
-    ChooseBecomeOrRemain();
+    ChooseEquivalentsByNeighbours();
     TTransSlownikKolokacji* d = WordList.Context().CollocationDictionary();
     if (!d || d->Count() == 0) return;
     for (int i = 0; i < WordList.Count(); ++i) {

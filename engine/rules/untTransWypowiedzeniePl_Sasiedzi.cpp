@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// zostać, zostawać and stać się by their complement: each says in Polish
-// what Russian says with two or three verbs, and the dictionary can give
-// only one of them first.
+// Equivalents that a neighbour decides: zostać, zostawać and stać się by
+// their complement, each saying in Polish what Russian says with two or
+// three verbs; osoba counted by a numeral. The dictionary can give only one
+// equivalent first.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -22,6 +23,8 @@ constexpr auto kBecome = "stat' *6"_cp;
 constexpr auto kBecoming = "stanovit'sâ *5"_cp;
 constexpr auto kRemain = "ostat'sâ *6"_cp;
 constexpr auto kRemaining = "ostavat'sâ *5"_cp;
+// The counted form: пять человек, not «пять людей».
+constexpr auto kPersonsCounted = "čelovek *9"_cp;
 
 } // namespace
 
@@ -32,8 +35,13 @@ constexpr auto kRemaining = "ostavat'sâ *5"_cp;
 // goes the same way with становиться and оставаться; its passive (zostaje
 // wysłany) is left as the dictionary gives it. stać się is стать with a
 // complement and случиться without one (co się stało?).
-void TWypowiedzeniePl::ChooseBecomeOrRemain() {
+void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     if (SourceLang() != kLangPolish) return;
+    ChooseBecomeOrRemain();
+    ChooseCountedPersons();
+}
+
+void TWypowiedzeniePl::ChooseBecomeOrRemain() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) || HasFlag(i, wf::FinalRulesDone))
             continue;
@@ -80,6 +88,29 @@ void TWypowiedzeniePl::ChooseBecomeOrRemain() {
         if (equivalent.empty()) continue;
         Word(i).ForceEquivalent(equivalent);
         if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
+    }
+}
+
+// osoba after a numeral of five and more, kilka, ile or ilu is counted in
+// Russian with the form человек (пять человек, несколько человек, сколько
+// человек); the genitive plural of человек is людей, which stays after
+// много and мало (wiele osób: много людей). After dwa, trzy and cztery the
+// singular genitive comes from the noun itself (два человека).
+void TWypowiedzeniePl::ChooseCountedPersons() {
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassNoun) || HasFlag(i, wf::ForcedEquivalent) || Word(i).Lemma != "osoba") continue;
+        if (Word(i).CaseString != "B") continue;
+        // Past the adjectives of the group: pięć miłych osób.
+        int n = i - 1;
+        while (n > 0 && ClassIs(n, kClassAdjective) && InGroup(n) && InGroup(i) &&
+               Word(n).Group() == Word(i).Group())
+            --n;
+        if (!ClassIs(n, kClassNumeral) || !InGroup(n) || !InGroup(i) || Word(n).Group() != Word(i).Group())
+            continue;
+        if (WordIn(n, "<wiele><wielu><dużo><mało><sporo><trochę><mnóstwo><parę><paru>"_cp,
+                   TWordMatch::IgnoreCase))
+            continue;
+        Word(i).ForceEquivalent(kPersonsCounted);
     }
 }
 
