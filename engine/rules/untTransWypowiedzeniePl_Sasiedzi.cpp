@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Equivalents that a neighbour decides: zostać, zostawać and stać się by
 // their complement, each saying in Polish what Russian says with two or
-// three verbs; osoba counted by a numeral. The dictionary can give only one
-// equivalent first.
+// three verbs; osoba counted by a numeral; mieć rację by its subject. The
+// dictionary can give only one equivalent first.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 
 #include <string_view>
 
@@ -25,6 +26,10 @@ constexpr auto kRemain = "ostat'sâ *6"_cp;
 constexpr auto kRemaining = "ostavat'sâ *5"_cp;
 // The counted form: пять человек, not «пять людей».
 constexpr auto kPersonsCounted = "čelovek *9"_cp;
+// The short adjective that says "right" in the present, without быть.
+constexpr auto kRightMasculine = "prav *9"_cp;
+constexpr auto kRightFeminine = "prava *9"_cp;
+constexpr auto kRightPlural = "pravy *9"_cp;
 
 } // namespace
 
@@ -39,6 +44,7 @@ void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     if (SourceLang() != kLangPolish) return;
     ChooseBecomeOrRemain();
     ChooseCountedPersons();
+    ChooseBeingRight();
 }
 
 void TWypowiedzeniePl::ChooseBecomeOrRemain() {
@@ -111,6 +117,33 @@ void TWypowiedzeniePl::ChooseCountedPersons() {
                    TWordMatch::IgnoreCase))
             continue;
         Word(i).ForceEquivalent(kPersonsCounted);
+    }
+}
+
+// mieć rację is быть правым, and in the present Russian says it with the
+// short adjective alone, agreeing with the subject: masz rację: ты прав,
+// mama ma rację: мама права, macie rację, pan ma rację: вы правы (not «ты
+// есть правым»). The past and the future keep быть правым.
+void TWypowiedzeniePl::ChooseBeingRight() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) ||
+            Word(i).Lemma != "mieć rację"_cp.str())
+            continue;
+        const int category = Word(i).Category;
+        if (category < cat::Present1Sg || category > cat::Present3Pl) continue;
+        bool plural = category >= cat::Present1Pl, feminine = false;
+        const int s = ClauseSubject(i, 0);
+        if (ValidWord(s) && InGroup(s)) {
+            const TCustomWypGrupa* g = Word(s).Group();
+            // Pan, pani and państwo are addressed as вы.
+            const std::string subject = StripHomonymNumber(Word(s).Lemma);
+            plural = plural || g->SourceNumber == 2 || g->Person == 5 || subject == "pan" ||
+                     subject == "pani" || subject == "państwo"_cp.str();
+            feminine = g->SourceGender == 3 || Word(s).Gender == 3;
+        }
+        Word(i).ForceEquivalent(plural     ? kRightPlural.view()
+                                : feminine ? kRightFeminine.view()
+                                           : kRightMasculine.view());
     }
 }
 
