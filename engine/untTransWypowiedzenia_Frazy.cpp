@@ -275,6 +275,14 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
             resultKey = indexKey;
         }
     }
+    // A sentence begins with a capital that a phrase of the dictionary does
+    // not have. The probes past the first two words walk on from where the
+    // capitalised key would stand, away from the phrase's line, so "W każdym
+    // razie" and "Od czasu do czasu" are tried again as written in a sentence.
+    if (result == 0 && !text.empty() && IsUpperChar(static_cast<unsigned char>(text.front()))) {
+        const std::string lower = LowerFirstChar(text);
+        if (lower != text) return MatchPhrase(lower, capital);
+    }
     if (result > 0 && InDoNotTranslateList(d.DoNotTranslate, resultKey)) return 0;
     return result;
 }

@@ -272,6 +272,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ApplyVerbGovernment(int from, int to, int governor, bool& applied);
     // ---- collocation templates ----
     void MatchCollocationTemplates(); // 68
+    // Polish words whose equivalent a neighbour decides (run first by 68):
+    // zostać, zostawać, stać się by the complement; osoba counted by a
+    // numeral; mieć rację by its subject
+    void ChooseEquivalentsByNeighbours();
+    void ChooseBecomeOrRemain();
+    void ChooseCountedPersons();
+    void ChooseBeingRight();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);

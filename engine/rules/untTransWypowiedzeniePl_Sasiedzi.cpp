@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Equivalents that a neighbour decides: zostać, zostawać and stać się by
+// their complement, each saying in Polish what Russian says with two or
+// three verbs; osoba counted by a numeral; mieć rację by its subject. The
+// dictionary can give only one equivalent first.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string_view>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+enum class Complement { None, Passive, Instrumental, Other };
+
+constexpr auto kHappen = "slučit'sâ *6"_cp;
+constexpr auto kBecome = "stat' *6"_cp;
+constexpr auto kBecoming = "stanovit'sâ *5"_cp;
+constexpr auto kRemain = "ostat'sâ *6"_cp;
+constexpr auto kRemaining = "ostavat'sâ *5"_cp;
+// The counted form: пять человек, not «пять людей».
+constexpr auto kPersonsCounted = "čelovek *9"_cp;
+// The short adjective that says "right" in the present, without быть.
+constexpr auto kRightMasculine = "prav *9"_cp;
+constexpr auto kRightFeminine = "prava *9"_cp;
+constexpr auto kRightPlural = "pravy *9"_cp;
+
+} // namespace
+
+// zostać is быть before a passive participle (został zmieniony: был
+// изменён), стать before a noun or adjective in the instrumental (został
+// lekarzem) and остаться elsewhere: with a place, an adverb, a nominative
+// complement or nothing (zostanę w domu, została sama, zostań!). zostawać
+// goes the same way with становиться and оставаться; its passive (zostaje
+// wysłany) is left as the dictionary gives it. stać się is стать with a
+// complement and случиться without one (co się stało?).
+void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
+    if (SourceLang() != kLangPolish) return;
+    ChooseBecomeOrRemain();
+    ChooseCountedPersons();
+    ChooseBeingRight();
+}
+
+void TWypowiedzeniePl::ChooseBecomeOrRemain() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) || HasFlag(i, wf::FinalRulesDone))
+            continue;
+        const std::string& lemma = Word(i).Lemma;
+        const bool zostac = lemma == "zostać"_cp.str();
+        const bool zostawac = lemma == "zostawać"_cp.str();
+        const bool stacSie = lemma == "stać"_cp.str() && HasFlag(i, wf::Reflexive);
+        if (!zostac && !zostawac && !stacSie) continue;
+
+        int first = -1, last = -1;
+        ClauseSpanLimited(i, false, false, first, last);
+        Complement complement = Complement::None;
+        for (int k = i + 1; k <= last && ValidWord(k) && complement == Complement::None; ++k) {
+            // After an infinitive (chciałem zostać dziennikarzem) the
+            // instrumental is not marked as a complement; it is one all the same.
+            const bool instrumental = (ClassIs(k, kClassNoun) || ClassIs(k, kClassAdjective)) &&
+                                      !InPrepositionalGroup(k) && !Word(k).CaseString.empty() &&
+                                      Word(k).CaseString.find_first_not_of("5E") == std::string::npos;
+            if (instrumental && !HasFlag(k, wf::Predicative)) {
+                complement = Complement::Instrumental;
+                break;
+            }
+            if (!HasFlag(k, wf::Predicative)) continue;
+            const int c = Word(k).Category;
+            if (c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c))
+                complement = Complement::Passive;
+            else if (Word(k).CaseString.find_first_of("5E") != std::string::npos ||
+                     GroupCaseIn(k, "5E", false))
+                complement = Complement::Instrumental;
+            else
+                complement = Complement::Other;
+        }
+
+        std::string_view equivalent;
+        if (stacSie) {
+            if (complement == Complement::None) equivalent = kHappen;
+        } else if (complement == Complement::Passive) {
+            if (zostac) equivalent = "byt' *5";
+        } else if (complement == Complement::Instrumental) {
+            equivalent = zostac ? kBecome.view() : kBecoming.view();
+        } else {
+            equivalent = zostac ? kRemain.view() : kRemaining.view();
+        }
+        if (equivalent.empty()) continue;
+        Word(i).ForceEquivalent(equivalent);
+        if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
+    }
+}
+
+// osoba after a numeral of five and more, kilka, ile or ilu is counted in
+// Russian with the form человек (пять человек, несколько человек, сколько
+// человек); the genitive plural of человек is людей, which stays after
+// много and мало (wiele osób: много людей). After dwa, trzy and cztery the
+// singular genitive comes from the noun itself (два человека).
+void TWypowiedzeniePl::ChooseCountedPersons() {
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassNoun) || HasFlag(i, wf::ForcedEquivalent) || Word(i).Lemma != "osoba") continue;
+        if (Word(i).CaseString != "B") continue;
+        // Past the adjectives of the group: pięć miłych osób.
+        int n = i - 1;
+        while (n > 0 && ClassIs(n, kClassAdjective) && InGroup(n) && InGroup(i) &&
+               Word(n).Group() == Word(i).Group())
+            --n;
+        if (!ClassIs(n, kClassNumeral) || !InGroup(n) || !InGroup(i) || Word(n).Group() != Word(i).Group())
+            continue;
+        if (WordIn(n, "<wiele><wielu><dużo><mało><sporo><trochę><mnóstwo><parę><paru>"_cp,
+                   TWordMatch::IgnoreCase))
+            continue;
+        Word(i).ForceEquivalent(kPersonsCounted);
+    }
+}
+
+// mieć rację is быть правым, and in the present Russian says it with the
+// short adjective alone, agreeing with the subject: masz rację: ты прав,
+// mama ma rację: мама права, macie rację, pan ma rację: вы правы (not «ты
+// есть правым»). The past and the future keep быть правым.
+void TWypowiedzeniePl::ChooseBeingRight() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) ||
+            Word(i).Lemma != "mieć rację"_cp.str())
+            continue;
+        const int category = Word(i).Category;
+        if (category < cat::Present1Sg || category > cat::Present3Pl) continue;
+        bool plural = category >= cat::Present1Pl, feminine = false;
+        const int s = ClauseSubject(i, 0);
+        if (ValidWord(s) && InGroup(s)) {
+            const TCustomWypGrupa* g = Word(s).Group();
+            // Pan, pani and państwo are addressed as вы.
+            const std::string subject = StripHomonymNumber(Word(s).Lemma);
+            plural = plural || g->SourceNumber == 2 || g->Person == 5 || subject == "pan" ||
+                     subject == "pani" || subject == "państwo"_cp.str();
+            feminine = g->SourceGender == 3 || Word(s).Gender == 3;
+        }
+        Word(i).ForceEquivalent(plural     ? kRightPlural.view()
+                                : feminine ? kRightFeminine.view()
+                                           : kRightMasculine.view());
+    }
+}
+
+} // namespace pramik2
