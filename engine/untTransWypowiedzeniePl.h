@@ -98,6 +98,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // that is no auxiliary.
     int FutureCategoryOf(std::string_view text);
     void CoordinationSpan(int i, int& first, int& last);
+    // A Russian form that is a possessive and a verb (мою, моем) is the verb
+    // of its person's pronoun when its clause has no other finite verb.
+    bool PronounSubjectTakesTheVerb(int w, int person);
+    // The reading of a Russian adverb in -о that is the short neuter
+    // adjective of это's predicate (Это просто: To proste); -1 elsewhere.
+    int PredicativeOfEto(int w);
+    // The word closes the predicate of Russian это (это очень просто).
+    bool EndsEtoPredicate(int w);
     void ConjunctionFreeSpan(int i, int& first, int& last);
     // ---- source preparation, multiword headwords, case readings ----
     void SplitContractedPronouns(); // 2

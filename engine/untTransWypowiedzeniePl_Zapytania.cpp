@@ -11,6 +11,7 @@
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
 
@@ -38,7 +39,15 @@ int StepOf(bool backward) {
 // Both languages mark the infinitive on the word itself (no particle before
 // it), so the infinitive at a word is that word when it is one.
 int TWypowiedzeniePl::InfinitiveAt(int i) {
-    return CategoryIs(i, cat::Infinitive) ? i : -1;
+    if (CategoryIs(i, cat::Infinitive)) return i;
+    // A Russian verb the dictionary lacks still shows its infinitive by its
+    // ending (собираются снести): the verb before it governs it all the same.
+    if (SourceLang() == kLangRussian && ValidWord(i) && Word(i).Meanings.Count() == 0) {
+        const std::string text = LowerCase1250(Word(i).Text);
+        for (std::string_view end : {"t'", "ti", "\xE8'", "t's\xE2", "tis'", "\xE8's\xE2"})
+            if (text.size() > end.size() + 1 && text.ends_with(end)) return i;
+    }
+    return -1;
 }
 
 bool TWypowiedzeniePl::IsFiniteVerb(int i) {

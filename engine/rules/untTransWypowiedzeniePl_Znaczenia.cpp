@@ -327,6 +327,11 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         return;
     }
 
+    if (const int predicative = PredicativeOfEto(w); predicative >= 0) {
+        word.SelectMeaning(predicative, false);
+        return;
+    }
+
     // Classify the readings.
     int N = -1, V = -1, other = -1, nounFirst = -1;
     for (int k = 0; k < ms.Count(); ++k) {
@@ -436,6 +441,10 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
                 return;
             }
         }
+    }
+    if (PronounSubjectTakesTheVerb(w, vMeaning->Person)) {
+        takeVerb();
+        return;
     }
     // Negation before a word not governed by a preposition.
     if (WordIs(p, "nie") && !ClassIs(p - 1, kClassPreposition)) {

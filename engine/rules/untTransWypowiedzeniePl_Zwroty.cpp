@@ -417,8 +417,10 @@ void TWypowiedzeniePl::MarkRussianAdverbialForms() {
             if (!copulaClause(i)) w.IncludeFlag(wf::AdverbFromAdjective);
         } else if (cat::RussianShortNeutForms.Has(c)) {
             w.AddMarker("[NEUT_PRZYSŁ?]"_cp);
-            if (!copulaClause(i) &&
-                w.Meanings.FindCategoryIn(ByteSet{cat::RussianShortPassiveParticipleNeut}) < 0)
+            if (EndsEtoPredicate(i))
+                w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
+            else if (!copulaClause(i) &&
+                     w.Meanings.FindCategoryIn(ByteSet{cat::RussianShortPassiveParticipleNeut}) < 0)
                 w.IncludeFlag(wf::AdverbFromAdjective);
         } else if (c == cat::RussianComparative) {
             w.Degree = 1;

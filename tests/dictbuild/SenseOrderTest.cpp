@@ -101,14 +101,16 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
                                                     "restauracja\t1\tn\tf\t1\tbudownictwo\tреставра́ция\n"
                                                     "restauracja\t1\tn\tf\t2\tgastronomia\tрестора́н\n"
                                                     "zachód\t1\tn\tm3\t1\t\tуси́лие; зака́т\n");
-    WriteFile("ru-pl.tsv", std::string(kRuHeader) + "ру́чка\tn\tNOUN,inan,femn\t1\tucho\tn2\t\n");
+    WriteFile("ru-pl.tsv", std::string(kRuHeader) + "ру́чка\tn\tNOUN,inan,femn\t1\tucho\tn2\t\n"
+                                                    "занима́ться\tv\tINFN,impf,intr\t1\tzajmować\timperf\t\n");
     WriteFile("senses/false-friends.tsv", "lang\tword\tpos\tfalse\tusual\treason\n"
                                           "pl\trestauracja\tn\tреставра́ция\tрестора́н\ta restaurant\n");
     // Absent equivalents are added; зака́т is taken out of the sense it shares.
     WriteFile("senses/senses-pl-ru.tsv", "word\tpos\tfirst\treason\n"
                                          "zachód\tn\tза́пад; зака́т\tthe west, then the sunset\n");
     WriteFile("senses/senses-ru-pl.tsv", "word\tpos\tfirst\treason\n"
-                                         "ру́чка\tn\tdługopis\ta pen\n");
+                                         "ру́чка\tn\tdługopis\ta pen\n"
+                                         "занима́ться\tv\tzajmować się\tthe reflexive sense\n");
     BuildReport report;
     std::string error;
     ASSERT_TRUE(Build(report, error)) << error;
@@ -117,7 +119,27 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
     EXPECT_EQ(FirstSense(kPolRusMain, 0, "Zachód"), "За́пад");
     EXPECT_EQ(FirstSense(kRusPolMain, 6, "ру́чка"), "długopis");
     EXPECT_EQ(report.senseRulesApplied[0], 2);
-    EXPECT_EQ(report.senseRulesApplied[1], 1);
+    EXPECT_EQ(report.senseRulesApplied[1], 2);
+
+    // An added verb with its się inflects in the verb: the code follows
+    // zajmować, not the phrase.
+    {
+        TLinieSlownika ruLines;
+        ASSERT_TRUE(ruLines.LoadFromFile((dir_ / "out" / kRusPolMain).string()));
+        auto ruMain = MakeMainFormatDictionary(kKindMain, 6, 0);
+        ruMain->BindLines(&ruLines);
+        std::string headword;
+        ASSERT_TRUE(LexiconToEngine("занима́ться", 6, headword));
+        TZnajdzOpcje r;
+        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(ruMain->Find(r));
+        const auto& first = *ruMain->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
+        ASSERT_EQ(first.WordCount(), 2);
+        EXPECT_EQ(EngineToLexicon(first.GetWord(0), 0), "zajmować");
+        EXPECT_FALSE(first.GetCode(0).empty());
+        EXPECT_EQ(EngineToLexicon(first.GetWord(1), 0), "się");
+        EXPECT_TRUE(first.GetCode(1).empty());
+    }
 
     TLinieSlownika lines;
     ASSERT_TRUE(lines.LoadFromFile((dir_ / "out" / kPolRusMain).string()));

@@ -74,40 +74,6 @@ bool LooksInfinitive(std::string_view word, int language) {
     return false;
 }
 
-// A verb phrase inflects in its verb: the first of its words that the code
-// table knows as a verb ("otwierać" of "otwierać się", "zajść" of "zajść w
-// ciążę", "нести" of "нести околесицу"). A verb code fitted to the phrase
-// itself stays; a phrase code, or none, gives way to the verb's own. Either
-// is written after the verb, the word the engine inflects. Where the table
-// knows no word of the phrase, its verb is the first word that is no clitic
-// or negation, if that has the shape of an infinitive; lacking a verb code
-// of its own it gets the default one, which the code check then fits to the
-// verb's attested forms, or drops.
-void CodeTheVerbOfPhrase(Equivalent& e, const CodeTable& codes, const std::string& defaultVerbCode) {
-    if (!IsPhrase(e.text)) return;
-    const int language = codes.language;
-    auto isVerbCode = [&](const std::string& code) {
-        return !code.empty() && WordClassOfCode(code, language, true, false) == kClassVerb;
-    };
-    const std::vector<std::string> words = SplitList(e.text, " ");
-    for (const std::string& word : words) {
-        const std::string verbCode = codes.Find(word, "v");
-        if (!isVerbCode(verbCode)) continue;
-        if (!isVerbCode(e.code)) e.code = verbCode;
-        e.codeWord = word;
-        return;
-    }
-    static const std::set<std::string, std::less<>> clitics = {"si\xEA", "sobie", "nie", "ne"};
-    const auto verb =
-        std::find_if(words.begin(), words.end(), [](const std::string& w) { return !clitics.count(w); });
-    if (verb == words.end() || !LooksInfinitive(*verb, language)) return;
-    if (!isVerbCode(e.code)) {
-        e.code = defaultVerbCode;
-        e.guessedCode = true;
-    }
-    e.codeWord = *verb;
-}
-
 // A noun phrase inflects in its head noun and in the adjectives before it,
 // which agree with it: "читальный зал" gives "в читальном зале", "день
 // рождения" gives "дня рождения". The head is the first word the code table
@@ -166,6 +132,40 @@ std::unordered_map<std::string, std::size_t> HeadwordsWithSenses(const EntrySet&
 }
 
 } // namespace
+
+// A verb phrase inflects in its verb: the first of its words that the code
+// table knows as a verb ("otwierać" of "otwierać się", "zajść" of "zajść w
+// ciążę", "нести" of "нести околесицу"). A verb code fitted to the phrase
+// itself stays; a phrase code, or none, gives way to the verb's own. Either
+// is written after the verb, the word the engine inflects. Where the table
+// knows no word of the phrase, its verb is the first word that is no clitic
+// or negation, if that has the shape of an infinitive; lacking a verb code
+// of its own it gets the default one, which the code check then fits to the
+// verb's attested forms, or drops.
+void CodeTheVerbOfPhrase(Equivalent& e, const CodeTable& codes, const std::string& defaultVerbCode) {
+    if (!IsPhrase(e.text)) return;
+    const int language = codes.language;
+    auto isVerbCode = [&](const std::string& code) {
+        return !code.empty() && WordClassOfCode(code, language, true, false) == kClassVerb;
+    };
+    const std::vector<std::string> words = SplitList(e.text, " ");
+    for (const std::string& word : words) {
+        const std::string verbCode = codes.Find(word, "v");
+        if (!isVerbCode(verbCode)) continue;
+        if (!isVerbCode(e.code)) e.code = verbCode;
+        e.codeWord = word;
+        return;
+    }
+    static const std::set<std::string, std::less<>> clitics = {"si\xEA", "sobie", "nie", "ne"};
+    const auto verb =
+        std::find_if(words.begin(), words.end(), [](const std::string& w) { return !clitics.count(w); });
+    if (verb == words.end() || !LooksInfinitive(*verb, language)) return;
+    if (!isVerbCode(e.code)) {
+        e.code = defaultVerbCode;
+        e.guessedCode = true;
+    }
+    e.codeWord = *verb;
+}
 
 Entry& EntrySet::EntryOf(const std::string& headword) {
     const auto it = byHeadword.find(headword);

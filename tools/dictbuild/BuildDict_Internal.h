@@ -81,6 +81,10 @@ int WordClassOfPos(std::string_view pos);
 std::string DefaultPolishCode(std::string_view pos, std::string_view gram);
 std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram);
 
+// Codes a verb phrase ("zajmować się", "mieć nadzieję") in its verb, the word
+// the engine inflects; a single word is left as it is.
+void CodeTheVerbOfPhrase(Equivalent& e, const CodeTable& codes, const std::string& defaultVerbCode);
+
 // Qualifier abbreviation of a Polish domain label, empty when it has none.
 std::string QualifierOfLabel(std::string_view labelUtf8);
 

@@ -338,12 +338,20 @@ bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const C
             for (auto w = rule.first.rbegin(); w != rule.first.rend(); ++w) {
                 std::size_t at = SplitOut(r, PlainKey(*w, target), target);
                 if (at >= r.senses.size()) {
-                    // The equivalent's own fitted code, so that it inflects.
+                    // The equivalent's own fitted code, so that it inflects;
+                    // a verb with its się (zajmować się) inflects in the verb.
+                    const bool verbPhrase =
+                        ClassOfCode(r.code, set.language) == kClassVerb && w->find(' ') != std::string::npos;
                     std::string code = targetCodes.Find(*w, rule.pos);
-                    if (code.empty())
+                    if (code.empty() && !verbPhrase)
                         code =
                             target == 0 ? DefaultPolishCode(rule.pos, "") : DefaultRussianCode(rule.pos, "");
-                    r.senses.push_back(Sense{{Equivalent{*w, code}}, {}, {}, {}});
+                    Equivalent added{*w, code};
+                    if (verbPhrase)
+                        CodeTheVerbOfPhrase(added, targetCodes,
+                                            target == 0 ? DefaultPolishCode("v", "")
+                                                        : DefaultRussianCode("v", ""));
+                    r.senses.push_back(Sense{{std::move(added)}, {}, {}, {}});
                     at = r.senses.size() - 1;
                 }
                 Sense moved = std::move(r.senses[at]);
