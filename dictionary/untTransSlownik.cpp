@@ -37,7 +37,7 @@ void TTransSlownik::BindLines(TLinieSlownika* lines) {
     CachedIndex = -1;
     keys_.reset();
     keysList_ = nullptr;
-    found_.clear();
+    found_.Clear();
 }
 
 void TTransSlownik::SetLanguage(int language) {
