@@ -130,6 +130,16 @@ class TTransSlownik {
     virtual bool KeysCacheable() const { return true; }
     // A setting of the class's own that changes the keys it reads.
     virtual int KeyVariant() const { return 0; }
+    // The keys and their version that something kept beside the lines was
+    // made under.
+    struct TStanLinii {
+        std::weak_ptr<const TKluczeLinii> Keys;
+        std::uint64_t Version = 0;
+    };
+    // Whether what is kept under noted may be kept (the keys are cached) and
+    // still holds (the same keys at the same version); when it may be kept
+    // but no longer holds, notes the present keys and sets stale.
+    bool MayKeepUnder(TStanLinii& noted, bool& stale) const;
     // Key of line i of Lines; the caller holds Lines->Mutex.
     std::string KeyAt(int index) const;
     // The same with the cached keys KeysLocked gave (null: read from the line).
