@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GeneratePolishForm throughput: forms per second for nouns and adjectives, and
-// for verbs. Each iteration asks one form; the lemmas rotate so that a kept
-// paradigm is reused the way a translation reuses the words of a text.
+// Polish form throughput: forms per second for nouns and adjectives, and for
+// verbs, each built (BuildPolishForm: a form the kept forms have not seen);
+// the lemmas rotate so that a kept paradigm is reused the way a translation
+// reuses the words of a text. One benchmark times the kept forms
+// (GeneratePolishForm answering a request it has seen).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -41,7 +43,7 @@ std::vector<Request> VerbRequests() {
     return v;
 }
 
-void Run(benchmark::State& state, const std::vector<Request>& requests, bool clearCache) {
+void Run(benchmark::State& state, const std::vector<Request>& requests, bool clearCache, bool kept = false) {
     pramik2::CreatePolishInflection();
     std::string result;
     std::size_t k = 0;
@@ -51,8 +53,12 @@ void Run(benchmark::State& state, const std::vector<Request>& requests, bool cle
             k = 0;
             if (clearCache) pramik2::PolishInflection().Verbs().ClearParadigmCache();
         }
-        pramik2::GeneratePolishForm(r.entry, r.nounCase, r.number, r.gender, r.subjectGender, -1, r.tense,
-                                    r.person, 0, false, false, false, false, result);
+        if (kept)
+            pramik2::GeneratePolishForm(r.entry, r.nounCase, r.number, r.gender, r.subjectGender, -1, r.tense,
+                                        r.person, 0, false, false, false, false, result);
+        else
+            pramik2::BuildPolishForm(r.entry, r.nounCase, r.number, r.gender, r.subjectGender, -1, r.tense,
+                                     r.person, 0, false, false, false, false, result);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations());
@@ -69,6 +75,12 @@ void BM_PolishFormVerbs(benchmark::State& state) {
     Run(state, requests, false);
 }
 BENCHMARK(BM_PolishFormVerbs);
+
+void BM_PolishFormVerbsKept(benchmark::State& state) {
+    static const std::vector<Request> requests = VerbRequests();
+    Run(state, requests, false, true);
+}
+BENCHMARK(BM_PolishFormVerbsKept);
 
 // Every verb paradigm built afresh once per round of lemmas: the cost without the kept paradigms.
 void BM_PolishFormVerbsColdParadigms(benchmark::State& state) {

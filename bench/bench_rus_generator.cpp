@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the Russian single-form generator: forms per second for nouns and
-// adjectives and for verbs, as the translation engine asks for them (the same
-// words again and again), and a verb conjugated from scratch every time.
+// adjectives and for verbs, each built (BuildRussianForm: a form the kept
+// forms have not seen) from the same words again and again, as the engine asks
+// for them; the kept forms answering a request seen before; and a verb
+// conjugated from scratch every time.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,8 +49,8 @@ void BM_RussianNounAdjectiveForms(benchmark::State& state) {
         const Word& w = words[i % words.size()];
         const int cas = static_cast<int>(i / words.size() % 6) + 1;
         const int number = static_cast<int>(i / (words.size() * 6) % 2) + 1;
-        pramik2::GenerateRussianForm(w.lemma, w.code, cas, number, 1, 1, 1, 0, 3, 0, false, false, false,
-                                     result);
+        pramik2::BuildRussianForm(w.lemma, w.code, cas, number, 1, 1, 1, 0, 3, 0, false, false, false,
+                                  result);
         benchmark::DoNotOptimize(result);
         ++i;
     }
@@ -56,7 +58,7 @@ void BM_RussianNounAdjectiveForms(benchmark::State& state) {
 }
 BENCHMARK(BM_RussianNounAdjectiveForms);
 
-void BM_RussianVerbForms(benchmark::State& state) {
+void VerbForms(benchmark::State& state, bool kept) {
     const auto& words = Verbs();
     static constexpr int kTenses[] = {1, 2, 3, 4, 5, 61, 79, 6};
     std::string result;
@@ -65,14 +67,27 @@ void BM_RussianVerbForms(benchmark::State& state) {
         const Word& w = words[i % words.size()];
         const int tense = kTenses[i / words.size() % 8];
         const int person = static_cast<int>(i % 6) + 1;
-        pramik2::GenerateRussianForm(w.lemma, w.code, 1, 1, 1, 1, 1, tense, person, 0, false, false, false,
-                                     result);
+        if (kept)
+            pramik2::GenerateRussianForm(w.lemma, w.code, 1, 1, 1, 1, 1, tense, person, 0, false, false,
+                                         false, result);
+        else
+            pramik2::BuildRussianForm(w.lemma, w.code, 1, 1, 1, 1, 1, tense, person, 0, false, false, false,
+                                      result);
         benchmark::DoNotOptimize(result);
         ++i;
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
+
+void BM_RussianVerbForms(benchmark::State& state) {
+    VerbForms(state, false);
+}
 BENCHMARK(BM_RussianVerbForms);
+
+void BM_RussianVerbFormsKept(benchmark::State& state) {
+    VerbForms(state, true);
+}
+BENCHMARK(BM_RussianVerbFormsKept);
 
 // Every request conjugates the verb again (nothing remembered).
 void BM_RussianVerbBuildFromScratch(benchmark::State& state) {

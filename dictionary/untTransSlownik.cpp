@@ -37,7 +37,7 @@ void TTransSlownik::BindLines(TLinieSlownika* lines) {
     CachedIndex = -1;
     keys_.reset();
     keysList_ = nullptr;
-    found_.clear();
+    found_.Clear();
 }
 
 void TTransSlownik::SetLanguage(int language) {
@@ -93,6 +93,21 @@ const TKluczeLinii* TTransSlownik::KeysLocked() const {
     keysList_ = Lines;
     keysVersion_ = version;
     return keys_.get();
+}
+
+bool TTransSlownik::MayKeepUnder(TStanLinii& noted, bool& stale) const {
+    stale = false;
+    if (!Lines) return false;
+    std::shared_lock lock(Lines->Mutex);
+    const TKluczeLinii* keys = KeysLocked();
+    if (!keys) return false;
+    const bool same = !noted.Keys.owner_before(keys_) && !keys_.owner_before(noted.Keys);
+    if (!same || noted.Version != keys->Version) {
+        noted.Keys = keys_;
+        noted.Version = keys->Version;
+        stale = true;
+    }
+    return true;
 }
 
 TSygnaturaKluczy TTransSlownik::KeySignature() const {

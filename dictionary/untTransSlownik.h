@@ -16,6 +16,7 @@
 #pragma once
 
 #include "dictionary/untLinieSlownika.h"
+#include "dictionary/untPamiecOdpowiedzi.h"
 #include "dictionary/untZnajdzOpcje.h"
 #include "foundation/ByteSet.h"
 
@@ -129,6 +130,16 @@ class TTransSlownik {
     virtual bool KeysCacheable() const { return true; }
     // A setting of the class's own that changes the keys it reads.
     virtual int KeyVariant() const { return 0; }
+    // The keys and their version that something kept beside the lines was
+    // made under.
+    struct TStanLinii {
+        std::weak_ptr<const TKluczeLinii> Keys;
+        std::uint64_t Version = 0;
+    };
+    // Whether what is kept under noted may be kept (the keys are cached) and
+    // still holds (the same keys at the same version); when it may be kept
+    // but no longer holds, notes the present keys and sets stale.
+    bool MayKeepUnder(TStanLinii& noted, bool& stale) const;
     // Key of line i of Lines; the caller holds Lines->Mutex.
     std::string KeyAt(int index) const;
     // The same with the cached keys KeysLocked gave (null: read from the line).
@@ -175,27 +186,20 @@ class TTransSlownik {
     // same lines gives the same. Kept per object (one thread at a time) for
     // the keys and their version they were found under, so any change of the
     // lines or of the way this object reads keys drops them all; bounded, as
-    // the forms of a long text are many.
-    struct TZnalezione {
-        std::string Text;
-        std::int32_t Index = 0;
-        bool Found = false;
-        bool CapitalInitial = false;
-        bool AllCapitals = false;
-    };
-    static constexpr std::size_t kFoundLimit = 1u << 14;
-    std::unordered_map<std::string, TZnalezione> found_;
+    // the forms of a long text are many. The text kept is the found key.
+    TPamiecOdpowiedzi found_;
     // Weak: the keys a list has let go of are not kept for this; compared by
     // owner, so keys made later at the same address are not taken for them.
     std::weak_ptr<const TKluczeLinii> foundKeys_;
     std::uint64_t foundVersion_ = 0;
     std::string foundProbe_;
+    std::uint64_t foundHash_ = 0;
     // The search results kept for r (a prefix search when from is a
-    // position), or null; drops them first when they were found under other
-    // keys.
-    const TZnalezione* FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys, int from = -1);
+    // position); drops them first when they were found under other keys.
+    bool FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys, int from,
+                     TPamiecOdpowiedzi::TOdpowiedz& answer, std::string_view& text);
     // Keeps what the search FoundBefore was last asked about gave.
-    void NoteFound(TZnalezione found);
+    void NoteFound(std::string_view text, const TPamiecOdpowiedzi::TOdpowiedz& answer);
     bool PrefixFromLocked(const TZnajdzOpcje& r, int& index, const TKluczeLinii* keys);
 
     // A search text with what its comparisons need, worked out once per search.

@@ -135,8 +135,24 @@ TTransSlownikSlowo& TTransSlownikGlowny::GetEntry(int index) {
     if (index == CachedIndex && !Entry.Filtered) return Entry;
     if (index < 0 || index >= Count()) return Entry;
     CachedIndex = index;
+    // The user dictionary's lines may be edited from a window through its
+    // twin while a translation runs; its entries are few and parsed anew.
+    bool stale = false;
+    const bool keep = KeepAnswers && Kind != kKindUser && MayKeepUnder(parsedUnder_, stale);
+    if (stale) parsed_.clear();
+    const std::int64_t key = std::int64_t{index} * 2 + (ParsePhrases ? 1 : 0);
+    if (keep) {
+        if (const auto it = parsed_.find(key); it != parsed_.end()) {
+            Entry.Assign(*it->second);
+            return Entry;
+        }
+    }
     Entry.LineIndex = index;
     Entry.Parse(BuildFullText(index), ParsePhrases, *this);
+    if (keep) {
+        if (parsed_.size() >= kParsedLimit) parsed_.clear();
+        parsed_.emplace(key, std::make_unique<TTransSlownikSlowo>(Entry));
+    }
     return Entry;
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pramik2 {
@@ -89,6 +90,14 @@ class TTransSlownikGlowny : public TTransSlownik {
                        std::string_view senseInflectionCode, std::string& message) const;
     std::string FullKey(int fullIndex) const;
     int FullCount() const;
+
+    // Entries as parsed, by line and whether phrases were read: a translation
+    // takes the same entries again and again, and parsing one (with the
+    // entries it refers to) cost more than a copy. Held for the lines and
+    // keys they were parsed under, like the kept search answers; bounded.
+    std::unordered_map<std::int64_t, std::unique_ptr<TTransSlownikSlowo>> parsed_;
+    TStanLinii parsedUnder_;
+    static constexpr std::size_t kParsedLimit = 1u << 12;
 };
 
 // Sets the separators and character sets of the main entry format for this

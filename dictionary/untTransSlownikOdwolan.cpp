@@ -185,6 +185,24 @@ bool TTransSlownikOdwolan::FindReferences(TZnajdzOpcje& r) {
     References.Clear();
     References.TwoCodes = TwoCodes;
     bool found = Find(r);
+    bool stale = false;
+    const bool keep = found && KeepAnswers && MayKeepUnder(keptUnder_, stale);
+    if (stale) keptReferences_.clear();
+    if (keep) {
+        keptProbe_.assign(reinterpret_cast<const char*>(&r.Index), sizeof r.Index);
+        keptProbe_ += static_cast<char>(TwoCodes);
+        keptProbe_ += r.Text;
+        if (const auto it = keptReferences_.find(keptProbe_); it != keptReferences_.end()) {
+            for (const TOdwolanie& kept : it->second.Items) {
+                References.Add();
+                *References.CurrentItem = kept;
+            }
+            const int current = it->second.Current;
+            References.CurrentItem =
+                current < 0 ? nullptr : References.Items[static_cast<std::size_t>(current)].get();
+            return found;
+        }
+    }
     if (found && Lines) {
         std::vector<std::string> plain;
         {
@@ -202,6 +220,15 @@ bool TTransSlownikOdwolan::FindReferences(TZnajdzOpcje& r) {
             FillReference(*References.CurrentItem, line);
         }
         if (References.Count() > 1) SortReferences(r.Text);
+        if (keep) {
+            TOdwolaniaFormy kept;
+            for (std::size_t i = 0; i < References.Items.size(); ++i) {
+                kept.Items.push_back(*References.Items[i]);
+                if (References.Items[i].get() == References.CurrentItem) kept.Current = static_cast<int>(i);
+            }
+            if (keptReferences_.size() >= kKeptLimit) keptReferences_.clear();
+            keptReferences_.emplace(keptProbe_, std::move(kept));
+        }
     } else if (!found && r.AnalyseUnknown) {
         const int current = Current;
         const std::string text = r.Text;

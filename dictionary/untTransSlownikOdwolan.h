@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pramik2 {
@@ -118,6 +119,20 @@ class TTransSlownikOdwolan : public TTransSlownik {
     const TSymulowaneDane* GuessRow(int kind, int index) const;
 
     const TGuessTables* guessTables_ = nullptr;
+
+    // The sorted references a found form gave, by where it was found and the
+    // key found: a translation asks for the same forms again and again, and
+    // decoding and sorting their lines cost more than a copy. Held for the
+    // lines and keys they were read under, like the kept search answers;
+    // bounded.
+    struct TOdwolaniaFormy {
+        std::vector<TOdwolanie> Items;
+        int Current = -1; // the item References.CurrentItem pointed at
+    };
+    std::unordered_map<std::string, TOdwolaniaFormy> keptReferences_;
+    TStanLinii keptUnder_;
+    std::string keptProbe_;
+    static constexpr std::size_t kKeptLimit = 1u << 13;
 };
 
 // Writes the results of a guess row that explained a form into the record.

@@ -88,13 +88,20 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     const TKluczeLinii* keys = KeysLocked();
     const bool keep = keys && KeepAnswers;
     if (keep) {
-        if (const TZnalezione* before = FoundBefore(r, *keys)) {
-            if (before->Found) r.Tail = split == std::string::npos ? std::string() : r.Text.substr(split);
-            r.Text = before->Text;
-            r.CapitalInitial = before->CapitalInitial;
-            r.AllCapitals = before->AllCapitals;
-            r.Index = Current = before->Index;
-            return before->Found;
+        TPamiecOdpowiedzi::TOdpowiedz before;
+        std::string_view text;
+        if (FoundBefore(r, *keys, -1, before, text)) {
+            if (before.Found) {
+                if (split == std::string::npos)
+                    r.Tail.clear();
+                else
+                    r.Tail.assign(r.Text, split);
+            }
+            r.Text.assign(text);
+            r.CapitalInitial = before.CapitalInitial;
+            r.AllCapitals = before.AllCapitals;
+            r.Index = Current = before.Index;
+            return before.Found;
         }
     }
     const std::string head = r.Text.substr(0, split);
@@ -146,15 +153,15 @@ bool TTransSlownik::FindLocked(TZnajdzOpcje& r) {
     }
     if (found) r.Tail = tail;
     r.Index = Current;
-    if (keep) NoteFound({r.Text, r.Index, found, r.CapitalInitial, r.AllCapitals});
+    if (keep) NoteFound(r.Text, {r.Index, found, r.CapitalInitial, r.AllCapitals});
     return found;
 }
 
-const TTransSlownik::TZnalezione* TTransSlownik::FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys,
-                                                             int from) {
+bool TTransSlownik::FoundBefore(const TZnajdzOpcje& r, const TKluczeLinii& keys, int from,
+                                TPamiecOdpowiedzi::TOdpowiedz& answer, std::string_view& text) {
     const bool sameKeys = !foundKeys_.owner_before(keys_) && !keys_.owner_before(foundKeys_);
     if (!sameKeys || foundVersion_ != keys.Version) {
-        found_.clear();
+        found_.Clear();
         foundKeys_ = keys_;
         foundVersion_ = keys.Version;
     }
@@ -167,13 +174,12 @@ const TTransSlownik::TZnalezione* TTransSlownik::FoundBefore(const TZnajdzOpcje&
     if (from >= 0)
         for (int shift = 0; shift < 32; shift += 8) foundProbe_ += static_cast<char>(from >> shift & 0xFF);
     foundProbe_ += r.Text;
-    const auto it = found_.find(foundProbe_);
-    return it == found_.end() ? nullptr : &it->second;
+    foundHash_ = TPamiecOdpowiedzi::Hash(foundProbe_);
+    return found_.Find(foundProbe_, foundHash_, answer, text);
 }
 
-void TTransSlownik::NoteFound(TZnalezione found) {
-    if (found_.size() >= kFoundLimit) found_.clear();
-    found_.insert_or_assign(foundProbe_, std::move(found));
+void TTransSlownik::NoteFound(std::string_view text, const TPamiecOdpowiedzi::TOdpowiedz& answer) {
+    found_.Keep(foundProbe_, foundHash_, text, answer);
 }
 
 bool TTransSlownik::RelaxedPasses(const TTekstSzukany& head, const TKluczeLinii* keys, TZnajdzOpcje& r,
@@ -262,12 +268,14 @@ bool TTransSlownik::FindPrefixFrom(TZnajdzOpcje& r, int& index) {
     const TKluczeLinii* keys = KeysLocked();
     if (!keys || !KeepAnswers) return PrefixFromLocked(r, index, keys);
     // The phrase matcher walks on from the same places for the same words.
-    if (const TZnalezione* before = FoundBefore(r, *keys, index)) {
-        index = before->Index;
-        return before->Found;
+    TPamiecOdpowiedzi::TOdpowiedz before;
+    std::string_view text;
+    if (FoundBefore(r, *keys, index, before, text)) {
+        index = before.Index;
+        return before.Found;
     }
     const bool found = PrefixFromLocked(r, index, keys);
-    NoteFound({std::string(), index, found, false, false});
+    NoteFound({}, {index, found, false, false});
     return found;
 }
 

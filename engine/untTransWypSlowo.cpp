@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace pramik2 {
 
@@ -205,22 +206,91 @@ bool TCustomWypSlowo::ReanalyseAsKey(std::string_view key) {
     return false;
 }
 
+namespace {
+
+// A rule list as the word is matched against it: stress folded for a Russian
+// source, lower case when case is ignored. The rules ask for the same long
+// lists for nearly every word, and folding and lowering a list of some
+// hundred items at every call was some ten per cent of a Russian run; a
+// prepared list is kept by where it lies and what it holds (a list built
+// anew at the same address is seen to differ by its bytes). The view is valid
+// until the next call on the same thread.
+std::string_view PreparedList(std::string_view list, bool fold, bool lower) {
+    auto prepare = [&](std::string& out) {
+        out = fold ? FoldAccents(list, kLangRussian, false) : std::string(list);
+        if (lower) out = LowerCase1250(out);
+    };
+    struct TPrzygotowana {
+        const char* Data = nullptr;
+        std::string Original;
+        std::string Prepared;
+        bool Fold = false, Lower = false;
+    };
+    constexpr std::size_t kSlots = 256;
+    // Short lists are cheaper to prepare than to keep.
+    constexpr std::size_t kShortest = 48;
+    thread_local std::vector<TPrzygotowana> kept(kSlots);
+    thread_local std::string shortList;
+    if (list.size() < kShortest) {
+        prepare(shortList);
+        return shortList;
+    }
+    const auto address = reinterpret_cast<std::uintptr_t>(list.data());
+    TPrzygotowana& k = kept[(address >> 3 ^ list.size() ^ (fold ? 0x55 : 0) ^ (lower ? 0xAA : 0)) % kSlots];
+    if (k.Data != list.data() || k.Fold != fold || k.Lower != lower || k.Original != list) {
+        k.Data = list.data();
+        k.Fold = fold;
+        k.Lower = lower;
+        k.Original.assign(list);
+        prepare(k.Prepared);
+    }
+    return k.Prepared;
+}
+
+bool SameBytesIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerChar1250(static_cast<unsigned char>(a[i])) !=
+            LowerChar1250(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string_view TCustomWypSlowo::FoldedText() const {
+    if (foldedFrom_ != Text) {
+        foldedFrom_ = Text;
+        folded_ = FoldAccents(Text, kLangRussian, false);
+    }
+    return folded_;
+}
+
 bool TCustomWypSlowo::TextInList(std::string_view angleList, TWordMatch match) const {
     const bool ignoreCase = Asks(match, TWordMatch::IgnoreCase);
     const bool stripNumber = Asks(match, TWordMatch::IgnoreHomonymNumber);
-    if (Context().RussianSource()) {
-        // Folded as views: the rules' lists and most words hold no stress
-        // mark, and copying a long list for every word cost some five per
-        // cent of a Russian run.
-        std::string text, list;
-        return InAngleList(FoldAccentsView(Text, kLangRussian, false, text),
-                           FoldAccentsView(angleList, kLangRussian, false, list), ignoreCase, stripNumber);
-    }
-    return InAngleList(Text, angleList, ignoreCase, stripNumber);
+    const bool fold = Context().RussianSource();
+    if (!fold && !ignoreCase) return InAngleList(Text, angleList, false, stripNumber);
+    // The word as InAngleList would match it (number stripped, then case
+    // lowered), against the list prepared once.
+    std::string storage;
+    std::string_view text = fold ? FoldedText() : std::string_view(Text);
+    if (stripNumber) text = storage = StripHomonymNumber(text);
+    if (ignoreCase) text = storage = LowerCase1250(text);
+    return InAngleList(text, PreparedList(angleList, fold, ignoreCase), false, false);
 }
 
 bool TCustomWypSlowo::TextIs(std::string_view word, TWordMatch match) const {
-    return TextInList("<" + std::string(word) + ">", match);
+    // Against a list of one item the match is the word's equality with it,
+    // unless the item holds an angle bracket itself.
+    if (word.find_first_of("<>") != std::string_view::npos)
+        return TextInList("<" + std::string(word) + ">", match);
+    const bool fold = Context().RussianSource();
+    std::string textStorage, wordStorage;
+    std::string_view text = fold ? FoldedText() : std::string_view(Text);
+    if (fold) word = FoldAccentsView(word, kLangRussian, false, wordStorage);
+    if (Asks(match, TWordMatch::IgnoreHomonymNumber)) text = textStorage = StripHomonymNumber(text);
+    return Asks(match, TWordMatch::IgnoreCase) ? SameBytesIgnoringCase(text, word) : text == word;
 }
 
 void TCustomWypSlowo::AddInsertedBefore(std::string_view s) {

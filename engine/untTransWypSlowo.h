@@ -272,8 +272,14 @@ class TCustomWypSlowo {
     void TakeMeaning(int i, bool keep);
     void ReadGroupNumberGender(const TTlumaczenie& t, bool polishTarget);
 
+    // Text with its stress folded, as the rules' matches of a Russian word
+    // read it: they ask dozens of times per word, and a word keeps the stress
+    // its entry spells. Kept with the text it was folded from.
+    std::string_view FoldedText() const;
+
     TCustomWypGrupa* group_ = nullptr;
     TKontekstTlumaczenia* context_ = nullptr;
+    mutable std::string foldedFrom_, folded_;
 };
 
 } // namespace pramik2

@@ -127,9 +127,16 @@ void GeneratePolishForm(std::string_view entry, int nounCase, int number, int ge
         TPamiecForm::Key({entry}, {nounCase, number, gender, subjectGender, subjectNumber, tense, person,
                                    degree, afterPreposition, adverb, obliquePronoun, combining});
     if (built.Find(key, result)) return;
+    BuildPolishForm(entry, nounCase, number, gender, subjectGender, subjectNumber, tense, person, degree,
+                    afterPreposition, adverb, obliquePronoun, combining, result);
+    built.Keep(std::move(key), result);
+}
+
+void BuildPolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
+                     int subjectNumber, int tense, int person, int degree, bool afterPreposition, bool adverb,
+                     bool obliquePronoun, bool combining, std::string& result) {
     Generate(entry, nounCase, number, gender, subjectGender, subjectNumber, tense, person, degree,
              afterPreposition, adverb, obliquePronoun, combining, result);
-    built.Keep(std::move(key), result);
 }
 
 bool DecodePolishTypeId(std::string_view /*form*/, int type, int& person, int& tense, int& gender,

@@ -31,6 +31,11 @@ namespace pramik2 {
 void GeneratePolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
                         int subjectNumber, int tense, int person, int degree, bool afterPreposition,
                         bool adverb, bool obliquePronoun, bool combining, std::string& result);
+// The same, built every time: what a request the kept forms have not seen
+// costs. For the benchmarks; the engine asks GeneratePolishForm.
+void BuildPolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
+                     int subjectNumber, int tense, int person, int degree, bool afterPreposition, bool adverb,
+                     bool obliquePronoun, bool combining, std::string& result);
 
 // The features of a numeric Polish grammar type. False, with the results at
 // their starting values (person 0, tense 0, gender -1, number -1, case 0, empty

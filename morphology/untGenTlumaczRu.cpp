@@ -135,12 +135,17 @@ void GenerateRussianForm(std::string_view lemma, std::string_view code, int cas,
         TPamiecForm::Key({lemma, code}, {cas, number, gender, subjGender, subjNumber, tense, person, degree,
                                          afterPreposition, afterVVoNa, shortForm});
     if (built.Find(key, result)) return;
-    {
-        std::lock_guard<std::recursive_mutex> lock(RussianInflectionLock());
-        Generate(lemma, code, cas, number, gender, subjGender, subjNumber, tense, person, degree,
-                 afterPreposition, afterVVoNa, shortForm, result);
-    }
+    BuildRussianForm(lemma, code, cas, number, gender, subjGender, subjNumber, tense, person, degree,
+                     afterPreposition, afterVVoNa, shortForm, result);
     built.Keep(std::move(key), result);
+}
+
+void BuildRussianForm(std::string_view lemma, std::string_view code, int cas, int number, int gender,
+                      int subjGender, int subjNumber, int tense, int person, int degree,
+                      bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result) {
+    std::lock_guard<std::recursive_mutex> lock(RussianInflectionLock());
+    Generate(lemma, code, cas, number, gender, subjGender, subjNumber, tense, person, degree,
+             afterPreposition, afterVVoNa, shortForm, result);
 }
 
 bool DecodeRussianTypeId(int type, int& person, int& tense, int& gender, int& number, int& cas,

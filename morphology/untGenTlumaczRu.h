@@ -25,6 +25,11 @@ namespace pramik2 {
 void GenerateRussianForm(std::string_view lemma, std::string_view code, int cas, int number, int gender,
                          int subjGender, int subjNumber, int tense, int person, int degree,
                          bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result);
+// The same, built every time: what a request the kept forms have not seen
+// costs. For the benchmarks; the engine asks GenerateRussianForm.
+void BuildRussianForm(std::string_view lemma, std::string_view code, int cas, int number, int gender,
+                      int subjGender, int subjNumber, int tense, int person, int degree,
+                      bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result);
 
 // Decodes the verb form types 100..149, 151..189, 191..207 and 221..237 into
 // generator features; false, with person 0, tense 0, case 0, gender -1, number

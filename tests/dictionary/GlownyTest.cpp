@@ -292,3 +292,32 @@ TEST_F(MainFormat, WindowAndEngineObjectsShareOneList) {
     int index = -1;
     EXPECT_TRUE(engine->FindWord("w1299", index));
 }
+
+TEST_F(MainFormat, KeptEntriesAreAsParsedAndFollowTheLines) {
+    const auto d = Make(kKindMain, 0, {"b _##5 bb1, bb2##6 bb3\xD7zwrot _ x", "c _##7 == b", "z _##9 z"});
+    d->KeepAnswers = true;
+    const int b = IndexOf(*d, "b"), c = IndexOf(*d, "c"), z = IndexOf(*d, "z");
+    // The second round takes every entry from what the first kept; whether
+    // phrases were read is part of what is kept.
+    for (int round = 0; round < 2; ++round) {
+        for (const bool phrases : {true, false}) {
+            d->ParsePhrases = phrases;
+            d->GetEntry(z);
+            EXPECT_EQ(d->GetEntry(b).Phrases.Count(), phrases ? 1 : 0) << round;
+            EXPECT_EQ(Shape(d->GetEntry(c)), "7:bb1|bb2 # 6:bb3") << round;
+            EXPECT_EQ(d->Entry.LineIndex, c);
+        }
+    }
+    // What a caller does to the entry it was given is not kept.
+    d->GetEntry(b).Headword = "changed";
+    d->GetEntry(b).Filtered = true;
+    EXPECT_EQ(d->GetEntry(b).Headword, "b");
+    EXPECT_FALSE(d->Entry.Filtered);
+
+    // New lines: the entries, and the entry another one refers to, are read
+    // from them.
+    FillLines(list_, {"b _##5 nowe", "c _##7 == b", "z _##9 z"}, *d);
+    d->GetEntry(z);
+    EXPECT_EQ(Shape(d->GetEntry(b)), "5:nowe");
+    EXPECT_EQ(Shape(d->GetEntry(c)), "7:nowe");
+}

@@ -98,10 +98,38 @@ TEST_F(FormIndex, ReferencesComeInPriorityCodeAndFormOrder) {
     };
     for (const auto& c : cases) {
         TTransSlownikOdwolan& d = Index(c.language, c.lines, true);
-        int index = -1;
-        ASSERT_TRUE(d.FindFormReferences(c.search, index)) << c.what;
-        EXPECT_EQ(Lemmas(d.References), c.lemmas) << c.what;
+        // The second round answers from what the first kept, the item last
+        // touched included.
+        d.KeepAnswers = true;
+        std::string current;
+        for (int round = 0; round < 2; ++round) {
+            int index = -1;
+            ASSERT_TRUE(d.FindFormReferences(c.search, index)) << c.what;
+            EXPECT_EQ(Lemmas(d.References), c.lemmas) << c.what << round;
+            ASSERT_NE(d.References.CurrentItem, nullptr);
+            if (round == 0) current = d.References.CurrentItem->Lemma;
+            EXPECT_EQ(d.References.CurrentItem->Lemma, current) << c.what;
+        }
     }
+}
+
+TEST_F(FormIndex, KeptReferencesAreNotChangedByTheirUsersAndFollowTheLines) {
+    TTransSlownikOdwolan& d =
+        Index(0, {IndexLine("dom", 1, "a"), IndexLine("dom", 2, "b"), IndexLine("kot", 3, "k")});
+    d.KeepAnswers = true;
+    int index = -1;
+    ASSERT_TRUE(d.FindFormReferences("dom", index));
+    // The filtered search drops and recodes the references it was given.
+    TZnajdzOpcje r;
+    FillSearchOptions("dom", false, false, false, 0, false, false, false, r);
+    ASSERT_TRUE(d.FindReferencesFiltered(r, ByteSet{1}, ByteSet(), 9, 0, 0, 0, false));
+    EXPECT_EQ(Codes(d.References), (std::vector<int>{9}));
+    ASSERT_TRUE(d.FindFormReferences("dom", index));
+    EXPECT_EQ(Codes(d.References), (std::vector<int>{1, 2}));
+
+    FillKeyed(list_, {IndexLine("dom", 4, "c"), IndexLine("kot", 3, "k")}, d, true);
+    ASSERT_TRUE(d.FindFormReferences("dom", index));
+    EXPECT_EQ(Lemmas(d.References), (std::vector<std::string>{"c"}));
 }
 
 TEST_F(FormIndex, RussianFormsCollectedFromTheExactStressMatch) {
