@@ -292,6 +292,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SupplyPersonOfConditionalConjunctions();
     // The person 1, 2, 4 or 5 the ending of gdybym, żebyś ... gives; 0 for none.
     int PersonOfConjunctionEnding(int i);
+    // co before a time noun at i + 1 (or a count and one): каждый; false
+    // where co is something else.
+    bool TranslateCoBeforeTime(int i);
     // Whether za before word a means "too".
     bool TooBeforeWord(int a);
     void TranslateClockTime(); // 75

@@ -17,6 +17,8 @@ using namespace pramik2::literals;
 
 namespace {
 
+using rules::OneOf;
+
 constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
 
 } // namespace
@@ -33,6 +35,9 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             Word(i).ForceEquivalent("ničego *90"_cp);
             continue;
         }
+        // co before a time says how often: co godzinę is каждый час, co
+        // dziesięć minut каждые десять минут, co roku каждый год.
+        if (WordIs(i, "co", kAnyPo) && TranslateCoBeforeTime(i)) continue;
         if (!ClassIs(i, kClassPreposition)) continue;
         // za before an adjective or adverb that closes its phrase is "too":
         // jest za późno, za wysokie. Before a noun it stays the preposition
@@ -58,6 +63,29 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
 bool TWypowiedzeniePl::OpensIndirectQuestion(int v) {
     const int start = ClauseStart(v);
     return start > 0 && FindWordInRange(start, v - 1, "<czy><czy2><czy4>", TWordMatch::IgnoreCase) >= 0;
+}
+
+bool TWypowiedzeniePl::TranslateCoBeforeTime(int i) {
+    // After a comma co may open a clause of its own (Wiem, co tydzień ...).
+    if (WordIs(i - 1, ",")) return false;
+    const int count = ClassIs(i + 1, kClassNumeral) ? i + 1 : -1;
+    const int h = count >= 0 ? i + 2 : i + 1;
+    if (!WordInCategory(h, "czas$") || !InNounGroup(h) || (count < 0 && GroupStart(h) != h)) return false;
+    // Only the accusative (co tydzień) and the genitive of years (co roku).
+    if (!GroupCaseIn(h, "4D", false) && !(WordEquals(h, "rok") && GroupCaseIn(h, "2", false))) return false;
+    std::string every = "každye"_cp;
+    if (count < 0) {
+        const int gender = Word(h).EquivalentTargetGender();
+        every = OneOf(gender, {2, 3}) ? "každuű"_cp.str()
+                : gender == 4         ? "každoe"_cp.str()
+                                      : "každyj"_cp.str();
+        Word(h).Group()->ChosenCase = 4;
+    } else {
+        for (int k : {count, h})
+            if (InNounGroup(k)) Word(k).Group()->ChosenCase = 4;
+    }
+    Word(i).ForceEquivalent(every + " *90");
+    return true;
 }
 
 bool TWypowiedzeniePl::TooBeforeWord(int a) {
