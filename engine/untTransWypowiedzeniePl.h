@@ -287,9 +287,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslatePolishSourceConstructions();
     // Whether the clause of verb v is an indirect question (czy before v).
     bool OpensIndirectQuestion(int v);
-    // The subject pronoun a person ending of gdyby, żeby or aby gives the
-    // verb of its clause (gdybym wiedziała: если бы я знала).
-    void SupplyPersonOfConditionalConjunctions();
+    // Before the subject pronouns go in: the pronoun a person ending of
+    // gdyby, żeby or aby gives the verb of its clause (gdybym wiedziała:
+    // если бы я знала), and "nie ... jeszcze" ordered ещё не.
+    void PreparePolishClausesForSubjects();
     // The person 1, 2, 4 or 5 the ending of gdybym, żebyś ... gives; 0 for none.
     int PersonOfConjunctionEnding(int i);
     // co before a time noun at i + 1 (or a count and one): каждый; false

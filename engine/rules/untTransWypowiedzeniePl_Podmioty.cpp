@@ -197,7 +197,7 @@ void TWypowiedzeniePl::MarkQuestions() {
 
 void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
-    SupplyPersonOfConditionalConjunctions();
+    PreparePolishClausesForSubjects();
     for (int i = 0; i < WordList.Count(); ++i) {
         TWypSlowoPl* w = WordList.Word(i);
         if (!w || w->DroppedPronoun.empty()) continue;

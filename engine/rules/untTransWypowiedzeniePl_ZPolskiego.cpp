@@ -126,12 +126,20 @@ int TWypowiedzeniePl::PersonOfConjunctionEnding(int i) {
     return 0;
 }
 
-void TWypowiedzeniePl::SupplyPersonOfConditionalConjunctions() {
+void TWypowiedzeniePl::PreparePolishClausesForSubjects() {
     // The person sits in the conjunction, the verb after it is a bare third
     // person form: Gdybym wiedziała is Если бы я знала, żebyś przyszedł
     // чтобы ты пришёл. A verb the possession rule rewrote (gdybym miała:
     // если бы у меня было) has its subject already.
     for (int i = 0; i < WordList.Count(); ++i) {
+        // "nie ... jeszcze" is ещё не: Nie jest jeszcze gotowy is Ещё не
+        // готов, nie wiem jeszcze я ещё не знаю. Moved before the subject
+        // pronouns go in, which then stand before ещё.
+        if (WordIs(i, "jeszcze", TWordMatch::IgnoreCase) && i >= 2 && ClassIs(i - 1, kClassVerb) &&
+            WordIn(i - 2, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
+            WordList.MoveWord(i, i - 2);
+            continue;
+        }
         const int person = PersonOfConjunctionEnding(i);
         if (person == 0) continue;
         const int v = FindClauseVerb(i);
