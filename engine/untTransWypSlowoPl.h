@@ -59,6 +59,7 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // Reads meaning i with category c (its own category when c < 1).
     void ReadMeaningGrammar(int i, int c);
     void RereadFirstMeaningGrammar(int c);
+    void CountPluralOnlyAsPlural();
     // The word takes the first meaning's nominal / verbal reading.
     void MergeNominalGrammar();
     void MergeVerbGrammar();

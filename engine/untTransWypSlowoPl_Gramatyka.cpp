@@ -207,10 +207,49 @@ int FormOfVerbCategory(int c) {
 
 void TWypSlowoPl::ReadMeaningsGrammar() {
     for (int i = 0; i < Meanings.Count(); ++i) ReadMeaningGrammar(i, 0);
+    CountPluralOnlyAsPlural();
 }
 
 void TWypSlowoPl::RereadFirstMeaningGrammar(int c) {
     if (Meanings.Count() > 0) ReadMeaningGrammar(0, c);
+    CountPluralOnlyAsPlural();
+}
+
+void TWypSlowoPl::CountPluralOnlyAsPlural() {
+    // A plural-only headword is translated by a singular where the other
+    // language counts the thing as one (drzwi: дверь). A form that is also
+    // the plural of a countable noun of the same translation names many of
+    // them (rodzice, the plural of rodzic: родители), so its number is the
+    // form's own. Where the countable noun means something else (lody, ice
+    // cream, and the plural of lód) the plural-only sense keeps its number.
+    if (Context().SourceLanguage() != kLangPolish) return;
+    auto translations = [](const TZnaczenie& m) {
+        std::vector<std::string> words;
+        for (int r = 0; r < m.Entry.SubRecords.Count(); ++r) {
+            const TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(r);
+            for (int k = 0; sub && k < sub->Senses.Count(); ++k)
+                if (const TTransSlownikZnaczenie* s = sub->Senses.GetItem(k); s && !s->Words.empty())
+                    words.push_back(s->Words.front());
+        }
+        return words;
+    };
+    std::vector<std::string> countable;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        const TZnaczenie& m = Meanings.Item(i);
+        if (!cat::NounForms.Has(m.Category) || HasWordFlag(m.NominalFeatures, wf::PluralOnlySource)) continue;
+        const std::vector<std::string> words = translations(m);
+        if (!words.empty()) countable.push_back(words.front());
+    }
+    if (countable.empty()) return;
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        TZnaczenie& m = Meanings.Item(i);
+        if (!HasWordFlag(m.NominalFeatures, wf::PluralOnlySource)) continue;
+        for (const std::string& word : translations(m))
+            if (std::find(countable.begin(), countable.end(), word) != countable.end()) {
+                m.NominalFeatures.Remove(static_cast<int>(wf::PluralOnlySource));
+                break;
+            }
+    }
 }
 
 void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {

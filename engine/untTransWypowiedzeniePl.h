@@ -297,7 +297,23 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool ApplyCollocation(int a, const TKolokacja& t, int k);
     // ---- pair lexical rules, clock times, fixed terms ----
     void ApplyPairLexicalRules(); // 69
-    void TranslateClockTime();    // 75
+    // Polish constructions Russian builds otherwise (nic, za + adverb, po +
+    // counted time); run first in step 69.
+    void TranslatePolishSourceConstructions();
+    // Whether the clause of verb v is an indirect question (czy before v).
+    bool OpensIndirectQuestion(int v);
+    // Before the subject pronouns go in: the pronoun a person ending of
+    // gdyby, żeby or aby gives the verb of its clause (gdybym wiedziała:
+    // если бы я знала), and "nie ... jeszcze" ordered ещё не.
+    void PreparePolishClausesForSubjects();
+    // The person 1, 2, 4 or 5 the ending of gdybym, żebyś ... gives; 0 for none.
+    int PersonOfConjunctionEnding(int i);
+    // co before a time noun at i + 1 (or a count and one): каждый; false
+    // where co is something else.
+    bool TranslateCoBeforeTime(int i);
+    // Whether za before word a means "too".
+    bool TooBeforeWord(int a);
+    void TranslateClockTime(); // 75
     void TranslateRussianClockTime();
     // The hour 1..24 a Russian number word or digits give; 0 for anything else.
     int RussianHourValue(int i);

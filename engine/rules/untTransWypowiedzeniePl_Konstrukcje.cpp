@@ -604,13 +604,16 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         if (first < 0) continue;
         bool modal = false;
         for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, cat::Infinitive);
+        if (modal) continue;
         // In a conditional clause (gdybym miała) the person sits in the
-        // particle; the clause is left as it is.
-        if (modal || Word(v).Group()->HasFlag(gf::ConditionalClause) ||
-            FindWordInClause(v, "<gdyby><gdybym><gdybyś><gdybyśmy><gdybyście><jeśliby><jeżeliby>"_cp,
-                             TWordMatch::IgnoreCase) >= 0)
+        // particle: Gdybym miała czas is Если бы у меня было время.
+        const int gdyby = FindWordInClause(
+            v, "<gdyby><gdybym><gdybyś><gdybyśmy><gdybyście><jeśliby><jeżeliby>"_cp, TWordMatch::IgnoreCase);
+        if ((gdyby >= 0 || Word(v).Group()->HasFlag(gf::ConditionalClause)) &&
+            (!past || gdyby < 0 || gdyby > v))
             continue;
-        int person = Word(v).Group()->PersonNumber;
+        int person = gdyby >= 0 ? PersonOfConjunctionEnding(gdyby) : 0;
+        if (person == 0) person = Word(v).Group()->PersonNumber;
         if (!Between(person, 1, 6)) person = 3;
         // The subject groups: a personal pronoun, or for the third persons
         // the nominative groups before the thing possessed ("mój" and
@@ -673,6 +676,12 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
             Word(counted).Group()->TargetNumber = 2;
         }
         const TCustomWypGrupa& go = *Word(counted).Group();
+        // было agrees with the Russian noun, whose gender may differ
+        // (mieliśmy duże mieszkanie: у нас была большая квартира).
+        const int equivalent = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
+        const int possessedGender = equivalent < 0              ? go.SourceGender
+                                    : OneOf(equivalent, {2, 3}) ? 3
+                                                                : equivalent;
         std::string verb;
         if (negated && !age) {
             Word(v - 1).Emitted = false;
@@ -682,9 +691,9 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
                 verb = "bylo";
             else if (go.SourceNumber == 2)
                 verb = "byli";
-            else if (go.SourceGender == 3)
+            else if (possessedGender == 3)
                 verb = "byla";
-            else if (go.SourceGender == 4)
+            else if (possessedGender == 4)
                 verb = "bylo";
             else
                 verb = "byl";
@@ -708,6 +717,8 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
             subjects.clear();
         } else if (subjects.empty()) {
             owner = age ? kAge[person] : kOwner[person];
+            // The verb tells a dropped ona: Miała cztery lata, Ей было четыре года.
+            if (person == 3 && c == cat::Past3SgFem) owner = age ? std::string("ej") : "u neë"_cp.str();
         }
         for (std::size_t n = 0; n < subjects.size(); ++n) {
             TCustomWypGrupa& gs = *Word(subjects[n]).Group();

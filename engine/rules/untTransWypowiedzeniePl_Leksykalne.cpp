@@ -138,6 +138,7 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
     const bool polishToRussian = SourceLang() == kLangPolish && TargetLang() == kLangRussian;
     const bool russianToPolish = SourceLang() == kLangRussian && TargetLang() == kLangPolish;
     if (!polishToRussian && !russianToPolish) return;
+    if (polishToRussian) TranslatePolishSourceConstructions();
     for (int i = 0; i < WordList.Count(); ++i) {
         if (polishToRussian) {
             // Opening a sentence that asks nothing "od kiedy" is the

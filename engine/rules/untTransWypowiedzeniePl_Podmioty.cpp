@@ -197,13 +197,17 @@ void TWypowiedzeniePl::MarkQuestions() {
 
 void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
+    PreparePolishClausesForSubjects();
     for (int i = 0; i < WordList.Count(); ++i) {
         TWypSlowoPl* w = WordList.Word(i);
         if (!w || w->DroppedPronoun.empty()) continue;
         // A pronoun that could not go in stays recorded on its verb.
         if (!InsertSubjectPronoun(i, w->DroppedPronoun)) continue;
-        WordList.Word(i + 1)->DroppedPronoun.clear();
-        ++i; // the verb moved one on
+        // The pronoun went before the verb, which moved one on, or after it.
+        TWypSlowoPl* verb =
+            WordList.Word(i)->DroppedPronoun.empty() ? WordList.Word(i + 1) : WordList.Word(i);
+        verb->DroppedPronoun.clear();
+        ++i;
     }
 }
 
@@ -213,17 +217,23 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
     // The pronoun goes before the negation and the object pronouns that
     // precede the verb: "я не его видел", never "не я его видел".
     int a = GroupStart(v);
+    const int c = Word(v).Category;
+    // A verb an indirect question put before its ли has the subject after
+    // the particle: придёшь ли ты, not ты придёшь ли.
+    const bool afterLi = WordIn(v + 1, "<czy><czy2><czy4>", TWordMatch::IgnoreCase) && Word(v + 1).Emitted;
+    if (afterLi) a = v + 2;
     // An object pronoun after a preposition (or in the form only a
     // preposition takes) brings the preposition along: "Я в него верю", not
     // "В я него верю".
     // Russian puts the subject before the adverbs of frequency and degree as
     // well: "Zawsze jeżdżę" is "Я всегда езжу", "Nigdy nie byłam" "Я никогда
-    // не была"; adverbs of time keep the lead ("Завтра мы едем").
+    // не была", and before ничего ("Nic nie widzę": "Я ничего не вижу");
+    // adverbs of time keep the lead ("Завтра мы едем").
     static const std::string kAfterSubject =
         "<zawsze><nigdy><często><rzadko><zwykle><zazwyczaj><już><jeszcze><też><także><również><bardzo>"
         "<strasznie><ogromnie><naprawdę><właśnie><prawie><wciąż><ciągle><nadal><dopiero><od razu><zaraz>"
-        "<wreszcie><w końcu><po raz pierwszy>"_cp;
-    while (a > 0 &&
+        "<wreszcie><w końcu><po raz pierwszy><nic>"_cp;
+    while (!afterLi && a > 0 &&
            (WordIn(a - 1, kNegations) || Word(a - 1).PositionCode == 4 ||
             WordIn(a - 1, "<się1><sobie1>"_cp) || (WordIs(a - 1, "się"_cp) && !Word(a - 1).Emitted) ||
             (WordIn(a - 1, kAfterSubject, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
@@ -258,7 +268,6 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
     g.CaseString = WordIs(a, "ja1") ? "2" : plural ? "A" : "1";
     if (plural) g.SourceNumber = 2;
     if (SourceLang() != kLangPolish) return true;
-    const int c = Word(v + 1).Category; // the verb, one on after the insertion
     if (WordIn(a, "<on0><on30><oni0>"))
         g.SourceGender = 0;
     else if (WordIn(a, "<ona0><ona30><one>"))

@@ -235,7 +235,9 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
             pronoun = kPronouns[g.PersonNumber];
         if (pronoun.empty() && InVerbGroup(u) && g.PersonNumber == 3 && TargetLang() == kLangRussian)
             pronoun = ThirdPersonPronounFor(u, c);
-        if (!pronoun.empty())
+        // An indirect question names its subject again: Nie pamiętam, czy
+        // zamknęłam okno is Я не помню, закрыла ли я окно.
+        if (!pronoun.empty() && !OpensIndirectQuestion(u))
             for (int k = 0; k < g.First(); ++k)
                 if (WordList.Word(k)->DroppedPronoun == pronoun) pronoun.clear();
         if (InNounGroup(u))

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Polish constructions that Russian builds with other words.
+//
+// "nic" is Russian "ничего" in every case a bare nic stands for; "za"
+// before an adjective or adverb that ends its phrase says "too" (za późno:
+// слишком поздно); "po" before a counted time is "после" with the genitive
+// (po dziesięciu latach: после десяти лет).
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "grammar/untGramKody.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+using rules::OneOf;
+
+constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+} // namespace
+
+void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        // Russian says ничего where Polish has a bare nic, as the object
+        // (nic nie mówi: ничего не говорит) and mostly as the subject too
+        // (nic się nie zmieni: ничего не изменится, to nic groźnego: ничего
+        // страшного). After a preposition it keeps its case (za nic: ни за
+        // что).
+        if (WordIs(i, "nic", TWordMatch::IgnoreCase) && !ClassIs(i - 1, kClassPreposition)) {
+            Word(i).ForceEquivalent("ničego *90"_cp);
+            continue;
+        }
+        // co before a time says how often: co godzinę is каждый час, co
+        // dziesięć minut каждые десять минут, co roku каждый год.
+        if (WordIs(i, "co", kAnyPo) && TranslateCoBeforeTime(i)) continue;
+        if (!ClassIs(i, kClassPreposition)) continue;
+        // za before an adjective or adverb that closes its phrase is "too":
+        // jest za późno, za wysokie. Before a noun it stays the preposition
+        // (za dobre pieniądze).
+        if (WordIs(i, "za", kAnyPo) && TooBeforeWord(i + 1)) {
+            Word(i).ForceEquivalent("sliškom"_cp);
+            continue;
+        }
+        // po before a counted time in the locative: po dziesięciu latach is
+        // после десяти лет, not за десятью годах (po dziesięć godzin, so
+        // many each time, stays по).
+        if (WordIs(i, "po", kAnyPo) && ClassIs(i + 1, kClassNumeral) && WordInCategory(i + 2, "czas$") &&
+            GroupCaseIn(i + 2, "6F", false)) {
+            Word(i).ForceEquivalent("posle $2"_cp);
+            // The count and the noun may stand in groups of their own.
+            for (int k : {i + 1, i + 2})
+                if (InNounGroup(k)) Word(k).Group()->ChosenCase = 2;
+            continue;
+        }
+    }
+}
+
+bool TWypowiedzeniePl::OpensIndirectQuestion(int v) {
+    const int start = ClauseStart(v);
+    return start > 0 && FindWordInRange(start, v - 1, "<czy><czy2><czy4>", TWordMatch::IgnoreCase) >= 0;
+}
+
+bool TWypowiedzeniePl::TranslateCoBeforeTime(int i) {
+    // After a comma co may open a clause of its own (Wiem, co tydzień ...).
+    if (WordIs(i - 1, ",")) return false;
+    const int count = ClassIs(i + 1, kClassNumeral) ? i + 1 : -1;
+    const int h = count >= 0 ? i + 2 : i + 1;
+    if (!WordInCategory(h, "czas$") || !InNounGroup(h) || (count < 0 && GroupStart(h) != h)) return false;
+    // Only the accusative (co tydzień) and the genitive of years (co roku).
+    if (!GroupCaseIn(h, "4D", false) && !(WordEquals(h, "rok") && GroupCaseIn(h, "2", false))) return false;
+    std::string every = "každye"_cp;
+    if (count < 0) {
+        const int gender = Word(h).EquivalentTargetGender();
+        every = OneOf(gender, {2, 3}) ? "každuű"_cp.str()
+                : gender == 4         ? "každoe"_cp.str()
+                                      : "každyj"_cp.str();
+        Word(h).Group()->ChosenCase = 4;
+    } else {
+        for (int k : {count, h})
+            if (InNounGroup(k)) Word(k).Group()->ChosenCase = 4;
+    }
+    Word(i).ForceEquivalent(every + " *90");
+    return true;
+}
+
+bool TWypowiedzeniePl::TooBeforeWord(int a) {
+    // An adverb (za późno, za głośno), or an adjective that ends its phrase
+    // (jest za rzadkie, za duży na bagaż); a determiner or a noun after it
+    // makes za the preposition (za to, za ich zerwanie, za dobre pieniądze).
+    if (WordIn(a, "<to><tym><tego><ich><jego><jej><nic><co>"_cp, kAnyPo)) return false;
+    if (ClassIs(a, kClassAdverb))
+        return !ClassIn(a + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective));
+    if (!ClassIs(a, kClassAdjective)) return false;
+    return !ClassIn(a + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                               WordClassBit(kClassPronoun) | WordClassBit(kClassDeterminer) |
+                               WordClassBit(kClassNumeral));
+}
+
+namespace {
+
+// The conjunctions that carry the person of their clause, with the subject
+// pronoun of that person.
+struct TPersonEnding {
+    std::string Conjunctions;
+    std::string_view Pronoun;
+    int Person;
+};
+
+const TPersonEnding kPersonEndings[] = {
+    {"<gdybym><żebym><abym><jakbym><jeślibym><jeżelibym>"_cp, "ja0", 1},
+    {"<gdybyś><żebyś><abyś><jakbyś><jeślibyś><jeżelibyś>"_cp, "ty0", 2},
+    {"<gdybyśmy><żebyśmy><abyśmy><jakbyśmy><jeślibyśmy><jeżelibyśmy>"_cp, "my0", 4},
+    {"<gdybyście><żebyście><abyście><jakbyście><jeślibyście><jeżelibyście>"_cp, "wy0", 5},
+};
+
+} // namespace
+
+int TWypowiedzeniePl::PersonOfConjunctionEnding(int i) {
+    for (const TPersonEnding& row : kPersonEndings)
+        if (WordIn(i, row.Conjunctions, TWordMatch::IgnoreCase)) return row.Person;
+    return 0;
+}
+
+void TWypowiedzeniePl::PreparePolishClausesForSubjects() {
+    // The person sits in the conjunction, the verb after it is a bare third
+    // person form: Gdybym wiedziała is Если бы я знала, żebyś przyszedł
+    // чтобы ты пришёл. A verb the possession rule rewrote (gdybym miała:
+    // если бы у меня было) has its subject already.
+    for (int i = 0; i < WordList.Count(); ++i) {
+        // "nie ... jeszcze" is ещё не: Nie jest jeszcze gotowy is Ещё не
+        // готов, nie wiem jeszcze я ещё не знаю. Moved before the subject
+        // pronouns go in, which then stand before ещё.
+        if (WordIs(i, "jeszcze", TWordMatch::IgnoreCase) && i >= 2 && ClassIs(i - 1, kClassVerb) &&
+            WordIn(i - 2, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
+            WordList.MoveWord(i, i - 2);
+            continue;
+        }
+        const int person = PersonOfConjunctionEnding(i);
+        if (person == 0) continue;
+        const int v = FindClauseVerb(i);
+        if (v <= i || !InVerbGroup(v) || !CategoryIn(v, cat::PastForms) || !Word(v).NumberText.empty() ||
+            !WordList.Word(v)->DroppedPronoun.empty() || HasPersonPronounNear(v, person))
+            continue;
+        for (const TPersonEnding& row : kPersonEndings)
+            if (row.Person == person) WordList.Word(v)->DroppedPronoun = std::string(row.Pronoun);
+    }
+}
+
+} // namespace pramik2
