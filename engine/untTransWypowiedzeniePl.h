@@ -121,6 +121,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MarkRussianAdverbialForms();
     void ParticleLiToCzy();
     void MarkInfinitiveAfterPredlagat();
+    // Imperatives that speak to no one: a Russian instruction's plural is
+    // the Polish second person singular (Выберите файл: Wybierz plik), a
+    // Polish label's imperative a Russian infinitive (Zapisz: Сохранить).
+    void MarkInstructionsToNoOne();
+    bool SentenceAddressesSomeone();
+    bool IsPolishLabel();
+    bool IsVocativeSpan(int first, int last);
     // A Russian subject pronoun next to its verb that the user's settings
     // leave out of the output.
     bool IsDroppableSubjectPronoun(int i);
