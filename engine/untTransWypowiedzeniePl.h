@@ -128,6 +128,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool SentenceAddressesSomeone();
     bool IsPolishLabel();
     bool IsVocativeSpan(int first, int last);
+    // все and the plural of весь before a plural noun: "wszystek" agreeing
+    // with it (Все файлы: Wszystkie pliki), run at the end of step 90.
+    void AgreePluralAllWithNoun();
+    int PluralNounAfterDeterminer(int i);
     // A Russian subject pronoun next to its verb that the user's settings
     // leave out of the output.
     bool IsDroppableSubjectPronoun(int i);

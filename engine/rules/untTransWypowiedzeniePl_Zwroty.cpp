@@ -196,6 +196,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     }
     if (SourceLang() == kLangRussian) {
         ApplyRussianAddressRules();
+        AgreePluralAllWithNoun();
     } else {
         MarkInstructionsToNoOne();
     }
