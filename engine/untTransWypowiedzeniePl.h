@@ -331,8 +331,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int NextNounGroupWord(int i, bool backward);
     bool IsKnownWord(std::string_view text, bool accentRetry);
     bool IsTransitiveVerb(int i);
-    // Only conjunctions, punctuation, не or пожалуйста stand before word i
-    // in its clause.
+    // Only conjunctions, punctuation, не, пожалуйста or an adverb that
+    // orders steps (сначала, потом) stand before word i in its clause.
     bool OpensItsClause(int i);
     // The clause of word i has вы in it.
     bool ClauseHasVy(int i);
