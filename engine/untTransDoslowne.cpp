@@ -113,6 +113,9 @@ std::size_t Tag(std::string_view s) {
     std::size_t i = At(s, 1) == '/' ? 2 : 1;
     if (!Alpha(At(s, i))) return 0;
     i = Skip(s, i, [](unsigned char c) { return Name(c) || c == ':' || c == '-'; });
+    // A usage line's choice of values: <text|json>, <a|b|c>.
+    while (At(s, i) == '|' && Alpha(At(s, i + 1)))
+        i = Skip(s, i + 1, [](unsigned char c) { return Name(c) || c == '-'; });
     const unsigned char after = At(s, i);
     if (after != '>' && after != ' ' && after != '/') return 0;
     for (; i < s.size() && i < kLongestTag; ++i) {
@@ -160,14 +163,26 @@ std::size_t Option(std::string_view s) {
     if (At(s, 1) == '-') {
         if (!Alpha(At(s, 2))) return 0;
         std::size_t e = Skip(s, 2, [](unsigned char c) { return Name(c) || c == '-'; });
-        if (At(s, e) == '=')
-            e = Skip(s, e + 1, [](unsigned char c) { return Name(c) || c == '/' || c == '.'; });
+        if (At(s, e) == '=') {
+            // The value: a word, a path, or the usage line's <meta> and
+            // <a|b> (--format=<text|json>).
+            e = Skip(s, e + 1, [](unsigned char c) {
+                return Name(c) || c == '/' || c == '.' || c == '<' || c == '>' || c == '|' || c == ',' ||
+                       c == '-';
+            });
+            while (e > 2 && (At(s, e - 1) == '.' || At(s, e - 1) == ',')) --e;
+        }
         while (e > 2 && At(s, e - 1) == '-') --e;
         return e;
     }
     if (!Alpha(At(s, 1))) return 0;
-    const std::size_t e = Skip(s, 1, Alnum);
+    std::size_t e = Skip(s, 1, Alnum);
     if (At(s, e) == ']' || At(s, e) == '|') return e;
+    // Two spellings of one option: -include/sinclude.
+    if (At(s, e) == '/' && e > 4 && Alpha(At(s, e + 1))) {
+        const std::size_t second = Skip(s, e + 1, Alnum);
+        if (!AnyLetter(At(s, second))) return second;
+    }
     if (e > 5 || AnyLetter(At(s, e)) || At(s, e) == '-') return 0;
     if (e > 2 && Alpha(At(s, 2)) &&
         s.substr(1, e - 1).find_first_of("aeiouyAEIOUY") != std::string_view::npos)
@@ -287,6 +302,27 @@ std::size_t FileName(std::string_view s) {
     return dots >= 2 && dot > 2 && letters ? e : 0;
 }
 
+// @PACKAGE_NAME@, @VERSION@: a marker that a build script replaces.
+std::size_t BuildMarker(std::string_view s) {
+    if (!(Alpha(At(s, 1)) || At(s, 1) == '_')) return 0;
+    const std::size_t e = Skip(s, 1, Name);
+    return At(s, e) == '@' ? e + 1 : 0;
+}
+
+// `systemctl --user daemon-reload`, `%s': code between a backquote and a
+// closing backquote or apostrophe, on one line, in ASCII. What is quoted so
+// is typed at a prompt or read by a program, so it is kept whole.
+std::size_t Backquoted(std::string_view s) {
+    constexpr std::size_t kLongest = 100;
+    if (At(s, 1) == ' ' || At(s, 1) == '`' || At(s, 1) == '\'') return 0;
+    for (std::size_t i = 1; i < s.size() && i <= kLongest; ++i) {
+        const unsigned char c = At(s, i);
+        if (c == '`' || c == '\'') return i + 1;
+        if (c < ' ' || c >= 0x80) return 0;
+    }
+    return 0;
+}
+
 // *.txt, *.*: a file pattern of a type.
 std::size_t FilePattern(std::string_view s) {
     if (At(s, 0) != '*' || At(s, 1) != '.') return 0;
@@ -316,6 +352,10 @@ int VerbatimTokenLength(std::string_view text, bool atWordStart) {
     case '*':
         if (atWordStart) n = FilePattern(text);
         break;
+    case '@':
+        if (atWordStart) n = BuildMarker(text);
+        break;
+    case '`': n = Backquoted(text); break;
     default:
         if (atWordStart && Alnum(At(text, 0))) {
             n = Url(text);

@@ -448,7 +448,9 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                     if (s.PolGramTrybRozkazujacy == 1) {
                         f.Form = 5;
                         f.Person = 5;
-                    } else if (s.PolGramTrybRozkazujacy == 2) {
+                    } else if (s.PolGramTrybRozkazujacy == 2 ||
+                               (s.PolGramTrybRozkazujacy == 0 && w.HasFlag(wf::InstructionToNoOne))) {
+                        // A label's imperative is a Russian label's infinitive.
                         f.Form = 27;
                     }
                 }
@@ -484,7 +486,17 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                 previousVerb = verb;
                 if (first && (f.Form == 55 || (f.Form == 5 && f.Person == 5))) {
                     const bool russian = context.RussianSource();
-                    if (s.ImperativProsze || (russian && s.RusGramTrybRozkazujacy == 5)) {
+                    // The second person singular: the user's choice, or an
+                    // instruction to no one under a "Pan" rendering (the
+                    // "proszę" ones stay what the user chose).
+                    const bool singular =
+                        russian && !s.ImperativProsze &&
+                        (s.RusGramTrybRozkazujacy == 6 ||
+                         (w.HasFlag(wf::InstructionToNoOne) && s.RusGramTrybRozkazujacy <= 4));
+                    if (singular) {
+                        f.Form = 5;
+                        f.Person = 2;
+                    } else if (s.ImperativProsze || (russian && s.RusGramTrybRozkazujacy == 5)) {
                         f.Form = 27;
                         if (!w.HasFlag(wf::NoProsze) && !w.HasFlag(wf::NoProsze2)) text += "proszę "_cp;
                     } else if (russian && s.RusGramTrybRozkazujacy <= 4) {
@@ -493,8 +505,6 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                         f.Form = 71;
                         f.Person = kPerson[s.RusGramTrybRozkazujacy];
                         f.SubjectGender = kSubjectGender[s.RusGramTrybRozkazujacy];
-                    } else if (russian && s.RusGramTrybRozkazujacy == 6) {
-                        f.Person = 2;
                     }
                 }
                 if (context.RussianSource() && s.RusGramCzasPrzyszly == 1 && f.Form == 3) f.Form = 70;

@@ -186,6 +186,8 @@ enum class TFlagaSlowa : std::uint8_t {
     PhraseQualifier61 = 224,
     Diminutive = 226,
     PresentOfByc = 228, // "być" in the present is generated with form 72
+    InstructionToNoOne =
+        230, // an imperative to no one: the Polish 2nd singular, a Russian label's infinitive
 };
 
 // The word flags under short names: wf::Number.

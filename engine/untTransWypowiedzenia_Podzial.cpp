@@ -133,7 +133,12 @@ struct TCiecie {
     int Verbatim(int b) const {
         const unsigned char before = CharAt(S, b - 1);
         const bool wordStart = b == 1 || !(Letter(before) || IsDigitChar(before) || before == '_');
-        int m = VerbatimTokenLength(From(b), wordStart);
+        // A backquote reads as an apostrophe in words ("d`Arc"); code is
+        // quoted with it as typed.
+        const bool backquote = CharAt(Typed, b) == '`';
+        int m = backquote ? VerbatimTokenLength(
+                                std::string_view(Typed).substr(static_cast<std::size_t>(b - 1)), wordStart)
+                          : VerbatimTokenLength(From(b), wordStart);
         if (m == 0 && wordStart && Language == kLangPolish) m = OptionByPlace(b);
         if (m == 0 || Language != kLangRussian) return m;
         if (W.size() != S.size()) return 0;
@@ -142,6 +147,18 @@ struct TCiecie {
         for (int k = b; k < b + checked; ++k)
             if (W[static_cast<std::size_t>(k - 1)] >= 0x80) return 0;
         return m;
+    }
+    // The closing bracket from b on, past the brackets inside a verbatim
+    // token: the one of "(%(path)s)" is the last; 0 when there is none.
+    int ClosingBracketAt(unsigned char close, int b) const {
+        const int n = Length(S);
+        for (int k = b; k <= n;) {
+            const unsigned char ch = CharAt(S, k);
+            if (ch == close) return k;
+            const int m = ch == '%' || ch == '{' || ch == '$' ? Verbatim(k) : 0;
+            k += m > 0 ? m : 1;
+        }
+        return 0;
     }
     // A single-dash option spelt like a word ("-name", "-exec"), which out
     // of place could be a quoted ending ("-owy"): taken after the word
@@ -316,6 +333,13 @@ bool TWypowiedzenia::SplitNext() {
             const unsigned char ch = CharAt(s, c.B);
             // A web page's entity stays punctuation in the add-in (below).
             if (c.Letter(ch) || (c.Verbatim(c.B) > 0 && !(addInMode && ch == '&'))) break;
+            // A quote opening a path, a placeholder or an option is the
+            // sentence's punctuation: '"/etc/fstab"' keeps the path whole.
+            if ((ch == '"' || ch == '\'') && c.Verbatim(c.B + 1) > 0) {
+                c.Sep += static_cast<char>(ch);
+                ++c.B;
+                continue;
+            }
             if (IsStopChar(ch) && !ContinuesWith(s, c.B, "--")) break;
             if (closing != 0 && ch == closing) {
                 closing = 0;
@@ -325,7 +349,7 @@ bool TWypowiedzenia::SplitNext() {
             }
             if (ch == '(' || ch == '<' || ch == '[') {
                 const unsigned char close = ClosingBracket(ch);
-                const int q = PosChar(close, s, c.B + 1);
+                const int q = c.ClosingBracketAt(close, c.B + 1);
                 TCustomWypSlowa& words = c.Words();
                 TWypowiedzenia* nested = q > 0 && c.HasWords() && NestingDepth < kMaxNestingDepth
                                              ? dynamic_cast<TWypowiedzenia*>(

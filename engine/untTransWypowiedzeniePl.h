@@ -129,6 +129,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MarkRussianAdverbialForms();
     void ParticleLiToCzy();
     void MarkInfinitiveAfterPredlagat();
+    // Imperatives that speak to no one: a Russian instruction's plural is
+    // the Polish second person singular (Выберите файл: Wybierz plik), a
+    // Polish label's imperative a Russian infinitive (Zapisz: Сохранить).
+    void MarkInstructionsToNoOne();
+    bool SentenceAddressesSomeone();
+    bool IsPolishLabel();
+    bool IsVocativeSpan(int first, int last);
+    // все and the plural of весь before a plural noun: "wszystek" agreeing
+    // with it (Все файлы: Wszystkie pliki), run at the end of step 90.
+    void AgreePluralAllWithNoun();
+    int PluralNounAfterDeterminer(int i);
     // A Russian subject pronoun next to its verb that the user's settings
     // leave out of the output.
     bool IsDroppableSubjectPronoun(int i);
@@ -351,8 +362,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int NextNounGroupWord(int i, bool backward);
     bool IsKnownWord(std::string_view text, bool accentRetry);
     bool IsTransitiveVerb(int i);
-    // Only conjunctions, punctuation, не or пожалуйста stand before word i
-    // in its clause.
+    // Only conjunctions, punctuation, не, пожалуйста or an adverb that
+    // orders steps (сначала, потом) stand before word i in its clause.
     bool OpensItsClause(int i);
     // The clause of word i has вы in it.
     bool ClauseHasVy(int i);

@@ -93,7 +93,10 @@ bool TWypowiedzeniePl::OpensItsClause(int i) {
     int k = ClauseStart(i);
     while (k >= 0 && k < i &&
            (ClassIn(k, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)) ||
-            WordIn(k, "<ne><požalujsta>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
+            // The adverbs that order a list of steps (Сначала выключите
+            // компьютер, потом откройте крышку).
+            WordIn(k, "<ne><požalujsta><snačala><potom><zatem><sejčas><teper'><srazu><snova>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
         ++k;
     return k == i;
 }

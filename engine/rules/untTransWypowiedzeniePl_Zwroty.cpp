@@ -194,10 +194,16 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
                 Word(v).Group()->IncludeFlag(gf::SubjectToTheRight);
         }
     }
-    if (SourceLang() == kLangRussian) ApplyRussianAddressRules();
+    if (SourceLang() == kLangRussian) {
+        ApplyRussianAddressRules();
+        AgreePluralAllWithNoun();
+    } else {
+        MarkInstructionsToNoOne();
+    }
 }
 
 void TWypowiedzeniePl::ApplyRussianAddressRules() {
+    MarkInstructionsToNoOne();
     InsertPoliteSubject();
     ApplyPronounSettings();
     AgreeVerbWithPoliteSubject();

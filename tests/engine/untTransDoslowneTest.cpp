@@ -76,6 +76,10 @@ TEST(VerbatimTokenTest, OptionsPathsAndAddressesStartOnlyAtAWord) {
         {"org.gnome.Shell", "org.gnome.Shell"},
         {"*.txt)", "*.txt"}, // a file pattern
         {"*.*)", "*.*"},
+        {"--format=<text|json>]", "--format=<text|json>"}, // a usage line's choice of values
+        {"--user=<nazwa>.", "--user=<nazwa>"},
+        {"-include/sinclude,", "-include/sinclude"}, // two spellings of one option
+        {"@PACKAGE_NAME@.", "@PACKAGE_NAME@"},       // a build script's marker
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Verbatim(c.text), c.token) << c.text;
@@ -105,8 +109,30 @@ TEST(VerbatimTokenTest, WordsNumbersAndPunctuationAreNoTokens) {
              "kot@",         // no host
              "* kot",        // a bullet
              "*.",           // a star before the sentence's dot
+             "-ski/ska",     // two word endings
+             "@ kot",        // no marker
+             "@kot",         // an address's second half
+             "`kot",         // a backquote with no closing one
+             "` ls`",        // a backquote before a blank
+             "`\xBF"
+             "aba`", // a word of the language in backquotes
          })
         EXPECT_EQ(Verbatim(text), "") << text;
+}
+
+TEST(VerbatimTokenTest, CodeInBackquotesIsTakenWhole) {
+    // Anywhere, not only at a word's start: the backquote marks it.
+    const struct {
+        std::string_view text, token;
+    } cases[] = {
+        {"`systemctl --user daemon-reload`.", "`systemctl --user daemon-reload`"},
+        {"`%s': brak", "`%s'"}, // opened with a backquote, closed with an apostrophe
+        {"`ls` i", "`ls`"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Verbatim(c.text), c.token) << c.text;
+        EXPECT_EQ(Verbatim(c.text, false), c.token) << c.text;
+    }
 }
 
 TEST(VerbatimTokenTest, IdentifiersLookLikeProgramNames) {

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "все" and "весь" in the plural before a noun.
+//
+// Polish splits the plural of "all" by the noun it goes with: "wszyscy
+// użytkownicy" for men, "wszystkie pliki" for everything else, and in the
+// other cases "wszystkich", "wszystkim", "wszystkimi". The dictionary's
+// "все" is the pronoun "wszyscy" (everybody) and the plural of "весь" reads
+// as "cały" (the whole), so before a plural noun both become "wszystek"
+// agreeing with the noun (Все файлы: Wszystkie pliki; Для всех файлов: Dla
+// wszystkich plików).
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzenia.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "grammar/untGramKody.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// The plural noun that the determiner at i goes with: the next noun, past
+// the adjectives and determiners of its group (все эти файлы, все мои
+// друзья); -1 when none follows.
+int TWypowiedzeniePl::PluralNounAfterDeterminer(int i) {
+    int k = i + 1;
+    while (ValidWord(k) && ClassIn(k, WordClassBit(kClassAdjective) | WordClassBit(kClassPronoun)) &&
+           !ClassIs(k, kClassNoun))
+        ++k;
+    if (!ValidWord(k) || !ClassIs(k, kClassNoun) || !InNounGroup(k)) return -1;
+    const std::string& cases = Word(k).Group()->CaseString;
+    if (cases.find_first_of("ABCDEF") == std::string::npos) return -1;
+    return k;
+}
+
+namespace {
+
+// The plural forms of a Polish determiner: the nominative for men, the
+// nominative and accusative for anything else, and the stem of the other
+// cases ("wszystki" + "ch", "m", "mi").
+struct TPluralDeterminer {
+    std::string Men, Other, Stem;
+};
+
+// The form of d in a Polish case (1 nominative .. 6 locative).
+std::string PluralForm(const TPluralDeterminer& d, int polishCase, bool men) {
+    const std::string& stem = d.Stem;
+    switch (polishCase) {
+    case 1: return men ? d.Men : d.Other;
+    case 4: return men ? stem + "ch" : d.Other;
+    case 3: return stem + "m";
+    case 5: return stem + "mi";
+    default: return stem + "ch";
+    }
+}
+
+} // namespace
+
+void TWypowiedzeniePl::AgreePluralAllWithNoun() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    static const TPluralDeterminer kWszystek{"wszyscy", "wszystkie", "wszystki"};
+    static const TPluralDeterminer kNiektory{"niektórzy"_cp.str(), "niektóre"_cp.str(), "niektóry"_cp.str()};
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        const bool vse = WordIs(i, "vse", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+        const bool ves = !vse && w.Lemma == "ves'" && ClassIs(i, kClassAdjective);
+        const bool nekotorye = WordInList(i, "<nekotorye><nekotoryj>");
+        if (!vse && !ves && !nekotorye) continue;
+        const int n = PluralNounAfterDeterminer(i);
+        if (n < 0 || w.HasFlag(wf::ForcedEquivalent)) continue;
+        const TCustomWypGrupa& g = *Word(n).Group();
+        if (ves) {
+            // In the noun's group: the agreement gives the form.
+            w.ForceEquivalent("wszystek *90");
+            w.TargetNumber = 2;
+            continue;
+        }
+        // The entry's equivalent is the men's nominative: the form is spelt
+        // out from the case the noun took and whether the noun names men.
+        int gender = g.TargetGender;
+        if (gender < 0) {
+            const std::string code = Word(n).EquivalentCodeOfClasses(false, WordClassBit(kClassNoun));
+            gender = code.empty() ? -1 : GenderOfCode(code, kLangPolish, true);
+        }
+        const int polishCase = g.ChosenCase > 0 ? g.ChosenCase : 1;
+        w.NumberText = PluralForm(vse ? kWszystek : kNiektory, polishCase, gender == 0);
+    }
+}
+
+} // namespace pramik2

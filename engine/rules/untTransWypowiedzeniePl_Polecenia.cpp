@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Instructions addressed to no one in particular.
+//
+// Russian manuals, program windows and signs give their instructions in the
+// plural imperative (Выберите файл, Нажмите кнопку); Polish gives the same
+// instructions in the second person singular (Wybierz plik, Naciśnij
+// przycisk). The polite renderings of the imperative that the user chooses
+// ("niech Pan wybierze", "proszę wybrać") belong to a sentence that speaks
+// to someone: one with вы or ваш, пожалуйста, or a name or noun set off by
+// a comma (Дети, идите; Садитесь, Анна Петровна), or any sentence when the
+// user has вы rendered politely.
+//
+// The other way round, a Polish label (a menu item, a button) is an
+// imperative too, and Russian labels use the infinitive.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzenia.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// Whether the words first..last, set off by a comma or the sentence's
+// edge, are one noun group that can be a nominative: the person spoken to.
+bool TWypowiedzeniePl::IsVocativeSpan(int first, int last) {
+    if (first > last || !ValidWord(first) || !ValidWord(last) || !InNounGroup(first)) return false;
+    if (GroupStart(first) != first || GroupEnd(first) != last) return false;
+    for (int k = first; k <= last; ++k)
+        if (!ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective))) return false;
+    const std::string& cases = Word(first).Group()->CaseString;
+    return cases.empty() || cases.find_first_of("1A") != std::string::npos;
+}
+
+bool TWypowiedzeniePl::SentenceAddressesSomeone() {
+    const int n = WordList.Count();
+    for (int k = 0; k < n; ++k) {
+        if (WordIn(k, "<vy><vas><vam><vami><požalujsta>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+            Word(k).Lemma == "vaš"_cp.view())
+            return true;
+    }
+    // The person spoken to opens the sentence before a comma or closes it
+    // after one.
+    auto comma = [this](int k) { return ValidWord(k) && Word(k).Text == ","; };
+    int k = 0;
+    while (k < n && !comma(k)) ++k;
+    if (k < n && IsVocativeSpan(0, k - 1)) return true;
+    int end = n - 1;
+    while (end >= 0 && ClassIs(end, kClassNone) && !comma(end)) --end;
+    k = end;
+    while (k >= 0 && !comma(k)) --k;
+    return k >= 0 && k < end && IsVocativeSpan(k + 1, end);
+}
+
+// A menu item or a button ("Zapisz plik", "Pokaż pasek boczny…"): a text
+// that opens with an imperative and has no sentence's final mark.
+bool TWypowiedzeniePl::IsPolishLabel() {
+    const int n = WordList.Count();
+    int first = 0;
+    while (first < n && ClassIs(first, kClassNone)) ++first;
+    if (first >= n || Word(first).Category != cat::Imperative2Sg) return false;
+    // The utterance's own text: a sentence mark makes it a sentence
+    // ("Uruchom program ponownie."), and a colon may end a sentence's first
+    // part ("Powiedz mi szczerze: …").
+    if (SourceText.find_first_of(".!?:") != std::string::npos) return false;
+    // Speech to someone: "Powiedz mi", "Daj ci".
+    for (int k = first + 1; k < n; ++k)
+        if (WordIn(k, "<mi><mnie><ci><cię><ciebie><tobie><ty><proszę>"_cp, TWordMatch::IgnoreCase))
+            return false;
+    return true;
+}
+
+void TWypowiedzeniePl::MarkInstructionsToNoOne() {
+    // Polish labels are imperatives; Russian ones name the action in the
+    // infinitive (Zapisz plik: Сохранить файл).
+    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) {
+        if (!IsPolishLabel()) return;
+        for (int i = 0; i < WordList.Count(); ++i)
+            if (Word(i).Category == cat::Imperative2Sg) Word(i).IncludeFlag(wf::InstructionToNoOne);
+        return;
+    }
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    // A user who has vy rendered as "Pan" or "Państwo" wants the reader
+    // addressed politely, instructions included.
+    if (WordList.Context().Settings.RuZaimekVy >= 2) return;
+    if (IsQuestion() || SentenceAddressesSomeone()) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!InVerbGroup(i)) continue;
+        const TCustomWypGrupa& g = *Word(i).Group();
+        if (Word(i).Category == cat::Imperative2Pl || g.Form == 55 || (g.Form == 5 && g.PersonNumber == 5))
+            Word(i).IncludeFlag(wf::InstructionToNoOne);
+    }
+}
+
+} // namespace pramik2
