@@ -230,6 +230,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
     void TranslatePolishPossession();         // 56
+    // Russian source: the verb of the clause before whose first or second
+    // person the past verb at verb shares, being coordinated with it and
+    // having no subject of its own before it; -1 when there is none.
+    int CoordinatedVerbSharingPerson(int verb);
     // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
     void TranslatePolishModalMiec();
     // A Polish comparative complement (wyższa niż, starsza od): Russian выше.

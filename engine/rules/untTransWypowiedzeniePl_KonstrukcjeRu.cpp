@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Constructions of the Russian source that Polish builds differently: the
+// person of a coordinated past verb whose subject was dropped.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "grammar/untGramKody.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+using rules::OneOf;
+
+// Мы приехали, оставили вещи и попросили её …: the Russian past names no
+// person, and the plural noun or the possessive-looking её after the later
+// verbs reads like their subject (zostawiły rzeczy, poprosiły). A past verb
+// that follows the previous clause after a comma or и, with nothing
+// before it in its clause but adverbs and negation, shares that clause's
+// first or second person; what stands after it is its object.
+int TWypowiedzeniePl::CoordinatedVerbSharingPerson(int verb) {
+    if (SourceLang() != kLangRussian) return -1;
+    const int c = Word(verb).Category;
+    if (!cat::RussianPastForms.Has(c) && !cat::RussianConditionalForms.Has(c)) return -1;
+    int first, last;
+    ClauseSpan(verb, first, last);
+    if (first <= 0) return -1;
+    // A comma alone lists the verbs, so does и alone; a comma before и, а,
+    // но opens a clause of its own, mostly with another subject (Мы пришли,
+    // и начались танцы).
+    int k = first;
+    const bool comma = WordIs(k, ",");
+    if (comma) ++k;
+    const bool conjunction = WordIn(k, "<i>", TWordMatch::IgnoreHomonymNumber);
+    if (conjunction) ++k;
+    if (comma == conjunction) return -1;
+    for (; k < verb; ++k)
+        if (!ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) &&
+            !WordIn(k, "<ne><ne1><ne2>", TWordMatch::IgnoreHomonymNumber))
+            return -1;
+    const int before = FindClauseVerb(first - 1);
+    if (before < 0 || before == verb || Word(before).Category != c) return -1;
+    return OneOf(Word(before).Person, {1, 2, 4, 5}) ? before : -1;
+}
+
+} // namespace pramik2
