@@ -227,6 +227,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MarkImpersonalNalezy();              // 39
     void TranslateRussianPossession();        // 48
     void TranslateRussianAge();               // 48, after the possession
+    void TranslateRussianExistentialNet();    // 48, after the age
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
     void TranslatePolishPossession();         // 56

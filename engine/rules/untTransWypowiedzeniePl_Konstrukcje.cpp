@@ -322,6 +322,7 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         }
     }
     TranslateRussianAge();
+    TranslateRussianExistentialNet();
 }
 
 // Russian age, "Мне двадцать пять лет" ("было" in the past), is Polish mieć:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Constructions of the Russian source that Polish builds differently: the
-// person of a coordinated past verb whose subject was dropped.
+// person of a coordinated past verb whose subject was dropped, the
+// existential нет.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -41,6 +42,33 @@ int TWypowiedzeniePl::CoordinatedVerbSharingPerson(int verb) {
     const int before = FindClauseVerb(first - 1);
     if (before < 0 || before == verb || Word(before).Category != c) return -1;
     return OneOf(Word(before).Person, {1, 2, 4, 5}) ? before : -1;
+}
+
+// Здесь нет магазина, Денег нет, Его нет дома: the present of "there is
+// not" is Polish "nie ma" with the genitive (Tu nie ma sklepu), not a bare
+// "nie". The possession (у меня нет) has its verb already; нет as the answer
+// (Нет, я не пойду; Ещё нет) has no genitive in its clause and stays "nie".
+void TWypowiedzeniePl::TranslateRussianExistentialNet() {
+    static const std::string kGenitivePronouns = "<ego><eë><ee><ih><menâ><tebâ><nas><vas><nego><neë><nih>"_cp;
+    for (int n = 0; n < WordList.Count(); ++n) {
+        if (!WordIs(n, "net", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
+        if (!Word(n).FoundAfter.empty() || !Word(n).Emitted) continue;
+        int first, last;
+        ClauseSpan(n, first, last);
+        if (first < 0) continue;
+        bool genitive = false;
+        for (int k = first; k <= last && !genitive; ++k) {
+            if (k == n || !IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+            genitive =
+                IsOneWordGroup(k) && ClassIs(k, kClassPronoun)
+                    ? WordIn(k, kGenitivePronouns, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)
+                    : GroupCaseIn(k, "2B", false);
+            if (!genitive &&
+                WordIn(k, kGenitivePronouns, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                genitive = true;
+        }
+        if (genitive) Word(n).FoundAfter.push_back(" ma");
+    }
 }
 
 } // namespace pramik2
