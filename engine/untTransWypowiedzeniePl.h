@@ -235,6 +235,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // person the past verb at verb shares, being coordinated with it and
     // having no subject of its own before it; -1 when there is none.
     int CoordinatedVerbSharingPerson(int verb);
+    // Russian source: a verb of motion towards a place (поехать, прийти,
+    // вернуться …) stands in the clause before preposition p.
+    bool MotionVerbBefore(int p);
     // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
     void TranslatePolishModalMiec();
     // A Polish comparative complement (wyższa niż, starsza od): Russian выше.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Constructions of the Russian source that Polish builds differently: the
 // person of a coordinated past verb whose subject was dropped, the
-// existential нет.
+// existential нет, the direction after a verb of motion.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 
 namespace pramik2 {
@@ -69,6 +70,30 @@ void TWypowiedzeniePl::TranslateRussianExistentialNet() {
         }
         if (genitive) Word(n).FoundAfter.push_back(" ma");
     }
+}
+
+// в/на with a noun whose accusative and locative look alike (Рим, Краков,
+// кино, море) is the direction after a verb of motion: поехали в Рим is
+// pojechaliśmy do Rzymu, not w Rzymie; отдыхали на море keeps the place.
+bool TWypowiedzeniePl::MotionVerbBefore(int p) {
+    static const std::string kMotion =
+        "<ehat'><poehat'><priehat'><uehat'><vernut'sâ><vozvraşat'sâ><idti><pojti><prijti><ujti><hodit'>"
+        "<ezdit'><letet'><poletet'><priletet'><uletet'><letat'><otpravit'sâ><otpravlât'sâ><pereehat'>"
+        "<pereezžat'><priezžat'><uezžat'><prihodit'><uhodit'><bežat'><pobežat'><zajti><zahodit'><vojti>"
+        "<vhodit'><vyjti><vyhodit'><popast'><postupit'><postupat'><sest'><sadit'sâ><vezti><otvezti>"
+        "<privezti><nesti><otnesti><prinesti><otpravit'><poslat'><posylat'><pereselit'sâ><pribyt'>"
+        "<pribyvat'><dobrat'sâ><dobirat'sâ><priglasit'><priglašat'><perevestis'><sobirat'sâ>"_cp;
+    // на такси, на метро is the means of travel, not the place.
+    if (WordIn(p + 1, "<taksi><metro><avto>", TWordMatch::IgnoreCase)) return false;
+    int first, last;
+    ClauseSpan(p, first, last);
+    if (first < 0) return false;
+    for (int k = p - 1; k >= first; --k) {
+        if (!ClassIs(k, kClassVerb)) continue;
+        const std::string lemma = FoldAccents(Word(k).Lemma, kLangRussian, false);
+        return kMotion.find("<" + lemma + ">") != std::string_view::npos;
+    }
+    return false;
 }
 
 } // namespace pramik2
