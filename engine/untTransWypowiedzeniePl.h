@@ -230,6 +230,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianExistentialNet();    // 48, after the age
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
+    void TranslateRussianNadoWithTense();     // 58, after нужно/надо
     void TranslatePolishPossession();         // 56
     // Russian source: the verb of the clause before whose first or second
     // person the past verb at verb shares, being coordinated with it and

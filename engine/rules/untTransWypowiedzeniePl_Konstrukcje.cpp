@@ -478,6 +478,7 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             if (!past) Word(i).Group()->TenseCode = 1;
         }
     }
+    TranslateRussianNadoWithTense();
 }
 
 // Polish "X ma Y" is Russian "u X (est') Y": the possessor goes into the

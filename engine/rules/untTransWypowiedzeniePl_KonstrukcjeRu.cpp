@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Constructions of the Russian source that Polish builds differently: the
 // person of a coordinated past verb whose subject was dropped, the
-// existential нет, the direction after a verb of motion.
+// existential нет, the direction after a verb of motion, нужно было/будет.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -94,6 +94,53 @@ bool TWypowiedzeniePl::MotionVerbBefore(int p) {
         return kMotion.find("<" + lemma + ">") != std::string_view::npos;
     }
     return false;
+}
+
+// Мне нужно было уйти, Нам надо будет купить: with a dative personal
+// pronoun the obligation in the past or the future is that person's musieć
+// (Musiałem odejść, Będziemy musieli kupić), as in the present (Muszę).
+// Without a person было/будет stay the impersonal copula, whatever plural
+// stands in the clause before (… поэтому нужно было решить: trzeba było).
+void TWypowiedzeniePl::TranslateRussianNadoWithTense() {
+    static const std::string kPast[] = {"", "musiałem"_cp, "musiałeś"_cp, "musiał"_cp, "musieliśmy"_cp,
+                                        "", "musieli"};
+    static const std::string kFuture[] = {
+        "", "będę musiał"_cp, "będziesz musiał"_cp, "będzie musiał"_cp, "będziemy musieli"_cp,
+        "", "będą musieli"_cp};
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<nado><nužno><neobhodimo>"_cp, match)) continue;
+        const int b = i + 1;
+        if (!WordIn(b, "<bylo><budet>", match)) continue;
+        const bool past = WordIs(b, "bylo", match);
+        const int inf = SkipClasses(b + 1, WordClassBit(kClassAdverb), false);
+        if (!CategoryIs(inf, cat::Infinitive)) continue;
+        int d = -1;
+        for (int k = ClauseStart(i); k >= 0 && k < i; ++k)
+            if (IsNounGroupStart(k) && IsOneWordGroup(k) && ClassIs(k, kClassPronoun) &&
+                GroupCaseIn(k, "3C", false))
+                d = k;
+        int person = d >= 0 ? PersonOfDativePronoun(d) : 0;
+        bool feminine = false;
+        if (d >= 0 && person == 0) {
+            if (WordIn(d, "<emu><nemu>", match)) person = 3;
+            if (WordIn(d, "<ej><nej>", match)) person = 3, feminine = true;
+        }
+        if (d >= 0 && (person == 0 || person == 5)) continue;
+        if (d < 0) {
+            // No person: the copula stays the neuter singular.
+            Word(b).NumberText = past ? "było"_cp.str() : "będzie"_cp.str();
+            continue;
+        }
+        std::string verb = past ? kPast[person] : kFuture[person];
+        if (feminine) {
+            const std::size_t l = verb.rfind("ł"_cp.view());
+            if (l != std::string::npos && l + 1 == verb.size()) verb += 'a';
+        }
+        Word(i).NumberText = verb;
+        Word(b).Emitted = false;
+        Word(d).Emitted = false;
+    }
 }
 
 } // namespace pramik2
