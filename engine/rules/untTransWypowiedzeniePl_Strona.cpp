@@ -327,7 +327,9 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         }
         int c = GroupEnd(i) + 1;
         if (IsOneWordNounGroup(c) && Word(c).Group()->CaseString == "2") ++c;
-        const int e = SkipClasses(c, WordClassBit(kClassAdverb), false);
+        // ещё, уже, не before the complement are adverbs or particles (Обед
+        // ещё не готов: Obiad jeszcze nie jest gotowy).
+        const int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
         // The adverbs before a complement may open its group (очень интересная).
         const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) && GroupStart(e) == c;
         if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i) || !InPlainNounGroup(e) ||
