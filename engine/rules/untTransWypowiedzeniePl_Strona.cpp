@@ -382,7 +382,9 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
     static const std::string kDegree =
         "<očen'><tak><sliškom><sovsem><dovol'no><ves'ma><kak><ne><uže><eşë>"_cp;
     static const std::string kOtherPredicatives = "<žal'><vidno><slyšno>"_cp;
-    ForEachClause([&](int, int first, int last) {
+    // The clause marks may run over a comma (Когда на улице холодно, я сижу
+    // дома): each part between commas is looked at on its own.
+    auto part = [&](int first, int last) {
         while (first < last && ClassIn(first, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)))
             ++first;
         int p = last;
@@ -406,6 +408,15 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
             Word(q).Group()->BeforeTexts.push_back("jest");
         else
             Word(q).AddInsertedBefore("jest");
+    };
+    ForEachClause([&](int, int first, int last) {
+        int from = first;
+        for (int k = first; k <= last; ++k)
+            if (WordIs(k, ",")) {
+                part(from, k - 1);
+                from = k + 1;
+            }
+        part(from, last);
     });
 }
 
