@@ -141,6 +141,7 @@ class TWypSlowoPl : public TCustomWypSlowo {
     void SortMeanings();
     void AddSenseTranslations(int i, int subrecord, bool addRest, bool keepGoing);
     void AdjustTranslationLines();
+    bool NeedsSieForRussianSja(const std::vector<std::string>& lines);
 
     // The text after the quotes and the Russian compound prepositions were
     // dealt with: what a failed digit retry goes back to.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sub-record choice, pruning of the meanings and the translations of the
 // pair's word.
+#include "engine/rules/ReflexiveVerbs.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowoPl.h"
@@ -226,13 +227,35 @@ void TWypSlowoPl::AddSenseTranslations(int i, int subrecord, bool addRest, bool 
     }
 }
 
+// A Russian verb in -ся whose Polish equivalent is a verb that only has the
+// sense with "się": the dictionary writes the equivalent bare.
+bool TWypSlowoPl::NeedsSieForRussianSja(const std::vector<std::string>& lines) {
+    if (Context().SourceLanguage() != kLangRussian || Context().TargetLanguage() != kLangPolish) return false;
+    if (!cat::InfinitiveAndFiniteForms.Has(Category) || !IsRussianSjaLemma(Lemma)) return false;
+    // Polish says się once for a verb in -ся and the infinitive after it:
+    // Umówiliśmy się spotkać, not spotkać się.
+    if (Category == cat::Infinitive && Owner) {
+        int k = Index() - 1;
+        if (k >= 0 && Owner->GetWord(k)->Text == "ne") --k;
+        const TCustomWypSlowo* before = k >= 0 ? Owner->GetWord(k) : nullptr;
+        if (before && cat::FiniteVerbForms.Has(before->Category) && IsRussianSjaLemma(before->Lemma))
+            return false;
+    }
+    for (const std::string& l : lines) {
+        const std::string code = CodeOfLine(l);
+        if (code.empty() || WordClassOfCode(code, kLangPolish, true, true) != kClassVerb) continue;
+        return PolishVerbTakesSieForRussianSja(WordOfLine(l));
+    }
+    return false;
+}
+
 void TWypSlowoPl::AdjustTranslationLines() {
     // The direction, never the word's own TargetLanguage (the language its
     // text was last written in).
     const int S = Context().SourceLanguage(), T = Context().TargetLanguage();
     for (int n = 0; n < Translations.Count(); ++n) {
         std::vector<std::string>& lines = Translations.Item(n).Words;
-        if (HasFlag(wf::ReflexiveAcrossModal)) {
+        if (HasFlag(wf::ReflexiveAcrossModal) || NeedsSieForRussianSja(lines)) {
             const std::string marker = T == kLangPolish ? "się"_cp.str() : "sâ"_cp.str();
             const bool has = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
                 return WordOfLine(l) == marker ||

@@ -246,9 +246,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MarkImpersonalNalezy();              // 39
     void TranslateRussianPossession();        // 48
     void TranslateRussianAge();               // 48, after the possession
+    void TranslateRussianExistentialNet();    // 48, after the age
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
+    void TranslateRussianNadoWithTense();     // 58, after нужно/надо
     void TranslatePolishPossession();         // 56
+    // Russian source: the verb of the clause before whose first or second
+    // person the past verb at verb shares, being coordinated with it and
+    // having no subject of its own before it; -1 when there is none.
+    int CoordinatedVerbSharingPerson(int verb);
+    // Russian source: a verb of motion towards a place (поехать, прийти,
+    // вернуться …) stands in the clause before preposition p.
+    bool MotionVerbBefore(int p);
     // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
     void TranslatePolishModalMiec();
     // A Polish comparative complement (wyższa niż, starsza od): Russian выше.

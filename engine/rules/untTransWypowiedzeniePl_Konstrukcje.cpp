@@ -162,8 +162,12 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
         if (i > 0 && WordIn(i, "<by><b>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             IsPastCategory(Word(i - 1).Category))
             v = i - 1;
+        // если бы не пробки, …: the condition has no verb of its own, and
+        // the verb after the comma is the consequence's (gdyby nie korki).
+        const bool esliBy =
+            WordIn(i, "<esli by><esli b>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
         if (v < 0) {
-            for (int k = i + 1; ValidWord(k); ++k)
+            for (int k = i + 1; ValidWord(k) && !(esliBy && WordIs(k, ",")); ++k)
                 if (IsFiniteVerbCategory(Word(k).Category)) {
                     if (IsPastCategory(Word(k).Category)) v = k;
                     break;
@@ -322,6 +326,7 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         }
     }
     TranslateRussianAge();
+    TranslateRussianExistentialNet();
 }
 
 // Russian age, "Мне двадцать пять лет" ("было" in the past), is Polish mieć:
@@ -477,6 +482,7 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             if (!past) Word(i).Group()->TenseCode = 1;
         }
     }
+    TranslateRussianNadoWithTense();
 }
 
 // Polish "X ma Y" is Russian "u X (est') Y": the possessor goes into the

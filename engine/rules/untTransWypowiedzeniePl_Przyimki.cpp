@@ -436,7 +436,10 @@ void TWypowiedzeniePl::RussianPrepositionHomograph(int a) {
             own = "346DF";
         }
     } else if (text == "na" || text == "v" || text == "vo") {
-        ObliqueOrAccusativeKey(cases, text, "6F", "46DF", key, own);
+        if (meets("6F") && meets("4D") && MotionVerbBefore(p))
+            key = text + "2";
+        else
+            ObliqueOrAccusativeKey(cases, text, "6F", "46DF", key, own);
     } else if (text == "pod" || text == "za" || text == "podo") {
         ObliqueOrAccusativeKey(cases, text, "5E", "45DE", key, own);
     }

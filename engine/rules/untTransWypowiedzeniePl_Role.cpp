@@ -242,6 +242,10 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
     auto gender = [&](int b) { return Word(b).Group()->SourceGender; };
     auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
     TCustomWypSlowo& v = Word(verb);
+    if (const int shared = CoordinatedVerbSharingPerson(verb); shared >= 0) {
+        v.Person = Word(shared).Person;
+        return;
+    }
     bool found = false;
     for (int b = first; b <= last; ++b) {
         if (!candidate(b)) continue;

@@ -327,7 +327,9 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         }
         int c = GroupEnd(i) + 1;
         if (IsOneWordNounGroup(c) && Word(c).Group()->CaseString == "2") ++c;
-        const int e = SkipClasses(c, WordClassBit(kClassAdverb), false);
+        // ещё, уже, не before the complement are adverbs or particles (Обед
+        // ещё не готов: Obiad jeszcze nie jest gotowy).
+        const int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
         // The adverbs before a complement may open its group (очень интересная).
         const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) && GroupStart(e) == c;
         if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i) || !InPlainNounGroup(e) ||
@@ -380,7 +382,9 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
     static const std::string kDegree =
         "<očen'><tak><sliškom><sovsem><dovol'no><ves'ma><kak><ne><uže><eşë>"_cp;
     static const std::string kOtherPredicatives = "<žal'><vidno><slyšno>"_cp;
-    ForEachClause([&](int, int first, int last) {
+    // The clause marks may run over a comma (Когда на улице холодно, я сижу
+    // дома): each part between commas is looked at on its own.
+    auto part = [&](int first, int last) {
         while (first < last && ClassIn(first, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)))
             ++first;
         int p = last;
@@ -404,6 +408,15 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
             Word(q).Group()->BeforeTexts.push_back("jest");
         else
             Word(q).AddInsertedBefore("jest");
+    };
+    ForEachClause([&](int, int first, int last) {
+        int from = first;
+        for (int k = first; k <= last; ++k)
+            if (WordIs(k, ",")) {
+                part(from, k - 1);
+                from = k + 1;
+            }
+        part(from, last);
     });
 }
 

@@ -268,6 +268,10 @@ bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i) {
         return false;
     if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase) && AnotherThirdPersonSubjectBefore(i))
         return false;
+    // если бы не ты: the pronoun is the whole condition (gdyby nie ty).
+    if (WordIs(i - 1, "ne", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+        WordIn(i - 2, "<esli by><esli b>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        return false;
     const int v = FindClauseVerb(i);
     if (v < 0 || !InGroup(v)) return false;
     // Before its verb anywhere in the clause ("я каждый год прохожу"), or

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Constructions of the Russian source that Polish builds differently: the
+// person of a coordinated past verb whose subject was dropped, the
+// existential нет, the direction after a verb of motion, нужно было/будет.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+using rules::OneOf;
+
+// Мы приехали, оставили вещи и попросили её …: the Russian past names no
+// person, and the plural noun or the possessive-looking её after the later
+// verbs reads like their subject (zostawiły rzeczy, poprosiły). A past verb
+// that follows the previous clause after a comma or и, with nothing
+// before it in its clause but adverbs and negation, shares that clause's
+// first or second person; what stands after it is its object.
+int TWypowiedzeniePl::CoordinatedVerbSharingPerson(int verb) {
+    if (SourceLang() != kLangRussian) return -1;
+    const int c = Word(verb).Category;
+    if (!cat::RussianPastForms.Has(c) && !cat::RussianConditionalForms.Has(c)) return -1;
+    int first, last;
+    ClauseSpan(verb, first, last);
+    if (first <= 0) return -1;
+    // A comma alone lists the verbs, so does и alone; a comma before и, а,
+    // но opens a clause of its own, mostly with another subject (Мы пришли,
+    // и начались танцы).
+    int k = first;
+    const bool comma = WordIs(k, ",");
+    if (comma) ++k;
+    const bool conjunction = WordIn(k, "<i>", TWordMatch::IgnoreHomonymNumber);
+    if (conjunction) ++k;
+    if (comma == conjunction) return -1;
+    for (; k < verb; ++k)
+        if (!ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) &&
+            !WordIn(k, "<ne><ne1><ne2>", TWordMatch::IgnoreHomonymNumber))
+            return -1;
+    const int before = FindClauseVerb(first - 1);
+    if (before < 0 || before == verb || Word(before).Category != c) return -1;
+    return OneOf(Word(before).Person, {1, 2, 4, 5}) ? before : -1;
+}
+
+// Здесь нет магазина, Денег нет, Его нет дома: the present of "there is
+// not" is Polish "nie ma" with the genitive (Tu nie ma sklepu), not a bare
+// "nie". The possession (у меня нет) has its verb already; нет as the answer
+// (Нет, я не пойду; Ещё нет) has no genitive in its clause and stays "nie".
+void TWypowiedzeniePl::TranslateRussianExistentialNet() {
+    static const std::string kGenitivePronouns = "<ego><eë><ee><ih><menâ><tebâ><nas><vas><nego><neë><nih>"_cp;
+    for (int n = 0; n < WordList.Count(); ++n) {
+        if (!WordIs(n, "net", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
+        if (!Word(n).FoundAfter.empty() || !Word(n).Emitted) continue;
+        int first, last;
+        ClauseSpan(n, first, last);
+        if (first < 0) continue;
+        bool genitive = false;
+        for (int k = first; k <= last && !genitive; ++k) {
+            if (k == n || !IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+            genitive =
+                IsOneWordGroup(k) && ClassIs(k, kClassPronoun)
+                    ? WordIn(k, kGenitivePronouns, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)
+                    : GroupCaseIn(k, "2B", false);
+            if (!genitive &&
+                WordIn(k, kGenitivePronouns, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                genitive = true;
+        }
+        if (genitive) Word(n).FoundAfter.push_back(" ma");
+    }
+}
+
+// в/на with a noun whose accusative and locative look alike (Рим, Краков,
+// кино, море) is the direction after a verb of motion: поехали в Рим is
+// pojechaliśmy do Rzymu, not w Rzymie; отдыхали на море keeps the place.
+bool TWypowiedzeniePl::MotionVerbBefore(int p) {
+    static const std::string kMotion =
+        "<ehat'><poehat'><priehat'><uehat'><vernut'sâ><vozvraşat'sâ><idti><pojti><prijti><ujti><hodit'>"
+        "<ezdit'><letet'><poletet'><priletet'><uletet'><letat'><otpravit'sâ><otpravlât'sâ><pereehat'>"
+        "<pereezžat'><priezžat'><uezžat'><prihodit'><uhodit'><bežat'><pobežat'><zajti><zahodit'><vojti>"
+        "<vhodit'><vyjti><vyhodit'><popast'><postupit'><postupat'><sest'><sadit'sâ><vezti><otvezti>"
+        "<privezti><nesti><otnesti><prinesti><otpravit'><poslat'><posylat'><pereselit'sâ><pribyt'>"
+        "<pribyvat'><dobrat'sâ><dobirat'sâ><priglasit'><priglašat'><perevestis'><sobirat'sâ>"_cp;
+    // на такси, на метро is the means of travel, not the place.
+    if (WordIn(p + 1, "<taksi><metro><avto>", TWordMatch::IgnoreCase)) return false;
+    int first, last;
+    ClauseSpan(p, first, last);
+    if (first < 0) return false;
+    for (int k = p - 1; k >= first; --k) {
+        if (!ClassIs(k, kClassVerb)) continue;
+        const std::string lemma = FoldAccents(Word(k).Lemma, kLangRussian, false);
+        return kMotion.find("<" + lemma + ">") != std::string_view::npos;
+    }
+    return false;
+}
+
+// Мне нужно было уйти, Нам надо будет купить: with a dative personal
+// pronoun the obligation in the past or the future is that person's musieć
+// (Musiałem odejść, Będziemy musieli kupić), as in the present (Muszę).
+// Without a person было/будет stay the impersonal copula, whatever plural
+// stands in the clause before (… поэтому нужно было решить: trzeba było).
+void TWypowiedzeniePl::TranslateRussianNadoWithTense() {
+    static const std::string kPast[] = {"", "musiałem"_cp, "musiałeś"_cp, "musiał"_cp, "musieliśmy"_cp,
+                                        "", "musieli"};
+    static const std::string kFuture[] = {
+        "", "będę musiał"_cp, "będziesz musiał"_cp, "będzie musiał"_cp, "będziemy musieli"_cp,
+        "", "będą musieli"_cp};
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<nado><nužno><neobhodimo>"_cp, match)) continue;
+        const int b = i + 1;
+        if (!WordIn(b, "<bylo><budet>", match)) continue;
+        const bool past = WordIs(b, "bylo", match);
+        const int inf = SkipClasses(b + 1, WordClassBit(kClassAdverb), false);
+        if (!CategoryIs(inf, cat::Infinitive)) continue;
+        int d = -1;
+        for (int k = ClauseStart(i); k >= 0 && k < i; ++k)
+            if (IsNounGroupStart(k) && IsOneWordGroup(k) && ClassIs(k, kClassPronoun) &&
+                GroupCaseIn(k, "3C", false))
+                d = k;
+        int person = d >= 0 ? PersonOfDativePronoun(d) : 0;
+        bool feminine = false;
+        if (d >= 0 && person == 0) {
+            if (WordIn(d, "<emu><nemu>", match)) person = 3;
+            if (WordIn(d, "<ej><nej>", match)) person = 3, feminine = true;
+        }
+        if (d >= 0 && (person == 0 || person == 5)) continue;
+        if (d < 0) {
+            // No person: the copula stays the neuter singular.
+            Word(b).NumberText = past ? "było"_cp.str() : "będzie"_cp.str();
+            continue;
+        }
+        std::string verb = past ? kPast[person] : kFuture[person];
+        if (feminine) {
+            const std::size_t l = verb.rfind("ł"_cp.view());
+            if (l != std::string::npos && l + 1 == verb.size()) verb += 'a';
+        }
+        Word(i).NumberText = verb;
+        Word(b).Emitted = false;
+        Word(d).Emitted = false;
+    }
+}
+
+} // namespace pramik2
