@@ -382,6 +382,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A noun that names a unit of time (минута, час, godzina, rok): alone in
     // the accusative it measures a span rather than names what is meant.
     bool IsTimeUnit(int k);
+    // Reads a capital one-letter word opening the sentence, when it is one of
+    // letters (engine text), as its lower-case preposition.
+    void ReadCapitalPrepositionAtStart(std::string_view letters);
     bool IsIntransitiveVerb(int i);
     bool VerbCodeIs6(int i);
     bool InSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5);

@@ -145,7 +145,22 @@ void TWypowiedzeniePl::SplitContractedPronouns() {
     }
 }
 
+// A one-letter preposition opening a sentence is read in capitals as the
+// letter's own entry (В as the volt, W as the tungsten), which then stands as
+// the clause's subject: W mieście zbudowały. Its lower-case word is meant.
+void TWypowiedzeniePl::ReadCapitalPrepositionAtStart(std::string_view letters) {
+    if (WordList.Count() < 2) return;
+    TCustomWypSlowo& w = Word(0);
+    // A preposition split off a contracted pronoun (Weń) was read as one.
+    if (w.Text.size() != 1 || !w.InitialText.empty() ||
+        letters.find(w.Text.front()) == std::string_view::npos)
+        return;
+    Reanalyse(w, LowerCase1250(w.Text));
+    w.SentenceStart = true;
+}
+
 void TWypowiedzeniePl::PreparePolishSource() {
+    ReadCapitalPrepositionAtStart("WZOU");
     if (WordIn(0, "<Ani><Jakim><Jakimi>")) {
         TCustomWypSlowo& w = Word(0);
         Reanalyse(w, LowerCase1250(w.Text));
@@ -181,6 +196,7 @@ void TWypowiedzeniePl::PrepareRussianSource() {
     static const ByteSet kAfterDoma{84, 91, 154, 161, 171, 178, 194, 201, 224, 231};
     const TZbiorKlas conjunctions = WordClassBit(kClassConjunction);
     const ByteSet& finite = cat::FiniteVerbForms;
+    ReadCapitalPrepositionAtStart("VSKUO");
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (WordIs(i, kCto)) {
