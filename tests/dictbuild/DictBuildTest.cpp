@@ -50,16 +50,53 @@ class DictBuild : public ::testing::Test {
     void WriteFile(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
     }
+    // Builds the lexicon written into the test folder into out/; a failure is
+    // reported with the builder's message.
+    bool Build(BuildReport& report, const std::string& reportDir = "") {
+        std::string error;
+        const bool built =
+            BuildDictionaries(BuildOptions{dir_.string(), "", Out()}, report, error, reportDir);
+        if (!built) ADD_FAILURE() << error;
+        return built;
+    }
+    std::string Out() const { return (dir_ / "out").string(); }
+
+    // A built main dictionary, loaded and bound; the lines stay beside the
+    // dictionary that reads them.
+    class BuiltMain {
+      public:
+        BuiltMain(const std::string& path, int language)
+            : loaded_(lines_.LoadFromFile(path)),
+              dict_(MakeMainFormatDictionary(kKindMain, language, 6 - language)) {
+            dict_->BindLines(&lines_);
+        }
+        bool Loaded() const { return loaded_; }
+        // The first sub-record of HEADWORD (engine text), or null when the
+        // headword is missing.
+        const TTransSlownikPodrekord* First(const std::string& headword) {
+            TZnajdzOpcje r;
+            FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+            if (!dict_->Find(r) || dict_->GetEntry(r.Index).SubRecords.Count() == 0) return nullptr;
+            return dict_->GetEntry(r.Index).SubRecords.GetItem(0);
+        }
+
+      private:
+        TLinieSlownika lines_;
+        bool loaded_;
+        std::unique_ptr<TTransSlownikGlowny> dict_;
+    };
+    // The main dictionary FILE of LANGUAGE from out/.
+    std::unique_ptr<BuiltMain> LoadMain(const std::string& file, int language) {
+        auto main = std::make_unique<BuiltMain>(Out() + "/" + file, language);
+        EXPECT_TRUE(main->Loaded()) << file;
+        return main;
+    }
     // The code of the first sub-record of HEADWORD (engine text) in the built
     // main dictionary FILE of LANGUAGE; empty when the headword is missing.
     std::string FirstCode(const std::string& file, int language, const std::string& headword) {
-        TLinieSlownika lines;
-        EXPECT_TRUE(lines.LoadFromFile((dir_ / "out" / file).string()));
-        auto main = MakeMainFormatDictionary(kKindMain, language, 6 - language);
-        main->BindLines(&lines);
-        TZnajdzOpcje r;
-        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
-        return main->Find(r) ? main->GetEntry(r.Index).SubRecords.GetItem(0)->Code : std::string();
+        auto main = LoadMain(file, language);
+        const TTransSlownikPodrekord* first = main->First(headword);
+        return first ? first->Code : std::string();
     }
     std::filesystem::path dir_;
 };
@@ -329,9 +366,8 @@ TEST_F(DictBuild, BuildsTheSixFilesFromATinyLexicon) {
                               "кни́га\t1\t3\tкни́гу\tNOUN,inan,femn sing,accs\tmueller\n");
     WriteFile("names.tsv", "type\tpl\tru\tcode\tsource\ncity\tMoskwa\tМосква́\t\tfreedict\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
+    const std::string out = Out();
     EXPECT_EQ(report.entries[0], 4); // and the town Moskwa, whose group the rules read
     EXPECT_EQ(report.entries[1], 4); // книга, читать, the core в and Москва
     EXPECT_EQ(report.nameLines[0], 1);
@@ -348,21 +384,15 @@ TEST_F(DictBuild, BuildsTheSixFilesFromATinyLexicon) {
         {kRusIndex, kRusPolMain, 6, "v", "v"}, // not inflected: indexed as itself
     };
     for (const auto& c : cases) {
-        TLinieSlownika indexLines, mainLines;
+        TLinieSlownika indexLines;
         ASSERT_TRUE(indexLines.LoadFromFile(out + "/" + c.index));
-        ASSERT_TRUE(mainLines.LoadFromFile(out + "/" + c.main));
         TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, c.language, 6 - c.language,
                                    kIndexSeparator);
         index.BindLines(&indexLines);
         int at = -1;
         ASSERT_TRUE(index.FindFormReferences(c.form, at)) << c.form;
         EXPECT_EQ(index.References.GetItem(0)->Lemma, c.lemma);
-        auto main = MakeMainFormatDictionary(kKindMain, c.language, 6 - c.language);
-        main->BindLines(&mainLines);
-        TZnajdzOpcje r;
-        FillSearchOptions(c.lemma, true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << c.lemma;
-        EXPECT_GT(main->GetEntry(r.Index).SubRecords.Count(), 0);
+        EXPECT_NE(LoadMain(c.main, c.language)->First(c.lemma), nullptr) << c.lemma;
     }
     // "psa" belongs to a lemma without an entry: not indexed.
     TLinieSlownika lines;
@@ -392,9 +422,8 @@ TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {
         std::filesystem::remove(dir_ / "pl-freq.txt");
         if (!c.wordList.empty()) WriteFile("pl-freq.txt", c.wordList);
         BuildReport report;
-        std::string error;
-        const std::string out = (dir_ / "out").string();
-        ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+        ASSERT_TRUE(Build(report));
+        const std::string out = Out();
         TLinieSlownika lines;
         ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
         TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
@@ -436,9 +465,8 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
                                     "jej\t210\tona\t80\n");
     WriteFile("pl-freq.txt", "ile\non\nona\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
+    const std::string out = Out();
     TLinieSlownika lines;
     ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
     TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
@@ -475,9 +503,8 @@ TEST_F(DictBuild, RussianPassiveParticipleGoesBehindItsAdjective) {
                               "откры́ть\tоткры́тым\tPRTF,perf,tran,past,pssv masc,ablt\n");
     WriteFile("ru-freq.txt", "откры́ть\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
+    const std::string out = Out();
     TLinieSlownika lines;
     ASSERT_TRUE(lines.LoadFromFile(out + "/" + kRusIndex));
     TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 6, 0, kIndexSeparator);
@@ -506,13 +533,8 @@ TEST_F(DictBuild, FittedCodesOverrideDefaults) {
                               "czytać\tv\t57\t1.00\t30\t30\n"
                               "kot\tadj\t899\t1.00\t1\t1\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
-    main->BindLines(&lines);
+    ASSERT_TRUE(Build(report));
+    auto main = LoadMain(kPolRusMain, 0);
     struct Case {
         std::string headword, code;
     } cases[] = {{Engine("czytać", 0), "57"},
@@ -521,10 +543,9 @@ TEST_F(DictBuild, FittedCodesOverrideDefaults) {
                  {Engine("wypłacić", 0), "6"},
                  {Engine("wypłacać", 0), "5"}};
     for (const auto& c : cases) {
-        TZnajdzOpcje r;
-        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << c.headword;
-        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Code, c.code) << c.headword;
+        const TTransSlownikPodrekord* first = main->First(c.headword);
+        ASSERT_NE(first, nullptr) << c.headword;
+        EXPECT_EQ(first->Code, c.code) << c.headword;
     }
 }
 
@@ -543,16 +564,6 @@ TEST_F(DictBuild, CodesAreCheckedAgainstAttestedForms) {
                               "rok\trok\tsubst:sg:nom:m3\n"
                               "rok\troku\tsubst:sg:gen:m3\n");
     const std::string out = (dir_ / "out").string(), reports = (dir_ / "reports").string();
-    const auto codeOf = [&](const std::string& headword) {
-        TLinieSlownika lines;
-        EXPECT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
-        auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
-        main->BindLines(&lines);
-        TZnajdzOpcje r;
-        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
-        EXPECT_TRUE(main->Find(r)) << headword;
-        return main->GetEntry(r.Index).SubRecords.GetItem(0)->Code;
-    };
     const auto report = [&] {
         std::ifstream in(std::filesystem::path(reports) / kCodeCheckReport);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -561,8 +572,8 @@ TEST_F(DictBuild, CodesAreCheckedAgainstAttestedForms) {
     BuildReport built;
     std::string error;
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, built, error, reports)) << error;
-    EXPECT_EQ(codeOf("dom"), "11");
-    EXPECT_EQ(codeOf("rok"), "12"); // set by hand: kept, and listed
+    EXPECT_EQ(FirstCode(kPolRusMain, 0, "dom"), "11");
+    EXPECT_EQ(FirstCode(kPolRusMain, 0, "rok"), "12"); // set by hand: kept, and listed
     EXPECT_EQ(built.codesChecked[0], 2);
     EXPECT_EQ(built.codesMismatched[0], 1);
     EXPECT_NE(report().find("pl\trok\t12\t\t1\t2\t\tgen: roka for roku"), std::string::npos) << report();
@@ -590,9 +601,7 @@ TEST_F(DictBuild, BareVerbCodeKeepsTheAspectItNames) {
                                 "бежа́ть\tv\t\t1\tbiec\t\t\t5\t\t5\n"
                                 "обеща́ть\tv\t\t1\tobiecywać\t\t\t6\t\t5\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
     EXPECT_EQ(FirstCode(kRusPolMain, 6, Engine("бежа́ть", 6)), "5");
     EXPECT_EQ(FirstCode(kRusPolMain, 6, Engine("обеща́ть", 6)), "56");
 }
@@ -610,9 +619,8 @@ TEST_F(DictBuild, HandCodeOutranksAnUnattestedTableCode) {
                                 "pieniądze\t1\tn\tp2\t1\t\tде́ньги\t47\t\t4\n"
                                 "kot\t1\tn\tm2\t1\t\tкот\t1\t\t1\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
+    const std::string out = Out();
     EXPECT_EQ(FirstCode(kPolRusMain, 0, Engine("pieniądze", 0)), "47");
     EXPECT_EQ(FirstCode(kPolRusMain, 0, "kot"), "10");
 }
@@ -640,14 +648,9 @@ TEST_F(DictBuild, APinnedCodeHoldsAgainstTheFit) {
     const auto codes = [&] {
         std::pair<std::string, std::string> got;
         got.first = FirstCode(kPolRusMain, 0, Engine("wypaść", 0));
-        TLinieSlownika ruLines;
-        EXPECT_TRUE(ruLines.LoadFromFile(out + "/" + kRusPolMain));
-        auto ru = MakeMainFormatDictionary(kKindMain, 6, 0);
-        ru->BindLines(&ruLines);
-        TZnajdzOpcje r;
-        FillSearchOptions(Engine("вы́пасть", 6), true, false, true, 0, false, false, false, r);
-        if (ru->Find(r))
-            got.second = ru->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0)->GetCode(0);
+        auto ru = LoadMain(kRusPolMain, 6);
+        if (const TTransSlownikPodrekord* first = ru->First(Engine("вы́пасть", 6)))
+            got.second = first->Senses.GetItem(0)->GetCode(0);
         return got;
     };
     BuildReport report;
@@ -694,32 +697,25 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
                                    "kierować\t1\tv\timperf\t1\t\tуправля́ть\n"
                                    "transportowy\t1\tadj\t\t1\t\tтранспо́ртный\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
+    const std::string out = Out();
     EXPECT_EQ(report.entries[0], 7);
     EXPECT_EQ(report.entries[1], 2);
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
-    main->BindLines(&lines);
+    auto main = LoadMain(kPolRusMain, 0);
     const std::vector<std::pair<std::string, std::string>> only = {{"pięć", "пять"},
                                                                    {"siedemset", "семьсо́т"},
                                                                    {"łatwo", "легко́"},
                                                                    {"kierować", "руководи́ть"},
                                                                    {"transportowy", "транспо́ртный"}};
     for (const auto& [headword, sense] : only) {
-        TZnajdzOpcje r;
-        FillSearchOptions(Engine(headword, 0), true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << headword;
-        ASSERT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.Count(), 1) << headword;
-        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0)->Text(), Engine(sense, 6))
-            << headword;
+        const TTransSlownikPodrekord* first = main->First(Engine(headword, 0));
+        ASSERT_NE(first, nullptr) << headword;
+        ASSERT_EQ(first->Senses.Count(), 1) << headword;
+        EXPECT_EQ(first->Senses.GetItem(0)->Text(), Engine(sense, 6)) << headword;
     }
-    TZnajdzOpcje r;
-    FillSearchOptions(Engine("wynająć", 0), true, false, true, 0, false, false, false, r);
-    ASSERT_TRUE(main->Find(r));
-    EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.Count(), 2);
+    const TTransSlownikPodrekord* first = main->First(Engine("wynająć", 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Senses.Count(), 2);
 
     TLinieSlownika indexLines;
     ASSERT_TRUE(indexLines.LoadFromFile(out + "/" + kPolIndex));
@@ -788,9 +784,7 @@ TEST_F(DictBuild, VerbPhrasesCarryTheirCodeOnTheVerb) {
                               "нести́ околе́сицу\tv\t99\trule\t0\t0\n"
                               "нести́\tv\t5\t1.000\t17\t17\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
     struct Case {
         const char* file;
         int language;
@@ -808,15 +802,10 @@ TEST_F(DictBuild, VerbPhrasesCarryTheirCodeOnTheVerb) {
         {kRusPolMain, 6, Engine("нельзя́", 6), "nie", "", "wolno", ""},
     };
     for (const Case& c : cases) {
-        TLinieSlownika lines;
-        ASSERT_TRUE(lines.LoadFromFile(out + "/" + c.file));
-        auto main = MakeMainFormatDictionary(kKindMain, c.language, 6 - c.language);
-        main->BindLines(&lines);
-        TZnajdzOpcje r;
-        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << c.headword;
-        const TTransSlownikZnaczenie& sense =
-            *main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
+        auto main = LoadMain(c.file, c.language);
+        const TTransSlownikPodrekord* first = main->First(c.headword);
+        ASSERT_NE(first, nullptr) << c.headword;
+        const TTransSlownikZnaczenie& sense = *first->Senses.GetItem(0);
         const int last = sense.WordCount() - 1;
         ASSERT_GE(last, 1) << c.headword;
         EXPECT_EQ(sense.GetWord(0), c.coded) << c.headword;
@@ -835,18 +824,12 @@ TEST_F(DictBuild, EntriesNameEachEquivalentOnce) {
                            "mówić\t1\tv\timperf\t2\t\tговорить\n");
     WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
     EXPECT_EQ(report.repeatedEquivalents[0], 2);
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
-    main->BindLines(&lines);
-    TZnajdzOpcje r;
-    FillSearchOptions(Engine("mówić", 0), true, false, true, 0, false, false, false, r);
-    ASSERT_TRUE(main->Find(r));
-    const auto& senses = main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
+    auto main = LoadMain(kPolRusMain, 0);
+    const TTransSlownikPodrekord* first = main->First(Engine("mówić", 0));
+    ASSERT_NE(first, nullptr);
+    const auto& senses = first->Senses;
     ASSERT_EQ(senses.Count(), 2);
     EXPECT_EQ(senses.GetItem(0)->Text(), Engine("говори́ть", 6));
     EXPECT_EQ(senses.GetItem(1)->Text(), Engine("сказа́ть", 6));
@@ -877,13 +860,8 @@ TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
                               "зелёный\tadj\t7\t1.000\t30\t30\n"
                               "о́стров\tn\t1\t1.000\t12\t12\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
-    main->BindLines(&lines);
+    ASSERT_TRUE(Build(report));
+    auto main = LoadMain(kPolRusMain, 0);
     struct Case {
         std::string headword, firstCode, lastCode;
     } cases[] = {
@@ -898,11 +876,9 @@ TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
         {"Ostrów"_cp.str(), "", ""},
     };
     for (const Case& c : cases) {
-        TZnajdzOpcje r;
-        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << c.headword;
-        const TTransSlownikZnaczenie& sense =
-            *main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
+        const TTransSlownikPodrekord* first = main->First(c.headword);
+        ASSERT_NE(first, nullptr) << c.headword;
+        const TTransSlownikZnaczenie& sense = *first->Senses.GetItem(0);
         ASSERT_EQ(sense.WordCount(), 2) << c.headword;
         EXPECT_EQ(sense.GetCode(0), c.firstCode) << c.headword;
         EXPECT_EQ(sense.GetCode(1), c.lastCode) << c.headword;
@@ -922,22 +898,16 @@ TEST_F(DictBuild, RussianPhrasesAgree) {
                               "рабо́та\t1\t0\tрабо́та\tNOUN,inan,femn sing,nomn\tmueller\n"
                               "дом\t1\t0\tдом\tNOUN,inan,masc sing,nomn\tmono\n");
     BuildReport report;
-    std::string error;
-    const std::string out = (dir_ / "out").string();
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    ASSERT_TRUE(Build(report));
     EXPECT_EQ(report.agreedPhrases, 1);
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
-    main->BindLines(&lines);
+    auto main = LoadMain(kPolRusMain, 0);
     struct Case {
         std::string headword, equivalent;
     } cases[] = {{"praca", Engine("механи́ческая рабо́та", 6)}, {"dom", Engine("механи́ческий дом", 6)}};
     for (const auto& c : cases) {
-        TZnajdzOpcje r;
-        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << c.headword;
-        EXPECT_EQ(main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0)->Text(), c.equivalent);
+        const TTransSlownikPodrekord* first = main->First(c.headword);
+        ASSERT_NE(first, nullptr) << c.headword;
+        EXPECT_EQ(first->Senses.GetItem(0)->Text(), c.equivalent);
     }
 }
 
