@@ -457,7 +457,9 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                 int lineCase = f.Case, lineNumber = f.Number;
                 if (f.CountedTwoToFour) {
                     // "два дома", "вижу двух котов", "два больших дома".
-                    const bool noun = WordClassOfCode(code, kLangRussian, false, true) == kClassNoun;
+                    // A noun written as a verb's noun of action counts as the noun it is.
+                    const int lineClass = WordClassOfCode(code, kLangRussian, false, true);
+                    const bool noun = lineClass == kClassNoun || (lineClass == kClassVerb && f.Form == 9);
                     lineCase = 2;
                     lineNumber = noun && !(f.Case == 4 && AnimateRussianNounCode(code)) ? 1 : 2;
                 }
