@@ -91,6 +91,23 @@ class DictBuild : public ::testing::Test {
         EXPECT_TRUE(main->Loaded()) << file;
         return main;
     }
+    // A built form index, loaded and bound.
+    struct BuiltIndex {
+        BuiltIndex(const std::string& path, int language)
+            : loaded(lines.LoadFromFile(path)),
+              index(kKindFormIndex, kCodecFormIndex, language, 6 - language, kIndexSeparator) {
+            index.BindLines(&lines);
+        }
+        TLinieSlownika lines;
+        bool loaded;
+        TTransSlownikOdwolan index;
+    };
+    // The form index FILE of LANGUAGE from out/.
+    std::unique_ptr<BuiltIndex> LoadIndex(const std::string& file, int language) {
+        auto index = std::make_unique<BuiltIndex>(Out() + "/" + file, language);
+        EXPECT_TRUE(index->loaded) << file;
+        return index;
+    }
     // The code of the first sub-record of HEADWORD (engine text) in the built
     // main dictionary FILE of LANGUAGE; empty when the headword is missing.
     std::string FirstCode(const std::string& file, int language, const std::string& headword) {
@@ -316,10 +333,9 @@ TEST_F(DictBuild, IndexLinesReadBackInPriorityOrder) {
                             FileKind::Index, 0, error))
         << error;
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(path));
-    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
-    index.BindLines(&lines);
+    BuiltIndex built(path, 0);
+    ASSERT_TRUE(built.loaded);
+    TTransSlownikOdwolan& index = built.index;
     struct Case {
         std::string form, lemma;
         int type, priority;
@@ -367,7 +383,6 @@ TEST_F(DictBuild, BuildsTheSixFilesFromATinyLexicon) {
     WriteFile("names.tsv", "type\tpl\tru\tcode\tsource\ncity\tMoskwa\tМосква́\t\tfreedict\n");
     BuildReport report;
     ASSERT_TRUE(Build(report));
-    const std::string out = Out();
     EXPECT_EQ(report.entries[0], 4); // and the town Moskwa, whose group the rules read
     EXPECT_EQ(report.entries[1], 4); // книга, читать, the core в and Москва
     EXPECT_EQ(report.nameLines[0], 1);
@@ -384,21 +399,16 @@ TEST_F(DictBuild, BuildsTheSixFilesFromATinyLexicon) {
         {kRusIndex, kRusPolMain, 6, "v", "v"}, // not inflected: indexed as itself
     };
     for (const auto& c : cases) {
-        TLinieSlownika indexLines;
-        ASSERT_TRUE(indexLines.LoadFromFile(out + "/" + c.index));
-        TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, c.language, 6 - c.language,
-                                   kIndexSeparator);
-        index.BindLines(&indexLines);
+        auto builtIndex = LoadIndex(c.index, c.language);
+        TTransSlownikOdwolan& index = builtIndex->index;
         int at = -1;
         ASSERT_TRUE(index.FindFormReferences(c.form, at)) << c.form;
         EXPECT_EQ(index.References.GetItem(0)->Lemma, c.lemma);
         EXPECT_NE(LoadMain(c.main, c.language)->First(c.lemma), nullptr) << c.lemma;
     }
     // "psa" belongs to a lemma without an entry: not indexed.
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
-    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
-    index.BindLines(&lines);
+    auto builtIndex = LoadIndex(kPolIndex, 0);
+    TTransSlownikOdwolan& index = builtIndex->index;
     int at = -1;
     EXPECT_FALSE(index.FindFormReferences("psa", at));
 }
@@ -423,11 +433,8 @@ TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {
         if (!c.wordList.empty()) WriteFile("pl-freq.txt", c.wordList);
         BuildReport report;
         ASSERT_TRUE(Build(report));
-        const std::string out = Out();
-        TLinieSlownika lines;
-        ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
-        TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
-        index.BindLines(&lines);
+        auto builtIndex = LoadIndex(kPolIndex, 0);
+        TTransSlownikOdwolan& index = builtIndex->index;
         int at = -1;
         ASSERT_TRUE(index.FindFormReferences("mam", at));
         ASSERT_EQ(index.References.Count(), 2);
@@ -466,11 +473,8 @@ TEST_F(DictBuild, FrequentLemmaFormsAndOwnPronounsReadAsThemselves) {
     WriteFile("pl-freq.txt", "ile\non\nona\n");
     BuildReport report;
     ASSERT_TRUE(Build(report));
-    const std::string out = Out();
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolIndex));
-    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
-    index.BindLines(&lines);
+    auto builtIndex = LoadIndex(kPolIndex, 0);
+    TTransSlownikOdwolan& index = builtIndex->index;
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"ile", {"ile"}},
         {"iłu", {"ił"}},
@@ -504,11 +508,8 @@ TEST_F(DictBuild, RussianPassiveParticipleGoesBehindItsAdjective) {
     WriteFile("ru-freq.txt", "откры́ть\n");
     BuildReport report;
     ASSERT_TRUE(Build(report));
-    const std::string out = Out();
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kRusIndex));
-    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 6, 0, kIndexSeparator);
-    index.BindLines(&lines);
+    auto builtIndex = LoadIndex(kRusIndex, 6);
+    TTransSlownikOdwolan& index = builtIndex->index;
     int at = -1;
     ASSERT_TRUE(index.FindFormReferences(Engine("откры́тыми", 6), at));
     ASSERT_EQ(index.References.Count(), 2);
@@ -698,7 +699,6 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
                                    "transportowy\t1\tadj\t\t1\t\tтранспо́ртный\n");
     BuildReport report;
     ASSERT_TRUE(Build(report));
-    const std::string out = Out();
     EXPECT_EQ(report.entries[0], 7);
     EXPECT_EQ(report.entries[1], 2);
     auto main = LoadMain(kPolRusMain, 0);
@@ -717,10 +717,9 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Senses.Count(), 2);
 
-    TLinieSlownika indexLines;
-    ASSERT_TRUE(indexLines.LoadFromFile(out + "/" + kPolIndex));
-    TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
-    index.BindLines(&indexLines);
+    auto builtIndex = LoadIndex(kPolIndex, 0);
+
+    TTransSlownikOdwolan& index = builtIndex->index;
     for (const std::string& form :
          {std::string("gdybym"), std::string("gdybyśmy"_cp), std::string("gdybyście"_cp)}) {
         int at = -1;
