@@ -140,6 +140,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // with it (Все файлы: Wszystkie pliki), run at the end of step 90.
     void AgreePluralAllWithNoun();
     int PluralNounAfterDeterminer(int i);
+    void StandaloneAllAsPronoun(int i);
     // A Russian subject pronoun next to its verb that the user's settings
     // leave out of the output.
     bool IsDroppableSubjectPronoun(int i);

@@ -144,6 +144,9 @@ bool NeedsPolishPrepositionVowel(std::string_view preposition, std::string_view 
             position = 3;
         else if (ByteSet::Of("szśźż"_cp).Has(CharAt(next, 1)))
             position = 2;
+        // ze wszystkimi, ze wsi, ze wschodu, ze względu, ze wstydem
+        else if (CharAt(next, 1) == 'w' && ByteSet::Of("szśźż"_cp).Has(CharAt(next, 2)))
+            return true;
         return position > 0 && position <= Length(next) && !vowels.Has(CharAt(next, position));
     }
     return false;

@@ -8,6 +8,10 @@
 // as "cały" (the whole), so before a plural noun both become "wszystek"
 // agreeing with the noun (Все файлы: Wszystkie pliki; Для всех файлов: Dla
 // wszystkich plików).
+//
+// Standing alone, "весь" is "everybody" in the plural and "everything" in the
+// neuter singular (Спасибо всем: Dziękuję wszystkim; Я знаю всех: Znam
+// wszystkich; Он всё знает: Wie wszystko), never "cały", which needs a noun.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
@@ -57,6 +61,61 @@ std::string PluralForm(const TPluralDeterminer& d, int polishCase, bool men) {
 
 } // namespace
 
+namespace {
+
+// The neuter singular "wszystko" in a Polish case (1 nominative .. 6 locative).
+std::string EverythingForm(int polishCase) {
+    switch (polishCase) {
+    case 2: return "wszystkiego";
+    case 3: return "wszystkiemu";
+    case 5:
+    case 6: return "wszystkim";
+    default: return "wszystko";
+    }
+}
+
+} // namespace
+
+// "весь" with no noun or adjective of its own after it: everybody or
+// everything, in the case its group took.
+void TWypowiedzeniePl::StandaloneAllAsPronoun(int i) {
+    TCustomWypSlowo& w = Word(i);
+    int next = i + 1;
+    while (ValidWord(next) && !Word(next).Emitted) ++next;
+    if (ValidWord(next) &&
+        ClassIn(next, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) | WordClassBit(kClassNumeral)))
+        return;
+    // всё ещё (still), всё равно, всё-таки and the like have entries of
+    // their own and are not the pronoun.
+    if (w.HasFlag(wf::ForcedEquivalent)) return;
+    // всё before a comparative: more and more (всё больше: coraz więcej).
+    if (ValidWord(next) && WordIs(i, "vsë"_cp, TWordMatch::IgnoreCase) &&
+        (Word(next).Degree > 0 ||
+         WordInList(next,
+                    "<bol'še><men'še><lučše><huže><čašče><reže><dal'še><dol'še><bystree><sil'nee>"_cp))) {
+        w.NumberText = "coraz";
+        return;
+    }
+    const TCustomWypGrupa* g = w.Group();
+    const std::string& cases = g && !g->CaseString.empty() ? g->CaseString : w.CaseString;
+    const bool plural = !cases.empty() && cases.find_first_of("123456") == std::string::npos;
+    const bool singular = !cases.empty() && cases.find_first_of("ABCDEF") == std::string::npos;
+    if (!plural && !singular) {
+        // всем: the dative plural, or the instrumental or locative singular;
+        // both are "wszystkim".
+        if (cases.find_first_not_of("56C") != std::string::npos) return;
+    }
+    const int polishCase = g && g->ChosenCase > 0 ? g->ChosenCase : 1;
+    static const TPluralDeterminer kEverybody{"wszyscy", "wszystkie", "wszystki"};
+    const std::string text = plural     ? PluralForm(kEverybody, polishCase, true)
+                             : singular ? EverythingForm(polishCase)
+                                        : std::string("wszystkim");
+    w.ForceEquivalent(text + " *90");
+    // всё read as the adverb (всё ещё, всё время have entries of their own)
+    // has no pronoun record to take the equivalent: its text stands as it is.
+    if (!w.HasFlag(wf::ForcedEquivalent)) w.NumberText = text;
+}
+
 void TWypowiedzeniePl::AgreePluralAllWithNoun() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     static const TPluralDeterminer kWszystek{"wszyscy", "wszystkie", "wszystki"};
@@ -66,8 +125,12 @@ void TWypowiedzeniePl::AgreePluralAllWithNoun() {
         const bool vse = WordIs(i, "vse", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
         const bool ves = !vse && w.Lemma == "ves'" && ClassIs(i, kClassAdjective);
         const bool nekotorye = WordInList(i, "<nekotorye><nekotoryj>");
-        if (!vse && !ves && !nekotorye) continue;
+        if (!vse && !ves && !nekotorye && w.Lemma != "ves'" && w.Lemma != "vsë"_cp.view()) continue;
         const int n = PluralNounAfterDeterminer(i);
+        if (n < 0 && !nekotorye) {
+            StandaloneAllAsPronoun(i);
+            continue;
+        }
         if (n < 0 || w.HasFlag(wf::ForcedEquivalent)) continue;
         const TCustomWypGrupa& g = *Word(n).Group();
         if (ves) {

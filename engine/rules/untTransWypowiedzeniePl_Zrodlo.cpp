@@ -215,8 +215,11 @@ void TWypowiedzeniePl::PrepareRussianSource() {
                     WordIn(k, "<možno><nel'zâ><nado><nužno><pora><legko><trudno><važno>"_cp,
                            TWordMatch::IgnoreCase))
                     infinitiveNext = false;
+            // After всё it is always the relative pronoun: всё, что я знаю
+            // (wszystko, co wiem).
             const bool asked =
-                WordIs(i - 1, ",") && WordInList(i - 2, "<sprosit'><sprašivat'><pointeresovat'sâ>"_cp);
+                WordIs(i - 1, ",") && (WordInList(i - 2, "<sprosit'><sprašivat'><pointeresovat'sâ>"_cp) ||
+                                       WordIn(i - 2, "<vsë><vsego><vsemu><vsëm>"_cp, TWordMatch::IgnoreCase));
             const bool pronoun = ClassIs(i - 1, kClassPreposition) ||
                                  SkipClasses(i - 1, conjunctions, true) < 0 || infinitiveNext || asked ||
                                  (!WordIs(i - 1, ",") && EndsWith("?") &&

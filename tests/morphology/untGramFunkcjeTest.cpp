@@ -130,6 +130,8 @@ TEST(GramFunkcje, PolishPrepositionVowel) {
         {"z", "źródła"_cp, true},    {"z", "żoną"_cp, false},  {"z", "domu", false},
         {"przez", "mnie", true},     {"Przez", "MNIE", true},  {"przez", "nas", false},
         {"pod", "mną"_cp, true},     {"o", "mnie", false},     {"W", "wodzie", false},
+        {"z", "wszystkimi", true},   {"z", "wsi", true},       {"z", "wodą"_cp, false},
+        {"z", "wnukiem", false},     {"z", "w", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NeedsPolishPrepositionVowel(c.preposition, c.next), c.want)
