@@ -585,6 +585,23 @@ void TWypowiedzeniePl::TranslatePolishComparatives() {
     }
 }
 
+// A subjectless "nie ma" says that something is not there rather than that
+// somebody lacks it where nobody is named before it in the sentence, where it
+// is a person that is missing (nie ma go, nikogo nie ma) or where a place is
+// named (w lodówce nie ma mleka).
+bool TWypowiedzeniePl::ExistentialNieMa(int v, int possessed, int first, int last) {
+    if (WordIn(possessed, "<go><jej><ich><nikogo><niczego><nic><mnie><ciebie><nas><was>",
+               TWordMatch::IgnoreCase))
+        return true;
+    for (int k = first; k <= last; ++k) {
+        if (WordIn(k, "<tu><tutaj><tam><wszędzie><nigdzie><domu>"_cp, TWordMatch::IgnoreCase)) return true;
+        if (k != possessed && InPrepositionalGroup(k) &&
+            WordIn(k - 1, "<w><we><na><u><przy><pod><nad><za>", TWordMatch::IgnoreCase))
+            return true;
+    }
+    return FindCategory(v - 1, cat::FiniteVerbForms, true) < 0;
+}
+
 void TWypowiedzeniePl::TranslatePolishPossession() {
     if (TargetLang() != kLangRussian) return;
     TranslatePolishModalMiec();
@@ -598,6 +615,7 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
     static const std::string kOwner[] = {"u nego", "u menâ"_cp, "u tebâ"_cp, "u nego",
                                          "u nas",  "u vas",     "u nih"};
     static const std::string kAge[] = {"emu", "mne", "tebe", "emu", "nam", "vam", "im"};
+    static const std::string kMissingPerson = "<nikogo><niczego><go><jej><ich><mnie><ciebie><nas><was>";
     const bool question = IsQuestion();
     for (int v = 0; v < WordList.Count(); ++v) {
         if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) continue;
@@ -635,7 +653,20 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
             else if (o < 0 && k > v)
                 o = k;
         }
-        if (o < 0) continue;
+        if (o < 0 || (o > v && WordIn(o, kMissingPerson, TWordMatch::IgnoreCase))) {
+            // Nikogo nie ma, Nie ma go w domu: somebody is not there, and
+            // nobody possesses anything (Никого нет, Его нет дома).
+            const int missing = FindWordInClause(v, kMissingPerson, TWordMatch::IgnoreCase);
+            if (present && person == 3 && missing >= 0 &&
+                WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) &&
+                (subjects.empty() || (subjects.size() == 1 && subjects[0] == missing))) {
+                Word(v - 1).Emitted = false;
+                WordList.Word(v)->DroppedPronoun.clear();
+                Word(v).NumberText = "net";
+                if (InGroup(missing)) Word(missing).Group()->ChosenCase = 2;
+            }
+            continue;
+        }
         // The thing possessed follows the verb (adverbs aside); anything else
         // there (an infinitive the dictionary lacks: "ma przylecieć") is
         // another use of mieć.
@@ -721,6 +752,10 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
             if (WordIs(s, "ona")) owner = age ? std::string("ej") : "u neë"_cp.str();
             Word(s).Emitted = false;
             subjects.clear();
+        } else if (subjects.empty() && negated && !age && present && person == 3 &&
+                   ExistentialNieMa(v, o, first, last)) {
+            // "there is no": Nie ma czasu, Нет времени; Nikogo nie ma w domu,
+            // Никого нет дома.
         } else if (subjects.empty()) {
             owner = age ? kAge[person] : kOwner[person];
             // The verb tells a dropped ona: Miała cztery lata, Ей было четыре года.

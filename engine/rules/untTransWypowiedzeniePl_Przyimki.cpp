@@ -383,6 +383,17 @@ void TWypowiedzeniePl::PolishPrepositionHomograph(int a) {
     } else if (WordIn(p, "<pod><nad><przed><między>"_cp, TWordMatch::IgnoreCase)) {
         const std::string text = LowerCase1250(Word(p).Text);
         ObliqueOrAccusativeKey(cases, text, "5E", "45DE", key, own);
+        // Being or staying by the sea, a lake or a river is на in Russian
+        // (byliśmy nad morzem: на море); над stays for what is above the
+        // water (leciał nad morzem, tęcza nad rzeką).
+        if (key == "nad1" && own.empty() &&
+            WordInList(NounGroupHead(a),
+                       "<morze><jezioro><rzeka><ocean><staw><zalew><zatoka><Bałtyk><Wisła><Odra>"_cp) &&
+            (FindClauseVerb(p) < 0 ||
+             WordInList(FindClauseVerb(p),
+                        "<być><mieszkać><spędzić><spędzać><odpoczywać><odpocząć><wypoczywać>"
+                        "<stać><leżeć><znajdować><zostać><zostawać><siedzieć><bywać>"_cp)))
+            key = "nad3";
     }
     if (key.empty()) return;
     SetWordText(p, key);

@@ -500,6 +500,22 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
                 duration = IsTimeUnit(g.First()) || WordInList(g.First(), "<nemnogo><trochę>"_cp);
             }
         }
+        // Only an adjective after wyglądać na tells the look (wyglądasz na
+        // zmęczonego: выглядишь усталым); an age keeps its на (wyglądasz na
+        // trzydzieści lat: выглядишь на тридцать лет), and so does a pronoun
+        // or a noun alone (na nich, na zdjęciu).
+        if (afterPreposition &&
+            WordIs(a - 1, "na", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            WordInList(governor, "<wyglądać>"_cp)) {
+            bool adjective = false;
+            for (int k = g.First(); k <= g.Last(); ++k) {
+                if (ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number)) duration = true;
+                adjective = adjective || ClassIs(k, kClassAdjective) ||
+                            (Word(k).Category >= 0 && Word(k).Category <= 255 &&
+                             ParticipleCategories.Has(Word(k).Category));
+            }
+            if (!adjective) duration = true;
+        }
         // A measure after больше or меньше is not the verb's object either
         // (ждал больше часа: czekał ponad godzinę).
         if (!afterPreposition && WordIn(a - 1, "<bol'še><men'še><bolee><menee>"_cp, TWordMatch::IgnoreCase))
