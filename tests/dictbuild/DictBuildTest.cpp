@@ -413,6 +413,37 @@ TEST_F(DictBuild, BuildsTheSixFilesFromATinyLexicon) {
     EXPECT_FALSE(index.FindFormReferences("psa", at));
 }
 
+// The form list has a verbal noun in the singular only: its plural forms are
+// made from the singular nominative in -nie or -cie and read in their cases.
+TEST_F(DictBuild, PolishVerbalNounsReadInThePlural) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "zaznaczyć\t1\tv\tperf\t1\t\tотме́тить\n"
+                           "zająć\t1\tv\tperf\t1\t\tзаня́ть\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "zaznaczyć\tzaznaczenie\tger:sg:nom.acc:n2:perf:aff:refl.nonrefl\n"
+                              "zaznaczyć\tniezaznaczenie\tger:sg:nom.acc:n2:perf:neg:refl.nonrefl\n"
+                              "zająć\tzajęcie\tger:sg:nom.acc:n2:perf:aff:refl.nonrefl\n"
+                              "zająć\tzajął\tpraet:sg:m1.m2.m3:perf\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    auto built = LoadIndex(kPolIndex, 0);
+    const struct {
+        std::string form, lemma, tags;
+    } cases[] = {
+        {"zaznaczeń", "zaznaczyć", "ger:pl:gen:n2"},    {"zaznaczeniami", "zaznaczyć", "ger:pl:inst:n2"},
+        {"niezaznaczeń", "zaznaczyć", "ger:pl:gen:n2"}, {"zajęć", "zająć", "ger:pl:gen:n2"},
+        {"zajęciach", "zająć", "ger:pl:loc:n2"},        {"zajęciom", "zająć", "ger:pl:dat:n2"}};
+    for (const auto& c : cases) {
+        int at = -1;
+        ASSERT_TRUE(built->index.FindFormReferences(Engine(c.form, 0), at)) << c.form;
+        EXPECT_EQ(built->index.References.GetItem(0)->Lemma, Engine(c.lemma, 0)) << c.form;
+        EXPECT_EQ(built->index.References.GetItem(0)->Code1, PolishFormReading(c.tags).types.at(0)) << c.form;
+    }
+    int at = -1;
+    EXPECT_FALSE(built->index.FindFormReferences(Engine("zająłch", 0), at));
+}
+
 // A form of two lemmas: the word list decides which leads; without one the
 // lemma with more senses does.
 TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {

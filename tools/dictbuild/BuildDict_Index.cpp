@@ -121,6 +121,26 @@ void AddConditionalForms(const EntrySet& entries, std::vector<Reference>& refs) 
     }
 }
 
+// The plural of a Polish verbal noun: the form list gives gerunds in the
+// singular only, yet ustawień, zaznaczeń, pytaniami are everyday words. From
+// the singular nominative in -nie or -cie, the plural forms and their tags
+// (the tag's fields after the case kept as they are).
+std::vector<std::pair<std::string, std::string>> PolishGerundPlurals(std::string_view form,
+                                                                     std::string_view tags) {
+    static constexpr std::string_view kSingular = "ger:sg:nom.acc:";
+    if (!tags.starts_with(kSingular) || tags.find('+') != std::string_view::npos) return {};
+    if (!form.ends_with("nie") && !form.ends_with("cie")) return {};
+    const std::string stem(form.substr(0, form.size() - 2)); // zaznaczen-, zajęc-
+    const std::string bare(form.substr(0, form.size() - 3)); // zaznacze-, zaję-
+    const std::string rest(tags.substr(kSingular.size()));
+    const std::string genitive = bare + (form.ends_with("nie") ? "ń" : "ć");
+    return {{stem + "ia", "ger:pl:nom.acc.voc:" + rest},
+            {genitive, "ger:pl:gen:" + rest},
+            {stem + "iom", "ger:pl:dat:" + rest},
+            {stem + "iami", "ger:pl:inst:" + rest},
+            {stem + "iach", "ger:pl:loc:" + rest}};
+}
+
 } // namespace
 
 // The form type of a personal pronoun (ppron12, ppron3, siebie).
@@ -165,6 +185,11 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
             const std::string_view tags = f[static_cast<std::size_t>(cTags)];
             readings[{form, lastHeadword}].Merge(language == 0 ? PolishFormReading(tags)
                                                                : RussianFormReading(tags));
+            if (language == 0)
+                for (const auto& [plural, pluralTags] :
+                     PolishGerundPlurals(f[static_cast<std::size_t>(cForm)], tags))
+                    if (LexiconToEngine(plural, language, form))
+                        readings[{form, lastHeadword}].Merge(PolishFormReading(pluralTags));
         }
     }
 
