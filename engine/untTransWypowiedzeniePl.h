@@ -143,7 +143,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void StandaloneAllAsPronoun(int i);
     // A Russian subject pronoun next to its verb that the user's settings
     // leave out of the output.
-    bool IsDroppableSubjectPronoun(int i);
+    bool IsDroppableSubjectPronoun(int i, bool beforeCopula = false);
     bool AnotherThirdPersonSubjectBefore(int i);
     // ---- word formation ----
     void DeriveOwyAdjectives();       // 7
@@ -296,6 +296,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void InsertCopulaBeforePredicativeAdverb();
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
+    int SubjectGender(int i);
     // The government of the word before each noun group of from..to, else
     // of governor (-1: none), applied to the group; applied tells whether
     // the governor's own government was used already.

@@ -283,6 +283,20 @@ std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
     return InGroup(i) && Word(i).Group()->SourceNumber == 2 ? "są"_cp.str() : std::string("jest");
 }
 
+// The gender a subject gives its complement: its group's, or for a
+// personal pronoun, which has none, the pronoun's own (она больна), any for
+// я, ты, мы, вы and они.
+int TWypowiedzeniePl::SubjectGender(int i) {
+    const int gender = Word(i).Group()->SourceGender;
+    if (gender >= 0 || !ClassIs(i, kClassPronoun)) return gender;
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (WordIs(i, "on", kAny)) return 0;
+    if (WordIs(i, "ona", kAny)) return 2;
+    if (WordIs(i, "ono", kAny)) return 4;
+    if (WordIn(i, "<â><ty><my><vy><vy0><oni>"_cp, kAny)) return 255;
+    return gender;
+}
+
 void TWypowiedzeniePl::InsertPolishCopula() {
     // A full-form nominative adjective that ends its own group and agrees
     // with the subject is a predicate too (Эта книга очень интересная), as
@@ -343,8 +357,18 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             eNoun) {
             ge.BeforeTexts.push_back("to");
-        } else if (cat::RussianShortForms.Has(ec) && GendersAgree(gi.SourceGender, Word(e).Gender)) {
+        } else if (cat::RussianShortForms.Has(ec) && GendersAgree(SubjectGender(i), Word(e).Gender) &&
+                   // прошла, after a pronoun, is the past of пройти sooner
+                   // than the short form of прошлый.
+                   !(SubjectGender(i) == 255 && Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
             ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            // The copula's ending names the first and second persons as a
+            // verb's does: Я готов, Jestem gotowy.
+            if (WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                IsOneWordGroup(i) && IsDroppableSubjectPronoun(i, true)) {
+                Word(i).Emitted = false;
+                if (Word(i).SentenceStart && ValidWord(i + 1)) Word(i + 1).SentenceStart = true;
+            }
             if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 gi.TargetGender = 0;
         } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {

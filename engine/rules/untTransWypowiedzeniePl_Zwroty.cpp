@@ -249,9 +249,9 @@ void TWypowiedzeniePl::InsertPoliteSubject() {
     }
 }
 
-bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i) {
+bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i, bool beforeCopula) {
     const TUstawieniaSilnika& s = WordList.Context().Settings;
-    if (!s.RuPomijajZaimki || !GroupTypeIs(i, gt::Subject)) return false;
+    if (!s.RuPomijajZaimki || (!beforeCopula && !GroupTypeIs(i, gt::Subject))) return false;
     // The polite "vy" is dropped only while it means plain "wy"; as "Pan",
     // "Państwo" and so on it carries the address and stays. The verb's
     // ending names the person in Polish, the third included, so a pronoun
@@ -272,6 +272,8 @@ bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i) {
     if (WordIs(i - 1, "ne", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
         WordIn(i - 2, "<esli by><esli b>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
         return false;
+    // The copula put in before a complement stands right after it.
+    if (beforeCopula) return true;
     const int v = FindClauseVerb(i);
     if (v < 0 || !InGroup(v)) return false;
     // Before its verb anywhere in the clause ("я каждый год прохожу"), or
