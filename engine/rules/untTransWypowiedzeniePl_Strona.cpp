@@ -13,6 +13,8 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 
+#include <array>
+
 namespace pramik2 {
 
 using namespace pramik2::literals;
@@ -297,6 +299,42 @@ int TWypowiedzeniePl::SubjectGender(int i) {
     return gender;
 }
 
+// The Polish verb in the present that says what the Russian short form
+// рад, прав or согласен says of the personal pronoun at i (Ты прав: Masz
+// rację); empty for any other complement or subject, and for рад before an
+// infinitive (рад помочь), which a verb of gladness does not take.
+std::string TWypowiedzeniePl::ShortFormAsVerb(int i, int e) {
+    static const struct {
+        std::string_view forms;
+        std::array<std::string_view, 6> verb;
+    } kVerbs[] = {
+        {"<rad><rada><rady>",
+         {"cieszę się", "cieszysz się", "cieszy się", "cieszymy się", "cieszycie się", "cieszą się"}},
+        {"<prav><prava><pravy>",
+         {"mam rację", "masz rację", "ma rację", "mamy rację", "macie rację", "mają rację"}},
+        {"<soglasen><soglasna><soglasny>",
+         {"zgadzam się", "zgadzasz się", "zgadza się", "zgadzamy się", "zgadzacie się", "zgadzają się"}},
+    };
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // вы may be one person addressed politely: the form then depends on the
+    // address the user chose, which the copula handles.
+    const int person = WordIs(i, "â"_cp, kAny)             ? 0
+                       : WordIs(i, "ty", kAny)             ? 1
+                       : WordIn(i, "<on><ona><ono>", kAny) ? 2
+                       : WordIs(i, "my", kAny)             ? 3
+                       : WordIs(i, "oni", kAny)            ? 5
+                                                           : -1;
+    if (person < 0) return {};
+    for (const auto& v : kVerbs) {
+        if (!WordIn(e, v.forms, kAny)) continue;
+        if (v.forms.starts_with("<rad>"))
+            for (int k = e + 1; ValidWord(k) && ClauseStart(k) == ClauseStart(e); ++k)
+                if (CategoryIs(k, cat::Infinitive)) return {};
+        return Utf8ToCp1250Text(v.verb[static_cast<std::size_t>(person)]);
+    }
+    return {};
+}
+
 void TWypowiedzeniePl::InsertPolishCopula() {
     // A full-form nominative adjective that ends its own group and agrees
     // with the subject is a predicate too (Эта книга очень интересная), as
@@ -361,7 +399,12 @@ void TWypowiedzeniePl::InsertPolishCopula() {
                    // прошла, after a pronoun, is the past of пройти sooner
                    // than the short form of прошлый.
                    !(SubjectGender(i) == 255 && Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
-            ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            // рад, прав and согласен are Polish verbs: Я согласен, Zgadzam się.
+            const std::string verb = ShortFormAsVerb(i, e);
+            if (verb.empty())
+                ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            else
+                Word(e).NumberText = verb;
             // The copula's ending names the first and second persons as a
             // verb's does: Я готов, Jestem gotowy.
             if (WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
