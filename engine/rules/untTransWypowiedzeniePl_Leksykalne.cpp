@@ -216,6 +216,12 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             w.ForceEquivalent("do $2");
             continue;
         }
+        // на работе: w pracy, as one is w szkole.
+        if (WordIn(i, "<na><na1>") && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "6", true) &&
+            WordEquals(NounGroupHead(i + 1), "rabota")) {
+            w.ForceEquivalent("w $6");
+            continue;
+        }
         if (WordIs(i, "na1")) {
             if (InPrepositionalGroup(i + 1) && WordEquals(NounGroupHead(i + 1), "nedelâ"_cp) &&
                 GroupCaseIn(i + 1, "6", true))

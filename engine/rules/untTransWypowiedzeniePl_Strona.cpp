@@ -282,7 +282,12 @@ std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
         const int v = WordList.Context().Settings.RuZaimekVy;
         return v <= 1 ? "jesteście"_cp.str() : v <= 3 ? std::string("jest") : "są"_cp.str();
     }
-    return InGroup(i) && Word(i).Group()->SourceNumber == 2 ? "są"_cp.str() : std::string("jest");
+    if (!InGroup(i)) return "jest";
+    const TCustomWypGrupa& g = *Word(i).Group();
+    // Все дети: the plural shows in the group's cases.
+    const bool plural = g.SourceNumber == 2 || g.TargetNumber == 2 || HasFlag(i, wf::PluralOnlySource) ||
+                        (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos);
+    return plural ? "są"_cp.str() : std::string("jest");
 }
 
 // The gender a subject gives its complement: its group's, or for a
@@ -335,6 +340,58 @@ std::string TWypowiedzeniePl::ShortFormAsVerb(int i, int e) {
     return {};
 }
 
+// Where the words after the subject at i (from c, e past the adverbs) say
+// where the subject is, in a sentence (not a label) with no verb: the place
+// adverb or the preposition of place before a noun in the locative,
+// instrumental or genitive (в Варшаву, a direction, asks for a verb of
+// motion instead); -1 when they say something else.
+int TWypowiedzeniePl::PlacePredicate(int i, int c, int e) {
+    if (!ValidWord(c) || ClauseStart(c) != ClauseStart(i) ||
+        !(EndsWith(".") || EndsWith("?") || EndsWith("!")))
+        return -1;
+    // The subject opens its part of the sentence (after a conjunction or an
+    // adverb), and the part has no verb, infinitive or predicative, nor a
+    // dash that makes it a definition: otherwise the place belongs to
+    // something else (Открыть документ на странице, Сколько памяти у
+    // телефона).
+    int first = i, last = i;
+    while (ValidWord(first - 1) && !WordIs(first - 1, ",")) --first;
+    while (ValidWord(last + 1) && !WordIs(last + 1, ",")) ++last;
+    for (int k = first; k <= last; ++k) {
+        if (ClassIs(k, kClassVerb) || CategoryIs(k, cat::Infinitive) || IsRussianModalPredicative(k) ||
+            WordIn(k, "<—><–><->"_cp))
+            return -1;
+        if (k < i && !ClassIn(k, WordClassBit(kClassNone) | WordClassBit(kClassConjunction) |
+                                     WordClassBit(kClassAdverb)))
+            return -1;
+    }
+    // A place adverb among the adverbs after the subject (Я уже дома).
+    for (int k = c; ValidWord(k) && (k < e || !ValidWord(e)); ++k)
+        if (WordIn(k, "<zdes'><tam><tut><doma><rjadom><daleko><blizko><nigde><vezde>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+            e = k;
+            break;
+        }
+    if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i)) return -1;
+    int end = e;
+    if (ClassIs(e, kClassAdverb)) {
+        end = e;
+    } else if (ClassIs(e, kClassPreposition) &&
+               WordIn(e, "<v><vo><na><u><za><pod><nad><pered><okolo><vozle><sredi><meždu>"_cp,
+                      TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+               InNounGroup(e + 1) && GroupCaseIn(e + 1, "256BEF", false) &&
+               !GroupCaseIn(e + 1, "4D", false)) {
+        end = GroupEnd(e + 1);
+    } else {
+        return -1;
+    }
+    // Nothing but the place (and its attributes) may follow in its part of
+    // the clause.
+    for (int k = end + 1; ValidWord(k) && ClauseStart(k) == ClauseStart(i) && !WordIs(k, ","); ++k)
+        if (!ClassIs(k, kClassNone) && !(InNounGroup(k) && GroupCaseIn(k, "2B", false))) return -1;
+    return e;
+}
+
 void TWypowiedzeniePl::InsertPolishCopula() {
     // A full-form nominative adjective that ends its own group and agrees
     // with the subject is a predicate too (Эта книга очень интересная), as
@@ -382,6 +439,24 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         // ещё, уже, не before the complement are adverbs or particles (Обед
         // ещё не готов: Obiad jeszcze nie jest gotowy).
         const int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+        // A place as the whole predicate: Я дома, Jestem w domu; Книга на
+        // столе, Książka jest na stole.
+        if (const int place = PlacePredicate(i, c, e); place >= 0) {
+            const int head = NounGroupHead(i);
+            std::string copula = PolishCopulaForm(head >= 0 ? head : i);
+            if (WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                IsOneWordGroup(i) && IsDroppableSubjectPronoun(i, true)) {
+                Word(i).Emitted = false;
+                // The sentence's capital goes to what now opens it.
+                if (Word(i).SentenceStart && place == i + 1)
+                    copula = CapitalizeWord(copula, false);
+                else if (Word(i).SentenceStart)
+                    Word(i + 1).SentenceStart = true;
+            }
+            Word(place).AddInsertedBefore(copula);
+            i = place;
+            continue;
+        }
         // The adverbs before a complement may open its group (очень интересная).
         const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) && GroupStart(e) == c;
         if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i) || !InPlainNounGroup(e) ||
