@@ -297,6 +297,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
     int SubjectGender(int i);
+    void InsertCopulaAfterGdzie();
     int PlacePredicate(int i, int c, int e);
     std::string ShortFormAsVerb(int i, int e);
     // The government of the word before each noun group of from..to, else

@@ -392,7 +392,31 @@ int TWypowiedzeniePl::PlacePredicate(int i, int c, int e) {
     return e;
 }
 
+// Где ты? Gdzie jesteś? Где мои ключи? Gdzie są moje klucze? A question of
+// где and a nominative alone has the copula Russian leaves out.
+void TWypowiedzeniePl::InsertCopulaAfterGdzie() {
+    if (!EndsWith("?")) return;
+    int last = WordList.Count() - 1;
+    while (last >= 0 && ClassIs(last, kClassNone)) --last;
+    const int g = FindWord(0, "<gde>", TWordMatch::IgnoreCase, false);
+    if (g < 0 || g >= last ||
+        (g > 0 && !ClassIn(g - 1, WordClassBit(kClassNone) | WordClassBit(kClassConjunction))))
+        return;
+    for (int k = g + 1; k <= last; ++k)
+        if (!InNounGroup(k) || ClassIs(k, kClassVerb) || CategoryIs(k, cat::Infinitive)) return;
+    const int head = NounGroupHead(last);
+    const int subject = head >= 0 ? head : last;
+    if (!GroupCaseIn(subject, "1A", false) && !ClassIs(subject, kClassPronoun)) return;
+    const std::string copula = PolishCopulaForm(subject);
+    if (g + 1 == last &&
+        WordIn(last, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        Word(last).NumberText = copula;
+    else
+        Word(g + 1).AddInsertedBefore(copula);
+}
+
 void TWypowiedzeniePl::InsertPolishCopula() {
+    InsertCopulaAfterGdzie();
     // A full-form nominative adjective that ends its own group and agrees
     // with the subject is a predicate too (Эта книга очень интересная), as
     // long as no noun follows for it to qualify.
