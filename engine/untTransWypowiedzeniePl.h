@@ -252,7 +252,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianNado();              // 58
     void TranslateRussianNadoWithTense();     // 58, after нужно/надо
     void TranslatePolishPossession();
-    bool ExistentialNieMa(int v, int possessed, int first, int last);         // 56
+    bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
     // person the past verb at verb shares, being coordinated with it and
     // having no subject of its own before it; -1 when there is none.
