@@ -305,6 +305,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // numeral; mieć rację by its subject
     void ChooseEquivalentsByNeighbours();
     void ChooseBecomeOrRemain();
+    bool StaysAtPlace(int verb, int first, int last);
     void ChooseCountedPersons();
     void ChooseBeingRight();
     bool CollocationConditionsHold(int i, const TKolokacja& t);

@@ -59,6 +59,11 @@ void TWypowiedzeniePl::ChooseBecomeOrRemain() {
 
         int first = -1, last = -1;
         ClauseSpanLimited(i, false, false, first, last);
+        if (!stacSie && StaysAtPlace(i, first, last)) {
+            Word(i).ForceEquivalent(zostac ? kRemain.view() : kRemaining.view());
+            if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
+            continue;
+        }
         Complement complement = Complement::None;
         for (int k = i + 1; k <= last && ValidWord(k) && complement == Complement::None; ++k) {
             // After an infinitive (chciałem zostać dziennikarzem) the
@@ -95,6 +100,31 @@ void TWypowiedzeniePl::ChooseBecomeOrRemain() {
         Word(i).ForceEquivalent(equivalent);
         if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
     }
+}
+
+// A place or a length of stay in the clause (w domu, na wsi, u babci, tam,
+// długo) makes zostać and zostawać остаться: an instrumental further on is a
+// manner or a means (została tam całym sercem, zostaje w pracy całymi
+// dniami). An instrumental right after the verb is still what one becomes
+// (została nauczycielką w szkole).
+bool TWypowiedzeniePl::StaysAtPlace(int verb, int first, int last) {
+    const int next = verb + 1;
+    if (ValidWord(next) && (ClassIs(next, kClassNoun) || ClassIs(next, kClassAdjective)) &&
+        !InPrepositionalGroup(next) && !Word(next).CaseString.empty() &&
+        Word(next).CaseString.find_first_not_of("5E") == std::string::npos)
+        return false;
+    for (int k = first; k <= last && ValidWord(k); ++k) {
+        if (k == verb) continue;
+        if (WordIn(k, "<tam><tu><tutaj><wszędzie><gdzieś><nigdzie><dłużej><dłuższy><długo>"_cp,
+                   TWordMatch::IgnoreCase))
+            return true;
+        if (!WordIn(k, "<w><we><na><u><przy>", TWordMatch::IgnoreCase) || !ValidWord(k + 1)) continue;
+        // The locative after w, na and przy; u takes the genitive (u babci).
+        const std::string& cases = Word(k + 1).CaseString;
+        const bool u = WordIn(k, "<u>", TWordMatch::IgnoreCase);
+        if (cases.find_first_of(u ? "2B" : "6F") != std::string::npos) return true;
+    }
+    return false;
 }
 
 // osoba after a numeral of five and more, kilka, ile or ilu is counted in
