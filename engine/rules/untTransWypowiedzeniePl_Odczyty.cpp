@@ -39,6 +39,17 @@ int SubRecordOfClass(const TCustomWypSlowo& w, int wordClass, int language) {
     return -1;
 }
 
+// Whether a word after the first one, up to the end of the first clause,
+// can be a finite verb.
+bool FirstClauseHasOtherVerb(TWypowiedzeniePl& u) {
+    for (int i = 1; i < u.WordList.Count(); ++i) {
+        if (u.WordIn(i, "<,><;><:><-><i><ale><bo><że><który><która><które><którzy><gdy><kiedy><jeśli>"_cp))
+            return false;
+        if (HasReadingIn(u.Word(i), cat::FiniteVerbForms)) return true;
+    }
+    return false;
+}
+
 // The category of a feminine noun's genitive singular (kawy, Polski).
 constexpr int kFeminineGenitive = 32;
 
@@ -58,16 +69,10 @@ void TWypowiedzeniePl::CorrectFormReadings() {
 void TWypowiedzeniePl::ReadCapitalVerbAtStart() {
     TCustomWypSlowo& w = Word(0);
     if (!w.SentenceStart || DetectCaseStyle(w.Text) != kCaseFirstUpper || !w.InitialText.empty()) return;
-    const ByteSet& finite = cat::FiniteVerbForms;
-    if (HasReadingIn(w, finite)) return;
-    for (int i = 1; i < WordList.Count(); ++i) {
-        if (WordIn(i, "<,><;><:><-><i><ale><bo><że><który><która><które><którzy><gdy><kiedy><jeśli>"_cp))
-            break;
-        if (HasReadingIn(Word(i), finite)) return;
-    }
+    if (HasReadingIn(w, cat::FiniteVerbForms) || FirstClauseHasOtherVerb(*this)) return;
     const std::string written = w.Text;
     w.SetTextAndAnalyse(LowerFirstChar(written));
-    if (HasReadingIn(w, finite)) {
+    if (HasReadingIn(w, cat::FiniteVerbForms)) {
         w.SentenceStart = true;
         return;
     }
@@ -77,15 +82,16 @@ void TWypowiedzeniePl::ReadCapitalVerbAtStart() {
     w.SentenceStart = true;
 }
 
-// A noun that stands alone at the start of a sentence, before its end or a
-// punctuation mark, is an exclamation when its entry says it can be one:
-// «Cześć!», «Cześć, Kasiu!» is a greeting (привет), not honour (честь);
-// «Szkoda, że…» is «жаль, что…», not damage. Inside a sentence the noun
-// stays (oddać cześć, wyrządzić szkodę).
+// A noun that opens a sentence and stands alone before a punctuation mark,
+// or opens a clause without a verb, is an exclamation when its entry says
+// it can be one: «Cześć!», «Cześć Kasiu!», «Cześć wszystkim» is a greeting
+// (привет), not honour (честь); «Szkoda, że…», «Szkoda czasu» is «жаль»,
+// not damage. With a verb, or inside a sentence, the noun stays (cześć
+// należy się bohaterom, oddać cześć, wyrządzić szkodę).
 void TWypowiedzeniePl::ReadExclamationAlone() {
     TCustomWypSlowo& w = Word(0);
     if (w.WordClass != kClassNoun || w.Meanings.Count() == 0) return;
-    if (WordList.Count() > 1 && !IsPunctuation(Word(1))) return;
+    if (WordList.Count() > 1 && !IsPunctuation(Word(1)) && FirstClauseHasOtherVerb(*this)) return;
     const int S = SourceLang();
     int category = -1;
     if (SubRecordOfClass(w, kClassInterjection, S) >= 0)
