@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Equivalents that a neighbour decides: zostać, zostawać and stać się by
 // their complement, each saying in Polish what Russian says with two or
-// three verbs; osoba counted by a numeral; mieć rację by its subject. The
-// dictionary can give only one equivalent first.
+// three verbs; osoba counted by a numeral; mieć rację by its subject;
+// najbardziej by the word it qualifies. The dictionary can give only one
+// equivalent first.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -30,6 +31,18 @@ constexpr auto kPersonsCounted = "čelovek *9"_cp;
 constexpr auto kRightMasculine = "prav *9"_cp;
 constexpr auto kRightFeminine = "prava *9"_cp;
 constexpr auto kRightPlural = "pravy *9"_cp;
+constexpr auto kMost = "naibolee *9"_cp;
+
+// najbardziej is больше всего with a verb (najbardziej lubię lody) and
+// наиболее before an adjective or an adverb (najbardziej znany aktor:
+// наиболее известный актёр), where «больше всего известный» is no Russian.
+void ChooseMostBeforeAdjective(TWypowiedzeniePl& u) {
+    for (int i = 0; i + 1 < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "najbardziej") continue;
+        if (u.ClassIs(i + 1, kClassAdjective) || u.ClassIs(i + 1, kClassAdverb))
+            u.Word(i).ForceEquivalent(kMost);
+    }
+}
 
 } // namespace
 
@@ -45,6 +58,7 @@ void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     ChooseBecomeOrRemain();
     ChooseCountedPersons();
     ChooseBeingRight();
+    ChooseMostBeforeAdjective(*this);
 }
 
 void TWypowiedzeniePl::ChooseBecomeOrRemain() {
