@@ -50,6 +50,45 @@ bool FirstClauseHasOtherVerb(TWypowiedzeniePl& u) {
     return false;
 }
 
+// A noun that is also a form of a verb (gra: the game, he plays) is the verb
+// when no other word of the sentence can be one and a subject or an adverb
+// stands before it: «Marek gra w tenisa», «on dobrze gra». After an
+// adjective, a determiner, a preposition or «to» it stays the noun (dobra
+// gra, ta gra, to gra).
+void ReadVerbOfVerblessSentence(TWypowiedzeniePl& u) {
+    int candidate = -1, verb = -1;
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        TCustomWypSlowo& w = u.Word(i);
+        int finite = -1;
+        for (int k = 0; k < w.Meanings.Count() && finite < 0; ++k) {
+            const int c = w.Meanings.Item(k).Category;
+            if (c >= 0 && c <= 255 && cat::FiniteVerbForms.Has(c)) finite = k;
+        }
+        if (finite < 0) continue;
+        // A second word that can be a verb: the sentence has one already.
+        if (candidate >= 0 || w.WordClass != kClassNoun) return;
+        candidate = i;
+        verb = finite;
+    }
+    if (candidate < 1) return;
+    const int before = candidate - 1;
+    const int cls = u.Word(before).WordClass;
+    // The personal pronouns are read with the adjective's class here.
+    const bool person = u.WordIn(before, "<on><ona><ono><oni><one><ja><ty><my><wy>", TWordMatch::IgnoreCase);
+    if (!person && cls != kClassNoun && cls != kClassPronoun && cls != kClassAdverb) return;
+    if (u.WordIn(before, "<to><To>")) return;
+    // The sentence has decided: the noun is no alternative.
+    TCustomWypSlowo& w = u.Word(candidate);
+    for (int k = w.Meanings.Count() - 1; k >= 0; --k) {
+        const int c = w.Meanings.Item(k).Category;
+        if (k != verb && !(c >= 0 && c <= 255 && cat::FiniteVerbForms.Has(c))) {
+            w.Meanings.Delete(k);
+            if (k < verb) --verb;
+        }
+    }
+    w.SelectMeaning(verb, false);
+}
+
 // The category of a feminine noun's genitive singular (kawy, Polski).
 constexpr int kFeminineGenitive = 32;
 
@@ -60,6 +99,7 @@ void TWypowiedzeniePl::CorrectFormReadings() {
     ReadCapitalVerbAtStart();
     ReadExclamationAlone();
     ReadCountryGenitive();
+    ReadVerbOfVerblessSentence(*this);
 }
 
 // A capitalised first word found only as a noun (Gram, Wolę) is the verb of
