@@ -2,8 +2,8 @@
 // Equivalents that a neighbour decides: zostać, zostawać and stać się by
 // their complement, each saying in Polish what Russian says with two or
 // three verbs; osoba counted by a numeral; mieć rację by its subject;
-// najbardziej by the word it qualifies. The dictionary can give only one
-// equivalent first.
+// najbardziej by the word it qualifies; uważaj! as a warning. The
+// dictionary can give only one equivalent first.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -32,6 +32,7 @@ constexpr auto kRightMasculine = "prav *9"_cp;
 constexpr auto kRightFeminine = "prava *9"_cp;
 constexpr auto kRightPlural = "pravy *9"_cp;
 constexpr auto kMost = "naibolee *9"_cp;
+constexpr auto kCareful = "ostorožno *9"_cp;
 
 // najbardziej is больше всего with a verb (najbardziej lubię lody) and
 // наиболее before an adjective or an adverb (najbardziej znany aktor:
@@ -41,6 +42,18 @@ void ChooseMostBeforeAdjective(TWypowiedzeniePl& u) {
         if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "najbardziej") continue;
         if (u.ClassIs(i + 1, kClassAdjective) || u.ClassIs(i + 1, kClassAdverb))
             u.Word(i).ForceEquivalent(kMost);
+    }
+}
+
+// uważaj! alone, or before a comma, is a warning: осторожно, not «считай»
+// (uważam, że… is считаю). With na it is a template's (uważaj na siebie).
+void ChooseWarning(TWypowiedzeniePl& u) {
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "uważać"_cp.str()) continue;
+        const int c = u.Word(i).Category;
+        if (c != cat::Imperative2Sg && c != cat::Imperative2Pl && c != cat::Present2PlOrImperative) continue;
+        if (u.ValidWord(i + 1) && !u.WordIn(i + 1, "<,><!><.><:>")) continue;
+        u.Word(i).ForceEquivalent(kCareful);
     }
 }
 
@@ -59,6 +72,7 @@ void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     ChooseCountedPersons();
     ChooseBeingRight();
     ChooseMostBeforeAdjective(*this);
+    ChooseWarning(*this);
 }
 
 void TWypowiedzeniePl::ChooseBecomeOrRemain() {
