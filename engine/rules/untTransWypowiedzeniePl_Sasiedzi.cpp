@@ -33,6 +33,7 @@ constexpr auto kRightFeminine = "prava *9"_cp;
 constexpr auto kRightPlural = "pravy *9"_cp;
 constexpr auto kMost = "naibolee *9"_cp;
 constexpr auto kCareful = "ostorožno *9"_cp;
+constexpr auto kWatch = "smotret' *5"_cp;
 
 // najbardziej is больше всего with a verb (najbardziej lubię lody) and
 // наиболее before an adjective or an adverb (najbardziej znany aktor:
@@ -46,14 +47,16 @@ void ChooseMostBeforeAdjective(TWypowiedzeniePl& u) {
 }
 
 // uważaj! alone, or before a comma, is a warning: осторожно, not «считай»
-// (uważam, że… is считаю). With na it is a template's (uważaj na siebie).
+// (uważam, że… is считаю); before żeby it is смотри, чтобы…
 void ChooseWarning(TWypowiedzeniePl& u) {
     for (int i = 0; i < u.WordList.Count(); ++i) {
         if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "uważać"_cp.str()) continue;
         const int c = u.Word(i).Category;
         if (c != cat::Imperative2Sg && c != cat::Imperative2Pl && c != cat::Present2PlOrImperative) continue;
         if (u.ValidWord(i + 1) && !u.WordIn(i + 1, "<,><!><.><:>")) continue;
-        u.Word(i).ForceEquivalent(kCareful);
+        // uważaj, żeby nie…: смотри, чтобы не…
+        const bool purpose = u.WordIn(i + 1, "<,>") && u.WordIn(i + 2, "<żeby><żeby1><aby><by><czy>"_cp);
+        u.Word(i).ForceEquivalent(purpose ? kWatch.view() : kCareful.view());
     }
 }
 
