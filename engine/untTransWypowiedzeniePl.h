@@ -311,6 +311,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // numeral; mieć rację by its subject
     void ChooseEquivalentsByNeighbours();
     void ChooseBecomeOrRemain();
+    bool StaysAtPlace(int verb, int first, int last);
     void ChooseCountedPersons();
     void ChooseBeingRight();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
@@ -391,6 +392,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Reads a capital one-letter word opening the sentence, when it is one of
     // letters (engine text), as its lower-case preposition.
     void ReadCapitalPrepositionAtStart(std::string_view letters);
+    // Polish readings the written form gets wrong: a capitalised first word
+    // found only as a noun though it is a verb, a noun standing alone that is
+    // meant as an exclamation, Polski inside a sentence (the country).
+    void CorrectFormReadings();
+    void ReadCapitalVerbAtStart();
+    void ReadExclamationAlone();
+    void ReadCountryGenitive();
     bool IsIntransitiveVerb(int i);
     bool VerbCodeIs6(int i);
     bool InSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Equivalents that a neighbour decides: zostać, zostawać and stać się by
 // their complement, each saying in Polish what Russian says with two or
-// three verbs; osoba counted by a numeral; mieć rację by its subject. The
+// three verbs; osoba counted by a numeral; mieć rację by its subject;
+// najbardziej by the word it qualifies; uważaj! as a warning. The
 // dictionary can give only one equivalent first.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
@@ -30,6 +31,34 @@ constexpr auto kPersonsCounted = "čelovek *9"_cp;
 constexpr auto kRightMasculine = "prav *9"_cp;
 constexpr auto kRightFeminine = "prava *9"_cp;
 constexpr auto kRightPlural = "pravy *9"_cp;
+constexpr auto kMost = "naibolee *9"_cp;
+constexpr auto kCareful = "ostorožno *9"_cp;
+constexpr auto kWatch = "smotret' *5"_cp;
+
+// najbardziej is больше всего with a verb (najbardziej lubię lody) and
+// наиболее before an adjective or an adverb (najbardziej znany aktor:
+// наиболее известный актёр), where «больше всего известный» is no Russian.
+void ChooseMostBeforeAdjective(TWypowiedzeniePl& u) {
+    for (int i = 0; i + 1 < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "najbardziej") continue;
+        if (u.ClassIs(i + 1, kClassAdjective) || u.ClassIs(i + 1, kClassAdverb))
+            u.Word(i).ForceEquivalent(kMost);
+    }
+}
+
+// uważaj! alone, or before a comma, is a warning: осторожно, not «считай»
+// (uważam, że… is считаю); before żeby it is смотри, чтобы…
+void ChooseWarning(TWypowiedzeniePl& u) {
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "uważać"_cp.str()) continue;
+        const int c = u.Word(i).Category;
+        if (c != cat::Imperative2Sg && c != cat::Imperative2Pl && c != cat::Present2PlOrImperative) continue;
+        if (u.ValidWord(i + 1) && !u.WordIn(i + 1, "<,><!><.><:>")) continue;
+        // uważaj, żeby nie…: смотри, чтобы не…
+        const bool purpose = u.WordIn(i + 1, "<,>") && u.WordIn(i + 2, "<żeby><żeby1><aby><by><czy>"_cp);
+        u.Word(i).ForceEquivalent(purpose ? kWatch.view() : kCareful.view());
+    }
+}
 
 } // namespace
 
@@ -45,6 +74,8 @@ void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     ChooseBecomeOrRemain();
     ChooseCountedPersons();
     ChooseBeingRight();
+    ChooseMostBeforeAdjective(*this);
+    ChooseWarning(*this);
 }
 
 void TWypowiedzeniePl::ChooseBecomeOrRemain() {
@@ -59,6 +90,11 @@ void TWypowiedzeniePl::ChooseBecomeOrRemain() {
 
         int first = -1, last = -1;
         ClauseSpanLimited(i, false, false, first, last);
+        if (!stacSie && StaysAtPlace(i, first, last)) {
+            Word(i).ForceEquivalent(zostac ? kRemain.view() : kRemaining.view());
+            if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
+            continue;
+        }
         Complement complement = Complement::None;
         for (int k = i + 1; k <= last && ValidWord(k) && complement == Complement::None; ++k) {
             // After an infinitive (chciałem zostać dziennikarzem) the
@@ -95,6 +131,31 @@ void TWypowiedzeniePl::ChooseBecomeOrRemain() {
         Word(i).ForceEquivalent(equivalent);
         if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
     }
+}
+
+// A place or a length of stay in the clause (w domu, na wsi, u babci, tam,
+// długo) makes zostać and zostawać остаться: an instrumental further on is a
+// manner or a means (została tam całym sercem, zostaje w pracy całymi
+// dniami). An instrumental right after the verb is still what one becomes
+// (została nauczycielką w szkole).
+bool TWypowiedzeniePl::StaysAtPlace(int verb, int first, int last) {
+    const int next = verb + 1;
+    if (ValidWord(next) && (ClassIs(next, kClassNoun) || ClassIs(next, kClassAdjective)) &&
+        !InPrepositionalGroup(next) && !Word(next).CaseString.empty() &&
+        Word(next).CaseString.find_first_not_of("5E") == std::string::npos)
+        return false;
+    for (int k = first; k <= last && ValidWord(k); ++k) {
+        if (k == verb) continue;
+        if (WordIn(k, "<tam><tu><tutaj><wszędzie><gdzieś><nigdzie><dłużej><dłuższy><długo>"_cp,
+                   TWordMatch::IgnoreCase))
+            return true;
+        if (!WordIn(k, "<w><we><na><u><przy>", TWordMatch::IgnoreCase) || !ValidWord(k + 1)) continue;
+        // The locative after w, na and przy; u takes the genitive (u babci).
+        const std::string& cases = Word(k + 1).CaseString;
+        const bool u = WordIn(k, "<u>", TWordMatch::IgnoreCase);
+        if (cases.find_first_of(u ? "2B" : "6F") != std::string::npos) return true;
+    }
+    return false;
 }
 
 // osoba after a numeral of five and more, kilka, ile or ilu is counted in

@@ -161,6 +161,7 @@ void TWypowiedzeniePl::ReadCapitalPrepositionAtStart(std::string_view letters) {
 
 void TWypowiedzeniePl::PreparePolishSource() {
     ReadCapitalPrepositionAtStart("WZOU");
+    CorrectFormReadings();
     if (WordIn(0, "<Ani><Jakim><Jakimi>")) {
         TCustomWypSlowo& w = Word(0);
         Reanalyse(w, LowerCase1250(w.Text));
