@@ -93,7 +93,10 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
             next->SetFirstWord(a);
             Word(a).CaseOverride = 2;
         }
-    } else if (isIch) {
+    } else if (isIch || russian) {
+        // Not before a noun, a Russian его and её are the pronoun as much as
+        // их (я видел его: widziałem go); a Polish jego or jej after a verb
+        // without a noun stays as the dictionary reads it.
         auto verb = [this](int k) {
             const int cat = ValidWord(k) ? Word(k).Category : -1;
             return cat::InfinitiveAndFiniteForms.Has(cat);
@@ -104,12 +107,23 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
                                            (verb(c) || (WordIn(c, "<nie><nie1><nie2>") && verb(c + 1)));
         const bool beforeVerb = verb(c) && !ClassIn(b, WordClassBit(kClassNoun) | WordClassBit(kClassVerb) |
                                                            WordClassBit(kClassAdjective));
-        if (afterVerb || betweenPronounAndVerb || beforeVerb) key = text + "2";
+        // Opening a sentence, Polish has only the stressed form (Jego było
+        // trudno znaleźć), which is the possessive's text too.
+        const bool opening = !ValidWord(b) && !isIch;
+        if ((afterVerb || betweenPronounAndVerb || beforeVerb) && !opening) key = text + "2";
     }
     if (key.empty()) return;
     const int override = Word(a).CaseOverride;
     SetWordText(a, key);
     Word(a).CaseOverride = override;
+    // The pronoun's entry has no case of its own, but the Russian form is
+    // only the genitive or the accusative: never the subject of the verb it
+    // stands before (чтобы их повторить: aby je powtórzyć).
+    if (russian && key == text + "2") {
+        const char* cases = isIch ? "BD" : "24";
+        Word(a).CaseString = cases;
+        if (InNounGroup(a) && IsOneWordGroup(a)) Word(a).Group()->CaseString = cases;
+    }
 }
 
 void TWypowiedzeniePl::ResolvePrawie(int a) {
