@@ -102,14 +102,18 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
             return cat::InfinitiveAndFiniteForms.Has(cat);
         };
         const bool afterVerb = verb(b);
-        const bool betweenPronounAndVerb = ValidWord(b) &&
-                                           InAngleList(Word(b).Lemma, kPersonalPronouns, false, false) &&
-                                           (verb(c) || (WordIn(c, "<nie><nie1><nie2>") && verb(c + 1)));
-        const bool beforeVerb = verb(c) && !ClassIn(b, WordClassBit(kClassNoun) | WordClassBit(kClassVerb) |
-                                                           WordClassBit(kClassAdjective));
-        // Opening a sentence, Polish has only the stressed form (Jego było
-        // trudno znaleźć), which is the possessive's text too.
-        const bool opening = !ValidWord(b) && !isIch;
+        // A Russian не may stand between (что его не взяли).
+        const bool negatedVerbAfter = russian && WordIn(c, "<ne><ne1><ne2>") && verb(c + 1);
+        const bool betweenPronounAndVerb =
+            ValidWord(b) && InAngleList(Word(b).Lemma, kPersonalPronouns, false, false) &&
+            (verb(c) || (WordIn(c, "<nie><nie1><nie2>") && verb(c + 1)) || negatedVerbAfter);
+        const bool beforeVerb =
+            (verb(c) || negatedVerbAfter) &&
+            !ClassIn(b, WordClassBit(kClassNoun) | WordClassBit(kClassVerb) | WordClassBit(kClassAdjective));
+        // Opening a sentence or a clause after a comma, Polish has only the
+        // stressed form (Jego było trudno znaleźć), which is the possessive's
+        // text too.
+        const bool opening = (!ValidWord(b) || WordIn(b, "<,><;><:><—>"_cp)) && !isIch;
         if ((afterVerb || betweenPronounAndVerb || beforeVerb) && !opening) key = text + "2";
     }
     if (key.empty()) return;
@@ -120,7 +124,11 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
     // only the genitive or the accusative: never the subject of the verb it
     // stands before (чтобы их повторить: aby je powtórzyć).
     if (russian && key == text + "2") {
-        const char* cases = isIch ? "BD" : "24";
+        // Before a negated verb it is that verb's object, which Polish puts
+        // in the genitive (что её не пригласили: że jej nie zaprosili).
+        const bool negated = WordIn(c, "<ne><ne1><ne2>") && ValidWord(c + 1) &&
+                             cat::InfinitiveAndFiniteForms.Has(Word(c + 1).Category);
+        const char* cases = negated ? (isIch ? "B" : "2") : isIch ? "BD" : "24";
         Word(a).CaseString = cases;
         if (InNounGroup(a) && IsOneWordGroup(a)) Word(a).Group()->CaseString = cases;
     }
