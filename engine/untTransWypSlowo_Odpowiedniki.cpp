@@ -70,9 +70,16 @@ const TTransSlownikRekcja* TCustomWypSlowo::MatchingGovernment(std::string_view 
                 cases.find(r->SourceCaseText[0]) != std::string::npos)
                 return r;
         }
+        // A Russian row that names its case holds only for that case: ехать
+        // на автобусе is jechać autobusem, but ехать на работу is not jechać
+        // pracą. A group of no known case takes the preposition's row, and
+        // so does any Polish group, whose pronouns' readings the rows do not
+        // match (czekać na was).
+        const bool caseKnown = !cases.empty() && Context().RussianSource();
         for (int k = 0; k < gov.Count() && !preposition.empty(); ++k) {
             const TTransSlownikRekcja* r = gov.GetItem(k);
-            if (r && r->SourcePreposition == preposition) return r;
+            if (r && r->SourcePreposition == preposition && (r->SourceCaseText.empty() || !caseKnown))
+                return r;
         }
     }
     return nullptr;
