@@ -110,8 +110,11 @@ bool TCustomWypSlowo::FirstEquivalentGenderAndNumber(int& gender, int& number) {
         if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
         const TTransSlownikZnaczenie& s = *Senses[0];
         for (int w = s.WordCount() - 1; w >= 0 && gender < 0; --w) {
-            if (WordClassOfCode(s.GetCode(w), Context().TargetLanguage(), true, true) == kClassPreposition)
-                break;
+            const int wordClass = WordClassOfCode(s.GetCode(w), Context().TargetLanguage(), true, true);
+            if (wordClass == kClassPreposition) break;
+            // An adjective after its noun agrees with it and gives the phrase
+            // no gender of its own (pole minowe, rozmowa kwalifikacyjna).
+            if (wordClass == kClassAdjective) continue;
             NumberAndGenderOfCode(s.GetCode(w), Context().TargetLanguage(), true, gender, number);
         }
         if (gender < 0 && s.WordCount() > 0)

@@ -909,6 +909,61 @@ TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
     }
 }
 
+// A Polish noun phrase inflects in its head noun and in the adjectives that
+// agree with it before or after it, written in the head's gender; an
+// adjective the table lacks is known by its ending, a genitive attribute
+// after the head stays as written, and a name or a phrase whose head the
+// table does not know takes no code.
+TEST_F(DictBuild, PolishNounPhrasesCarryCodesOnTheirInflectingWords) {
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "собесе́дование\tn\t\t1\trozmowa kwalifikacyjna\t\t\n"
+                           "сноубо́рд\tn\t\t1\tdeska snowboardowa\t\t\n"
+                           "досу́г\tn\t\t1\twolny czas\t\t\n"
+                           "по́черк\tn\t\t1\tcharakter pisma\t\t\n"
+                           "ла́йнер\tn\t\t1\tstatek pasażerski\t\t\n"
+                           "Ва́рта\tn\t\t1\tWarta Poznańska\t\t\n");
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "rozmowa\tn\t28\t1.000\t13\t13\n"
+                              "kwalifikacyjny\tadj\t8\t1.000\t30\t30\n"
+                              "deska\tn\t2\t1.000\t13\t13\n"
+                              "wolny\tadj\t8\t1.000\t30\t30\n"
+                              "czas\tn\t1\t1.000\t13\t13\n"
+                              "charakter\tn\t1\t1.000\t13\t13\n"
+                              "pismo\tn\t3\t1.000\t13\t13\n");
+    BuildReport report;
+    std::string error;
+    const std::string out = (dir_ / "out").string();
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kRusPolMain));
+    auto main = MakeMainFormatDictionary(kKindMain, 6, 0);
+    main->BindLines(&lines);
+    const std::string adjective = "*" + detail::DefaultPolishCode("adj", "");
+    struct Case {
+        std::string headword, firstCode, lastCode;
+    } cases[] = {
+        {"sobesédovanie"_cp.str(), "*28", "*8"},
+        // snowboardowy is unknown to the table: its ending tells it.
+        {"snoubórd"_cp.str(), "*2", adjective},
+        {"dosúg"_cp.str(), "*8", "*1"},
+        {"póčerk"_cp.str(), "*1", ""},
+        // statek is unknown to the table: nothing inflects.
+        {"lájner"_cp.str(), "", ""},
+        {"Várta"_cp.str(), "", ""},
+    };
+    for (const Case& c : cases) {
+        TZnajdzOpcje r;
+        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << c.headword;
+        const TTransSlownikZnaczenie& sense =
+            *main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
+        ASSERT_EQ(sense.WordCount(), 2) << c.headword;
+        EXPECT_EQ(sense.GetCode(0), c.firstCode) << c.headword;
+        EXPECT_EQ(sense.GetCode(1), c.lastCode) << c.headword;
+    }
+}
+
 // An adjective and a feminine or neuter noun of a Russian equivalent agree
 // where the inflection list knows both; a masculine noun leaves it alone.
 TEST_F(DictBuild, RussianPhrasesAgree) {
