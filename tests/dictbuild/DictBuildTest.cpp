@@ -852,6 +852,29 @@ TEST_F(DictBuild, EntriesNameEachEquivalentOnce) {
     EXPECT_EQ(senses.GetItem(1)->Text(), Engine("сказа́ть", 6));
 }
 
+// The codes of the first two words of each headword's first sense in a
+// built main dictionary whose headwords are in the given language.
+struct PhraseCodes {
+    std::string headword, firstCode, lastCode;
+};
+
+void ExpectPhraseCodes(const std::string& file, int language, const std::vector<PhraseCodes>& cases) {
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(file));
+    auto main = MakeMainFormatDictionary(kKindMain, language, 6 - language);
+    main->BindLines(&lines);
+    for (const PhraseCodes& c : cases) {
+        TZnajdzOpcje r;
+        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
+        ASSERT_TRUE(main->Find(r)) << c.headword;
+        const TTransSlownikZnaczenie& sense =
+            *main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
+        ASSERT_EQ(sense.WordCount(), 2) << c.headword;
+        EXPECT_EQ(sense.GetCode(0), c.firstCode) << c.headword;
+        EXPECT_EQ(sense.GetCode(1), c.lastCode) << c.headword;
+    }
+}
+
 // A Russian noun phrase inflects in its head noun and in the adjectives
 // before a masculine head, each with its own code; a word after the head
 // stays as written, and a phrase whose words the table does not all know, a
@@ -880,33 +903,18 @@ TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
     std::string error;
     const std::string out = (dir_ / "out").string();
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kPolRusMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 0, 6);
-    main->BindLines(&lines);
-    struct Case {
-        std::string headword, firstCode, lastCode;
-    } cases[] = {
-        {"biurko", "*7", "*1"},
-        {"pulpit", "*7", "*1"},
-        {"urodziny", "*1", ""},
-        // The adjective's text is the masculine lemma: no code for it before a
-        // feminine noun, so the head goes uncoded too rather than disagree.
-        {"kolej", "", ""},
-        // читальный is unknown to the table.
-        {"czytelnia", "", ""},
-        {"Ostrów"_cp.str(), "", ""},
-    };
-    for (const Case& c : cases) {
-        TZnajdzOpcje r;
-        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << c.headword;
-        const TTransSlownikZnaczenie& sense =
-            *main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
-        ASSERT_EQ(sense.WordCount(), 2) << c.headword;
-        EXPECT_EQ(sense.GetCode(0), c.firstCode) << c.headword;
-        EXPECT_EQ(sense.GetCode(1), c.lastCode) << c.headword;
-    }
+    ExpectPhraseCodes(out + "/" + kPolRusMain, 0,
+                      {
+                          {"biurko", "*7", "*1"},
+                          {"pulpit", "*7", "*1"},
+                          {"urodziny", "*1", ""},
+                          // The adjective's text is the masculine lemma: no code for it before a
+                          // feminine noun, so the head goes uncoded too rather than disagree.
+                          {"kolej", "", ""},
+                          // читальный is unknown to the table.
+                          {"czytelnia", "", ""},
+                          {"Ostrów"_cp.str(), "", ""},
+                      });
 }
 
 // A Polish noun phrase inflects in its head noun and in the adjectives that
@@ -935,33 +943,18 @@ TEST_F(DictBuild, PolishNounPhrasesCarryCodesOnTheirInflectingWords) {
     std::string error;
     const std::string out = (dir_ / "out").string();
     ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", out}, report, error)) << error;
-    TLinieSlownika lines;
-    ASSERT_TRUE(lines.LoadFromFile(out + "/" + kRusPolMain));
-    auto main = MakeMainFormatDictionary(kKindMain, 6, 0);
-    main->BindLines(&lines);
     const std::string adjective = "*" + detail::DefaultPolishCode("adj", "");
-    struct Case {
-        std::string headword, firstCode, lastCode;
-    } cases[] = {
-        {"sobesédovanie"_cp.str(), "*28", "*8"},
-        // snowboardowy is unknown to the table: its ending tells it.
-        {"snoubórd"_cp.str(), "*2", adjective},
-        {"dosúg"_cp.str(), "*8", "*1"},
-        {"póčerk"_cp.str(), "*1", ""},
-        // statek is unknown to the table: nothing inflects.
-        {"lájner"_cp.str(), "", ""},
-        {"Várta"_cp.str(), "", ""},
-    };
-    for (const Case& c : cases) {
-        TZnajdzOpcje r;
-        FillSearchOptions(c.headword, true, false, true, 0, false, false, false, r);
-        ASSERT_TRUE(main->Find(r)) << c.headword;
-        const TTransSlownikZnaczenie& sense =
-            *main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
-        ASSERT_EQ(sense.WordCount(), 2) << c.headword;
-        EXPECT_EQ(sense.GetCode(0), c.firstCode) << c.headword;
-        EXPECT_EQ(sense.GetCode(1), c.lastCode) << c.headword;
-    }
+    ExpectPhraseCodes(out + "/" + kRusPolMain, 6,
+                      {
+                          {"sobesédovanie"_cp.str(), "*28", "*8"},
+                          // snowboardowy is unknown to the table: its ending tells it.
+                          {"snoubórd"_cp.str(), "*2", adjective},
+                          {"dosúg"_cp.str(), "*8", "*1"},
+                          {"póčerk"_cp.str(), "*1", ""},
+                          // statek is unknown to the table: nothing inflects.
+                          {"lájner"_cp.str(), "", ""},
+                          {"Várta"_cp.str(), "", ""},
+                      });
 }
 
 // An adjective and a feminine or neuter noun of a Russian equivalent agree
