@@ -590,6 +590,12 @@ void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTa
         if (number > 0 || gender >= 0) break;
         std::string head, code;
         SplitAtSpaceStar(line, head, code, true);
+        // An adjective agrees with the noun of its phrase (wolny czas, pole
+        // minowe): the noun's code gives the gender.
+        if (!code.empty() &&
+            WordClassOfCode(code, Context().TargetLanguage(), true, true) == kClassAdjective &&
+            t.Words.size() > 1)
+            continue;
         if (!polishTarget && cat::PolishVerbalNouns.Has(Category) && !code.empty() &&
             (code[0] == '5' || code[0] == '6')) {
             // A verbal noun is written as the Russian verb's noun of action,
@@ -605,9 +611,14 @@ void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTa
         }
     }
     TCustomWypGrupa* group = Group();
+    if (group && group->Index() < 0) group = nullptr; // the list's default group is no group
     if ((number > 0 || gender >= 0) && group) {
         group->TargetNumber = number == 2 ? 2 : HasFlag(wf::PluralOnlySource) ? 1 : 0;
         group->TargetGender = gender;
+    } else if (gender >= 0 && WordClass == kClassPhrase && TargetGender < 0) {
+        // A phrase of the source stands in no group: its own words agree
+        // with the equivalent's noun (минное поле: pole minowe).
+        TargetGender = gender;
     }
 }
 
@@ -630,7 +641,7 @@ void TCustomWypSlowo::SelectTranslation(int i) {
         const TTlumaczenie& t = Translations.Item(0);
         const bool polishTarget = Context().PolishTarget();
         TCustomWypGrupa* group = Group();
-        if (HasFlag(wf::GroupHead)) {
+        if (HasFlag(wf::GroupHead) || (WordClass == kClassPhrase && (!group || group->Index() < 0))) {
             ReadGroupNumberGender(t, polishTarget);
         } else if (WordClass == kClassNoun && group && group->Kind == kGroupNoun &&
                    group->HasFlag(gf::NumeralTwoToFour)) {

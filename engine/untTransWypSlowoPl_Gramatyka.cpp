@@ -146,6 +146,13 @@ const std::vector<TOdczytTekstu>& RussianTextReadings() {
         {"<dvumstam>", {{all, "C"}}},
         {"<dvuhstah>", {{all, "F"}}},
         {"<soroka><sta><devânosta>"_cp.str(), {{all, "BCEF"}}},
+        // The oblique forms of кто and что: the index gives them no case, and
+        // a preposition before them then governs nothing (о чём: o czym).
+        {"<kogo><nikogo>", {{all, "24"}}},
+        {"<komu><čemu><nikomu><ničemu>"_cp.str(), {{all, "3"}}},
+        {"<kem><nikem><ničem>"_cp.str(), {{all, "5"}}},
+        {"<kom><čëm><nikom><ničëm>"_cp.str(), {{all, "6"}}},
+        {"<čego>"_cp.str(), {{all, "2"}}},
     };
     return rows;
 }

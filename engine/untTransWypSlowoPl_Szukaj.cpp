@@ -172,10 +172,17 @@ void TWypSlowoPl::LookUpIndex(std::string_view text, bool relaxed, bool& asWritt
     refs.insert(refs.begin(), std::make_move_iterator(userForms.begin()),
                 std::make_move_iterator(userForms.end()));
     const int before = Meanings.Count();
+    // A capital of its own (a sentence's first word, a heading) does not make
+    // the word another one: Урок opening a sentence is the lemma урок, and
+    // the main dictionary's caseless reading of the headword must not stand
+    // beside the index's, lest the noun be read in every case.
+    const std::string lowered = relaxed ? LowerCase1250(text) : std::string(text);
     for (const TOdwolanie& ref : refs) {
         const std::string& lemma = ref.Lemma;
         const int c1 = ref.Code1, c2 = ref.Code2;
-        if (SameWordFolded(lemma, text, S, false, S == kLangRussian)) asWritten = true;
+        if (SameWordFolded(lemma, text, S, false, S == kLangRussian) ||
+            SameWordFolded(lemma, lowered, S, false, S == kLangRussian))
+            asWritten = true;
 
         TZnajdzOpcje exact;
         InitSearchOptions(lemma, false, exact);

@@ -70,9 +70,16 @@ const TTransSlownikRekcja* TCustomWypSlowo::MatchingGovernment(std::string_view 
                 cases.find(r->SourceCaseText[0]) != std::string::npos)
                 return r;
         }
+        // A Russian row that names its case holds only for that case: ехать
+        // на автобусе is jechać autobusem, but ехать на работу is not jechać
+        // pracą. A group of no known case takes the preposition's row, and
+        // so does any Polish group, whose pronouns' readings the rows do not
+        // match (czekać na was).
+        const bool caseKnown = !cases.empty() && Context().RussianSource();
         for (int k = 0; k < gov.Count() && !preposition.empty(); ++k) {
             const TTransSlownikRekcja* r = gov.GetItem(k);
-            if (r && r->SourcePreposition == preposition) return r;
+            if (r && r->SourcePreposition == preposition && (r->SourceCaseText.empty() || !caseKnown))
+                return r;
         }
     }
     return nullptr;
@@ -103,8 +110,11 @@ bool TCustomWypSlowo::FirstEquivalentGenderAndNumber(int& gender, int& number) {
         if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
         const TTransSlownikZnaczenie& s = *Senses[0];
         for (int w = s.WordCount() - 1; w >= 0 && gender < 0; --w) {
-            if (WordClassOfCode(s.GetCode(w), Context().TargetLanguage(), true, true) == kClassPreposition)
-                break;
+            const int wordClass = WordClassOfCode(s.GetCode(w), Context().TargetLanguage(), true, true);
+            if (wordClass == kClassPreposition) break;
+            // An adjective after its noun agrees with it and gives the phrase
+            // no gender of its own (pole minowe, rozmowa kwalifikacyjna).
+            if (wordClass == kClassAdjective) continue;
             NumberAndGenderOfCode(s.GetCode(w), Context().TargetLanguage(), true, gender, number);
         }
         if (gender < 0 && s.WordCount() > 0)

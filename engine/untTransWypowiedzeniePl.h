@@ -238,6 +238,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // pronouns: context homographs of step 22 (a: the word)
     void ResolveJegoJejIch(int a);
     void ResolvePrawie(int a);
+    void ResolveRussianChemAfterPreposition(int i);
+    void JoinRussianNiAcrossPreposition(int i);
     void ResolvePanie(int a);
     void ResolveKolo(int a);
     // ---- conditional, possession, agent, modal ----

@@ -227,7 +227,10 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         int before = i - 1;
         while (before >= 0 && ClassIs(before, kClassConjunction)) --before;
         const bool opensClause = before < 0 || WordIs(before, ",") || ClassIs(i - 1, kClassConjunction);
-        int k = SkipClasses(GroupEnd(x) + 1, adverbs, false);
+        // не is an adverb too, and must not be skipped with the others (у
+        // нас не было денег).
+        int k = GroupEnd(x) + 1;
+        while (ClassIs(k, kClassAdverb) && !WordIn(k, "<ne><net>", TWordMatch::IgnoreHomonymNumber)) ++k;
         int n = -1, b = -1;
         if (WordIn(k, "<ne><net>", TWordMatch::IgnoreHomonymNumber)) n = k++;
         const bool est = WordIs(k, "est'", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
@@ -261,7 +264,11 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         TCustomWypGrupa& gy = *Word(y).Group();
         const bool net = n >= 0 && WordIs(n, "net", TWordMatch::IgnoreHomonymNumber);
         const bool ne = n >= 0 && WordIs(n, "ne", TWordMatch::IgnoreHomonymNumber);
-        const bool genitive = GroupCaseIn(y, "2B", false);
+        // The clause roles may have narrowed the group to an accusative
+        // (детей: "D"); the head's own readings still hold the genitive.
+        const std::string& headCases = Word(GroupEnd(y)).CaseString;
+        const bool genitive =
+            GroupCaseIn(y, "2B", false) || headCases.find_first_of("2B") != std::string::npos;
         bool holds;
         if (b < 0) {
             const char first = gy.CaseString.empty() ? 0 : gy.CaseString[0];
@@ -285,6 +292,15 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         gx.ChosenCase = 1;
         gx.SetType(10);
         gy.ChosenCase = n < 0 ? 4 : 2;
+        // After нет and не было a form that can be the genitive singular is
+        // that (у меня не было машины: nie miałem samochodu); the plural
+        // would be машин.
+        if (n >= 0 && headCases.find('2') != std::string::npos) {
+            gy.CaseString = "2";
+            gy.SourceNumber = 1;
+        } else if (n >= 0) {
+            gy.CaseString = "B";
+        }
         if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
             gy.GroupType == gt::PredicateNoun || gy.GroupType == 35)
             gy.SetType(gt::DirectObject);

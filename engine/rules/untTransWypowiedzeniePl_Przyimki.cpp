@@ -151,6 +151,11 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
             ResolveJegoJejIch(i);
             continue;
         }
+        if (WordIs(i, "ni", TWordMatch::IgnoreCase)) JoinRussianNiAcrossPreposition(i);
+        if (WordIs(i, "čem"_cp, TWordMatch::IgnoreCase)) {
+            ResolveRussianChemAfterPreposition(i);
+            continue;
+        }
         if (WordIs(i, "nado", TWordMatch::IgnoreCase)) {
             // A missing or one-letter next word is no consonant cluster.
             const std::string next = ValidWord(i + 1) ? Word(i + 1).Text : std::string();

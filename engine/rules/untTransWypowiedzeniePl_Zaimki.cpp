@@ -93,23 +93,45 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
             next->SetFirstWord(a);
             Word(a).CaseOverride = 2;
         }
-    } else if (isIch) {
+    } else if (isIch || russian) {
+        // Not before a noun, a Russian его and её are the pronoun as much as
+        // их (я видел его: widziałem go); a Polish jego or jej after a verb
+        // without a noun stays as the dictionary reads it.
         auto verb = [this](int k) {
             const int cat = ValidWord(k) ? Word(k).Category : -1;
             return cat::InfinitiveAndFiniteForms.Has(cat);
         };
         const bool afterVerb = verb(b);
-        const bool betweenPronounAndVerb = ValidWord(b) &&
-                                           InAngleList(Word(b).Lemma, kPersonalPronouns, false, false) &&
-                                           (verb(c) || (WordIn(c, "<nie><nie1><nie2>") && verb(c + 1)));
-        const bool beforeVerb = verb(c) && !ClassIn(b, WordClassBit(kClassNoun) | WordClassBit(kClassVerb) |
-                                                           WordClassBit(kClassAdjective));
-        if (afterVerb || betweenPronounAndVerb || beforeVerb) key = text + "2";
+        // A Russian не may stand between (что его не взяли).
+        const bool negatedVerbAfter = russian && WordIn(c, "<ne><ne1><ne2>") && verb(c + 1);
+        const bool betweenPronounAndVerb =
+            ValidWord(b) && InAngleList(Word(b).Lemma, kPersonalPronouns, false, false) &&
+            (verb(c) || (WordIn(c, "<nie><nie1><nie2>") && verb(c + 1)) || negatedVerbAfter);
+        const bool beforeVerb =
+            (verb(c) || negatedVerbAfter) &&
+            !ClassIn(b, WordClassBit(kClassNoun) | WordClassBit(kClassVerb) | WordClassBit(kClassAdjective));
+        // Opening a sentence or a clause after a comma, Polish has only the
+        // stressed form (Jego było trudno znaleźć), which is the possessive's
+        // text too.
+        const bool opening = (!ValidWord(b) || WordIn(b, "<,><;><:><—>"_cp)) && !isIch;
+        if ((afterVerb || betweenPronounAndVerb || beforeVerb) && !opening) key = text + "2";
     }
     if (key.empty()) return;
     const int override = Word(a).CaseOverride;
     SetWordText(a, key);
     Word(a).CaseOverride = override;
+    // The pronoun's entry has no case of its own, but the Russian form is
+    // only the genitive or the accusative: never the subject of the verb it
+    // stands before (чтобы их повторить: aby je powtórzyć).
+    if (russian && key == text + "2") {
+        // Before a negated verb it is that verb's object, which Polish puts
+        // in the genitive (что её не пригласили: że jej nie zaprosili).
+        const bool negated = WordIn(c, "<ne><ne1><ne2>") && ValidWord(c + 1) &&
+                             cat::InfinitiveAndFiniteForms.Has(Word(c + 1).Category);
+        const char* cases = negated ? (isIch ? "B" : "2") : isIch ? "BD" : "24";
+        Word(a).CaseString = cases;
+        if (InNounGroup(a) && IsOneWordGroup(a)) Word(a).Group()->CaseString = cases;
+    }
 }
 
 void TWypowiedzeniePl::ResolvePrawie(int a) {

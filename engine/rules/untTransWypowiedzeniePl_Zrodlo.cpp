@@ -208,11 +208,23 @@ void TWypowiedzeniePl::PrepareRussianSource() {
             // сказать: nie wiem, co powiedzieć), or after a verb of asking
             // (спросил, что я делаю: zapytał, co robię).
             // The infinitive is then the clause's only verb: in сказал, что
-            // пойти туда нельзя it is the subject of нельзя, and что is że.
-            bool infinitiveNext = CategoryIs(i + 1, cat::Infinitive) &&
-                                  !WordIn(i + 1, "<est'><byt'>"_cp, TWordMatch::IgnoreCase);
-            for (int k = i + 2; infinitiveNext && ValidWord(k) && !WordIn(k, "<,><.><!><?><;>"); ++k)
-                if (CategoryIn(k, finite) || IsRussianModalPredicative(k) ||
+            // пойти туда нельзя it is the subject of нельзя, and что is że;
+            // so it is before a predicative adverb in -о (сказал, что идти
+            // туда опасно; понял, что спорить бесполезно).
+            // A time adverb or the dative of the person may come first (не
+            // знаю, что теперь делать; что мне делать).
+            int infinitive = i + 1;
+            while (WordIn(infinitive, "<teper'><sejčas><eşë><že><mne><tebe><nam><vam><emu><ej><im>"_cp,
+                          TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                ++infinitive;
+            bool infinitiveNext = CategoryIs(infinitive, cat::Infinitive) &&
+                                  !WordIn(infinitive, "<est'><byt'>"_cp, TWordMatch::IgnoreCase);
+            auto predicativeAdverb = [this](int k) {
+                const std::string text = FoldAccents(Word(k).Text, kLangRussian, false);
+                return ClassIs(k, kClassAdverb) && text.size() > 2 && text.back() == 'o';
+            };
+            for (int k = infinitive + 1; infinitiveNext && ValidWord(k) && !WordIn(k, "<,><.><!><?><;>"); ++k)
+                if (CategoryIn(k, finite) || IsRussianModalPredicative(k) || predicativeAdverb(k) ||
                     WordIn(k, "<možno><nel'zâ><nado><nužno><pora><legko><trudno><važno>"_cp,
                            TWordMatch::IgnoreCase))
                     infinitiveNext = false;

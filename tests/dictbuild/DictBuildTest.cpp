@@ -30,6 +30,11 @@ namespace {
 
 using namespace pramik2::literals;
 
+// The codes a phrase equivalent carries on its first and last word.
+struct PhraseCodes {
+    std::string headword, firstCode, lastCode;
+};
+
 class DictBuild : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -107,6 +112,19 @@ class DictBuild : public ::testing::Test {
         auto index = std::make_unique<BuiltIndex>(Out() + "/" + file, language);
         EXPECT_TRUE(index->loaded) << file;
         return index;
+    }
+    // The codes of the first and last words of each headword's first sense
+    // in the built main dictionary FILE of LANGUAGE.
+    void ExpectPhraseCodes(const std::string& file, int language, const std::vector<PhraseCodes>& cases) {
+        auto main = LoadMain(file, language);
+        for (const PhraseCodes& c : cases) {
+            const TTransSlownikPodrekord* first = main->First(c.headword);
+            ASSERT_NE(first, nullptr) << c.headword;
+            const TTransSlownikZnaczenie& sense = *first->Senses.GetItem(0);
+            ASSERT_EQ(sense.WordCount(), 2) << c.headword;
+            EXPECT_EQ(sense.GetCode(0), c.firstCode) << c.headword;
+            EXPECT_EQ(sense.GetCode(1), c.lastCode) << c.headword;
+        }
     }
     // The code of the first sub-record of HEADWORD (engine text) in the built
     // main dictionary FILE of LANGUAGE; empty when the headword is missing.
@@ -891,28 +909,56 @@ TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
                               "о́стров\tn\t1\t1.000\t12\t12\n");
     BuildReport report;
     ASSERT_TRUE(Build(report));
-    auto main = LoadMain(kPolRusMain, 0);
-    struct Case {
-        std::string headword, firstCode, lastCode;
-    } cases[] = {
-        {"biurko", "*7", "*1"},
-        {"pulpit", "*7", "*1"},
-        {"urodziny", "*1", ""},
-        // The adjective's text is the masculine lemma: no code for it before a
-        // feminine noun, so the head goes uncoded too rather than disagree.
-        {"kolej", "", ""},
-        // читальный is unknown to the table.
-        {"czytelnia", "", ""},
-        {"Ostrów"_cp.str(), "", ""},
-    };
-    for (const Case& c : cases) {
-        const TTransSlownikPodrekord* first = main->First(c.headword);
-        ASSERT_NE(first, nullptr) << c.headword;
-        const TTransSlownikZnaczenie& sense = *first->Senses.GetItem(0);
-        ASSERT_EQ(sense.WordCount(), 2) << c.headword;
-        EXPECT_EQ(sense.GetCode(0), c.firstCode) << c.headword;
-        EXPECT_EQ(sense.GetCode(1), c.lastCode) << c.headword;
-    }
+    ExpectPhraseCodes(kPolRusMain, 0,
+                      {
+                          {"biurko", "*7", "*1"},
+                          {"pulpit", "*7", "*1"},
+                          {"urodziny", "*1", ""},
+                          // The adjective's text is the masculine lemma: no code for it before a
+                          // feminine noun, so the head goes uncoded too rather than disagree.
+                          {"kolej", "", ""},
+                          // читальный is unknown to the table.
+                          {"czytelnia", "", ""},
+                          {"Ostrów"_cp.str(), "", ""},
+                      });
+}
+
+// A Polish noun phrase inflects in its head noun and in the adjectives that
+// agree with it before or after it, written in the head's gender; an
+// adjective the table lacks is known by its ending, a genitive attribute
+// after the head stays as written, and a name or a phrase whose head the
+// table does not know takes no code.
+TEST_F(DictBuild, PolishNounPhrasesCarryCodesOnTheirInflectingWords) {
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "собесе́дование\tn\t\t1\trozmowa kwalifikacyjna\t\t\n"
+                           "сноубо́рд\tn\t\t1\tdeska snowboardowa\t\t\n"
+                           "досу́г\tn\t\t1\twolny czas\t\t\n"
+                           "по́черк\tn\t\t1\tcharakter pisma\t\t\n"
+                           "ла́йнер\tn\t\t1\tstatek pasażerski\t\t\n"
+                           "Ва́рта\tn\t\t1\tWarta Poznańska\t\t\n");
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("pl-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
+                              "rozmowa\tn\t28\t1.000\t13\t13\n"
+                              "kwalifikacyjny\tadj\t8\t1.000\t30\t30\n"
+                              "deska\tn\t2\t1.000\t13\t13\n"
+                              "wolny\tadj\t8\t1.000\t30\t30\n"
+                              "czas\tn\t1\t1.000\t13\t13\n"
+                              "charakter\tn\t1\t1.000\t13\t13\n"
+                              "pismo\tn\t3\t1.000\t13\t13\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    const std::string adjective = "*" + detail::DefaultPolishCode("adj", "");
+    ExpectPhraseCodes(kRusPolMain, 6,
+                      {
+                          {"sobesédovanie"_cp.str(), "*28", "*8"},
+                          // snowboardowy is unknown to the table: its ending tells it.
+                          {"snoubórd"_cp.str(), "*2", adjective},
+                          {"dosúg"_cp.str(), "*8", "*1"},
+                          {"póčerk"_cp.str(), "*1", ""},
+                          // statek is unknown to the table: nothing inflects.
+                          {"lájner"_cp.str(), "", ""},
+                          {"Várta"_cp.str(), "", ""},
+                      });
 }
 
 // An adjective and a feminine or neuter noun of a Russian equivalent agree

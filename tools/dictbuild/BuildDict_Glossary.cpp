@@ -9,6 +9,8 @@
 #include "grammar/untGramKody.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -116,6 +118,82 @@ void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
     if (head > 0) {
         const int gender = GenderOfCode(headCode, codes.language, true);
         if (gender != 0 && gender != 1) return;
+    }
+    e.code = headCode;
+    e.codeWord = words[head];
+    e.agreeingCodes = std::move(agreeing);
+}
+
+// A Polish noun phrase inflects in its head noun and in the adjectives that
+// agree with it, before or after it: "stacja benzynowa" gives "na stacji
+// benzynowej", "wolny czas" "w wolnym czasie". The Polish generator builds an
+// adjective's forms from any of its forms, so the words keep their text (the
+// dictionary window shows them as written); the code table is asked for the
+// adjective under its masculine lemma. Words after the head that are no
+// adjectives (a genitive attribute: "charakter pisma") stay as written.
+void CodeThePolishNounOfPhrase(Equivalent& e, const CodeTable& codes) {
+    if (!IsPhrase(e.text) || LowerCase1250(e.text) != e.text) return;
+    const std::vector<std::string> words = SplitList(e.text, " ");
+    static const std::set<std::string, std::less<>> joining = {"i", "lub", "albo", "oraz", ","};
+    if (words.size() > 3 ||
+        std::any_of(words.begin(), words.end(), [](const std::string& w) { return joining.count(w) > 0; }))
+        return;
+    auto nounCode = [&](std::size_t k) {
+        std::string code = k < words.size() ? codes.Find(words[k], "n") : std::string();
+        return !code.empty() && WordClassOfCode(code, codes.language, true, false) == kClassNoun
+                   ? code
+                   : std::string();
+    };
+    // The masculine lemma of a feminine or neuter form: benzynowa, ponowne:
+    // benzynowy, ponowny; długa, wysokie: długi, wysoki.
+    auto adjectiveCode = [&](std::size_t k) {
+        if (k >= words.size()) return std::string();
+        const std::string& w = words[k];
+        std::vector<std::string> lemmas{w};
+        if (w.size() > 3 && (w.ends_with('a') || w.ends_with('e'))) {
+            const std::string stem = w.substr(0, w.size() - (w.ends_with("ie") ? 2 : 1));
+            lemmas.push_back(stem + "y");
+            lemmas.push_back(stem + "i");
+        }
+        for (const std::string& lemma : lemmas) {
+            std::string code = codes.Find(lemma, "adj");
+            if (!code.empty() && WordClassOfCode(code, codes.language, true, false) == kClassAdjective)
+                return code;
+        }
+        return std::string();
+    };
+    std::vector<std::pair<std::size_t, std::string>> agreeing;
+    std::size_t head = 0;
+    std::string headCode;
+    for (; head < words.size(); ++head) {
+        const std::string adjective = adjectiveCode(head);
+        if (!adjective.empty() && head + 1 < words.size() &&
+            (!nounCode(head + 1).empty() || !adjectiveCode(head + 1).empty())) {
+            agreeing.emplace_back(head, adjective);
+            continue;
+        }
+        headCode = nounCode(head);
+        break;
+    }
+    if (headCode.empty() || agreeing.size() != head) return;
+    // Adjectives right after the head agree with it too (rozmowa
+    // kwalifikacyjna); the first word that is none ends them.
+    // One the table lacks (snowboardowa) is known by its ending, if it is no
+    // noun: the default code inflects a regular adjective.
+    auto adjectiveShape = [&](std::size_t k) {
+        static const char* const kEndings[] = {"owa", "owe", "owy",  "ska", "skie",
+                                               "ski", "cka", "ckie", "cki"};
+        const std::string& w = words[k];
+        return std::any_of(std::begin(kEndings), std::end(kEndings), [&](const char* end) {
+            return w.size() > std::strlen(end) + 2 && w.ends_with(end);
+        });
+    };
+    for (std::size_t k = head + 1; k < words.size(); ++k) {
+        if (!nounCode(k).empty()) break;
+        std::string adjective = adjectiveCode(k);
+        if (adjective.empty() && adjectiveShape(k)) adjective = DefaultPolishCode("adj", "");
+        if (adjective.empty()) break;
+        agreeing.emplace_back(k, adjective);
     }
     e.code = headCode;
     e.codeWord = words[head];
@@ -517,7 +595,10 @@ bool ReadRussianGlossary(const std::string& path, EntrySet& russian, const CodeT
         if (plCode.empty()) plCode = plCodes.Find(pl, pos);
         if (plCode.empty() && !IsPhrase(pl)) plCode = DefaultPolishCode(pos, Field(f, cPlGram));
         Equivalent equivalent{pl, plCode};
-        if (WordClassOfPos(pos) == 1) CodeTheVerbOfPhrase(equivalent, plCodes, DefaultPolishCode("v", ""));
+        if (WordClassOfPos(pos) == 1)
+            CodeTheVerbOfPhrase(equivalent, plCodes, DefaultPolishCode("v", ""));
+        else if (WordClassOfPos(pos) == 0 && !plPinned && (plCode.empty() || plCode == "79"))
+            CodeThePolishNounOfPhrase(equivalent, plCodes);
         Sense sense;
         sense.government = std::string(Field(f, cGov));
         sense.equivalents.push_back(std::move(equivalent));
