@@ -17,12 +17,15 @@ TPamiecWyszukan::TStan TPamiecWyszukan::StateOf(const std::array<const TTransSlo
     return s;
 }
 
+void TPamiecWyszukan::Under(const TStan& state) {
+    if (state == state_) return;
+    kept_.clear();
+    noPhrase_.clear();
+    state_ = state;
+}
+
 const TPamiecWyszukan::TWynik* TPamiecWyszukan::Find(std::string_view key, const TStan& state) {
-    if (!(state == state_)) {
-        kept_.clear();
-        state_ = state;
-        return nullptr;
-    }
+    Under(state);
     const auto it = kept_.find(key);
     return it == kept_.end() ? nullptr : &it->second;
 }
@@ -30,6 +33,16 @@ const TPamiecWyszukan::TWynik* TPamiecWyszukan::Find(std::string_view key, const
 void TPamiecWyszukan::Keep(std::string key, TWynik result) {
     if (kept_.size() >= kBound) kept_.clear();
     kept_.insert_or_assign(std::move(key), std::move(result));
+}
+
+bool TPamiecWyszukan::BeginsNoPhrase(std::string_view start, const TStan& state) {
+    Under(state);
+    return noPhrase_.find(start) != noPhrase_.end();
+}
+
+void TPamiecWyszukan::NoteNoPhrase(std::string start) {
+    if (noPhrase_.size() >= kBound) noPhrase_.clear();
+    noPhrase_.insert(std::move(start));
 }
 
 } // namespace pramik2

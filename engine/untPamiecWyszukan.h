@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the dictionary look-up of a word form gave, kept by a translation for
-// the next word of the same form.
+// the next word of the same form; and the beginnings of text that begin no
+// multiword entry.
 //
 // A text repeats its forms again and again, and one look-up costs a dozen
 // dictionary searches and several copies of each entry found. What a
@@ -24,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace pramik2 {
@@ -63,14 +65,22 @@ class TPamiecWyszukan {
     const TWynik* Find(std::string_view key, const TStan& state);
     // Keeps result for key under the state the last Find was given.
     void Keep(std::string key, TWynik result);
-    std::size_t Size() const { return kept_.size(); }
+
+    // Whether the beginning of a text (its first key and the search options)
+    // was found to begin no multiword entry under state.
+    bool BeginsNoPhrase(std::string_view start, const TStan& state);
+    // Notes that start begins none, under the state the last call was given.
+    void NoteNoPhrase(std::string start);
 
   private:
     struct THash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    // Drops everything when the lines changed since state_.
+    void Under(const TStan& state);
     std::unordered_map<std::string, TWynik, THash, std::equal_to<>> kept_;
+    std::unordered_set<std::string, THash, std::equal_to<>> noPhrase_;
     TStan state_;
 };
 
