@@ -121,13 +121,25 @@ void TKluczeLinii::Resize(std::size_t lines) {
 // ---------------------------------------------------------------------------
 // Lines
 
-TLinieListy::TLinieListy() = default;
+namespace {
+
+// Versions are drawn from one count for every list, so that a version names
+// one state of one list: what is kept beside several lists needs only their
+// versions, even when a list is made anew where another one stood.
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
+TLinieListy::TLinieListy() : version_(NextVersion()) {}
 
 TLinieListy::~TLinieListy() = default;
 
 void TLinieListy::DropKeys() {
     for (auto& set : keySets_) set.store(nullptr);
-    ++version_;
+    version_ = NextVersion();
 }
 
 std::vector<TKluczeLinii*> TLinieListy::KeysInStep() {
@@ -140,7 +152,8 @@ std::vector<TKluczeLinii*> TLinieListy::KeysInStep() {
 }
 
 void TLinieListy::Changed(const std::vector<TKluczeLinii*>& inStep) {
-    const std::uint64_t now = ++version_;
+    const std::uint64_t now = NextVersion();
+    version_ = now;
     for (TKluczeLinii* keys : inStep) keys->Version = now;
 }
 
@@ -166,13 +179,13 @@ void TLinieListy::UseMapped(const char* base, std::span<const std::uint32_t> sta
 
 TLinieListy::iterator TLinieListy::begin() {
     MakeOwnRecords();
-    ++version_;
+    version_ = NextVersion();
     return lines_.begin();
 }
 
 TLinieListy::iterator TLinieListy::end() {
     MakeOwnRecords();
-    ++version_;
+    version_ = NextVersion();
     return lines_.end();
 }
 

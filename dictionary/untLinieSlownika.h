@@ -295,7 +295,8 @@ class TLinieListy {
     void Erase(std::size_t i);
     void Replace(std::size_t i, TLinia line);
 
-    // Counts the changes of the lines.
+    // Changes with every change of the lines; no two lists, nor two states of
+    // one list, share a version.
     std::uint64_t Version() const { return version_; }
     // The cached keys of these lines under a signature, made on first use;
     // null when every slot holds another signature. The caller holds the
@@ -317,9 +318,9 @@ class TLinieListy {
     const char* base_ = nullptr;
     const std::uint32_t* starts_ = nullptr;
     std::size_t mappedCount_ = 0;
-    // Counts the changes; read by searches under the shared lock, and raised
-    // by a mutable iterator, which a reader might take by mistake.
-    std::atomic<std::uint64_t> version_{0};
+    // Read by searches under the shared lock, and changed by a mutable
+    // iterator, which a reader might take by mistake.
+    std::atomic<std::uint64_t> version_;
     // Few signatures ever read one list (the window-side and engine-side
     // readings of one dictionary). A search holds the keys it took, so keys
     // replaced meanwhile go only when the last search lets them go.

@@ -146,6 +146,7 @@ bool TTransSlownikPodrekordy::Move(int from, int to) {
 void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& other) {
     if (this == &other) return;
     Clear();
+    items_.reserve(other.items_.size());
     for (const auto& r : other.items_) items_.push_back(std::make_unique<TTransSlownikPodrekord>(*r));
 }
 

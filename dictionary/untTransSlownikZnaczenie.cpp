@@ -479,6 +479,7 @@ void TTransSlownikZnaczenia::Clear() {
 void TTransSlownikZnaczenia::Assign(const TTransSlownikZnaczenia& other) {
     if (this == &other) return;
     Clear();
+    items_.reserve(other.items_.size());
     for (const auto& sense : other.items_) AddCopy(*sense);
 }
 

@@ -86,7 +86,8 @@ template <typename T> std::unique_ptr<T> Bound(std::unique_ptr<T> d, TLinieSlown
 TKontekstTlumaczenia::TKontekstTlumaczenia(int source, int target, const TUstawieniaSilnika& settings,
                                            const TLinieKierunku& lines, TGeneratory generators)
     : Settings(settings), Generators(std::move(generators)), source_(static_cast<unsigned char>(source)),
-      target_(static_cast<unsigned char>(target)), letters_(LettersOfLanguage(source)) {
+      target_(static_cast<unsigned char>(target)), letters_(LettersOfLanguage(source)),
+      keptLookUps_(std::make_unique<TPamiecWyszukan>()) {
     // Configured as the file set configures its engine-side objects, each
     // with the languages of this direction.
     user_ = Bound(MakeMainFormatDictionary(kKindUser, source, target), lines.User);
@@ -126,6 +127,10 @@ struct TKontekstTlumaczenia::TFormyUzytkownika {
 };
 
 TKontekstTlumaczenia::~TKontekstTlumaczenia() = default;
+
+TPamiecWyszukan::TStan TKontekstTlumaczenia::LookUpState() const {
+    return TPamiecWyszukan::StateOf({user_.get(), main_.get(), forms_.get(), index_.get()});
+}
 
 namespace {
 

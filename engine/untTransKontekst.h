@@ -23,6 +23,7 @@
 #include "dictionary/untTransSlownikNieTlum.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikZdan.h"
+#include "engine/untPamiecWyszukan.h"
 #include "foundation/ByteSet.h"
 #include "settings/untUstawienia.h"
 
@@ -178,6 +179,11 @@ class TKontekstTlumaczenia {
     // the user dictionary's lines on first use and again after they change.
     std::vector<TOdwolanie> UserFormReferences(std::string_view form) const;
 
+    // What the words' look-ups gave, for the next word of the same form (see
+    // untPamiecWyszukan.h), and the state of the lines they searched.
+    TPamiecWyszukan& KeptLookUps() const { return *keptLookUps_; }
+    TPamiecWyszukan::TStan LookUpState() const;
+
   private:
     struct TFormyUzytkownika;
     unsigned char source_;
@@ -191,6 +197,7 @@ class TKontekstTlumaczenia {
     std::unique_ptr<TTransSlownikKategorii> sourceCategories_, targetCategories_;
     mutable std::mutex userFormsMutex_;
     mutable std::unique_ptr<TFormyUzytkownika> userForms_;
+    mutable std::unique_ptr<TPamiecWyszukan> keptLookUps_;
 };
 
 } // namespace pramik2

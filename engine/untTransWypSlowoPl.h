@@ -13,6 +13,7 @@
 #pragma once
 
 #include "dictionary/untZnajdzOpcje.h"
+#include "engine/untPamiecWyszukan.h"
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypSlowo.h"
 
@@ -82,7 +83,7 @@ class TWypSlowoPl : public TCustomWypSlowo {
     TZnajdzOpcje SearchOptions(std::string_view text, bool relaxed, bool retry) const;
     // Text becomes the headword found; the case flags tell how the searched
     // text differed from it.
-    void NoteFoundCase(const TZnajdzOpcje& found);
+    void NoteFoundCase(std::string_view found);
 
   private:
     TPrzedPo& Around();
@@ -137,6 +138,10 @@ class TWypSlowoPl : public TCustomWypSlowo {
     void LookUpSurface(std::string_view text, bool relaxed, bool& asWritten);
     void LookUpIndex(std::string_view text, bool relaxed, bool& asWritten);
     void LookUpMain(std::string_view text, bool relaxed);
+    // The searches of a look-up, from the user dictionary to the main one.
+    void LookUpDictionaries(std::string_view text, bool relaxed);
+    // Does to the word what the look-up kept did.
+    void Replay(const TPamiecWyszukan::TWynik& kept);
     void LookUpFirstName(bool lookUpOnly);
     void SortMeanings();
     void AddSenseTranslations(int i, int subrecord, bool addRest, bool keepGoing);
@@ -149,6 +154,8 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // Set by a relaxed look-up until its first meaning has noted the case.
     bool casePending_ = false;
     std::string searched_;
+    // What the look-up under way keeps for the next word of its form.
+    TPamiecWyszukan::TWynik* recording_ = nullptr;
 };
 
 class TWypGrupaPl : public TCustomWypGrupa {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace pramik2 {
 
@@ -69,8 +70,8 @@ TZnajdzOpcje TWypSlowoPl::SearchOptions(std::string_view text, bool relaxed, boo
     return r;
 }
 
-void TWypSlowoPl::NoteFoundCase(const TZnajdzOpcje& found) {
-    const std::string headword = found.Text;
+void TWypSlowoPl::NoteFoundCase(std::string_view found) {
+    const std::string headword(found);
     const std::string searched = searched_;
     if (!headword.empty()) Text = headword;
     if (searched.empty() || searched == headword) return;
@@ -94,7 +95,8 @@ TZnaczenie& TWypSlowoPl::AddMeaning(int kind, int entryIndex, const TTransSlowni
                                     const TZnajdzOpcje& found) {
     if (casePending_) {
         casePending_ = false;
-        NoteFoundCase(found);
+        if (recording_) recording_->FirstFound = found.Text;
+        NoteFoundCase(found.Text);
     }
     TZnaczenie& m = Meanings.Item(Meanings.Add());
     m.DictionaryKind = static_cast<unsigned char>(kind);
@@ -218,7 +220,14 @@ void TWypSlowoPl::LookUpIndex(std::string_view text, bool relaxed, bool& asWritt
                            r);
         }
     }
-    if (Meanings.Count() > before) TakeFoundEntry(r);
+    if (Meanings.Count() > before) {
+        if (recording_) {
+            recording_->TookAnalysis = true;
+            recording_->AnalysisAfter = Meanings.Count();
+            recording_->Analysis = r;
+        }
+        TakeFoundEntry(r);
+    }
 }
 
 void TWypSlowoPl::LookUpMain(std::string_view text, bool relaxed) {
@@ -251,16 +260,62 @@ void TWypSlowoPl::LookUpFirstName(bool relaxed) {
     Text = Meanings.Count() > before ? LowerCase1250(text) : text;
 }
 
-bool TWypSlowoPl::LookUp(std::string_view textIn, bool relaxed, bool lookUpOnly) {
-    const std::string text(textIn); // may be our own Text, which the look-up changes
-    casePending_ = relaxed;
-    searched_ = text;
+void TWypSlowoPl::LookUpDictionaries(std::string_view text, bool relaxed) {
     bool asWritten = false;
     LookUpUser(text, relaxed, asWritten);
     const int afterUser = Meanings.Count();
     LookUpSurface(text, relaxed, asWritten);
     if (Meanings.Count() == afterUser) LookUpIndex(text, relaxed, asWritten);
     if (Meanings.Count() == 0 || !asWritten) LookUpMain(text, relaxed);
+}
+
+void TWypSlowoPl::Replay(const TPamiecWyszukan::TWynik& kept) {
+    // In the order the look-up did it: the case is noted before the first
+    // meaning is added, the analysis taken after the meanings it covers.
+    if (casePending_ && !kept.Meanings.empty()) {
+        casePending_ = false;
+        NoteFoundCase(kept.FirstFound);
+    }
+    for (std::size_t i = 0; i < kept.Meanings.size(); ++i) {
+        if (kept.TookAnalysis && static_cast<int>(i) == kept.AnalysisAfter) TakeFoundEntry(kept.Analysis);
+        Meanings.Item(Meanings.Add()).Assign(*kept.Meanings[i]);
+    }
+    if (kept.TookAnalysis && static_cast<std::size_t>(kept.AnalysisAfter) == kept.Meanings.size())
+        TakeFoundEntry(kept.Analysis);
+}
+
+bool TWypSlowoPl::LookUp(std::string_view textIn, bool relaxed, bool lookUpOnly) {
+    const std::string text(textIn); // may be our own Text, which the look-up changes
+    casePending_ = relaxed;
+    searched_ = text;
+    // A word that has no meaning yet reads what an earlier word of the same
+    // form found, as long as the dictionaries' lines are as they were then.
+    const TKontekstTlumaczenia& d = Context();
+    if (Meanings.Count() == 0 && d.MainDictionary()) {
+        const TZnajdzOpcje o = SearchOptions(text, relaxed, false);
+        std::string key = text;
+        key += '\0';
+        key +=
+            static_cast<char>(relaxed | o.IgnoreFirstCase << 1 | o.CapitalInitial << 2 | o.AllCapitals << 3);
+        key += static_cast<char>(o.Options & 0xFF);
+        key += static_cast<char>(o.Options >> 8);
+        TPamiecWyszukan& kept = d.KeptLookUps();
+        if (const TPamiecWyszukan::TWynik* found = kept.Find(key, d.LookUpState())) {
+            Replay(*found);
+        } else {
+            TPamiecWyszukan::TWynik result;
+            recording_ = &result;
+            LookUpDictionaries(text, relaxed);
+            recording_ = nullptr;
+            for (int i = 0; i < Meanings.Count(); ++i) {
+                result.Meanings.push_back(std::make_unique<TZnaczenie>());
+                result.Meanings.back()->Assign(std::as_const(Meanings).Item(i));
+            }
+            kept.Keep(std::move(key), std::move(result));
+        }
+    } else {
+        LookUpDictionaries(text, relaxed);
+    }
     casePending_ = false;
     if (Context().RussianSource() && !lookUpOnly) LookUpFirstName(relaxed);
     if (Meanings.Count() > 0 && !lookUpOnly) {

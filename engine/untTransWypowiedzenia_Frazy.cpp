@@ -58,20 +58,26 @@ int PastNextWord(const TKontekstTlumaczenia& c, std::string_view text, int p) {
 // Keys of growing length, probed nearest first and then onwards from the
 // previous position while the dictionary still holds lines that begin with
 // the key. next(p) gives the end (exclusive) of the key after one ending at
-// p; accept(key, length) is called for every exact hit.
-void Probe(TTransSlownik& dictionary, std::string_view text, int p, const std::function<int(int)>& next,
+// p; accept(key, length) is called for every exact hit. noneBegins stays
+// true only when the first key was neither found nor the beginning of any
+// line: then no text that begins with that key finds anything.
+void Probe(bool& noneBegins, TTransSlownik& dictionary, std::string_view text, int p,
+           const std::function<int(int)>& next,
            const std::function<TZnajdzOpcje(const std::string&)>& options,
            const std::function<void(const TZnajdzOpcje&, const std::string&, int)>& accept) {
     int index = 0;
-    bool first = true;
+    int keys = 0;
+    bool anyFound = false;
     while (p <= Length(text) && index >= 0) {
         p = next(p);
         const std::string key = Copy(text, 1, p - 1);
         TZnajdzOpcje r = options(key);
-        const bool found = first ? dictionary.FindNearest(r, index) : dictionary.FindPrefixFrom(r, index);
-        first = false;
+        const bool found = keys == 0 ? dictionary.FindNearest(r, index) : dictionary.FindPrefixFrom(r, index);
+        ++keys;
+        anyFound = anyFound || found;
         if (found) accept(r, key, p - 1);
     }
+    noneBegins = noneBegins && keys == 1 && !anyFound && index < 0;
 }
 
 } // namespace
@@ -100,13 +106,15 @@ int TWypowiedzenia::MatchArchivedSentence(std::string_view text, std::string& tr
         InitSearchOptions(key, false, r);
         return r;
     };
-    Probe(*d.Archive, text, i, next, plain, [&](const TZnajdzOpcje& r, const std::string&, int length) {
-        const TTransSlownikZdanTlumaczenie* t = d.Archive->GetSentence(r.Index).Translations.GetItem(0);
-        if (length > best && t) {
-            best = length;
-            bestTranslation = t->PlainText;
-        }
-    });
+    bool unused = true;
+    Probe(unused, *d.Archive, text, i, next, plain,
+          [&](const TZnajdzOpcje& r, const std::string&, int length) {
+              const TTransSlownikZdanTlumaczenie* t = d.Archive->GetSentence(r.Index).Translations.GetItem(0);
+              if (length > best && t) {
+                  best = length;
+                  bestTranslation = t->PlainText;
+              }
+          });
     if (best == 0 || InDoNotTranslateList(d.DoNotTranslate, Copy(text, 1, best))) return 0;
     translation = bestTranslation;
     return best;
@@ -164,6 +172,24 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
         SearchOptionsFromSettings(NormalisedKey(key, language), capital, settings, r);
         return r;
     };
+    // Most words begin no phrase: once the first key (the first two words)
+    // was the beginning of no line in any of the dictionaries, a later text
+    // that begins with it is not probed again while their lines stay as
+    // they are. A context without dictionaries (words outside any list share
+    // one) keeps nothing.
+    const bool keep = d.Main != nullptr;
+    TPamiecWyszukan& kept = context.KeptLookUps();
+    std::string phraseStart = Copy(text, 1, PastNextWord(context, text, firstBlank) - 1);
+    {
+        const TZnajdzOpcje o = options(std::string());
+        phraseStart += '\0';
+        phraseStart +=
+            static_cast<char>(capital | o.IgnoreFirstCase << 1 | o.CapitalInitial << 2 | o.AllCapitals << 3);
+        phraseStart += static_cast<char>(o.Options & 0xFF);
+        phraseStart += static_cast<char>(o.Options >> 8);
+    }
+    const bool knownNone = keep && kept.BeginsNoPhrase(phraseStart, context.LookUpState());
+    bool noneBegins = true;
     // The first key reaches to the end of the second word; each later one
     // grows by a joining character or by the next word.
     bool firstKey = true;
@@ -187,9 +213,9 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
     // Stage 1: the user dictionary.
     int userLength = 0;
     std::string userKey;
-    if (Usable(d.User)) {
+    if (!knownNone && Usable(d.User)) {
         firstKey = true;
-        Probe(*d.User, text, firstBlank, next, options,
+        Probe(noneBegins, *d.User, text, firstBlank, next, options,
               [&](const TZnajdzOpcje& r, const std::string& key, int n) {
                   if (n > userLength && verified(*d.User, r, key)) {
                       userLength = n;
@@ -200,7 +226,7 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
     int result = userLength;
     std::string resultKey = userKey;
 
-    if (result == 0) {
+    if (!knownNone && result == 0) {
         static const std::string rejected =
             "<nie ma><z siłą><z tego><w tym><co do tego><do tego><na tym><od tego><po tym><przez to>"
             "<przy tym><w to><w tym><z sobą><z tego><z tym><mieć za><może być><z czym><o czym><na czym>"
@@ -235,7 +261,7 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
         std::string indexKey, indexSearched, indexHeadword;
         if (Usable(d.Index)) {
             firstKey = true;
-            Probe(*d.Index, text, firstBlank, next, options,
+            Probe(noneBegins, *d.Index, text, firstBlank, next, options,
                   [&](const TZnajdzOpcje& r, const std::string& key, int n) {
                       if (n <= indexLength || !verified(*d.Index, r, key)) return;
                       int position = 0;
@@ -257,7 +283,7 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
         if (Usable(d.Main)) {
             const int from = indexLength > 0 ? indexLength + 1 : firstBlank;
             firstKey = indexLength == 0;
-            Probe(*d.Main, text, from, next, options,
+            Probe(noneBegins, *d.Main, text, from, next, options,
                   [&](const TZnajdzOpcje& r, const std::string& key, int n) {
                       if (n <= mainLength || n <= indexLength || !verified(*d.Main, r, key)) return;
                       if (d.Main->GetEntry(r.Index).NoPriority) return;
@@ -265,6 +291,7 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
                       mainKey = r.Text;
                       mainSearched = NormalisedKey(key, language);
                   });
+            noneBegins = noneBegins && indexLength == 0;
             if (mainLength > 0 && !valid(mainKey, mainSearched, mainKey)) mainLength = 0;
         }
         if (mainLength > indexLength) {
@@ -275,6 +302,7 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
             resultKey = indexKey;
         }
     }
+    if (keep && !knownNone && noneBegins) kept.NoteNoPhrase(std::move(phraseStart));
     // A sentence begins with a capital that a phrase of the dictionary does
     // not have. The probes past the first two words walk on from where the
     // capitalised key would stand, away from the phrase's line, so "W każdym

@@ -133,6 +133,17 @@ TEST_F(ContextTest, TwoDirectionsAnalyseWordsAtOnce) {
 
 namespace {
 
+// The first equivalent of the first meaning of a word of text read in
+// context; "-" when there is none.
+std::string FirstEquivalent(TKontekstTlumaczenia& context, std::string_view text) {
+    TWypSlowaPl list(nullptr, &context);
+    list.AddToken(text, "", TCechySlowa{}, 0, 0, false, u"", "");
+    const TZnaczenie& m = list.Word(0)->Meanings.Item(0);
+    const TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(0);
+    const TTransSlownikZnaczenie* sense = sub ? sub->Senses.GetItem(0) : nullptr;
+    return sense ? sense->Text() : std::string("-");
+}
+
 // The window-side user dictionary is edited while a context reads the same
 // lines through its own object: the context never hands out the entry it
 // parsed before the edit for the line that now stands there.
@@ -143,19 +154,33 @@ TEST_F(ContextTest, AnEditOfTheUserDictionaryReachesARunningContext) {
     auto context = TKontekstTlumaczenia::OfProcess();
     ASSERT_NE(context->UserDictionary(), nullptr);
     d.UserDictionary->AddTranslation("kot", "koshka", kClassNoun, ByteSet{}, false, true, "", false, "", "");
-    auto firstEquivalent = [&](std::string_view text) {
-        TWypSlowaPl list(nullptr, context.get());
-        list.AddToken(text, "", TCechySlowa{}, 0, 0, false, u"", "");
-        const TZnaczenie& m = list.Word(0)->Meanings.Item(0);
-        const TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(0);
-        const TTransSlownikZnaczenie* sense = sub ? sub->Senses.GetItem(0) : nullptr;
-        return sense ? sense->Text() : std::string("-");
-    };
+    auto firstEquivalent = [&](std::string_view text) { return FirstEquivalent(*context, text); };
     EXPECT_EQ(firstEquivalent("kot"), "koshka");
     // "ala" goes in before "kot": the line the context read last now holds it.
     d.UserDictionary->AddTranslation("ala", "alla", kClassNoun, ByteSet{}, false, true, "", false, "", "");
     EXPECT_EQ(firstEquivalent("ala"), "alla");
     EXPECT_EQ(firstEquivalent("kot"), "koshka");
+}
+
+// A context keeps what its words' look-ups gave for the next word of the same
+// form; an edit of the user dictionary from the window, between two words of
+// one form, must reach the second word all the same.
+TEST_F(ContextTest, AWordLookedUpAgainAfterAnEditOfTheUserDictionaryReadsTheEdit) {
+    test::StartEngine(2); // Polish into Russian
+    TSlowniki& d = Dictionaries();
+    d.UserDictionary->BindLines(&d.UserLines);
+    auto context = TKontekstTlumaczenia::OfProcess();
+    auto firstEquivalent = [&](std::string_view text) { return FirstEquivalent(*context, text); };
+    d.UserDictionary->AddTranslation("kot", "koshka", kClassNoun, ByteSet{}, false, true, "", false, "", "");
+    EXPECT_EQ(firstEquivalent("kot"), "koshka");
+    EXPECT_EQ(firstEquivalent("kot"), "koshka");
+    // A new first sense of the same entry: the line changes in place.
+    d.UserDictionary->AddTranslation("kot", "kisa", kClassNoun, ByteSet{}, true, true, "", false, "", "");
+    EXPECT_EQ(firstEquivalent("kot"), "kisa");
+    int index = -1;
+    ASSERT_TRUE(d.UserDictionary->FindWord("kot", index));
+    ASSERT_TRUE(d.UserDictionary->DeleteEntry(index));
+    EXPECT_EQ(firstEquivalent("kot"), "-");
 }
 
 } // namespace

@@ -181,6 +181,70 @@ TEST_F(PlWordTest, LookUpCascadeSetsKindPriorityAndCategory) {
     }
 }
 
+// A second word of a form reads what the first word's look-up kept: it must
+// end as the first did, whatever the look-up did to the word on the way (the
+// case of a relaxed search, the analysis of a form the index lacks).
+TEST_F(PlWordTest, AWordOfAFormLookedUpBeforeEndsAsTheFirstDid) {
+    Main({"kot _##1 koska", "ryba _##1 ryba"});
+    Index({IndexLine("kot", 3, "kot"), IndexLine("ryba", 5, "ryba")});
+    TGuessTables tables;
+    tables.Strategies = 1u << kGuessByEnding;
+    TSymulowaneDane row;
+    row.Cut = "ami";
+    row.Add = "a";
+    row.Types = ByteSet{5};
+    row.NewType = 9;
+    row.Value1 = 2;
+    row.Value2 = 4;
+    row.Note1 = "przed";
+    row.Note2 = "po";
+    tables.Rows[kGuessByEnding].push_back(row);
+    test::Ctx().FormIndex()->SetGuessTables(&tables);
+    auto state = [](const TWypSlowoPl& w) {
+        std::string s = w.Text + "|" + w.FoundText2 + "|" + std::to_string(w.CapitalisedSource) +
+                        std::to_string(w.EachWordCapitalised) + std::to_string(w.AllCapsSource) + "|" +
+                        std::to_string(w.CaseOverride) + "|";
+        for (const std::string& n : w.FoundBefore) s += n + ",";
+        for (const std::string& n : w.FoundAfter) s += n + ",";
+        for (int i = 0; i < w.Meanings.Count(); ++i) {
+            const TZnaczenie& m = w.Meanings.Item(i);
+            s += "|" + m.Lemma + " " + std::to_string(m.DictionaryKind) + " " + std::to_string(m.Category) +
+                 " " + std::to_string(m.Gender) + " " + std::to_string(m.Priority) + " " +
+                 std::to_string(m.Entry.SubRecords.Count());
+        }
+        return s;
+    };
+    const struct {
+        const char* text;
+        bool sentenceStart;
+        bool relaxed;
+        const char* firstWord; // the state the first look-up leaves
+    } cases[] = {
+        {"kot", false, false, "kot||000|-1||kot 0 3 -1 50 1"},
+        // not found as written: the main dictionary's reading comes too
+        {"Kot", true, true, "kot||100|-1||kot 0 3 -1 50 1|kot 0 16 -1 0 1"},
+        {"KOT", false, true, "kot||001|-1||kot 0 3 -1 50 1|kot 0 16 -1 0 1"},
+        {"rybami", false, true, "rybami|ryba|000|4|przed,po,|ryba 0 9 2 50 1"},
+        {"psami", false, true, "psami||000|-1|"},
+    };
+    for (const auto& c : cases) {
+        std::string first;
+        for (int round = 0; round < 2; ++round) {
+            TWypSlowoPl w;
+            w.SetContext(&test::Ctx());
+            w.SentenceStart = c.sentenceStart;
+            w.Text = c.text;
+            w.LookUp(c.text, c.relaxed, true);
+            if (round == 0) {
+                first = state(w);
+                EXPECT_EQ(first, c.firstWord) << c.text;
+            } else {
+                EXPECT_EQ(state(w), first) << c.text;
+            }
+        }
+    }
+}
+
 TEST_F(PlWordTest, UserReadingOutsideTheProfileGoesLast) {
     Main({"kot _##1 koska"});
     User({"kot _##1 (PODSUINFO cm:0 kwal:1 formy:0 kwalodm: ) kisa"});

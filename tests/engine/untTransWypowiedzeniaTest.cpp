@@ -2,8 +2,10 @@
 #include "engine/untTransWypowiedzenia.h"
 
 #include "UtteranceTestSupport.h"
+#include "dictionary/untTransSlownikGlowny.h"
 #include "engine/untTransWypSlowa.h"
 #include "foundation/Cp1250Lit.h"
+#include "grammar/untGramKody.h"
 
 #include <gtest/gtest.h>
 
@@ -362,7 +364,7 @@ TEST_F(SplitterTest, AnArchivedSentenceInTheDoNotTranslateListIsNotTaken) {
 
 TEST_F(SplitterTest, MultiwordEntriesBecomeOneWord) {
     Main({"do widzenia _##9 do svidanija", "miec nadzieje _##5 nadejatsja", "Nowy Jork _##1 Nju Jork",
-          "w tym _##9 v etom", "kot _##1 kot"});
+          "w tym _##9 v etom", "dzien dobry panu _##9 zdravstvujte", "kot _##1 kot"});
     const struct {
         std::string_view text;
         bool capital;
@@ -380,9 +382,36 @@ TEST_F(SplitterTest, MultiwordEntriesBecomeOneWord) {
         {"w tym domu", false, 0},
         {"dowidzenia", false, 0},
         {"kot", false, 0},
+        // a text that ends where a longer phrase goes on, and the phrase
+        {"dzien dobry", false, 0},
+        {"dzien dobry panu", false, 16},
     };
-    for (const auto& c : cases) EXPECT_EQ(list_->MatchPhrase(c.text, c.capital), c.expected) << c.text;
+    // The second round reads what the first one noted of the texts that
+    // begin no phrase.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) EXPECT_EQ(list_->MatchPhrase(c.text, c.capital), c.expected) << c.text;
     EXPECT_EQ(Split("Do widzenia panu."), "S[do widzenia|panu]");
+}
+
+// Texts that begin no phrase are not probed again, until the dictionaries
+// change: a phrase the user adds (from a window, during a translation) is
+// found in the next text that begins with it.
+TEST_F(SplitterTest, APhraseAddedByTheUserIsFoundWhereNoneWasBefore) {
+    TTransSlownikGlowny& user = *test::Ctx().UserDictionary();
+    User({"kot _##1 (PODSUINFO cm:0 kwal:1 formy:0 kwalodm: ) kot"});
+    const struct {
+        std::string_view text;
+        bool capital;
+    } cases[] = {{"do widzenia panu", false}, {"Do widzenia panu", true}, {"do widzenia pani", false}};
+    for (const auto& c : cases) EXPECT_EQ(list_->MatchPhrase(c.text, c.capital), 0) << c.text;
+    ASSERT_GE(
+        user.AddTranslation("do widzenia", "poka", kClassNoun, ByteSet{}, false, true, "9", false, "", ""),
+        0);
+    for (const auto& c : cases) EXPECT_EQ(list_->MatchPhrase(c.text, c.capital), 11) << c.text;
+    int index = -1;
+    ASSERT_TRUE(user.FindWord("do widzenia", index));
+    ASSERT_TRUE(user.DeleteEntry(index));
+    for (const auto& c : cases) EXPECT_EQ(list_->MatchPhrase(c.text, c.capital), 0) << c.text;
 }
 
 TEST_F(SplitterTest, TheUserDictionaryWinsOverALongerMainEntry) {
