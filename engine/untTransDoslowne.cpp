@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace pramik2 {
 
@@ -390,6 +391,23 @@ bool LooksLikeIdentifier(std::string_view token) {
     if (lowerThenUpper) return true;
     if (digits > 0 || underscores > 0) return true;
     return upper >= 2 && lower == 0;
+}
+
+bool SpelledUnlikePolish(std::string_view token) {
+    if (token.size() < 2) return false;
+    std::string lower;
+    for (unsigned char c : token) {
+        if (!Alpha(c)) return false;
+        lower += static_cast<char>(Upper(c) ? c + ('a' - 'A') : c);
+    }
+    if (lower.find_first_of("qvx") != std::string::npos) return true;
+    for (std::string_view pair : {"th", "sh", "ph", "gh", "wh"})
+        if (lower.find(pair) != std::string::npos) return true;
+    // "ck" inside a word is Polish (Nowicki), at its end it is not; "oo"
+    // is Polish only in koordynacja, kooperacja and zoo.
+    if (lower.ends_with("ck")) return true;
+    const std::size_t oo = lower.find("oo");
+    return oo != std::string::npos && oo > 0 && lower[oo - 1] != 'k' && lower[oo - 1] != 'z';
 }
 
 int AcceleratorInside(std::string_view token) {

@@ -343,6 +343,7 @@ bool TWypSlowoPl::ReadsAsIdentifier() const {
         "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
         "<Insert><Home><End><Space><Super><Meta><Return><Fn>";
     if (kKeys.find("<" + Text + ">") != std::string_view::npos) return true;
+    if (SpelledUnlikePolish(Text)) return true;
     // An unknown word right after a command goes with it ("apt-get install"),
     // and so does a letter or two after an option, as its value ("-type f");
     // a longer word there may be a sentence's own ("--help wyświetla").

@@ -142,6 +142,17 @@ TEST(VerbatimTokenTest, IdentifiersLookLikeProgramNames) {
         EXPECT_FALSE(LooksLikeIdentifier(no)) << no;
 }
 
+TEST(VerbatimTokenTest, SomeSpellingsNoPolishWordHas) {
+    for (std::string_view yes : {"Xfce", "Evince", "quit", "Bluetooth", "Shotwell", "Thunar", "black",
+                                 "bookmarks", "Graph", "weight", "white"})
+        EXPECT_TRUE(SpelledUnlikePolish(yes)) << yes;
+    // Polish spellings (unknown names among them), non-ASCII words, single
+    // letters and identifiers with digits are not this function's.
+    for (std::string_view no : {"Kowalski", "Nowicki", "koordynator", "zoo", "schowek", "none", "true",
+                                "Hasse", "X", "x86", "R\xEAka", ""})
+        EXPECT_FALSE(SpelledUnlikePolish(no)) << no;
+}
+
 TEST(VerbatimTokenTest, AnAcceleratorMarkStandsBetweenTwoLetters) {
     EXPECT_EQ(AcceleratorInside("Ot_w\xF3rz"), 2);
     EXPECT_EQ(AcceleratorInside("Za&pisz"), 2);
