@@ -69,7 +69,7 @@ void TWypowiedzeniePl::RenderImpersonalStatusMessages() {
     const std::string& cases = object.CaseString;
     if (cases.find_first_of("24BD") == std::string::npos) return;
     object.ChosenCase = 1;
-    object.ChosenCaseString = "1";
+    object.ChosenCaseString.assign(1, '1');
     TCustomWypSlowo& verb = *WordList.Word(v);
     verb.TenseOverride = 7;
     verb.IncludeFlag(wf::RussianShortForm);
