@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace pramik2 {
 
@@ -330,6 +331,39 @@ std::size_t FilePattern(std::string_view s) {
     return e > 2 ? e : 0;
 }
 
+// A key chord (Ctrl+Shift+N, Alt+F4, Ctrl+Alt+Delete): modifiers joined by
+// '+' to a key; the key's letter is a letter on the keyboard, not a word.
+std::size_t KeyChord(std::string_view text) {
+    static constexpr std::string_view kModifiers[] = {"ctrl",  "control", "altgr", "alt", "shift",
+                                                      "super", "meta",    "cmd",   "win", "fn"};
+    auto name = [&](std::size_t at) {
+        std::size_t end = Skip(text, at, Alnum);
+        if (end == at) return std::size_t{0};
+        return end - at;
+    };
+    auto isModifier = [&](std::size_t at, std::size_t length) {
+        std::string word;
+        for (std::size_t k = at; k < at + length; ++k)
+            word += static_cast<char>(Upper(At(text, k)) ? At(text, k) + 32 : At(text, k));
+        for (std::string_view m : kModifiers)
+            if (word == m) return true;
+        return false;
+    };
+    std::size_t at = 0, length = name(0);
+    if (!isModifier(0, length)) return 0;
+    bool joined = false;
+    while (At(text, at + length) == '+') {
+        const std::size_t next = at + length + 1;
+        const std::size_t nextLength = name(next);
+        if (nextLength == 0) break;
+        at = next;
+        length = nextLength;
+        joined = true;
+        if (!isModifier(at, length)) break;
+    }
+    return joined ? at + length : 0;
+}
+
 } // namespace
 
 int VerbatimTokenLength(std::string_view text, bool atWordStart) {
@@ -359,6 +393,7 @@ int VerbatimTokenLength(std::string_view text, bool atWordStart) {
     default:
         if (atWordStart && Alnum(At(text, 0))) {
             n = Url(text);
+            if (n == 0) n = KeyChord(text);
             if (n == 0) n = Email(text);
             if (n == 0) n = FileName(text);
         }
@@ -390,6 +425,23 @@ bool LooksLikeIdentifier(std::string_view token) {
     if (lowerThenUpper) return true;
     if (digits > 0 || underscores > 0) return true;
     return upper >= 2 && lower == 0;
+}
+
+bool SpelledUnlikePolish(std::string_view token) {
+    if (token.size() < 2) return false;
+    std::string lower;
+    for (unsigned char c : token) {
+        if (!Alpha(c)) return false;
+        lower += static_cast<char>(Upper(c) ? c + ('a' - 'A') : c);
+    }
+    if (lower.find_first_of("qvx") != std::string::npos) return true;
+    for (std::string_view pair : {"th", "sh", "ph", "gh", "wh"})
+        if (lower.find(pair) != std::string::npos) return true;
+    // "ck" inside a word is Polish (Nowicki), at its end it is not; "oo"
+    // is Polish only in koordynacja, kooperacja and zoo.
+    if (lower.ends_with("ck")) return true;
+    const std::size_t oo = lower.find("oo");
+    return oo != std::string::npos && oo > 0 && lower[oo - 1] != 'k' && lower[oo - 1] != 'z';
 }
 
 int AcceleratorInside(std::string_view token) {

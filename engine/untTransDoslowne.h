@@ -26,6 +26,12 @@ int VerbatimTokenLength(std::string_view text, bool atWordStart);
 // the language has the word after all (an acronym of the dictionary).
 bool LooksLikeIdentifier(std::string_view token);
 
+// A word of ASCII letters spelt as no Polish word is (Xfce, Bluetooth,
+// Shotwell, black): q, v or x, or a letter pair Polish spelling never has.
+// Such a word the Polish dictionary lacks is a name or a word of another
+// language, and letter-by-letter Cyrillic would make a non-word of it.
+bool SpelledUnlikePolish(std::string_view token);
+
 // An accelerator mark inside a word ("Ot_wórz", "Za&pisz"): the position of
 // the one '_' or '&' that stands between two letters, -1 when there is none.
 int AcceleratorInside(std::string_view token);

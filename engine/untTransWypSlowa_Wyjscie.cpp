@@ -121,6 +121,25 @@ std::string GeneratePl(const TKontekstTlumaczenia& context, std::string_view lin
     return out;
 }
 
+// A word of ASCII letters in quotes of its own ("true", 'none', „enum”): a
+// value or a name to be typed as it stands.
+bool QuotedAsciiWord(const TCustomWypSlowo& w) {
+    const int i = w.Index();
+    if (!w.Owner || i < 0 || w.Text.empty()) return false;
+    TCustomWypSlowa& l = *w.Owner;
+    const std::string before = (i > 0 ? l.BeforeAfter(i - 1).After : l.LeadingText) + l.BeforeAfter(i).Before;
+    const std::string after =
+        l.BeforeAfter(i).After + (i + 1 < l.Count() ? l.BeforeAfter(i + 1).Before : l.ClosingText);
+    static constexpr std::string_view kOpening = "\"'\x84\x93\x82\xAB", kClosing = "\"'\x94\x93\x92\xBB";
+    if (before.empty() || after.empty() || kOpening.find(before.back()) == std::string_view::npos ||
+        kClosing.find(after.front()) == std::string_view::npos)
+        return false;
+    return std::all_of(w.Text.begin(), w.Text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
+    });
+}
+
 // The text a word with no usable translation is written as.
 std::string UntranslatedText(TCustomWypSlowo& w) {
     std::string text =
@@ -150,6 +169,7 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
     if (source == kLangPolish && target == kLangRussian) {
         // An address changed into another script is no address any more.
         if (untranslated && LooksLikeAddress(w.Text)) return w.Text;
+        if (QuotedAsciiWord(w)) return text;
         const int how = untranslated ? s.PolKonwersjaNietlumaczonych : s.PolKonwersjaNieznanych;
         if (how == 0 || (how == 1 && LowerCase1250(text) != text)) {
             std::string out;

@@ -343,6 +343,7 @@ bool TWypSlowoPl::ReadsAsIdentifier() const {
         "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
         "<Insert><Home><End><Space><Super><Meta><Return><Fn>";
     if (kKeys.find("<" + Text + ">") != std::string_view::npos) return true;
+    if (SpelledUnlikePolish(Text)) return true;
     // An unknown word right after a command goes with it ("apt-get install"),
     // and so does a letter or two after an option, as its value ("-type f");
     // a longer word there may be a sentence's own ("--help wyświetla").
@@ -389,6 +390,18 @@ void TWypSlowoPl::SplitAtSlash() {
                                             savedAfter, secondTyped));
 }
 
+bool TWypSlowoPl::IsInflectedAcronym(std::size_t hyphen) const {
+    const std::u16string typed = TypedPart(0, hyphen);
+    if (typed.size() < 2 || typed.size() != hyphen ||
+        !std::all_of(typed.begin(), typed.end(),
+                     [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }) ||
+        !std::any_of(typed.begin(), typed.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; }))
+        return false;
+    static const std::string kEndings =
+        "<a><u><em><ie><om><ami><ach><ów><y><i><e><ę><owi><ą><owie><ach><ze><ce>"_cp;
+    return InAngleList(Text.substr(hyphen + 1), kEndings, false, false);
+}
+
 void TWypSlowoPl::SplitAtHyphen() {
     const std::string savedAfter = Around().After;
     Around().After.clear();
@@ -413,6 +426,16 @@ void TWypSlowoPl::SplitAtHyphen() {
         } else {
             Around().After = savedAfter;
         }
+        return;
+    }
+
+    // A Polish case ending after an acronym (CD-ROM-ów, URL-e, PDF-a) is
+    // Polish grammar, not part of the name: the acronym alone is kept.
+    if (Context().PolishSource() && IsInflectedAcronym(hyphen)) {
+        WideText = TypedPart(0, hyphen);
+        EndPos = start + static_cast<int>(hyphen);
+        Reanalyse(Text.substr(0, hyphen));
+        Around().After = savedAfter;
         return;
     }
 

@@ -126,6 +126,9 @@ class TWypSlowoPl : public TCustomWypSlowo {
     bool TypedAsShortCapitals() const;
     // An unknown word that reads as a program's name.
     bool ReadsAsIdentifier() const;
+    // The text before the hyphen at hyphen is typed in capitals and the text
+    // after it is a Polish case ending (CD-ROM-ów, URL-e).
+    bool IsInflectedAcronym(std::size_t hyphen) const;
     void SplitAtSlash();
     void SplitAtHyphen();
     void SplitAtApostrophe();

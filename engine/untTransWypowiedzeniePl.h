@@ -136,6 +136,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool SentenceAddressesSomeone();
     bool IsPolishLabel();
     bool IsVocativeSpan(int first, int last);
+    // A Polish status message with the -no/-to form (Nie znaleziono pliku)
+    // is a Russian short passive participle (Не найден файл).
+    void RenderImpersonalStatusMessages();
     // все and the plural of весь before a plural noun: "wszystek" agreeing
     // with it (Все файлы: Wszystkie pliki), run at the end of step 90.
     void AgreePluralAllWithNoun();

@@ -222,7 +222,12 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
             return ValidWord(k) && !IntersectGenderCases(Word(k).GenderCases, Word(i).GenderCases).empty();
         };
         TCustomWypGrupa* g = Word(i).Group();
-        const int b = i - 1;
+        // Не and adverbs in no group may stand between (Схема не найдена,
+        // Архив успешно создан): the form still agrees with the noun.
+        int b = i - 1;
+        while (ValidWord(b) && ClassIn(b, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) &&
+               !InNounGroup(b))
+            --b;
         if (InNounGroup(b) && GroupTypeIs(b, gt::GenitiveObject) && InNounGroup(GroupStart(b) - 1) &&
             meets(GroupStart(b) - 1)) {
             g->IncludeFlag(gf::LinkTwoLeft);

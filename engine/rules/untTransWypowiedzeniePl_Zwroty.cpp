@@ -199,6 +199,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         AgreePluralAllWithNoun();
     } else {
         MarkInstructionsToNoOne();
+        RenderImpersonalStatusMessages();
     }
 }
 

@@ -142,6 +142,32 @@ TEST(VerbatimTokenTest, IdentifiersLookLikeProgramNames) {
         EXPECT_FALSE(LooksLikeIdentifier(no)) << no;
 }
 
+TEST(VerbatimTokenTest, KeyChordsAreTakenWhole) {
+    const struct {
+        std::string_view text, token;
+    } cases[] = {
+        {"Ctrl+Shift+N, aby", "Ctrl+Shift+N"},
+        {"Alt+F4.", "Alt+F4"},
+        {"ctrl+alt+Delete i", "ctrl+alt+Delete"},
+        {"Shift+Ctrl+Q zastosuje", "Shift+Ctrl+Q"},
+        {"Ctrl+ i", ""},  // no key after the '+'
+        {"Ctrl i", ""},   // a modifier alone is a word
+        {"Kot+Pies", ""}, // no modifier first
+    };
+    for (const auto& c : cases) EXPECT_EQ(Verbatim(c.text), c.token) << c.text;
+}
+
+TEST(VerbatimTokenTest, SomeSpellingsNoPolishWordHas) {
+    for (std::string_view yes : {"Xfce", "Evince", "quit", "Bluetooth", "Shotwell", "Thunar", "black",
+                                 "bookmarks", "Graph", "weight", "white"})
+        EXPECT_TRUE(SpelledUnlikePolish(yes)) << yes;
+    // Polish spellings (unknown names among them), non-ASCII words, single
+    // letters and identifiers with digits are not this function's.
+    for (std::string_view no : {"Kowalski", "Nowicki", "koordynator", "zoo", "schowek", "none", "true",
+                                "Hasse", "X", "x86", "R\xEAka", ""})
+        EXPECT_FALSE(SpelledUnlikePolish(no)) << no;
+}
+
 TEST(VerbatimTokenTest, AnAcceleratorMarkStandsBetweenTwoLetters) {
     EXPECT_EQ(AcceleratorInside("Ot_w\xF3rz"), 2);
     EXPECT_EQ(AcceleratorInside("Za&pisz"), 2);

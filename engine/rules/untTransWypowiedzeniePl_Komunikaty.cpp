@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Status messages made with the Polish -no/-to form.
+//
+// A Polish program reports what happened without naming who did it:
+// "Zapisano zmiany", "Nie znaleziono pliku". Russian says the same with the
+// short passive participle agreeing with the thing: "Сохранены изменения",
+// "Не найден файл"; the third person plural ("Не нашли файла") reads as
+// news about some people. Only a message is rendered so: one that opens
+// with the form of a verb of what a program does with data (find, save,
+// copy, delete, detect...). With a place or time before it ("W centrum
+// otworzono bibliotekę"), with people as its object ("Zwolniono
+// pracowników") or with a verb of everyday events ("Otwarto nowy sklep")
+// Russian keeps the plural: В центре открыли библиотеку.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzenia.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+#include "grammar/untGramFunkcje.h"
+#include "grammar/untGramKody.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+// The Polish masculine genders of people and animals: such an object makes
+// the message a report about people.
+bool NamesLivingBeings(int polishGender) {
+    return polishGender == 0 || polishGender == 2;
+}
+
+// The verbs of a program's operations on its data.
+const std::string kOperations =
+    "<znaleźć><odnaleźć><zapisać><wczytać><załadować><skopiować><usunąć><skasować><przywrócić>"
+    "<przekroczyć><wykryć><napotkać><zaimportować><wyeksportować><anulować><ukończyć><zakończyć>"
+    "<wyłączyć><włączyć><przełączyć><wstrzymać><zaktualizować><dodać><pobrać><wysłać><odebrać>"
+    "<zainstalować><odinstalować><utworzyć><zmienić><wybrać><zaznaczyć><wyczyścić><przenieść>"
+    "<osiągnąć><wyrównać><zablokować><odblokować><zresetować><wygenerować><zastosować><przerwać>"
+    "<pominąć><odrzucić><zmodyfikować><wkleić><wyciąć><podłączyć><odłączyć><zaszyfrować><odszyfrować>"
+    "<skonfigurować><uruchomić><zatrzymać><wstawić><zastąpić><zaimplementować><zweryfikować>"_cp;
+
+} // namespace
+
+void TWypowiedzeniePl::RenderImpersonalStatusMessages() {
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
+    const int n = WordList.Count();
+    int v = 0;
+    while (v < n && ClassIs(v, kClassNone)) ++v;
+    const bool negated = WordIn(v, "<nie><nie1><nie2>"_cp, TWordMatch::IgnoreCase);
+    if (negated) ++v;
+    if (!ValidWord(v) || Word(v).Category != cat::ImpersonalPast || WordIs(v + 1, "by") || !InGroup(v) ||
+        !InAngleList(Word(v).Lemma, kOperations, false, false))
+        return;
+    int first, last;
+    ClauseSpan(v, first, last);
+    // The object follows, maybe after an adverb (Wczytano ponownie plik).
+    int k = v + 1;
+    while (k <= last && ClassIs(k, kClassAdverb)) ++k;
+    if (k > last || !InNounGroup(k) || GroupStart(k) != k) return;
+    const int head = NounGroupHead(k);
+    if (!ValidWord(head) || !ClassIs(head, kClassNoun) || NamesLivingBeings(Word(head).Gender)) return;
+    for (int j = k; j <= GroupEnd(k); ++j)
+        if (ClassIs(j, kClassNumeral)) return;
+    TCustomWypGrupa& object = *Word(k).Group();
+    const std::string& cases = object.CaseString;
+    if (cases.find_first_of("24BD") == std::string::npos) return;
+    object.ChosenCase = 1;
+    object.ChosenCaseString.assign(1, '1');
+    TCustomWypSlowo& verb = *WordList.Word(v);
+    verb.TenseOverride = 7;
+    verb.IncludeFlag(wf::RussianShortForm);
+    verb.CaseOverride = 1;
+    // The participle takes the gender of the Russian noun (Найдена
+    // собака for Znaleziono psa), known only once its equivalent is.
+    Word(v).Group()->IncludeFlag(gf::GenderLinkRight);
+    const TCustomWypSlowo& noun = *WordList.Word(head);
+    // The number is the Russian noun's (drzwi: дверь). After "nie" a form
+    // that may be a genitive singular is one (Nie znaleziono kartki: Не
+    // найдена карточка), as the genitive of negation makes it likely.
+    int number = noun.TargetNumber > 0 ? noun.TargetNumber : object.TargetNumber;
+    if (number <= 0 && negated && cases.find('2') != std::string::npos) number = 1;
+    if (number <= 0)
+        number = object.SourceNumber == 2 || cases.find_first_of("24") == std::string::npos ? 2 : 1;
+    object.TargetNumber = number;
+    for (int j = k; j <= GroupEnd(k); ++j) WordList.Word(j)->TargetNumber = number;
+    verb.TargetNumber = number;
+}
+
+} // namespace pramik2
