@@ -343,7 +343,13 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             eNoun) {
             ge.BeforeTexts.push_back("to");
-        } else if (cat::RussianShortForms.Has(ec) && GendersAgree(gi.SourceGender, Word(e).Gender)) {
+        } else if (cat::RussianShortForms.Has(ec) &&
+                   // A personal pronoun's group has no gender of its own;
+                   // это and то keep the bare short form (To proste).
+                   (GendersAgree(gi.SourceGender, Word(e).Gender) ||
+                    (gi.SourceGender < 0 &&
+                     WordIn(i, "<â><ty><on><ona><ono><my><vy><oni>"_cp,
+                            TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))) {
             ge.BeforeTexts.push_back(PolishCopulaForm(i));
             if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 gi.TargetGender = 0;
