@@ -307,6 +307,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseBecomeOrRemain();
     void ChooseCountedPersons();
     void ChooseBeingRight();
+    // лучший and худший as superlatives
+    void ChooseRussianEquivalentsByForm();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);
