@@ -309,6 +309,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseBeingRight();
     // лучший and худший as superlatives
     void ChooseRussianEquivalentsByForm();
+    void ChooseImpersonalBecome();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);
