@@ -41,9 +41,9 @@ void TWypowiedzeniePl::ChooseImpersonalBecome() {
         // A state is an adverb (холодно) or a comparative (теплее, лучше);
         // degree adverbs may come first (ещё холоднее, гораздо лучше).
         const auto state = [&](int w) {
-            return ValidWord(w) &&
-                   (ClassIs(w, kClassAdverb) || Word(w).Degree == 1 || Word(w).Category == 99 ||
-                    WordIn(w, "<lučše><huže>"_cp, TWordMatch::IgnoreCase));
+            return ValidWord(w) && (ClassIs(w, kClassAdverb) || Word(w).Degree == 1 ||
+                                    Word(w).Category == cat::RussianComparative ||
+                                    WordIn(w, "<lučše><huže>"_cp, TWordMatch::IgnoreCase));
         };
         while (state(k) && state(k + 1) && ClauseStart(k + 1) == ClauseStart(k)) ++k;
         if (!state(k)) continue;
