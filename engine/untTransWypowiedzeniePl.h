@@ -319,6 +319,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool StaysAtPlace(int verb, int first, int last);
     void ChooseCountedPersons();
     void ChooseBeingRight();
+    // лучший and худший as superlatives
+    void ChooseRussianEquivalentsByForm();
+    void ChooseImpersonalBecome();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);

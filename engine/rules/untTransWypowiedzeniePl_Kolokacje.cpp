@@ -46,8 +46,18 @@ const std::string& PolishPrepositions() {
     return list;
 }
 
-bool IsPrepositionToken(std::string_view t) {
-    return InAngleList(StripHomonymNumber(std::string(t)), PolishPrepositions(), false, false);
+// In the internal transliteration, as the Russian templates are stored.
+const std::string& RussianPrepositions() {
+    static const std::string list =
+        "<bez><bezo><blagodarâ><v><vdol'><vmesto><vne><vnutri><vozle><vokrug><vo><dlâ><do><za><iz><izo>"
+        "<iz-za><iz-pod><k><ko><krome><meždu><mimo><na><nad><nado><o><ob><obo><okolo><ot><oto><pered>"
+        "<peredo><po><pod><podo><posle><pri><pro><protiv><radi><s><so><skvoz'><sredi><u><čerez>"_cp;
+    return list;
+}
+
+bool IsPrepositionToken(std::string_view t, bool russian) {
+    return InAngleList(StripHomonymNumber(std::string(t)),
+                       russian ? RussianPrepositions() : PolishPrepositions(), false, false);
 }
 
 } // namespace
@@ -107,7 +117,7 @@ int TWypowiedzeniePl::CollocationKind(int i, int c, TKolokacja& t) {
     const std::vector<std::string>& e = t.Elements;
     const std::string t0 = e.size() > 0 ? e[0] : std::string();
     const std::string t1 = e.size() > 1 ? e[1] : std::string();
-    const bool prep0 = !t0.empty() && IsPrepositionToken(t0);
+    const bool prep0 = !t0.empty() && IsPrepositionToken(t0, SourceLang() == kLangRussian);
     const bool plus = t1 == "+" && e.size() >= 3;
     if (HasTag(t, "AF")) return 14;
     if (InAngleList(t0, "<c1><c2><c3><c4><c5><c6><c7>", false, false)) return 16;
@@ -152,7 +162,12 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
     switch (k) {
     case 0:
     case 14: return true;
-    case 1: return head && GroupTypeIs(b, gt::Subject);
+    // A subject after its verb may still be marked subject-or-object (пошёл
+    // дождь), or object when a time phrase before the verb was taken for the
+    // subject (весь день шёл дождь); the template names the word itself.
+    case 1:
+        return head && (GroupTypeIs(b, gt::Subject) || GroupTypeIs(b, gt::SubjectOrObject) ||
+                        (b > a && GroupTypeIs(b, gt::DirectObject)));
     case 2:
         return head && (GroupTypeIs(b, gt::DirectObject) || (t0 == "DC" && GroupTypeIs(b, gt::DativeObject)));
     case 3:
@@ -237,6 +252,7 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
 
 void TWypowiedzeniePl::MatchCollocationTemplates() {
     ChooseEquivalentsByNeighbours();
+    ChooseRussianEquivalentsByForm();
     TTransSlownikKolokacji* d = WordList.Context().CollocationDictionary();
     if (!d || d->Count() == 0) return;
     for (int i = 0; i < WordList.Count(); ++i) {

@@ -102,7 +102,8 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
                                                     "restauracja\t1\tn\tf\t2\tgastronomia\tрестора́н\n"
                                                     "zachód\t1\tn\tm3\t1\t\tуси́лие; зака́т\n");
     WriteFile("ru-pl.tsv", std::string(kRuHeader) + "ру́чка\tn\tNOUN,inan,femn\t1\tucho\tn2\t\n"
-                                                    "занима́ться\tv\tINFN,impf,intr\t1\tzajmować\timperf\t\n");
+                                                    "занима́ться\tv\tINFN,impf,intr\t1\tzajmować\timperf\t\n"
+                                                    "юг\tn\tNOUN,inan,masc\t1\tPołudnie\tn2\t\n");
     WriteFile("senses/false-friends.tsv", "lang\tword\tpos\tfalse\tusual\treason\n"
                                           "pl\trestauracja\tn\tреставра́ция\tрестора́н\ta restaurant\n");
     // Absent equivalents are added; зака́т is taken out of the sense it shares.
@@ -110,7 +111,8 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
                                          "zachód\tn\tза́пад; зака́т\tthe west, then the sunset\n");
     WriteFile("senses/senses-ru-pl.tsv", "word\tpos\tfirst\treason\n"
                                          "ру́чка\tn\tdługopis\ta pen\n"
-                                         "занима́ться\tv\tzajmować się\tthe reflexive sense\n");
+                                         "занима́ться\tv\tzajmować się\tthe reflexive sense\n"
+                                         "юг\tn\tpołudnie\tthe direction, not the region\n");
     BuildReport report;
     std::string error;
     ASSERT_TRUE(Build(report, error)) << error;
@@ -118,8 +120,11 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
     EXPECT_EQ(FirstSense(kPolRusMain, 0, "zachód"), "за́пад");
     EXPECT_EQ(FirstSense(kPolRusMain, 0, "Zachód"), "За́пад");
     EXPECT_EQ(FirstSense(kRusPolMain, 6, "ру́чка"), "długopis");
+    // A row that differs from the glossary's equivalent only in case is the
+    // spelling shown.
+    EXPECT_EQ(FirstSense(kRusPolMain, 6, "юг"), "południe");
     EXPECT_EQ(report.senseRulesApplied[0], 2);
-    EXPECT_EQ(report.senseRulesApplied[1], 2);
+    EXPECT_EQ(report.senseRulesApplied[1], 3);
 
     // An added verb with its się inflects in the verb: the code follows
     // zajmować, not the phrase.

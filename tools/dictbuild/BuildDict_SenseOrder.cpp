@@ -353,6 +353,12 @@ bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const C
                                                         : DefaultRussianCode("v", ""));
                     r.senses.push_back(Sense{{std::move(added)}, {}, {}, {}});
                     at = r.senses.size() - 1;
+                } else {
+                    // The keys fold case: a row that writes "południe" where
+                    // the glossary kept only "Południe" (the region) means the
+                    // common noun, and its spelling is the one shown.
+                    std::string& text = r.senses[at].equivalents.front().text;
+                    if (text != *w && PlainKey(text, target) == PlainKey(*w, target)) text = *w;
                 }
                 Sense moved = std::move(r.senses[at]);
                 r.senses.erase(r.senses.begin() + static_cast<std::ptrdiff_t>(at));

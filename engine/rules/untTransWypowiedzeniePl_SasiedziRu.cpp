@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Russian words whose Polish form the word itself decides beyond its lemma:
+// лучший and худший are read as forms of хороший and плохой, yet in running
+// text they are the superlatives (мой лучший друг: mój najlepszy przyjaciel).
+// Impersonal стало before a state (мне стало холодно) is zrobiło się, not
+// zostało.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <algorithm>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+void TWypowiedzeniePl::ChooseRussianEquivalentsByForm() {
+    if (SourceLang() != kLangRussian) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassAdjective) || Word(i).Degree != 0) continue;
+        const std::string lemma = FoldAccents(Word(i).Lemma, kLangRussian, false);
+        const std::string text = LowerCase1250(FoldAccents(Word(i).Text, kLangRussian, false));
+        // The comparative stem of the lemma, in the internal transliteration.
+        const bool best = lemma == "horošij"_cp.str() && text.starts_with("lučš"_cp.str());
+        const bool worst = lemma == "plohoj" && text.starts_with("hudš"_cp.str());
+        if (best || worst) Word(i).Degree = 2;
+    }
+    ChooseImpersonalBecome();
+}
+
+void TWypowiedzeniePl::ChooseImpersonalBecome() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        const std::string text = LowerCase1250(FoldAccents(Word(i).Text, kLangRussian, false));
+        if (text != "stalo" && text != "stanet") continue;
+        // The person it happens to (мне, ему, детям) may stand between.
+        int k = i + 1;
+        while (ValidWord(k) && InNounGroup(k) && GroupCaseIn(k, "3", false)) k = GroupEnd(k) + 1;
+        // A state is an adverb (холодно) or a comparative (теплее, лучше);
+        // degree adverbs may come first (ещё холоднее, гораздо лучше).
+        const auto state = [&](int w) {
+            return ValidWord(w) && (ClassIs(w, kClassAdverb) || Word(w).Degree == 1 ||
+                                    Word(w).Category == cat::RussianComparative ||
+                                    WordIn(w, "<lučše><huže>"_cp, TWordMatch::IgnoreCase));
+        };
+        while (state(k) && state(k + 1) && ClauseStart(k + 1) == ClauseStart(k)) ++k;
+        if (!state(k)) continue;
+        // стало ясно, что…: what became clear is the clause (stało się
+        // jasne), not a state one is in.
+        const int next = WordIs(k + 1, ",") ? k + 2 : k + 1;
+        if (WordIn(next, "<čto><kak><čtoby><počemu><gde><kogda><li>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            continue;
+        // With a subject стало is a plain verb (погода стала лучше: the
+        // weather became better).
+        int first = -1, last = -1;
+        ClauseSpan(i, first, last);
+        bool subject = false;
+        for (int s = std::max(first, 0); s <= last && ValidWord(s); ++s)
+            subject = subject || GroupTypeIs(s, gt::Subject);
+        if (subject) continue;
+        Word(i).ForceEquivalent("zrobić *6"_cp);
+        Word(i).IncludeFlag(wf::ReflexiveAcrossModal);
+    }
+}
+
+} // namespace pramik2
