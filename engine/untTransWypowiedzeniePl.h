@@ -333,6 +333,24 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool TranslateCoBeforeTime(int i);
     // Whether za before word a means "too".
     bool TooBeforeWord(int a);
+    // The degrees of comparison of Polish adjectives and adverbs in Russian
+    // (najniższy: самый низкий, lepszy aparat: более хороший аппарат,
+    // najtrudniej: труднее всего); run in step 69 after the constructions.
+    void TranslatePolishDegrees();
+    void TranslatePolishAdverbDegree(int i);
+    // 1 for a Polish comparative form of an adjective, 2 for a superlative,
+    // 0 for the positive or another word.
+    int PolishAdjectiveDegree(int i);
+    // The comparative at i stands before the noun it qualifies.
+    bool ComparativeBeforeItsNoun(int i);
+    // What the short comparative or więcej at c is compared with: the
+    // measure of the difference (o trzy lata: на три года), od and its
+    // genitive, dużo before it (гораздо).
+    void TranslateComparedWith(int c);
+    // starszy, starsza ... compared (jest starszy niż ja, o rok starsza od
+    // brata) are the comparative of stary, not the noun "elder"; run at the
+    // end of step 5.
+    void PreferComparativeOverNoun();
     void TranslateClockTime(); // 75
     void TranslateRussianClockTime();
     // The hour 1..24 a Russian number word or digits give; 0 for anything else.

@@ -58,6 +58,7 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             continue;
         }
     }
+    TranslatePolishDegrees();
 }
 
 bool TWypowiedzeniePl::OpensIndirectQuestion(int v) {

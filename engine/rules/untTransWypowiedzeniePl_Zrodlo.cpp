@@ -189,6 +189,7 @@ void TWypowiedzeniePl::PreparePolishSource() {
             w.SelectMeaningInCategories(nouns, false);
         }
     }
+    PreferComparativeOverNoun();
 }
 
 void TWypowiedzeniePl::PrepareRussianSource() {
