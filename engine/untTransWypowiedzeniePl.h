@@ -333,6 +333,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool TranslateCoBeforeTime(int i);
     // Whether za before word a means "too".
     bool TooBeforeWord(int a);
+    // Drops the readings of word h whose cases share none with cases, when
+    // one of them does (listy after do: lista's genitive, not list's plural).
+    void KeepReadingsOfCases(int h, const std::string& cases);
     // The degrees of comparison of Polish adjectives and adverbs in Russian
     // (najniższy: самый низкий, lepszy aparat: более хороший аппарат,
     // najtrudniej: труднее всего); run in step 69 after the constructions.
