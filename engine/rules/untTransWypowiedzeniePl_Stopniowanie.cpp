@@ -121,6 +121,13 @@ void TWypowiedzeniePl::TranslatePolishDegrees() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!w.Emitted || !w.NumberText.empty()) continue;
+        // mniej is filed under mało, whose equivalent is the positive.
+        if (WordIs(i, "mniej", kAnyPo) && ClassIs(i, kClassNumeral)) {
+            w.NumberText = "men'še"_cp;
+            w.TargetLanguage = TargetLang();
+            TranslateComparedWith(i);
+            continue;
+        }
         if (ClassIs(i, kClassAdverb)) {
             TranslatePolishAdverbDegree(i);
             continue;
@@ -198,6 +205,20 @@ void TWypowiedzeniePl::TranslateComparedWith(int c) {
             Word(p).Emitted = false;
             Word(p + 1).Group()->ChosenCase = 2;
         }
+    // niż before a count is the plain genitive with no чем: więcej niż trzy
+    // godziny is больше трёх часов, nie dłużej niż osiem minut не дольше
+    // восьми минут.
+    if (WordIs(c + 1, "niż"_cp, kAnyPo) && IsNounGroupStart(c + 2) &&
+        (ClassIs(c + 2, kClassNumeral) || HasFlag(c + 2, wf::Number))) {
+        Word(c + 1).Emitted = false;
+        if (Word(c).InsertedAfter == ",") Word(c).InsertedAfter.clear();
+        for (int k = c + 2; InNounGroup(k) && (k == c + 2 || ClassIs(GroupStart(k), kClassNumeral) ||
+                                               ClassIs(GroupStart(k), kClassNoun));
+             k = GroupEnd(k) + 1) {
+            Word(k).Group()->ChosenCase = 2;
+            if (!ClassIs(k, kClassNumeral) && !HasFlag(k, wf::Number)) break;
+        }
+    }
     // dużo, znacznie, o wiele before a comparative: гораздо.
     if (WordIn(c - 1, "<dużo><znacznie><wiele>"_cp, kAnyPo) && Word(c - 1).NumberText.empty()) {
         Word(c - 1).NumberText = "gorazdo";
