@@ -344,6 +344,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // 1 for a Polish comparative form of an adjective, 2 for a superlative,
     // 0 for the positive or another word.
     int PolishAdjectiveDegree(int i);
+    // w, do and z before a place Russian is "на" at (kuchnia: кухня,
+    // praca: работа) are на and с (w kuchni: на кухне, z pracy: с работы).
+    void TranslatePolishPlacesWithNa();
     // The comparative at i stands before the noun it qualifies.
     bool ComparativeBeforeItsNoun(int i);
     // What the short comparative or więcej at c is compared with: the
