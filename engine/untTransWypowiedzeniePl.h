@@ -347,6 +347,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // w, do and z before a place Russian is "на" at (kuchnia: кухня,
     // praca: работа) are на and с (w kuchni: на кухне, z pracy: с работы).
     void TranslatePolishPlacesWithNa();
+    // z naming the subject of an exam, lesson or mark is по with the
+    // dative (sprawdzian z matematyki: контрольная по математике).
+    void TranslateSubjectOfSchoolWork();
     // The comparative at i stands before the noun it qualifies.
     bool ComparativeBeforeItsNoun(int i);
     // What the short comparative or więcej at c is compared with: the

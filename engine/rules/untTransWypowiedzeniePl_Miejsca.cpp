@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Places Russian puts "на" before where Polish says "w", "do" and "z".
+// Prepositions Russian chooses by the noun where Polish has one for all.
 //
 // Polish is at work, in the kitchen, at the post office with w (w pracy, w
 // kuchni, na poczcie), Russian with на for a fixed set of places (на работе,
 // на кухне, на почте); going there and coming back follow: do kuchni на
-// кухню, z pracy с работы.
+// кухню, z pracy с работы. The subject of an exam or a lesson is Polish z
+// with the genitive, Russian по with the dative (sprawdzian z matematyki:
+// контрольная по математике).
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -27,6 +29,12 @@ const std::string kNaPlaces = "<kuhnâ><rabota><počta><vokzal><stanciâ><ulica>
                               "<fabrika><ětaž><ploşad'><vystavka><lekciâ><zanâtie><ostanovka><dača>"
                               "<stadion><kanikuly><svad'ba><ěkskursiâ><balkon><sobranie><soveşanie>"
                               "<konferenciâ><platforma><plâž>"_cp;
+
+// The Polish nouns of school work and marks whose subject z names, as lemmas.
+const std::string kSchoolWork = "<sprawdzian><egzamin><test><lekcja><zajęcia><ocena><kartkówka><olimpiada>"
+                                "<korepetycje><zadanie><wykład><ćwiczenia><konkurs><jedynka><dwójka>"
+                                "<trójka><czwórka><piątka><szóstka><kurs><nauczyciel><nauczycielka>"
+                                "<podręcznik><matura><kolokwium><zaliczenie>"_cp;
 
 } // namespace
 
@@ -52,6 +60,22 @@ void TWypowiedzeniePl::TranslatePolishPlacesWithNa() {
             continue;
         }
         Word(p).TargetLanguage = TargetLang();
+    }
+}
+
+void TWypowiedzeniePl::TranslateSubjectOfSchoolWork() {
+    for (int p = 1; p + 1 < WordList.Count(); ++p) {
+        if (!ClassIs(p, kClassPreposition) || !WordIn(p, "<z><z1><z2><z3><ze>", kAnyPo) ||
+            !IsNounGroupStart(p + 1) || !GroupCaseIn(p + 1, "2", false) || !Word(p).Emitted)
+            continue;
+        // The noun right before, or the head of the group that ends there.
+        const int before = InNounGroup(p - 1) ? NounGroupHead(p - 1) : p - 1;
+        if (!ValidWord(before) || !ClassIs(before, kClassNoun) ||
+            !InAngleList(Word(before).Lemma, kSchoolWork, true, false))
+            continue;
+        Word(p).NumberText = "po";
+        Word(p).TargetLanguage = TargetLang();
+        Word(p + 1).Group()->ChosenCase = 3;
     }
 }
 
