@@ -348,6 +348,33 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool TranslateCoBeforeTime(int i);
     // Whether za before word a means "too".
     bool TooBeforeWord(int a);
+    // Drops the readings of word h whose cases share none with cases, when
+    // one of them does (listy after do: lista's genitive, not list's plural).
+    void KeepReadingsOfCases(int h, const std::string& cases);
+    // The degrees of comparison of Polish adjectives and adverbs in Russian
+    // (najniższy: самый низкий, lepszy aparat: более хороший аппарат,
+    // najtrudniej: труднее всего); run in step 69 after the constructions.
+    void TranslatePolishDegrees();
+    void TranslatePolishAdverbDegree(int i);
+    // 1 for a Polish comparative form of an adjective, 2 for a superlative,
+    // 0 for the positive or another word.
+    int PolishAdjectiveDegree(int i);
+    // w, do and z before a place Russian is "на" at (kuchnia: кухня,
+    // praca: работа) are на and с (w kuchni: на кухне, z pracy: с работы).
+    void TranslatePolishPlacesWithNa();
+    // z naming the subject of an exam, lesson or mark is по with the
+    // dative (sprawdzian z matematyki: контрольная по математике).
+    void TranslateSubjectOfSchoolWork();
+    // The comparative at i stands before the noun it qualifies.
+    bool ComparativeBeforeItsNoun(int i);
+    // What the short comparative or więcej at c is compared with: the
+    // measure of the difference (o trzy lata: на три года), od and its
+    // genitive, dużo before it (гораздо).
+    void TranslateComparedWith(int c);
+    // starszy, starsza ... compared (jest starszy niż ja, o rok starsza od
+    // brata) are the comparative of stary, not the noun "elder"; run at the
+    // end of step 5.
+    void PreferComparativeOverNoun();
     void TranslateClockTime(); // 75
     void TranslateRussianClockTime();
     // The hour 1..24 a Russian number word or digits give; 0 for anything else.

@@ -108,9 +108,12 @@ void Generate(std::string_view lemmaIn, std::string_view codeIn, int cas, int nu
         } else if (code == "9") {
             if (degree == 2 && FoldAccents(lemma, kLangRussian, false) == "očen'"_cp.view())
                 result = "naibolee";
-            else if (degree == 2)
-                result = "naibolee " + lemma;
-            else if (degree == 1) {
+            else if (degree == 2) {
+                // Russian says the superlative of an adverb with the
+                // comparative and всего (труднее всего, чаще всего).
+                result = AdverbComparative(lemma);
+                result = result.empty() ? "naibolee " + lemma : result + " vsego";
+            } else if (degree == 1) {
                 result = AdverbComparative(lemma);
                 if (result.empty()) result = "bolee " + lemma;
             } else

@@ -757,10 +757,20 @@ void TWypowiedzeniePl::ResolvePrepositionZa() {
         const std::string cases = CommonChars(PrepositionCases(p), g->CaseString);
         if (cases.empty()) continue;
         g->CaseString = cases;
-        if (StartsPlural(cases)) g->SourceNumber = 2;
+        // A form that is a genitive singular and a plural (listy of lista
+        // and of list) is singular once the preposition leaves only the
+        // genitive: do listy is в список.
+        const bool nowSingular = !StartsPlural(cases) && g->SourceNumber == 2 &&
+                                 cases.find_first_of("ABCDEF") == std::string::npos;
+        if (StartsPlural(cases))
+            g->SourceNumber = 2;
+        else if (nowSingular)
+            g->SourceNumber = 1;
         const int head = NounGroupHead(p + 1);
         TCustomWypSlowo& h = Word(head);
         TZnaczenia& m = h.Meanings;
+        // The plural of the other noun (list, "letter") is no reading there.
+        if (nowSingular) KeepReadingsOfCases(head, cases);
         for (int k = 0; k < m.Count(); ++k) {
             if (!Meets(m.Item(k).CaseString, cases)) continue;
             if (k == 0 || m.Item(0).IsFromUserDictionary()) break;

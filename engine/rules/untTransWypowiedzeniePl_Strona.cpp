@@ -701,7 +701,10 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
             continue;
         }
         std::string source = afterPreposition ? StripHomonymNumber(Word(a - 1).Text) : std::string();
-        const int candidate = afterPreposition ? a - 2 : a - 1;
+        // A verb's się stands between it and its object (pozbyć się kota).
+        const bool sie = !afterPreposition && WordIs(a - 1, "się"_cp, TWordMatch::IgnoreCase) &&
+                         ClassIs(a - 2, kClassVerb);
+        const int candidate = afterPreposition || sie ? a - 2 : a - 1;
         std::string preposition = source;
         int caseNumber = 0;
         bool found = false;
@@ -720,7 +723,9 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // after its noun is no attribute: it agrees with the noun; nor is the
         // object after a subject that follows its verb (czy wcięcia używają
         // spacji, read with the subject moved after the verb).
+        // się is no noun to take one (pozbyłem się mebli).
         const bool genitiveAttribute = !afterPreposition && IsNounGroupEnd(a - 1) && !IsAdjectivalGroup(a) &&
+                                       !WordIs(a - 1, "się"_cp, TWordMatch::IgnoreCase) &&
                                        g.CaseString.find_first_of("2B") != std::string::npos &&
                                        !(a > governor && GroupTypeIs(a - 1, gt::Subject));
         // Nor does the governor reach past another verb (aby użyć X, musisz go

@@ -9,6 +9,7 @@
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 
 namespace pramik2 {
@@ -58,6 +59,38 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             continue;
         }
     }
+    TranslatePolishDegrees();
+    TranslatePolishPlacesWithNa();
+    TranslateSubjectOfSchoolWork();
+    // A noun group the clause has narrowed to the genitive singular (nie
+    // mam listy, nie było krzesła) is singular, whatever number its form,
+    // also a nominative plural, leans to; and listy is then lista, not the
+    // plural of list.
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!IsNounGroupStart(i)) continue;
+        TCustomWypGrupa& g = *Word(i).Group();
+        const int h = NounGroupHead(i);
+        if (g.SourceNumber != 1 && g.TargetNumber <= 0 && g.CaseString == "2" && ValidWord(h) &&
+            ClassIs(h, kClassNoun) && !Word(h).Meanings.HasCategoryIn(cat::AdjectiveForms)) {
+            g.SourceNumber = 1;
+            KeepReadingsOfCases(h, g.CaseString);
+        }
+        i = GroupEnd(i);
+    }
+}
+
+void TWypowiedzeniePl::KeepReadingsOfCases(int h, const std::string& cases) {
+    TCustomWypSlowo& w = Word(h);
+    TZnaczenia& m = w.Meanings;
+    if (m.Count() < 2) return;
+    bool some = false;
+    for (int k = 0; k < m.Count(); ++k) some = some || !CommonChars(m.Item(k).CaseString, cases).empty();
+    if (!some) return;
+    const bool firstGoes = CommonChars(m.Item(0).CaseString, cases).empty();
+    for (int k = m.Count() - 1; k >= 0; --k)
+        if (CommonChars(m.Item(k).CaseString, cases).empty() && !m.Item(k).IsFromUserDictionary())
+            m.Delete(k);
+    if (firstGoes && m.Count() > 0) w.SelectMeaning(0, false);
 }
 
 bool TWypowiedzeniePl::OpensIndirectQuestion(int v) {

@@ -190,6 +190,7 @@ void TWypowiedzeniePl::PreparePolishSource() {
             w.SelectMeaningInCategories(nouns, false);
         }
     }
+    PreferComparativeOverNoun();
 }
 
 void TWypowiedzeniePl::PrepareRussianSource() {

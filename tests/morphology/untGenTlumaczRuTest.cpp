@@ -64,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Dispatch, Generate, ::testing::Values(
     GenCase{"novyj", "7", 2, 0, 1, 0, 0, 0, 0, 2, false, false, false, "samogo novogo"},
     GenCase{"novyj", "7", 9, 0, 9, 0, 0, 0, 0, 0, false, false, false, "novyj"},   // out of range: nominative
     // adverbs, predicatives, unknown codes
-    GenCase{"bystro", "9", 0, 0, 0, 0, 0, 0, 0, 2, false, false, false, "naibolee bystro"},
+    // the superlative of an adverb is its comparative with vsego; one
+    // without a comparative keeps naibolee
+    GenCase{"bystro", "9", 0, 0, 0, 0, 0, 0, 0, 2, false, false, false, "bystree vsego"},
+    GenCase{"ploho", "9", 0, 0, 0, 0, 0, 0, 0, 2, false, false, false, "huže vsego"_cp},
+    GenCase{"vsegda", "9", 0, 0, 0, 0, 0, 0, 0, 2, false, false, false, "naibolee vsegda"},
     // the comparative of an adverb made from an adjective is the adjective's
     GenCase{"bystro", "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "bystree"},
     GenCase{"legkó"_cp, "9", 0, 0, 0, 0, 0, 0, 0, 1, false, false, false, "legče"_cp},

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prepositions Russian chooses by the noun where Polish has one for all.
+//
+// Polish is at work, in the kitchen, at the post office with w (w pracy, w
+// kuchni, na poczcie), Russian with на for a fixed set of places (на работе,
+// на кухне, на почте); going there and coming back follow: do kuchni на
+// кухню, z pracy с работы. The subject of an exam or a lesson is Polish z
+// with the genitive, Russian по with the dative (sprawdzian z matematyki:
+// контрольная по математике).
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
+
+#include <string>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+// The Russian nouns of places one is "на", as their lemmas.
+const std::string kNaPlaces = "<kuhnâ><rabota><počta><vokzal><stanciâ><ulica><rynok><koncert><urok><zavod>"
+                              "<fabrika><ětaž><ploşad'><vystavka><lekciâ><zanâtie><ostanovka><dača>"
+                              "<stadion><kanikuly><svad'ba><ěkskursiâ><balkon><sobranie><soveşanie>"
+                              "<konferenciâ><platforma><plâž>"_cp;
+
+// The Polish nouns of school work and marks whose subject z names, as lemmas.
+const std::string kSchoolWork = "<sprawdzian><egzamin><test><lekcja><zajęcia><ocena><kartkówka><olimpiada>"
+                                "<korepetycje><zadanie><wykład><ćwiczenia><konkurs><jedynka><dwójka>"
+                                "<trójka><czwórka><piątka><szóstka><kurs><nauczyciel><nauczycielka>"
+                                "<podręcznik><matura><kolokwium><zaliczenie>"_cp;
+
+} // namespace
+
+void TWypowiedzeniePl::TranslatePolishPlacesWithNa() {
+    for (int p = 0; p + 1 < WordList.Count(); ++p) {
+        if (!ClassIs(p, kClassPreposition) || !IsNounGroupStart(p + 1) || !Word(p).Emitted) continue;
+        const int h = NounGroupHead(p + 1);
+        if (!ValidWord(h) || !ClassIs(h, kClassNoun)) continue;
+        std::string place = FoldAccents(Word(h).FirstEquivalent(true), kLangRussian, false);
+        if (!InAngleList(place, kNaPlaces, false, false)) continue;
+        const std::string now = FoldAccents(Word(p).FirstEquivalent(true), kLangRussian, false);
+        const bool v = now == "v" || now == "vo" || now.starts_with("v ") || now.starts_with("vo ");
+        if (WordIn(p, "<w><we><w1><w2><w3>", kAnyPo) && v) {
+            // w wakacje (the time of the holidays) is на каникулах too.
+            Word(p).NumberText = "na";
+            Word(p + 1).Group()->ChosenCase = 6;
+        } else if (WordIn(p, "<do>", kAnyPo) && v) {
+            Word(p).NumberText = "na";
+            Word(p + 1).Group()->ChosenCase = 4;
+        } else if (WordIn(p, "<z><ze><z1><z2><z3>", kAnyPo) && now == "iz") {
+            Word(p).NumberText = "s";
+        } else {
+            continue;
+        }
+        Word(p).TargetLanguage = TargetLang();
+    }
+}
+
+void TWypowiedzeniePl::TranslateSubjectOfSchoolWork() {
+    for (int p = 1; p + 1 < WordList.Count(); ++p) {
+        if (!ClassIs(p, kClassPreposition) || !WordIn(p, "<z><z1><z2><z3><ze>", kAnyPo) ||
+            !IsNounGroupStart(p + 1) || !GroupCaseIn(p + 1, "2", false) || !Word(p).Emitted)
+            continue;
+        // The noun right before, or the head of the group that ends there.
+        const int before = InNounGroup(p - 1) ? NounGroupHead(p - 1) : p - 1;
+        if (!ValidWord(before) || !ClassIs(before, kClassNoun) ||
+            !InAngleList(Word(before).Lemma, kSchoolWork, true, false))
+            continue;
+        Word(p).NumberText = "po";
+        Word(p).TargetLanguage = TargetLang();
+        Word(p + 1).Group()->ChosenCase = 3;
+    }
+}
+
+} // namespace pramik2
