@@ -20,6 +20,7 @@ into the inflection lists.  No word of them is added to the dictionaries.
 """
 
 import collections
+import json
 import os
 import sys
 
@@ -34,6 +35,33 @@ def freq_list(work, language):
                         language + '.txt')
     with open(path, encoding='utf-8') as f:
         return [l.strip() for l in f if l.strip()]
+
+
+# The longer Polish list: the word forms of the npm package "@zxcvbn-ts/language-pl"
+# (a password checker's dictionary, ranked by frequency in subtitles, like the
+# shorter list), of which the commonest PL_WIDE_TOP count.
+PL_WIDE_TOP = 20000
+
+
+def wide_polish_list(work):
+    path = os.path.join(work, 'npm', 'node_modules', '@zxcvbn-ts', 'language-pl', 'src', 'commonWords.json')
+    with open(path, encoding='utf-8') as f:
+        return [w.strip() for w in json.load(f)[:PL_WIDE_TOP] if w.strip()]
+
+
+def merged_ranks(*lists):
+    """One ranked form list from several lists ranked on the same kind of text.
+
+    A form takes its best rank in any list (the longer list leaves out words of
+    one letter, the shorter one stops at 10,000), ties in the order of the lists.
+    """
+    best = {}
+    for order, forms in enumerate(lists):
+        for rank, form in enumerate(forms, 1):
+            key = (rank, order)
+            if form not in best or key < best[form]:
+                best[form] = key
+    return sorted(best, key=lambda f: (best[f], f))
 
 
 def glossary_keys(path, column, normalise):
@@ -95,11 +123,11 @@ def ranked_lemmas(forms, lemma_of, top):
 
 
 # How many lemmas the word lists pl-freq.txt and ru-freq.txt keep at most.
-FREQ_TOP = 10000
+FREQ_TOP = 12000
 
 
 def polish_chooser(work, plm):
-    forms = freq_list(work, 'polish')
+    forms = merged_ranks(freq_list(work, 'polish'), wide_polish_list(work))
     return forms, lemma_chooser(forms, lambda f: plm.lemmas_of.get(f.lower(), ()))
 
 

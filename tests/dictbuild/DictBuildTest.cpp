@@ -764,6 +764,33 @@ TEST_F(DictBuild, FrequentLemmasWithoutAnEntry) {
     EXPECT_NE(error.find("gives no reason"), std::string::npos) << error;
 }
 
+// The second hand-made supplement fills word-list lemmas too, and a verb
+// whose entry is "X się" covers the lemma X; the reflexive entry of another
+// verb does not.
+TEST_F(DictBuild, SecondSupplementAndReflexiveEntriesCoverFrequentLemmas) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "dom\t1\tn\tm3\t1\t\tдом\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "дом\tn\tNOUN,inan,masc\t1\tdom\tm3\t\n");
+    WriteFile("frequent2-pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\tru_code\n"
+                                     "utknąć\t1\tv\tperf\t1\t\tзастрять\t\n"
+                                     "pokłócić się\t1\tv\tperf\t1\t\tпоссориться\t\n");
+    WriteFile("frequent2-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                                     "застрять\tv\t\t1\tutknąć\tperf\t\n");
+    WriteFile("pl-freq.txt", "# the commonest lemmas\ndom\nutknąć\npokłócić\nkłócić\n");
+    WriteFile("ru-freq.txt", "# the commonest lemmas\nдом\nзастрять\n");
+    const std::filesystem::path reports = dir_ / "reports";
+    BuildReport report;
+    std::string error;
+    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", (dir_ / "out").string()}, report, error,
+                                  reports.string()))
+        << error;
+    std::ifstream in(reports / kAbsenceReport);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "lang\trank\tword\npl\t4\tkłócić\n");
+}
+
 // A verb phrase inflects in its verb: the code stands after the verb, whether
 // the phrase has a verb code of its own, a phrase code or none, and whether it
 // comes from the glossary or a supplement. A noun phrase keeps its code last;

@@ -186,6 +186,8 @@ bool FrequentAbsences(const std::filesystem::path& wordList, const std::filesyst
         if (first.empty() || !LexiconToEngine(first, set.language, word)) continue;
         const std::string key = PlainKey(word, set.language);
         if (set.byPlainKey.count(key)) continue;
+        // A Polish verb used only with "się" has its entry under "X się".
+        if (set.language == 0 && set.byPlainKey.count(PlainKey(word + " si\xEA", 0))) continue;
         if (known.count(key))
             ++listed;
         else
@@ -325,15 +327,15 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     // hand, the numerals and the adverbs of adjectives first, then the pairs
     // found through pivot languages and last the pairs derived by word
     // formation, which are less certain.
-    for (const char* name : {"frequent-ru-pl.tsv", "numerals-ru-pl.tsv", "adverbs-ru-pl.tsv",
-                             "pivot-ru-pl.tsv", "derived-ru-pl.tsv"})
+    for (const char* name : {"frequent-ru-pl.tsv", "frequent2-ru-pl.tsv", "numerals-ru-pl.tsv",
+                             "adverbs-ru-pl.tsv", "pivot-ru-pl.tsv", "derived-ru-pl.tsv"})
         if (exists(lex / name) &&
             !ReadRussianGlossary((lex / name).string(), russian, ruCodes, plCodes, skipped, true)) {
             error = "cannot read " + (lex / name).string();
             return false;
         }
-    for (const char* name : {"frequent-pl-ru.tsv", "numerals-pl-ru.tsv", "adverbs-pl-ru.tsv",
-                             "pivot-pl-ru.tsv", "derived-pl-ru.tsv"})
+    for (const char* name : {"frequent-pl-ru.tsv", "frequent2-pl-ru.tsv", "numerals-pl-ru.tsv",
+                             "adverbs-pl-ru.tsv", "pivot-pl-ru.tsv", "derived-pl-ru.tsv"})
         if (exists(lex / name) &&
             !ReadPolishGlossary((lex / name).string(), polish, plCodes, ruCodes, russian, skipped, true)) {
             error = "cannot read " + (lex / name).string();
