@@ -17,6 +17,11 @@ pl-freq.txt and ru-freq.txt: the dictionary build reads them to
 rank the lemmas of an ambiguous form and to tell the frequent words whose
 grammar codes must reproduce every attested form; they also get their forms
 into the inflection lists.  No word of them is added to the dictionaries.
+It also gives the lemmas of the longer Polish list merged with the shorter
+one (about 7,000) for pl-freq-wide.txt: the build only checks that each has
+an entry or a reviewed absence, and the recipe gives them forms.  They do not
+rank anything: ranked by a subtitle list that long, "nieznajomy" (stranger)
+would lead "nieznany" (unknown) and "pieczęć" (seal) "druk" (print).
 """
 
 import collections
@@ -122,12 +127,14 @@ def ranked_lemmas(forms, lemma_of, top):
     return out, unknown
 
 
-# How many lemmas the word lists pl-freq.txt and ru-freq.txt keep at most.
+# How many lemmas the word lists pl-freq.txt, ru-freq.txt and pl-freq-wide.txt keep at most.
 FREQ_TOP = 12000
 
 
-def polish_chooser(work, plm):
-    forms = merged_ranks(freq_list(work, 'polish'), wide_polish_list(work))
+def polish_chooser(work, plm, wide=False):
+    forms = freq_list(work, 'polish')
+    if wide:
+        forms = merged_ranks(forms, wide_polish_list(work))
     return forms, lemma_chooser(forms, lambda f: plm.lemmas_of.get(f.lower(), ()))
 
 
@@ -140,10 +147,11 @@ def russian_chooser(work):
 
 
 def frequency_lists(work, plm):
-    """The FREQ_TOP commonest Polish and Russian lemmas, commonest first."""
+    """The FREQ_TOP commonest Polish and Russian lemmas, commonest first, and the Polish ones of the longer list."""
     pl = [lemma for lemma, _ in ranked_lemmas(*polish_chooser(work, plm), FREQ_TOP)[0]]
     ru = [lemma for lemma, _ in ranked_lemmas(*russian_chooser(work), FREQ_TOP)[0]]
-    return pl, ru
+    pl_wide = [lemma for lemma, _ in ranked_lemmas(*polish_chooser(work, plm, wide=True), FREQ_TOP)[0]]
+    return pl, ru, pl_wide
 
 
 def report(language, ranked, covered, unknown, path):

@@ -764,9 +764,10 @@ TEST_F(DictBuild, FrequentLemmasWithoutAnEntry) {
     EXPECT_NE(error.find("gives no reason"), std::string::npos) << error;
 }
 
-// The second hand-made supplement fills word-list lemmas too, and a verb
-// whose entry is "X się" covers the lemma X; the reflexive entry of another
-// verb does not.
+// The longer Polish list is checked after the ranking one, a word of both
+// counted once; the second hand-made supplement fills word-list lemmas too,
+// and a verb whose entry is "X się" covers the lemma X, the reflexive entry
+// of another verb does not.
 TEST_F(DictBuild, SecondSupplementAndReflexiveEntriesCoverFrequentLemmas) {
     WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
                            "dom\t1\tn\tm3\t1\t\tдом\n");
@@ -777,7 +778,8 @@ TEST_F(DictBuild, SecondSupplementAndReflexiveEntriesCoverFrequentLemmas) {
                                      "pokłócić się\t1\tv\tperf\t1\t\tпоссориться\t\n");
     WriteFile("frequent2-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
                                      "застрять\tv\t\t1\tutknąć\tperf\t\n");
-    WriteFile("pl-freq.txt", "# the commonest lemmas\ndom\nutknąć\npokłócić\nkłócić\n");
+    WriteFile("pl-freq.txt", "# the commonest lemmas\ndom\nutknąć\n");
+    WriteFile("pl-freq-wide.txt", "# the longer list\nutknąć\ndom\npokłócić\nkłócić\n");
     WriteFile("ru-freq.txt", "# the commonest lemmas\nдом\nзастрять\n");
     const std::filesystem::path reports = dir_ / "reports";
     BuildReport report;
@@ -789,6 +791,7 @@ TEST_F(DictBuild, SecondSupplementAndReflexiveEntriesCoverFrequentLemmas) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "lang\trank\tword\npl\t4\tkłócić\n");
+    EXPECT_EQ(report.frequentAbsent[0], 1);
 }
 
 // A verb phrase inflects in its verb: the code stands after the verb, whether
