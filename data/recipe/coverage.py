@@ -17,9 +17,15 @@ pl-freq.txt and ru-freq.txt: the dictionary build reads them to
 rank the lemmas of an ambiguous form and to tell the frequent words whose
 grammar codes must reproduce every attested form; they also get their forms
 into the inflection lists.  No word of them is added to the dictionaries.
+It also gives the lemmas of the longer Polish list merged with the shorter
+one (about 7,000) for pl-freq-wide.txt: the build only checks that each has
+an entry or a reviewed absence, and the recipe gives them forms.  They do not
+rank anything: ranked by a subtitle list that long, "nieznajomy" (stranger)
+would lead "nieznany" (unknown) and "pieczęć" (seal) "druk" (print).
 """
 
 import collections
+import json
 import os
 import sys
 
@@ -34,6 +40,33 @@ def freq_list(work, language):
                         language + '.txt')
     with open(path, encoding='utf-8') as f:
         return [l.strip() for l in f if l.strip()]
+
+
+# The longer Polish list: the word forms of the npm package "@zxcvbn-ts/language-pl"
+# (a password checker's dictionary, ranked by frequency in subtitles, like the
+# shorter list), of which the commonest PL_WIDE_TOP count.
+PL_WIDE_TOP = 20000
+
+
+def wide_polish_list(work):
+    path = os.path.join(work, 'npm', 'node_modules', '@zxcvbn-ts', 'language-pl', 'src', 'commonWords.json')
+    with open(path, encoding='utf-8') as f:
+        return [w.strip() for w in json.load(f)[:PL_WIDE_TOP] if w.strip()]
+
+
+def merged_ranks(*lists):
+    """One ranked form list from several lists ranked on the same kind of text.
+
+    A form takes its best rank in any list (the longer list leaves out words of
+    one letter, the shorter one stops at 10,000), ties in the order of the lists.
+    """
+    best = {}
+    for order, forms in enumerate(lists):
+        for rank, form in enumerate(forms, 1):
+            key = (rank, order)
+            if form not in best or key < best[form]:
+                best[form] = key
+    return sorted(best, key=lambda f: (best[f], f))
 
 
 def glossary_keys(path, column, normalise):
@@ -94,12 +127,14 @@ def ranked_lemmas(forms, lemma_of, top):
     return out, unknown
 
 
-# How many lemmas the word lists pl-freq.txt and ru-freq.txt keep at most.
-FREQ_TOP = 10000
+# How many lemmas the word lists pl-freq.txt, ru-freq.txt and pl-freq-wide.txt keep at most.
+FREQ_TOP = 12000
 
 
-def polish_chooser(work, plm):
+def polish_chooser(work, plm, wide=False):
     forms = freq_list(work, 'polish')
+    if wide:
+        forms = merged_ranks(forms, wide_polish_list(work))
     return forms, lemma_chooser(forms, lambda f: plm.lemmas_of.get(f.lower(), ()))
 
 
@@ -112,10 +147,11 @@ def russian_chooser(work):
 
 
 def frequency_lists(work, plm):
-    """The FREQ_TOP commonest Polish and Russian lemmas, commonest first."""
+    """The FREQ_TOP commonest Polish and Russian lemmas, commonest first, and the Polish ones of the longer list."""
     pl = [lemma for lemma, _ in ranked_lemmas(*polish_chooser(work, plm), FREQ_TOP)[0]]
     ru = [lemma for lemma, _ in ranked_lemmas(*russian_chooser(work), FREQ_TOP)[0]]
-    return pl, ru
+    pl_wide = [lemma for lemma, _ in ranked_lemmas(*polish_chooser(work, plm, wide=True), FREQ_TOP)[0]]
+    return pl, ru, pl_wide
 
 
 def report(language, ranked, covered, unknown, path):

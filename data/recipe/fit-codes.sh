@@ -7,7 +7,7 @@
 #
 # Reads pl-ru.tsv, pl-forms.tsv.xz, ru-pl.tsv and ru-forms.tsv.xz (and the pivot,
 # adverb, derived and hand-added frequent supplements pivot-*.tsv, adverbs-*.tsv,
-# derived-*.tsv, frequent-*.tsv, the core vocabulary core-*.tsv and the
+# derived-*.tsv, frequent-*.tsv, frequent2-*.tsv, the core vocabulary core-*.tsv and the
 # interface terms interface-*.tsv when present) from
 # LEXICON_DIR (default data/lexicon) and rewrites there:
 #   pl-codes.tsv, ru-codes.tsv               lemma, pos, code, score, matched, attested
@@ -29,7 +29,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 headwords() {
   cat "$lexicon/$1"
-  for supplement in frequent adverbs pivot derived; do
+  for supplement in frequent frequent2 adverbs pivot derived; do
     if [ -f "$lexicon/$supplement-$1" ]; then tail -n +2 "$lexicon/$supplement-$1"; fi
   done
   for hand in core interface; do

@@ -198,6 +198,14 @@ class Coverage(unittest.TestCase):
         ranked, unknown = coverage.ranked_lemmas(forms + ['xyz'], choose, 10)
         self.assertEqual((ranked, unknown), ([('ja', 'mnie'), ('ladno', 'ladno')], 1))
 
+    def test_two_lists_merge_by_each_forms_best_rank(self):
+        # The longer list lacks one-letter words and ranks "dom" lower; the
+        # shorter one stops early: every form keeps its best rank, a tie goes
+        # to the first list.
+        short = ['nie', 'w', 'to', 'dom']
+        wide = ['nie', 'to', 'kot', 'dom', 'pies', 'las']
+        self.assertEqual(coverage.merged_ranks(short, wide), ['nie', 'w', 'to', 'kot', 'dom', 'pies', 'las'])
+
 
 
 class Ordinals(unittest.TestCase):

@@ -777,6 +777,19 @@ TEST_F(DictBuild, SupplementsAndConditionalForms) {
     }
 }
 
+// Builds the dictionaries of `dir` with a report folder; the absence report's text.
+std::string BuildAndReadAbsences(const std::filesystem::path& dir, BuildReport& report) {
+    const std::filesystem::path reports = dir / "reports";
+    std::string error;
+    EXPECT_TRUE(BuildDictionaries(BuildOptions{dir.string(), "", (dir / "out").string()}, report, error,
+                                  reports.string()))
+        << error;
+    std::ifstream in(reports / kAbsenceReport);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The word-list lemmas without an entry are counted and written to the
 // report unless a reviewed absence names them with a reason; a reviewed row
 // without a reason stops the build.
@@ -788,24 +801,39 @@ TEST_F(DictBuild, FrequentLemmasWithoutAnEntry) {
     WriteFile("pl-freq.txt", "# the commonest lemmas\nDom\nkot\nWarszawa\npies\n");
     WriteFile("ru-freq.txt", "# the commonest lemmas\nдо́м\n");
     WriteFile("absent-pl.tsv", "word\treason\n# names\nWarszawa\ta proper name: names.tsv\n");
-    const std::filesystem::path reports = dir_ / "reports";
     BuildReport report;
-    std::string error;
-    ASSERT_TRUE(BuildDictionaries(BuildOptions{dir_.string(), "", (dir_ / "out").string()}, report, error,
-                                  reports.string()))
-        << error;
+    EXPECT_EQ(BuildAndReadAbsences(dir_, report), "lang\trank\tword\npl\t2\tkot\npl\t4\tpies\n");
     EXPECT_TRUE(report.frequentChecked[0] && report.frequentChecked[1]);
     EXPECT_EQ(report.frequentAbsent[0], 2);
     EXPECT_EQ(report.frequentListed[0], 1);
     EXPECT_EQ(report.frequentAbsent[1], 0);
-    std::ifstream in(reports / kAbsenceReport);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "lang\trank\tword\npl\t2\tkot\npl\t4\tpies\n");
 
+    std::string error;
     WriteFile("absent-pl.tsv", "word\treason\nWarszawa\n");
     EXPECT_FALSE(BuildDictionaries(BuildOptions{dir_.string(), "", (dir_ / "out").string()}, report, error));
     EXPECT_NE(error.find("gives no reason"), std::string::npos) << error;
+}
+
+// The longer Polish list is checked after the ranking one, a word of both
+// counted once; the second hand-made supplement fills word-list lemmas too,
+// and a verb whose entry is "X się" covers the lemma X, the reflexive entry
+// of another verb does not.
+TEST_F(DictBuild, SecondSupplementAndReflexiveEntriesCoverFrequentLemmas) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "dom\t1\tn\tm3\t1\t\tдом\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "дом\tn\tNOUN,inan,masc\t1\tdom\tm3\t\n");
+    WriteFile("frequent2-pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\tru_code\n"
+                                     "utknąć\t1\tv\tperf\t1\t\tзастрять\t\n"
+                                     "pokłócić się\t1\tv\tperf\t1\t\tпоссориться\t\n");
+    WriteFile("frequent2-ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                                     "застрять\tv\t\t1\tutknąć\tperf\t\n");
+    WriteFile("pl-freq.txt", "# the commonest lemmas\ndom\nutknąć\n");
+    WriteFile("pl-freq-wide.txt", "# the longer list\nutknąć\ndom\npokłócić\nkłócić\n");
+    WriteFile("ru-freq.txt", "# the commonest lemmas\nдом\nзастрять\n");
+    BuildReport report;
+    EXPECT_EQ(BuildAndReadAbsences(dir_, report), "lang\trank\tword\npl\t4\tkłócić\n");
+    EXPECT_EQ(report.frequentAbsent[0], 1);
 }
 
 // A verb phrase inflects in its verb: the code stands after the verb, whether

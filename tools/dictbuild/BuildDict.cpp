@@ -149,9 +149,10 @@ bool CheckAllCodes(const BuildOptions& options, const std::string& reportDir,
 // The words of a word list (commonest first) that have no entry and are not
 // among the reviewed absences (absent-pl.tsv, absent-ru.tsv: word, reason);
 // each as its rank and word, in lexicon text.
+// A word that several lists hold counts once (`seen`).
 bool FrequentAbsences(const std::filesystem::path& wordList, const std::filesystem::path& reviewed,
                       const EntrySet& set, std::vector<std::pair<int, std::string>>& absent, int& listed,
-                      std::string& error) {
+                      std::set<std::string>& seen, std::string& error) {
     std::vector<std::string> rows;
     if (!ReadTextLines(wordList.string(), rows)) {
         error = "cannot read " + wordList.string();
@@ -185,7 +186,9 @@ bool FrequentAbsences(const std::filesystem::path& wordList, const std::filesyst
         const std::string_view first = std::string_view(row).substr(0, row.find_first_of("\t "));
         if (first.empty() || !LexiconToEngine(first, set.language, word)) continue;
         const std::string key = PlainKey(word, set.language);
-        if (set.byPlainKey.count(key)) continue;
+        if (!seen.insert(key).second || set.byPlainKey.count(key)) continue;
+        // A Polish verb used only with "się" has its entry under "X się".
+        if (set.language == 0 && set.byPlainKey.count(PlainKey(word + " si\xEA", 0))) continue;
         if (known.count(key))
             ++listed;
         else
@@ -206,16 +209,21 @@ bool CheckFrequentAbsences(const std::filesystem::path& lex, const std::string& 
         const EntrySet& set;
     } lists[] = {{"pl", polish}, {"ru", russian}};
     for (int i = 0; i < 2; ++i) {
-        const fs::path wordList = lex / (std::string(lists[i].lang) + "-freq.txt");
-        if (!fs::exists(wordList)) continue;
-        std::vector<std::pair<int, std::string>> absent;
-        if (!FrequentAbsences(wordList, lex / (std::string("absent-") + lists[i].lang + ".tsv"), lists[i].set,
-                              absent, report.frequentListed[i], error))
-            return false;
-        report.frequentChecked[i] = true;
-        report.frequentAbsent[i] = static_cast<int>(absent.size());
-        for (const auto& [rank, word] : absent)
-            text += std::string(lists[i].lang) + "\t" + std::to_string(rank) + "\t" + word + "\n";
+        // The word list that ranks lemmas, then the longer one kept for this check only.
+        std::set<std::string> seen;
+        report.frequentAbsent[i] = 0;
+        for (const char* suffix : {"-freq.txt", "-freq-wide.txt"}) {
+            const fs::path wordList = lex / (std::string(lists[i].lang) + suffix);
+            if (!fs::exists(wordList)) continue;
+            std::vector<std::pair<int, std::string>> absent;
+            if (!FrequentAbsences(wordList, lex / (std::string("absent-") + lists[i].lang + ".tsv"),
+                                  lists[i].set, absent, report.frequentListed[i], seen, error))
+                return false;
+            report.frequentChecked[i] = true;
+            report.frequentAbsent[i] += static_cast<int>(absent.size());
+            for (const auto& [rank, word] : absent)
+                text += std::string(lists[i].lang) + "\t" + std::to_string(rank) + "\t" + word + "\n";
+        }
     }
     if (reportDir.empty()) return true;
     std::error_code ec;
@@ -325,15 +333,15 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     // hand, the numerals and the adverbs of adjectives first, then the pairs
     // found through pivot languages and last the pairs derived by word
     // formation, which are less certain.
-    for (const char* name : {"frequent-ru-pl.tsv", "numerals-ru-pl.tsv", "adverbs-ru-pl.tsv",
-                             "pivot-ru-pl.tsv", "derived-ru-pl.tsv"})
+    for (const char* name : {"frequent-ru-pl.tsv", "frequent2-ru-pl.tsv", "numerals-ru-pl.tsv",
+                             "adverbs-ru-pl.tsv", "pivot-ru-pl.tsv", "derived-ru-pl.tsv"})
         if (exists(lex / name) &&
             !ReadRussianGlossary((lex / name).string(), russian, ruCodes, plCodes, skipped, true)) {
             error = "cannot read " + (lex / name).string();
             return false;
         }
-    for (const char* name : {"frequent-pl-ru.tsv", "numerals-pl-ru.tsv", "adverbs-pl-ru.tsv",
-                             "pivot-pl-ru.tsv", "derived-pl-ru.tsv"})
+    for (const char* name : {"frequent-pl-ru.tsv", "frequent2-pl-ru.tsv", "numerals-pl-ru.tsv",
+                             "adverbs-pl-ru.tsv", "pivot-pl-ru.tsv", "derived-pl-ru.tsv"})
         if (exists(lex / name) &&
             !ReadPolishGlossary((lex / name).string(), polish, plCodes, ruCodes, russian, skipped, true)) {
             error = "cannot read " + (lex / name).string();
