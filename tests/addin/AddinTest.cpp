@@ -29,7 +29,7 @@ namespace pramik2 {
 namespace {
 
 constexpr std::u16string_view kRu = u"Книга в столе.";
-constexpr std::u16string_view kPl = u"Książka w stole.";
+constexpr std::u16string_view kPl = u"Książka jest w stole.";
 
 // The progress dialog, whose button a test clicks when the bar reaches a
 // position: a click at a known point of the run.
@@ -174,7 +174,7 @@ TEST_F(Addin, FormattedWordsInsideASentenceKeepTheirFormat) {
     WordFormat plainPl, boldPl = Bold(), italicPl = Italic();
     plainPl.Language = boldPl.Language = italicPl.Language = kWordLanguagePolish;
     const std::vector<MemoryWordDocument::Run> expected = {
-        {u"Książka w ", plainPl}, {u"stole", boldPl}, {u".", italicPl}, {u"\r", WordFormat{}}};
+        {u"Książka jest w ", plainPl}, {u"stole", boldPl}, {u".", italicPl}, {u"\r", WordFormat{}}};
     EXPECT_EQ(document.Runs(), expected);
 }
 
@@ -182,7 +182,7 @@ TEST_F(Addin, WordSelectionTranslatesOnlyTheSentencesItTouches) {
     auto document = MemoryWordDocument::FromPlainText(u"Книга в столе. Книга в столе.\nКнига в столе.");
     document->Select(16, 20); // inside the second sentence
     ASSERT_EQ(comm->TranslateWordSel(document.get()), kSOk);
-    EXPECT_EQ(document->PlainText(), u"Книга в столе. Książka w stole.\nКнига в столе.\n");
+    EXPECT_EQ(document->PlainText(), u"Книга в столе. Książka jest w stole.\nКнига в столе.\n");
 }
 
 TEST_F(Addin, EmptyDocumentsAndBareParagraphMarksStayAsTheyAre) {
@@ -225,13 +225,13 @@ TEST_F(Addin, AStopLeavesEverySentenceWholeAndTheNextRequestRunsToItsEnd) {
         if (position == 1) questions->ClickAbort();
     };
     ASSERT_EQ(comm->TranslateWordAll(document.get()), kSOk);
-    EXPECT_EQ(document->PlainText(), u"Książka w stole. Книга в столе. Книга в столе.\nКнига в столе.\n");
+    EXPECT_EQ(document->PlainText(), u"Książka jest w stole. Книга в столе. Книга в столе.\nКнига в столе.\n");
     EXPECT_FALSE(control().Busy());
 
     questions->onProgress = {};
     ASSERT_EQ(comm->TranslateWordAll(document.get()), kSOk);
     EXPECT_EQ(document->PlainText(),
-              u"Książka w stole. Książka w stole. Książka w stole.\nKsiążka w stole.\n");
+              u"Książka jest w stole. Książka jest w stole. Książka jest w stole.\nKsiążka jest w stole.\n");
 }
 
 TEST_F(Addin, ASecondRequestWhileBusyIsIgnored) {
@@ -261,7 +261,7 @@ TEST_F(Addin, ADocumentOfTheWrongKindOrAFailingHostIsNotReported) {
     document->FailReplaceAt = 2;
     EXPECT_EQ(comm->TranslateWordAll(document.get()), kSOk);
     EXPECT_EQ(control().LastErrorCode(), 2);
-    EXPECT_EQ(document->PlainText(), u"Książka w stole. Книга в столе. Книга в столе.\n");
+    EXPECT_EQ(document->PlainText(), u"Książka jest w stole. Книга в столе. Книга в столе.\n");
     EXPECT_FALSE(control().Busy());
 }
 
@@ -392,8 +392,8 @@ TEST_F(Addin, PageTextBetweenTagsIsTranslatedAndMarkupStays) {
     EXPECT_EQ(page.Title(), kPl);
     EXPECT_EQ(page.BodyInnerHtml(),
               u"<P>Książka <B>w</B> stole.</P>\r\n"
-              u"<SCRIPT type=\"text/javascript\">if (a < b) x = \"Книга\";</SCRIPT> Książka w stole.\n"
-              u"<A\nhref=\"x\">Książka w stole.</A>");
+              u"<SCRIPT type=\"text/javascript\">if (a < b) x = \"Книга\";</SCRIPT> Książka jest w stole.\n"
+              u"<A\nhref=\"x\">Książka jest w stole.</A>");
 }
 
 TEST_F(Addin, FramesetPagesTranslateTheirFramesAndSkipOtherObjects) {

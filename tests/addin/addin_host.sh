@@ -19,16 +19,16 @@ fail() {
 
 printf 'Книга в столе.\n\nКнига в столе. Книга в столе.\n' >"$dir/doc.txt"
 "$host" --dir 1 word "$dir/doc.txt"
-[ "$(cat "$dir/doc.txt")" = "$(printf 'Książka w stole.\n\nKsiążka w stole. Książka w stole.')" ] ||
+[ "$(cat "$dir/doc.txt")" = "$(printf 'Książka jest w stole.\n\nKsiążka jest w stole. Książka jest w stole.')" ] ||
     fail "word: $(cat "$dir/doc.txt")"
 
 printf 'Книга в столе.\t12\t=A1\n' >"$dir/cells.tsv"
 "$host" --dir 1 excel "$dir/cells.tsv"
-[ "$(cat "$dir/cells.tsv")" = "$(printf 'Książka w stole.\t12\t=A1')" ] || fail "cells: $(cat "$dir/cells.tsv")"
+[ "$(cat "$dir/cells.tsv")" = "$(printf 'Książka jest w stole.\t12\t=A1')" ] || fail "cells: $(cat "$dir/cells.tsv")"
 
 printf '<html><head><title>Книга в столе.</title></head>\n<body>\n<p>Книга в столе.</p>\n</body></html>\n' >"$dir/page.html"
 "$host" --dir 1 page "$dir/page.html"
-expected=$(printf '<html><head><title>Książka w stole.</title></head>\n<body>\n<p>Książka w stole.</p>\n</body></html>')
+expected=$(printf '<html><head><title>Książka jest w stole.</title></head>\n<body>\n<p>Książka jest w stole.</p>\n</body></html>')
 [ "$(cat "$dir/page.html")" = "$expected" ] || fail "page: $(cat "$dir/page.html")"
 
 # A document that is not UTF-8 is refused with the reason and left as it is.

@@ -221,9 +221,9 @@ TEST_F(PlWordTest, AWordOfAFormLookedUpBeforeEndsAsTheFirstDid) {
         const char* firstWord; // the state the first look-up leaves
     } cases[] = {
         {"kot", false, false, "kot||000|-1||kot 0 3 -1 50 1"},
-        // not found as written: the main dictionary's reading comes too
-        {"Kot", true, true, "kot||100|-1||kot 0 3 -1 50 1|kot 0 16 -1 0 1"},
-        {"KOT", false, true, "kot||001|-1||kot 0 3 -1 50 1|kot 0 16 -1 0 1"},
+        // not found as written: read as the lower-case form is
+        {"Kot", true, true, "kot||100|-1||kot 0 3 -1 50 1"},
+        {"KOT", false, true, "kot||001|-1||kot 0 3 -1 50 1"},
         {"rybami", false, true, "rybami|ryba|000|4|przed,po,|ryba 0 9 2 50 1"},
         {"psami", false, true, "psami||000|-1|"},
     };

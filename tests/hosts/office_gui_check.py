@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from office import Office, check, finish  # noqa: E402
 
 RU = "Книга в столе."
-PL = "Książka w stole."
+PL = "Książka jest w stole."
 ENTRIES = ["Tłumacz z rosyjskiego na polski", "Tłumacz z polskiego na rosyjski", "Tłumacz zaznaczenie",
            "Przerwij tłumaczenie", "Opcje tłumaczenia..."]
 def role(name):

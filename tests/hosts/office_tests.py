@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from office import Office, check, failures, finish, prop  # noqa: E402
 
 RU = "Книга в столе."
-PL = "Książka w stole."
+PL = "Książka jest w stole."
 def equal(got, expected, what):
     check(got == expected, "%s: %r%s" % (what, got, "" if got == expected else " (expected %r)" % (expected,)))
 

@@ -298,10 +298,10 @@ try:
         notice: document.querySelectorAll('pramik2-notice').length }; })()""",
     )
     want = {
-        "title": "Książka w stole.",
-        "p1": "Książka w stole.",
+        "title": "Książka jest w stole.",
+        "p1": "Książka jest w stole.",
         "i1": "Książka",
-        "a1": "Książka w stole.",
+        "a1": "Książka jest w stole.",
         "a1Title": "Книга",
         "textarea": "Книга typed",
         "textareaDefault": "Книга в столе.",
@@ -310,7 +310,7 @@ try:
         "editable": "Книга в столе.",
         "button": "Książka",
         "clicks": 1,
-        "frame": "Książka w stole.",
+        "frame": "Książka jest w stole.",
         "notice": 0,
     }
     for key, value in want.items():

@@ -62,14 +62,14 @@ code, got, err = run(stream)
 check("exit status at the end of input", code, 0)
 check("answer count", len(got), 6)
 if len(got) == 6:
-    check("first request", got[0], {"id": 1, "units": ["Książka w stole.", " Książka ", "  ", ""]})
+    check("first request", got[0], {"id": 1, "units": ["Książka jest w stole.", " Książka ", "  ", ""]})
     check("oversized id", got[1].get("id", "missing"), None)
     check("oversized is refused", "error" in got[1] and "units" not in got[1], True)
     check("malformed id", got[2].get("id", "missing"), None)
     check("malformed is refused", "error" in got[2], True)
     check("unknown direction", (got[3].get("id"), "error" in got[3]), (4, True))
     check("a unit that is not text", (got[4].get("id"), "error" in got[4]), (5, True))
-    check("second request after the refusals", got[5], {"id": 6, "units": ["Książka w stole. Książka w stole."]})
+    check("second request after the refusals", got[5], {"id": 6, "units": ["Książka jest w stole. Książka jest w stole."]})
 
 # Polish into Russian, and the end of input inside a message.
 code, got, err = run(request({"id": 9, "dir": "pl-ru", "units": ["Książka w stole."]}) + b"\x10\x00\x00\x00{")
