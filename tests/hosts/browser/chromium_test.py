@@ -315,7 +315,7 @@ try:
     }
     for key, value in want.items():
         check(f"small page: {key}", state.get(key), value)
-    check("small page: bold and link kept", re.sub(r"Ksi\S+|\bw\b|stole\.|\s+", "", state["p2"]), '<b></b><aid="a1"title="Книга"></a>')
+    check("small page: bold and link kept", re.sub(r"Ksi\S+|\bjest\b|\bw\b|stole\.|\s+", "", state["p2"]), '<b></b><aid="a1"title="Книга"></a>')
 
     # A second run on the same page, back into Russian, then a stop.
     result = translate("/page.html", "pl-ru")
