@@ -225,7 +225,8 @@ TEST_F(Addin, AStopLeavesEverySentenceWholeAndTheNextRequestRunsToItsEnd) {
         if (position == 1) questions->ClickAbort();
     };
     ASSERT_EQ(comm->TranslateWordAll(document.get()), kSOk);
-    EXPECT_EQ(document->PlainText(), u"Książka jest w stole. Книга в столе. Книга в столе.\nКнига в столе.\n");
+    EXPECT_EQ(document->PlainText(),
+              u"Książka jest w stole. Книга в столе. Книга в столе.\nКнига в столе.\n");
     EXPECT_FALSE(control().Busy());
 
     questions->onProgress = {};
