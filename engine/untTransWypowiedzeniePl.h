@@ -303,6 +303,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     std::string PolishCopulaForm(int i);
     int SubjectGender(int i);
     void InsertCopulaAfterGdzie();
+    bool DropPronounBeforeCopula(int i);
     int PlacePredicate(int i, int c, int e);
     std::string ShortFormAsVerb(int i, int e);
     // The government of the word before each noun group of from..to, else

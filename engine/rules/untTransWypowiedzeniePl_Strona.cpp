@@ -392,6 +392,18 @@ int TWypowiedzeniePl::PlacePredicate(int i, int c, int e) {
     return e;
 }
 
+// Drops the first or second person pronoun at i before the copula put in
+// after it, whose ending names the person as a verb's does (Я готов:
+// Jestem gotowy); true when it went, its capital passed to the next word.
+bool TWypowiedzeniePl::DropPronounBeforeCopula(int i) {
+    if (!WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+        !IsOneWordGroup(i) || !IsDroppableSubjectPronoun(i, true))
+        return false;
+    Word(i).Emitted = false;
+    if (Word(i).SentenceStart && ValidWord(i + 1)) Word(i + 1).SentenceStart = true;
+    return true;
+}
+
 // Где ты? Gdzie jesteś? Где мои ключи? Gdzie są moje klucze? A question of
 // где and a nominative alone has the copula Russian leaves out.
 void TWypowiedzeniePl::InsertCopulaAfterGdzie() {
@@ -468,15 +480,9 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         if (const int place = PlacePredicate(i, c, e); place >= 0) {
             const int head = NounGroupHead(i);
             std::string copula = PolishCopulaForm(head >= 0 ? head : i);
-            if (WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                IsOneWordGroup(i) && IsDroppableSubjectPronoun(i, true)) {
-                Word(i).Emitted = false;
-                // The sentence's capital goes to what now opens it.
-                if (Word(i).SentenceStart && place == i + 1)
-                    copula = CapitalizeWord(copula, false);
-                else if (Word(i).SentenceStart)
-                    Word(i + 1).SentenceStart = true;
-            }
+            // The sentence's capital goes to what now opens it.
+            if (DropPronounBeforeCopula(i) && Word(i).SentenceStart && place == i + 1)
+                copula = CapitalizeWord(copula, false);
             Word(place).AddInsertedBefore(copula);
             i = place;
             continue;
@@ -504,13 +510,7 @@ void TWypowiedzeniePl::InsertPolishCopula() {
                 ge.BeforeTexts.push_back(PolishCopulaForm(i));
             else
                 Word(e).NumberText = verb;
-            // The copula's ending names the first and second persons as a
-            // verb's does: Я готов, Jestem gotowy.
-            if (WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                IsOneWordGroup(i) && IsDroppableSubjectPronoun(i, true)) {
-                Word(i).Emitted = false;
-                if (Word(i).SentenceStart && ValidWord(i + 1)) Word(i + 1).SentenceStart = true;
-            }
+            DropPronounBeforeCopula(i);
             if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 gi.TargetGender = 0;
         } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
