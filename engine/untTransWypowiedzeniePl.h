@@ -386,7 +386,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AssignTargetCases();        // 79
     void AgreeKtoryWithAntecedent(); // 80
     // ---- dropped subjects, address, questions, reflexives ----
-    void ResolvePanPaniPanstwo();        // 51
+    void ResolvePanPaniPanstwo(); // 51
+    bool PoliteAddressEvidence(int i);
+    void ReadPoliteAddressAsWy(int i, int verb);
+    int PoliteAddressVerb(int i);
     void MarkQuestions();                // 57
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86

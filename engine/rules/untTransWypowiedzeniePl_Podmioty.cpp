@@ -45,7 +45,10 @@ void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
     auto nameFollows = [this](int i) {
         if (!ValidWord(i + 1)) return false;
         const TCustomWypSlowo& next = Word(i + 1);
-        return next.NotFound && !next.Text.empty() && next.Text == CapitalizeWord(next.Text, false);
+        // A known word is a name too when it keeps its capital inside the
+        // sentence (pani Anna, Pan Kowalski).
+        if (next.Text.empty() || next.Text != CapitalizeWord(next.Text, false)) return false;
+        return next.NotFound || next.Text != LowerCase1250(next.Text);
     };
     const bool politeSetting = WordList.Context().Settings.PanPaniGrzecznosciowe;
     // A polite address makes the clause verb second person plural in a
@@ -54,6 +57,9 @@ void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
     auto politeVerb = [this](int i, int verb) {
         if (InGroup(i)) Word(i).Group()->PersonNumber = 5;
         if (verb < 0) return;
+        // Only a verb the address agrees with: in Dziękuję panu or bez pana
+        // bym nie poradziła the verb has a subject of its own.
+        if (InVerbGroup(verb) && !OneOf(Word(verb).Group()->PersonNumber, {0, 3, 6})) return;
         Word(verb).IncludeFlag(wf::PoliteVerb);
         if (TargetLang() == kLangRussian && InVerbGroup(verb)) Word(verb).Group()->PersonNumber = 5;
     };
@@ -78,13 +84,18 @@ void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
                 key = p + "1";
             else if (nameFollows(i))
                 key = p + "2";
-            else if (politeSetting || (w.CapitalisedSource && !w.SentenceStart) || writtenWithP(w))
+            else if (politeSetting || (w.CapitalisedSource && !w.SentenceStart) || writtenWithP(w) ||
+                     PoliteAddressEvidence(i))
                 key = p + "3";
             else
                 key = p + "4";
             ForceLemma(i, key);
             Word(i).CapitalisedSource = false;
-            if (key.back() == '3') politeVerb(i, FindClauseVerb(i));
+            if (key.back() == '3') {
+                const int verb = PoliteAddressVerb(i);
+                politeVerb(i, verb);
+                ReadPoliteAddressAsWy(i, verb);
+            }
             continue;
         }
         if (lemma != RuleKeyText("państwo", kLangPolish)) continue;
@@ -119,7 +130,10 @@ void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
             continue; // a lower-case "państwo" inside a sentence is left alone
         }
         ForceLemma(i, key);
-        if (key == RuleKeyText("Panstwo3", kLangPolish)) politeVerb(i, verb);
+        if (key == RuleKeyText("Panstwo3", kLangPolish)) {
+            politeVerb(i, verb);
+            ReadPoliteAddressAsWy(i, verb);
+        }
         if (key != RuleKeyText("panstwo00", kLangPolish) && key != RuleKeyText("panstwo01", kLangPolish))
             continue;
         // The state: a neuter singular noun, whose case its own ending tells.
@@ -159,7 +173,10 @@ void TWypowiedzeniePl::MarkQuestions() {
             if (ClassIs(i, kClassPreposition)) ++i;
         }
         const bool czy = WordIn(i, "<czy><czy2><czy4>", TWordMatch::IgnoreCase);
-        if (czy && question && i == 0) {
+        // After an attention-getter (Proszę pani, czy może pani...) the
+        // question is asked as at the start.
+        const bool afterOpener = i >= 3 && Word(i - 3).NumberText == "prostite" && WordIs(i - 1, ",");
+        if (czy && question && (i == 0 || afterOpener)) {
             // Russian asks a yes-no question by its tone alone (Czy to
             // prawda? Это правда?), with or without a verb.
             Word(i).Emitted = false;

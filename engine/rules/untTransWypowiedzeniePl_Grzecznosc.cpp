@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The polite address of a Polish source in a Russian target.
+//
+// Polish speaks to somebody politely through the nouns pan, pani and
+// państwo with a third-person verb; Russian says вы with a verb of the second
+// person plural. The Russian pronoun declines like any other (вам, вас,
+// вами), stands before its verb, and is the possessor of the polite
+// "u pana" in a possession clause.
+#include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+using rules::OneOf;
+
+namespace {
+
+constexpr std::string_view kNegations = "<nie><nie1><nie2>";
+
+// The Polish form of wy whose reading carries the cases (Polish group cases
+// in digits, pronoun readings in letters A..G) of the address word.
+std::string WyFormForCases(std::string_view digits, std::string& letters) {
+    letters.clear();
+    for (char d : digits)
+        if (d >= '1' && d <= '7') letters += static_cast<char>('A' + (d - '1'));
+    if (letters.empty()) return {};
+    if (letters.find('A') != std::string::npos) return "wy";
+    if (letters.find('E') != std::string::npos) return "wami";
+    if (letters == "C") return "wam";
+    return letters.find('C') != std::string::npos && letters.size() == 1 ? "wam" : "was";
+}
+
+} // namespace
+
+bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
+    // Where nothing else tells, a lower-case pan or pani standing alone is
+    // somebody spoken to in a question, in a request with proszę, beside the
+    // speaker's own verb (Dziękuję panu, bez pana bym nie poradziła) or as
+    // the subject after a verb of the present or the conditional (Może pan
+    // zostawić, Jeśli chce pan); in a third-person account it is the common
+    // noun (Przyszedł jakiś pan, Ten pan jest sąsiadem).
+    // A title or a relative clause makes it somebody talked about: pan
+    // doktor, pana, który pracuje w banku.
+    if (ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) && InNounGroup(i + 1) && GroupStart(i + 1) == i + 1)
+        return false;
+    if (WordIs(i + 1, ",") && WordIn(i + 2, "<który><która><które><którego><której><którym><którą>"_cp,
+                                     TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        return false;
+    if (IsQuestion()) return true;
+    for (int k = 0; k < WordList.Count(); ++k) {
+        if (k == i) continue;
+        if (WordIn(k, "<proszę><dziękuję><przepraszam>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            return true;
+        if (InVerbGroup(k) && GroupStart(k) == k && OneOf(Word(k).Group()->PersonNumber, {1, 4})) return true;
+    }
+    if (i > 0 && InVerbGroup(i - 1) && GroupEnd(i - 1) == i - 1) {
+        const int c = Word(i - 1).Category;
+        if (c == cat::Present3Sg || cat::ConditionalForms.Has(c)) return true;
+    }
+    return false;
+}
+
+void TWypowiedzeniePl::ReadPoliteAddressAsWy(int i, int verb) {
+    if (TargetLang() != kLangRussian || !InGroup(i) || GroupStart(i) != GroupEnd(i)) return;
+    // Proszę pana, Proszę pani: the words that catch somebody's attention
+    // before a request, which Russian says with Простите.
+    if (WordIs(i - 1, "proszę"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+        (i - 1 == 0 || WordIn(i - 2, "<,><.><!><?>")) && (IsLastWord(i) || WordIn(i + 1, "<,><!><.>"))) {
+        Word(i - 1).NumberText = "prostite";
+        Word(i).Emitted = false;
+        return;
+    }
+    std::string letters;
+    std::string form = WyFormForCases(Word(i).Group()->CaseString, letters);
+    if (form.empty()) return;
+    // The subject, or a nominative in a clause whose verb the dictionary
+    // lacks, is вы (Pani w sklepie doradziła: Вы ...).
+    if ((GroupTypeIs(i, gt::Subject) && letters.find('A') == std::string::npos) ||
+        (verb < 0 && letters.find('A') != std::string::npos)) {
+        form = "wy";
+        letters = "A";
+    }
+    TCustomWypSlowo& w = Word(i);
+    const bool sentenceStart = w.SentenceStart;
+    if (!w.ReanalyseAsKey(form)) return;
+    TCustomWypSlowo& p = Word(i);
+    p.CaseString = letters;
+    p.CapitalisedSource = sentenceStart;
+    TCustomWypGrupa& g = *p.Group();
+    g.CaseString = letters;
+    g.SourceNumber = 2;
+    g.SourceGender = 0;
+    g.PersonNumber = 5;
+    if (letters.find('A') == std::string::npos) return;
+    // Read as a noun, the address left the clause's other nominative open
+    // between subject and object; now that it is the subject, the other is
+    // the object (Może pan zostawić samochód: оставить машину).
+    int first = -1, last = -1;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k)
+        if (k != i && IsNounGroupStart(k) && GroupTypeIs(k, gt::SubjectOrObject) &&
+            Word(k).Group()->CaseString.find('4') != std::string::npos)
+            Word(k).Group()->SetType(gt::DirectObject);
+    // The subject right after its verb (Czy wie pani, Może pan zostawić)
+    // goes before it, and before its negation: Вы знаете, Вы не можете.
+    if (verb < 0 || !InVerbGroup(verb)) return;
+    if (GroupEnd(verb) != i - 1 || Word(verb).Group()->PersonNumber != 5) return;
+    int a = GroupStart(verb);
+    while (a > 0 && WordIn(a - 1, kNegations, TWordMatch::IgnoreCase)) --a;
+    WordList.MoveWord(i, a);
+    if (Word(a).SentenceStart) {
+        // The verb had its capital only for standing first.
+        Word(a + 1).CapitalisedSource = false;
+        Word(a + 1).EachWordCapitalised = false;
+    }
+}
+
+int TWypowiedzeniePl::PoliteAddressVerb(int i) {
+    const int verb = FindClauseVerb(i);
+    if (verb >= 0) return verb;
+    // A clause the analysis closed too early (Czy pan to widział?, where to
+    // was read as a clause opener) still has its verb further on.
+    for (int k = i + 1; ValidWord(k); ++k) {
+        if (WordIn(k, "<,><;><.><:><?><!><i><a><ale><bo><że>")) break;
+        if (InVerbGroup(k) && GroupStart(k) == k) return k;
+    }
+    return -1;
+}
+
+} // namespace pramik2
