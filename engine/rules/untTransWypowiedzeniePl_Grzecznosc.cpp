@@ -60,7 +60,8 @@ bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
             return true;
         if (InVerbGroup(k) && GroupStart(k) == k && OneOf(Word(k).Group()->PersonNumber, {1, 4})) return true;
     }
-    if (i > 0 && InVerbGroup(i - 1) && GroupEnd(i - 1) == i - 1) {
+    const bool nominative = InGroup(i) && Word(i).Group()->CaseString.find('1') != std::string::npos;
+    if (nominative && i > 0 && InVerbGroup(i - 1) && GroupEnd(i - 1) == i - 1) {
         const int c = Word(i - 1).Category;
         if (c == cat::Present3Sg || cat::ConditionalForms.Has(c)) return true;
     }
