@@ -95,11 +95,22 @@ void TCustomWypowiedzenie::PlacePolishSieAfterClitics() {
     auto clitic = [&](const TCustomWypSlowo& w) {
         return w.Emitted && InAngleList(LowerCase1250(w.OutputText), kClitics, false, false);
     };
+    static const std::string kBareSie = "się"_cp;
     for (int i = 0; i + 1 < Words().Count(); ++i) {
         const int n = NextEmitted(*this, i);
         if (n >= Words().Count()) continue;
         TCustomWypSlowo& a = Word(i);
         TCustomWypSlowo& b = Word(n);
+        // A reflexive object beside a verb that has its own "się" is the
+        // long form: узнал себя, rozpoznał siebie, never "się się".
+        if (reflexive(a) && b.Emitted && b.OutputText == kBareSie) {
+            b.OutputText = "siebie";
+            continue;
+        }
+        if (reflexive(b) && a.Emitted && a.OutputText == kBareSie) {
+            a.OutputText = "siebie";
+            continue;
+        }
         if (reflexive(a) && clitic(b)) {
             a.OutputText.resize(a.OutputText.size() - kSie.size());
             b.OutputText += kSie;

@@ -382,10 +382,26 @@ void TWypowiedzeniePl::AgreeRussianReflexiveAfterPreposition() {
     for (int i = 1; i < WordList.Count(); ++i) {
         // Lemmas and texts carry stress marks; the rules compare them folded.
         if (FoldAccents(Word(i).Lemma, kLangRussian, false) != RuleKeyText("sebâ", kLangRussian)) continue;
-        if (!ClassIs(i - 1, kClassPreposition) &&
-            !WordIn(i - 1, kPrepositions, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-            continue;
         const std::string text = FoldAccents(LowerCase1250(Word(i).Text), kLangRussian, false);
+        if (!ClassIs(i - 1, kClassPreposition) &&
+            !WordIn(i - 1, kPrepositions, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+            // The object of a verb is the clitic: чувствовать себя, czuć się;
+            // вести себя, zachowywać się. The long form stays where it is
+            // stressed: только себя, сам себя, себя самого.
+            static const std::string kStressing =
+                "<tol'ko><liš'><daže><i><ni><sam><sama><sami><samo><kak><čem><krome>"_cp;
+            static const std::string kSelf = "<samogo><samu><samih><samoj>"_cp;
+            // Coordinated (себя и детей) it is stressed too, and беречь себя
+            // is dbać o siebie, not chronić się (hide).
+            const bool coordinated = WordIn(i + 1, "<i><ili>", TWordMatch::IgnoreCase);
+            const bool care = i > 0 && InAngleList(FoldAccents(Word(i - 1).Lemma, kLangRussian, false),
+                                                   "<bereč'><pobereč'>"_cp, false, false);
+            if (text == RuleKeyText("sebâ", kLangRussian) && !coordinated && !care &&
+                !WordIn(i - 1, kStressing, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                !WordIn(i + 1, kSelf, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                Word(i).ForceEquivalent("się"_cp);
+            continue;
+        }
         if (text == RuleKeyText("sebâ", kLangRussian)) {
             Word(i).ForceEquivalent("siebie");
         } else if (text == "sebe") {
