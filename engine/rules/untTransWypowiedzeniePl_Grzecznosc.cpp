@@ -38,6 +38,22 @@ std::string WyFormForCases(std::string_view digits, std::string& letters) {
 
 } // namespace
 
+void TWypowiedzeniePl::TranslateProszeO() {
+    // Proszę o ciszę, Proszę cię o pomoc: the verb of asking for something,
+    // Прошу тишины, Прошу тебя о помощи, not the пожалуйста of a request.
+    if (TargetLang() != kLangRussian) return;
+    static const std::string kAsked =
+        "<cię><ciebie><was><go><ją><ich><pana><panią><państwa><pani><panów><panie>"_cp;
+    for (int k = 0; k + 1 < WordList.Count(); ++k) {
+        if (!WordIs(k, "proszę"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
+        int j = k + 1;
+        if (WordIn(j, kAsked, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) ++j;
+        if (WordIs(j, "o", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) && ValidWord(j + 1) &&
+            InNounGroup(j + 1) && Word(j + 1).Group()->CaseString.find('4') != std::string::npos)
+            Word(k).NumberText = "prošu"_cp;
+    }
+}
+
 bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
     // Where nothing else tells, a lower-case pan or pani standing alone is
     // somebody spoken to in a question, in a request with proszę, beside the

@@ -40,6 +40,7 @@ bool IsSingularCaseDigit(char c) {
 
 void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
     if (SourceLang() != kLangPolish) return;
+    TranslateProszeO();
     // The next word is a capitalised word without a reading: a name after a
     // title ("pan Zbrożek").
     auto nameFollows = [this](int i) {

@@ -204,15 +204,28 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
         // which Russian makes with the plural imperative: Proszę czekać:
         // Пожалуйста, ждите.
         if (c == cat::Infinitive) {
-            const int before =
-                WordIn(u - 1, "<nie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ? u - 2
-                                                                                                 : u - 1;
+            // Unstressed pronouns may stand between: Proszę mi podać,
+            // Proszę go nie budzić.
+            static const std::string kBetween =
+                "<nie><mi><mu><jej><nam><wam><im><go><ją><je><ich><to><się>"_cp;
+            int before = u - 1;
+            while (before > 0 && u - before <= 3 &&
+                   WordIn(before, kBetween, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                --before;
             if (WordIs(before, "proszę"_cp, TWordMatch::IgnoreCase)) {
                 g.Form = 55;
                 g.PersonNumber = 5;
                 // пожалуйста before the request is set off by a comma.
                 std::string& after = WordList.BeforeAfter(before).After;
                 if (after.find(',') == std::string::npos) after.insert(0, 1, ',');
+                // A Russian imperative takes its pronouns after it: Подайте
+                // мне, Не будите его.
+                if (TargetLang() == kLangRussian)
+                    for (int k = u - 1; k > before; --k)
+                        if (ClassIs(k, kClassPronoun) && !WordIn(k, "<się><to>"_cp, TWordMatch::IgnoreCase)) {
+                            WordList.MoveWord(k, GroupEnd(u) + 1);
+                            --u;
+                        }
             }
         }
         switch (c) {
