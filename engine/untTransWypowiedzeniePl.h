@@ -388,6 +388,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- dropped subjects, address, questions, reflexives ----
     void ResolvePanPaniPanstwo(); // 51
     bool PoliteAddressEvidence(int i);
+    bool PossessiveAddress(int i);
     void TranslateProszeO();
     void ReadPoliteAddressAsWy(int i, int verb);
     int PoliteAddressVerb(int i);

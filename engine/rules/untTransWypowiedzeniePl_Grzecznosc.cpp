@@ -54,6 +54,14 @@ void TWypowiedzeniePl::TranslateProszeO() {
     }
 }
 
+bool TWypowiedzeniePl::PossessiveAddress(int i) {
+    // The word's own cases: a preposition before it may have narrowed its
+    // group's to the case the noun after it takes (na pana adres).
+    const std::string& cases = Word(i).CaseString;
+    return cases.find('2') != std::string::npos && cases.find('1') == std::string::npos && ValidWord(i + 1) &&
+           ClassIs(i + 1, kClassNoun);
+}
+
 bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
     // Where nothing else tells, a lower-case pan or pani standing alone is
     // somebody spoken to in a question, in a request with proszę, beside the
@@ -63,8 +71,17 @@ bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
     // noun (Przyszedł jakiś pan, Ten pan jest sąsiadem).
     // A title or a relative clause makes it somebody talked about: pan
     // doktor, pana, który pracuje w banku.
-    if (ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) && InNounGroup(i + 1) && GroupStart(i + 1) == i + 1)
-        return false;
+    static const std::string kTitles =
+        "<doktor><profesor><dyrektor><prezes><kierownik><kierowca><minister><premier><prezydent><poseł>"
+        "<sędzia><inżynier><magister><mecenas><redaktor><komisarz><ksiądz><kapitan><porucznik><major>"
+        "<pułkownik><generał><sierżant><burmistrz><marszałek><władza><prokurator><adwokat><hrabia>"
+        "<młody><młoda><domu>"_cp;
+    if (ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) && InNounGroup(i + 1) && GroupStart(i + 1) == i + 1) {
+        if (InAngleList(LowerCase1250(Word(i + 1).Lemma), kTitles, false, false)) return false;
+        // Any other noun after a genitive pan has it for its possessor, and
+        // only the person spoken to is named so: na pana adres.
+        return PossessiveAddress(i);
+    }
     if (WordIs(i + 1, ",") && WordIn(i + 2, "<który><która><które><którego><której><którym><którą>"_cp,
                                      TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
         return false;
@@ -97,6 +114,21 @@ void TWypowiedzeniePl::ReadPoliteAddressAsWy(int i, int verb) {
     std::string letters;
     std::string form = WyFormForCases(Word(i).Group()->CaseString, letters);
     if (form.empty()) return;
+    // A genitive pan before a noun is its possessor: na pana adres, na ваш
+    // адрес. It joins the noun's group as the possessive, which agrees.
+    const int c = i + 1;
+    if (PossessiveAddress(i) && ClassIs(c, kClassNoun) && InNounGroup(c) && GroupStart(c) == c) {
+        if (!Word(i).ReanalyseAsKey("wasz")) return;
+        TCustomWypGrupa* next = Word(c).Group();
+        if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
+        next->SetFirstWord(i);
+        // z before it was read for the genitive of pana; the noun decides:
+        // z pana bratem is с вашим братом.
+        if (WordIn(i - 1, "<z2><ze2>", TWordMatch::IgnoreCase) &&
+            Word(c).CaseString.find('5') != std::string::npos)
+            ForceLemma(i - 1, WordIs(i - 1, "z2", TWordMatch::IgnoreCase) ? "z1" : "ze1");
+        return;
+    }
     // The subject, or a nominative in a clause whose verb the dictionary
     // lacks, is вы (Pani w sklepie doradziła: Вы ...).
     if ((GroupTypeIs(i, gt::Subject) && letters.find('A') == std::string::npos) ||

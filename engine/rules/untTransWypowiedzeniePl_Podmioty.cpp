@@ -61,6 +61,9 @@ void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
         // Only a verb the address agrees with: in Dziękuję panu or bez pana
         // bym nie poradziła the verb has a subject of its own.
         if (InVerbGroup(verb) && !OneOf(Word(verb).Group()->PersonNumber, {0, 3, 6})) return;
+        // Nor one whose subject it cannot be: Wyszedł z pana domu.
+        const std::string& cases = Word(i).CaseString;
+        if (!cases.empty() && cases.find_first_of("1A") == std::string::npos) return;
         Word(verb).IncludeFlag(wf::PoliteVerb);
         if (TargetLang() == kLangRussian && InVerbGroup(verb)) Word(verb).Group()->PersonNumber = 5;
     };
