@@ -71,6 +71,9 @@ bool Ascii(std::u16string_view text) {
 struct RunningWord {
     std::u16string Text;
     bool KeptWithoutEntry = false;
+    // A hyphenated word, looked up whole first as the translation does; its
+    // Parts words follow it and count when the whole has no entry.
+    int Parts = 0;
 };
 
 // The running words of a line, and the tokens the translation carries over
@@ -108,7 +111,14 @@ void SplitRunningText(std::u16string_view text, bool russian, std::vector<Runnin
         if (m > 0 && russian && !Ascii(text.substr(i, text[i] == u'<' ? 2 : static_cast<std::size_t>(m))))
             m = 0;
         if (m > 0) {
-            kept.emplace_back(text.substr(i, static_cast<std::size_t>(m)));
+            // A number read as a file name or a version is no word either way.
+            const std::u16string_view token = text.substr(i, static_cast<std::size_t>(m));
+            if (IsDigit(token.front()) &&
+                std::none_of(token.begin(), token.end(), [](char16_t c) { return IsWordChar(c); })) {
+                i += static_cast<std::size_t>(m);
+                continue;
+            }
+            kept.emplace_back(token);
             i += static_cast<std::size_t>(m);
             continue;
         }
@@ -122,6 +132,7 @@ void SplitRunningText(std::u16string_view text, bool russian, std::vector<Runnin
         std::u16string_view run = text.substr(i, e - i);
         i = e;
         if (markedStart) run.remove_prefix(1);
+        if (std::none_of(run.begin(), run.end(), [](char16_t c) { return IsWordChar(c); })) continue;
         // Latin letters in Russian text are written as typed, entry or not;
         // looked up they would meet Russian words through the
         // transliteration ("s" as "с").
@@ -130,7 +141,25 @@ void SplitRunningText(std::u16string_view text, bool russian, std::vector<Runnin
             continue;
         }
         if (std::all_of(run.begin(), run.end(), [](char16_t c) { return IsWordChar(c); })) {
-            addWord(run, keptWithoutEntry(run));
+            std::vector<std::u16string_view> parts{run};
+            std::size_t j = i;
+            while (j + 1 < n && text[j] == u'-' && letterAt(j + 1)) {
+                std::size_t k = j + 1;
+                while (k < n && IsWordChar(text[k])) ++k;
+                const std::u16string_view part = text.substr(j + 1, k - j - 1);
+                if ((k < n && nameChar(k)) || (russian && Ascii(part))) break;
+                parts.push_back(part);
+                j = k;
+            }
+            if (parts.size() > 1) {
+                const auto start = static_cast<std::size_t>(run.data() - text.data());
+                std::u16string whole;
+                for (char16_t c : text.substr(start, j - start))
+                    if (c != 0x301) whole += c;
+                words.push_back({std::move(whole), false, static_cast<int>(parts.size())});
+                i = j;
+            }
+            for (std::u16string_view part : parts) addWord(part, keptWithoutEntry(part));
             continue;
         }
         const std::string s = Shadow(run);
@@ -241,18 +270,33 @@ int RunCoverage(const Args& args, ToolIo& io) {
                 if (hasEntry(ref->Lemma)) return ref->Lemma;
         return std::string();
     };
-    long long known = 0, read = 0;
-    std::size_t keptWords = 0;
+    auto withEntry = [&](const std::u16string& w) {
+        const std::string text = WideToText(LowerCaseWide(w), language);
+        // An acronym's entry is in capitals (ГБ, ЦП): the typed text finds it.
+        const std::string typed = WideToText(w, language);
+        return hasEntry(text) || !lemmaWithEntry(text, false).empty() ||
+               (typed != text && (hasEntry(typed) || !lemmaWithEntry(typed, false).empty()));
+    };
+    long long known = 0, read = 0, counted = 0, keptWords = 0;
     if (listKept)
         for (const std::u16string& token : kept) io.out << "kept: " << Utf16ToUtf8(token) << "\n";
-    for (const RunningWord& running : words) {
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const RunningWord& running = words[k];
         const std::u16string& w = running.Text;
-        const std::string text = WideToText(LowerCaseWide(w), language);
-        if (hasEntry(text) || !lemmaWithEntry(text, false).empty()) {
-            ++known;
+        if (running.Parts > 0) {
+            if (withEntry(w)) {
+                ++known;
+                ++counted;
+                k += static_cast<std::size_t>(running.Parts);
+            }
             continue;
         }
-        const std::string base = lemmaWithEntry(text, true);
+        if (withEntry(w)) {
+            ++known;
+            ++counted;
+            continue;
+        }
+        const std::string base = lemmaWithEntry(WideToText(LowerCaseWide(w), language), true);
         if (!base.empty()) {
             ++read;
             if (listRead)
@@ -261,13 +305,14 @@ int RunCoverage(const Args& args, ToolIo& io) {
         } else if (running.KeptWithoutEntry) {
             ++keptWords;
             if (listKept) io.out << "kept: " << Utf16ToUtf8(w) << "\n";
+            continue;
         } else if (missing) {
             io.out << "missing: " << Utf16ToUtf8(w) << "\n";
         }
+        ++counted;
     }
     // What the translation carries over as typed is no word of the language
     // with or without an entry: it is counted apart, not as a miss.
-    const std::size_t counted = words.size() - keptWords;
     auto share = [&](long long n) {
         return counted == 0 ? 0.0 : 100.0 * static_cast<double>(n) / static_cast<double>(counted);
     };
