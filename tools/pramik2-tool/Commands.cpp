@@ -205,16 +205,24 @@ constexpr ToolCommand kCommands[] = {
      "exception in code-exceptions.tsv.\n",
      RunBuildDict},
     {"coverage", "share of the words of a text that have a dictionary entry",
-     "usage: pramik2-tool coverage --dir ru-pl|pl-ru [--program DIR] [--top N] [--missing] [--read] FILE\n"
+     "usage: pramik2-tool coverage --dir ru-pl|pl-ru [--program DIR] [--top N] [--missing] [--read] "
+     "[--kept]\n"
+     "       FILE\n"
      "Counts the words of FILE (UTF-8 text in the language the direction translates\n"
      "from) whose lemma, through the word-form index, or whose own text has an entry\n"
      "in the main dictionary of the direction, and prints the share. It counts apart\n"
      "the words without an entry that the analysis of unknown forms reads from a word\n"
      "with one (хранятся as хранить, reflexive), as the translation does, and prints\n"
-     "the share of both together. A file of one\n"
+     "the share of both together. What the translation writes as typed is no word\n"
+     "of the text and is counted apart: placeholders, markup, escapes, options,\n"
+     "paths, addresses, key chords, identifiers (CamelCase, capitals, digits or\n"
+     "underscores), Latin words in Russian text, and Polish words without an entry\n"
+     "spelt unlike Polish (Xfce, Bluetooth). Letters split by an accelerator mark\n"
+     "(Za&pisz) are one word. A file of one\n"
      "word per line (maybe followed by a count) is a frequency list: each listed\n"
      "word counts once, the first N with --top. --missing prints the words neither\n"
-     "has; --read the words read from another, with that word's lemma. The files\n"
+     "has; --read the words read from another, with that word's lemma; --kept the\n"
+     "tokens counted apart. The files\n"
      "come from the program folder, or from --program DIR.\n",
      RunCoverage},
 

@@ -6,6 +6,7 @@
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untZnajdzOpcje.h"
+#include "engine/untTransDoslowne.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
@@ -14,6 +15,7 @@
 #include "tools/pramik2-tool/ProgramFolder.h"
 #include "tools/pramik2-tool/ToolCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -28,7 +30,11 @@ bool IsWordChar(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
            (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x400 && c <= 0x4FF) || c == 0x301;
 }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
+// The letter runs of text: a frequency list's words.
 std::vector<std::u16string> Words(std::u16string_view text) {
     std::vector<std::u16string> words;
     std::u16string w;
@@ -44,6 +50,135 @@ std::vector<std::u16string> Words(std::u16string_view text) {
     return words;
 }
 
+// Text as the verbatim-token functions read it: ASCII as typed, any other
+// letter as a byte above ASCII (a letter to them), anything else as a control
+// byte. One byte a character, so positions carry over.
+std::string Shadow(std::u16string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char16_t c : text) s += c < 0x80 ? static_cast<char>(c) : IsWordChar(c) ? '\xC0' : '\x01';
+    return s;
+}
+
+bool Ascii(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+}
+
+// A word of running text, and what the translation does with it when no
+// entry has it: a word the translation carries over as typed (a Latin word in
+// Russian text, an identifier or a word spelt unlike Polish in Polish text) is
+// no unknown word of the language.
+struct RunningWord {
+    std::u16string Text;
+    bool KeptWithoutEntry = false;
+    // A hyphenated word, looked up whole first as the translation does; its
+    // Parts words follow it and count when the whole has no entry.
+    int Parts = 0;
+};
+
+// The running words of a line, and the tokens the translation carries over
+// character for character (placeholders, markup, escapes, options, paths,
+// addresses, identifiers with digits or underscores). Letters split by a
+// keyboard accelerator ("Za&pisz", "&Plik") are one word, as the translation
+// reads them.
+void SplitRunningText(std::u16string_view text, bool russian, std::vector<RunningWord>& words,
+                      std::vector<std::u16string>& kept) {
+    const std::string shadow = Shadow(text);
+    const std::size_t n = text.size();
+    auto nameChar = [&](std::size_t k) { return IsWordChar(text[k]) || IsDigit(text[k]) || text[k] == u'_'; };
+    auto letterAt = [&](std::size_t k) { return k < n && IsWordChar(text[k]); };
+    auto keptWithoutEntry = [&](std::u16string_view w) {
+        if (russian) return false;
+        const std::string s = Shadow(w);
+        return LooksLikeIdentifier(s) || SpelledUnlikePolish(s) || s.find('&') != std::string::npos;
+    };
+    auto addWord = [&](std::u16string_view w, bool keptAsTyped) {
+        std::u16string clean;
+        for (char16_t c : w)
+            if (c != 0x301) clean += c;
+        if (!clean.empty()) words.push_back({std::move(clean), keptAsTyped});
+    };
+    auto addLetterPieces = [&](std::u16string_view run) {
+        for (std::u16string& w : Words(run)) addWord(w, keptWithoutEntry(w));
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        const bool wordStart = i == 0 || !nameChar(i - 1);
+        int m = VerbatimTokenLength(std::string_view(shadow).substr(i), wordStart);
+        // In Russian text a placeholder is typed in Latin letters: "%с" with
+        // a Cyrillic letter is a word. A tag's attributes may be in any
+        // alphabet; its name may not.
+        if (m > 0 && russian && !Ascii(text.substr(i, text[i] == u'<' ? 2 : static_cast<std::size_t>(m))))
+            m = 0;
+        if (m > 0) {
+            // A number read as a file name or a version is no word either way.
+            const std::u16string_view token = text.substr(i, static_cast<std::size_t>(m));
+            if (IsDigit(token.front()) &&
+                std::none_of(token.begin(), token.end(), [](char16_t c) { return IsWordChar(c); })) {
+                i += static_cast<std::size_t>(m);
+                continue;
+            }
+            kept.emplace_back(token);
+            i += static_cast<std::size_t>(m);
+            continue;
+        }
+        const bool markedStart = (text[i] == u'&' || text[i] == u'_') && wordStart && letterAt(i + 1);
+        if (!nameChar(i) && !markedStart) {
+            ++i;
+            continue;
+        }
+        std::size_t e = i + 1;
+        while (e < n && (nameChar(e) || (text[e] == u'&' && letterAt(e + 1)))) ++e;
+        std::u16string_view run = text.substr(i, e - i);
+        i = e;
+        if (markedStart) run.remove_prefix(1);
+        if (std::none_of(run.begin(), run.end(), [](char16_t c) { return IsWordChar(c); })) continue;
+        // Latin letters in Russian text are written as typed, entry or not;
+        // looked up they would meet Russian words through the
+        // transliteration ("s" as "с").
+        if (russian && Ascii(run)) {
+            kept.emplace_back(run);
+            continue;
+        }
+        if (std::all_of(run.begin(), run.end(), [](char16_t c) { return IsWordChar(c); })) {
+            std::vector<std::u16string_view> parts{run};
+            std::size_t j = i;
+            while (j + 1 < n && text[j] == u'-' && letterAt(j + 1)) {
+                std::size_t k = j + 1;
+                while (k < n && IsWordChar(text[k])) ++k;
+                const std::u16string_view part = text.substr(j + 1, k - j - 1);
+                if ((k < n && nameChar(k)) || (russian && Ascii(part))) break;
+                parts.push_back(part);
+                j = k;
+            }
+            if (parts.size() > 1) {
+                const auto start = static_cast<std::size_t>(run.data() - text.data());
+                std::u16string whole;
+                for (char16_t c : text.substr(start, j - start))
+                    if (c != 0x301) whole += c;
+                words.push_back({std::move(whole), false, static_cast<int>(parts.size())});
+                i = j;
+            }
+            for (std::u16string_view part : parts) addWord(part, keptWithoutEntry(part));
+            continue;
+        }
+        const std::string s = Shadow(run);
+        const bool digits = std::any_of(run.begin(), run.end(), IsDigit);
+        const int mark = digits ? -1 : AcceleratorInside(s);
+        if (mark >= 0) {
+            // Without an entry the run keeps its mark, and a name with an
+            // underscore or an ampersand is an identifier.
+            std::u16string joined(run);
+            joined.erase(static_cast<std::size_t>(mark), 1);
+            addWord(joined, keptWithoutEntry(run));
+        } else if (Ascii(run) && LooksLikeIdentifier(s)) {
+            kept.emplace_back(run);
+        } else {
+            addLetterPieces(run);
+        }
+    }
+}
+
 } // namespace
 
 int RunCoverage(const Args& args, ToolIo& io) {
@@ -56,6 +191,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
     const long long top = TakeOption(rest, "top", topText) ? ParseIntArg("--top", topText) : 0;
     const bool missing = TakeFlag(rest, "missing");
     const bool listRead = TakeFlag(rest, "read");
+    const bool listKept = TakeFlag(rest, "kept");
     RejectUnknownOptions(rest);
     if (rest.size() != 1) throw UsageError("give exactly one FILE");
     const int language = dir == "ru-pl" ? 6 : 0;
@@ -78,7 +214,8 @@ int RunCoverage(const Args& args, ToolIo& io) {
             break;
         }
     }
-    std::vector<std::u16string> words;
+    std::vector<RunningWord> words;
+    std::vector<std::u16string> kept;
     std::size_t lineNumber = 0;
     for (const std::string& line : lines) {
         ++lineNumber;
@@ -88,12 +225,13 @@ int RunCoverage(const Args& args, ToolIo& io) {
             io.err << "line " << lineNumber << " of the text is not UTF-8\n";
             return 1;
         }
-        std::vector<std::u16string> w = Words(wide);
         if (list) {
-            if (!w.empty()) words.push_back(w.front());
+            // A listed word is a word of the language, whatever its shape.
+            std::vector<std::u16string> w = Words(wide);
+            if (!w.empty()) words.push_back({std::move(w.front()), false});
             if (top > 0 && static_cast<long long>(words.size()) >= top) break;
         } else {
-            words.insert(words.end(), w.begin(), w.end());
+            SplitRunningText(wide, language == 6, words, kept);
         }
     }
 
@@ -132,30 +270,61 @@ int RunCoverage(const Args& args, ToolIo& io) {
                 if (hasEntry(ref->Lemma)) return ref->Lemma;
         return std::string();
     };
-    long long known = 0, read = 0;
-    for (const std::u16string& w : words) {
+    auto withEntry = [&](const std::u16string& w) {
         const std::string text = WideToText(LowerCaseWide(w), language);
-        if (hasEntry(text) || !lemmaWithEntry(text, false).empty()) {
-            ++known;
+        // An acronym's entry is in capitals (ГБ, ЦП): the typed text finds it.
+        const std::string typed = WideToText(w, language);
+        return hasEntry(text) || !lemmaWithEntry(text, false).empty() ||
+               (typed != text && (hasEntry(typed) || !lemmaWithEntry(typed, false).empty()));
+    };
+    long long known = 0, read = 0, counted = 0, keptWords = 0;
+    if (listKept)
+        for (const std::u16string& token : kept) io.out << "kept: " << Utf16ToUtf8(token) << "\n";
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const RunningWord& running = words[k];
+        const std::u16string& w = running.Text;
+        if (running.Parts > 0) {
+            if (withEntry(w)) {
+                ++known;
+                ++counted;
+                k += static_cast<std::size_t>(running.Parts);
+            }
             continue;
         }
-        const std::string base = lemmaWithEntry(text, true);
+        if (withEntry(w)) {
+            ++known;
+            ++counted;
+            continue;
+        }
+        const std::string base = lemmaWithEntry(WideToText(LowerCaseWide(w), language), true);
         if (!base.empty()) {
             ++read;
             if (listRead)
                 io.out << "read: " << Utf16ToUtf8(w) << "\t" << Utf16ToUtf8(TextToWide(base, language, true))
                        << "\n";
+        } else if (running.KeptWithoutEntry) {
+            ++keptWords;
+            if (listKept) io.out << "kept: " << Utf16ToUtf8(w) << "\n";
+            continue;
         } else if (missing) {
             io.out << "missing: " << Utf16ToUtf8(w) << "\n";
         }
+        ++counted;
     }
+    // What the translation carries over as typed is no word of the language
+    // with or without an entry: it is counted apart, not as a miss.
     auto share = [&](long long n) {
-        return words.empty() ? 0.0 : 100.0 * static_cast<double>(n) / static_cast<double>(words.size());
+        return counted == 0 ? 0.0 : 100.0 * static_cast<double>(n) / static_cast<double>(counted);
     };
-    io.out << (list ? "listed words: " : "words: ") << words.size() << ", with an entry: " << known << " ("
+    io.out << (list ? "listed words: " : "words: ") << counted << ", with an entry: " << known << " ("
            << std::fixed << std::setprecision(1) << share(known)
            << "%), read from a word with an entry: " << read << ", together: " << known + read << " ("
-           << share(known + read) << "%)\n";
+           << share(known + read) << "%)";
+    if (!list)
+        io.out << "; kept as typed and not counted (placeholders, markup, options, paths, identifiers, "
+               << (language == 6 ? "Latin words" : "words spelt unlike Polish")
+               << "): " << kept.size() + keptWords;
+    io.out << "\n";
     FreeLineCodec();
     return 0;
 }
