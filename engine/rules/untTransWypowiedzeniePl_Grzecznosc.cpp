@@ -160,7 +160,12 @@ void TWypowiedzeniePl::ReadPoliteAddressAsWy(int i, int verb) {
     // The subject right after its verb (Czy wie pani, Może pan zostawić)
     // goes before it, and before its negation: Вы знаете, Вы не можете.
     if (verb < 0 || !InVerbGroup(verb)) return;
-    if (GroupEnd(verb) != i - 1 || Word(verb).Group()->PersonNumber != 5) return;
+    // Unstressed pronouns may stand between: Czy może mi pani powiedzieć.
+    int between = GroupEnd(verb) + 1;
+    while (between < i && ClassIs(between, kClassPronoun) &&
+           WordIn(between, "<mi><mu><jej><nam><im><go><ją><je><ich>"_cp, TWordMatch::IgnoreCase))
+        ++between;
+    if (between != i || GroupEnd(verb) >= i || Word(verb).Group()->PersonNumber != 5) return;
     int a = GroupStart(verb);
     while (a > 0 && WordIn(a - 1, kNegations, TWordMatch::IgnoreCase)) --a;
     WordList.MoveWord(i, a);

@@ -301,7 +301,12 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         auto scan = [&](int k, int step) {
             while (ValidWord(k) && !ClassIs(k, kClassConjunction) && !WordInList(k, kBoundaries) &&
                    !CategoryIn(k, cat::VerbForms)) {
-                if (CategoryIs(k, cat::Infinitive)) infinitive = true;
+                // An infinitive after może is its own (Czy może mi pani
+                // powiedzieć, o której...): a verb past it is another's.
+                if (CategoryIs(k, cat::Infinitive)) {
+                    infinitive = true;
+                    if (step > 0) return false;
+                }
                 k += step;
             }
             return CategoryIn(k, cat::VerbForms);
