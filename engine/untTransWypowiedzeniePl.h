@@ -389,6 +389,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolvePanPaniPanstwo(); // 51
     bool PoliteAddressEvidence(int i);
     bool PossessiveAddress(int i);
+    void TranslatePolishReflexiveForms();
     void TranslateProszeO();
     void ReadPoliteAddressAsWy(int i, int verb);
     int PoliteAddressVerb(int i);

@@ -188,4 +188,28 @@ int TWypowiedzeniePl::PoliteAddressVerb(int i) {
     return -1;
 }
 
+void TWypowiedzeniePl::TranslatePolishReflexiveForms() {
+    // The reflexive pronoun keeps its case: sobie is себе (zrób sobie
+    // herbatę, o sobie), sobą is собой (ze sobą).
+    // A verb written with its sobie has taken it into its equivalent and
+    // left it unwritten.
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!w.Emitted) continue;
+        const std::string text = LowerCase1250(w.Text);
+        // After a preposition the Russian one decides (przy sobie: у себя).
+        if (text == "sobie" &&
+            (!ClassIs(i - 1, kClassPreposition) || WordIs(i - 1, "o", TWordMatch::IgnoreHomonymNumber)))
+            w.ForceEquivalent("sebe");
+        else if (text == "sobą"_cp.view())
+            w.ForceEquivalent("soboj");
+        else if (text == "się"_cp.view() &&
+                 ((ValidWord(i - 1) && Word(i - 1).NotFound) || (ValidWord(i + 1) && Word(i + 1).NotFound)))
+            // Beside a verb the dictionary lacks (woda się zagotuje) się is
+            // that verb's own; себя would only add a wrong word to the
+            // unknown one.
+            w.Emitted = false;
+    }
+}
+
 } // namespace pramik2

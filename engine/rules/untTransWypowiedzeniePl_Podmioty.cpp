@@ -335,6 +335,7 @@ void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
         return;
     }
     if (SourceLang() != kLangPolish) return;
+    if (TargetLang() == kLangRussian) TranslatePolishReflexiveForms();
     for (int i = 0; i < WordList.Count(); ++i) {
         if (Word(i).Lemma != RuleKeyText("sam", kLangPolish)) continue;
         TCustomWypSlowo& w = Word(i);
