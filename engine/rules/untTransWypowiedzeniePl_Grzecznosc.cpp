@@ -46,11 +46,27 @@ void TWypowiedzeniePl::TranslateProszeO() {
         "<cię><ciebie><was><go><ją><ich><pana><panią><państwa><pani><panów><panie>"_cp;
     for (int k = 0; k + 1 < WordList.Count(); ++k) {
         if (!WordIs(k, "proszę"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
+        // Proszę państwa, … opens a word to an audience: Дамы и господа, …
+        if ((k == 0 || WordIn(k - 1, "<,><.><!><?>")) &&
+            WordIs(k + 1, "państwa"_cp, TWordMatch::IgnoreCase) &&
+            (k + 2 >= WordList.Count() || WordIn(k + 2, "<,><!><.>"))) {
+            Word(k).NumberText = "damy i gospoda";
+            Word(k + 1).Emitted = false;
+            continue;
+        }
         int j = k + 1;
         if (WordIn(j, kAsked, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) ++j;
         if (WordIs(j, "o", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) && ValidWord(j + 1) &&
-            InNounGroup(j + 1) && Word(j + 1).Group()->CaseString.find('4') != std::string::npos)
+            InNounGroup(j + 1) && Word(j + 1).Group()->CaseString.find('4') != std::string::npos) {
             Word(k).NumberText = "prošu"_cp;
+            // Proszę państwa o uwagę: Прошу вас о внимании.
+            if (j == k + 2 && WordIs(k + 1, "państwa"_cp, TWordMatch::IgnoreCase) && InGroup(k + 1) &&
+                Word(k + 1).ReanalyseAsKey("was")) {
+                Word(k + 1).CaseString = "D";
+                Word(k + 1).Group()->CaseString = "D";
+                Word(k + 1).Group()->SourceNumber = 2;
+            }
+        }
     }
 }
 
