@@ -91,6 +91,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void PreferAdjectiveBeforeNoun();      // 15
     void DemoteReadingsByGroupNeighbour(); // 28
     void ChooseMeaningInContext(int w);
+    // A rare noun reading (zimna of zimno) where a genitive noun is wanted:
+    // keeps it alone and tells so
+    bool TakeRareGenitiveNoun(int i);
     // Text is a future auxiliary of the source language ("będzie", "budet")
     // that combines with a following form of category c.
     bool IsFutureAuxiliaryFor(std::string_view text, int c);
