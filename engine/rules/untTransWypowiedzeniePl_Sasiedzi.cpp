@@ -34,6 +34,8 @@ constexpr auto kRightPlural = "pravy *9"_cp;
 constexpr auto kMost = "naibolee *9"_cp;
 constexpr auto kCareful = "ostorožno *9"_cp;
 constexpr auto kWatch = "smotret' *5"_cp;
+constexpr auto kMidnight = "polnoč' *2"_cp;
+constexpr auto kAtTime = "v *91 $4"_cp;
 
 // najbardziej is больше всего with a verb (najbardziej lubię lody) and
 // наиболее before an adjective or an adverb (najbardziej znany aktor:
@@ -60,6 +62,23 @@ void ChooseWarning(TWypowiedzeniePl& u) {
     }
 }
 
+// północ after a preposition of time is midnight (o północy, po północy,
+// do północy, około północy: в полночь, после полуночи); the north is na
+// północy, z północy, and o północy kraju with the region after it.
+void ChooseMidnight(TWypowiedzeniePl& u) {
+    for (int i = 1; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "północ"_cp.str()) continue;
+        if (!u.WordIn(i - 1, "<o><po><przed><około><koło><do><O><Po><Przed><Około><Koło><Do>"_cp,
+                      TWordMatch::IgnoreHomonymNumber))
+            continue;
+        if (u.ValidWord(i + 1) && u.ClassIs(i + 1, kClassNoun)) continue;
+        u.Word(i).ForceEquivalent(kMidnight);
+        // At midnight is в полночь, never «о полуночи».
+        if (u.WordIn(i - 1, "<o><O>", TWordMatch::IgnoreHomonymNumber))
+            u.Word(i - 1).ForceEquivalent(kAtTime);
+    }
+}
+
 } // namespace
 
 // zostać is быть before a passive participle (został zmieniony: был
@@ -76,6 +95,7 @@ void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     ChooseBeingRight();
     ChooseMostBeforeAdjective(*this);
     ChooseWarning(*this);
+    ChooseMidnight(*this);
 }
 
 void TWypowiedzeniePl::ChooseBecomeOrRemain() {
