@@ -36,6 +36,7 @@ constexpr auto kCareful = "ostorožno *9"_cp;
 constexpr auto kWatch = "smotret' *5"_cp;
 constexpr auto kMidnight = "polnoč' *2"_cp;
 constexpr auto kAtTime = "v *91 $4"_cp;
+constexpr auto kHalf = "polovina *20"_cp;
 
 // najbardziej is больше всего with a verb (najbardziej lubię lody) and
 // наиболее before an adjective or an adverb (najbardziej znany aktor:
@@ -79,6 +80,17 @@ void ChooseMidnight(TWypowiedzeniePl& u) {
     }
 }
 
+// połowa of a month or a year is its middle (w połowie maja: в середине
+// мая), but the first or second half is a half (w drugiej połowie roku: во
+// второй половине года); the ordinal keeps it from the middle.
+void KeepNumberedHalf(TWypowiedzeniePl& u) {
+    for (int i = 1; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "połowa"_cp.str()) continue;
+        if (u.WordIn(i - 1, "<pierwsza><pierwszej><pierwszą><druga><drugiej><drugą><Pierwsza><Druga>"_cp))
+            u.Word(i).ForceEquivalent(kHalf);
+    }
+}
+
 } // namespace
 
 // zostać is быть before a passive participle (został zmieniony: был
@@ -96,6 +108,7 @@ void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     ChooseMostBeforeAdjective(*this);
     ChooseWarning(*this);
     ChooseMidnight(*this);
+    KeepNumberedHalf(*this);
 }
 
 void TWypowiedzeniePl::ChooseBecomeOrRemain() {
