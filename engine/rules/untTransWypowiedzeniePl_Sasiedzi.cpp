@@ -37,6 +37,11 @@ constexpr auto kWatch = "smotret' *5"_cp;
 constexpr auto kMidnight = "polnoč' *2"_cp;
 constexpr auto kAtTime = "v *91 $4"_cp;
 constexpr auto kHalf = "polovina *20"_cp;
+constexpr auto kAtLast = "nakonec *9"_cp;
+// Determiners in the genitive, whose case the analysis may leave open.
+constexpr auto kGenitiveDeterminers =
+    "<tego><tej><tych><tamtego><tamtej><tamtych><jego><jej><ich><mojego><mojej><moich><twojego><twojej>"
+    "<naszego><naszej><naszych><waszego><waszej><swojego><swojej><swoich><każdego><każdej><całego><całej>"_cp;
 
 // najbardziej is больше всего with a verb (najbardziej lubię lody) and
 // наиболее before an adjective or an adverb (najbardziej znany aktor:
@@ -91,6 +96,26 @@ void KeepNumberedHalf(TWypowiedzeniePl& u) {
     }
 }
 
+// w końcu with nothing of which it is the end is at last (w końcu się
+// udało, w końcu kupiłam: наконец); w końcu ulicy, roku or tego tygodnia
+// stays в конце.
+void ChooseAtLast(TWypowiedzeniePl& u) {
+    for (int i = 1; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || !u.WordIn(i, "<końcu>"_cp) ||
+            !u.WordIn(i - 1, "<w><W>", TWordMatch::IgnoreHomonymNumber))
+            continue;
+        // The end of something is followed by it in the genitive, or by a
+        // year or a number.
+        const int n = i + 1;
+        if (u.ValidWord(n) &&
+            (u.Word(n).CaseString.find_first_of("2B") != std::string::npos || u.ClassIs(n, kClassNumeral) ||
+             u.HasFlag(n, wf::Number) || u.WordIn(n, kGenitiveDeterminers, TWordMatch::IgnoreCase)))
+            continue;
+        u.Word(i).ForceEquivalent(kAtLast);
+        u.Word(i - 1).Emitted = false;
+    }
+}
+
 } // namespace
 
 // zostać is быть before a passive participle (został zmieniony: был
@@ -109,6 +134,7 @@ void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     ChooseWarning(*this);
     ChooseMidnight(*this);
     KeepNumberedHalf(*this);
+    ChooseAtLast(*this);
 }
 
 void TWypowiedzeniePl::ChooseBecomeOrRemain() {
