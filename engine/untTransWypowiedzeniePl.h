@@ -94,6 +94,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A rare noun reading (zimna of zimno) where a genitive noun is wanted:
     // keeps it alone and tells so
     bool TakeRareGenitiveNoun(int i);
+    // Drops the readings of word i that are only a locative when no
+    // preposition stands before its group
+    void DropLocativeWithoutPreposition(int i);
     // Text is a future auxiliary of the source language ("będzie", "budet")
     // that combines with a following form of category c.
     bool IsFutureAuxiliaryFor(std::string_view text, int c);

@@ -4,7 +4,9 @@
 // zimna), so the index marks the noun's genitive (zimno, ciepło, gorąco) as
 // the rare reading and the word loses it. Where the place wants a genitive
 // noun and no noun follows for the adjective to agree with (boję się zimna,
-// z zimna, trochę ciepła) the noun is the reading meant.
+// z zimna, trochę ciepła) the noun is the reading meant. And a Polish
+// locative stands only after a preposition: liście without one is the
+// leaves, never the locative of list or lista.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -59,6 +61,27 @@ bool TWypowiedzeniePl::TakeRareGenitiveNoun(int i) {
         if (k != noun) w.Meanings.Delete(k);
     w.Meanings.Item(0).Priority = kPriorityNeutral;
     return true;
+}
+
+void TWypowiedzeniePl::DropLocativeWithoutPreposition(int i) {
+    if (SourceLang() != kLangPolish) return;
+    TCustomWypSlowo& w = Word(i);
+    auto locativeOnly = [](const TZnaczenie& m) {
+        return IsNounCategory(m.Category) && m.CaseString.find_first_of("6F") != std::string::npos &&
+               m.CaseString.find_first_not_of("67FG") == std::string::npos;
+    };
+    bool other = false;
+    for (int k = 0; k < w.Meanings.Count(); ++k) other = other || !locativeOnly(w.Meanings.Item(k));
+    if (!other || w.Meanings.Count() < 2) return;
+    // A vocative stands before a comma or an exclamation mark (Panie!).
+    if (ValidWord(i + 1) && WordIn(i + 1, "<,><!>")) return;
+    // The prepositions of the locative, up to three words back, past the
+    // words of the group: w tym długim liście, na starym mieście.
+    for (int p = i - 1; p >= i - 3 && ValidWord(p); --p)
+        if (WordIn(p, "<w><we><na><o><po><przy><W><We><Na><O><Po><Przy>", TWordMatch::IgnoreHomonymNumber))
+            return;
+    for (int k = w.Meanings.Count() - 1; k >= 0; --k)
+        if (locativeOnly(w.Meanings.Item(k))) w.Meanings.Delete(k);
 }
 
 } // namespace pramik2
