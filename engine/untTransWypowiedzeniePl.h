@@ -366,6 +366,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A correlative to before its clause (то, что), zamiast before an
     // infinitive (вместо того чтобы), kiedy tylko (как только).
     void TranslatePolishConnectives();
+    // przez and od before a span of time (przez trzy dni: три дня, od
+    // godziny: уже час, przez lata: годами).
+    void TranslatePolishTimeSpans();
     // z naming the subject of an exam, lesson or mark is по with the
     // dative (sprawdzian z matematyki: контрольная по математике).
     void TranslateSubjectOfSchoolWork();

@@ -63,6 +63,7 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
     TranslatePolishPlacesWithNa();
     TranslateSubjectOfSchoolWork();
     TranslatePolishConnectives();
+    TranslatePolishTimeSpans();
     // A noun group the clause has narrowed to the genitive singular (nie
     // mam listy, nie było krzesła) is singular, whatever number its form,
     // also a nominative plural, leans to; and listy is then lista, not the
