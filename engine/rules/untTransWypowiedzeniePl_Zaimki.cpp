@@ -93,6 +93,23 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
             next->SetFirstWord(a);
             Word(a).CaseOverride = 2;
         }
+    } else if (!russian && text == "jej" &&
+               !((!ValidWord(b) || WordIn(b, "<,><;><:>")) && (!ValidWord(c) || WordIn(c, "<!><,>")))) {
+        // Without a noun after it a Polish jej inside a clause is the
+        // pronoun, never the exclamation: the genitive after a negated verb
+        // or one that governs it (nie widziałam jej, szukam jej), else the
+        // dative (pomogli jej wrócić, powiedz jej).
+        key = "jej2";
+        int v = b;
+        while (ValidWord(v) && v > b - 3 && !cat::InfinitiveAndFiniteForms.Has(Word(v).Category)) --v;
+        const bool genitive =
+            WordIn(c, "<nie><nie1><nie2>") ||
+            (ValidWord(v) && (WordIn(v - 1, "<nie><nie1><nie2>") ||
+                              InAngleList(Word(v).Lemma,
+                                          "<szukać><bać><słuchać><potrzebować><pilnować><używać>"
+                                          "<unikać><uczyć><żałować><chcieć><życzyć>"_cp,
+                                          false, false)));
+        Word(a).CaseString = genitive ? "2" : "3";
     } else if (isIch || russian) {
         // Not before a noun, a Russian его and её are the pronoun as much as
         // их (я видел его: widziałem go); a Polish jego or jej after a verb
@@ -118,8 +135,16 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
     }
     if (key.empty()) return;
     const int override = Word(a).CaseOverride;
+    const std::string cases = Word(a).CaseString;
     SetWordText(a, key);
     Word(a).CaseOverride = override;
+    if (!russian && key == "jej2" && !InGroup(a)) {
+        // The exclamation stood in no group; the pronoun needs one for its
+        // case.
+        Word(a).CaseString = cases;
+        BuildNounGroup(a);
+        if (InNounGroup(a)) Word(a).Group()->CaseString = cases;
+    }
     // The pronoun's entry has no case of its own, but the Russian form is
     // only the genitive or the accusative: never the subject of the verb it
     // stands before (чтобы их повторить: aby je powtórzyć).
