@@ -76,7 +76,11 @@ void TWypowiedzeniePl::TranslatePolishTimeSpans() {
         if (!counted && (modified || HasFlag(g.Last() + 1, wf::Number) || h < g.Last() ||
                          (IsNounGroupStart(g.Last() + 1) && GroupCaseIn(g.Last() + 1, "2", false))))
             continue;
-        Word(p).ForceEquivalent("uže"_cp);
+        // już od trzech tygodni: уже три недели, one уже.
+        if (WordIs(p - 1, "już"_cp, kAnyPo))
+            Word(p).Emitted = false;
+        else
+            Word(p).ForceEquivalent("uže"_cp);
         g.ChosenCase = 4;
     }
 }

@@ -494,13 +494,19 @@ void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
         // A state takes the person only with no verb of its own (or the
         // copula); a verb of liking always does.
         const int v = FindClauseVerb(i);
-        if (state && v >= 0 && Word(v).Lemma != "być"_cp.view()) continue;
+        // An infinitive after the state is what the person finds hard or may
+        // not do (trudno mi wrócić: мне трудно вернуться).
+        // So does an adverb before a verb of liking (Bardzo mi się tu podoba:
+        // Мне очень здесь нравится).
+        if (state && v >= 0 && Word(v).Lemma != "być"_cp.view() && !CategoryIs(v, cat::Infinitive) &&
+            !(v > i && InAngleList(Word(v).Lemma, "<podobać><smakować><brakować>"_cp, false, false)))
+            continue;
         if (WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) --p;
         if (state && p > 0 && Word(p - 1).Lemma == "być"_cp.view()) --p;
-        // Only where the pair opens its clause.
-        if (!(p == 0 || WordIn(p - 1, "<,><i><a><ale><że><kiedy><bo>"_cp, TWordMatch::IgnoreCase) ||
-              HasFlag(p, wf::ClauseStart)))
-            continue;
+        // Where the pair opens its clause, or after what opens it: Najbardziej
+        // podobało mi się: Больше всего мне понравилось; Teraz brakuje im:
+        // Сейчас им не хватает.
+        if (ClassIs(p - 1, kClassPreposition)) continue;
         const bool first = Word(p).SentenceStart;
         WordList.MoveWord(i, p);
         if (first) {
