@@ -218,6 +218,12 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, kKtory) || !InNounGroup(i)) continue;
         TCustomWypGrupa& own = *Word(i).Group();
+        // Która (jest) godzina asks the time: Который час, with час's gender.
+        if (WordIs(i, "która"_cp, TWordMatch::IgnoreCase) &&
+            (WordIs(i + 1, "godzina") || (WordIs(i + 1, "jest") && WordIs(i + 2, "godzina")))) {
+            own.TargetGender = 0;
+            continue;
+        }
         std::string s = own.CaseString;
         int g = own.SourceGender;
         if (!ClassIs(i - 1, kClassPreposition)) {
