@@ -369,6 +369,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // w, do and z before a place Russian is "на" at (kuchnia: кухня,
     // praca: работа) are на and с (w kuchni: на кухне, z pracy: с работы).
     void TranslatePolishPlacesWithNa();
+    // A correlative to before its clause (то, что), zamiast before an
+    // infinitive (вместо того чтобы), kiedy tylko (как только).
+    void TranslatePolishConnectives();
+    // przez and od before a span of time (przez trzy dni: три дня, od
+    // godziny: уже час, przez lata: годами).
+    void TranslatePolishTimeSpans();
     // z naming the subject of an exam, lesson or mark is по with the
     // dative (sprawdzian z matematyki: контрольная по математике).
     void TranslateSubjectOfSchoolWork();

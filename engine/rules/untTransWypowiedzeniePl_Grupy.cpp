@@ -400,7 +400,13 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
         g.IncludeFlag(gf::HasHead);
         head = s;
     }
-    if (Word(s).Category != cat::Silent && !isPronoun(s)) {
+    // A relative który opening its clause stands for its antecedent alone;
+    // the noun after it is a group of its own (w którym dzieci: в котором дети).
+    const int opener = ClassIs(s - 1, kClassPreposition) ? s - 2 : s - 1;
+    const bool relative = !russian && WordIs(opener, ",") &&
+                          WordIn(s, "<który><która><które><którego><któremu><którym><której><którą><którzy>"
+                                    "<których><którymi>"_cp);
+    if (Word(s).Category != cat::Silent && !isPronoun(s) && !relative) {
         int i = s + 1;
         if (HasFlag(i, wf::SieFollows)) ++i;
         // The group grows only at known words; the word count is read anew

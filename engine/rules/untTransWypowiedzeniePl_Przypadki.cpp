@@ -13,6 +13,7 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -217,9 +218,21 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, kKtory) || !InNounGroup(i)) continue;
         TCustomWypGrupa& own = *Word(i).Group();
+        // Która (jest) godzina asks the time: Который час, with час's gender.
+        if (WordIs(i, "która"_cp, TWordMatch::IgnoreCase) &&
+            (WordIs(i + 1, "godzina") || (WordIs(i + 1, "jest") && WordIs(i + 2, "godzina")))) {
+            own.TargetGender = 0;
+            continue;
+        }
         std::string s = own.CaseString;
         int g = own.SourceGender;
-        if (!ClassIs(i - 1, kClassPreposition)) RemoveChars(s, "6F");
+        if (!ClassIs(i - 1, kClassPreposition)) {
+            RemoveChars(s, "6F");
+        } else {
+            std::string governed;
+            WordList.Word(i - 1)->GovernedCases(governed);
+            if (const std::string kept = CommonChars(s, governed); !kept.empty()) s = kept;
+        }
         int j = i - 1;
         while (j >= 0 && !InNounGroup(j)) --j;
         if (j < 0) j = i + 1;
@@ -266,12 +279,31 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
         if (both && !InSubjectGroup(i, true, true, true, true, true)) RemoveChars(s, "1A");
         if (agrees) {
             const TCustomWypGrupa& ante = *Word(j).Group();
-            own.TargetGender = ante.TargetGender;
+            // The antecedent's equivalent is seldom chosen into its group yet;
+            // its gender, not the source noun's, is the one to agree with
+            // (ciężarówka, która: грузовик, который).
+            const int h = GroupHeadNoun(j);
+            own.TargetGender = ante.TargetGender >= 0 ? ante.TargetGender
+                               : h >= 0               ? Word(h).EquivalentTargetGender()
+                                                      : -1;
             own.TargetNumber = ante.TargetNumber;
             Word(i).IncludeFlag(j > i ? wf::GenderFromAfter : wf::GenderFromBefore);
         }
         own.SourceGender = g;
         own.CaseString = s;
+        // The pronoun stands in the case of its own clause, never in its
+        // antecedent's (Mieszkanie, które wynajmujemy: Квартира, которую).
+        const bool linked = own.HasFlag(gf::LinkLeft) || own.HasFlag(gf::Coordinated);
+        own.ExcludeFlags(GroupFlags({gf::LinkLeft, gf::Coordinated}));
+        const bool open = std::any_of(s.begin(), s.end(),
+                                      [&](char c) { return CaseOfChosenChar(c, false) == own.ChosenCase; });
+        if (linked && !s.empty() && !open) {
+            const bool object =
+                own.GroupType == gt::DirectObject && s.find_first_of("4D") != std::string::npos;
+            const char c = object ? s[s.find_first_of("4D")] : s.front();
+            own.ChosenCaseString = std::string(1, c);
+            own.ChosenCase = CaseOfChosenChar(c, false);
+        }
     }
 }
 

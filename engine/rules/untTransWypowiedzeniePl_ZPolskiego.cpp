@@ -62,6 +62,8 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
     TranslatePolishDegrees();
     TranslatePolishPlacesWithNa();
     TranslateSubjectOfSchoolWork();
+    TranslatePolishConnectives();
+    TranslatePolishTimeSpans();
     // A noun group the clause has narrowed to the genitive singular (nie
     // mam listy, nie było krzesła) is singular, whatever number its form,
     // also a nominative plural, leans to; and listy is then lista, not the

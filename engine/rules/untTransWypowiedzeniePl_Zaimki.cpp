@@ -93,6 +93,23 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
             next->SetFirstWord(a);
             Word(a).CaseOverride = 2;
         }
+    } else if (!russian && text == "jej" &&
+               !((!ValidWord(b) || WordIn(b, "<,><;><:>")) && (!ValidWord(c) || WordIn(c, "<!><,>")))) {
+        // Without a noun after it a Polish jej inside a clause is the
+        // pronoun, never the exclamation: the genitive after a negated verb
+        // or one that governs it (nie widziałam jej, szukam jej), else the
+        // dative (pomogli jej wrócić, powiedz jej).
+        key = "jej2";
+        int v = b;
+        while (ValidWord(v) && v > b - 3 && !cat::InfinitiveAndFiniteForms.Has(Word(v).Category)) --v;
+        const bool genitive =
+            WordIn(c, "<nie><nie1><nie2>") ||
+            (ValidWord(v) && (WordIn(v - 1, "<nie><nie1><nie2>") ||
+                              InAngleList(Word(v).Lemma,
+                                          "<szukać><bać><słuchać><potrzebować><pilnować><używać>"
+                                          "<unikać><uczyć><żałować><chcieć><życzyć>"_cp,
+                                          false, false)));
+        Word(a).CaseString = genitive ? "2" : "3";
     } else if (isIch || russian) {
         // Not before a noun, a Russian его and её are the pronoun as much as
         // их (я видел его: widziałem go); a Polish jego or jej after a verb
@@ -118,8 +135,16 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
     }
     if (key.empty()) return;
     const int override = Word(a).CaseOverride;
+    const std::string cases = Word(a).CaseString;
     SetWordText(a, key);
     Word(a).CaseOverride = override;
+    if (!russian && key == "jej2" && !InGroup(a)) {
+        // The exclamation stood in no group; the pronoun needs one for its
+        // case.
+        Word(a).CaseString = cases;
+        BuildNounGroup(a);
+        if (InNounGroup(a)) Word(a).Group()->CaseString = cases;
+    }
     // The pronoun's entry has no case of its own, but the Russian form is
     // only the genitive or the accusative: never the subject of the verb it
     // stands before (чтобы их повторить: aby je powtórzyć).
@@ -469,13 +494,19 @@ void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
         // A state takes the person only with no verb of its own (or the
         // copula); a verb of liking always does.
         const int v = FindClauseVerb(i);
-        if (state && v >= 0 && Word(v).Lemma != "być"_cp.view()) continue;
+        // An infinitive after the state is what the person finds hard or may
+        // not do (trudno mi wrócić: мне трудно вернуться).
+        // So does an adverb before a verb of liking (Bardzo mi się tu podoba:
+        // Мне очень здесь нравится).
+        if (state && v >= 0 && Word(v).Lemma != "być"_cp.view() && !CategoryIs(v, cat::Infinitive) &&
+            !(v > i && InAngleList(Word(v).Lemma, "<podobać><smakować><brakować>"_cp, false, false)))
+            continue;
         if (WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) --p;
         if (state && p > 0 && Word(p - 1).Lemma == "być"_cp.view()) --p;
-        // Only where the pair opens its clause.
-        if (!(p == 0 || WordIn(p - 1, "<,><i><a><ale><że><kiedy><bo>"_cp, TWordMatch::IgnoreCase) ||
-              HasFlag(p, wf::ClauseStart)))
-            continue;
+        // Where the pair opens its clause, or after what opens it: Najbardziej
+        // podobało mi się: Больше всего мне понравилось; Teraz brakuje im:
+        // Сейчас им не хватает.
+        if (ClassIs(p - 1, kClassPreposition)) continue;
         const bool first = Word(p).SentenceStart;
         WordList.MoveWord(i, p);
         if (first) {

@@ -109,7 +109,8 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     static const std::string kDeterminers = "<mój><twój><wasz><nasz><żaden><swój><się><sam><sobie>"_cp;
     static const std::string kQuantifiers =
         "<parę><paru><kilku><kilka><trochę><bardzo dużo><dużo><mało><bardzo mało><wiele><niewiele>"
-        "<mniej><więcej><najmniej><najwięcej><tyle><zbyt wiele><zbyt dużo>"_cp;
+        "<mniej><więcej><najmniej><najwięcej><tyle><zbyt wiele><zbyt dużo><ile><ileś><kilkanaście>"
+        "<kilkadziesiąt><kilkaset><sporo>"_cp;
     const bool polish = SourceLang() == kLangPolish;
     auto known = [this](int k) { return ValidWord(k) && !Word(k).NotFound && Word(k).Category >= 0; };
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -160,8 +161,18 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         // After a Polish quantifier the rest of its group stands in the
         // genitive in Russian ("kilka książek" -> "neskol'ko knig").
         if (polish && InNounGroup(i) && !IsGroupStart(i) &&
-            WordIn(GroupStart(i), kQuantifiers, TWordMatch::IgnoreCase))
+            WordIn(GroupStart(i), kQuantifiers, TWordMatch::IgnoreCase)) {
             w.CaseOverride = 2;
+            // A noun that can only be a genitive singular there is a mass
+            // (dużo wody, ile czasu: много воды), not a plural.
+            const int h = NounGroupHead(i);
+            if (h >= 0 && !WordIn(GroupStart(i), "<kilka><parę><kilkanaście><kilkadziesiąt><kilkaset>"_cp,
+                                  TWordMatch::IgnoreCase)) {
+                const std::string& cs = Word(h).CaseString;
+                if (cs.find('2') != std::string::npos && cs.find('B') == std::string::npos)
+                    w.TargetNumber = 1;
+            }
+        }
 
         // Modifiers after their noun.
         if (InNounGroup(i) && IsNounGroupEnd(i)) {

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Polish words that join a clause to the sentence, where Russian uses others.
+//
+// A pronoun to announcing the clause after it is Russian то in its case, not
+// the pointing это (denerwuje mnie to, że ...: меня раздражает то, что ...;
+// o tym, co powiedziałeś: о том, что ты сказал). zamiast before an
+// infinitive is вместо того чтобы; kiedy tylko and gdy tylko opening a
+// clause are как только; tak before an adjective is такой.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+// The words that open the clause a correlative to announces.
+const std::string kClauseOpeners = "<że><żeby><aby><by><co><czego><czemu><czym><kto><kogo><komu><kim><jak>"
+                                   "<gdzie><kiedy><czy><ile><dlaczego><skąd><dokąd>"_cp;
+
+} // namespace
+
+void TWypowiedzeniePl::TranslatePolishConnectives() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        // to, tego, temu, tym before a comma and a clause: Russian тот,
+        // neuter, in the case of its form; after a preposition in the one
+        // the preposition governs (o tym: о том, z tym: с тем).
+        if (WordIn(i, "<to><tego><temu><tym>", kAnyPo) && WordIs(i + 1, ",") &&
+            WordIn(i + 2, kClauseOpeners, kAnyPo) && (!InGroup(i) || GroupStart(i) == GroupEnd(i)) &&
+            // dwadzieścia lat temu is "ago"; oznacza to, że says это.
+            !(WordIs(i, "temu", kAnyPo) && !ClassIs(i - 1, kClassPreposition)) &&
+            !WordIn(i - 1, "<oznacza><znaczy><oznaczało><znaczyło><oznaczać>"_cp, kAnyPo)) {
+            std::string cases = WordIs(i, "tego", kAnyPo)   ? "2"
+                                : WordIs(i, "temu", kAnyPo) ? "3"
+                                : WordIs(i, "tym", kAnyPo)  ? "56"
+                                                            : "14";
+            if (ClassIs(i - 1, kClassPreposition)) {
+                std::string governed;
+                WordList.Word(i - 1)->GovernedCases(governed);
+                if (const std::string kept = CommonChars(cases, governed); !kept.empty()) cases = kept;
+            }
+            TCustomWypSlowo& w = Word(i);
+            w.ForceEquivalent("tot *96"_cp);
+            w.TargetGender = 4;
+            w.TargetNumber = 1;
+            w.CaseOverride = cases.front() - '0';
+            if (InNounGroup(i)) {
+                w.Group()->TargetGender = 4;
+                w.Group()->TargetNumber = 1;
+                w.Group()->ChosenCase = w.CaseOverride;
+            }
+            continue;
+        }
+        // tak before an adjective is такой, agreeing with it as a word of
+        // its group (był tak nudny: был такой скучный).
+        if (WordIs(i, "tak", kAnyPo) && !InGroup(i) && IsNounGroupStart(i + 1) &&
+            cat::AdjectiveForms.Has(Word(i + 1).Category)) {
+            Word(i + 1).Group()->SetFirstWord(i);
+            Word(i).ForceEquivalent("takoj *96"_cp);
+            continue;
+        }
+        // zamiast siedzieć: вместо того чтобы сидеть.
+        if (WordIs(i, "zamiast", kAnyPo) && CategoryIs(i + 1, cat::Infinitive)) {
+            Word(i).ForceEquivalent("vmesto togo čtoby"_cp);
+            continue;
+        }
+        // Kiedy tylko zapadnie zmrok: Как только стемнеет.
+        if (WordIn(i, "<kiedy><gdy>", kAnyPo) && WordIs(i + 1, "tylko", kAnyPo) &&
+            ClassIs(i, kClassConjunction) && (i == 0 || WordIn(i - 1, "<,><;><:><i><a><ale>", kAnyPo))) {
+            Word(i).ForceEquivalent("kak tol'ko"_cp);
+            Word(i + 1).Emitted = false;
+            ++i;
+        }
+    }
+}
+
+} // namespace pramik2

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long something lasts, which Polish says with przez and od.
+//
+// A span with przez is the bare accusative in Russian (przez trzy dni: три
+// дня, przez cały dzień: весь день); a bare plural without a count is the
+// instrumental (przez lata: годами). A span that lasts until now with od is
+// уже and the accusative (od dwudziestu lat: уже двадцать лет, od godziny:
+// уже час); od lat is уже много лет. od before a point in time (od września)
+// keeps its с.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+// Polish units of time a span is counted in, as lemmas.
+const std::string kSpanUnits = "<sekunda><minuta><kwadrans><godzina><dzień><doba><noc><tydzień>"
+                               "<miesiąc><rok><semestr><wiek><chwila>"_cp;
+
+} // namespace
+
+void TWypowiedzeniePl::TranslatePolishTimeSpans() {
+    for (int p = 0; p + 1 < WordList.Count(); ++p) {
+        const bool przez = WordIs(p, "przez", kAnyPo);
+        const bool od = WordIn(p, "<od><ode>", kAnyPo);
+        if ((!przez && !od) || !ClassIs(p, kClassPreposition) || !Word(p).Emitted || !IsNounGroupStart(p + 1))
+            continue;
+        TCustomWypGrupa& g = *Word(p + 1).Group();
+        // The unit is the group's first noun (od dnia otrzymania przesyłki).
+        int h = p + 1;
+        while (h <= g.Last() && !ClassIs(h, kClassNoun)) ++h;
+        if (!ValidWord(h) || !ClassIs(h, kClassNoun) || !InAngleList(Word(h).Lemma, kSpanUnits, false, false))
+            continue;
+        bool counted = false, modified = false;
+        for (int k = g.First(); k < h; ++k) {
+            if (ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number)) counted = true;
+            modified = true;
+        }
+        const bool plural = Word(h).Number == 2 || g.SourceNumber == 2;
+        // A range (od ósmej do szesnastej, od poniedziałku do piątku) and an
+        // age limit (dzieci od lat ośmiu) keep their prepositions.
+        if (WordIs(g.Last() + 1, "do", kAnyPo) || WordIn(p - 1, "<wieku><dzieci><dla>"_cp, kAnyPo)) continue;
+        // A comparative next to od compares: starszy od ... is not a span.
+        if (od && (PolishAdjectiveDegree(p - 1) == 1 || PolishAdjectiveDegree(g.Last() + 1) == 1)) continue;
+        if (przez) {
+            if (plural && !modified) {
+                // przez lata: годами.
+                Word(p).Emitted = false;
+                g.ChosenCase = 5;
+            } else {
+                Word(p).Emitted = false;
+                g.ChosenCase = 4;
+            }
+            continue;
+        }
+        if (plural && !modified) {
+            // od lat: уже много лет; z których wiele od lat stays.
+            if (WordIn(p - 1, "<wiele><dużo><kilka>"_cp, kAnyPo)) continue;
+            Word(p).ForceEquivalent("uže mnogo"_cp);
+            g.ChosenCase = 2;
+            continue;
+        }
+        // A singular unit alone or a count of them lasts until now; od roku
+        // before a year's number names the year (od roku 2000).
+        // od dnia otrzymania names the day (с дня получения).
+        if (!counted && (modified || HasFlag(g.Last() + 1, wf::Number) || h < g.Last() ||
+                         (IsNounGroupStart(g.Last() + 1) && GroupCaseIn(g.Last() + 1, "2", false))))
+            continue;
+        // już od trzech tygodni: уже три недели, one уже.
+        if (WordIs(p - 1, "już"_cp, kAnyPo))
+            Word(p).Emitted = false;
+        else
+            Word(p).ForceEquivalent("uže"_cp);
+        g.ChosenCase = 4;
+    }
+}
+
+} // namespace pramik2
