@@ -197,6 +197,8 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     if (SourceLang() == kLangRussian) {
         ApplyRussianAddressRules();
         AgreePluralAllWithNoun();
+        RenderRussianErrorReports();
+        RenderRussianStatusMessages();
     } else {
         MarkInstructionsToNoOne();
         RenderImpersonalStatusMessages();

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Russian status messages and error reports in Polish.
+//
+// A Russian program reports what happened to its data with the short passive
+// participle: "Файл не найден", "Изменения сохранены", "Не найдено
+// совпадений". Polish says the same with the -no/-to form and the thing as
+// its object, before which it stands: "Nie znaleziono pliku", "Zapisano
+// zmiany". "Plik nie jest znaleziony" reads as a description of the file.
+// Only the verbs of what a program does with data are rendered so: the
+// participles of states (включён, запущен, установлен, защищён) describe the
+// thing and keep the copula (Tryb jest włączony).
+//
+// An error report says what could not be done with an infinitive after "не
+// удалось", "невозможно" or "не могу"; in Polish the negation reaches the
+// infinitive's object, which stands in the genitive (Nie udało się otworzyć
+// pliku, Nie można usunąć folderu), and "невозможно" before an infinitive
+// is "nie można", not the adverb "niemożliwie"; alone as a predicate it is
+// "niemożliwe".
+#include "engine/VerbCategories.h"
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzenia.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+// The verbs of a program's operations on its data, in the transliteration
+// of the Russian lemmas.
+const std::string kOperations =
+    "<najti><obnaružit'><sohranit'><zagruzit'><skopirovat'><udalit'><sozdat'><dobavit'><zaveršit'>"
+    "<otmenit'><obnovit'><peremestit'><pereklűčit'><vypolnit'><vosstanovit'><prevysit'><priostanovit'>"
+    "<importirovat'><ěksportirovat'><otpravit'><vydelit'><pereimenovat'><očistit'><prervat'>"_cp;
+
+// The Polish case numbers of the object of such a verb.
+constexpr int kGenitive = 2;
+constexpr int kAccusative = 4;
+
+} // namespace
+
+bool TWypowiedzeniePl::IsRussianNegation(int i) {
+    return WordIn(i, "<ne><ne1><ne2>", TWordMatch::IgnoreCase);
+}
+
+void TWypowiedzeniePl::ExtendNegationIntoInfinitives() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    for (int g = 0; g < WordList.GroupCount(); ++g) {
+        TCustomWypGrupa& group = *WordList.GetGroup(g);
+        if (group.Kind != kGroupNoun || group.HasFlag(gf::NegationScope)) continue;
+        // The infinitive (and infinitives or adverbs before it) the object
+        // follows, then what governs them.
+        int k = group.First() - 1;
+        if (!ValidWord(k) || Word(k).Category != cat::Infinitive) continue;
+        while (ValidWord(k - 1) &&
+               (Word(k - 1).Category == cat::Infinitive || ClassIs(k - 1, kClassAdverb)) &&
+               !WordIn(k - 1, "<nevozmožno><nel'zâ>"_cp, TWordMatch::IgnoreCase))
+            --k;
+        const int governor = k - 1;
+        if (!ValidWord(governor)) continue;
+        const bool negated = WordIn(governor, "<nevozmožno><nel'zâ>"_cp, TWordMatch::IgnoreCase) ||
+                             (IsRussianNegation(governor - 1) &&
+                              ClassIn(governor, WordClassBit(kClassVerb) | WordClassBit(kClassAdverb)));
+        if (!negated) continue;
+        group.IncludeFlag(gf::NegationScope);
+        // After a predicative (невозможно) the grouping took the noun for
+        // the predicate; right after an infinitive it is the infinitive's
+        // object.
+        if ((group.GroupType == gt::PredicateNoun || group.GroupType == gt::None) &&
+            group.CaseString.find_first_of("4D") != std::string::npos)
+            group.GroupType = gt::DirectObject;
+    }
+}
+
+void TWypowiedzeniePl::RenderRussianErrorReports() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "nevozmožno"_cp, TWordMatch::IgnoreCase)) continue;
+        const int next = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
+        if (ValidWord(next) && Word(next).Category == cat::Infinitive)
+            Word(i).NumberText = "nie można"_cp.str();
+        // Alone as the predicate (Это невозможно) it is the adjective.
+        else if (!ValidWord(i + 1) || ClauseStart(i + 1) != ClauseStart(i) || ClassIs(i + 1, kClassNone))
+            Word(i).NumberText = "niemożliwe"_cp.str();
+    }
+}
+
+// One blank between the words from..to after a move: none lost, none doubled.
+void TWypowiedzeniePl::MendBlanks(int from, int to) {
+    for (int k = std::max(from, 1); k <= to && ValidWord(k); ++k) {
+        TPrzedPo& earlier = WordList.BeforeAfter(k - 1);
+        TPrzedPo& later = WordList.BeforeAfter(k);
+        const std::string& text = Word(k).Text;
+        if (!text.empty() && std::string_view(",.:;!?)»”").find(text[0]) != std::string_view::npos) continue;
+        const std::string between = earlier.After + later.Before;
+        if (between.find(' ') == std::string::npos)
+            later.Before = " " + later.Before;
+        else if (earlier.After.ends_with(' ') && later.Before.starts_with(' '))
+            later.Before.erase(0, 1);
+    }
+}
+
+void TWypowiedzeniePl::RenderRussianStatusMessages() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    for (int e = 0; e < WordList.Count(); ++e) {
+        if (!cat::RussianShortForms.Has(Word(e).Category) ||
+            !cat::RussianPassiveParticiples.Has(Word(e).Category) ||
+            !InAngleList(FoldAccents(Word(e).Lemma, kLangRussian, false), kOperations, false, false) ||
+            !InGroup(e))
+            continue;
+        int first, last;
+        ClauseSpan(e, first, last);
+        // A comma closes a message too: Невозможно открыть документ, не
+        // найдена программа.
+        for (int k = e - 1; k > first; --k)
+            if (WordIn(k, "<,><;><:>")) {
+                first = k + 1;
+                break;
+            }
+        // The participle stands first (Не найден файл, Обновлено вчера) or
+        // after its subject and maybe an adverb (Символ успешно скопирован).
+        int start = e;
+        while (start > first && (IsRussianNegation(start - 1) || ClassIs(start - 1, kClassAdverb))) --start;
+        int subject = -1;
+        if (start > first) {
+            subject = first;
+            // A placeholder or a quoted name may follow the noun: Файл %s
+            // загружен, Архив «%s» создан.
+            int end = start - 1;
+            while (end > subject && ClassIs(end, kClassNone)) --end;
+            if (!IsNounGroupStart(subject) || InPrepositionalGroup(subject) || GroupEnd(subject) != end)
+                continue;
+            const std::string& cases = Word(subject).Group()->CaseString;
+            if (cases.find_first_of("1A") == std::string::npos) continue;
+        } else if (IsNounGroupStart(e + 1) && !InPrepositionalGroup(e + 1) &&
+                   Word(e + 1).Group()->CaseString.find_first_of("12AB") != std::string::npos) {
+            subject = e + 1;
+        }
+        const bool negated = IsRussianNegation(e - 1);
+        // The copula put before the participle goes: the -no form is the
+        // whole verb.
+        Word(e).Group()->BeforeTexts.clear();
+        Word(e).TenseOverride = FormOfVerbCategory(cat::ImpersonalPast);
+        if (subject >= 0) {
+            TCustomWypGrupa& object = *Word(subject).Group();
+            bool counted = false;
+            for (int j = subject; j <= GroupEnd(subject); ++j)
+                counted = counted || ClassIs(j, kClassNumeral) || HasFlag(j, wf::Number);
+            // A counted object keeps the case its numeral gave it.
+            // Не найдено совпадений: the genitive is the object's already.
+            const bool genitive = object.CaseString.find_first_of("1A") == std::string::npos;
+            if (!counted) {
+                object.ChosenCase = negated || genitive ? kGenitive : kAccusative;
+                object.ChosenCaseString.assign(1, object.ChosenCase == kGenitive ? '2' : '4');
+            }
+        }
+        if (subject >= 0 && subject < start) {
+            // Polish puts the verb first: Nie znaleziono pliku. A capital
+            // the subject had for opening the sentence stays there.
+            TCustomWypSlowo& opening = Word(subject);
+            if (opening.SentenceStart && !opening.AllCapsSource) opening.CapitalisedSource = false;
+            // A mark before the first word that moves closes what stays
+            // (the quote of Архив «%s» успешно создан): it stays too.
+            std::string& before = WordList.BeforeAfter(start).Before;
+            if (before.find_first_not_of(' ') != std::string::npos) {
+                std::string mark = before;
+                std::erase(mark, ' ');
+                WordList.BeforeAfter(start - 1).After.insert(0, mark);
+                before = " ";
+            }
+            for (int k = start, to = subject; k <= e; ++k, ++to) WordList.MoveWord(k, to);
+            MendBlanks(subject, e + 1);
+
+            e = last;
+        }
+    }
+}
+
+} // namespace pramik2
