@@ -144,10 +144,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // znaleziono pliku), and "невозможно" before an infinitive "nie można".
     void RenderRussianStatusMessages();
     void RenderRussianErrorReports();
+    // A Russian label's infinitive is the Polish imperative (Добавить
+    // раскладку: Dodaj układ).
+    void RenderRussianInfinitiveLabels();
     // A negation before a verb reaches the object of the infinitive after it
     // (Не удалось открыть файл: Nie udało się otworzyć pliku).
     void ExtendNegationIntoInfinitives();
     bool IsRussianNegation(int i);
+    bool IsRussianPredicative(int i);
     void MendBlanks(int from, int to);
     // все and the plural of весь before a plural noun: "wszystek" agreeing
     // with it (Все файлы: Wszystkie pliki), run at the end of step 90.

@@ -16,6 +16,10 @@
 // pliku, Nie można usunąć folderu), and "невозможно" before an infinitive
 // is "nie można", not the adverb "niemożliwie"; alone as a predicate it is
 // "niemożliwe".
+//
+// A Russian label names its action in the infinitive (Добавить раскладку,
+// Закрыть вкладку); a Polish one in the imperative (Dodaj układ, Zamknij
+// kartę).
 #include "engine/VerbCategories.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
@@ -42,11 +46,19 @@ const std::string kOperations =
 // The Polish case numbers of the object of such a verb.
 constexpr int kGenitive = 2;
 constexpr int kAccusative = 4;
+// The Polish imperative's form code; with the second person, Dodaj.
+constexpr int kImperativeForm = 5;
 
 } // namespace
 
+// The predicatives that govern an infinitive: нельзя, нужно, невозможно.
+bool TWypowiedzeniePl::IsRussianPredicative(int i) {
+    return WordIn(i, "<nel'zâ><nužno><nado><možno><nevozmožno><vozmožno><neobhodimo><sleduet><pora>"_cp,
+                  TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+}
+
 bool TWypowiedzeniePl::IsRussianNegation(int i) {
-    return WordIn(i, "<ne><ne1><ne2>", TWordMatch::IgnoreCase);
+    return WordIs(i, "ne", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
 }
 
 void TWypowiedzeniePl::ExtendNegationIntoInfinitives() {
@@ -60,11 +72,12 @@ void TWypowiedzeniePl::ExtendNegationIntoInfinitives() {
         if (!ValidWord(k) || Word(k).Category != cat::Infinitive) continue;
         while (ValidWord(k - 1) &&
                (Word(k - 1).Category == cat::Infinitive || ClassIs(k - 1, kClassAdverb)) &&
-               !WordIn(k - 1, "<nevozmožno><nel'zâ>"_cp, TWordMatch::IgnoreCase))
+               !IsRussianNegation(k - 1) && !IsRussianPredicative(k - 1))
             --k;
         const int governor = k - 1;
         if (!ValidWord(governor)) continue;
-        const bool negated = WordIn(governor, "<nevozmožno><nel'zâ>"_cp, TWordMatch::IgnoreCase) ||
+        const bool negated = WordIn(governor, "<nevozmožno><nel'zâ>"_cp,
+                                    TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
                              (IsRussianNegation(governor - 1) &&
                               ClassIn(governor, WordClassBit(kClassVerb) | WordClassBit(kClassAdverb)));
         if (!negated) continue;
@@ -179,6 +192,45 @@ void TWypowiedzeniePl::RenderRussianStatusMessages() {
 
             e = last;
         }
+    }
+}
+
+void TWypowiedzeniePl::RenderRussianInfinitiveLabels() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    // A user who has вы rendered politely chose how to be addressed.
+    if (WordList.Context().Settings.RuZaimekVy >= 2) return;
+    // A question (Сохранить изменения?, Добавлять ли…) keeps the infinitive:
+    // Zapisać zmiany?
+    if (SourceText.find('?') != std::string::npos || IsQuestion()) return;
+    const int n = WordList.Count();
+    int first = 0;
+    while (first < n &&
+           (ClassIs(first, kClassNone) || ClassIs(first, kClassAdverb) || IsRussianNegation(first)))
+        ++first;
+    if (first >= n || Word(first).Category != cat::Infinitive) return;
+    // The infinitive after a dash (главное — понять принцип) ends a
+    // sentence; it is no label.
+    if (StartsWithDash) return;
+    for (int k = 0; k < n; ++k) {
+        // A finite verb or a predicative (нельзя, нужно) governs the
+        // infinitive: the text is a sentence, not a label.
+        if (cat::FiniteVerbForms.Has(Word(k).Category) ||
+            WordIs(k, "li", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+            IsRussianPredicative(k))
+            return;
+    }
+    // The label's action and the actions joined to it (Восстановить и
+    // показать, Скрыть/показать, Открыть файл, затем закрыть окно); an
+    // infinitive that depends on another (Попробовать открыть) stays one.
+    for (int k = first; k < n; ++k) {
+        if (Word(k).Category != cat::Infinitive) continue;
+        const int before = SkipClasses(k - 1, WordClassBit(kClassAdverb), true);
+        const bool joined = k == first || WordIn(before, "<i><ili><,>", TWordMatch::IgnoreCase) ||
+                            WordList.BeforeAfter(k - 1).After.find('/') != std::string::npos ||
+                            WordList.BeforeAfter(k).Before.find('/') != std::string::npos;
+        if (!joined) continue;
+        Word(k).TenseOverride = kImperativeForm;
+        Word(k).PersonOverride = 2;
     }
 }
 

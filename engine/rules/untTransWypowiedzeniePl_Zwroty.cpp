@@ -199,6 +199,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         AgreePluralAllWithNoun();
         RenderRussianErrorReports();
         RenderRussianStatusMessages();
+        RenderRussianInfinitiveLabels();
     } else {
         MarkInstructionsToNoOne();
         RenderImpersonalStatusMessages();
