@@ -147,6 +147,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A Russian label's infinitive is the Polish imperative (Добавить
     // раскладку: Dodaj układ).
     void RenderRussianInfinitiveLabels();
+    // в before the place a program puts data is "do" (Скопировать в буфер
+    // обмена: Skopiuj do schowka).
+    void RenderDestinationsOfOperations();
     // A negation before a verb reaches the object of the infinitive after it
     // (Не удалось открыть файл: Nie udało się otworzyć pliku).
     void ExtendNegationIntoInfinitives();

@@ -15,7 +15,8 @@
 // infinitive's object, which stands in the genitive (Nie udało się otworzyć
 // pliku, Nie można usunąć folderu), and "невозможно" before an infinitive
 // is "nie można", not the adverb "niemożliwie"; alone as a predicate it is
-// "niemożliwe".
+// "niemożliwe". Where a program puts data, в is "do": Скопировать в буфер
+// обмена, Skopiuj do schowka.
 //
 // A Russian label names its action in the infinitive (Добавить раскладку,
 // Закрыть вкладку); a Polish one in the imperative (Dodaj układ, Zamknij
@@ -43,6 +44,14 @@ const std::string kOperations =
     "<otmenit'><obnovit'><peremestit'><pereklűčit'><vypolnit'><vosstanovit'><prevysit'><priostanovit'>"
     "<importirovat'><ěksportirovat'><otpravit'><vydelit'><pereimenovat'><očistit'><prervat'>"_cp;
 
+// The verbs that put data somewhere: в before the place is "do" (Скопировать
+// в буфер обмена: Skopiuj do schowka).
+const std::string kPuttingVerbs =
+    "<skopirovat'><kopirovat'><peremestit'><peremeşat'><perenesti><perenosit'><sohranit'><sohranât'>"
+    "<zapisat'><zapisyvat'><otpravit'><otpravlât'><ěksportirovat'><importirovat'><dobavit'><dobavlât'>"
+    "<vstavit'><vstavlât'><izvleč'><izvlekat'><raspakovat'><raspakovyvat'><zagruzit'><zagružat'>"
+    "<pomestit'><pomeşat'><pereslat'><peresylat'>"_cp;
+
 // The Polish case numbers of the object of such a verb.
 constexpr int kGenitive = 2;
 constexpr int kAccusative = 4;
@@ -65,11 +74,18 @@ void TWypowiedzeniePl::ExtendNegationIntoInfinitives() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     for (int g = 0; g < WordList.GroupCount(); ++g) {
         TCustomWypGrupa& group = *WordList.GetGroup(g);
-        if (group.Kind != kGroupNoun || group.HasFlag(gf::NegationScope)) continue;
+        if (group.Kind != kGroupNoun) continue;
         // The infinitive (and infinitives or adverbs before it) the object
         // follows, then what governs them.
         int k = group.First() - 1;
         if (!ValidWord(k) || Word(k).Category != cat::Infinitive) continue;
+        // Right after an infinitive a noun that may be its object is one:
+        // the grouping took it for a predicate when nothing finite stood
+        // before it (Скопировать путь, Невозможно открыть файл).
+        if ((group.GroupType == gt::PredicateNoun || group.GroupType == gt::None) &&
+            group.CaseString.find_first_of("4D") != std::string::npos)
+            group.GroupType = gt::DirectObject;
+        if (group.HasFlag(gf::NegationScope)) continue;
         while (ValidWord(k - 1) &&
                (Word(k - 1).Category == cat::Infinitive || ClassIs(k - 1, kClassAdverb)) &&
                !IsRussianNegation(k - 1) && !IsRussianPredicative(k - 1))
@@ -80,14 +96,7 @@ void TWypowiedzeniePl::ExtendNegationIntoInfinitives() {
                                     TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
                              (IsRussianNegation(governor - 1) &&
                               ClassIn(governor, WordClassBit(kClassVerb) | WordClassBit(kClassAdverb)));
-        if (!negated) continue;
-        group.IncludeFlag(gf::NegationScope);
-        // After a predicative (невозможно) the grouping took the noun for
-        // the predicate; right after an infinitive it is the infinitive's
-        // object.
-        if ((group.GroupType == gt::PredicateNoun || group.GroupType == gt::None) &&
-            group.CaseString.find_first_of("4D") != std::string::npos)
-            group.GroupType = gt::DirectObject;
+        if (negated) group.IncludeFlag(gf::NegationScope);
     }
 }
 
@@ -116,6 +125,36 @@ void TWypowiedzeniePl::MendBlanks(int from, int to) {
             later.Before = " " + later.Before;
         else if (earlier.After.ends_with(' ') && later.Before.starts_with(' '))
             later.Before.erase(0, 1);
+    }
+}
+
+void TWypowiedzeniePl::RenderDestinationsOfOperations() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber) || !ValidWord(i + 1)) continue;
+        // The place: a noun group that may be accusative, a word the
+        // dictionary does not know (в PDF) or a fixed phrase (в буфер
+        // обмена), which has no group.
+        const bool phrase = Word(i + 1).Category == cat::RussianPhrase && !InGroup(i + 1);
+        if (!phrase && !(IsNounGroupStart(i + 1) &&
+                         (GroupCaseIn(i + 1, "4D", false) || Word(i + 1).Group()->CaseString.empty())))
+            continue;
+        // A time is no place (в последний раз, в понедельник).
+        const int head = phrase ? -1 : NounGroupHead(i + 1);
+        if (head >= 0 &&
+            (HasFlag(head, wf::TimeNoun) || WordIs(head, "raz", TWordMatch::IgnoreHomonymNumber)))
+            continue;
+        // The verb it belongs to: the nearest before it in the clause.
+        int v = i - 1;
+        while (v >= 0 && ClauseStart(v) == ClauseStart(i) && !ClassIs(v, kClassVerb)) --v;
+        if (v < 0 || ClauseStart(v) != ClauseStart(i) ||
+            !InAngleList(FoldAccents(Word(v).Lemma, kLangRussian, false), kPuttingVerbs, false, false))
+            continue;
+        Word(i).ForceEquivalent("do $2");
+        if (phrase)
+            Word(i + 1).CaseOverride = kGenitive;
+        else
+            Word(i + 1).Group()->ChosenCase = kGenitive;
     }
 }
 

@@ -198,6 +198,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         ApplyRussianAddressRules();
         AgreePluralAllWithNoun();
         RenderRussianErrorReports();
+        RenderDestinationsOfOperations();
         RenderRussianStatusMessages();
         RenderRussianInfinitiveLabels();
     } else {
