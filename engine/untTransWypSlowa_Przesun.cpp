@@ -118,6 +118,8 @@ void TCustomWypSlowa::MoveGroup(int i, int to) {
     // The texts before the first and after the last word stay at the ends.
     const bool touchesEnds = f == 0 || to == 0 || l == Count() - 1 || to == Count();
     std::string firstBefore, lastAfter;
+    const TPrzedPo* oldFirst = around_.front().get();
+    const TPrzedPo* oldLast = around_.back().get();
     if (touchesEnds) {
         firstBefore = A(0).Before;
         lastAfter = A(Count() - 1).After;
@@ -167,8 +169,16 @@ void TCustomWypSlowa::MoveGroup(int i, int to) {
         W(newFirst).SentenceStart = false;
     }
     if (touchesEnds) {
-        A(0).Before = firstBefore;
-        A(Count() - 1).After = lastAfter;
+        // A word that now stands at an end keeps its own marks (the closing
+        // quote after the placeholder of "«%s» успешно создан") inside them.
+        auto marks = [](const std::string& text) {
+            const std::size_t a = text.find_first_not_of(' ');
+            return a == std::string::npos ? std::string()
+                                          : text.substr(a, text.find_last_not_of(' ') - a + 1);
+        };
+        A(0).Before = firstBefore + (around_.front().get() == oldFirst ? std::string() : marks(A(0).Before));
+        A(Count() - 1).After =
+            (around_.back().get() == oldLast ? std::string() : marks(A(Count() - 1).After)) + lastAfter;
         // The blanks lent to the ends now stand inside the list: where one
         // meets the blank of its neighbour, one of the two goes.
         for (int k = 1; k < Count(); ++k)

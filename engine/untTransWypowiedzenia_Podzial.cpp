@@ -450,6 +450,8 @@ bool TWypowiedzenia::SplitNext() {
                     continue;
                 }
                 nextStartsSentence = ch == '!' || ch == '.' || ch == ':' || ch == '?';
+                // What follows a spaced dash goes on the sentence, as after "--".
+                if (spacedDash) pendingDash = true;
                 c.End(c.B);
                 break;
             }

@@ -145,6 +145,23 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A Polish status message with the -no/-to form (Nie znaleziono pliku)
     // is a Russian short passive participle (Не найден файл).
     void RenderImpersonalStatusMessages();
+    // The other way: a Russian status message's short passive participle is
+    // the Polish -no/-to form before its object (Файл не найден: Nie
+    // znaleziono pliku), and "невозможно" before an infinitive "nie można".
+    void RenderRussianStatusMessages();
+    void RenderRussianErrorReports();
+    // A Russian label's infinitive is the Polish imperative (Добавить
+    // раскладку: Dodaj układ).
+    void RenderRussianInfinitiveLabels();
+    // в before the place a program puts data is "do" (Скопировать в буфер
+    // обмена: Skopiuj do schowka).
+    void RenderDestinationsOfOperations();
+    // A negation before a verb reaches the object of the infinitive after it
+    // (Не удалось открыть файл: Nie udało się otworzyć pliku).
+    void ExtendNegationIntoInfinitives();
+    bool IsRussianNegation(int i);
+    bool IsRussianPredicative(int i);
+    void MendBlanks(int from, int to);
     // все and the plural of весь before a plural noun: "wszystek" agreeing
     // with it (Все файлы: Wszystkie pliki), run at the end of step 90.
     void AgreePluralAllWithNoun();

@@ -169,7 +169,12 @@ void TWypowiedzeniePl::MarkQuestions() {
         "<czy><co><kto><któż><cóż><jaki><jaki0><jaki0S><który><która><które><który0><który06><który1>"
         "<który2><który3><który4><czyj><ile><ilu><gdzie><dokąd><kiedy><jak><dlaczego><po co><gdzież>"
         "<od kiedy><do kiedy>"_cp;
-    const bool question = IsQuestion();
+    // A program's prompt often leaves out the question mark: a text that
+    // opens with czy and ends with no other mark asks too (Czy chcesz
+    // zastąpić plik).
+    const bool question = IsQuestion() || (WordIs(SkipClasses(0, WordClassBit(kClassNone), false), "czy",
+                                                  TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                                           !EndsWith(".") && !EndsWith("!"));
     ForEachClause([&](int, int first, int last) {
         int i = first;
         if (WordIn(i, "<i><a><ale><,>")) {
@@ -181,10 +186,18 @@ void TWypowiedzeniePl::MarkQuestions() {
         // question is asked as at the start.
         const bool afterOpener = i >= 3 && Word(i - 3).NumberText == "prostite" && WordIs(i - 1, ",");
         if (czy && question && (i == 0 || afterOpener)) {
+            const int verb = FindClauseVerb(i);
+            // A setting's description asks with an infinitive and no
+            // question mark (Czy obsługiwać obrazy): Поддерживать ли
+            // изображения.
+            if (i == 0 && !IsQuestion() && verb < 0 && CategoryIs(i + 1, cat::Infinitive)) {
+                SetWordText(i, rules::RuleKeyText("czy4", kLangPolish));
+                WordList.MoveWord(i, i + 2);
+                return;
+            }
             // Russian asks a yes-no question by its tone alone (Czy to
             // prawda? Это правда?), with or without a verb.
             Word(i).Emitted = false;
-            const int verb = FindClauseVerb(i);
             if (verb >= 0) Word(verb).IncludeFlag(wf::QuestionWord);
             return;
         }

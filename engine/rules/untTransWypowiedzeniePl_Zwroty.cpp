@@ -208,6 +208,10 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     if (SourceLang() == kLangRussian) {
         ApplyRussianAddressRules();
         AgreePluralAllWithNoun();
+        RenderRussianErrorReports();
+        RenderDestinationsOfOperations();
+        RenderRussianStatusMessages();
+        RenderRussianInfinitiveLabels();
     } else {
         MarkInstructionsToNoOne();
         RenderImpersonalStatusMessages();

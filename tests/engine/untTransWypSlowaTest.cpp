@@ -219,6 +219,19 @@ TEST_F(ListTest, MoveGroupCarriesItsWords) {
     EXPECT_FALSE(l.GetWord(2)->HasFlag(wf::ClauseStart));
 }
 
+TEST_F(ListTest, MoveGroupKeepsTheMarksOfTheWordThatNowEndsTheList) {
+    // a «b» c.: c moves to the front; b, which now ends the list, keeps its
+    // closing quote, and the full stop stays last.
+    TCustomWypSlowa l(nullptr, &test::Ctx());
+    Fill(l, {"a", "b", "c"});
+    l.BeforeAfter(1).Before = "«";
+    l.BeforeAfter(1).After = "» ";
+    l.BeforeAfter(2).After = ".";
+    l.AddGroup(2, kGroupVerb);
+    l.MoveGroup(2, 0);
+    EXPECT_EQ(Shape(l), "[]{|c| }{|a| }{«|b|».}");
+}
+
 TEST_F(ListTest, GroupTextsGoToTheFirstAndLastEmittedWords) {
     TCustomWypSlowa l(nullptr, &test::Ctx());
     Fill(l, {"a", "b", "c"});

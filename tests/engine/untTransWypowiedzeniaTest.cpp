@@ -62,7 +62,7 @@ TEST_F(SplitterTest, UtterancesEndWhereTheTextSays) {
         // a sentence that starts in lower case is not marked as one
         {"Ala: kot", "S[Ala] [kot]"},
         // a spaced dash ends an utterance that the next one continues
-        {"Ala - Ola", "S[Ala] [Ola]"},
+        {"Ala - Ola", "S[Ala] D[Ola]"},
         // a dialogue dash before the first word, and after a word
         {"-- Ala", "D[Ala]"},
         {"Ala -- kot", "S[Ala] D[kot]"},
@@ -110,7 +110,7 @@ TEST_F(SplitterTest, CharactersOutsideTheCodePageAreOneWordWrittenAsTheyCame) {
     EXPECT_EQ(u.Word(2).WideText, u"dom");
     // A question mark that is the text's own still ends the sentence.
     EXPECT_EQ(Split("kot? Ola"), "[kot] S[Ola]");
-    EXPECT_EQ(Split("kot & dom \x97 Ola"), "[kot|&|dom] [Ola]");
+    EXPECT_EQ(Split("kot & dom \x97 Ola"), "[kot|&|dom] D[Ola]");
 }
 
 TEST_F(SplitterTest, AWebEntityIsOneWordAndPunctuationInTheAddIn) {
