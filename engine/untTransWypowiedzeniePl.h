@@ -323,6 +323,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // лучший and худший as superlatives
     void ChooseRussianEquivalentsByForm();
     void ChooseImpersonalBecome();
+    // Russian time and place phrases: в + a weekday, в это время, во дворе,
+    // каждый раз, раз after a number
+    void ChooseRussianTimePhrases();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);
