@@ -90,6 +90,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveSalutationDrogi();         // 14
     void PreferAdjectiveBeforeNoun();      // 15
     void DemoteReadingsByGroupNeighbour(); // 28
+    // Russian: a reading the preposition before a noun or a number rules out
+    void DropRussianReadingsByNeighbour();
     void ChooseMeaningInContext(int w);
     // Text is a future auxiliary of the source language ("będzie", "budet")
     // that combines with a following form of category c.

@@ -3,7 +3,8 @@
 // one the words give alone: в воскресенье is w niedzielę (the accusative,
 // though воскресенье reads as a locative too), в это время is w tym czasie,
 // во дворе is na podwórzu, каждый раз is za każdym razem, в этот раз is tym
-// razem, and раз after a number or a quantity word is razy.
+// razem, and раз after a number or a quantity word is razy. A mark or a
+// test in a school subject (по математике) is z matematyki.
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -37,6 +38,17 @@ void TWypowiedzeniePl::ChooseRussianTimePhrases() {
             w.ForceEquivalent("za każdym"_cp);
             Word(i + 1).ForceEquivalent("razem");
             ++i;
+            continue;
+        }
+        // A mark, homework or a test in a school subject is z + the
+        // genitive: пятёрка по математике, piątka z matematyki.
+        if (WordIs(i, "po", kAnyCase) && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "3", false) &&
+            WordInList(NounGroupHead(i + 1),
+                       "<matematika><fizika><himiâ><biologiâ><istoriâ><geografiâ><literatura><informatika>"
+                       "<algebra><geometriâ><ěkonomika><fizkul'tura><muzyka><âzyk><russkij><anglijskij>"
+                       "<nemeckij><francuzskij>"_cp)) {
+            w.ForceEquivalent("z $2");
+            Word(i + 1).Group()->ChosenCase = 2;
             continue;
         }
         if (!WordIn(i, "<v><vo>", kAnyCase)) continue;
