@@ -328,6 +328,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Russian time and place phrases: в + a weekday, в это время, во дворе,
     // каждый раз, раз after a number
     void ChooseRussianTimePhrases();
+    // знать before a person or a named thing is znać
+    void ChooseRussianKnowing();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// знать is wiedzieć before a clause, о + a topic or a pronoun of things (я
+// знаю, что…; знаю об этом; я это знаю), and znać before a person or a thing
+// it names: я знаю его давно (znam go), он знает английский (zna angielski).
+// Objects the parse marks as such are handled by the collocation template;
+// this covers the personal pronouns and the groups the parse leaves
+// unmarked.
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+void TWypowiedzeniePl::ChooseRussianKnowing() {
+    if (SourceLang() != kLangRussian) return;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) || !WordEquals(i, "znat'"_cp))
+            continue;
+        const int k = i + 1;
+        const bool person = WordIn(k, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp, kAnyCase);
+        // A noun, or an adjective before its noun, that is not the topic of
+        // a preposition (знать о, знать про) and not a pronoun of things.
+        const bool named =
+            (ClassIs(k, kClassNoun) || (ClassIs(k, kClassAdjective) && ClassIs(k + 1, kClassNoun))) &&
+            !InPrepositionalGroup(k);
+        // A language named by its adjective alone (знает английский).
+        const bool language = WordInList(
+            k,
+            "<anglijskij><russkij><pol'skij><nemeckij><francuzskij><ispanskij><ital'ânskij><kitajskij><ukrainskij>"_cp);
+        if (!person && !named && !language) continue;
+        Word(i).ForceEquivalent("znać *5"_cp);
+    }
+}
+
+} // namespace pramik2
