@@ -328,8 +328,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Russian time and place phrases: в + a weekday, в это время, во дворе,
     // каждый раз, раз after a number
     void ChooseRussianTimePhrases();
-    // знать before a person or a named thing is znać
-    void ChooseRussianKnowing();
+    // знать before a person or a named thing is znać; чувствовать себя is
+    // czuć się
+    void ChooseRussianVerbsByObject();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);

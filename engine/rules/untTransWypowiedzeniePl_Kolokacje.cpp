@@ -254,7 +254,7 @@ void TWypowiedzeniePl::MatchCollocationTemplates() {
     ChooseEquivalentsByNeighbours();
     ChooseRussianEquivalentsByForm();
     ChooseRussianTimePhrases();
-    ChooseRussianKnowing();
+    ChooseRussianVerbsByObject();
     TTransSlownikKolokacji* d = WordList.Context().CollocationDictionary();
     if (!d || d->Count() == 0) return;
     for (int i = 0; i < WordList.Count(); ++i) {

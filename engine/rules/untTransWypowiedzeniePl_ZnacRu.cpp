@@ -4,7 +4,8 @@
 // it names: я знаю его давно (znam go), он знает английский (zna angielski).
 // Objects the parse marks as such are handled by the collocation template;
 // this covers the personal pronouns and the groups the parse leaves
-// unmarked.
+// unmarked. чувствовать себя (to feel well or ill) is czuć się, not czuć
+// siebie.
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -14,12 +15,21 @@ namespace pramik2 {
 
 using namespace pramik2::literals;
 
-void TWypowiedzeniePl::ChooseRussianKnowing() {
+void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     if (SourceLang() != kLangRussian) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-    for (int i = 0; i + 1 < WordList.Count(); ++i) {
-        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) || !WordEquals(i, "znat'"_cp))
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        // себя stands on either side (как вы себя чувствуете).
+        if (WordEquals(i, "čuvstvovat'"_cp) || WordEquals(i, "počuvstvovat'"_cp)) {
+            for (int k : {i + 1, i - 1})
+                if (WordIn(k, "<sebâ>"_cp, kAnyCase)) {
+                    Word(k).ForceEquivalent("się"_cp);
+                    break;
+                }
             continue;
+        }
+        if (!WordEquals(i, "znat'"_cp)) continue;
         const int k = i + 1;
         const bool person = WordIn(k, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp, kAnyCase);
         // A noun, or an adjective before its noun, that is not the topic of
