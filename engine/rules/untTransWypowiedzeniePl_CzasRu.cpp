@@ -3,8 +3,9 @@
 // one the words give alone: в воскресенье is w niedzielę (the accusative,
 // though воскресенье reads as a locative too), в это время is w tym czasie,
 // во дворе is na podwórzu, каждый раз is za każdym razem, в этот раз is tym
-// razem, and раз after a number or a quantity word is razy. A mark or a
-// test in a school subject (по математике) is z matematyki.
+// razem, во сколько is o której, and раз after a number or a quantity word
+// is razy. A mark or a test in a school subject (по математике) is z
+// matematyki.
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -52,6 +53,13 @@ void TWypowiedzeniePl::ChooseRussianTimePhrases() {
             continue;
         }
         if (!WordIn(i, "<v><vo>", kAnyCase)) continue;
+        // во сколько asks the hour: o której.
+        if (WordIs(i + 1, "skol'ko"_cp, kAnyCase) && !WordIn(i + 2, "<raz><raza>"_cp, kAnyCase)) {
+            w.ForceEquivalent("o której"_cp);
+            Word(i + 1).Emitted = false;
+            ++i;
+            continue;
+        }
         // в это время, в тот раз: the time named by a demonstrative is w tym
         // czasie; в этот раз is tym razem, with no preposition. The parse may
         // leave то outside the noun's group, as a conjunction.
