@@ -5,11 +5,13 @@
 // Objects the parse marks as such are handled by the collocation template;
 // this covers the personal pronouns and the groups the parse leaves
 // unmarked. чувствовать себя (to feel well or ill) is czuć się, not czuć
-// siebie.
+// siebie; стоит before a price word (стоит дороже) is kosztuje.
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
+
+#include <string>
 
 namespace pramik2 {
 
@@ -27,6 +29,21 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
                     Word(k).ForceEquivalent("się"_cp);
                     break;
                 }
+            continue;
+        }
+        // стоит and стоят are of стоять (to stand) and of стоить (to cost);
+        // before a price word or в два раза дороже they cost.
+        if (WordIn(i, "<stoit><stoât>"_cp, kAnyCase)) {
+            static const std::string kSpans = "<god><let><leto><vek><den'><čas><mesâc><nedelâ><minuta>"_cp;
+            const int k =
+                WordIs(i + 1, "v", kAnyCase) && WordIn(i + 3, "<raz><raza>"_cp, kAnyCase) ? i + 4 : i + 1;
+            // стоит больше ста лет: it has stood for more than a century.
+            const bool span = WordIn(k, "<bol'še><men'še>"_cp, kAnyCase) &&
+                              (WordInList(k + 1, kSpans) || WordInList(k + 2, kSpans));
+            if (!span &&
+                WordIn(k, "<dorože><deševle><bol'še><men'še><dorogo><dëševo><deševo><nedorogo><kopejki>"_cp,
+                       kAnyCase))
+                Word(i).ForceEquivalent("kosztować *5"_cp);
             continue;
         }
         if (!WordEquals(i, "znat'"_cp)) continue;
