@@ -90,6 +90,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveSalutationDrogi();         // 14
     void PreferAdjectiveBeforeNoun();      // 15
     void DemoteReadingsByGroupNeighbour(); // 28
+    // Russian: a reading the preposition before a noun or a number rules out
+    void DropRussianReadingsByNeighbour();
     void ChooseMeaningInContext(int w);
     // A rare noun reading (zimna of zimno) where a genitive noun is wanted:
     // keeps it alone and tells so
@@ -346,6 +348,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // лучший and худший as superlatives
     void ChooseRussianEquivalentsByForm();
     void ChooseImpersonalBecome();
+    // Russian time and place phrases: в + a weekday, в это время, во дворе,
+    // каждый раз, раз after a number
+    void ChooseRussianTimePhrases();
+    // знать before a person or a named thing is znać; чувствовать себя is
+    // czuć się
+    void ChooseRussianVerbsByObject();
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);

@@ -3,7 +3,7 @@
 // лучший and худший are read as forms of хороший and плохой, yet in running
 // text they are the superlatives (мой лучший друг: mój najlepszy przyjaciel).
 // Impersonal стало before a state (мне стало холодно) is zrobiło się, not
-// zostało.
+// zostało; the partitive народу (много народу) is ludzi.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -27,6 +27,15 @@ void TWypowiedzeniePl::ChooseRussianEquivalentsByForm() {
         const bool worst = lemma == "plohoj" && text.starts_with("hudš"_cp.str());
         if (best || worst) Word(i).Degree = 2;
     }
+    // народу after a quantity word or before было is the partitive (много
+    // народу, народу было полно): people, never the nation; служу народу
+    // keeps the dative of народ.
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (WordIs(i, "narodu", TWordMatch::IgnoreCase) && !HasFlag(i, wf::ForcedEquivalent) &&
+            (WordIn(i - 1, "<mnogo><malo><stol'ko><skol'ko><polno><nemalo><bol'še><men'še>"_cp,
+                    TWordMatch::IgnoreCase) ||
+             WordIn(i + 1, "<bylo><sobralos'><nabilos'>"_cp, TWordMatch::IgnoreCase)))
+            Word(i).ForceEquivalent("ludzi");
     ChooseImpersonalBecome();
 }
 
