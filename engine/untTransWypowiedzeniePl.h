@@ -256,6 +256,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
     void TranslateRussianNadoWithTense();     // 58, after нужно/надо
+    void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
     void TranslatePolishPossession();
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second

@@ -576,6 +576,7 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
                 return FoldAccents(lemma, kLangRussian, false) == "ěto"_cp.str();
             });
     }
+    TranslateRussianDegreeWords();
 }
 
 } // namespace pramik2
