@@ -301,6 +301,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
     void InsertPolishCopula();
+    bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
