@@ -263,6 +263,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void FilterThirdPersonPronounMeanings(); // 73
     void FixRussianVseAndGodu();             // 74
     void PlacePolishClitics();               // 91
+    bool VerbBeforeComma(int i);
     // pronouns: context homographs of step 22 (a: the word)
     void ResolveJegoJejIch(int a);
     void ResolvePrawie(int a);
@@ -281,6 +282,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
     void TranslateRussianNadoWithTense();     // 58, after нужно/надо
+    void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
+    void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
     void TranslatePolishPossession();
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
@@ -323,6 +326,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
     void InsertPolishCopula();
+    bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);

@@ -27,6 +27,36 @@ constexpr const char* kSlotNames[] = {"mnom", "mgen", "mdat",  "mzacc",  "mnzacc
                                       "ngen", "ndat", "nacc",  "nins",   "nloc",   "nvoc", "pznom", "pnznom",
                                       "pgen", "pdat", "pzacc", "pnzacc", "pins",   "ploc", "adv"};
 
+// The synthetic comparative of the adverb of an adjective: łatwy → łatwiej,
+// cichy → ciszej, głośny → głośniej. Polish compares almost every adverb of a
+// quality this way; "bardziej łatwo" reads as a learner's calque. Relational
+// adjectives (-owy, -ski, -cki) and participles (-any, -ony, -ący) have none.
+bool ComparativeAdverbOfAdjective(std::string_view adjective, std::string& out) {
+    if (Lookup(adjective,
+               "dobry=lepiej,zły=gorzej,duży=więcej,wielki=więcej,mały=mniej,krótki=krócej,bliski=bliżej,"
+               "daleki=dalej,wysoki=wyżej,niski=niżej,szeroki=szerzej,wąski=węziej,głęboki=głębiej,"
+               "ciężki=ciężej,lekki=lżej,szybki=szybciej,prędki=prędzej,rzadki=rzadziej,słodki=słodziej,"
+               "gładki=gładziej,miękki=miękcej,cienki=cieniej,płytki=płycej,wesoły=weselej,"
+               "śmiały=śmielej,biały=bielej,gorący=goręcej,zdrowy=zdrowiej,stary=starzej,cichy=ciszej,"
+               "suchy=suszej,głuchy=głuszej"_cp,
+               out))
+        return true;
+    if (EndsAny(adjective, "owy,ski,cki,any,ony,ący,ęty,ity,yty,uty"_cp)) return false;
+    return Apply("sty=ściej,aty=aciej,sny=śniej,ny=niej,ni=niej,ły=lej,ry=rzej,dy=dziej,wy=wiej,by=biej,"
+                 "py=piej,pi=piej,gi=żej,ży=żej"_cp,
+                 adjective, out);
+}
+
+// The adjective an adverb comes from, to compare it: głośno → głośny,
+// ładnie → ładny, mądrze → mądry, szybko → szybki.
+std::string AdjectiveOfAdverb(std::string_view adverb) {
+    std::string adjective;
+    if (Lookup(adverb, "dobrze=dobry,źle=zły,dużo=duży,wiele=duży,mało=mały,gorąco=gorący"_cp, adjective) ||
+        Apply("nie=ny,rze=ry,wie=wy,go=gi,ko=ki,io=i,o=y"_cp, adverb, adjective))
+        return adjective;
+    return std::string(adverb);
+}
+
 } // namespace
 
 int AgreeingAdjectiveSlot(int gender, int number, int nounCase) {
@@ -76,7 +106,11 @@ std::string TOdmianaPolskiPrzymiotnik::AdjectiveForm(std::string_view lemma, std
         if (number < 1 || number > 2) number = 1;
         if (InAngleList(lemma, "<wszyscy><wszystkie>", false, false)) number = 2;
         if (nounCase < 1 || nounCase > 7) nounCase = 1;
-        if (adverbSwitch)
+        std::string compared;
+        if (adverbSwitch && degree > 0 && code_ != "9" &&
+            ComparativeAdverbOfAdjective(StripHomonymNumber(workLemma_), compared))
+            result = degree == 2 ? "naj" + compared : compared;
+        else if (adverbSwitch)
             result = ComparativeBase(FormRef(adjslot::adv), "9", degree);
         else if (code_ == "9")
             // An adverb has only its adverb slot, which already holds the compared
@@ -97,7 +131,8 @@ std::string TOdmianaPolskiPrzymiotnik::ComparativeBase(std::string_view word, st
     if (code == "8") {
         got = Lookup(
             word,
-            "biały=bielszy,blady=bledszy,bliski=bliższy,brzydki=brzydszy,cienki=cieńszy,ciężki=cięższy,"
+            "biały=bielszy,blady=bledszy,bliski=bliższy,brzydki=brzydszy,cichy=cichszy,cienki=cieńszy,ciężki="
+            "cięższy,"
             "czerwony=czerwieńszy,częsty=częstszy,daleki=dalszy,dobry=lepszy,duży=większy,dziki=dzikszy,"
             "gęsty=gęstszy,gładki=gładszy,głęboki=głębszy,gorący=gorętszy,krótki=krótszy,lekki=lżejszy,"
             "mały=mniejszy,mądry=mądrzejszy,miękki=miększy,niski=niższy,prędki=prędszy,prosty=prostszy,"
@@ -121,7 +156,7 @@ std::string TOdmianaPolskiPrzymiotnik::ComparativeBase(std::string_view word, st
                     word, form);
         }
     } else if (code == "9") {
-        got = Lookup(word, "daleko=dalej,wysoko=wyżej"_cp, form);
+        got = ComparativeAdverbOfAdjective(AdjectiveOfAdverb(word), form);
     }
     if (got) return degree == 2 ? "naj" + form : form;
     if (degree == 1) return "bardziej " + std::string(word);

@@ -226,10 +226,14 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         if (ClassIs(x, kClassPronoun) && !IsOneWordGroup(x)) continue;
         int before = i - 1;
         while (before >= 0 && ClassIs(before, kClassConjunction)) --before;
-        const bool opensClause = before < 0 || WordIs(before, ",") || ClassIs(i - 1, kClassConjunction);
+        // A conjunction of several words (потому что, так что) is one phrase
+        // after its comma.
+        const bool opensClause = before < 0 || WordIs(before, ",") || ClassIs(i - 1, kClassConjunction) ||
+                                 (ClassIs(i - 1, kClassPhrase) && WordIs(i - 2, ","));
         // не is an adverb too, and must not be skipped with the others (у
         // нас не было денег).
         int k = GroupEnd(x) + 1;
+        while (IsPrepositionBeforeGroup(k) && InPrepositionalGroup(k + 1)) k = GroupEnd(k + 1) + 1;
         while (ClassIs(k, kClassAdverb) && !WordIn(k, "<ne><net>", TWordMatch::IgnoreHomonymNumber)) ++k;
         int n = -1, b = -1;
         if (WordIn(k, "<ne><net>", TWordMatch::IgnoreHomonymNumber)) n = k++;
@@ -237,7 +241,13 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         if (ValidWord(k) && (Word(k).Lemma == rules::RuleKeyText("byt'", kLangRussian) ||
                              (est && Word(k).Meanings.FindCategoryIn(cat::InfinitiveAndVerbForms) >= 0)))
             b = k++;
-        k = SkipClasses(k, adverbs, false);
+        // A place or a time may stand before the possessed group too (у меня
+        // с собой только крупные купюры: mam przy sobie tylko duże banknoty).
+        for (;;) {
+            k = SkipClasses(k, adverbs | WordClassBit(kClassParticle), false);
+            if (!IsPrepositionBeforeGroup(k) || !InPrepositionalGroup(k + 1)) break;
+            k = GroupEnd(k + 1) + 1;
+        }
         // "ни X, ни Y": the particle before the possessed group.
         if (n >= 0 && WordIs(k, "ni")) ++k;
         if (!InPlainNounGroup(k) || GroupStart(k) != k) continue;
@@ -254,6 +264,10 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
                !ClassIs(after, kClassConjunction)) {
             if (ClassIs(after, kClassAdverb))
                 ++after;
+            else if (after == GroupEnd(y) + 1 && ClassIs(y, kClassNumeral) && InPlainNounGroup(after) &&
+                     GroupCaseIn(after, "2B", false))
+                // what a numeral counts (двое детей) is a group of its own
+                after = GroupEnd(after) + 1;
             else if (IsPrepositionBeforeGroup(after))
                 after = GroupEnd(after + 1) + 1;
             else
@@ -261,6 +275,10 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         }
         if (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>") && !ClassIs(after, kClassConjunction))
             continue;
+        // и with a verb after it opens a clause of its own, whose subject would
+        // be taken for a second thing possessed (у него температура и врач
+        // велел: lekarza kazał).
+        if (ClassIs(after, kClassConjunction) && VerbBeforeComma(after)) continue;
         TCustomWypGrupa& gy = *Word(y).Group();
         const bool net = n >= 0 && WordIs(n, "net", TWordMatch::IgnoreHomonymNumber);
         const bool ne = n >= 0 && WordIs(n, "ne", TWordMatch::IgnoreHomonymNumber);

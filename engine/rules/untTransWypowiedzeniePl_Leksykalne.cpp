@@ -309,10 +309,20 @@ void TWypowiedzeniePl::TranslateRussianClockTime() {
         std::string dayPart;
         for (int k = 0; k < 8 && dayPart.empty(); k += 2)
             if (WordIs(dayWord, kDayParts[k])) dayPart = kDayParts[k + 1];
-        if (!hourNoun && dayPart.empty() && ValidWord(after) &&
-            ClassIn(after,
-                    WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) | WordClassBit(kClassNumeral)))
-            continue;
+        // The minutes after the hour (в восемь тридцать, в восемнадцать сорок)
+        // keep it a clock time: o ósmej trzydzieści.
+        const auto counted = [&](int k) {
+            return ValidWord(k) && ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                                                  WordClassBit(kClassNumeral));
+        };
+        int minutesEnd = after;
+        if (v && WordIn(after, "<pât'><desât'><pâtnadcat'><dvadcat'><tridcat'><sorok><pât'desât>"_cp,
+                        TWordMatch::IgnoreCase))
+            minutesEnd = WordIs(after + 1, "pât'"_cp) ? after + 2 : after + 1;
+        const bool minutes = minutesEnd > after && !counted(minutesEnd);
+        if (!hourNoun && dayPart.empty() && !minutes && counted(after)) continue;
+        // в десять раз: a count of times (dziesięć razy), read as an adverb.
+        if (WordIn(after, "<raz><raza>", TWordMatch::IgnoreHomonymNumber)) continue;
         // A bare number after до or после is a clock time only beside the
         // hour noun (до семи часов), being too often a count (до семи лет).
         if (genitive && !hourNoun && dayPart.empty() && ValidWord(after) && !ClassIs(after, kClassNone))

@@ -427,6 +427,13 @@ void TWypowiedzeniePl::InsertCopulaAfterGdzie() {
         Word(g + 1).AddInsertedBefore(copula);
 }
 
+// самый left out before the adjective it makes a superlative.
+bool TWypowiedzeniePl::LeftOutSamyj(int i) {
+    return ValidWord(i) && !Word(i).Emitted && ClassIs(i, kClassAdjective) &&
+           FoldAccents(Word(i).Lemma, kLangRussian, false) == "samyj"_cp.view() &&
+           CategoryIs(i + 1, Word(i).Category);
+}
+
 void TWypowiedzeniePl::InsertPolishCopula() {
     InsertCopulaAfterGdzie();
     // A full-form nominative adjective that ends its own group and agrees
@@ -463,9 +470,13 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         // The grouping may have taken the complement after the noun into the
         // noun's own group (Дом большой): the copula goes between them.
         if (ClassIs(i, kClassNoun) && HasFlag(i, wf::GroupHead) && GroupEnd(i) > i) {
-            const int a = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
+            int a = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
+            // самый of the superlative is no word of its own (самый тихий:
+            // najcichszy); the copula goes before what is said.
+            const bool samyj = LeftOutSamyj(a);
+            if (samyj) ++a;
             if (a == GroupEnd(i) && FullAdjectiveComplement(i, a)) {
-                Word(i + 1).AddInsertedBefore(PolishCopulaForm(i));
+                Word(samyj && a == i + 2 ? a : i + 1).AddInsertedBefore(PolishCopulaForm(i));
                 i = a;
                 continue;
             }
@@ -474,7 +485,8 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         if (IsOneWordNounGroup(c) && Word(c).Group()->CaseString == "2") ++c;
         // ещё, уже, не before the complement are adverbs or particles (Обед
         // ещё не готов: Obiad jeszcze nie jest gotowy).
-        const int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+        int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+        if (LeftOutSamyj(e)) ++e;
         // A place as the whole predicate: Я дома, Jestem w domu; Книга на
         // столе, Książka jest na stole.
         if (const int place = PlacePredicate(i, c, e); place >= 0) {

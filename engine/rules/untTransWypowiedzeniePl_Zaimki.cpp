@@ -518,6 +518,15 @@ void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
     }
 }
 
+// A finite verb after word i before the next comma or the sentence's end:
+// Мне холодно, закрой форточку has none for холодно, whatever the clause
+// marks say of the imperative after the comma.
+bool TWypowiedzeniePl::VerbBeforeComma(int i) {
+    for (int k = i + 1; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:>"); ++k)
+        if (Word(k).Emitted && IsFiniteVerbCategory(Word(k).Category)) return true;
+    return false;
+}
+
 void TWypowiedzeniePl::PlacePolishClitics() {
     if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) PlaceRussianDativeExperiencer();
     if (TargetLang() != kLangPolish) return;
@@ -535,7 +544,15 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         // ("kiedy jej powiedzieli") the pronoun already follows a word.
         int before = i - 1;
         while (ValidWord(before) && !Word(before).Emitted) --before;
-        if (!(before < 0 || WordIs(before, ","))) continue;
+        // After и, а, но too: the conjunction is no word an enclitic leans on
+        // (и мне сказали: i powiedzieli mi).
+        if (!(before < 0 || WordIs(before, ",") ||
+              (SourceLang() == kLangRussian && WordIn(before, "<i><a><no>", TWordMatch::IgnoreCase) &&
+               (before == 0 || WordIs(before - 1, ",")) &&
+               // ей, нам after а contrast and keep their stress (а ей
+               // скажу завтра: a jej powiem jutro).
+               WordIn(i, "<mne><tebe><emu>", TWordMatch::IgnoreCase))))
+            continue;
         int v = i + 1;
         while (ValidWord(v) && !Word(v).Emitted) ++v;
         // One adverb before the verb is passed over: Мне больше нравится:
@@ -551,8 +568,17 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         if (!ValidWord(v)) continue;
         // Before a verb, or before the predicative word of a clause without
         // one ("Zimno mi"); another adverb leaves the pronoun where it is.
-        if (!IsFiniteVerbCategory(Word(v).Category) && !(ClassIs(v, kClassAdverb) && FindClauseVerb(v) < 0))
-            continue;
+        // The state word may be a comparative (мне проще: prościej mi) or a
+        // set phrase of time before it (Мне до сих пор обидно: Dotąd mi
+        // przykro).
+        // A measure of the comparative goes before the pronoun with it
+        // (мне гораздо проще: znacznie łatwiej mi).
+        if (WordIn(v, "<gorazdo><namnogo><kuda><eşë><nemnogo><čut'>"_cp, TWordMatch::IgnoreCase) &&
+            CategoryIs(v + 1, cat::RussianComparative))
+            ++v;
+        const bool state = ClassIn(v, WordClassBit(kClassAdverb) | WordClassBit(kClassPhrase)) ||
+                           CategoryIs(v, cat::RussianComparative);
+        if (!IsFiniteVerbCategory(Word(v).Category) && !(state && !VerbBeforeComma(v))) continue;
         // Its capital was only for standing first.
         if (Word(i).SentenceStart && !Word(i).AllCapsSource) Word(i).CapitalisedSource = false;
         WordList.MoveWord(i, v + 1);
@@ -607,6 +633,8 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
                 return FoldAccents(lemma, kLangRussian, false) == "ěto"_cp.str();
             });
     }
+    TranslateRussianDegreeWords();
+    TranslateRussianNeedOfThing();
 }
 
 } // namespace pramik2

@@ -230,10 +230,12 @@ void TWypowiedzeniePl::PrepareRussianSource() {
                            TWordMatch::IgnoreCase))
                     infinitiveNext = false;
             // After всё it is always the relative pronoun: всё, что я знаю
-            // (wszystko, co wiem).
+            // (wszystko, co wiem); so after всех and единственное (самый
+            // тихий из всех, что мы видели; Единственное, что меня беспокоит).
             const bool asked =
-                WordIs(i - 1, ",") && (WordInList(i - 2, "<sprosit'><sprašivat'><pointeresovat'sâ>"_cp) ||
-                                       WordIn(i - 2, "<vsë><vsego><vsemu><vsëm>"_cp, TWordMatch::IgnoreCase));
+                WordIs(i - 1, ",") &&
+                (WordInList(i - 2, "<sprosit'><sprašivat'><pointeresovat'sâ>"_cp) ||
+                 WordIn(i - 2, "<vsë><vsego><vsemu><vsëm><vseh><edinstvennoe>"_cp, TWordMatch::IgnoreCase));
             const bool pronoun = ClassIs(i - 1, kClassPreposition) ||
                                  SkipClasses(i - 1, conjunctions, true) < 0 || infinitiveNext || asked ||
                                  (!WordIs(i - 1, ",") && EndsWith("?") &&

@@ -451,7 +451,8 @@ void TWypowiedzeniePl::MarkRussianAdverbialForms() {
                      w.Meanings.FindCategoryIn(ByteSet{cat::RussianShortPassiveParticipleNeut}) < 0)
                 w.IncludeFlag(wf::AdverbFromAdjective);
         } else if (c == cat::RussianComparative) {
-            w.Degree = 1;
+            // A superlative made of the comparative and всего stays one.
+            if (w.Degree != 2) w.Degree = 1;
             if (!PredicativeComparative(i)) w.IncludeFlag(wf::AdverbFromAdjective);
             ComparedWithGenitive(i);
         }

@@ -37,7 +37,14 @@ TEST(PolishAdjective, AdjectiveFormByFeatures) {
         {"dobry", "8", 1, 1, 0, 0, true, "dobrze"},
         {"daleko", "9", 1, 1, 1, 1, false, "dalej"},
         {"daleko", "9", 1, 1, 1, 2, true, "najdalej"},
-        {"szybko", "9", 1, 1, 1, 1, true, "bardziej szybko"},
+        {"szybko", "9", 1, 1, 1, 1, true, "szybciej"},
+        // The compared adverb of an adjective is synthetic where Polish has one.
+        {"łatwy", "8", 1, 1, 1, 1, true, "łatwiej"},
+        {"głośny", "8", 1, 1, 1, 2, true, "najgłośniej"},
+        {"cichy", "8", 1, 1, 1, 1, true, "ciszej"},
+        {"prosty", "8", 1, 1, 1, 1, true, "prościej"},
+        {"dobra", "8", 1, 1, 1, 2, true, "najlepiej"},
+        {"szczegółowy", "8", 1, 1, 1, 1, true, "bardziej szczegółowo"},
         // A feminine lemma settles the gender.
         {"dobra", "8", 1, 1, 0, 0, false, "dobra"},
         {"ten", "96", 1, 1, 3, 0, false, "ta"},
@@ -89,7 +96,19 @@ TEST(PolishAdjective, ComparativeBase) {
         {"kochany", "8", 2, "najbardziej kochany"},
         {"daleko", "9", 1, "dalej"},
         {"wysoko", "9", 2, "najwyżej"},
-        {"szybko", "9", 1, "bardziej szybko"},
+        {"szybko", "9", 1, "szybciej"},
+        {"długo", "9", 1, "dłużej"},
+        {"drogo", "9", 1, "drożej"},
+        {"tanio", "9", 1, "taniej"},
+        {"wcześnie", "9", 1, "wcześniej"},
+        {"mądrze", "9", 1, "mądrzej"},
+        {"ciekawie", "9", 1, "ciekawiej"},
+        {"jasno", "9", 1, "jaśniej"},
+        {"ciepło", "9", 1, "cieplej"},
+        {"młodo", "9", 1, "młodziej"},
+        {"dobrze", "9", 2, "najlepiej"},
+        {"dużo", "9", 1, "więcej"},
+        {"skomplikowanie", "9", 1, "bardziej skomplikowanie"}, // a participle has no synthetic form
         {"dobry", "80", 1, "bardziej dobry"},
     };
     for (const Case& c : cases)

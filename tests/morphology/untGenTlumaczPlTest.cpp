@@ -83,7 +83,7 @@ TEST(PolishSingleForm, ChoosesTheModuleByCode) {
         {"pięć *95", U, U, U, U, U, U, U, U, false, false, false, true, "pięcio"},
         {"daleko *9", 1, 1, U, U, U, U, U, 1, false, false, false, false, "dalej"},
         {"daleko *9", 1, 1, U, U, U, U, U, 2, false, false, false, false, "najdalej"},
-        {"szybko *9", 1, 1, U, U, U, U, U, 1, false, false, false, false, "bardziej szybko"},
+        {"szybko *9", 1, 1, U, U, U, U, U, 1, false, false, false, false, "szybciej"},
         {"daleko *9", 1, 1, U, U, U, U, U, 0, false, false, false, false, "daleko"},
         {"w *91", 2, 1, U, U, U, U, U, U, false, false, false, false, "w"},
         {"czytać *5", U, U, U, 3, U, 2, 1, U, false, false, false, false, "czytałam"},
