@@ -145,6 +145,9 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                   "Agnisia>"
                   "<Michasia><żartownisia>"_cp) &&
                Apply("a=u", L, voc)) {
+    } else if (EndsAny(L, "asia,esia,isia,osia,usia,ysia"_cp) && Apply("a=u", L, voc)) {
+        // The pet names in -sia call in -u like those listed (Zosiu, Basiu,
+        // Marysiu, paniusiu).
     } else if (Apply("a=o,i=i", L, voc)) {
     } else {
         voc = gen;
