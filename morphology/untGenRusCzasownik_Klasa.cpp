@@ -501,7 +501,8 @@ void VerbBuilder::BlockA() {
         cls_ = 33;
         ReadingPairValue("mâukat'=mâučat,bežat'=begut"_cp, r, 0, false);
         ReadingPairValue("mâukat'=mâukaűt"_cp, r, 1, false);
-    } else if (Listed("<sozdat'><dat'>")) {
+    } else if (Listed("<sozdat'><prodat'><dat'>")) {
+        // prodat' is listed whole for ras-prodat', which has no reading of dat'.
         cls_ = 33;
         F(r, 0) = Less2() + "dut";
     } else if (Listed("<uehat'><ehat'>")) {

@@ -125,6 +125,9 @@ TEST(PolishNoun, FeminineFamily) {
         {"Zosia", "2", "voc", "Zosiu"}, // a pet name in -sia, listed or not
         {"paniusia", "2", "voc", "paniusiu"},
         {"Azja", "2", "voc", "Azjo"},
+        {"Tania", "2", "gen", "Tani"}, // a pet name, not a country in -nia (Bretanii)
+        {"Tania", "2", "voc", "Taniu"},
+        {"Ola", "2", "voc", "Olu"},
         {"babcia", "2", "pgen", "babć"},
         {"kość", "2", "gen", "kości"},
         {"kość", "2", "pnom", "kości"},

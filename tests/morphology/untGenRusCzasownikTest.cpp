@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(ThirdPersonPlural, VerbCells, ::testing::Values(
     CellCase{"protivostoât'"_cp, "5", pr6, 0, "protivostoât"_cp},   // reading stoât'
     CellCase{"pozdorovat'sâ"_cp, "6", pr6, 0, "pozdorovaűtsâ"_cp},  // -ova- kept
     CellCase{"pereodet'sâ"_cp, "6", pr6, 0, "pereodenutsâ"_cp},
+    CellCase{"rasprodat'"_cp, "6", pr6, 0, "rasprodadut"_cp},
     CellCase{"abcd"_cp, "5", pr6, 0, ""}), VerbCellName);                    // no known ending: nothing
 
 INSTANTIATE_TEST_SUITE_P(Present, VerbCells, ::testing::Values(
