@@ -276,6 +276,12 @@ class RussianMorphology:
             ordered = infinitive[:1] + [f for f in forms if f is not infinitive[0]]
             self.lexemes[lex] = (infinitive[0][1], [(i, f, t) for i, (_, f, t) in enumerate(ordered)])
 
+    def unled_lexemes(self, word):
+        """The key of word and its lexemes, none when one of them is led by word itself."""
+        k = stress.key(word)
+        lexes = sorted(self.of_word.get(word, ()))
+        return k, [] if any(stress.key(self.lexemes[lex][0]) == k for lex in lexes) else lexes
+
     def split_plural_only(self, words, listed):
         """Gives a plural-only noun the plural forms the dictionary files under a singular.
 
@@ -294,10 +300,7 @@ class RussianMorphology:
         # no plural-only noun: a place of that name has forms of its own.
         names = {'Surn', 'Name', 'Patr'}
         for word in sorted(words):
-            k = stress.key(word)
-            lexes = sorted(self.of_word.get(word, ()))
-            if not lexes or any(stress.key(self.lexemes[lex][0]) == k for lex in lexes):
-                continue
+            k, lexes = self.unled_lexemes(word)
             for lex in lexes:
                 lemma, forms = self.lexemes[lex]
                 parts = [t.split(' ') for _, _, t in forms]
@@ -335,10 +338,7 @@ class RussianMorphology:
         noun's plural is left alone.
         """
         for word in sorted(words):
-            k = stress.key(word)
-            lexes = sorted(self.of_word.get(word, ()))
-            if not lexes or any(stress.key(self.lexemes[lex][0]) == k for lex in lexes):
-                continue
+            k, lexes = self.unled_lexemes(word)
             for lex in lexes:
                 forms = self.lexemes[lex][1]
                 # Only a name: the plural of a common noun (Рыбы of рыба,
