@@ -54,7 +54,7 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
                       "szałwia>"
                       "<Ania><Gdynia><bania><brzoskwinia><ciotunia><babunia><dynia><gunia><jaskinia><kania>"
                       "<pustynia><skrzynia><świnia><świątynia><łania><mamunia><niania><Bośnia><Genia><Gienia>"
-                      "<Miśnia><Tonia><cukinia><strzygonia>"_cp) &&
+                      "<Miśnia><Tonia><cukinia><strzygonia><Tania><Hania><Bronia><Frania>"_cp) &&
                    Apply("ia=i", L, gen)) {
         } else if (pattern_ == 5 && Apply("ka=kiej,ga=giej,a=ej", L, gen)) {
         } else if (Apply("la=li,ea=ei,oa=oi,ua=ui,sja=sji,cja=cji,zja=zji,jja=jji,ja=i,ka=ki,ga=gi,cia=ci,"
@@ -140,11 +140,15 @@ void TOdmianaPolskiRzeczownik::DeclineFeminine() {
         // (teściowa, królowa, Nowakowa) call in -owo; grzybowa and supernowa are
         // adjectives made nouns and keep it.
         if (In("<grzybowa><supernowa>") || !Apply("owa=owo", L, voc)) voc = L;
-    } else if (In("<Andzia><babcia><Ania><ciocia><cizia><gosposia><kicia><mamunia><mamusia><matula><modnisia>"
-                  "<niania><skromnisia><strojnisia><babunia><Joasia><Kasia><Krzysia><babunia><ciotunia><"
-                  "Agnisia>"
-                  "<Michasia><żartownisia>"_cp) &&
-               Apply("a=u", L, voc)) {
+    } else if (
+        In("<Andzia><babcia><Ania><ciocia><cizia><gosposia><kicia><mamunia><mamusia><matula><modnisia>"
+           "<niania><skromnisia><strojnisia><babunia><Joasia><Kasia><Krzysia><babunia><ciotunia><"
+           "Agnisia>"
+           "<Michasia><żartownisia><Tania><Hania><Bronia><Frania><Ala><Ola><Ela><Ula><Asia><Jula>"_cp) &&
+        Apply("a=u", L, voc)) {
+    } else if (EndsAny(L, "asia,esia,isia,osia,usia,ysia"_cp) && Apply("a=u", L, voc)) {
+        // The pet names in -sia call in -u like those listed (Zosiu, Basiu,
+        // Marysiu, paniusiu).
     } else if (Apply("a=o,i=i", L, voc)) {
     } else {
         voc = gen;

@@ -122,7 +122,7 @@ inline constexpr auto kLS4 =
 
 constexpr auto kPrefixes =
     "v,vz,vs,voz,vos,vy,vý,za,do,iz,is,na,nad,nedo,niz,nis,o,obez,obes,ob,ot,pere,po,pod,pre,pred,prinad,pri,"
-    "proiz,pro,raz,ras,s,u"_cp;
+    "proiz,protivo,pro,raz,ras,s,u"_cp;
 // These are readings only before two consonants (vo-gnat', so-brat').
 constexpr auto kVowelPrefixes = "vo,vzo,vozo,izo,nado,nizo,obo,oto,podo,predo,razo,so"_cp;
 
@@ -501,7 +501,8 @@ void VerbBuilder::BlockA() {
         cls_ = 33;
         ReadingPairValue("mâukat'=mâučat,bežat'=begut"_cp, r, 0, false);
         ReadingPairValue("mâukat'=mâukaűt"_cp, r, 1, false);
-    } else if (Listed("<sozdat'><dat'>")) {
+    } else if (Listed("<sozdat'><prodat'><dat'>")) {
+        // prodat' is listed whole for ras-prodat', which has no reading of dat'.
         cls_ = 33;
         F(r, 0) = Less2() + "dut";
     } else if (Listed("<uehat'><ehat'>")) {
@@ -520,7 +521,8 @@ void VerbBuilder::BlockB() {
 
 bool VerbBuilder::BlockB_Ovat() {
     if (!WvEnds("ovat'")) return false;
-    if (Listed("<upovat'>")) {
+    // zdorovat'sâ keeps its -ova- (zdorovaűtsâ), as upovat' does.
+    if (Listed("<upovat'><zdorovat'>")) {
         cls_ = 1;
         F(rusverb::pr6, 0) = Less2() + "űt"_cp.str();
     } else {
@@ -628,28 +630,32 @@ bool VerbBuilder::BlockB_Et() {
     if (Listed("<revet'>")) {
         cls_ = 18;
         ReplaceReadingEnding("et'=ut", r, 0);
-    } else if (Listed("<meret'><peret'><prosteret'><teret'>")) {
-        cls_ = 21;
-        ReplaceReadingEnding("eret'=rut", r, 0);
     } else if (WvListed("<operet'>")) {
         cls_ = 21;
         F(r, 0) = "oboprut";
     } else if (WvListed("<vperet'><otperet'><rasperet'><podperet'><speret'>")) {
         cls_ = 21;
-        WvReplace("peret'=oprut", r, 0);
+        WvReplace("rasperet'=razoprut,peret'=oprut", r, 0);
     } else if (WvListed("<vteret'><obteret'><otteret'><podteret'><rasteret'><steret'>")) {
         cls_ = 21;
-        WvReplace("teret'=otrut", r, 0);
+        WvReplace("rasteret'=razotrut,teret'=otrut", r, 0);
     } else if (WvListed("<obmeret'><otmeret'>")) {
         cls_ = 21;
         WvReplace("meret'=omrut", r, 0);
     } else if (WvListed("<isteret'>")) {
         cls_ = 21;
         F(r, 0) = "izotrut";
+    } else if (Listed("<meret'><peret'><prosteret'><teret'>")) {
+        // After the compounds above: their prefix takes an o before the
+        // two consonants of the present (sotrut), which the reading of the
+        // simple verb would leave out (strut).
+        cls_ = 21;
+        ReplaceReadingEnding("eret'=rut", r, 0);
     } else if (cls_ != 2 && Listed("<pet'>")) {
         cls_ = 5;
         F(r, 0) = Less3() + "oűt"_cp.str();
-    } else if (Listed("<vdet'><vozdet'><zadet'><nadet'><poddet'><det'>")) {
+    } else if (Listed("<vdet'><vozdet'><zadet'><nadet'><poddet'><odet'><det'>")) {
+        // odet' is listed whole: pere-odet' has no reading of det' alone.
         cls_ = 25;
         F(r, 0) = Less2() + "nut";
     } else if (Listed("<zaržavet'><proržavet'><ržavet'><vyzdorovet'><opostylet'><oprotivet'><prozret'>"_cp)) {

@@ -126,6 +126,27 @@ class PolishMorphology:
                 lemma, form, tags = parts
                 self.rows[lemma].append((form, tags))
                 self.lemmas_of[form.lower()].add(lemma)
+        self.drop_degree_nouns()
+
+    def drop_degree_nouns(self):
+        """Drops the noun forms of a lemma that is another lemma's adverb of degree.
+
+        PoliMorf files lepiej, the comparative of dobrze, also as a masculine
+        noun with a made-up paradigm (lepieja, lepiejami): the forms index
+        would then read lepiej as a noun.
+        """
+        degrees = {form for lemma, forms in self.rows.items() for form, tags in forms
+                   if form != lemma and any(t.startswith(('adv:com', 'adv:sup')) for t in tags.split('+'))}
+        for lemma in sorted(degrees & self.rows.keys()):
+            kept = [(form, tags) for form, tags in self.rows[lemma]
+                    if not all(t.split(':')[0] in ('subst', 'depr') for t in tags.split('+'))]
+            for form, _ in self.rows[lemma]:
+                if not any(f == form for f, _ in kept):
+                    self.lemmas_of[form.lower()].discard(lemma)
+            if kept:
+                self.rows[lemma] = kept
+            else:
+                del self.rows[lemma]
 
     def lemma_for(self, headword):
         if headword in self.rows:
@@ -255,6 +276,12 @@ class RussianMorphology:
             ordered = infinitive[:1] + [f for f in forms if f is not infinitive[0]]
             self.lexemes[lex] = (infinitive[0][1], [(i, f, t) for i, (_, f, t) in enumerate(ordered)])
 
+    def unled_lexemes(self, word):
+        """The key of word and its lexemes, none when one of them is led by word itself."""
+        k = stress.key(word)
+        lexes = sorted(self.of_word.get(word, ()))
+        return k, [] if any(stress.key(self.lexemes[lex][0]) == k for lex in lexes) else lexes
+
     def split_plural_only(self, words, listed):
         """Gives a plural-only noun the plural forms the dictionary files under a singular.
 
@@ -273,10 +300,7 @@ class RussianMorphology:
         # no plural-only noun: a place of that name has forms of its own.
         names = {'Surn', 'Name', 'Patr'}
         for word in sorted(words):
-            k = stress.key(word)
-            lexes = sorted(self.of_word.get(word, ()))
-            if not lexes or any(stress.key(self.lexemes[lex][0]) == k for lex in lexes):
-                continue
+            k, lexes = self.unled_lexemes(word)
             for lex in lexes:
                 lemma, forms = self.lexemes[lex]
                 parts = [t.split(' ') for _, _, t in forms]
@@ -302,6 +326,40 @@ class RussianMorphology:
                             ls.discard(lex)
                 break
 
+    def split_plural_places(self, words):
+        """Gives a plural-only place name of WORDS the plural forms of the name it spells.
+
+        OpenCorpora knows Помпеи only as the plural of the surname Помпей and
+        Яссы as the plural of the first name Ясса: the town would have no
+        forms (в Помпеях unread) and its code would make it a singular. Where
+        no lexeme is led by the word, the plural forms of the noun whose
+        plural nominative it is become an inanimate plural-only lexeme, its
+        accusative that of a thing (в Помпеи, not в Помпеев). A common
+        noun's plural is left alone.
+        """
+        for word in sorted(words):
+            k, lexes = self.unled_lexemes(word)
+            for lex in lexes:
+                forms = self.lexemes[lex][1]
+                # Only a name: the plural of a common noun (Рыбы of рыба,
+                # Близнецы of близнец) would make the common word read as the place.
+                if not {'Surn', 'Name', 'Patr', 'Geox'} & set(forms[0][2].partition(' ')[0].split(',')):
+                    continue
+                plural = {}
+                for _, f, t in forms:
+                    parts = t.split(' ')
+                    if t.startswith('NOUN,') and len(parts) > 1 and parts[1].startswith('plur,'):
+                        plural.setdefault(parts[1].split(',')[1], f)
+                if stress.key(plural.get('nomn', '')) != k:
+                    continue
+                plural['accs'] = plural['nomn']
+                cases = [c for c in ('nomn', 'gent', 'datv', 'accs', 'ablt', 'loct') if c in plural]
+                key = lex + ':place'
+                self.lexemes[key] = (plural['nomn'], [(i, plural[c], f'NOUN,inan,GNdr,Pltm,Geox plur,{c}')
+                                                      for i, c in enumerate(cases)])
+                self.of_word[word].add(key)
+                break
+
     def word_tags(self, word):
         """Tags of word itself in each lexeme it may belong to."""
         k = stress.key(word)
@@ -321,6 +379,22 @@ class RussianMorphology:
             if stress.key(lemma) == k and (lemma, forms[0][2]) not in out:
                 out.append((lemma, forms[0][2]))
         return out
+
+
+def plural_place_names(entries, plm):
+    """The one-word Russian equivalents of the Polish names that have no singular (Pompeje, Jassy)."""
+    out = set()
+    for e in entries:
+        lemma = plm.lemma_for(e.headword) if e.pos == 'pn' else None
+        genders = plm.grammar(lemma, 'pn').split(',') if lemma else []
+        if not genders or not all(g in ('p1', 'p2', 'p3') for g in genders):
+            continue
+        for s in e.senses:
+            for q in s.equivalents:
+                q = q.replace(stress.ACUTE, '')
+                if _RU_WORD.fullmatch(q) and q.endswith(('ы', 'и')):
+                    out.add(q)
+    return out
 
 
 def lemma_grammar(tag):
@@ -767,6 +841,7 @@ def main():
     log(f'Russian morphology for {len(ru_words)} words')
     rum = RussianMorphology(os.path.join(work, 'npm'), ru_words)
     rum.split_plural_only(listed_ru, {stress.key(w) for w in listed_ru})
+    rum.split_plural_places(plural_place_names(entries, plm))
 
     # ---- stress: everything we are going to write
     stresser = stress.Stresser(mueller, os.path.join(work, 'espeak-stress.tsv'))

@@ -282,6 +282,41 @@ class Ordinals(unittest.TestCase):
         self.assertNotIn('7:помпей:plural', rum.lexemes)
         self.assertEqual(rum.lexemes['8:тупица:plural'][1][0][2], 'NOUN,anim,GNdr,Pltm plur,nomn')
 
+    def test_a_plural_only_place_spelt_as_a_name_gets_the_plural_forms_of_a_thing(self):
+        rum = build_lexicon.RussianMorphology.__new__(build_lexicon.RussianMorphology)
+        s = 'NOUN,anim,masc,Surn '
+        g = 'NOUN,inan,GNdr,Pltm,Geox '
+        rum.lexemes = {'7:помпей': ('помпей', [(0, 'помпей', s + 'sing,nomn'), (1, 'помпеи', s + 'plur,nomn'),
+                                               (2, 'помпеев', s + 'plur,gent'), (3, 'помпеев', s + 'plur,accs'),
+                                               (4, 'помпеях', s + 'plur,loct')]),
+                       '9:афины': ('афины', [(0, 'афины', g + 'plur,nomn'), (1, 'афин', g + 'plur,gent')]),
+                       '5:рыба': ('рыба', [(0, 'рыба', 'NOUN,anim,femn sing,nomn'),
+                                           (1, 'рыбы', 'NOUN,anim,femn plur,nomn')])}
+        rum.of_word = {'Помпеи': {'7:помпей'}, 'Афины': {'9:афины'}, 'Яссы': set(), 'Рыбы': {'5:рыба'}}
+        rum.split_plural_places({'Помпеи', 'Афины', 'Яссы', 'Рыбы'})
+        self.assertEqual(rum.lexemes['7:помпей:place'],
+                         ('помпеи', [(0, 'помпеи', g + 'plur,nomn'), (1, 'помпеев', g + 'plur,gent'),
+                                     (2, 'помпеи', g + 'plur,accs'), (3, 'помпеях', g + 'plur,loct')]))
+        self.assertEqual(rum.of_word['Помпеи'], {'7:помпей', '7:помпей:place'})
+        # A place the dictionary knows as one keeps its own lexeme alone, and
+        # the plural of a common noun (the sign of the Fishes) stays the noun's.
+        self.assertEqual(set(rum.lexemes), {'7:помпей', '7:помпей:place', '9:афины', '5:рыба'})
+
+    def test_plural_place_names_are_the_equivalents_of_polish_names_without_a_singular(self):
+        class Morphology:
+            rows = {'Pompeje': [('Pompeje', 'subst:pl:nom:p2')], 'Kraków': [('Kraków', 'subst:sg:nom:m3')],
+                    'Chiny': [('Chiny', 'subst:pl:nom:p3')]}
+            lemma_for = build_lexicon.PolishMorphology.lemma_for
+            grammar = build_lexicon.PolishMorphology.grammar
+        entries = []
+        for headword, equivalents in (('Pompeje', ['Помпе́и']), ('Kraków', ['Кра́ков']),
+                                      ('Chiny', ['Кита́й', 'Поднебесная империя'])):
+            e = freedict.Entry(headword, 'pn')
+            e.senses.append(freedict.Sense(1))
+            e.senses[0].equivalents = equivalents
+            entries.append(e)
+        self.assertEqual(build_lexicon.plural_place_names(entries, Morphology()), {'Помпеи'})
+
 
 class HandFiles(unittest.TestCase):
     def test_every_hand_file_gives_its_words_in_both_languages(self):
@@ -321,6 +356,24 @@ class HandFiles(unittest.TestCase):
         plm = Morphology()
         self.assertEqual([w for w in ('warto', 'pisać', 'trzeba', 'szkoda', 'xyz') if plm.predicative_only(w)],
                          ['warto', 'trzeba'])
+
+    def test_a_noun_lexeme_led_by_an_adverb_of_degree_is_dropped(self):
+        dump = ('dobrze\tdobrze\tadv:pos\n'
+                'dobrze\tlepiej\tadv:com\n'
+                'dobrze\tnajlepiej\tadv:sup\n'
+                'lepiej\tlepiej\tsubst:sg:acc:m3+subst:sg:nom:m3\n'
+                'lepiej\tlepieja\tsubst:sg:gen:m3\n'
+                'lepić\tlepię\tverb:fin:sg:pri:imperf\n')
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, 'polimorf.tsv')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(dump)
+            plm = build_lexicon.PolishMorphology(path)
+        self.assertNotIn('lepiej', plm.rows)
+        self.assertEqual(plm.lemmas_of['lepiej'], {'dobrze'})
+        self.assertFalse(plm.lemmas_of['lepieja'])
+        self.assertEqual(plm.best_lemma('lepiej'), 'dobrze')
+        self.assertIn('lepić', plm.rows)
 
 
 class Pivots(unittest.TestCase):

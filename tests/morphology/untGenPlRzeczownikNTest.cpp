@@ -122,6 +122,12 @@ TEST(PolishNoun, FeminineFamily) {
         {"kobieta", "2", "pgen", "kobiet"},
         {"gwiazda", "2", "dat", "gwieździe"},
         {"babcia", "2", "voc", "babciu"},
+        {"Zosia", "2", "voc", "Zosiu"}, // a pet name in -sia, listed or not
+        {"paniusia", "2", "voc", "paniusiu"},
+        {"Azja", "2", "voc", "Azjo"},
+        {"Tania", "2", "gen", "Tani"}, // a pet name, not a country in -nia (Bretanii)
+        {"Tania", "2", "voc", "Taniu"},
+        {"Ola", "2", "voc", "Olu"},
         {"babcia", "2", "pgen", "babć"},
         {"kość", "2", "gen", "kości"},
         {"kość", "2", "pnom", "kości"},

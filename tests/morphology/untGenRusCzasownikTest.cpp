@@ -77,6 +77,16 @@ INSTANTIATE_TEST_SUITE_P(ThirdPersonPlural, VerbCells, ::testing::Values(
     CellCase{"sest'"_cp, "6", pr6, 0, "sâdut"_cp},
     CellCase{"iz$ât'"_cp, "6", pr6, 0, "izymut"_cp},
     CellCase{"ob$ât'"_cp, "6", pr6, 1, "obojmut"_cp},
+    // A consonant prefix before the two consonants of the present takes an o.
+    CellCase{"steret'"_cp, "6", pr6, 0, "sotrut"_cp},
+    CellCase{"rasteret'"_cp, "6", pr6, 0, "razotrut"_cp},
+    CellCase{"otmeret'"_cp, "6", pr6, 0, "otomrut"_cp},
+    CellCase{"vyteret'"_cp, "6", pr6, 0, "vytrut"_cp},
+    CellCase{"teret'"_cp, "5", pr6, 0, "trut"_cp},
+    CellCase{"protivostoât'"_cp, "5", pr6, 0, "protivostoât"_cp},   // reading stoât'
+    CellCase{"pozdorovat'sâ"_cp, "6", pr6, 0, "pozdorovaűtsâ"_cp},  // -ova- kept
+    CellCase{"pereodet'sâ"_cp, "6", pr6, 0, "pereodenutsâ"_cp},
+    CellCase{"rasprodat'"_cp, "6", pr6, 0, "rasprodadut"_cp},
     CellCase{"abcd"_cp, "5", pr6, 0, ""}), VerbCellName);                    // no known ending: nothing
 
 INSTANTIATE_TEST_SUITE_P(Present, VerbCells, ::testing::Values(
