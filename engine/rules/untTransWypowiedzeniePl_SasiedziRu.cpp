@@ -36,6 +36,14 @@ void TWypowiedzeniePl::ChooseRussianEquivalentsByForm() {
                     TWordMatch::IgnoreCase) ||
              WordIn(i + 1, "<bylo><sobralos'><nabilos'>"_cp, TWordMatch::IgnoreCase)))
             Word(i).ForceEquivalent("ludzi");
+    // привет opening a sentence before a name or a mark is the greeting
+    // (Привет, Зося!: Cześć, Zosiu!); after a verb it is the regards
+    // (передай привет: pozdrowienia).
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (WordIs(i, "privet", TWordMatch::IgnoreCase) && !HasFlag(i, wf::ForcedEquivalent) &&
+            (i == 0 || WordIn(i - 1, "<,><.><!><?><:><->")) &&
+            (!ValidWord(i + 1) || WordIn(i + 1, "<,><.><!><?><:><->") || Word(i + 1).CapitalisedSource))
+            Word(i).ForceEquivalent(Word(i).SentenceStart ? "Cześć"_cp : "cześć"_cp);
     ChooseImpersonalBecome();
 }
 
