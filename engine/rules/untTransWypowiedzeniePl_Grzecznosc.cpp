@@ -32,8 +32,7 @@ std::string WyFormForCases(std::string_view digits, std::string& letters) {
     if (letters.empty()) return {};
     if (letters.find('A') != std::string::npos) return "wy";
     if (letters.find('E') != std::string::npos) return "wami";
-    if (letters == "C") return "wam";
-    return letters.find('C') != std::string::npos && letters.size() == 1 ? "wam" : "was";
+    return letters == "C" ? "wam" : "was";
 }
 
 } // namespace
@@ -90,8 +89,7 @@ bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
     static const std::string kTitles =
         "<doktor><profesor><dyrektor><prezes><kierownik><kierowca><minister><premier><prezydent><poseł>"
         "<sędzia><inżynier><magister><mecenas><redaktor><komisarz><ksiądz><kapitan><porucznik><major>"
-        "<pułkownik><generał><sierżant><burmistrz><marszałek><władza><prokurator><adwokat><hrabia>"
-        "<młody><młoda><domu>"_cp;
+        "<pułkownik><generał><sierżant><burmistrz><marszałek><władza><prokurator><adwokat><hrabia>"_cp;
     if (ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) && InNounGroup(i + 1) && GroupStart(i + 1) == i + 1) {
         if (InAngleList(LowerCase1250(Word(i + 1).Lemma), kTitles, false, false)) return false;
         // Any other noun after a genitive pan has it for its possessor, and
