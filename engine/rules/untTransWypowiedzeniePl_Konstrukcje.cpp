@@ -66,7 +66,19 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
             r = i + 1;
         } else {
             r = i - 1;
-            while (r > 0 && !WordIn(r, kStops) && (CategoryIn(r, pronounsAdverbs) || WordIn(r, kSkipped)))
+            // The clitic stands second in its clause, so a prepositional
+            // phrase may come between it and the verb: "że się na to nie
+            // zgadzam", "się do pracy spóźnił". ("to" is still read as a
+            // conjunction here, which a preposition rules out.)
+            auto inPrepositionalPhrase = [&](int k) {
+                if (CategoryIs(k, cat::Preposition)) return k + 1 < i;
+                const int c = Word(k).Category;
+                return (IsNounCategory(c) || cat::DeterminerTableForms.Has(c) ||
+                        CategoryIn(k, pronounsAdverbs) || WordIs(k, "to")) &&
+                       CategoryIs(k - 1, cat::Preposition);
+            };
+            while (r > 0 && !WordIn(r, kStops) &&
+                   (CategoryIn(r, pronounsAdverbs) || WordIn(r, kSkipped) || inPrepositionalPhrase(r)))
                 --r;
             if (!WordIn(r, kReflexives)) {
                 r = i + 1;
