@@ -135,6 +135,14 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
                 Word(i).WordClass = kClassConjunction;
                 if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
             }
+        } else if (WordIs(i, "tym") && ClassIs(i, kClassAdverb) && ClassIs(i - 1, kClassPreposition) &&
+                   (ClassIs(i + 1, kClassAdjective) || ClassIs(i + 1, kClassNoun)) && InNounGroup(i + 1) &&
+                   GroupCaseIn(i + 1, "56EF", false)) {
+            // "tym" as an adverb goes with a comparative ("tym lepiej");
+            // between a preposition and its noun it is the determiner: "w tym
+            // trudnym roku".
+            if (Word(i).SelectMeaningOfClass(kClassAdjective))
+                Word(i).WordClass = WordClassOfNumber(Word(i).Category, kLangPolish);
         } else if (WordIn(i, "<niedaleko><blisko><wewnątrz>"_cp) && InNounGroup(i + 1) &&
                    GroupCaseIn(i + 1, "2B", false)) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {

@@ -54,6 +54,10 @@ const TBedeRec* FutureAuxiliary(std::string_view text, bool russian) {
 }
 
 const std::string kBoundaries = "<i><oraz><lub><albo><,><;><.><:><?><!>";
+// The closed classes, whose words open sentences with a capital of place only.
+constexpr TZbiorKlas kFunctionWordClasses =
+    WordClassBit(kClassAdverb) | WordClassBit(kClassPronoun) | WordClassBit(kClassPreposition) |
+    WordClassBit(kClassConjunction) | WordClassBit(kClassParticle) | WordClassBit(kClassDeterminer);
 const std::string kCoordination = "<,><i><oraz><tudzież><albo><lub><ani>";
 const std::string kClitics =
     "<mnie><mi><mię><mną><ci><ciebie><cię><tobie><tobą><Ciebie><Tobą><Tobie><Ci><jego><go>"
@@ -113,7 +117,11 @@ void TWypowiedzeniePl::ConjunctionFreeSpan(int i, int& first, int& last) {
 void TWypowiedzeniePl::RetryCapitalisedUnknownWords() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (!w.Translatable || w.Meanings.Count() > 0 || !StartsUpper(w.Text)) continue;
+        if (!w.Translatable || !StartsUpper(w.Text)) continue;
+        if (w.Meanings.Count() > 0) {
+            if (i == 0 && w.SentenceStart && !w.AllCapsSource) RetryFunctionWordAtSentenceStart(i);
+            continue;
+        }
         const std::string written = w.Text;
         w.SetTextAndAnalyse(LowerCase1250(written));
         for (int k = 0; k < w.Meanings.Count(); ++k)
@@ -132,6 +140,32 @@ void TWypowiedzeniePl::RetryCapitalisedUnknownWords() {
             w.IncludeFlag(wf::KeepAsWritten);
             w.Text = written;
         }
+    }
+}
+
+// A sentence's first word has its capital from its place. Read only as a
+// name (the river Tym), it is the function word the same letters spell when
+// there is one: "Tym razem", "Tym lepiej".
+void TWypowiedzeniePl::RetryFunctionWordAtSentenceStart(int i) {
+    TCustomWypSlowo& w = Word(i);
+    // A name of several words (Sent-Vinsent i Grenadiny) is no function word.
+    if (w.Text.find_first_of(" -") != std::string::npos) return;
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        const std::string& lemma = w.Meanings.Item(k).Lemma;
+        if (lemma.empty() || !IsUpperChar(static_cast<unsigned char>(lemma[0]))) return;
+    }
+    const std::string written = w.Text;
+    w.SetTextAndAnalyse(LowerCase1250(written));
+    bool function = false;
+    for (int k = 0; k < w.Meanings.Count() && !function; ++k)
+        function = (WordClassBit(WordClassOfNumber(w.Meanings.Item(k).Category, SourceLang())) &
+                    kFunctionWordClasses) != 0;
+    // The lower-case text stays: a later rule that reads the word again
+    // must not find the name anew; the output takes its capital from the
+    // sentence's start.
+    if (!function) {
+        w.Text.clear();
+        w.SetTextAndAnalyse(written);
     }
 }
 
