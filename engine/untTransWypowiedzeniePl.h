@@ -87,10 +87,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- meaning choice ----
     void RetryCapitalisedUnknownWords(); // 3
     void ChooseWordMeaning(int i);
-    void RetryFunctionWordAtSentenceStart(int i); // 4
-    void ResolveSalutationDrogi();                // 14
-    void PreferAdjectiveBeforeNoun();             // 15
-    void DemoteReadingsByGroupNeighbour();        // 28
+    void RetryFunctionWordAtSentenceStart(int i);
+    bool OpensDirectQuestion(int c);
+    int CopulaPredicate(int czy);          // 4
+    void ResolveSalutationDrogi();         // 14
+    void PreferAdjectiveBeforeNoun();      // 15
+    void DemoteReadingsByGroupNeighbour(); // 28
     // Russian: a reading the preposition before a noun or a number rules out
     void DropRussianReadingsByNeighbour();
     void ChooseMeaningInContext(int w);

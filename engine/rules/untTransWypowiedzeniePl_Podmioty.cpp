@@ -181,10 +181,14 @@ void TWypowiedzeniePl::MarkQuestions() {
             ++i;
             if (ClassIs(i, kClassPreposition)) ++i;
         }
-        const bool czy = WordIn(i, "<czy><czy2><czy4>", TWordMatch::IgnoreCase);
         // After an attention-getter (Proszę pani, czy może pani...) the
         // question is asked as at the start.
-        const bool afterOpener = i >= 3 && Word(i - 3).NumberText == "prostite" && WordIs(i - 1, ",");
+        const bool afterOpener = (i >= 3 && Word(i - 3).NumberText == "prostite" && WordIs(i - 1, ",")) ||
+                                 (i >= 2 && WordIs(i - 1, ",") && OpensDirectQuestion(i - 1));
+        // czy after an imperative reads as "or" (Słuchaj, czy masz...); after
+        // a mere call for attention it asks.
+        const bool czy = WordIn(i, "<czy><czy2><czy4>", TWordMatch::IgnoreCase) ||
+                         (question && afterOpener && WordIs(i, "czy3"));
         if (czy && question && (i == 0 || afterOpener)) {
             const int verb = FindClauseVerb(i);
             // A setting's description asks with an infinitive and no
@@ -211,6 +215,14 @@ void TWypowiedzeniePl::MarkQuestions() {
                 // pan ...?) is asked by its tone, as at the start.
                 Word(i).Emitted = false;
                 Word(verb).IncludeFlag(wf::QuestionWord);
+            } else if (const int predicate = CopulaPredicate(i); predicate > i) {
+                // Russian writes no copula, and ли follows the word asked
+                // about: Nie wiem, czy to prawda: Не знаю, правда ли это;
+                // czy on jest w domu: дома ли он.
+                if (InGroup(predicate))
+                    WordList.MoveGroup(predicate, i);
+                else
+                    WordList.MoveWord(predicate, i);
             } else if (verb > i && verb <= last && Word(verb).Emitted && !WordIn(verb - 1, kNegations)) {
                 WordList.MoveWord(verb, i);
             }
@@ -225,6 +237,43 @@ void TWypowiedzeniePl::MarkQuestions() {
             }
         }
     });
+}
+
+// True when the words before the comma at word c only call for attention
+// (Przepraszam, Słuchaj, Proszę pana, Halo): the question after them is
+// asked directly, as at the start of a sentence.
+bool TWypowiedzeniePl::OpensDirectQuestion(int c) {
+    static const std::string kOpeners =
+        "<przepraszam><przepraszamy><wybacz><wybaczcie><słuchaj><słuchajcie><halo><hej><cześć><dzień dobry>"
+        "<dobry wieczór><proszę><pan><pani><państwo><panie><mamo><tato><kochanie><słuchaj no>"_cp;
+    if (c < 1) return false;
+    for (int k = 0; k < c; ++k)
+        if (!WordIn(k, kOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            !WordIn(k, "<pana><panią><panu><państwa>"_cp, TWordMatch::IgnoreCase))
+            return false;
+    return true;
+}
+
+// The predicate of an indirect question whose verb Russian leaves out: the
+// word or group after a present form of "być" (czy on jest w domu), or after
+// "to" where the question has no verb (czy to prawda); -1 when there is none.
+int TWypowiedzeniePl::CopulaPredicate(int czy) {
+    static const std::string kTo = "<to><to1><to2><to30><to31><to32>";
+    int after = -1;
+    int end = czy + 1;
+    for (; ValidWord(end) && !WordIn(end, "<,><.><?><!><;><:>"); ++end) {
+        if (!IsFiniteVerbCategory(Word(end).Category)) continue;
+        if (Word(end).Lemma != "być"_cp.view() || !CategoryIn(end, cat::PresentForms) || after >= 0)
+            return -1;
+        after = end + 1;
+    }
+    if (after < 0 && WordIn(czy + 1, kTo)) after = czy + 2;
+    if (after < 0 || after >= end || !Word(after).Emitted) return -1;
+    // A preposition brings its noun: w domu.
+    if (ClassIs(after, kClassPreposition)) return InNounGroup(after + 1) && after + 1 < end ? after : -1;
+    if (ClassIn(after, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb) | WordClassBit(kClassNoun)))
+        return after;
+    return -1;
 }
 
 // ---- dropped subject pronouns ----
