@@ -699,6 +699,14 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
             else if (o < 0 && k > v)
                 o = k;
         }
+        // Ile lat ma twoja mama: the years stand before the verb and the
+        // person after it (Сколько лет твоей маме).
+        if (WordIs(first, "ile", TWordMatch::IgnoreCase) && InNounGroup(first + 1) &&
+            GroupEnd(first + 1) == v - 1 &&
+            InAngleList(Word(NounGroupHead(first + 1)).Lemma, kAgeNouns, false, false)) {
+            if (subjects.empty() && o > v && GroupCaseIn(o, "1A", false)) subjects.push_back(o);
+            if (!subjects.empty()) o = GroupStart(first + 1);
+        }
         if (o < 0 || (o > v && WordIn(o, kMissingPerson, TWordMatch::IgnoreCase))) {
             // Nikogo nie ma, Nie ma go w domu: somebody is not there, and
             // nobody possesses anything (Никого нет, Его нет дома).
