@@ -462,6 +462,49 @@ TEST_F(DictBuild, PolishVerbalNounsReadInThePlural) {
     EXPECT_FALSE(built->index.FindFormReferences(Engine("zająłch", 0), at));
 }
 
+// A headword the inflection lists lack is found inflected through the forms
+// its code generates; a generated form the lists give to another word stays
+// that word's alone.
+TEST_F(DictBuild, UnlistedHeadwordsGetTheFormsOfTheirCodes) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "widżet\t1\tn\tm3\t1\t\tви́джет\n"
+                           "mama\t1\tn\tf\t1\t\tма́ма\n"
+                           "mieć\t1\tv\timperf\t1\t\tиме́ть\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "плаги́н\tn\tNOUN,inan,masc\t1\twtyczka\tf\t\n"
+                           "всплыва́ющий\tadj\tADJF\t1\twyskakujący\tadj\t\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "mieć\tmieć\tinf:imperf\n"
+                              "mieć\tmam\tfin:sg:pri:imperf\n");
+    WriteFile("ru-forms.tsv", "lemma\tform\ttags\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    EXPECT_EQ(report.generatedFormLemmas[0], 2); // widżet, mama
+    EXPECT_EQ(report.generatedFormLemmas[1], 2); // плагин, всплывающий
+    const struct {
+        int language;
+        std::string form, lemma, tags;
+    } cases[] = {
+        {0, "widżetem", "widżet", "subst:sg:inst:m3"},
+        {0, "widżetów", "widżet", "subst:pl:gen:m3"},
+        {0, "mamie", "mama", "subst:sg:dat:f+subst:sg:loc:f"},
+        {0, "mam", "mieć", "fin:sg:pri:imperf"}, // not also the genitive plural of mama
+        {6, "плаги́нов", "плаги́н", "NOUN,inan,masc plur,gent"},
+        {6, "всплыва́ющих", "всплыва́ющий", "ADJF plur,loct"},
+    };
+    for (const auto& c : cases) {
+        auto built = LoadIndex(c.language == 0 ? kPolIndex : kRusIndex, c.language);
+        int at = -1;
+        ASSERT_TRUE(built->index.FindFormReferences(Engine(c.form, c.language), at)) << c.form;
+        ASSERT_EQ(built->index.References.Count(), 1) << c.form;
+        const TOdwolanie* ref = built->index.References.GetItem(0);
+        EXPECT_EQ(ref->Lemma, Engine(c.lemma, c.language)) << c.form;
+        const FormReading reading = c.language == 0 ? PolishFormReading(c.tags) : RussianFormReading(c.tags);
+        const std::vector<int> types = reading.AllTypes();
+        EXPECT_NE(std::find(types.begin(), types.end(), ref->Code1), types.end()) << c.form;
+    }
+}
+
 // A form of two lemmas: the word list decides which leads; without one the
 // lemma with more senses does.
 TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {

@@ -382,10 +382,10 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         (!ReadHomographPreferences(h, polish, plHomographs, error) ||
          !ReadHomographPreferences(h, russian, ruHomographs, error)))
         return false;
-    std::vector<std::string> plIndex =
-        BuildIndexLines((forms / "pl-forms.tsv").string(), polish, skipped, plExtra, plHomographs);
-    std::vector<std::string> ruIndex =
-        BuildIndexLines((forms / "ru-forms.tsv").string(), russian, skipped, ruExtra, ruHomographs);
+    std::vector<std::string> plIndex = BuildIndexLines((forms / "pl-forms.tsv").string(), polish, skipped,
+                                                       plExtra, plHomographs, &report.generatedFormLemmas[0]);
+    std::vector<std::string> ruIndex = BuildIndexLines((forms / "ru-forms.tsv").string(), russian, skipped,
+                                                       ruExtra, ruHomographs, &report.generatedFormLemmas[1]);
     report.indexLines[0] = static_cast<int>(plIndex.size());
     report.indexLines[1] = static_cast<int>(ruIndex.size());
     if (!WriteDictionaryFile((out / kPolIndex).string(), std::move(plIndex), FileKind::Index, 0, error) ||

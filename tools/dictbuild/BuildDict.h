@@ -37,8 +37,11 @@ struct BuildOptions {
 };
 
 struct BuildReport {
-    int entries[2] = {0, 0};            // main entries: [0] Polish headwords, [1] Russian headwords
-    int indexLines[2] = {0, 0};         // word-form index lines: [0] Polish, [1] Russian
+    int entries[2] = {0, 0};    // main entries: [0] Polish headwords, [1] Russian headwords
+    int indexLines[2] = {0, 0}; // word-form index lines: [0] Polish, [1] Russian
+    // Headwords the inflection lists lack whose forms were generated from their
+    // codes: [0] Polish, [1] Russian.
+    int generatedFormLemmas[2] = {0, 0};
     int nameLines[2] = {0, 0};          // proper-name lines: [0] Polish headwords, [1] Russian headwords
     int skippedRows = 0;                // source rows with text the engine cannot hold
     bool formsRead[2] = {false, false}; // the inflection list was there: [0] Polish, [1] Russian

@@ -6,6 +6,7 @@
 
 #include "foundation/Cp1250Lit.h"
 #include "grammar/untGramKody.h"
+#include "morphology/untFormySlowaUzytkownika.h"
 
 #include <algorithm>
 #include <fstream>
@@ -141,6 +142,37 @@ std::vector<std::pair<std::string, std::string>> PolishGerundPlurals(std::string
             {stem + "iach", "ger:pl:loc:" + rest}};
 }
 
+// The forms the codes of a headword the lists lack generate, with their
+// types. A form the lists or the hand lines give to another word, or another
+// headword's own spelling, is left to that word: the lists are the better
+// witness, and a guessed paradigm must not put a rare reading beside a common
+// one. True when a form other than the headword itself was added.
+bool AddGeneratedForms(const Entry& e, const EntrySet& entries, const std::set<std::string>& listedForms,
+                       std::vector<Reference>& refs) {
+    const int language = entries.language;
+    const std::string own = PlainKey(e.headword, language);
+    // A headword the lists know as a form of another word (dzieci, pieniądze)
+    // inflects as that word; a rule's own numbered headword (chcieć2) is no
+    // word of running text.
+    if (listedForms.count(own) ||
+        std::any_of(own.begin(), own.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    std::set<std::pair<std::string, int>> added;
+    for (const SubRecord& r : e.subRecords) {
+        const int cls = WordClassOfCode(r.code, language, true, false);
+        for (const TFormaSlowaUzytkownika& f : UserWordForms(language, cls, e.headword, r.code)) {
+            const std::string key = PlainKey(f.Form, language);
+            if (key == own || listedForms.count(key) || !SafeHeadword(f.Form, language)) continue;
+            const std::string other = entries.HeadwordOfLemma(f.Form);
+            if (!other.empty() && other != e.headword) continue;
+            for (int type : f.Types)
+                if (added.insert({f.Form, type}).second)
+                    refs.push_back(Reference{f.Form, type, e.headword, 50});
+        }
+    }
+    return !added.empty();
+}
+
 } // namespace
 
 // The form type of a personal pronoun (ppron12, ppron3, siebie).
@@ -148,7 +180,8 @@ constexpr int kPersonalPronounType = 210;
 
 std::vector<std::string> BuildIndexLines(const std::string& formsPath, const EntrySet& entries, int& skipped,
                                          const std::vector<ExtraIndexLine>& extra,
-                                         const std::vector<HomographPreference>& homographs) {
+                                         const std::vector<HomographPreference>& homographs,
+                                         int* generatedLemmas) {
     const int language = entries.language;
     // Readings by form and headword, in the order they first came.
     std::map<std::pair<std::string, std::string>, FormReading> readings;
@@ -232,12 +265,18 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
         indexedLemmas.insert(x.lemma);
     }
     // A headword the lists do not inflect is indexed as itself, with the type
-    // of each of its codes.
+    // of each of its codes, and with the forms its noun, adjective or verb
+    // codes generate (widżetem, плагинов): a word too new for the lists is
+    // still found inflected in running text.
+    std::set<std::string> listedForms;
+    for (const auto& [key, reading] : readings) listedForms.insert(PlainKey(key.first, language));
+    for (const ExtraIndexLine& x : extra) listedForms.insert(PlainKey(x.form, language));
     for (const Entry& e : entries.entries) {
         if (e.headword.find(' ') != std::string::npos || indexedLemmas.count(e.headword)) continue;
         std::set<int> types;
         for (const SubRecord& r : e.subRecords) types.insert(TypeOfCode(r.code, language, false, false));
         for (int type : types) refs.push_back(Reference{e.headword, type, e.headword, 50});
+        if (AddGeneratedForms(e, entries, listedForms, refs) && generatedLemmas) ++*generatedLemmas;
     }
     AddConditionalForms(entries, refs);
     std::stable_sort(refs.begin(), refs.end(),

@@ -123,12 +123,15 @@ struct HomographPreference {
 
 inline constexpr int kRareHomographPriority = 20;
 
-// Index lines of the headwords of a main dictionary from the forms file (may be
-// missing: then only the headwords themselves are indexed), and the lines
-// written by hand; a lemma with hand lines gets no line of its own.
+// Index lines of the headwords of a main dictionary from the forms file, and
+// the lines written by hand; a lemma with hand lines gets no line of its own.
+// A headword the forms file lacks (or all, when it is missing) is indexed as
+// itself and with the forms its codes generate; generatedLemmas, when given,
+// counts the headwords that gained such forms.
 std::vector<std::string> BuildIndexLines(const std::string& formsPath, const EntrySet& entries, int& skipped,
                                          const std::vector<ExtraIndexLine>& extra = {},
-                                         const std::vector<HomographPreference>& homographs = {});
+                                         const std::vector<HomographPreference>& homographs = {},
+                                         int* generatedLemmas = nullptr);
 
 // Readers of the hand-curated rule-support sources (rules-*.tsv,
 // rules-*-index.tsv, categories-*.tsv, templates-*.tsv). A row that cannot be
