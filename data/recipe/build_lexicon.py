@@ -734,6 +734,13 @@ def derived_rows(pairs, supplied_pl, supplied_ru, plm, rum, stresser):
     return pl_rows, ru_rows
 
 
+def verbless_phrase(q, rum):
+    """True for an equivalent of several words none of which is a verb form."""
+    words = _RU_WORD.findall(q.replace(stress.ACUTE, ''))
+    return len(words) > 1 and not any(t.split(' ')[0].split(',')[0] in ('INFN', 'VERB', 'PRED', 'GRND')
+                                      for w in words for t in rum.word_tags(w.lower()))
+
+
 def main():
     work, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -842,6 +849,18 @@ def main():
     rum = RussianMorphology(os.path.join(work, 'npm'), ru_words)
     rum.split_plural_only(listed_ru, {stress.key(w) for w in listed_ru})
     rum.split_plural_places(plural_place_names(entries, plm))
+    # A verb's equivalent of several words names an action only with a verb
+    # in it: the source gives studiować "в университете", the place of it,
+    # which then stood for every "в университете" of a Russian text.
+    verbless = 0
+    for e in entries:
+        if e.pos != 'v':
+            continue
+        for s in e.senses:
+            kept = [q for q in s.equivalents if not verbless_phrase(q, rum)]
+            verbless += len(s.equivalents) - len(kept)
+            s.equivalents = kept
+    log(f'verb equivalents without a verb dropped: {verbless}')
 
     # ---- stress: everything we are going to write
     stresser = stress.Stresser(mueller, os.path.join(work, 'espeak-stress.tsv'))

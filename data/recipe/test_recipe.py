@@ -318,6 +318,22 @@ class Ordinals(unittest.TestCase):
         self.assertEqual(build_lexicon.plural_place_names(entries, Morphology()), {'Помпеи'})
 
 
+class VerblessEquivalents(unittest.TestCase):
+    def test_a_verb_phrase_needs_a_verb(self):
+        class Morphology:
+            tags = {'учиться': ['INFN,impf,intr'], 'в': ['PREP'], 'университете': ['NOUN,inan,masc sing,loct'],
+                    'до': ['PREP'], 'лампочки': ['NOUN,inan,femn sing,gent'], 'голова': ['NOUN,inan,femn sing,nomn'],
+                    'идёт': ['VERB,impf,intr sing,3per,pres,indc'], 'кругом': ['ADVB']}
+
+            def word_tags(self, w):
+                return self.tags.get(w, [])
+        rum = Morphology()
+        for phrase, verbless in ((f'в университе{A}те', True), ('до лампочки', True),
+                                 ('учиться в университете', False), ('голова идёт кругом', False),
+                                 ('университете', False)):
+            self.assertEqual(build_lexicon.verbless_phrase(phrase, rum), verbless, phrase)
+
+
 class HandFiles(unittest.TestCase):
     def test_every_hand_file_gives_its_words_in_both_languages(self):
         import os
