@@ -89,7 +89,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseWordMeaning(int i);
     void RetryFunctionWordAtSentenceStart(int i);
     bool OpensDirectQuestion(int c);
-    int CopulaPredicate(int czy);          // 4
+    int CopulaPredicate(int czy);
+    bool BeginsAnAction(int i);            // 4
     void ResolveSalutationDrogi();         // 14
     void PreferAdjectiveBeforeNoun();      // 15
     void DemoteReadingsByGroupNeighbour(); // 28

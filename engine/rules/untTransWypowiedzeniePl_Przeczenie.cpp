@@ -425,8 +425,7 @@ void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
             for (int k = next; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:>") && !clause; ++k)
                 clause = CategoryIn(k, cat::FiniteVerbForms);
             if (!clause) Word(i - 1).Emitted = false;
-        } else if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "stat'" &&
-                   NearestWordInCategories(i, ByteSet{cat::Infinitive}, true, true) >= 0) {
+        } else if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "stat'" && BeginsAnAction(i)) {
             Word(i).ForceEquivalent("zacząć *67"_cp);
         } else if (WordIs(i, "bolee") && InNounGroup(next)) {
             if (!nextAdjective)
@@ -438,6 +437,21 @@ void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
             Word(i).ForceEquivalent("najbardziej *9");
         }
     }
+}
+
+// True when the стать at i governs an infinitive of its own clause (стал
+// работать: zaczął pracować); an infinitive beyond a comma or an "стать"
+// itself (кем стать) is another clause's.
+bool TWypowiedzeniePl::BeginsAnAction(int i) {
+    for (int k = i + 1; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:><->"); ++k) {
+        if (ClassIs(k, kClassConjunction)) return false;
+        if (CategoryIs(k, cat::Infinitive)) return FoldAccents(Word(k).Lemma, kLangRussian, false) != "stat'";
+    }
+    for (int k = i - 1; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:><->"); --k) {
+        if (ClassIs(k, kClassConjunction)) return false;
+        if (CategoryIs(k, cat::Infinitive)) return FoldAccents(Word(k).Lemma, kLangRussian, false) != "stat'";
+    }
+    return false;
 }
 
 void TWypowiedzeniePl::MarkNegationScope() {

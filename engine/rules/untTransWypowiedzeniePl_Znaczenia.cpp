@@ -260,6 +260,25 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         }
     }
 
+    // стать is the infinitive "become" in all but a few texts; the noun (a
+    // build, a figure) stands after its adjective or a preposition (хорошая
+    // стать, под стать).
+    if (SourceLang() == kLangRussian && WordIs(w, "stat'", TWordMatch::IgnoreCase)) {
+        int verb = -1, noun = -1;
+        for (int k = 0; k < ms.Count(); ++k) {
+            if (verb < 0 && ms.Item(k).Category == cat::Infinitive) verb = k;
+            if (noun < 0 && cat::NounForms.Has(ms.Item(k).Category)) noun = k;
+        }
+        if (verb >= 0 && noun >= 0) {
+            const bool nounHere = ClassIn(p, WordClassBit(kClassAdjective) | WordClassBit(kClassPreposition));
+            const int keep = nounHere ? noun : verb;
+            ms.Move(keep, 0);
+            while (ms.Count() > 1) ms.Delete(1);
+            word.SelectMeaning(0, false);
+            return;
+        }
+    }
+
     // An adverb that is a headword of its own and the comparative of
     // another (więcej of dużo, później of późno, wcześniej of wcześnie) is
     // its own word: read as the other, it comes out in the positive
