@@ -87,9 +87,12 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         }
         if (!WordIn(r, kReflexives)) continue;
         // After a modal followed by an infinitive the reflexive belongs to
-        // the infinitive.
+        // the infinitive, adverbs between them or not (zaczynam się zdrowo
+        // odżywiać).
+        int infinitive = r + 1;
+        while (ClassIs(infinitive, kClassAdverb)) ++infinitive;
         if (r > i && (InAngleList(Word(i).Lemma, kModals, false, false) || WordIs(i, "należy"_cp)) &&
-            CategoryIs(r + 1, cat::Infinitive))
+            CategoryIs(infinitive, cat::Infinitive))
             continue;
         if (!Word(r).Emitted) continue;
         TCustomWypSlowo& w = Word(i);
