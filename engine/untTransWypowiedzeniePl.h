@@ -158,6 +158,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A Russian label's infinitive is the Polish imperative (Добавить
     // раскладку: Dodaj układ).
     void RenderRussianInfinitiveLabels();
+    // "по умолчанию" is the adjective "domyślny" before the noun it follows
+    // (Размер окна по умолчанию: Domyślny rozmiar okna), else "domyślnie".
+    void RenderRussianDefaults();
     // в before the place a program puts data is "do" (Скопировать в буфер
     // обмена: Skopiuj do schowka).
     void RenderDestinationsOfOperations();
