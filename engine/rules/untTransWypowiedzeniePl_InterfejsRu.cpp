@@ -6,6 +6,13 @@
 // Настройки по умолчанию: Domyślne ustawienia), anything else the adverb
 // (используются по умолчанию: używane domyślnie). Word by word it would
 // be "po przemilczeniu", passing over in silence.
+//
+// A label that says something is missing opens with нет and the missing
+// thing's genitive (Нет закладок, Нет доступа к файлу); Polish labels say
+// "Brak" (Brak zakładek). Word by word нет is the answer "nie".
+//
+// A setting's label that shows something (Показывать скрытые файлы) is
+// wyświetlać in Polish interfaces; pokazywać is showing to a person.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -25,6 +32,9 @@ constexpr int kMasculinePersonal = 0;
 constexpr int kMasculineAnimate = 2;
 constexpr int kFeminine = 3;
 constexpr int kNeuter = 4;
+constexpr int kGenitive = 2;
+// The Polish imperative's form code.
+constexpr int kImperativeForm = 5;
 
 // "domyślny" agreeing with a noun of the given Polish gender, number (2:
 // plural) and case (1 nominative … 7 vocative).
@@ -54,8 +64,49 @@ std::string DefaultAdjective(int gender, int number, int polishCase) {
 
 } // namespace
 
-void TWypowiedzeniePl::RenderRussianDefaults() {
+void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    RenderRussianDefaults();
+    RenderRussianAbsenceLabels();
+    // The label rule has made a label's infinitive an imperative. "Don't
+    // show again" keeps the usual Nie pokazuj ponownie.
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (Word(i).Category == cat::Infinitive && Word(i).TenseOverride == kImperativeForm &&
+            WordEquals(i, "pokazyvat'"_cp) && !HasFlag(i, wf::ForcedEquivalent) &&
+            !IsRussianNegation(i - 1)) {
+            TCustomWypSlowo& w = Word(i);
+            const int person = w.PersonOverride;
+            w.ForceEquivalent("wyświetlać *5"_cp);
+            w.TenseOverride = kImperativeForm;
+            w.PersonOverride = person;
+        }
+}
+
+void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (SourceText.find('?') != std::string::npos || IsQuestion()) return;
+    int i = 0;
+    while (ValidWord(i) && ClassIs(i, kClassNone)) ++i;
+    if (!WordIs(i, "net", kAnyCase) || !ValidWord(i + 1) || !InNounGroup(i + 1) || GroupStart(i + 1) != i + 1)
+        return;
+    // Нет, спасибо answers; нет with a verb (нет, не знаю) is a sentence.
+    if (!WordList.BeforeAfter(i).After.empty() && WordList.BeforeAfter(i).After != " ") return;
+    // The parse may have taken a genitive singular for a nominative plural
+    // (Нет информации); the word's own readings tell.
+    TCustomWypGrupa& g = *Word(i + 1).Group();
+    const std::string& readings = Word(i + 1).CaseString;
+    if (readings.find_first_of("2B") == std::string::npos) return;
+    for (int k = 0; k < WordList.Count(); ++k)
+        if (cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive) return;
+    // "brak" stands for the whole "nie ma" of the existential rule.
+    Word(i).NumberText = "brak";
+    Word(i).FoundAfter.clear();
+    g.ChosenCase = kGenitive;
+    if (readings.find('2') != std::string::npos && g.CaseString.find('2') == std::string::npos)
+        for (int k = g.First(); k <= g.Last(); ++k) Word(k).TargetNumber = 1;
+}
+
+void TWypowiedzeniePl::RenderRussianDefaults() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!WordIs(i, "po", kAnyCase) || !WordEquals(i + 1, "umolčanie"_cp)) continue;

@@ -212,7 +212,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         RenderDestinationsOfOperations();
         RenderRussianStatusMessages();
         RenderRussianInfinitiveLabels();
-        RenderRussianDefaults();
+        RenderRussianInterfaceTerms();
     } else {
         MarkInstructionsToNoOne();
         RenderImpersonalStatusMessages();
