@@ -68,12 +68,10 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     RenderRussianDefaults();
     RenderRussianAbsenceLabels();
-    // The label rule has made a label's infinitive an imperative. "Don't
-    // show again" keeps the usual Nie pokazuj ponownie.
+    // The label rule has made a label's infinitive an imperative.
     for (int i = 0; i < WordList.Count(); ++i)
         if (Word(i).Category == cat::Infinitive && Word(i).TenseOverride == kImperativeForm &&
-            WordEquals(i, "pokazyvat'"_cp) && !HasFlag(i, wf::ForcedEquivalent) &&
-            !IsRussianNegation(i - 1)) {
+            WordEquals(i, "pokazyvat'"_cp) && !HasFlag(i, wf::ForcedEquivalent)) {
             TCustomWypSlowo& w = Word(i);
             const int person = w.PersonOverride;
             w.ForceEquivalent("wyświetlać *5"_cp);
