@@ -106,10 +106,13 @@ void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
 
 void TWypowiedzeniePl::RenderRussianDefaults() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-    for (int i = 0; i + 1 < WordList.Count(); ++i) {
-        if (!WordIs(i, "po", kAnyCase) || !WordEquals(i + 1, "umolčanie"_cp)) continue;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        // The dictionary may hold the phrase as one headword, joined into
+        // one word, or the two words stand apart.
+        const bool apart = WordIs(i, "po", kAnyCase) && WordEquals(i + 1, "umolčanie"_cp);
+        if (!apart && !WordEquals(i, "po umolčaniű"_cp)) continue;
         TCustomWypSlowo& po = Word(i);
-        TCustomWypSlowo& noun = Word(i + 1);
+        TCustomWypSlowo& noun = Word(apart ? i + 1 : i);
         // The noun group the default belongs to ends right before по; a
         // chain of genitives (Размер окна) belongs to its first noun.
         int start = -1;
@@ -133,7 +136,7 @@ void TWypowiedzeniePl::RenderRussianDefaults() {
         const bool marked = WordList.BeforeAfter(i).Before.find_first_of("_&") != std::string::npos;
         if (head < 0 || marked || !ValidWord(start)) {
             po.NumberText = "domyślnie"_cp.str();
-            noun.Emitted = false;
+            if (apart) noun.Emitted = false;
             continue;
         }
         const TCustomWypGrupa& g = *Word(head).Group();
