@@ -159,6 +159,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A Russian label's infinitive is the Polish imperative (Добавить
     // раскладку: Dodaj układ).
     void RenderRussianInfinitiveLabels();
+    // Interface terms: "по умолчанию" is the adjective "domyślny" before the
+    // noun it follows (Размер окна по умолчанию: Domyślny rozmiar okna),
+    // else "domyślnie"; a label opening with нет is "Brak" (Нет закладок:
+    // Brak zakładek); a label's показывать is wyświetlać.
+    void RenderRussianInterfaceTerms();
+    void RenderRussianDefaults();
+    void RenderRussianAbsenceLabels();
     // в before the place a program puts data is "do" (Скопировать в буфер
     // обмена: Skopiuj do schowka).
     void RenderDestinationsOfOperations();

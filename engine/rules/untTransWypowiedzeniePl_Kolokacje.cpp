@@ -174,7 +174,9 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
         return head && (sameGroup || (IsOneWordNounGroup(a) && GroupTypeIs(a, gt::Excluded) &&
                                       InGroup(a - 1) && Word(a - 1).Group() == Word(b).Group()));
     case 17: return InNounGroup(b) && WordIn(GroupStart(b) - 1, "<przez><przeze>");
-    case 5: return IsFiniteVerb(b);
+    // The verb may be an infinitive too: a label names its action so
+    // (Взять трубку, Выполнить команду).
+    case 5: return IsFiniteVerb(b) || Word(b).Category == cat::Infinitive;
     case 6:
         return (sameGroup && IsNounCategory(Word(b).Category)) ||
                (head && (GroupTypeIs(b, gt::GenitiveObject) || GroupTypeIs(b, 23)));

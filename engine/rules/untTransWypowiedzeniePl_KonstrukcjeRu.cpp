@@ -54,6 +54,10 @@ void TWypowiedzeniePl::TranslateRussianExistentialNet() {
     for (int n = 0; n < WordList.Count(); ++n) {
         if (!WordIs(n, "net", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
         if (!Word(n).FoundAfter.empty() || !Word(n).Emitted) continue;
+        // Нет, спасибо: the answer opening the sentence, whatever follows.
+        int opening = 0;
+        while (opening < n && ClassIs(opening, kClassNone)) ++opening;
+        if (opening == n && (WordList.BeforeAfter(n).After.starts_with(',') || WordIs(n + 1, ","))) continue;
         int first, last;
         ClauseSpan(n, first, last);
         if (first < 0) continue;

@@ -212,6 +212,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         RenderDestinationsOfOperations();
         RenderRussianStatusMessages();
         RenderRussianInfinitiveLabels();
+        RenderRussianInterfaceTerms();
     } else {
         MarkInstructionsToNoOne();
         RenderImpersonalStatusMessages();

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Terms of Russian program interfaces in Polish.
+//
+// "по умолчанию" is the default: a setting's noun takes the adjective
+// "domyślny" before it (Размер окна по умолчанию: Domyślny rozmiar okna;
+// Настройки по умолчанию: Domyślne ustawienia), anything else the adverb
+// (используются по умолчанию: używane domyślnie). Word by word it would
+// be "po przemilczeniu", passing over in silence.
+//
+// A label that says something is missing opens with нет and the missing
+// thing's genitive (Нет закладок, Нет доступа к файлу); Polish labels say
+// "Brak" (Brak zakładek). Word by word нет is the answer "nie".
+//
+// A setting's label that shows something (Показывать скрытые файлы) is
+// wyświetlać in Polish interfaces; pokazywać is showing to a person.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "grammar/untGramKody.h"
+
+#include <array>
+#include <string>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr int kMasculinePersonal = 0;
+constexpr int kMasculineAnimate = 2;
+constexpr int kFeminine = 3;
+constexpr int kNeuter = 4;
+constexpr int kGenitive = 2;
+// The Polish imperative's form code.
+constexpr int kImperativeForm = 5;
+
+// "domyślny" agreeing with a noun of the given Polish gender, number (2:
+// plural) and case (1 nominative … 7 vocative).
+std::string DefaultAdjective(int gender, int number, int polishCase) {
+    // The endings by case, after the stem, in the singular of the three
+    // genders and in the plural.
+    static const std::array<std::string, 8> kMasculineEndings{"", "y", "ego", "emu", "y", "ym", "ym", "y"};
+    static const std::array<std::string, 8> kFeminineEndings{"",           "a",          "ej", "ej",
+                                                             "ą"_cp.str(), "ą"_cp.str(), "ej", "a"};
+    static const std::array<std::string, 8> kNeuterEndings{"", "e", "ego", "emu", "e", "ym", "ym", "e"};
+    static const std::array<std::string, 8> kPluralEndings{"", "e", "ych", "ym", "e", "ymi", "ych", "e"};
+    static const std::string kStem = "domyśln"_cp.str();
+    if (polishCase < 1 || polishCase > 7) polishCase = 1;
+    const auto at = static_cast<std::size_t>(polishCase);
+    const bool men = gender == kMasculinePersonal;
+    if (number == 2) {
+        // The men's plural: domyślni, and the accusative like the genitive.
+        if (men && (polishCase == 1 || polishCase == 7)) return kStem + "i";
+        return kStem + (men && polishCase == 4 ? kPluralEndings[2] : kPluralEndings[at]);
+    }
+    if (gender == kFeminine) return kStem + kFeminineEndings[at];
+    if (gender == kNeuter) return kStem + kNeuterEndings[at];
+    // A living masculine noun's accusative is its genitive.
+    if (polishCase == 4 && (men || gender == kMasculineAnimate)) return kStem + kMasculineEndings[2];
+    return kStem + kMasculineEndings[at];
+}
+
+} // namespace
+
+void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    RenderRussianDefaults();
+    RenderRussianAbsenceLabels();
+    // The label rule has made a label's infinitive an imperative.
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (Word(i).Category == cat::Infinitive && Word(i).TenseOverride == kImperativeForm &&
+            WordEquals(i, "pokazyvat'"_cp) && !HasFlag(i, wf::ForcedEquivalent)) {
+            TCustomWypSlowo& w = Word(i);
+            const int person = w.PersonOverride;
+            w.ForceEquivalent("wyświetlać *5"_cp);
+            w.TenseOverride = kImperativeForm;
+            w.PersonOverride = person;
+        }
+}
+
+void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (SourceText.find('?') != std::string::npos || IsQuestion()) return;
+    int i = 0;
+    while (ValidWord(i) && ClassIs(i, kClassNone)) ++i;
+    if (!WordIs(i, "net", kAnyCase) || !ValidWord(i + 1) || !InNounGroup(i + 1) || GroupStart(i + 1) != i + 1)
+        return;
+    // Нет, спасибо answers; нет with a verb (нет, не знаю) is a sentence.
+    if (!WordList.BeforeAfter(i).After.empty() && WordList.BeforeAfter(i).After != " ") return;
+    // The parse may have taken a genitive singular for a nominative plural
+    // (Нет информации); the word's own readings tell.
+    TCustomWypGrupa& g = *Word(i + 1).Group();
+    const std::string& readings = Word(i + 1).CaseString;
+    if (readings.find_first_of("2B") == std::string::npos) return;
+    for (int k = 0; k < WordList.Count(); ++k)
+        if (cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive) return;
+    // "brak" stands for the whole "nie ma" of the existential rule.
+    Word(i).NumberText = "brak";
+    Word(i).FoundAfter.clear();
+    g.ChosenCase = kGenitive;
+    if (readings.find('2') != std::string::npos && g.CaseString.find('2') == std::string::npos)
+        for (int k = g.First(); k <= g.Last(); ++k) Word(k).TargetNumber = 1;
+}
+
+void TWypowiedzeniePl::RenderRussianDefaults() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        // The dictionary may hold the phrase as one headword, joined into
+        // one word, or the two words stand apart.
+        const bool apart = WordIs(i, "po", kAnyCase) && WordEquals(i + 1, "umolčanie"_cp);
+        if (!apart && !WordEquals(i, "po umolčaniű"_cp)) continue;
+        TCustomWypSlowo& po = Word(i);
+        TCustomWypSlowo& noun = Word(apart ? i + 1 : i);
+        // The noun group the default belongs to ends right before по; a
+        // chain of genitives (Размер окна) belongs to its first noun.
+        int start = -1;
+        const std::string& between = WordList.BeforeAfter(i).Before + WordList.BeforeAfter(i - 1).After;
+        const bool plainJoin = between.find_first_not_of(' ') == std::string::npos;
+        if (ValidWord(i - 1) && InNounGroup(i - 1) && plainJoin &&
+            ClassIs(NounGroupHead(i - 1), kClassNoun)) {
+            start = GroupStart(i - 1);
+            while (GroupTypeIs(start, gt::GenitiveObject) && ValidWord(start - 1) && InNounGroup(start - 1) &&
+                   ClassIs(NounGroupHead(start - 1), kClassNoun))
+                start = GroupStart(start - 1);
+            // After a preposition the group starts with it; the adjective
+            // goes after the preposition, before the group's words.
+            while (ValidWord(start) && ClassIs(start, kClassPreposition)) ++start;
+        }
+        const int head = start >= 0 ? NounGroupHead(start) : -1;
+        // A compound joined by a hyphen (веб-браузер) is one noun: the
+        // adjective goes before its first part.
+        while (head >= 0 && ValidWord(start - 1) && WordList.BeforeAfter(start - 1).After == "-") --start;
+        // An accelerator on по stays on the word that replaces it.
+        const bool marked = WordList.BeforeAfter(i).Before.find_first_of("_&") != std::string::npos;
+        if (head < 0 || marked || !ValidWord(start)) {
+            po.NumberText = "domyślnie"_cp.str();
+            if (apart) noun.Emitted = false;
+            continue;
+        }
+        const TCustomWypGrupa& g = *Word(head).Group();
+        int gender = g.TargetGender;
+        if (gender < 0) {
+            const std::string code = Word(head).EquivalentCodeOfClasses(false, WordClassBit(kClassNoun));
+            gender = code.empty() ? -1 : GenderOfCode(code, kLangPolish, true);
+        }
+        int number = Word(head).EquivalentTargetNumber();
+        if (number != 2) number = g.TargetNumber > 0 ? g.TargetNumber : g.SourceNumber;
+        const int polishCase = g.ChosenCase > 0 ? g.ChosenCase : 1;
+        std::string adjective = DefaultAdjective(gender, number, polishCase);
+        // At the start of a sentence the adjective takes the capital the
+        // noun had only for standing first.
+        TCustomWypSlowo& first = Word(start);
+        if (first.CapitalisedSource && !first.AllCapsSource && !first.EachWordCapitalised &&
+            (first.SentenceStart || start == 0)) {
+            adjective[0] = 'D';
+            first.CapitalisedSource = false;
+            first.SentenceStart = false;
+        }
+        first.AddInsertedBefore(adjective);
+        po.Emitted = false;
+        noun.Emitted = false;
+    }
+}
+
+} // namespace pramik2
