@@ -407,6 +407,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // przez and od before a span of time (przez trzy dni: три дня, od
     // godziny: уже час, przez lata: годами).
     void TranslatePolishTimeSpans();
+    // po before a span after which something happened (po godzinie: через
+    // час) and o before the measure of a change (o pięć minut: на пять
+    // минут).
+    void TranslatePolishIntervalsAndDifferences();
+    // The unit noun of a span or measure that follows the preposition at p
+    // (with its count, if any) when its lemma is in units; -1 otherwise.
+    int MeasuredUnitAfter(int p, const std::string& units);
     // z naming the subject of an exam, lesson or mark is по with the
     // dative (sprawdzian z matematyki: контрольная по математике).
     void TranslateSubjectOfSchoolWork();
