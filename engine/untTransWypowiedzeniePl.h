@@ -411,6 +411,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // час) and o before the measure of a change (o pięć minut: на пять
     // минут).
     void TranslatePolishIntervalsAndDifferences();
+    // Whether do at i points where someone or something moves: a verb,
+    // participle or infinitive of the clause among motion, put or the verbs
+    // of taking and getting in, or a noun of moving just before it.
+    bool ClauseMovesTowards(int i, std::string_view motion, std::string_view put);
+    // do after a noun naming what the thing serves is для (maszyna do
+    // szycia, ładowarka do telefonu).
+    void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
     // The unit noun of a span or measure that follows the preposition at p
     // (with its count, if any) when its lemma is in units; -1 otherwise.
     int MeasuredUnitAfter(int p, const std::string& units);
