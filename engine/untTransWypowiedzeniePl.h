@@ -418,6 +418,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // do after a noun naming what the thing serves is для (maszyna do
     // szycia, ładowarka do telefonu).
     void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
+    // A Polish sam standing alone is сам or один agreeing with its form
+    // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
+    // text is the word's own form, before it became the key sam2.
+    void TranslateAlonePolishSam(int i, const std::string& text);
     // The unit noun of a span or measure that follows the preposition at p
     // (with its count, if any) when its lemma is in units; -1 otherwise.
     int MeasuredUnitAfter(int p, const std::string& units);
