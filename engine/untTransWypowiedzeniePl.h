@@ -422,6 +422,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
     // text is the word's own form, before it became the key sam2.
     void TranslateAlonePolishSam(int i, const std::string& text);
+    // The person boleć hurts is у + genitive before the verb in Russian
+    // (boli mnie głowa: у меня болит голова).
+    void PlaceRussianPersonInPain();
     // The unit noun of a span or measure that follows the preposition at p
     // (with its count, if any) when its lemma is in units; -1 otherwise.
     int MeasuredUnitAfter(int p, const std::string& units);

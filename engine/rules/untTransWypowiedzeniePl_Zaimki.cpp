@@ -528,7 +528,10 @@ bool TWypowiedzeniePl::VerbBeforeComma(int i) {
 }
 
 void TWypowiedzeniePl::PlacePolishClitics() {
-    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) PlaceRussianDativeExperiencer();
+    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) {
+        PlaceRussianDativeExperiencer();
+        PlaceRussianPersonInPain();
+    }
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
