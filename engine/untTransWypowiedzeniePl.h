@@ -425,6 +425,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The person boleć hurts is у + genitive before the verb in Russian
     // (boli mnie głowa: у меня болит голова).
     void PlaceRussianPersonInPain();
+    // The dative after nie wolno goes before нельзя (nie wolno ci: тебе
+    // нельзя).
+    void PlaceRussianDativeBeforeNielzya();
+    // Moves the person at i to p, the sentence's capital staying first.
+    void MovePersonBefore(int i, int p);
     // The unit noun of a span or measure that follows the preposition at p
     // (with its count, if any) when its lemma is in units; -1 otherwise.
     int MeasuredUnitAfter(int p, const std::string& units);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whose body hurts: Polish boleć takes the person in the accusative (boli
 // mnie głowa), Russian says у and the genitive before the verb (у меня
-// болит голова, у него болел животик).
+// болит голова, у него болел животик). Who may not: the dative after nie
+// wolno goes before нельзя (nie wolno ci: тебе нельзя).
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -65,13 +66,29 @@ void TWypowiedzeniePl::PlaceRussianPersonInPain() {
         // Before its verb, and before nie that goes with it.
         int p = v;
         if (WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) --p;
-        const bool first = Word(p).SentenceStart;
-        WordList.MoveWord(i, p);
-        if (first) {
-            Word(p).SentenceStart = true;
-            Word(p + 1).SentenceStart = false;
-            if (!Word(p + 1).AllCapsSource) Word(p + 1).CapitalisedSource = false;
-        }
+        MovePersonBefore(i, p);
+    }
+}
+
+void TWypowiedzeniePl::PlaceRussianDativeBeforeNielzya() {
+    constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) ||
+            !WordIn(i, "<mi><ci><mu><jej><nam><wam><im>", kAnyPo) ||
+            !InAngleList(Word(i - 1).Lemma, "<nie wolno><wolno>", true, false) || !Word(i - 1).Emitted)
+            continue;
+        MovePersonBefore(i, i - 1);
+    }
+}
+
+void TWypowiedzeniePl::MovePersonBefore(int i, int p) {
+    const bool first = Word(p).SentenceStart;
+    WordList.MoveWord(i, p);
+    if (first) {
+        // The capital goes with the first place, not with the word.
+        Word(p).SentenceStart = true;
+        Word(p + 1).SentenceStart = false;
+        if (!Word(p + 1).AllCapsSource) Word(p + 1).CapitalisedSource = false;
     }
 }
 

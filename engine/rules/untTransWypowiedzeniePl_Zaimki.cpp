@@ -531,6 +531,7 @@ void TWypowiedzeniePl::PlacePolishClitics() {
     if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) {
         PlaceRussianDativeExperiencer();
         PlaceRussianPersonInPain();
+        PlaceRussianDativeBeforeNielzya();
     }
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
