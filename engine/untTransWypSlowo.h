@@ -258,6 +258,9 @@ class TCustomWypSlowo {
     int EquivalentTargetGender();
     int EquivalentTargetNumber();
     void ForceEquivalent(std::string_view text);
+    // ForceEquivalent for a word an earlier rule may have forced already:
+    // the senses preferred before no longer stand beside the new one.
+    void ReplaceEquivalent(std::string_view text);
 
   private:
     friend class TCustomWypSlowa;

@@ -140,6 +140,18 @@ int TCustomWypSlowo::EquivalentTargetNumber() {
     return number;
 }
 
+void TCustomWypSlowo::ReplaceEquivalent(std::string_view text) {
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary()) continue;
+        const int c = ChooseSubrecord(i, true, false);
+        TTransSlownikPodrekord* sub = c >= 0 ? Meanings.Item(i).Entry.SubRecords.GetItem(c) : nullptr;
+        if (!sub) continue;
+        for (int k = 0; k < sub->Senses.Count(); ++k)
+            if (TTransSlownikZnaczenie* s = sub->Senses.GetItem(k)) s->Preferred = false;
+    }
+    ForceEquivalent(text);
+}
+
 void TCustomWypSlowo::ForceEquivalent(std::string_view text) {
     TTransSlownik* dictionary = Context().MainDictionary();
     if (!dictionary) return;

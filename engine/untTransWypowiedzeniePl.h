@@ -415,6 +415,32 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // przez and od before a span of time (przez trzy dni: три дня, od
     // godziny: уже час, przez lata: годами).
     void TranslatePolishTimeSpans();
+    // po before a span after which something happened (po godzinie: через
+    // час) and o before the measure of a change (o pięć minut: на пять
+    // минут).
+    void TranslatePolishIntervalsAndDifferences();
+    // Whether do at i points where someone or something moves: a verb,
+    // participle or infinitive of the clause among motion, put or the verbs
+    // of taking and getting in, or a noun of moving just before it.
+    bool ClauseMovesTowards(int i, std::string_view motion, std::string_view put);
+    // do after a noun naming what the thing serves is для (maszyna do
+    // szycia, ładowarka do telefonu).
+    void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
+    // A Polish sam standing alone is сам or один agreeing with its form
+    // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
+    // text is the word's own form, before it became the key sam2.
+    void TranslateAlonePolishSam(int i, const std::string& text);
+    // The person boleć hurts is у + genitive before the verb in Russian
+    // (boli mnie głowa: у меня болит голова).
+    void PlaceRussianPersonInPain();
+    // The dative after nie wolno goes before нельзя (nie wolno ci: тебе
+    // нельзя).
+    void PlaceRussianDativeBeforeNielzya();
+    // Moves the person at i to p, the sentence's capital staying first.
+    void MovePersonBefore(int i, int p);
+    // The unit noun of a span or measure that follows the preposition at p
+    // (with its count, if any) when its lemma is in units; -1 otherwise.
+    int MeasuredUnitAfter(int p, const std::string& units);
     // z naming the subject of an exam, lesson or mark is по with the
     // dative (sprawdzian z matematyki: контрольная по математике).
     void TranslateSubjectOfSchoolWork();

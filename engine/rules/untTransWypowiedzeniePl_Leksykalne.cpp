@@ -154,7 +154,8 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             const int p = GroupStart(i) - 1;
             if (WordIs(p, "za", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 Word(p).ForceEquivalent("čerez $4"_cp);
-            else if (WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            else if (WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                     !HasFlag(p, wf::ForcedEquivalent))
                 Word(p).ForceEquivalent("posle $2"_cp);
             // A week named is на: w tym tygodniu is на этой неделе; a bare
             // week counts how often: dwa razy w tygodniu is два раза в неделю.

@@ -423,7 +423,9 @@ void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
             w.TargetGender = TargetGenderOf(i - 1);
         } else if (IsOneWordNounGroup(i) || (InNounGroup(i) && IsNounGroupEnd(i) && i > GroupStart(i) &&
                                              ClassIs(i - 1, kClassAdverb))) {
+            const std::string form = w.Text;
             SetWordText(i, RuleKeyText("sam2", kLangPolish));
+            if (TargetLang() == kLangRussian) TranslateAlonePolishSam(i, form);
         }
     }
 }

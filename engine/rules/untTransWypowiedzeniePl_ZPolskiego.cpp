@@ -64,6 +64,7 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
     TranslateSubjectOfSchoolWork();
     TranslatePolishConnectives();
     TranslatePolishTimeSpans();
+    TranslatePolishIntervalsAndDifferences();
     // A noun group the clause has narrowed to the genitive singular (nie
     // mam listy, nie było krzesła) is singular, whatever number its form,
     // also a nominative plural, leans to; and listy is then lista, not the

@@ -507,14 +507,7 @@ void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
         // podobało mi się: Больше всего мне понравилось; Teraz brakuje im:
         // Сейчас им не хватает.
         if (ClassIs(p - 1, kClassPreposition)) continue;
-        const bool first = Word(p).SentenceStart;
-        WordList.MoveWord(i, p);
-        if (first) {
-            // The capital goes with the first place, not with the word.
-            Word(p).SentenceStart = true;
-            Word(p + 1).SentenceStart = false;
-            if (!Word(p + 1).AllCapsSource) Word(p + 1).CapitalisedSource = false;
-        }
+        MovePersonBefore(i, p);
     }
 }
 
@@ -528,7 +521,11 @@ bool TWypowiedzeniePl::VerbBeforeComma(int i) {
 }
 
 void TWypowiedzeniePl::PlacePolishClitics() {
-    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) PlaceRussianDativeExperiencer();
+    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) {
+        PlaceRussianDativeExperiencer();
+        PlaceRussianPersonInPain();
+        PlaceRussianDativeBeforeNielzya();
+    }
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||

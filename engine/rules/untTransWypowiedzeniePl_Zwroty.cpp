@@ -141,8 +141,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
                 Word(i + 1).Group()->ChosenCase = 3;
             } else if (ClassIs(head, kClassNoun) && !HasFlag(head, wf::TimeNoun) &&
                        (!HasFlag(head, wf::Person) || Word(head).NotFound) && !WordEquals(head, "dom") &&
-                       (WordInList(FindClauseVerb(i), kPolishMotionVerbs) ||
-                        WordInList(FindClauseVerb(i), kPolishPutVerbs))) {
+                       ClauseMovesTowards(i, kPolishMotionVerbs, kPolishPutVerbs)) {
                 // A place after a verb of motion or of putting is a
                 // destination: в or на with the accusative (do szkoły: в
                 // школу, do pracy: на работу).
@@ -216,6 +215,8 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     } else {
         MarkInstructionsToNoOne();
         RenderImpersonalStatusMessages();
+        if (polish && TargetLang() == kLangRussian)
+            TranslatePolishPurposeDo(kPolishMotionVerbs, kPolishPutVerbs);
     }
 }
 

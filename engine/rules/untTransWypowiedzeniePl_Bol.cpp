@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whose body hurts: Polish boleć takes the person in the accusative (boli
+// mnie głowa), Russian says у and the genitive before the verb (у меня
+// болит голова, у него болел животик). Who may not: the dative after nie
+// wolno goes before нельзя (nie wolno ci: тебе нельзя).
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+struct TPainPerson {
+    std::string Polish;
+    std::string Russian;
+};
+
+// Russian у + genitive for the Polish accusative pronouns; je and nie are
+// the neuter singular or a plural, told apart by the noun they stand for.
+const TPainPerson kPainPersons[] = {
+    {"<mnie>", "u menâ"_cp},
+    {"<cię><ciebie>"_cp, "u tebâ"_cp},
+    {"<go><jego><niego>", "u nego"},
+    {"<ją><nią>"_cp, "u neë"_cp},
+    {"<nas>", "u nas"},
+    {"<was>", "u vas"},
+    {"<ich><nich>", "u nih"},
+};
+
+} // namespace
+
+void TWypowiedzeniePl::PlaceRussianPersonInPain() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
+            InPrepositionalGroup(i))
+            continue;
+        // The verb next to the pronoun, either side.
+        int v = -1;
+        const int after = WordIn(i + 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) ? i + 2 : i + 1;
+        for (int k : {i - 1, after})
+            if (ValidWord(k) && InAngleList(Word(k).Lemma, "<boleć><rozboleć>"_cp, false, false)) v = k;
+        if (v < 0) continue;
+        std::string russian;
+        for (const TPainPerson& p : kPainPersons)
+            if (WordIn(i, p.Polish, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                russian = p.Russian;
+        if (WordIn(i, "<je><nie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+            // The nearest noun before it: dziecko … bolał je brzuszek is у
+            // него, dzieci … bolały je brzuchy у них.
+            int n = i - 1;
+            while (n >= 0 && !ClassIs(n, kClassNoun)) --n;
+            const bool plural =
+                n >= 0 && (Word(n).Number == 2 || (InGroup(n) && Word(n).Group()->SourceNumber == 2));
+            russian = plural ? "u nih" : "u nego";
+        }
+        if (russian.empty()) continue;
+        Word(i).ReplaceEquivalent(russian);
+        if (v > i) continue;
+        // Before its verb, and before nie that goes with it.
+        int p = v;
+        if (WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) --p;
+        MovePersonBefore(i, p);
+    }
+}
+
+void TWypowiedzeniePl::PlaceRussianDativeBeforeNielzya() {
+    constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) ||
+            !WordIn(i, "<mi><ci><mu><jej><nam><wam><im>", kAnyPo) ||
+            !InAngleList(Word(i - 1).Lemma, "<nie wolno><wolno>", true, false) || !Word(i - 1).Emitted)
+            continue;
+        MovePersonBefore(i, i - 1);
+    }
+}
+
+void TWypowiedzeniePl::MovePersonBefore(int i, int p) {
+    const bool first = Word(p).SentenceStart;
+    WordList.MoveWord(i, p);
+    if (first) {
+        // The capital goes with the first place, not with the word.
+        Word(p).SentenceStart = true;
+        Word(p + 1).SentenceStart = false;
+        if (!Word(p + 1).AllCapsSource) Word(p + 1).CapitalisedSource = false;
+    }
+}
+
+} // namespace pramik2

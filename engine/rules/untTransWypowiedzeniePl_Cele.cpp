@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where Polish do points: a destination or a purpose.
+//
+// do + a place is a destination (в, на) not only after the clause's main
+// verb of motion but after any verb, participle or noun of moving in the
+// clause (nie chce chodzić do przedszkola: ходить в детский сад, zostanie
+// przeniesiony do hali: перенесут в зал, przeniesienie do Gdańska: перевод в
+// Гданьск). do after a noun, naming what a thing is for, is для (maszyna do
+// szycia: машина для шитья, ładowarka do telefonu: зарядка для телефона).
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+// Verbs of taking, throwing and getting into, after which do + a place is
+// where someone or something ends up, beside the verbs of motion and putting.
+const std::string kPolishIntoVerbs =
+    "<wsiąść><wsiadać><zabrać><zabierać><wyrzucić><wyrzucać><wywieźć><wywozić><przywieźć><przywozić>"
+    "<zawozić><odwieźć><odwozić><zanieść><zanosić><wnieść><wnosić><wprowadzić><wprowadzać><wyprowadzić>"
+    "<wpuścić><wpuszczać><skierować><kierować><przenieść><przenosić><wysłać><wysyłać><jechać><jeździć>"_cp;
+
+// Nouns of moving somewhere: do after them is a destination too.
+const std::string kPolishMovingNouns =
+    "<przeniesienie><przeprowadzka><wyjazd><przyjazd><podróż><wycieczka><zaproszenie><skierowanie><wejście>"
+    "<wstęp><powrót>"_cp;
+
+// Things named by what they serve: do after them is для.
+const std::string kPolishToolNouns =
+    "<ładowarka><kabel><etui><klucz><kluczyk><pokrowiec><instrukcja><szczoteczka><szczotka><pasta><krem>"
+    "<płyn><szampon><część><akcesoria><filtr><tusz><pojemnik><naczynie><środek><maszyna><sprzęt><przybory>"
+    "<papier><worek><nóż>"_cp;
+
+// Verbal nouns that name a place or an event, not an activity a thing serves
+// (do mieszkania, do spotkania).
+const std::string kPolishEventNouns =
+    "<mieszkanie><spotkanie><zebranie><śniadanie><zakończenie><wydanie><zadanie><pytanie><zdjęcie>"
+    "<opakowanie><ubranie><przyjęcie><wesele><południe><zjazd><ciśnienie><znaczenie><zdanie><więzienie>"_cp;
+
+// Nouns after do that say until when or how far, never where to.
+const std::string kPolishLimitNouns = "<koniec><początek><połowa><skutek><upadek><granica><ostatni>"_cp;
+
+// What one comes back to that is no place: к with the dative (wrócić do
+// życia: вернуться к жизни, wracać do tematu: возвращаться к теме).
+const std::string kPolishReturnedToNouns =
+    "<życie><zdrowie><forma><rytm><temat><sprawa><rozmowa><normalność><rzeczywistość><pomysł><nawyk>"
+    "<przeszłość><tradycja><zwyczaj><praktyka>"_cp;
+
+bool LemmaEndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+} // namespace
+
+bool TWypowiedzeniePl::ClauseMovesTowards(int i, std::string_view motion, std::string_view put) {
+    // do końca dnia, do początku roku: until, not where.
+    if (WordInList(i + 1, kPolishLimitNouns) ||
+        (ClassIs(i + 1, kClassAdjective) && WordInList(i + 2, kPolishLimitNouns)))
+        return false;
+    if (WordInList(i - 1, kPolishMovingNouns) || WordInList(FindClauseVerb(i), motion) ||
+        WordInList(FindClauseVerb(i), put))
+        return true;
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k) {
+        if (k == i || !cat::VerbalForms.Has(Word(k).Category) || cat::VerbalNouns.Has(Word(k).Category))
+            continue;
+        if (WordInList(k, motion) || WordInList(k, put) || WordInList(k, kPolishIntoVerbs)) return true;
+    }
+    return false;
+}
+
+void TWypowiedzeniePl::TranslatePolishPurposeDo(std::string_view motion, std::string_view put) {
+    for (int p = 1; p + 1 < WordList.Count(); ++p) {
+        if (WordIs(p, "do", kAnyPo) && ClassIs(p, kClassPreposition) && IsNounGroupStart(p + 1)) {
+            const int h = NounGroupHead(p + 1);
+            int first, last;
+            ClauseSpan(p, first, last);
+            bool returning = false;
+            for (int k = first; k >= 0 && k <= last && !returning; ++k)
+                returning = WordInList(k, "<wrócić><wracać><powrócić><powracać>"_cp);
+            if (returning && WordInList(h >= 0 ? h : p + 1, kPolishReturnedToNouns)) {
+                Word(p).ReplaceEquivalent("k $3");
+                Word(p + 1).Group()->ChosenCase = 3;
+                continue;
+            }
+        }
+        if (!WordIs(p, "do", kAnyPo) || !ClassIs(p, kClassPreposition) || !ClassIs(p - 1, kClassNoun) ||
+            !IsNounGroupStart(p + 1))
+            continue;
+        const int h = NounGroupHead(p + 1);
+        const int head = h >= 0 ? h : p + 1;
+        if (!ClassIs(head, kClassNoun) || HasFlag(head, wf::TimeNoun) || HasFlag(head, wf::Person)) continue;
+        // An activity (szycia, parkowania, picia) or the thing a tool serves.
+        const std::string& lemma = Word(head).Lemma;
+        const bool activity = head == p + 1 && (LemmaEndsWith(lemma, "nie") || LemmaEndsWith(lemma, "cie")) &&
+                              !WordInList(head, kPolishEventNouns);
+        if (!activity && !WordInList(p - 1, kPolishToolNouns)) continue;
+        // After a verb of moving or putting it is where the thing goes
+        // (włóż ładowarkę do torby, wrzuć ubrania do prania).
+        if (ClauseMovesTowards(p, motion, put)) continue;
+        Word(p).ReplaceEquivalent("dlâ $2"_cp);
+        Word(p + 1).Group()->ChosenCase = 2;
+    }
+}
+
+} // namespace pramik2
