@@ -88,7 +88,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void RetryCapitalisedUnknownWords(); // 3
     void ChooseWordMeaning(int i);
     void RetryFunctionWordAtSentenceStart(int i);
-    bool OpensDirectQuestion(int c);
+    bool OpensDirectQuestion(int comma);
     int CopulaPredicate(int czy);
     bool BeginsAnAction(int i);            // 4
     void ResolveSalutationDrogi();         // 14

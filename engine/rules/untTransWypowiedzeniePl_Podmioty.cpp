@@ -239,15 +239,15 @@ void TWypowiedzeniePl::MarkQuestions() {
     });
 }
 
-// True when the words before the comma at word c only call for attention
+// True when the words before the comma at word "comma" only call for attention
 // (Przepraszam, Słuchaj, Proszę pana, Halo): the question after them is
 // asked directly, as at the start of a sentence.
-bool TWypowiedzeniePl::OpensDirectQuestion(int c) {
+bool TWypowiedzeniePl::OpensDirectQuestion(int comma) {
     static const std::string kOpeners =
         "<przepraszam><przepraszamy><wybacz><wybaczcie><słuchaj><słuchajcie><halo><hej><cześć><dzień dobry>"
         "<dobry wieczór><proszę><pan><pani><państwo><panie><mamo><tato><kochanie><słuchaj no>"_cp;
-    if (c < 1) return false;
-    for (int k = 0; k < c; ++k)
+    if (comma <= 0) return false;
+    for (int k = 0; k < comma; ++k)
         if (!WordIn(k, kOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             !WordIn(k, "<pana><panią><panu><państwa>"_cp, TWordMatch::IgnoreCase))
             return false;
