@@ -320,14 +320,16 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     std::string ThirdPersonPronounFor(int v, int category);
     void PlaceRussianDativeExperiencer();
     // ---- passive, copula, government ----
-    void BuildPassiveVoice();           // 50
-    void MarkCopulaPredicates();        // 53
-    void AgreeCopulaComplements();      // 54
-    void MarkRussianShortPredicates();  // 54, after the complements: jest zamknięty
-    void ChooseRussianAspectOfLiking(); // 54: podobało mi się, понравилось
-    void ChooseMeaningsByGroupCase();   // 55
-    void ResolvePrzez();                // 71
-    void SetImpersonalComplements();    // 72
+    void BuildPassiveVoice();         // 50
+    void MarkCopulaPredicates();      // 53
+    void AgreeCopulaComplements();    // 54
+    void ChooseMeaningsByGroupCase(); // 55
+    void ResolvePrzez();              // 71
+    void SetImpersonalComplements();  // 72
+    // Polish predicates said otherwise in Russian, from step 54: jest
+    // zamknięty (закрыт), podobało mi się (понравилось).
+    void MarkRussianShortPredicates();
+    void ChooseRussianAspectOfLiking();
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
     void InsertPolishCopula();
