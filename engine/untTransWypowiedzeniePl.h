@@ -330,6 +330,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // zamknięty (закрыт), podobało mi się (понравилось).
     void MarkRussianShortPredicates();
     void ChooseRussianAspectOfLiking();
+    // Russian plural imperatives said to someone: пожалуйста (proszę +
+    // infinitive), a plural noun spoken to (the plain plural).
+    void RenderRussianRequests();
+    bool StandsByPozalujsta(int j);
+    bool AddressesSeveralPeople();
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
     void InsertPolishCopula();

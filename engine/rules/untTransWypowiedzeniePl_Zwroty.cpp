@@ -220,6 +220,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
 
 void TWypowiedzeniePl::ApplyRussianAddressRules() {
     MarkInstructionsToNoOne();
+    RenderRussianRequests();
     InsertPoliteSubject();
     ApplyPronounSettings();
     AgreeVerbWithPoliteSubject();
