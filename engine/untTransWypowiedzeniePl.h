@@ -330,6 +330,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // zamknięty (закрыт), podobało mi się (понравилось).
     void MarkRussianShortPredicates();
     void ChooseRussianAspectOfLiking();
+    void RenderRussianEventPassive(); // был построен: został zbudowany
+    bool ClauseNamesWhenDone(int i);
     // Russian plural imperatives said to someone: пожалуйста (proszę +
     // infinitive), a plural noun spoken to (the plain plural).
     void RenderRussianRequests();

@@ -78,4 +78,54 @@ void TWypowiedzeniePl::ChooseRussianAspectOfLiking() {
     }
 }
 
+// Whether the clause of the word at i says when or how something was done:
+// a time noun (в мае, в четырнадцатом веке, в этот день) or an adverb of
+// the moment or the manner of doing. утром or ночью tell as often when the
+// state was found (утром машины были засыпаны), so they do not count.
+bool TWypowiedzeniePl::ClauseNamesWhenDone(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k)
+        if (HasFlag(k, wf::TimeNoun) ||
+            WordInList(k,
+                       "<ânvar'><fevral'><mart><aprel'><maj><iűn'><iűl'><avgust><sentâbr'><oktâbr'><noâbr'>"
+                       "<dekabr'>"_cp) ||
+            WordIn(
+                k,
+                "<včera><segodnâ><nedavno><davno><vpervye><nakonec><srazu><uže><avtomatičeski><vručnuű>"_cp,
+                kAnyCase))
+            return true;
+    return false;
+}
+
+// был, была, будет with the short participle of a perfective verb name
+// something done once: Polish says it with zostać (Собор был построен в XIV
+// веке: Katedra została zbudowana; не будут допущены: nie zostaną
+// dopuszczeni). być with the participle is the state it left, which the
+// Russian present without быть keeps (Магазин закрыт: Sklep jest zamknięty).
+void TWypowiedzeniePl::RenderRussianEventPassive() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Lemma != "byt'" || !Word(i).Emitted) continue;
+        const int c = Word(i).Category;
+        const bool future = cat::PresentForms.Has(c) && Word(i).Text.starts_with("bud");
+        if (!cat::RussianPastForms.Has(c) && !future) continue;
+        int p = i + 1;
+        while (ValidWord(p) && ClassIs(p, kClassAdverb) && ClauseStart(p) == ClauseStart(i)) ++p;
+        if (!ValidWord(p) || Word(p).Category < 234 || Word(p).Category > 237) continue;
+        // In the past the participle may tell the state found (Дверь была
+        // заперта, машины были засыпаны снегом: były zamknięte, zasypane);
+        // a time or a manner of the doing makes it the event.
+        if (!future && !ClauseNamesWhenDone(i)) continue;
+        // An equivalent of the imperfective (używać, pokazywać) has no
+        // participle to go with zostać: будет использован stays będzie
+        // używany.
+        const std::string verb = Word(p).FirstEquivalent(true);
+        if (verb.ends_with("ywać"_cp.view()) || verb.ends_with("iwać"_cp.view()) ||
+            verb.ends_with("awać"_cp.view()))
+            continue;
+        Word(i).ForceEquivalent("zostać *6"_cp);
+    }
+}
+
 } // namespace pramik2

@@ -149,8 +149,10 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         MarkRussianShortPredicates();
         ChooseRussianAspectOfLiking();
         TranslateCopulaIntoRussian();
-    } else if (SourceLang() == kLangRussian && TargetLang() == kLangPolish)
+    } else if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) {
+        RenderRussianEventPassive();
         InsertPolishCopula();
+    }
 }
 
 void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
