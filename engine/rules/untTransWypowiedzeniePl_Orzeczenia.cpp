@@ -112,7 +112,7 @@ void TWypowiedzeniePl::RenderRussianEventPassive() {
         if (!cat::RussianPastForms.Has(c) && !future) continue;
         int p = i + 1;
         while (ValidWord(p) && ClassIs(p, kClassAdverb) && ClauseStart(p) == ClauseStart(i)) ++p;
-        if (!ValidWord(p) || Word(p).Category < 234 || Word(p).Category > 237) continue;
+        if (!ValidWord(p) || !cat::RussianShortPassiveParticiples.Has(Word(p).Category)) continue;
         // In the past the participle may tell the state found (Дверь была
         // заперта, машины были засыпаны снегом: były zamknięte, zasypane);
         // a time or a manner of the doing makes it the event.
