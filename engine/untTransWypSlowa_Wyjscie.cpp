@@ -506,7 +506,8 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                     continue;
                 }
                 previousVerb = verb;
-                if (first && (f.Form == 55 || (f.Form == 5 && f.Person == 5))) {
+                if (first && !w.HasFlag(wf::AddressedToMany) &&
+                    (f.Form == 55 || (f.Form == 5 && f.Person == 5))) {
                     const bool russian = context.RussianSource();
                     // The second person singular: the user's choice, or an
                     // instruction to no one under a "Pan" rendering (the

@@ -187,7 +187,8 @@ enum class TFlagaSlowa : std::uint8_t {
     Diminutive = 226,
     PresentOfByc = 228, // "być" in the present is generated with form 72
     InstructionToNoOne =
-        230, // an imperative to no one: the Polish 2nd singular, a Russian label's infinitive
+        230,               // an imperative to no one: the Polish 2nd singular, a Russian label's infinitive
+    AddressedToMany = 231, // an imperative to several people named: the plain 2nd plural
 };
 
 // The word flags under short names: wf::Number.

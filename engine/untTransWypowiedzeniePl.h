@@ -334,6 +334,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ChooseMeaningsByGroupCase(); // 55
     void ResolvePrzez();              // 71
     void SetImpersonalComplements();  // 72
+    // Polish predicates said otherwise in Russian, from step 54: jest
+    // zamknięty (закрыт), podobało mi się (понравилось).
+    void MarkRussianShortPredicates();
+    void ChooseRussianAspectOfLiking();
+    void RenderRussianEventPassive(); // был построен: został zbudowany
+    bool ClauseNamesWhenDone(int i);
+    // Russian plural imperatives said to someone: пожалуйста (proszę +
+    // infinitive), a plural noun spoken to (the plain plural).
+    void RenderRussianRequests();
+    bool StandsByPozalujsta(int j);
+    bool AddressesSeveralPeople();
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
     void InsertPolishCopula();

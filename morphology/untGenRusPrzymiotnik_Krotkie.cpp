@@ -84,7 +84,7 @@ void ChooseForOj(Build& b) {
         }
     } else if (s >= 3) {
         if (In(w, "<dorogoj><molodoj><razvitoj><udaloj>") || In(w, "<goluboj><zolotoj><delovoj>") ||
-            In(w, "<holostoj>")) {
+            In(w, "<holostoj>") || In(w, "<zanâtoj>"_cp)) {
             SetAll(b);
         } else if (In(w, "<boevoj><volevoj><pokaznoj>")) {
             SetWithoutMasculine(b);
@@ -157,6 +157,9 @@ std::string FeminineShort(Build& b) {
     std::string r;
     if (Pairs(w, "iskrennij=iskrenna,solenyj=solona,nebol'šoj=nevelika,bol'šoj=velika,malen'kij=mala"_cp, r))
         return r;
+    // уверенный as a predicate is nearly always "sure" (она уверена, что),
+    // the participle's form; уверенна is "self-assured", said rarely.
+    if (Pairs(w, "uverennyj=uverena"_cp, r)) return r;
     if (b.info.kind != kRusAdjective && Ends(w, "nnyj")) {
         const std::string& m = b.S(S::kmnom);
         if (Ends(m, "ën"_cp)) return By(m, "ën=ená"_cp);

@@ -156,6 +156,8 @@ inline constexpr int RussianPhrase = 250;
 
 // Russian participle and numeral forms.
 inline constexpr int RussianShortPassiveParticipleNeut = 236;
+// The short passive participle in its four forms (построен, построена, построено, построены).
+inline const ByteSet RussianShortPassiveParticiples = ByteSet::Range(234, 237);
 inline constexpr int RussianNumeralNom = 241;
 inline constexpr int RussianNumeralNomAcc = 242;
 inline constexpr int RussianNumeralGenAccLocPl = 245; // "dvuh"

@@ -145,10 +145,14 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         }
     }
     // The rewriting of the copula reads the marks set above.
-    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian)
+    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) {
+        MarkRussianShortPredicates();
+        ChooseRussianAspectOfLiking();
         TranslateCopulaIntoRussian();
-    else if (SourceLang() == kLangRussian && TargetLang() == kLangPolish)
+    } else if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) {
+        RenderRussianEventPassive();
         InsertPolishCopula();
+    }
 }
 
 void TWypowiedzeniePl::TranslateCopulaIntoRussian() {

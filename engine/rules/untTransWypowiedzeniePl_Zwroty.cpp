@@ -222,6 +222,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
 
 void TWypowiedzeniePl::ApplyRussianAddressRules() {
     MarkInstructionsToNoOne();
+    RenderRussianRequests();
     InsertPoliteSubject();
     ApplyPronounSettings();
     AgreeVerbWithPoliteSubject();

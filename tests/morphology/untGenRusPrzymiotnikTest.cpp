@@ -219,6 +219,15 @@ TEST(RusAdjective, ShortFormsOfFrequentClasses) {
         {"svéžij"_cp, PrzymSlot::knnom, "svežo"_cp},
         {"kolűčij"_cp, PrzymSlot::knnom, "kolűče"_cp}, // stem-stressed: -e
         {"voénnyj"_cp, PrzymSlot::kmnom, "voenen"_cp},
+        // уверенный of "sure": one н after the masculine (уверен, уверена).
+        {"uverennyj", PrzymSlot::kmnom, "uveren"},
+        {"uverennyj", PrzymSlot::kfnom, "uverena"},
+        {"uverennyj", PrzymSlot::knnom, "uvereno"},
+        {"uverennyj", PrzymSlot::kpnom, "uvereny"},
+        // занятой (busy) says it with the short forms of занятый: занят, занята.
+        {"zanâtoj"_cp, PrzymSlot::kmnom, "zanât"_cp},
+        {"zanâtoj"_cp, PrzymSlot::kfnom, "zanâta"_cp},
+        {"zanâtoj"_cp, PrzymSlot::kpnom, "zanâty"_cp},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(BuildRussianAdjectiveParadigm(c.lemma, "7", 0, "", ""), 0) << c.lemma;

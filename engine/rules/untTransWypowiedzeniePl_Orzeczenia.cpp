@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Predicates the two languages build differently: the Russian short form
+// after the Polish copula.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+using rules::OneOf;
+
+namespace {
+
+constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+// Adjectives whose Russian equivalent says a passing state in the short form
+// when it is the predicate: Sklep jest zamknięty is Магазин закрыт, not
+// закрытый; jestem pewna is я уверена, są chorzy is больны.
+const std::string kShortStates =
+    "<zamknięty><otwarty><wolny><zajęty><chory><zdrowy><pewny><pewien><głodny><syty><wdzięczny>"
+    "<gotowy><zadowolony><podobny><winny><potrzebny><szczęśliwy><pełny><żonaty><dumny><zakochany>"
+    "<obowiązany><zobowiązany><zdolny><świadomy><znany>"_cp.str();
+
+// Whether the Polish adjective is a participle turned adjective whose Russian
+// equivalent is a participle in -тый too (zepsuty: испорченный is not,
+// rozbity: разбитый is): those stand short after the copula like the
+// passive participles do (разбит, разбита). The adjectives in -нный build
+// their short feminine with -нна (ограниченна, narrow-minded), which is not
+// the participle's ограничена, so they are left full; złoty (золотой) is no
+// participle at all.
+bool IsParticipialPair(std::string_view polish, std::string_view russian) {
+    const bool polishParticiple = polish.ends_with("ęty"_cp.view()) || polish.ends_with("arty") ||
+                                  polish.ends_with("uty") || polish.ends_with("yty");
+    return polishParticiple && russian.ends_with("tyj");
+}
+
+} // namespace
+
+void TWypowiedzeniePl::MarkRussianShortPredicates() {
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!HasFlag(i, wf::Predicative) || !ClassIs(i, kClassAdjective)) continue;
+        if (!OneOf(Word(i).Category,
+                   {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom, cat::AdjectiveNomPl}))
+            continue;
+        // Only after być: stać się and wydawać się take the instrumental
+        // in Russian (стал счастливым).
+        const int v = FindClauseVerb(i);
+        if (v < 0 || Word(v).Lemma != "być"_cp.view()) continue;
+        // An adjective with a noun of its own after it qualifies the noun
+        // (jest wolny pokój: есть свободная комната).
+        if (ValidWord(i + 1) && ClauseStart(i + 1) == ClauseStart(i) && ClassIs(i + 1, kClassNoun)) continue;
+        const std::string& lemma = Word(i).Lemma;
+        const std::string russian = FoldAccents(Word(i).FirstEquivalent(true), kLangRussian, false);
+        if (!InAngleList(lemma, kShortStates, false, false) && !IsParticipialPair(lemma, russian)) continue;
+        Word(i).IncludeFlag(wf::RussianShortForm);
+    }
+}
+// A past podobać się tells how something one met went down: Russian says
+// it with the perfective, мне понравился фильм (нравился is a liking that
+// lasted, kept where the clause says so: zawsze, kiedyś, dawniej).
+void TWypowiedzeniePl::ChooseRussianAspectOfLiking() {
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Lemma != "podobać"_cp.view() || !cat::PastForms.Has(Word(i).Category)) continue;
+        int first, last;
+        ClauseSpan(i, first, last);
+        bool lasting = false;
+        for (int k = first; k >= 0 && k <= last && !lasting; ++k)
+            lasting = WordIn(k,
+                             "<zawsze><kiedyś><dawniej><wcześniej><często><zwykle><nigdy><coraz><ciągle>"
+                             "<długo><wciąż><od><latami><przez>"_cp,
+                             kAnyCase);
+        if (!lasting) Word(i).ForceEquivalent("ponravit'sâ *6"_cp);
+    }
+}
+
+// Whether the clause of the word at i says when or how something was done:
+// a time noun (в мае, в четырнадцатом веке, в этот день) or an adverb of
+// the moment or the manner of doing. утром or ночью tell as often when the
+// state was found (утром машины были засыпаны), so they do not count.
+bool TWypowiedzeniePl::ClauseNamesWhenDone(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k)
+        if (HasFlag(k, wf::TimeNoun) ||
+            WordInList(k,
+                       "<ânvar'><fevral'><mart><aprel'><maj><iűn'><iűl'><avgust><sentâbr'><oktâbr'><noâbr'>"
+                       "<dekabr'>"_cp) ||
+            WordIn(
+                k,
+                "<včera><segodnâ><nedavno><davno><vpervye><nakonec><srazu><uže><avtomatičeski><vručnuű>"_cp,
+                kAnyCase))
+            return true;
+    return false;
+}
+
+// был, была, будет with the short participle of a perfective verb name
+// something done once: Polish says it with zostać (Собор был построен в XIV
+// веке: Katedra została zbudowana; не будут допущены: nie zostaną
+// dopuszczeni). być with the participle is the state it left, which the
+// Russian present without быть keeps (Магазин закрыт: Sklep jest zamknięty).
+void TWypowiedzeniePl::RenderRussianEventPassive() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Lemma != "byt'" || !Word(i).Emitted) continue;
+        const int c = Word(i).Category;
+        const bool future = cat::PresentForms.Has(c) && Word(i).Text.starts_with("bud");
+        if (!cat::RussianPastForms.Has(c) && !future) continue;
+        int p = i + 1;
+        while (ValidWord(p) && ClassIs(p, kClassAdverb) && ClauseStart(p) == ClauseStart(i)) ++p;
+        if (!ValidWord(p) || !cat::RussianShortPassiveParticiples.Has(Word(p).Category)) continue;
+        // In the past the participle may tell the state found (Дверь была
+        // заперта, машины были засыпаны снегом: były zamknięte, zasypane);
+        // a time or a manner of the doing makes it the event.
+        if (!future && !ClauseNamesWhenDone(i)) continue;
+        // An equivalent of the imperfective (używać, pokazywać) has no
+        // participle to go with zostać: будет использован stays będzie
+        // używany.
+        const std::string verb = Word(p).FirstEquivalent(true);
+        if (verb.ends_with("ywać"_cp.view()) || verb.ends_with("iwać"_cp.view()) ||
+            verb.ends_with("awać"_cp.view()))
+            continue;
+        Word(i).ForceEquivalent("zostać *6"_cp);
+    }
+}
+
+} // namespace pramik2

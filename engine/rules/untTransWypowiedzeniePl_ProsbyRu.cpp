@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Russian requests in the plural imperative and who they are made to.
+//
+// пожалуйста makes a plural imperative a polite request to someone
+// (Упакуйте, пожалуйста, как подарок); Polish asks for it with proszę and
+// the infinitive (Proszę zapakować na prezent), the please-word then said by
+// proszę itself. A plural noun set off by a comma names several people
+// spoken to (Дети, идите мыть руки): they are asked in the plain second
+// person plural (Dzieci, idźcie), never as one Pan or Pani.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+} // namespace
+
+// Whether the verb at j stands where only a request does: by пожалуйста
+// (next to it or across a comma), or first after the person spoken to
+// (Ребята, не шумите).
+bool TWypowiedzeniePl::StandsByPozalujsta(int j) {
+    auto please = [&](int k) { return ValidWord(k) && WordIs(k, "požalujsta"_cp, kAnyCase); };
+    auto comma = [&](int k) { return ValidWord(k) && WordIs(k, ","); };
+    if (please(j + 1) || please(j - 1) || (comma(j + 1) && please(j + 2)) || (comma(j - 1) && please(j - 2)))
+        return true;
+    const int before = WordIs(j - 1, "ne", kAnyCase) ? j - 2 : j - 1;
+    if (!comma(before)) return false;
+    for (int k = 0; k < before; ++k)
+        if (comma(k)) return false;
+    return IsVocativeSpan(0, before - 1);
+}
+
+// Whether the sentence opens with a plural noun set off by a comma, the
+// people it speaks to (Дети, Ребята, Друзья).
+bool TWypowiedzeniePl::AddressesSeveralPeople() {
+    const int n = WordList.Count();
+    int k = 0;
+    while (k < n && !WordIs(k, ",")) ++k;
+    if (k >= n || k == 0 || !IsVocativeSpan(0, k - 1)) return false;
+    const int head = NounGroupHead(0);
+    return ValidWord(head) && ClassIs(head, kClassNoun) && InGroup(head) &&
+           (Word(head).Group()->SourceNumber == 2 || HasFlag(head, wf::PluralOnlySource));
+}
+
+void TWypowiedzeniePl::RenderRussianRequests() {
+    const auto& s = WordList.Context().Settings;
+    // A rendering the user chose for every imperative wins: the proszę one,
+    // the second person singular, or a Pani, Panowie, Panie or Państwo form.
+    // The first, "Pan" form, is no choice of gender for a request with
+    // пожалуйста, which proszę makes to anyone.
+    if (s.ImperativProsze || s.RusGramTrybRozkazujacy > 4) return;
+    const bool anyone = s.RusGramTrybRozkazujacy == 0;
+    const bool several = AddressesSeveralPeople();
+    for (int j = 0; j < WordList.Count(); ++j) {
+        if (!InVerbGroup(j) || !Word(j).Emitted) continue;
+        TCustomWypGrupa& g = *Word(j).Group();
+        if (!(Word(j).Category == cat::Imperative2Pl || g.Form == 55)) continue;
+        if (several) {
+            Word(j).IncludeFlag(wf::AddressedToMany);
+            continue;
+        }
+        if (!anyone || !StandsByPozalujsta(j) || HasFlag(j, wf::NoProsze) || HasFlag(j, wf::NoProsze2))
+            continue;
+        g.Form = 27;
+        // не before the verb follows proszę: proszę nie hałasować.
+        const int at = ValidWord(j - 1) && WordIs(j - 1, "ne", kAnyCase) ? j - 1 : j;
+        auto please = [&](int k) { return ValidWord(k) && WordIs(k, "požalujsta"_cp, kAnyCase); };
+        // пожалуйста before the verb becomes proszę in its place, its comma
+        // gone (Пожалуйста, закройте: Proszę zamknąć).
+        const int p = please(at - 1) ? at - 1 : please(at - 2) && WordIs(at - 1, ",") ? at - 2 : -1;
+        if (p >= 0) {
+            Word(p).ForceEquivalent("proszę"_cp);
+            if (p == at - 2) Word(at - 1).Emitted = false;
+            continue;
+        }
+        // The sentence's capital goes to proszę (Proszę zapakować).
+        const bool capital = Word(at).SentenceStart;
+        Word(at).AddInsertedBefore(capital ? CapitalizeWord("proszę"_cp.view(), false) : "proszę"_cp.str());
+        if (capital) {
+            Word(at).SentenceStart = false;
+            Word(at).CapitalisedSource = false;
+        }
+        const int k = please(j + 1) ? j + 1 : please(j + 2) ? j + 2 : -1;
+        if (k < 0) continue;
+        Word(k).Emitted = false;
+        // Its commas go with it (Упакуйте, пожалуйста, как подарок), but the
+        // one before a clause of its own stays (Пристегнитесь, пожалуйста, мы
+        // скоро взлетаем).
+        if (WordIs(k - 1, ",")) Word(k - 1).Emitted = false;
+        if (!ValidWord(k + 1) || !WordIs(k + 1, ",")) continue;
+        // A clause of its own: a finite verb or a predicative (эту куртку
+        // можно постирать), or a word that opens a dependent question (что
+        // делать).
+        bool clause = WordIn(k + 2, "<čto><gde><kogda><kuda><otkuda><počemu><začem><skol'ko><esli><kakoj>"_cp,
+                             kAnyCase);
+        for (int m = k + 2; ValidWord(m) && !ClassIs(m, kClassNone) && !clause; ++m)
+            clause = IsFiniteVerbCategory(Word(m).Category) || IsRussianModalPredicative(m);
+        if (!clause) Word(k + 1).Emitted = false;
+    }
+}
+
+} // namespace pramik2
