@@ -372,6 +372,7 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         }
     }
     TranslateRussianAge();
+    TranslateRussianAgeWithoutLet();
     TranslateRussianExistentialNet();
 }
 
