@@ -276,24 +276,24 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolvePanie(int a);
     void ResolveKolo(int a);
     // ---- conditional, possession, agent, modal ----
-    void AttachReflexiveToModalVerb();     // 35
-    void TranslateRussianDolzen();         // 36
-    void TranslateRussianConditional();    // 38
-    void MarkImpersonalNalezy();           // 39
-    void TranslateRussianPossession();     // 48
-    void TranslateRussianAge();            // 48, after the possession
-    void TranslateRussianExistentialNet(); // 48, after the age
+    void AttachReflexiveToModalVerb();        // 35
+    void TranslateRussianDolzen();            // 36
+    void TranslateRussianConditional();       // 38
+    void MarkImpersonalNalezy();              // 39
+    void TranslateRussianPossession();        // 48
+    void TranslateRussianAge();               // 48, after the possession
+    void TranslateRussianExistentialNet();    // 48, after the age
+    void TranslateRussianInstrumentalAgent(); // 49
+    void TranslateRussianNado();              // 58
+    void TranslateRussianNadoWithTense();     // 58, after нужно/надо
+    void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
+    void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
     // 48, after the age with лет: the years unsaid, Сколько тебе лет, в сорок лет
     void TranslateRussianAgeWithoutLet();
     void TranslateRussianAgeWithoutYears();
     void TranslateRussianAgeQuestion();
     void TranslateRussianAgeAtWhich();
     int AgeOwnerPerson(int d, bool& dropped);
-    void TranslateRussianInstrumentalAgent(); // 49
-    void TranslateRussianNado();              // 58
-    void TranslateRussianNadoWithTense();     // 58, after нужно/надо
-    void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
-    void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
     void TranslatePolishPossession();
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
