@@ -294,6 +294,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianAgeQuestion();
     void TranslateRussianAgeAtWhich();
     int AgeOwnerPerson(int d, bool& dropped);
+    // 48, after the existential нет: не было ни мебели, ни света
+    void TranslateRussianNegatedNi();
+    int NegationBeforeNi(int i);
     void TranslatePolishPossession();
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
