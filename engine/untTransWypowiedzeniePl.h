@@ -297,6 +297,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // 48, after the existential нет: не было ни мебели, ни света
     void TranslateRussianNegatedNi();
     int NegationBeforeNi(int i);
+    // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
+    void PlacePolishSieBeforeRussianVerbs();
     void TranslatePolishPossession();
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
