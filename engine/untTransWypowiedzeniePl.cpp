@@ -208,6 +208,7 @@ int TWypowiedzeniePl::Generate() {
     if (TargetLang() == kLangPolish) {
         ApplyPolishPrepositionVowels();
         PlacePolishSieAfterClitics();
+        PlacePolishSieBeforeRussianVerbs();
     } else if (TargetLang() == kLangRussian) {
         ApplyRussianPrepositionVowels();
     }

@@ -295,6 +295,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianNadoWithTense();     // 58, after нужно/надо
     void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
     void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
+    // 48, after the age with лет: the years unsaid, Сколько тебе лет, в сорок лет
+    void TranslateRussianAgeWithoutLet();
+    void TranslateRussianAgeWithoutYears();
+    void TranslateRussianAgeQuestion();
+    void TranslateRussianAgeAtWhich();
+    int AgeOwnerPerson(int d, bool& dropped);
+    // 48, after the existential нет: не было ни мебели, ни света
+    void TranslateRussianNegatedNi();
+    int NegationBeforeNi(int i);
+    // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
+    void PlacePolishSieBeforeRussianVerbs();
     void TranslatePolishPossession();
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second

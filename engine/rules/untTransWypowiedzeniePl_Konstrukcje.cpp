@@ -375,7 +375,9 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         }
     }
     TranslateRussianAge();
+    TranslateRussianAgeWithoutLet();
     TranslateRussianExistentialNet();
+    TranslateRussianNegatedNi();
 }
 
 // Russian age, "Мне двадцать пять лет" ("было" in the past), is Polish mieć:
