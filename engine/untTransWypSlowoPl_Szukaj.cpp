@@ -86,8 +86,18 @@ void TWypSlowoPl::NoteFoundCase(std::string_view found) {
         EachWordCapitalised = true;
     else if (same(UpperCase1250(headword)))
         AllCapsSource = true;
-    else if (StartsUpper(searched))
-        EachWordCapitalised = true;
+    else if (StartsUpper(searched)) {
+        // Spelt otherwise than the headword (днем for днём): only a capital
+        // on a later word makes every word capitalised.
+        bool laterCapital = false;
+        for (std::size_t p = searched.find(' '); p != std::string::npos && !laterCapital;
+             p = searched.find(' ', p + 1))
+            laterCapital = StartsUpper(std::string_view(searched).substr(p + 1));
+        if (laterCapital)
+            EachWordCapitalised = true;
+        else
+            CapitalisedSource = true;
+    }
 }
 
 TZnaczenie& TWypSlowoPl::AddMeaning(int kind, int entryIndex, const TTransSlownikSlowo& entry,

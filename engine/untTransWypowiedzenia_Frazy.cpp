@@ -241,6 +241,10 @@ int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
                 return WholeTextIs(searched, text);
             if (const TTransSlownikSlowo* e = PriorityEntry(d.Main, headword)) {
                 if (e->SubRecords.Count() == 0) return false;
+                // An adjective-noun term is joined later, where the pair's
+                // cases are known: found here by its nominative, в торговый
+                // центр would read as a nominative after в.
+                if (e->SubRecords.GetItem(0)->Code.starts_with(',')) return false;
                 if (WordClassOfCode(e->SubRecords.GetItem(0)->Code, language, false, true) == 25)
                     return WholeTextIs(searched, text);
                 return !HasVerbSubrecord(*e, language);

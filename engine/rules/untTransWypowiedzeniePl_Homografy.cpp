@@ -46,7 +46,9 @@ bool TWypowiedzeniePl::EndsEtoPredicate(int w) {
     while (ValidWord(k) &&
            (ClassIs(k, kClassAdverb) || WordIn(k, "<bylo><budet><ne><ne4>"_cp, TWordMatch::IgnoreCase)))
         --k;
-    return WordIn(k, "<ěto><to>"_cp, TWordMatch::IgnoreCase);
+    // After a verb это is its object, and the word says how it was done
+    // (я сделал это специально: specjalnie).
+    return WordIn(k, "<ěto><to>"_cp, TWordMatch::IgnoreCase) && !ClassIs(k - 1, kClassVerb);
 }
 
 int TWypowiedzeniePl::PredicativeOfEto(int w) {

@@ -224,6 +224,15 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
             }
             if (IsCollocationPartner(a, i, k, t0) && MatchesToken(i, t0)) m = i;
         }
+        // ли closes the clause of its verb, but стоит ли (это) покупать is
+        // still one predicate with its infinitive.
+        if (m < 0 && k == 13 && SourceLang() == kLangRussian && WordIs(a + 1, "li")) {
+            const int n = WordIn(a + 2, "<ěto><ego><eë><ih>"_cp,
+                                 TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)
+                              ? a + 3
+                              : a + 2;
+            if (MatchesToken(n, t0)) m = n;
+        }
         if (m < 0) return false;
         if (e.size() > 1) {
             auto after = [&](int w) { return InNounGroup(w) ? GroupEnd(w) + 1 : w + 1; };

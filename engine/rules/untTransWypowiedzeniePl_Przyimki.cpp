@@ -661,11 +661,14 @@ namespace {
 // An adjective-noun term of the main dictionary: an entry found exactly, not
 // marked as never joined, whose first sub-record has meanings and a code
 // beginning with ",".
-bool IsTermEntry(TTransSlownikGlowny* main, const std::string& term) {
+bool IsTermEntry(TTransSlownikGlowny* main, const std::string& term, int language) {
     if (!main || main->Count() == 0 || term.empty()) return false;
     TZnajdzOpcje r;
     InitSearchOptions(term, false, r);
-    if (!main->Find(r) || r.Text != term) return false;
+    // Stress set apart: a lemma may carry it (торго́вый) where the headword
+    // has none, or the other way round (пешехо́дный перехо́д).
+    if (!main->Find(r) || StressToMark(r.Text, language, false) != StressToMark(term, language, false))
+        return false;
     const TTransSlownikSlowo& e = main->GetEntry(r.Index);
     const TTransSlownikPodrekord* first = e.SubRecords.GetItem(0);
     return !e.NoPriority && first && first->Senses.Count() > 0 && first->Code.starts_with(',');
@@ -730,13 +733,13 @@ void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
         bool capitalised = false;
         for (const std::string& t : {singular, plural}) {
             if (t.empty()) continue;
-            if (IsTermEntry(main, t)) {
+            if (IsTermEntry(main, t, S)) {
                 found = t;
                 break;
             }
             if (capital && StartsLower(t)) {
                 const std::string upper = CapitalizeWord(t, false);
-                if (IsTermEntry(main, upper)) {
+                if (IsTermEntry(main, upper, S)) {
                     found = upper;
                     capitalised = true;
                     break;
@@ -746,10 +749,14 @@ void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
         if (found.empty()) continue;
         const std::string source = JoinedText(first, first + 1, -1, "", false);
         const int category = n.Category;
+        // The term takes the text before its first word; the space between
+        // the two would otherwise open the sentence.
+        const std::string before = WordList.BeforeAfter(first).Before;
         WordList.DeleteWord(adjective);
         const int at = noun > adjective ? noun - 1 : noun;
         if (LookUpWordAs(at, found, source, category)) WordList.Word(at)->ReadMeaningsGrammar();
         if (capitalised) Word(at).CapitalisedSource = true;
+        if (adjective < noun) WordList.BeforeAfter(at).Before = before;
     }
 }
 

@@ -103,16 +103,20 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
                                                     "zachód\t1\tn\tm3\t1\t\tуси́лие; зака́т\n");
     WriteFile("ru-pl.tsv", std::string(kRuHeader) + "ру́чка\tn\tNOUN,inan,femn\t1\tucho\tn2\t\n"
                                                     "занима́ться\tv\tINFN,impf,intr\t1\tzajmować\timperf\t\n"
-                                                    "юг\tn\tNOUN,inan,masc\t1\tPołudnie\tn2\t\n");
+                                                    "юг\tn\tNOUN,inan,masc\t1\tPołudnie\tn2\t\n"
+                                                    "ки́ска\tn\tNOUN,anim,femn\t1\tcipka\tf\t\n"
+                                                    "ки́ска\tn\tNOUN,anim,femn\t2\tkicia\tf\t\n");
     WriteFile("senses/false-friends.tsv", "lang\tword\tpos\tfalse\tusual\treason\n"
                                           "pl\trestauracja\tn\tреставра́ция\tрестора́н\ta restaurant\n");
     // Absent equivalents are added; зака́т is taken out of the sense it shares.
     WriteFile("senses/senses-pl-ru.tsv", "word\tpos\tfirst\treason\n"
                                          "zachód\tn\tза́пад; зака́т\tthe west, then the sunset\n");
-    WriteFile("senses/senses-ru-pl.tsv", "word\tpos\tfirst\treason\n"
+    // A coarse equivalent of a neutral word is dropped, not just moved back.
+    WriteFile("senses/senses-ru-pl.tsv", "word\tpos\tfirst\treason\tdrop\n"
                                          "ру́чка\tn\tdługopis\ta pen\n"
                                          "занима́ться\tv\tzajmować się\tthe reflexive sense\n"
-                                         "юг\tn\tpołudnie\tthe direction, not the region\n");
+                                         "юг\tn\tpołudnie\tthe direction, not the region\n"
+                                         "ки́ска\tn\tkicia\ta kitten\tcipka\n");
     BuildReport report;
     std::string error;
     ASSERT_TRUE(Build(report, error)) << error;
@@ -124,7 +128,7 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
     // spelling shown.
     EXPECT_EQ(FirstSense(kRusPolMain, 6, "юг"), "południe");
     EXPECT_EQ(report.senseRulesApplied[0], 2);
-    EXPECT_EQ(report.senseRulesApplied[1], 3);
+    EXPECT_EQ(report.senseRulesApplied[1], 4);
 
     // An added verb with its się inflects in the verb: the code follows
     // zajmować, not the phrase.
@@ -134,6 +138,16 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
         auto ruMain = MakeMainFormatDictionary(kKindMain, 6, 0);
         ruMain->BindLines(&ruLines);
         std::string headword;
+        {
+            ASSERT_TRUE(LexiconToEngine("ки́ска", 6, headword));
+            TZnajdzOpcje r;
+            FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+            ASSERT_TRUE(ruMain->Find(r));
+            const auto& kitten = ruMain->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
+            ASSERT_EQ(kitten.Count(), 1);
+            ASSERT_EQ(kitten.GetItem(0)->WordCount(), 1);
+            EXPECT_EQ(EngineToLexicon(kitten.GetItem(0)->Text(), 0), "kicia");
+        }
         ASSERT_TRUE(LexiconToEngine("занима́ться", 6, headword));
         TZnajdzOpcje r;
         FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
@@ -180,6 +194,9 @@ TEST_F(SenseOrder, RowsThatCannotApplyStopTheBuild) {
          "unknown part of speech"},
         // Without a class nothing says where a new equivalent would go.
         {"senses-pl-ru.tsv", "word\tpos\tfirst\treason\nzespół\t\tкома́нда\tx\n", "no sub-record"},
+        // A word to drop that the entry lacks is a row gone stale.
+        {"senses-pl-ru.tsv", "word\tpos\tfirst\treason\tdrop\nzespół\tn\tансамбль\tx\tбанда\n",
+         "has no equivalent банда to drop"},
         {"false-friends.tsv", "lang\tword\tpos\tfalse\tusual\treason\nxx\tzespół\tn\tа\tб\tx\n",
          "lang must be pl or ru"},
         {"homographs.tsv", "lang\tcommon\trare\talternative\treason\npl\tzespół\tzespołek\tdrop\tx\n",

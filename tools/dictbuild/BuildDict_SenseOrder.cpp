@@ -239,6 +239,10 @@ bool ReadSenseOrderTable(const std::filesystem::path& path, int sourceLanguage, 
                 problem = "no equivalent to put first";
                 return false;
             }
+            if (!ToEngineList(c.Of(f, "drop"), targetLanguage, rule.drop)) {
+                problem = "an equivalent to drop the engine cannot hold";
+                return false;
+            }
             return true;
         });
 }
@@ -314,6 +318,7 @@ bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const C
         }
         Entry& e = set.entries[exact->second];
         bool matched = false;
+        std::vector<bool> dropped(rule.drop.size(), false);
         for (SubRecord& r : e.subRecords) {
             const int wordClass = ClassOfCode(r.code, set.language);
             if (rule.wordClass >= 0 && wordClass != rule.wordClass) continue;
@@ -326,6 +331,14 @@ bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const C
                 if (!gives) continue;
             }
             matched = true;
+            // A coarse or offensive equivalent of a neutral word goes
+            // altogether: as an alternative it would still be offered.
+            for (std::size_t d = 0; d < rule.drop.size(); ++d)
+                for (std::size_t at;
+                     (at = SplitOut(r, PlainKey(rule.drop[d], target), target)) < r.senses.size();) {
+                    r.senses.erase(r.senses.begin() + static_cast<std::ptrdiff_t>(at));
+                    dropped[d] = true;
+                }
             // Look-alikes to the back first, then the leaders, last named
             // first, each to the front.
             for (const std::string& w : rule.last) {
@@ -370,6 +383,12 @@ bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const C
                     " has no sub-record of that word class or with that equivalent";
             return false;
         }
+        for (std::size_t d = 0; d < rule.drop.size(); ++d)
+            if (!dropped[d]) {
+                error = rule.where + ": " + EngineToLexicon(rule.word, set.language) + " has no equivalent " +
+                        EngineToLexicon(rule.drop[d], target) + " to drop";
+                return false;
+            }
         ++applied;
     }
     return true;

@@ -45,18 +45,20 @@ int OrderSensesByFrequency(EntrySet& set, const EntrySet& target, const FirstEqu
 
 // One row of the reviewed tables: the word, the word class it applies to (-1
 // any), the equivalents that lead in that order, the equivalents that go last
-// (false friends), and where it came from, for messages.
+// (false friends), the equivalents taken out (a coarse word the glossary pairs
+// with a neutral one), and where it came from, for messages.
 struct SenseRule {
     std::string word;
     int wordClass = -1;
     std::string pos; // as the table writes it ("n", "v" ...), empty for any
     std::vector<std::string> first;
     std::vector<std::string> last;
+    std::vector<std::string> drop;
     std::string where;
 };
 
-// Reads a sense-order table (word, pos, first, reason): every row needs a
-// reason. False with the file and row named in error.
+// Reads a sense-order table (word, pos, first, reason, and an optional drop
+// column): every row needs a reason. False with the file and row named in error.
 bool ReadSenseOrderTable(const std::filesystem::path& path, int sourceLanguage, int targetLanguage,
                          std::vector<SenseRule>& rules, std::string& error);
 
