@@ -18,7 +18,9 @@ rank the lemmas of an ambiguous form and to tell the frequent words whose
 grammar codes must reproduce every attested form; they also get their forms
 into the inflection lists.  No word of them is added to the dictionaries.
 It also gives the lemmas of the longer Polish list merged with the shorter
-one (about 7,000) for pl-freq-wide.txt: the build only checks that each has
+one (about 7,000) for pl-freq-wide.txt, and those of the Russian forms counted
+in packaged running text (ru_text.py) merged with the shorter Russian list
+(about 7,000) for ru-freq-wide.txt: the build only checks that each has
 an entry or a reviewed absence, and the recipe gives them forms.  They do not
 rank anything: ranked by a subtitle list that long, "nieznajomy" (stranger)
 would lead "nieznany" (unknown) and "pieczęć" (seal) "druk" (print).
@@ -32,6 +34,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_lexicon  # noqa: E402
+import ru_text  # noqa: E402
 import stress  # noqa: E402
 
 
@@ -138,8 +141,11 @@ def polish_chooser(work, plm, wide=False):
     return forms, lemma_chooser(forms, lambda f: plm.lemmas_of.get(f.lower(), ()))
 
 
-def russian_chooser(work):
+def russian_chooser(work, wide=False):
     forms = freq_list(work, 'russian')
+    if wide:
+        counts, files = ru_text.count(os.path.join(work, 'text'))
+        forms = merged_ranks(forms, ru_text.ranked_forms(counts, files))
     readings = collections.defaultdict(set)
     for row in build_lexicon.run_ru_morph(os.path.join(work, 'npm'), 'readings', forms):
         readings[row[0]].add(row[1])
@@ -147,11 +153,12 @@ def russian_chooser(work):
 
 
 def frequency_lists(work, plm):
-    """The FREQ_TOP commonest Polish and Russian lemmas, commonest first, and the Polish ones of the longer list."""
+    """The FREQ_TOP commonest Polish and Russian lemmas, commonest first, and those of the longer lists."""
     pl = [lemma for lemma, _ in ranked_lemmas(*polish_chooser(work, plm), FREQ_TOP)[0]]
     ru = [lemma for lemma, _ in ranked_lemmas(*russian_chooser(work), FREQ_TOP)[0]]
     pl_wide = [lemma for lemma, _ in ranked_lemmas(*polish_chooser(work, plm, wide=True), FREQ_TOP)[0]]
-    return pl, ru, pl_wide
+    ru_wide = [lemma for lemma, _ in ranked_lemmas(*russian_chooser(work, wide=True), FREQ_TOP)[0]]
+    return pl, ru, pl_wide, ru_wide
 
 
 def report(language, ranked, covered, unknown, path):

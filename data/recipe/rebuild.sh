@@ -27,8 +27,10 @@ data_packages=(dict-freedict-pol-rus libmorfologik-stemming-java mueller7accent-
 for x in deu fra ita nld swe ell; do
     data_packages+=("dict-freedict-pol-$x" "dict-freedict-$x-pol" "dict-freedict-$x-rus")
 done
+# Packages of Russian prose, counted for the longer Russian word list (see ru_text.py).
+text_packages=(fortunes-ru libreoffice-help-ru debian-faq-ru developers-reference-ru maint-guide-ru aptitude-doc-ru)
 declare -A tool_package=([python3]=python3 [node]=nodejs [npm]=npm [javac]=default-jdk-headless
-                         [java]=default-jdk-headless [xz]=xz-utils [zcat]=gzip)
+                         [java]=default-jdk-headless [xz]=xz-utils [zcat]=gzip [dpkg-deb]=dpkg)
 
 need=()
 for p in "${data_packages[@]}"; do
@@ -82,6 +84,21 @@ fi
 
 zcat /usr/share/dictd/freedict-pol-rus.dict.dz >"$work/freedict-pol-rus.dict"
 
+# Russian running text for the longer Russian word list (ru_text.py): unpacked,
+# not installed (the LibreOffice help would bring LibreOffice along).
+mkdir -p "$work/text"
+for p in "${text_packages[@]}"; do
+    if [[ ! -d $work/text/$p ]]; then
+        rm -rf "$work/text/$p.part" "$work/debs/$p"
+        mkdir -p "$work/debs/$p"
+        (cd "$work/debs/$p" && apt-get download "$p" >&2)
+        deb=$(ls "$work/debs/$p"/*.deb)
+        dpkg-deb -x "$deb" "$work/text/$p.part"
+        dpkg-deb -f "$deb" Version >"$work/text/$p.part/.version"
+        mv "$work/text/$p.part" "$work/text/$p"
+    fi
+done
+
 mkdir -p "$out"
 python3 "$recipe/build_lexicon.py" "$work" "$out"
 python3 "$recipe/verbal_nouns.py" "$work" "$out"
@@ -92,6 +109,9 @@ python3 "$recipe/coverage.py" "$work" "$out" | tee "$work/coverage.txt"
     echo "# Source packages of the files in this folder (written by data/recipe/rebuild.sh)"
     for p in "${data_packages[@]}"; do
         printf 'debian\t%s\t%s\n' "$p" "$(dpkg-query -W -f='${Version}' "$p")"
+    done
+    for p in "${text_packages[@]}"; do
+        printf 'debian\t%s\t%s\n' "$p" "$(cat "$work/text/$p/.version")"
     done
     printf 'npm\taz\t%s\n' "$(node -p "require('$work/npm/node_modules/az/package.json').version")"
     printf 'npm\tmost-common-words-by-language\t%s\n' \

@@ -21,6 +21,7 @@ import derive  # noqa: E402
 import freedict  # noqa: E402
 import numerals  # noqa: E402
 import pivot  # noqa: E402
+import ru_text  # noqa: E402
 import stress  # noqa: E402
 import stress_fit  # noqa: E402
 import verbal_nouns  # noqa: E402
@@ -205,6 +206,46 @@ class Coverage(unittest.TestCase):
         short = ['nie', 'w', 'to', 'dom']
         wide = ['nie', 'to', 'kot', 'dom', 'pies', 'las']
         self.assertEqual(coverage.merged_ranks(short, wide), ['nie', 'w', 'to', 'kot', 'dom', 'pies', 'las'])
+
+
+class RussianText(unittest.TestCase):
+    def write(self, root, rel, text):
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(text)
+        return path
+
+    def test_fortunes_lose_separators_and_attributions(self):
+        text = 'Весь мир - театр...\n\t\t-- Евгений Кащеев\n%\nКто-то По-русски сказал.\n%\n'
+        self.assertEqual(ru_text.words(ru_text.fortune_text(text)),
+                         ['весь', 'мир', 'театр', 'кто-то', 'по-русски', 'сказал'])
+
+    def test_only_prose_files_are_read(self):
+        with tempfile.TemporaryDirectory() as root:
+            fortunes = 'fortunes-ru/usr/share/games/fortunes/ru/'
+            self.write(root, fortunes + 'life', 'Жизнь идёт.\n%\n')
+            self.write(root, fortunes + 'life.dat', 'Индекс\n')
+            os.symlink('life', os.path.join(root, fortunes + 'life.u8'))
+            self.write(root, 'help-ru/usr/share/doc/help-ru/index.html',
+                       '<html><style>p {}</style><script>var окно;</script><p>Выберите&nbsp;пункт</p></html>')
+            self.write(root, 'help-ru/usr/share/doc/help-ru/index.txt', 'Выберите пункт\n')
+            counts, files = ru_text.count(root, {'fortunes-ru': 'everyday', 'help-ru': 'documentation'})
+        self.assertEqual(counts['everyday'], {'жизнь': 1, 'идёт': 1})
+        self.assertEqual(counts['documentation'], {'выберите': 1, 'пункт': 1})
+
+    def test_documentation_is_weighed_not_pooled(self):
+        # The manuals hold four times the words of the everyday text: pooled,
+        # "пакет" would lead; weighed, the everyday "жизнь" does.
+        counts = {'everyday': {'жизнь': 3, 'пакет': 0, 'и': 7}, 'documentation': {'пакет': 16, 'и': 24}}
+        files = {'жизнь': 2, 'пакет': 5, 'и': 9}
+        self.assertEqual(ru_text.ranked_forms(counts, files), ['и', 'жизнь', 'пакет'])
+
+    def test_forms_of_one_file_and_ties_at_the_cut_are_left_out(self):
+        counts = {'everyday': {'кот': 4, 'ах': 2, 'бык': 2, 'як': 2, 'эхо': 5}}
+        files = {'кот': 3, 'ах': 2, 'бык': 2, 'як': 2, 'эхо': 1}
+        self.assertEqual(ru_text.ranked_forms(counts, files, top=2), ['кот'])
+        self.assertEqual(ru_text.ranked_forms(counts, files, top=4), ['кот', 'ах', 'бык', 'як'])
 
 
 
