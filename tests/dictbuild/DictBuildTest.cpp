@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace pramik2::dictbuild {
@@ -503,6 +504,29 @@ TEST_F(DictBuild, UnlistedHeadwordsGetTheFormsOfTheirCodes) {
         const std::vector<int> types = reading.AllTypes();
         EXPECT_NE(std::find(types.begin(), types.end(), ref->Code1), types.end()) << c.form;
     }
+}
+
+// The lists give the adjective's forms to the verb's participle; the
+// adjective of its own still gets them, beside the participle.
+TEST_F(DictBuild, AnAdjectiveKeepsItsFormsBesideAVerbsParticiple) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "всплыва́ть\tv\tINFN,impf,intr\t1\twypływać\timperf\t\n"
+                           "всплыва́ющий\tadj\tADJF\t1\twyskakujący\tadj\t\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n");
+    WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
+                              "всплыва́ть\tвсплыва́ть\tINFN,impf,intr\n"
+                              "всплыва́ть\tвсплыва́ющий\tPRTF,impf,intr,pres,actv masc,sing,nomn\n"
+                              "всплыва́ть\tвсплыва́ющих\tPRTF,impf,intr,pres,actv plur,gent\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    auto built = LoadIndex(kRusIndex, 6);
+    int at = -1;
+    ASSERT_TRUE(built->index.FindFormReferences(Engine("всплыва́ющих", 6), at));
+    std::set<std::string> lemmas;
+    for (int k = 0; k < built->index.References.Count(); ++k)
+        lemmas.insert(built->index.References.GetItem(k)->Lemma);
+    EXPECT_EQ(lemmas, (std::set<std::string>{Engine("всплыва́ть", 6), Engine("всплыва́ющий", 6)}));
 }
 
 // A form of two lemmas: the word list decides which leads; without one the

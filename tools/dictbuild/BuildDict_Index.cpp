@@ -146,23 +146,29 @@ std::vector<std::pair<std::string, std::string>> PolishGerundPlurals(std::string
 // types. A form the lists or the hand lines give to another word, or another
 // headword's own spelling, is left to that word: the lists are the better
 // witness, and a guessed paradigm must not put a rare reading beside a common
-// one. True when a form other than the headword itself was added.
+// one. An adjective is the exception beside a verb: the lists give its forms
+// to the verb's participle (всплывающих of всплывать), and the adjective of
+// its own (всплывающий, a pop-up) still needs them; homographs.tsv tells which
+// reading leads. True when a form other than the headword itself was added.
 bool AddGeneratedForms(const Entry& e, const EntrySet& entries, const std::set<std::string>& listedForms,
-                       std::vector<Reference>& refs) {
+                       const std::set<std::string>& listedNotAsVerb, std::vector<Reference>& refs) {
     const int language = entries.language;
     const std::string own = PlainKey(e.headword, language);
+    bool adjective = !e.subRecords.empty();
+    for (const SubRecord& r : e.subRecords)
+        adjective = adjective && WordClassOfCode(r.code, language, true, false) == kClassAdjective;
+    const std::set<std::string>& taken = adjective ? listedNotAsVerb : listedForms;
     // A headword the lists know as a form of another word (dzieci, pieniądze)
     // inflects as that word; a rule's own numbered headword (chcieć2) is no
     // word of running text.
-    if (listedForms.count(own) ||
-        std::any_of(own.begin(), own.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (taken.count(own) || std::any_of(own.begin(), own.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     std::set<std::pair<std::string, int>> added;
     for (const SubRecord& r : e.subRecords) {
         const int cls = WordClassOfCode(r.code, language, true, false);
         for (const TFormaSlowaUzytkownika& f : UserWordForms(language, cls, e.headword, r.code)) {
             const std::string key = PlainKey(f.Form, language);
-            if (key == own || listedForms.count(key) || !SafeHeadword(f.Form, language)) continue;
+            if (key == own || taken.count(key) || !SafeHeadword(f.Form, language)) continue;
             const std::string other = entries.HeadwordOfLemma(f.Form);
             if (!other.empty() && other != e.headword) continue;
             for (int type : f.Types)
@@ -268,15 +274,23 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
     // of each of its codes, and with the forms its noun, adjective or verb
     // codes generate (widżetem, плагинов): a word too new for the lists is
     // still found inflected in running text.
-    std::set<std::string> listedForms;
-    for (const auto& [key, reading] : readings) listedForms.insert(PlainKey(key.first, language));
-    for (const ExtraIndexLine& x : extra) listedForms.insert(PlainKey(x.form, language));
+    std::set<std::string> listedForms, listedNotAsVerb;
+    for (const auto& [key, reading] : readings) {
+        listedForms.insert(PlainKey(key.first, language));
+        if (!(WordClassesOf(entries, key.second) & WordClassBit(kClassVerb)))
+            listedNotAsVerb.insert(PlainKey(key.first, language));
+    }
+    for (const ExtraIndexLine& x : extra) {
+        listedForms.insert(PlainKey(x.form, language));
+        listedNotAsVerb.insert(PlainKey(x.form, language));
+    }
     for (const Entry& e : entries.entries) {
         if (e.headword.find(' ') != std::string::npos || indexedLemmas.count(e.headword)) continue;
         std::set<int> types;
         for (const SubRecord& r : e.subRecords) types.insert(TypeOfCode(r.code, language, false, false));
         for (int type : types) refs.push_back(Reference{e.headword, type, e.headword, 50});
-        if (AddGeneratedForms(e, entries, listedForms, refs) && generatedLemmas) ++*generatedLemmas;
+        if (AddGeneratedForms(e, entries, listedForms, listedNotAsVerb, refs) && generatedLemmas)
+            ++*generatedLemmas;
     }
     AddConditionalForms(entries, refs);
     std::stable_sort(refs.begin(), refs.end(),
