@@ -24,15 +24,9 @@ using namespace pramik2::literals;
 
 namespace {
 
-// Polish noun genders as the grammar codes give them.
-constexpr int kMasculinePersonal = 0;
-constexpr int kMasculineInanimate = 1;
-constexpr int kMasculineAnimate = 2;
-constexpr int kFeminine = 3;
-constexpr int kNeuter = 4;
-
-const ByteSet kMasculine{kMasculinePersonal, kMasculineInanimate, kMasculineAnimate};
-const ByteSet kAllGenders{kMasculinePersonal, kMasculineInanimate, kMasculineAnimate, kFeminine, kNeuter};
+const ByteSet kMasculine{kGenderMasculinePersonal, kGenderMasculineInanimate, kGenderMasculineAnimate};
+const ByteSet kAllGenders{kGenderMasculinePersonal, kGenderMasculineInanimate, kGenderMasculineAnimate,
+                          kGenderFeminine, kGenderNeuter};
 
 // The form the recoded references get when no row code fits.
 constexpr int kDefaultDiminutiveCode = 16;
@@ -125,12 +119,12 @@ bool TDictLookup::DiminutiveEk(std::string_view candidate, const ByteSet& gender
         const ByteSet& codes;
     };
     const Step steps[] = {
-        {"ek=,k=", ByteSet{kFeminine, kNeuter}, CodeSetA()},
+        {"ek=,k=", ByteSet{kGenderFeminine, kGenderNeuter}, CodeSetA()},
         {"ek=,k=", kMasculine, CodeSetB()},
         {"ek=a,k=a", kMasculine, CodeSetC()},
-        {"ek=a,k=a", ByteSet{kFeminine}, CodeSetB()},
+        {"ek=a,k=a", ByteSet{kGenderFeminine}, CodeSetB()},
         {"ek=u,k=u", kMasculine, CodeSetC()},
-        {"ek=o,k=o", ByteSet{kNeuter}, CodeSetB()},
+        {"ek=o,k=o", ByteSet{kGenderNeuter}, CodeSetB()},
     };
     out = ByteSet();
     for (const Step& s : steps) {
@@ -203,14 +197,14 @@ bool TDictLookup::AnalyseDiminutive(TZnajdzOpcje& options) {
         if (EndsWithText(word, "kowi", true))
             genders = kMasculine;
         else if (EndsWithText(word, "ki", true))
-            genders = kMasculine | ByteSet{kFeminine};
+            genders = kMasculine | ByteSet{kGenderFeminine};
         else if (EndsWithText(word, "ku", true) || EndsWithText(word, "kiem", true))
-            genders = kMasculine | ByteSet{kNeuter};
+            genders = kMasculine | ByteSet{kGenderNeuter};
         else if (EndsWithText(word, "kę"_cp, true) || EndsWithText(word, "ką"_cp, true) ||
                  EndsWithText(word, "ce", true))
-            genders = ByteSet{kFeminine};
+            genders = ByteSet{kGenderFeminine};
         else if (EndsWithText(word, "ko", true))
-            genders = ByteSet{kFeminine, kNeuter};
+            genders = ByteSet{kGenderFeminine, kGenderNeuter};
         const std::string kStem = WithoutEnding(candidate, 1);
         found = DiminutiveEk(candidate, genders, out) ||
                 ekVariants(kStem, {"tew=tw,cz=k,ż=g,sz=ch"_cp.str(), "cz=c,ż=h"_cp.str()}, "k", genders) ||
@@ -219,7 +213,7 @@ bool TDictLookup::AnalyseDiminutive(TZnajdzOpcje& options) {
     if (!found) return false;
 
     int code = 0;
-    for (int g = kMasculinePersonal; g <= kNeuter; ++g)
+    for (int g = kGenderMasculinePersonal; g <= kGenderNeuter; ++g)
         if (out.Has(g)) {
             code = row->ByGender[static_cast<std::size_t>(g)];
             break;

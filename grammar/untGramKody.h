@@ -18,6 +18,12 @@
 
 namespace pramik2 {
 
+// Polish noun genders as the grammar codes give them.
+inline constexpr int kGenderMasculinePersonal = 0;
+inline constexpr int kGenderMasculineInanimate = 1;
+inline constexpr int kGenderMasculineAnimate = 2;
+inline constexpr int kGenderFeminine = 3;
+inline constexpr int kGenderNeuter = 4;
 // Word classes. The numbers are shared by the whole system: they are stored in
 // sentence analyses, compared by the transfer rules and used as bit numbers of
 // word-class sets. A class byte may carry 128 as a mark.

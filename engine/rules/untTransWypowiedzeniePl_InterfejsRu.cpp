@@ -28,10 +28,6 @@ using namespace pramik2::literals;
 
 namespace {
 
-constexpr int kMasculinePersonal = 0;
-constexpr int kMasculineAnimate = 2;
-constexpr int kFeminine = 3;
-constexpr int kNeuter = 4;
 constexpr int kGenitive = 2;
 // The Polish imperative's form code.
 constexpr int kImperativeForm = 5;
@@ -49,16 +45,16 @@ std::string DefaultAdjective(int gender, int number, int polishCase) {
     static const std::string kStem = "domyśln"_cp.str();
     if (polishCase < 1 || polishCase > 7) polishCase = 1;
     const auto at = static_cast<std::size_t>(polishCase);
-    const bool men = gender == kMasculinePersonal;
+    const bool men = gender == kGenderMasculinePersonal;
     if (number == 2) {
         // The men's plural: domyślni, and the accusative like the genitive.
         if (men && (polishCase == 1 || polishCase == 7)) return kStem + "i";
         return kStem + (men && polishCase == 4 ? kPluralEndings[2] : kPluralEndings[at]);
     }
-    if (gender == kFeminine) return kStem + kFeminineEndings[at];
-    if (gender == kNeuter) return kStem + kNeuterEndings[at];
+    if (gender == kGenderFeminine) return kStem + kFeminineEndings[at];
+    if (gender == kGenderNeuter) return kStem + kNeuterEndings[at];
     // A living masculine noun's accusative is its genitive.
-    if (polishCase == 4 && (men || gender == kMasculineAnimate)) return kStem + kMasculineEndings[2];
+    if (polishCase == 4 && (men || gender == kGenderMasculineAnimate)) return kStem + kMasculineEndings[2];
     return kStem + kMasculineEndings[at];
 }
 
