@@ -506,6 +506,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The target gender of word i's group, or its source gender converted
     // while the target one is unset; -1 when neither is known.
     int TargetGenderOf(int i);
+    void WriteRussianCompoundOrdinals();
+    bool StateVerbBefore(int i);
+    bool HasNounSubjectBesides(int i);
 
     // ---- queries of the pair ----
     bool NounGroupHasNoun(int i);

@@ -552,7 +552,12 @@ void TWypowiedzeniePl::MarkTimePreposition(int i) {
     const bool event = SourceLang() == kLangPolish &&
                        WordIs(i, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
                        WordInCategory(head, rules::RuleKeyText("zdarzenie$", kLangPolish));
-    if (HasFlag(head, wf::TimeNoun) || event) Word(i).IncludeFlag(wf::PhraseQualifier61);
+    // A month is a point in time for od/с, po, przed and przez (od września: с сентября), but za
+    // with a month (the same word in both languages' engine text) is paying or accounting for it
+    // (za wrzesień: за сентябрь), not a delay.
+    const bool month = HasFlag(head, wf::Month) &&
+                       !WordIs(i, "za", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    if (HasFlag(head, wf::TimeNoun) || month || event) Word(i).IncludeFlag(wf::PhraseQualifier61);
 }
 
 void TWypowiedzeniePl::MarkClauseBoundaries() {

@@ -55,7 +55,8 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         "<on30><on31><ona0><ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0>"_cp;
     static const std::string kReflexives = "<się><sobie>"_cp;
     static const std::string kModals =
-        "<móc><musieć><mieć><chcieć><zaczynać><zacząć><próbować><spróbować><kończyć>"_cp;
+        "<móc><musieć><mieć><chcieć><zaczynać><zacząć><próbować><spróbować><kończyć><skończyć><przestać>"
+        "<przestawać><umieć><potrafić><lubić><woleć><zamierzać><planować>"_cp;
     const ByteSet pronounsAdverbs{210, 216, 218};
     for (int i = 0; i < WordList.Count(); ++i) {
         const int c = Word(i).Category;

@@ -344,6 +344,41 @@ void TWypowiedzeniePl::TranslateRussianClockTime() {
     }
 }
 
+// The leading members of a Russian compound ordinal are cardinals in the
+// nominative, whatever the case: на двадцать третьем этаже, в тысяча
+// девятьсот восемьдесят пятом году (Polish declines every member: na
+// dwudziestym trzecim piętrze).
+const std::string kRussianTens[] = {"dvadcat'"_cp,   "tridcat'"_cp,    "sorok"_cp,
+                                    "pât'desât"_cp,  "šest'desât"_cp,  "sem'desât"_cp,
+                                    "vosem'desât"_cp, "devânosto"_cp};
+const std::string kRussianHundreds[] = {"sto"_cp,      "dvesti"_cp,    "trista"_cp,
+                                        "četyresta"_cp, "pât'sot"_cp,   "šest'sot"_cp,
+                                        "sem'sot"_cp,   "vosem'sot"_cp, "devât'sot"_cp};
+
+void TWypowiedzeniePl::WriteRussianCompoundOrdinals() {
+    for (int b = 0; b + 1 < WordList.Count(); ++b) {
+        if (!cat::AdjectiveForms.Has(Word(b).Category) || !CategoryIs(b + 1, Word(b).Category) ||
+            !Word(b).NumberText.empty() || !Word(b).Emitted || !Word(b + 1).Emitted)
+            continue;
+        const std::int64_t n = OrdinalWordsValue(Word(b).Lemma, kPolishOrdinals);
+        const std::int64_t m = OrdinalWordsValue(Word(b + 1).Lemma, kPolishOrdinals);
+        if (n < 20 || m < 1) continue;
+        const bool tens = n < 100 && n % 10 == 0 && m < 10;
+        const bool hundreds = n < 1000 && n % 100 == 0 && m < 100;
+        if (!tens && !hundreds) continue;
+        Word(b).NumberText = tens ? kRussianTens[n / 10 - 2] : kRussianHundreds[n / 100 - 1];
+        Word(b).TargetLanguage = TargetLang();
+        // The cardinals before it (tysiąc dziewięćset osiemdziesiątym) stay
+        // in the nominative too.
+        for (int k = b - 1; k >= 0 && ClassIs(k, kClassNumeral) && Word(k).NumberText.empty() &&
+                            ParseNumberWords(Word(k).Lemma, kPolishOrdinals) > 0;
+             --k) {
+            Word(k).NumberText = FoldAccents(Word(k).FirstEquivalent(true), kLangRussian, false);
+            Word(k).TargetLanguage = TargetLang();
+        }
+    }
+}
+
 void TWypowiedzeniePl::TranslateClockTime() {
     if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) TranslateRussianClockTime();
     if (SourceLang() != kLangPolish) return;
@@ -423,6 +458,7 @@ void TWypowiedzeniePl::TranslateClockTime() {
             }
         if (consumed) ++b;
     }
+    if (TargetLang() == kLangRussian) WriteRussianCompoundOrdinals();
 }
 
 void TWypowiedzeniePl::JoinFixedTerms() {

@@ -106,6 +106,17 @@ void TWypowiedzeniePl::ResolveContextHomographs() {
         ResolvePolishHomographs();
 }
 
+// Whether a verb that says a state (być, zrobić się, robić się) comes
+// before the word in its clause: jest za zimno, zrobiło się za ciemno.
+bool TWypowiedzeniePl::StateVerbBefore(int i) {
+    for (int k = i - 1; ValidWord(k) && !WordIn(k, "<,><;><.><:><?><!><->") &&
+                        !ClassIs(k, kClassConjunction);
+         --k)
+        if (ClassIs(k, kClassVerb))
+            return InAngleList(Word(k).Lemma, "<być><robić><zrobić>"_cp, false, false);
+    return false;
+}
+
 void TWypowiedzeniePl::ResolvePolishHomographs() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (WordIn(i, "<jego><jej><ich>", TWordMatch::IgnoreCase))
@@ -143,6 +154,18 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
             // trudnym roku".
             if (Word(i).SelectMeaningOfClass(kClassAdjective))
                 Word(i).WordClass = WordClassOfNumber(Word(i).Category, kLangPolish);
+        } else if (WordIs(i, "za", TWordMatch::IgnoreCase) && IsOneWordNounGroup(i + 1) &&
+                   Word(i + 1).HasMeaningOfClass(kClassAdverb) &&
+                   (!ValidWord(i + 2) || WordIn(i + 2, "<,><;><.><:><?><!><->") ||
+                    ClassIs(i + 2, kClassConjunction)) &&
+                   StateVerbBefore(i)) {
+            // "za" before a word that is an adverb and a noun at the end of a
+            // "być" clause is "too": jest za zimno (слишком холодно), not the
+            // preposition before the noun "cold".
+            if (Word(i + 1).SelectMeaningOfClass(kClassAdverb)) {
+                WordList.DeleteGroup(Word(i + 1).Group()->Index());
+                Word(i + 1).WordClass = kClassAdverb;
+            }
         } else if (WordIn(i, "<niedaleko><blisko><wewnątrz>"_cp) && InNounGroup(i + 1) &&
                    GroupCaseIn(i + 1, "2B", false)) {
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {

@@ -96,6 +96,19 @@ void TWypowiedzeniePl::MarkCopulaPredicates() {
     });
 }
 
+// Whether the clause of the word has a subject group other than the word's
+// own whose head is a noun or a pronoun.
+bool TWypowiedzeniePl::HasNounSubjectBesides(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    const TCustomWypGrupa* own = Word(i).Group();
+    for (int k = first; k >= 0 && k <= last; ++k) {
+        if (!InNounGroup(k) || Word(k).Group() == own || Word(k).Group()->GroupType != gt::Subject) continue;
+        if (ClassIs(k, kClassNoun) || ClassIs(k, kClassPronoun)) return true;
+    }
+    return false;
+}
+
 void TWypowiedzeniePl::AgreeCopulaComplements() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsCopulaComplement(i)) continue;
@@ -113,8 +126,14 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
                                          g.CaseString.find('5') != std::string::npos;
         // An adjective after być was first taken for a predicate noun (Te
         // jabłka są smaczne); it agrees like any other adjective complement.
+        // An adjective alone after być beside a subject of its own was taken
+        // for a second subject (Ta zupa jest gorąca; Mieszkanie jest małe i
+        // ciemne): it is the complement too.
+        const bool besideSubject = adjective && g.GroupType == gt::Subject && IsAdjectivalGroup(i) &&
+                                   HasNounSubjectBesides(i);
         if (!OneOf(g.GroupType, {gt::None, gt::DirectObject, gt::SubjectOrObject}) &&
-            !(adjective && OneOf(g.GroupType, {gt::DativeObject, gt::PredicateNoun})) && !russianInstrumental)
+            !(adjective && OneOf(g.GroupType, {gt::DativeObject, gt::PredicateNoun})) && !russianInstrumental &&
+            !besideSubject)
             continue;
         if (cat::InstrumentalNounForms.Has(c)) {
             g.SetType(gt::CopulaNoun);

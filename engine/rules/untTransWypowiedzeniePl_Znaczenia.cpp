@@ -725,7 +725,8 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
     }
     // A Polish form that is both a neuter noun and an adverb (zimno, jutro)
     // is the adverb unless a word that only a noun goes with stands before
-    // it: bardzo zimno, jest zimno, przyjdę jutro, but na jutro, to zimno.
+    // it: bardzo zimno, jest zimno, zrobiło się zimno, przyjdę jutro, but
+    // na jutro, to zimno.
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!IsNounWordCategory(w.Category) || w.Meanings.Count() < 2) continue;
@@ -735,7 +736,7 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
                 w.Meanings.Item(k).IsPreferred() == w.Meanings.Item(0).IsPreferred())
                 adverb = k;
         if (adverb < 0) continue;
-        if (ValidWord(i - 1) && !WordIn(i - 1, "<mi><ci><mu><jej><nam><wam><im>", TWordMatch::IgnoreCase) &&
+        if (ValidWord(i - 1) && !WordIn(i - 1, "<mi><ci><mu><jej><nam><wam><im><się>"_cp, TWordMatch::IgnoreCase) &&
             ClassIn(i - 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
                                WordClassBit(kClassPronoun) | WordClassBit(kClassPreposition) |
                                WordClassBit(kClassNumeral)))
