@@ -6,6 +6,7 @@
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
+#include "foundation/untUtils_Numbers.h"
 #include "foundation/untUtils_Text.h"
 
 #include <initializer_list>
@@ -16,6 +17,9 @@ namespace pramik2 {
 namespace {
 
 using namespace pramik2::literals;
+
+// The alphabet of the Polish number words.
+constexpr int kPolishNumberWords = 4;
 using rules::Between;
 using rules::IsNounCategory;
 using rules::OneOf;
@@ -654,8 +658,28 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
             WordList.Word(i)->MergeNominalGrammar();
             continue;
         }
+        const bool beforeNoun = ValidWord(i + 1) && IsNounWordCategory(Word(i + 1).Category);
+        // A degree word makes it the adjective even where the noun is the
+        // commoner reading (tak płytka, że…: такая мелкая); after a
+        // preposition with no noun or adjective to follow it is the noun
+        // (na święta: на праздники).
+        if (!russian && !beforeNoun &&
+            WordIn(i - 1, kDegree, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+            w.SelectMeaning(adjective, false);
+            continue;
+        }
+        // An ordinal stays one (o trzeciej is the hour, not a third), and a
+        // pronoun keeps its own reading (z tego).
+        if (!russian && ClassIs(i - 1, kClassPreposition) && !beforeNoun &&
+            !(ValidWord(i + 1) && cat::AdjectiveForms.Has(Word(i + 1).Category)) &&
+            OrdinalWordsValue(w.Meanings.Item(adjective).Lemma, kPolishNumberWords) <= 0 &&
+            !InAngleList(w.Meanings.Item(noun).Lemma, "<to><tamto><co><coś><nic><wszystko>"_cp, false, false)) {
+            w.SelectMeaning(noun, false);
+            WordList.Word(i)->MergeNominalGrammar();
+            continue;
+        }
         if (w.Meanings.Item(noun).IsPreferred() != w.Meanings.Item(adjective).IsPreferred()) continue;
-        if (predicative(i) && !(ValidWord(i + 1) && IsNounWordCategory(Word(i + 1).Category))) {
+        if (predicative(i) && !beforeNoun) {
             w.SelectMeaning(adjective, false);
             if (russian) WordList.Word(i)->MergeNominalGrammar();
             continue;
