@@ -56,7 +56,10 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
     static const std::string kReflexives = "<się><sobie>"_cp;
     static const std::string kModals =
         "<móc><musieć><mieć><chcieć><zaczynać><zacząć><próbować><spróbować><kończyć><skończyć><przestać>"
-        "<przestawać><umieć><potrafić><lubić><woleć><zamierzać><planować>"_cp;
+        "<przestawać><umieć><potrafić><lubić><woleć><zamierzać><planować><zdążyć><zdążać><powinien>"_cp;
+    // The impersonal predicates that take an infinitive: trzeba się spieszyć,
+    // można się targować.
+    static const std::string kImpersonals = "<należy><trzeba><można><warto><wolno><potrzeba>"_cp;
     const ByteSet pronounsAdverbs{210, 216, 218};
     for (int i = 0; i < WordList.Count(); ++i) {
         const int c = Word(i).Category;
@@ -92,7 +95,9 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         // odżywiać).
         int infinitive = r + 1;
         while (ClassIs(infinitive, kClassAdverb)) ++infinitive;
-        if (r > i && (InAngleList(Word(i).Lemma, kModals, false, false) || WordIs(i, "należy"_cp)) &&
+        if (r > i &&
+            (InAngleList(Word(i).Lemma, kModals, false, false) ||
+             WordIn(i, kImpersonals, TWordMatch::IgnoreCase)) &&
             CategoryIs(infinitive, cat::Infinitive))
             continue;
         if (!Word(r).Emitted) continue;
