@@ -11,6 +11,9 @@
 # and the espeak-ng answers) between runs.
 set -euo pipefail
 export PYTHONDONTWRITEBYTECODE=1
+# Sets are walked in hash order, which Python varies from run to run for strings:
+# a fixed seed makes two runs choose the same lemma and stress where sources tie.
+export PYTHONHASHSEED=0
 
 recipe=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 data=$(dirname "$recipe")
