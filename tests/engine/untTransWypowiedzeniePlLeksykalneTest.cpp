@@ -66,7 +66,6 @@ TEST_F(PairRulesTest, PolishOrdinalClockTimesBecomeRussianHours) {
         {"piąta godzina", {81, 16}, {"piąty", "godzina"}, {0, 0}, "pât' časov", 1},
         // above twenty, or twenty and a second ordinal above four
         {"o trzydziestej", {211, 85}, {"o", "trzydziesty"}, {-1, 1}, "", -1},
-        {"o dwudziestej piątej", {211, 85, 85}, {"o", "dwudziesty", "piąty"}, {-1, 1, 1}, "", -1},
         // an ordinal after another preposition and no hour word
         {"za piątej", {211, 85}, {"za", "piąty"}, {-1, 1}, "", -1},
         // an ordinal in the middle of a longer group
@@ -86,6 +85,33 @@ TEST_F(PairRulesTest, PolishOrdinalClockTimesBecomeRussianHours) {
         }
         if (r.hourWord >= 0) {
             EXPECT_FALSE(u.Word(r.hourWord).Emitted) << r.text;
+        }
+    }
+}
+
+TEST_F(PairRulesTest, PolishCompoundOrdinalsLeadWithRussianCardinals) {
+    struct Row {
+        const char* text;
+        std::vector<int> categories;
+        std::vector<std::string> lemmas;
+        std::vector<const char*> texts; // NumberText of each word; the last ordinal declines as it is
+    };
+    const std::vector<Row> rows = {
+        // no hour above twenty-four: a compound ordinal, written as Russian writes one
+        {"o dwudziestej piątej", {211, 85, 85}, {"o", "dwudziesty", "piąty"}, {"", "dvadcat'", ""}},
+        {"na dwudziestym trzecim", {211, 86, 86}, {"na", "dwudziesty", "trzeci"}, {"", "dvadcat'", ""}},
+        {"setny dwudziesty pierwszy", {81, 81, 81}, {"setny", "dwudziesty", "pierwszy"}, {"sto", "dvadcat'", ""}},
+        // a ten alone and two units are no compound
+        {"dwudziesty", {81}, {"dwudziesty"}, {""}},
+        {"pierwszy drugi", {81, 81}, {"pierwszy", "drugi"}, {"", ""}},
+    };
+    for (const Row& r : rows) {
+        std::vector<int> groups(r.categories.size(), -1);
+        TWypowiedzeniePl& u = Split(2, r.text, r.categories, r.lemmas, groups);
+        u.TranslateClockTime();
+        for (std::size_t k = 0; k < r.texts.size(); ++k) {
+            EXPECT_EQ(u.Word(static_cast<int>(k)).NumberText, Cp(r.texts[k])) << r.text << " word " << k;
+            EXPECT_TRUE(u.Word(static_cast<int>(k)).Emitted) << r.text << " word " << k;
         }
     }
 }
