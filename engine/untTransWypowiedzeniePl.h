@@ -273,6 +273,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveToCiAniHomographs();         // 44
     void FilterThirdPersonPronounMeanings(); // 73
     void FixRussianVseAndGodu();             // 74
+    bool RussianVseIsEverything(int i);
     void PlacePolishClitics();               // 91
     bool VerbBeforeComma(int i);
     // pronouns: context homographs of step 22 (a: the word)
@@ -401,6 +402,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool ApplyCollocation(int a, const TKolokacja& t, int k);
     // ---- pair lexical rules, clock times, fixed terms ----
     void ApplyPairLexicalRules(); // 69
+    int MovingWordBefore(int i);
+    bool LocativeAfter(int i);
+    // The Russian place at i that Polish reaches with na (университет, деревня).
+    bool RussianPlaceTakesNa(int i);
+    void ForcePreposition(int i, std::string_view equivalent);
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();

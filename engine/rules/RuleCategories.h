@@ -46,6 +46,7 @@ inline constexpr int NounNomGenDatLoc = 15;   // "1236"; an unknown Polish word
 inline constexpr int NounAnyCase = 16;        // "1234567ABCDEF"; a noun code without a form
 inline constexpr int NounNomVocNomPl = 21;    // "17A"
 inline constexpr int NounGenDatLocNomPl = 28; // "236A"
+inline constexpr int NounGenAcc = 30;         // "24"; a masculine animate noun (друга, кота)
 inline constexpr int NounGenDatLocGenPl = 29; // "236B"
 inline constexpr int NounInsLoc = 37;         // "56"
 inline constexpr int NounInsLocDatPl = 38;    // "56C"

@@ -44,10 +44,34 @@ const std::string kRussianMotionVerbs =
     "<prihodit'><vernut'sâ><vozvraşat'sâ><vojti><vhodit'><v$ehat'><letet'><poletet'><letat'><priletet'>"
     "<bežat'><pobežat'><pereehat'><pereezžat'><zajti><zahodit'><otpravit'sâ><otpravlât'sâ><postupit'>"
     "<postupat'><uehat'><uezžat'><ujti><uhodit'><popast'><popadat'><priglasit'><priglašat'><otvezti>"
-    "<otvesti>"_cp;
+    "<otvesti>"
+    // Putting something somewhere says where it ends up the same way
+    // (положи в холодильник: połóż do lodówki; отнёс в сервис: zaniósł do
+    // serwisu).
+    "<položit'><klast'><postavit'><stavit'><ubrat'><ubirat'><otnesti><otnosit'><prinesti><prinosit'>"
+    "<perenesti><perenosit'><sprâtat'><prâtat'><brosit'><brosat'><nalit'><nalivat'><dobavit'><dobavlât'>"
+    "<v$ezžat'><otdat'><otdavat'><otpravit'><otpravlât'><poslat'><posylat'><vezti><privezti><otvozit'>"
+    "<sest'><sadit'sâ>"_cp;
+// Nouns of going somewhere: вход в музей is wejście do muzeum, билет в кино
+// bilet do kina.
+const std::string kRussianMotionNouns =
+    "<vhod><v$ezd><doroga><put'><bilet><poezdka><ekskursiâ><pereezd>"_cp;
+// Places Russian reaches with в and Polish with na: в университете, na
+// uniwersytecie; в деревню, na wieś; в отпуске, na urlopie.
+const std::string kNaPlaces = "<universitet><aěroport><derevnâ><bassejn><otpusk><komandirovka>"_cp;
+// Places Russian reaches with на and Polish with w (or do when going there):
+// на кухне, w kuchni; на кухню, do kuchni.
+const std::string kWPlaces = "<kuhnâ><zavod><fabrika>"_cp;
+// Waters one stays by or goes to with nad: на море, nad morzem; к морю
+// (going), nad morze; у озера, nad jeziorem.
+const std::string kWaters = "<more><ozero><reka><rečka><prud><voda><okean><zaliv>"_cp;
+// Owners rather than places after у (у компании проблемы): they stay u.
+const std::string kOwnerNouns =
+    "<kompaniâ><firma><organizaciâ><gosudarstvo><strana><komanda><predpriâtie>"_cp;
 // Outings rather than places: в поход, в отпуск, в гости keep their own
 // Polish preposition (na wyprawę, na urlop, w gości).
-const std::string kNotPlaces = "<pohod><otpusk><komandirovka><gosti><put'><poezdka>"_cp;
+const std::string kNotPlaces =
+    "<pohod><otpusk><komandirovka><gosti><put'><poezdka><primer><izvestnost'><arenda><storona>"_cp;
 const std::string kTimeBeforeNazad =
     "<god><goda><godov><mesâc><mesâca><mesâcev><den'><dnâ><dnej><nedelâ><nedeli><let>"_cp;
 
@@ -133,6 +157,41 @@ const std::vector<TFixedTerm>& PolishFixedTerms() {
 }
 
 } // namespace
+
+// The verb (or infinitive) before i in its clause that moves or puts
+// something there: убрать in Молоко забыли убрать в холодильник; the
+// clause's verb when none stands before.
+int TWypowiedzeniePl::MovingWordBefore(int i) {
+    const int start = ClauseStart(i);
+    for (int k = i - 1; k >= 0 && k >= start; --k) {
+        if (ClassIs(k, kClassVerb) || CategoryIs(k, cat::Infinitive)) return k;
+        // A place named on the way is where the verb goes, not this one
+        // (вернуться в режим работы в сети).
+        if (ClassIs(k, kClassPreposition)) return -1;
+    }
+    return FindClauseVerb(i);
+}
+
+// в or на at i stands with the locative (where), not the accusative
+// (where to): the key the government chose says it, else the group's cases.
+bool TWypowiedzeniePl::LocativeAfter(int i) {
+    if (WordIn(i, "<v2><vo2><na2>")) return false;
+    if (WordIn(i, "<v1><vo1><na1>")) return true;
+    // в аэропорту: the second locative reads as a dative only.
+    return GroupCaseIn(i + 1, "6F", false) || !GroupCaseIn(i + 1, "4D", false);
+}
+
+// The preposition at i becomes the Polish one with its case ("na $6"); the
+// verb's government may have written its text already, which then follows.
+void TWypowiedzeniePl::ForcePreposition(int i, std::string_view equivalent) {
+    TCustomWypSlowo& w = Word(i);
+    w.ForceEquivalent(equivalent);
+    if (!w.NumberText.empty()) w.NumberText = std::string(equivalent.substr(0, equivalent.find(' ')));
+}
+
+bool TWypowiedzeniePl::RussianPlaceTakesNa(int i) {
+    return WordInList(i, kNaPlaces);
+}
 
 void TWypowiedzeniePl::ApplyPairLexicalRules() {
     const bool polishToRussian = SourceLang() == kLangPolish && TargetLang() == kLangRussian;
@@ -223,6 +282,15 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             w.ForceEquivalent("w $6");
             continue;
         }
+        // на кухне: w kuchni; на море: nad morzem (and going there: do
+        // kuchni, nad morze).
+        if (WordIn(i, "<na><na1><na2>") && IsNounGroupStart(i + 1) &&
+            WordInList(NounGroupHead(i + 1), kWPlaces + "<more>") && !WordEquals(i - 1, "vid")) {
+            // на озере stays na jeziorze (on the lake); the sea is a coast.
+            const bool water = WordEquals(NounGroupHead(i + 1), "more");
+            ForcePreposition(i, LocativeAfter(i) ? (water ? "nad $5" : "w $6") : (water ? "nad $4" : "do $2"));
+            continue;
+        }
         if (WordIs(i, "na1")) {
             if (InPrepositionalGroup(i + 1) && WordEquals(NounGroupHead(i + 1), "nedelâ"_cp) &&
                 GroupCaseIn(i + 1, "6", true))
@@ -243,8 +311,13 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             w.ForceEquivalent("graf *11");
         } else if (WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
             const int h = NounGroupHead(i + 1);
-            if (GroupCaseIn(i + 1, "4D", false)) {
-                const bool destination = WordInList(FindClauseVerb(i), kRussianMotionVerbs) &&
+            // в нашей деревне is one village, w naszej wsi; в деревне alone
+            // the countryside, na wsi.
+            if (WordInList(h, kNaPlaces) && !(WordEquals(h, "derevnâ"_cp) && !IsOneWordNounGroup(i + 1))) {
+                ForcePreposition(i, LocativeAfter(i) ? "na $6" : "na $4");
+            } else if (GroupCaseIn(i + 1, "4D", false)) {
+                const bool destination = (WordInList(MovingWordBefore(i), kRussianMotionVerbs) ||
+                                          WordInList(i - 1, kRussianMotionNouns)) &&
                                          ClassIs(h, kClassNoun) && !HasFlag(h, wf::TimeNoun) &&
                                          !WordInCategory(h, "osoba$") && !WordInList(h, kNotPlaces);
                 if (WordInList(h, kDoPlaces) || HasFlag(h, wf::Town) || HasFlag(h, wf::PlaceName) ||
@@ -253,8 +326,27 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             } else if (WordEquals(h, "Tokio") && WordInList(FindClauseVerb(i), "<idti><priletat'>")) {
                 w.ForceEquivalent("do $2");
             }
+        } else if (WordIn(i, "<k><ko>", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1) &&
+                   WordInList(NounGroupHead(i + 1), kWaters) && !WordEquals(NounGroupHead(i + 1), "voda") &&
+                   WordInList(MovingWordBefore(i), kRussianMotionVerbs)) {
+            ForcePreposition(i, "nad $4");
         } else if (WordIs(i, "u", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
-            if (WordEquals(NounGroupHead(i + 1), "televizor")) w.ForceEquivalent("przy $6");
+            // у with a thing or a place says beside what: у двери, przy
+            // drzwiach; у озера, nad jeziorem. A person, an animal or a name
+            // after it stays u (у друга, u przyjaciela), as does an owner.
+            const int h = NounGroupHead(i + 1);
+            const bool place = ClassIs(h, kClassNoun) && !HasFlag(h, wf::Person) &&
+                               !CategoryIs(h, cat::NounGenAcc) && !Word(h).CapitalisedSource &&
+                               !HasFlag(h, wf::TimeNoun) && !WordInList(h, kOwnerNouns) &&
+                               !HasFlag(i, wf::ForcedEquivalent) && Word(i).Emitted &&
+                               // Opening its clause it is mostly whose: У
+                               // собаки болит лапа, U psa.
+                               SkipClasses(ClauseStart(i), WordClassBit(kClassConjunction), false) != i &&
+                               // Сколько памяти у телефона: whose, too.
+                               !ValidWord(FindWord(ClauseStart(i), "<skol'ko><est'>"_cp,
+                                                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber,
+                                                   false));
+            if (place) ForcePreposition(i, WordInList(h, kWaters) ? "nad $5" : "przy $6");
         } else if (WordIs(i, "nazad")) {
             if (WordIn(i - 1, kTimeBeforeNazad)) w.ForceEquivalent("temu *9");
         } else if (WordIs(i, "kačestvenno"_cp)) {

@@ -789,7 +789,18 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         const bool timeNotPlace = hasTarget && afterPreposition && preposition == "do" &&
                                   InAngleList(source, "<v><vo>", false, false) &&
                                   HasFlag(NounGroupHead(a), wf::TimeNoun);
-        if (timeNotPlace) {
+        // A place the pair's rules gave its own preposition (в деревне: na
+        // wsi) keeps it where the verb only repeats the plain one (жить в:
+        // mieszkać w).
+        const bool placeKept =
+            hasTarget && afterPreposition && HasFlag(a - 1, wf::ForcedEquivalent) &&
+            SourceLang() == kLangRussian &&
+            ((InAngleList(source, "<v><vo>", false, false) &&
+              (preposition == "w" || preposition == "we" ||
+               // поехать в деревню: pojechać na wieś, not do.
+               (preposition == "do" && RussianPlaceTakesNa(NounGroupHead(a))))) ||
+             (source == "na" && preposition == "na"));
+        if (timeNotPlace || placeKept) {
             // the preposition keeps its own equivalent and case
         } else if (hasTarget) {
             if (preposition == "0") {

@@ -609,12 +609,48 @@ void TWypowiedzeniePl::PlacePolishClitics() {
 
 // ---- step 74 ----
 
+// все without its dots standing for a thing (всё), not for people: before
+// ", что" (все, что я мерила: wszystko, co mierzyłam), before a neuter
+// adjective or a singular verb (все остальное, все было дорого), and as the
+// object after a verb of a singular subject (я забыла все): all the people
+// would be всех there.
+bool TWypowiedzeniePl::RussianVseIsEverything(int i) {
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!WordIs(i, "vse", match) || (InNounGroup(i) && NounGroupHead(i) != i && ClassIs(NounGroupHead(i), kClassNoun)) ||
+        ClassIs(i + 1, kClassNoun) || InPrepositionalGroup(i))
+        return false;
+    if (WordIs(i + 1, ",") && WordIs(i + 2, "čto"_cp, match)) return true;
+    if (CategoryIs(i + 1, cat::AdjectiveNeutNom)) return true;
+    const int v = SkipClasses(i + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+    if (ValidWord(v) && CategoryIn(v, cat::FiniteVerbForms)) {
+        const std::string& t = Word(v).Text;
+        return t.ends_with("lo") || t.ends_with("et") || t.ends_with("it") || t.ends_with("ët"_cp.view());
+    }
+    // The object after the verb: nothing of the clause follows but adverbs.
+    const int after = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
+    if (ValidWord(after) && !ClassIn(after, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)) &&
+        !WordIs(after, ","))
+        return false;
+    const int before = SkipClasses(i - 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), true);
+    if (!ValidWord(before) || !CategoryIn(before, cat::InfinitiveAndFiniteForms)) return false;
+    // пришли все: the plural verb before is that of все, its subject.
+    const std::string& t = Word(before).Text;
+    return CategoryIs(before, cat::Infinitive) ||
+           !(t.ends_with("li") || t.ends_with("ut") || t.ends_with("űt"_cp.view()) || t.ends_with("at") ||
+             t.ends_with("ât"_cp.view()));
+}
+
 void TWypowiedzeniePl::FixRussianVseAndGodu() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (WordIn(i, "<vse><vsë>"_cp) && IsOneWordNounGroup(i) && !InPrepositionalGroup(i) &&
             w.Group()->ChosenCase == 0 && w.Group()->SourceNumber < 2)
             w.ForceEquivalent(rules::RuleKeyText("wszystko", kLangPolish));
+        else if (RussianVseIsEverything(i) && WordIs(i + 1, ",") &&
+                 WordIs(i + 2, "čto"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            // что after всё is the relative pronoun: wszystko, co (the form
+            // of всё itself is chosen with the other determiners).
+            Word(i + 2).ForceEquivalent("co");
         else if (WordIs(i, "godu"))
             w.CaseOverride = 6;
         else if (WordIs(i, "ěto"_cp) && IsOneWordNounGroup(i))
