@@ -138,11 +138,10 @@ void DeclinePronoun(Build& b) {
         const int slots[5] = {S::gen, S::dat, S::acc, S::ins, S::loc};
         for (int i = 0; i < 5; ++i) b.S(slots[i]) = before + (who ? kto[i] : cto[i]) + after;
         // что names a thing, so its accusative is its nominative (Что ты купил?,
-        // not Чего). The compounds keep the genitive's shape: ничто stands only
-        // beside a negation, whose object is ничего, and чего-то, чего-нибудь
-        // agree with the genitive adjective a Polish coś brings (coś dobrego:
-        // чего-то хорошего).
-        if (!who && before.empty() && after.empty()) b.S(S::acc) = w;
+        // not Чего), and so is that of что-то, что-нибудь, нечто (Я сделаю
+        // что-нибудь, not чего-нибудь). Only ничто keeps the genitive's shape:
+        // it stands beside a negation, whose object is ничего.
+        if (!who && w.rfind("ni", 0) != 0) b.S(S::acc) = w;
         return;
     }
     struct Row {

@@ -608,6 +608,8 @@ inline constexpr RuleKey kRuleKeys[] = {
     {"noplur$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"czaskierunkowy$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"zdarzenie$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
+    {"pojazd$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
+    {"jazda$", kLangPolish, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"czas$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"month$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     {"osoba$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},

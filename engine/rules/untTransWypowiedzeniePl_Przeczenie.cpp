@@ -340,7 +340,14 @@ bool TWypowiedzeniePl::ChooseMeaningOfHomographKey(int i) {
 void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
     const bool polish = SourceLang() == kLangPolish;
     const bool russian = SourceLang() == kLangRussian;
-    if (Word(i).Lemma == "ten" && ValidWord(i + 1) && Word(i + 1).Lemma == "sam") {
+    // "ta sama" and "to samo" come with lemmas of their own: "ta" read as
+    // the feminine pronoun, "to" as the particle (ta sama kobieta: та же
+    // женщина, to samo pytanie: тот же вопрос); "to sam" is "this … myself".
+    const bool tenSam =
+        ValidWord(i + 1) && Word(i + 1).Lemma == "sam" &&
+        (Word(i).Lemma == "ten" || (WordIs(i, "ta", TWordMatch::IgnoreCase) && WordIs(i + 1, "sama")) ||
+         (WordIs(i, "to", TWordMatch::IgnoreCase) && WordIs(i + 1, "samo")));
+    if (tenSam) {
         Word(i).SetCategory(cat::Silent);
         LookUpWordAs(i + 1, rules::RuleKeyText("tensam", kLangPolish), "", Word(i + 1).Category);
     } else if (polish && WordIs(i, "im") && ValidWord(i + 1) &&

@@ -614,14 +614,80 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
         const TCustomWypSlowo& w = Word(i);
         const bool number = w.HasFlag(wf::Number);
         if (!russian) {
+            // The oblique forms of a counting numeral (pięciu, stu, pięcioma)
+            // take the case of their noun: w pięciu językach is на пяти
+            // языках, z pięcioma kolegami с пятью коллегами, do pięciu lat
+            // до пяти лет. Without a preposition pięciu may be the
+            // nominative of men (pięciu mężczyzn przyszło): пять мужчин.
+            // kilku, kilkunastu, wielu: несколько and многие take their noun
+            // in ways of their own.
+            const bool indefinite = InAngleList(w.Lemma, "<kilka><kilkanaście><kilkadziesiąt><kilkaset><wiele><parę>"_cp,
+                                                false, false);
+            const bool oblique =
+                !indefinite && (w.Category == cat::QuantifierInstrumental ||
+                                (cat::QuantifierForms.Has(w.Category) && !w.Text.empty() && w.Text.back() == 'u' &&
+                                 g->First() == i && ClassIs(i - 1, kClassPreposition)));
+            // A compound numeral counts as one: do stu osiemdziesięciu
+            // stopni is до ста восьмидесяти градусов.
+            if (oblique) {
+                auto obliqueNumeral = [&](int k) {
+                    return IsNounGroupStart(k) && cat::QuantifierForms.Has(Word(k).Category) &&
+                           !Word(k).Text.empty() && Word(k).Text.back() == 'u';
+                };
+                bool compound = false;
+                int next = n;
+                while (obliqueNumeral(next)) {
+                    compound = true;
+                    absorb(g, next);
+                    next = g->Last() + 1;
+                }
+                if (compound) {
+                    // The noun may already stand in the last numeral's group.
+                    const int last = IsNounCategory(Word(g->Last()).Category) ? g->Last() : -1;
+                    if (last < 0 && IsNounGroupStart(next) && IsNounCategory(Word(NounGroupHead(next)).Category))
+                        absorb(g, next);
+                    const std::string own = Word(g->Last()).CaseString;
+                    const std::string cases =
+                        CommonChars(own, "CEF").empty() ? CommonChars(own, "B") : CommonChars(own, "CEF");
+                    // A number without its noun takes the preposition's case
+                    // (od trzydziestu sześciu: от тридцати шести).
+                    std::string numberCases;
+                    if (!IsNounCategory(Word(g->Last()).Category)) {
+                        std::string governed;
+                        WordList.Word(g->First() - 1)->GovernedCases(governed);
+                        for (char c : governed)
+                            if (c == '2' || c == '3' || c == '5' || c == '6') numberCases += static_cast<char>('A' + (c - '1'));
+                    }
+                    if (numberCases.size() == 1) {
+                        g->SourceNumber = 2;
+                        g->CaseString = numberCases;
+                        g->ExcludeFlag(gf::NumeralTwoToFour);
+                    } else if (!cases.empty() && IsNounCategory(Word(g->Last()).Category)) {
+                        g->SourceNumber = 2;
+                        g->CaseString = cases;
+                        g->ExcludeFlag(gf::NumeralTwoToFour);
+                    }
+                    i = g->Last();
+                    continue;
+                }
+            }
+            if (oblique && IsNounGroupStart(n) && GroupCaseIn(n, "CEF", false) && !GroupCaseIn(n, "B", false)) {
+                const TCustomWypGrupa* other = Word(n).Group();
+                g->SourceGender = other->SourceGender;
+                g->SourceNumber = 2;
+                g->CaseString = CommonChars(other->CaseString, "CEF");
+                absorb(g, n);
+                i = g->Last();
+                continue;
+            }
             if ((w.Category == cat::QuantifierNomAcc || w.Category == cat::QuantifierGenitive) &&
                 InNounGroup(n) && GroupCaseIn(n, "B", false)) {
                 const TCustomWypGrupa* other = Word(n).Group();
                 g->SourceGender = other->SourceGender;
                 g->SourceNumber = 2;
-                g->CaseString = "AD";
+                g->CaseString = oblique ? "B" : "AD";
                 absorb(g, n);
-                g->IncludeFlag(gf::NumeralTwoToFour);
+                if (!oblique) g->IncludeFlag(gf::NumeralTwoToFour);
             }
             continue;
         }

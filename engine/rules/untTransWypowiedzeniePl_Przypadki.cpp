@@ -210,6 +210,27 @@ void TWypowiedzeniePl::AssignTargetCases() {
         }
         a = g.Last() + 1;
     }
+    // The adjective Polish puts in the genitive after coś and cokolwiek agrees
+    // with что-то, что-нибудь in Russian: weź coś ciepłego is возьми
+    // что-нибудь тёплое. After nic it stays (nic złego: ничего плохого), and
+    // so it does where что-то itself is genitive.
+    if (polishSource)
+        for (int i = 0; i + 1 < WordList.Count(); ++i) {
+            // An adverb may stand between (coś naprawdę dobrego).
+            const int adjective =
+                ClassIs(i + 1, kClassAdverb) || ClassIs(i + 1, kClassParticle) ? i + 2 : i + 1;
+            if (!WordIn(i, "<coś><cokolwiek>"_cp, TWordMatch::IgnoreCase) || !InNounGroup(i) ||
+                !ClassIs(adjective, kClassAdjective) || !IsNounGroupStart(adjective) ||
+                Word(adjective).Group() == Word(i).Group())
+                continue;
+            const TCustomWypGrupa& pronoun = *Word(i).Group();
+            if (pronoun.ChosenCase != 1 && pronoun.ChosenCase != 4) continue;
+            TCustomWypGrupa& g = *Word(adjective).Group();
+            g.ChosenCase = pronoun.ChosenCase;
+            g.ChosenCaseString = pronoun.ChosenCase == 1 ? "1" : "4";
+            g.TargetGender = 4;
+            g.TargetNumber = 1;
+        }
 }
 
 void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {

@@ -743,7 +743,21 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         std::string preposition = source;
         int caseNumber = 0;
         bool found = false;
-        if (ValidWord(candidate) && (ClassIs(candidate, kClassVerb) || ClassIs(candidate, kClassAdjective) ||
+        // One rides on a vehicle in Russian: jechać rowerem is ехать на
+        // велосипеде, jazda tramwajem поездка на трамвае. A road one takes
+        // keeps its bare instrumental (jechać drogą: ехать дорогой).
+        const bool vehicle =
+            SourceLang() == kLangPolish && !afterPreposition && !sie &&
+            g.CaseString.find_first_of("5E") != std::string::npos &&
+            g.CaseString.find_first_of("1234A") == std::string::npos &&
+            WordInCategory(NounGroupHead(a), rules::RuleKeyText("pojazd$", kLangPolish)) &&
+            (WordInCategory(governor, rules::RuleKeyText("jazda$", kLangPolish)) ||
+             WordInCategory(a - 1, rules::RuleKeyText("jazda$", kLangPolish)));
+        if (vehicle) {
+            preposition = "na";
+            caseNumber = 6;
+            found = true;
+        } else if (ValidWord(candidate) && (ClassIs(candidate, kClassVerb) || ClassIs(candidate, kClassAdjective) ||
                                      (Word(candidate).Category >= 0 && Word(candidate).Category <= 255 &&
                                       ParticipleCategories.Has(Word(candidate).Category))))
             found = Word(candidate).EquivalentGovernment(preposition, caseNumber, g.CaseString);
@@ -768,7 +782,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         bool verbBetween = false;
         for (int k = std::min(governor, a) + 1; k < std::max(governor, a) && !verbBetween; ++k)
             verbBetween = ClassIs(k, kClassVerb);
-        if (!hasTarget && ValidWord(governor) && (!applied || a >= governor) && !genitiveAttribute &&
+        if (!hasTarget && !vehicle && ValidWord(governor) && (!applied || a >= governor) && !genitiveAttribute &&
             !verbBetween && !predicativeBetween) {
             std::string p2 = source;
             int c2 = 0;
