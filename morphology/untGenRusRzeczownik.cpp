@@ -66,8 +66,10 @@ int Classify(Build& b) {
            "<libretto><alibi><žalűzi><ânki><kuli><penni><ledi><miss><missis><madam><frejlen><frau><Baku>"_cp
            "<Peru><Suhumi><Tbilisi><Hel'sinki><Čili><Bordo><Oslo><Tokio><Kale><Bruno><zakafedroj><komroty>"_cp
            "<Zolâ><Dűma>"_cp) ||
-        // A capitalised word in a native suffix (Roždestvó, Sólnce) is no loan.
-        (EndsAny(w, "e,o,i,u,ű,ě"_cp) && Capitalised(w) && !EndsAny(w, "stvo,nce")) ||
+        // A capitalised word in a native suffix (Roždestvó, Sólnce) is no loan,
+        // nor a plural-only name in -i (Pompei, Gimalai: v Pompeâh).
+        (EndsAny(w, "e,o,i,u,ű,ě"_cp) && Capitalised(w) && !EndsAny(w, "stvo,nce") &&
+         !(g == 4 && Ends(w, "i"))) ||
         (g == 2 && !RusVowels().Has(LastChar(w)) && LastChar(w) != '\'' && Capitalised(w)) ||
         (IsAllUpper(w) && !In(w, "<VIP><LUKOIL>"));
     if (indeclinable) return 80;

@@ -12,6 +12,12 @@ PoliMorf lemma, the Russian one as an OpenCorpora lemma.  The rules:
 - ``loan``: international words (-acja = -ация, -izm = -изм, -alny =
   -альный …), the Polish word spelt in Cyrillic by the regular
   correspondences; this one needs no known pair.
+- ``numeral``: compound numeral adjectives (trzypokojowy = трёхкомнатный),
+  every numeral with a base that the dictionary's own compounds pair
+  (-pokojowy = -комнатный; -piętrowy = -этажный one storey up); the Polish
+  word must be a PoliMorf lemma, the Russian one is built regularly, as
+  OpenCorpora lists few of them. Judged on a random 50 of its 135 new pairs:
+  50 right; it waits for the next run of the recipe to be kept.
 - ``action`` (nouns of action, -anie/-enie = -ание/-ение), ``prefix``
   (prefixed verbs of a base verb, pod-/prze-/za-/wy- = под-/пере-/за-/вы- …)
   and ``aspect`` (aspect partners, dojechać/dojeżdżać = доехать/доезжать)
@@ -28,7 +34,7 @@ gives.
 import collections
 import itertools
 
-RULES = ('adjective', 'quality', 'action', 'prefix', 'aspect', 'loan')
+RULES = ('adjective', 'quality', 'action', 'prefix', 'aspect', 'loan', 'numeral')
 # The rules whose judged samples were at least 90 % right or acceptable.
 KEPT_RULES = ('adjective', 'quality', 'loan')
 # Equivalents kept per headword and part of speech.
@@ -322,6 +328,70 @@ class Pair(collections.namedtuple('Pair', 'rule pos pl ru base_pl base_ru')):
     pass
 
 
+# ---------------------------------------------------------------------------
+# Compound numeral adjectives: trzypokojowy = трёхкомнатный
+
+
+# The numeral of a compound adjective as its first part, in each language.
+PL_NUMERAL_STEMS = {
+    1: 'jedno', 2: 'dwu', 3: 'trzy', 4: 'cztero', 5: 'pięcio', 6: 'sześcio', 7: 'siedmio', 8: 'ośmio',
+    9: 'dziewięcio', 10: 'dziesięcio', 11: 'jedenasto', 12: 'dwunasto', 13: 'trzynasto', 14: 'czternasto',
+    15: 'piętnasto', 16: 'szesnasto', 17: 'siedemnasto', 18: 'osiemnasto', 19: 'dziewiętnasto',
+    20: 'dwudziesto', 30: 'trzydziesto', 40: 'czterdziesto', 50: 'pięćdziesięcio', 60: 'sześćdziesięcio',
+    70: 'siedemdziesięcio', 80: 'osiemdziesięcio', 90: 'dziewięćdziesięcio', 100: 'stu', 1000: 'tysiąc',
+}
+RU_NUMERAL_STEMS = {
+    1: 'одно', 2: 'двух', 3: 'трёх', 4: 'четырёх', 5: 'пяти', 6: 'шести', 7: 'семи', 8: 'восьми',
+    9: 'девяти', 10: 'десяти', 11: 'одиннадцати', 12: 'двенадцати', 13: 'тринадцати', 14: 'четырнадцати',
+    15: 'пятнадцати', 16: 'шестнадцати', 17: 'семнадцати', 18: 'восемнадцати', 19: 'девятнадцати',
+    20: 'двадцати', 30: 'тридцати', 40: 'сорока', 50: 'пятидесяти', 60: 'шестидесяти', 70: 'семидесяти',
+    80: 'восьмидесяти', 90: 'девяносто', 100: 'сто', 1000: 'тысяче',
+}
+
+
+def numeral_split(word, stems):
+    """(numeral, rest) of a compound numeral adjective, the longest stem first
+    (dwunasto before dwu); None when the word begins with no numeral stem."""
+    plain = word.replace('ё', 'е')
+    for n, stem in sorted(stems.items(), key=lambda item: -len(item[1])):
+        st = stem.replace('ё', 'е')
+        if plain.startswith(st) and len(plain) - len(st) >= 4:
+            return n, word[len(stem):]
+    return None
+
+
+def numeral_bases(known):
+    """The adjective bases the dictionary pairs after a numeral, with the
+    difference of the two numerals: (-pokojowy, -комнатный, 0), and
+    (-piętrowy, -этажный, 1), for a Polish storey is one above the ground
+    floor (dwupiętrowy = трёхэтажный). A base is kept when at least two
+    numerals show it with the same difference and no other."""
+    seen = collections.defaultdict(set)
+    for pos, p, r in known:
+        if pos != 'adj':
+            continue
+        sp, sr = numeral_split(p, PL_NUMERAL_STEMS), numeral_split(r, RU_NUMERAL_STEMS)
+        if sp and sr and 0 <= sr[0] - sp[0] <= 1:
+            seen[(sp[1], sr[1])].add((sp[0], sr[0] - sp[0]))
+    out = []
+    for (bp, br), found in sorted(seen.items()):
+        offsets = {d for _, d in found}
+        if len(found) >= 2 and len(offsets) == 1:
+            out.append((bp, br, offsets.pop()))
+    return out
+
+
+def numeral_adjectives(bp, br, offset):
+    """Candidate pairs of one base: every numeral with its Russian partner."""
+    out = []
+    for n, ps in sorted(PL_NUMERAL_STEMS.items()):
+        rs = RU_NUMERAL_STEMS.get(n + offset)
+        if rs:
+            r = rs + br
+            out.append((ps + bp, [r] + ([r.replace('ё', 'е')] if 'ё' in r else [])))
+    return out
+
+
 def base_pairs(known):
     """The pairs a derivation may start from: the first equivalent of a
     Polish word's first sense, where no other Polish word of that part of
@@ -393,6 +463,10 @@ def derive(known, pll, rul, pl_loan_words, ru_attested, rules=RULES):
             other = 'imperf' if a == 'perf' else 'perf'
             plans.append(('aspect', 'v', partners(p, PL_ASPECT, a), 'v:' + other, partners(r, RU_ASPECT, a),
                           'v:' + other, p, r))
+    if 'numeral' in rules:
+        for bp, br, offset in numeral_bases(known):
+            for p, rus in numeral_adjectives(bp, br, offset):
+                plans.append(('numeral', 'adj', plain([p]), 'adj', plain(rus), 'adj', bp, br))
     if 'loan' in rules:
         for w in sorted(pl_loan_words - LOAN_FALSE_FRIENDS):
             cls, rus = loan_candidates(w)
@@ -422,6 +496,11 @@ def derive(known, pll, rul, pl_loan_words, ru_attested, rules=RULES):
             if not pc:
                 continue
             rc = next((c for k, c in rcands if k == pk and rul.has(c, rcls)), None)
+            # OpenCorpora lists few compound numeral adjectives (no двухдневный,
+            # no пятизначный): the regular Russian compound stands for an
+            # attested Polish one.
+            if not rc and rule == 'numeral':
+                rc = next((c for k, c in rcands if k == pk), None)
         if not rc or (pc, rc) in seen:
             continue
         # A reflexive verb stands for a reflexive one.

@@ -546,6 +546,22 @@ class Derivations(unittest.TestCase):
                                ('quality', 'aktywność', 'активность'),
                                ('loan', 'reorganizacja', 'реорганизация')})
 
+    def test_compound_numeral_adjectives_from_the_bases_the_dictionary_pairs(self):
+        # Two compounds of a base teach it, with the storey one up in Polish;
+        # the Polish word must be attested, the Russian one is built.
+        pll, rul = self.lexicons(
+            {'pięciopokojowy': 'adj:sg:nom:m3:pos', 'pięciopiętrowy': 'adj:sg:nom:m3:pos',
+             'dwupokojowy': 'adj:sg:nom:m3:pos', 'pięcioletni': 'adj:sg:nom:m3:pos'},
+            {'двухкомнатный': 'ADJF masc,sing,nomn'})
+        known = [('adj', 'trzypokojowy', 'трёхкомнатный'), ('adj', 'czteropokojowy', 'четырёхкомнатный'),
+                 ('adj', 'dwupiętrowy', 'трёхэтажный'), ('adj', 'trzypiętrowy', 'четырёхэтажный'),
+                 ('adj', 'czteroletni', 'четырёхлетний')]
+        self.assertIn(('piętrowy', 'этажный', 1), derive.numeral_bases(known))
+        got = {(p.pl, p.ru) for p in derive.derive(known, pll, rul, set(), set(), ('numeral',))}
+        # -letni is seen once only: no base.
+        self.assertEqual(got, {('pięciopokojowy', 'пятикомнатный'), ('pięciopiętrowy', 'шестиэтажный'),
+                               ('dwupokojowy', 'двухкомнатный')})
+
     def test_a_base_pair_shared_by_two_polish_words_or_a_shared_stem_derives_nothing(self):
         pll, rul = self.lexicons(
             {'wino': 'subst:sg:nom:n2', 'wina': 'subst:sg:nom:f', 'winowy': 'adj:sg:nom:m3:pos',

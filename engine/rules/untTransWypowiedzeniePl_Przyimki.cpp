@@ -747,20 +747,73 @@ void TWypowiedzeniePl::MarkTimeAgoPhrases() {
 
 namespace {
 
+// Whether a sense reads as a figure of speech: its label says so. Such a
+// headword (белая ворона, czarna owca) is meant only where it stands as the
+// fixed phrase; in another case the pair is more often meant literally.
+bool FigurativeSense(const TTransSlownikZnaczenie& sense) {
+    static const std::string kLabels[] = {"przenośnie"_cp, "frazeologiczny", "żartobliwie"_cp, "ironicznie"};
+    for (const auto* slots : {&sense.Suffixes, &sense.Extras, &sense.Prefixes})
+        for (const std::string& text : *slots)
+            for (const std::string& label : kLabels)
+                if (text.find(label) != std::string::npos) return true;
+    return false;
+}
+
+// A phrase headword (code 99 Russian, 79 Polish) stands for a noun wherever
+// its first sense is a noun the target inflects: one of its words has a noun
+// code. The first sense is the one the translation takes.
+bool IsNounPhraseEntry(const TTransSlownikSlowo& e, int language) {
+    const TTransSlownikPodrekord* first = e.SubRecords.GetItem(0);
+    if (!first || first->Code != (language == kLangPolish ? "79" : "99") || first->Senses.Count() == 0)
+        return false;
+    const TTransSlownikZnaczenie* sense = first->Senses.GetItem(0);
+    if (!sense || FigurativeSense(*sense)) return false;
+    const int target = language == kLangPolish ? kLangRussian : kLangPolish;
+    for (const std::string& code : sense->Codes)
+        if (!code.empty() && WordClassOfCode(code, target, true, true) == kClassNoun) return true;
+    return false;
+}
+
+// Adjectives of size, colour, age, temperature and worth: with them a pair
+// is as often meant word for word as the fixed phrase it makes (на малых
+// экранах are small screens, не телевидение; в большой комнате no living
+// room). A phrase headword that begins with one is taken only where the
+// phrase stands as written, as a term of the rule tables is everywhere.
+bool PlainQualityAdjective(const std::string& lemma, int language) {
+    static const std::string kRussian =
+        "<malen'kij><bol'šoj><malyj><krupnyj><melkij><belyj><čërnyj><černyj><krasnyj><zelënyj><zelenyj>"
+        "<sinij><goluboj><žëltyj><želtyj><seryj><staryj><novyj><molodoj><holodnyj><gorâčij><tëplyj>"
+        "<teplyj><vysokij><nizkij><dlinnyj><korotkij><horošij><plohoj><tëmnyj><temnyj><svetlyj>"
+        "<širokij><uzkij><lëgkij><legkij><tâžëlyj><tâželyj>"_cp;
+    static const std::string kPolish =
+        "<mały><duży><wielki><drobny><biały><czarny><czerwony><zielony><niebieski><żółty><szary><stary>"
+        "<nowy><młody><zimny><gorący><ciepły><wysoki><niski><długi><krótki><dobry><zły><ciemny><jasny>"
+        "<szeroki><wąski><lekki><ciężki>"_cp;
+    if (language == kLangPolish) return InAngleList(lemma, kPolish, true, false);
+    // The Russian lemma may carry its stress mark.
+    return InAngleList(FoldAccents(lemma, language, false), kRussian, true, false);
+}
+
+// How a pair is a term of the main dictionary.
+enum class TTermKind { None, Term, Phrase };
+
 // An adjective-noun term of the main dictionary: an entry found exactly, not
 // marked as never joined, whose first sub-record has meanings and a code
-// beginning with ",".
-bool IsTermEntry(TTransSlownikGlowny* main, const std::string& term, int language) {
-    if (!main || main->Count() == 0 || term.empty()) return false;
+// beginning with ","; or a phrase headword whose first sense is a noun, so
+// that железнодорожный вокзал is found in every case it is declined in.
+TTermKind TermEntryKind(TTransSlownikGlowny* main, const std::string& term, int language) {
+    if (!main || main->Count() == 0 || term.empty()) return TTermKind::None;
     TZnajdzOpcje r;
     InitSearchOptions(term, false, r);
     // Stress set apart: a lemma may carry it (торго́вый) where the headword
     // has none, or the other way round (пешехо́дный перехо́д).
     if (!main->Find(r) || StressToMark(r.Text, language, false) != StressToMark(term, language, false))
-        return false;
+        return TTermKind::None;
     const TTransSlownikSlowo& e = main->GetEntry(r.Index);
     const TTransSlownikPodrekord* first = e.SubRecords.GetItem(0);
-    return !e.NoPriority && first && first->Senses.Count() > 0 && first->Code.starts_with(',');
+    if (e.NoPriority || !first || first->Senses.Count() == 0) return TTermKind::None;
+    if (first->Code.starts_with(',')) return TTermKind::Term;
+    return IsNounPhraseEntry(e, language) ? TTermKind::Phrase : TTermKind::None;
 }
 
 } // namespace
@@ -817,20 +870,44 @@ void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
         if (!pluralOnly && !code.empty() && HaveCommonChar(CommonChars(n.CaseString, a.CaseString), "ABCDEF"))
             plural = term(nominative(n.Lemma, code, 2, gender), 2);
         const int first = std::min(noun, adjective);
-        const bool capital = StartsUpper(Word(first).Text) || Word(first).SentenceStart;
+        // A mnemonic mark (рабочем _столе) has no place in the joined word.
+        if (JoinedText(first, first + 1, -1, "", false).find('_') != std::string::npos) continue;
+        // The text of a word is kept in lower case; its capital is a mark.
+        auto upper = [this](int k) {
+            const TCustomWypSlowo& w = Word(k);
+            return StartsUpper(w.Text) || w.CapitalisedSource || w.EachWordCapitalised || w.AllCapsSource;
+        };
+        // A capital inside the sentence makes the pair a name (Чёрное море).
+        const bool name = upper(first) && !Word(first).SentenceStart;
+        const bool quality = !name && PlainQualityAdjective(a.Lemma, S);
+        auto isTerm = [&](const std::string& t) {
+            const TTermKind kind = TermEntryKind(main, t, S);
+            return kind == TTermKind::Term || (kind == TTermKind::Phrase && !quality);
+        };
+        const bool capital = upper(first) || Word(first).SentenceStart;
+        const bool eachCapital = upper(first) && upper(first + 1);
         std::string found;
         bool capitalised = false;
         for (const std::string& t : {singular, plural}) {
             if (t.empty()) continue;
-            if (IsTermEntry(main, t, S)) {
+            if (isTerm(t)) {
                 found = t;
                 break;
             }
             if (capital && StartsLower(t)) {
                 const std::string upper = CapitalizeWord(t, false);
-                if (IsTermEntry(main, upper, S)) {
+                if (isTerm(upper)) {
                     found = upper;
                     capitalised = true;
+                    break;
+                }
+            }
+            // A name written with a capital in each word (Ближний Восток,
+            // Bliski Wschód) whose noun the analysis gives in lower case.
+            if (eachCapital) {
+                const std::string upper = CapitalizeEachWord(t, false);
+                if (upper != t && isTerm(upper)) {
+                    found = upper;
                     break;
                 }
             }

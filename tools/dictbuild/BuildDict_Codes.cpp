@@ -11,6 +11,7 @@
 #include "tools/dictbuild/CodeFit.h"
 #include "tools/dictbuild/LexiconText.h"
 
+#include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 
 #include <algorithm>
@@ -131,8 +132,9 @@ void CheckEntrySet(EntrySet& set, int equivalentLanguage, CodeChecker& checker, 
             for (Sense& s : e.subRecords[i].senses)
                 for (Equivalent& q : s.equivalents) {
                     const bool pin = set.pinnedEquivalentCodes.count(Pinned(q.text, q.code)) > 0;
-                    // A phrase is checked in the word that takes its code.
-                    const std::string& word = q.codeWord.empty() ? q.text : q.codeWord;
+                    // A phrase is checked in the word that takes its code; a
+                    // name's word (Мост of Каменный Мост) as the common word.
+                    const std::string word = q.codeWord.empty() ? q.text : LowerCase1250(q.codeWord);
                     const Verdict& w =
                         (q.guessedCode ? guesses : checker).Judge(equivalentLanguage, word, q.code, pin);
                     if (w.refitted) q.code = w.code;

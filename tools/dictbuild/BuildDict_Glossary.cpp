@@ -85,9 +85,9 @@ bool LooksInfinitive(std::string_view word, int language) {
 // take codes only before a masculine head. Any other phrase keeps its words
 // unchanged, as before.
 void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
-    // A name (Каменный Мост) is left whole: the code check reads lemmas in
-    // lower case only.
-    if (!IsPhrase(e.text) || LowerCase1250(e.text) != e.text) return;
+    // A name (Ближний Восток, Каменный Мост) takes the codes of its words
+    // as common words: the table is asked in lower case.
+    if (!IsPhrase(e.text)) return;
     const std::vector<std::string> words = SplitList(e.text, " ");
     // Two nouns joined (бабушка и дедушка) would need both inflected.
     static const std::set<std::string, std::less<>> joining = {"i", "ili", ","};
@@ -95,6 +95,8 @@ void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
         return;
     auto codeOf = [&](std::size_t k, std::string_view pos, int wordClass) {
         std::string code = k < words.size() ? codes.Find(words[k], pos) : std::string();
+        if (code.empty() && pos == "n" && k < words.size() && LowerCase1250(words[k]) != words[k])
+            code = codes.Find(words[k], "pn");
         return !code.empty() && WordClassOfCode(code, codes.language, true, false) == wordClass
                    ? code
                    : std::string();
@@ -115,6 +117,9 @@ void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
         break;
     }
     if (headCode.empty() || agreeing.size() != head) return;
+    // A name ends in its noun (Ближний Восток, not the neighbour ближний):
+    // one whose words go on past the noun is left whole.
+    if (LowerCase1250(e.text) != e.text && head + 1 != words.size()) return;
     if (head > 0) {
         const int gender = GenderOfCode(headCode, codes.language, true);
         if (gender != 0 && gender != 1) return;
@@ -132,7 +137,7 @@ void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
 // adjective under its masculine lemma. Words after the head that are no
 // adjectives (a genitive attribute: "charakter pisma") stay as written.
 void CodeThePolishNounOfPhrase(Equivalent& e, const CodeTable& codes) {
-    if (!IsPhrase(e.text) || LowerCase1250(e.text) != e.text) return;
+    if (!IsPhrase(e.text)) return;
     const std::vector<std::string> words = SplitList(e.text, " ");
     static const std::set<std::string, std::less<>> joining = {"i", "lub", "albo", "oraz", ","};
     if (words.size() > 3 ||
@@ -140,6 +145,8 @@ void CodeThePolishNounOfPhrase(Equivalent& e, const CodeTable& codes) {
         return;
     auto nounCode = [&](std::size_t k) {
         std::string code = k < words.size() ? codes.Find(words[k], "n") : std::string();
+        if (code.empty() && k < words.size() && LowerCase1250(words[k]) != words[k])
+            code = codes.Find(words[k], "pn");
         return !code.empty() && WordClassOfCode(code, codes.language, true, false) == kClassNoun
                    ? code
                    : std::string();
@@ -154,6 +161,8 @@ void CodeThePolishNounOfPhrase(Equivalent& e, const CodeTable& codes) {
             const std::string stem = w.substr(0, w.size() - (w.ends_with("ie") ? 2 : 1));
             lemmas.push_back(stem + "y");
             lemmas.push_back(stem + "i");
+            // A soft stem is the lemma itself: ostatnia, wschodnia: ostatni, wschodni.
+            if (stem.ends_with('i')) lemmas.push_back(stem);
         }
         for (const std::string& lemma : lemmas) {
             std::string code = codes.Find(lemma, "adj");
@@ -195,6 +204,9 @@ void CodeThePolishNounOfPhrase(Equivalent& e, const CodeTable& codes) {
         if (adjective.empty()) break;
         agreeing.emplace_back(k, adjective);
     }
+    // A name is coded only where every word agrees with its noun (Zatoka
+    // Meksykańska, Europa Wschodnia); Wybrzeże Kości Słoniowej stays whole.
+    if (LowerCase1250(e.text) != e.text && agreeing.size() + 1 != words.size()) return;
     e.code = headCode;
     e.codeWord = words[head];
     e.agreeingCodes = std::move(agreeing);
