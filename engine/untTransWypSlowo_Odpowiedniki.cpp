@@ -74,8 +74,12 @@ const TTransSlownikRekcja* TCustomWypSlowo::MatchingGovernment(std::string_view 
         // на автобусе is jechać autobusem, but ехать на работу is not jechać
         // pracą. A group of no known case takes the preposition's row, and
         // so does any Polish group, whose pronouns' readings the rows do not
-        // match (czekać na was).
-        const bool caseKnown = !cases.empty() && Context().RussianSource();
+        // match (czekać na was). A Polish group that can only be a locative
+        // is a place, though, not the object of a row for another case:
+        // czekam na dworcu is waiting at the station (жду на вокзале), not
+        // waiting for it.
+        const bool onlyLocative = !cases.empty() && cases.find_first_not_of('6') == std::string::npos;
+        const bool caseKnown = !cases.empty() && (Context().RussianSource() || onlyLocative);
         for (int k = 0; k < gov.Count() && !preposition.empty(); ++k) {
             const TTransSlownikRekcja* r = gov.GetItem(k);
             if (r && r->SourcePreposition == preposition && (r->SourceCaseText.empty() || !caseKnown))

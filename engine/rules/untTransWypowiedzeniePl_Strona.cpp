@@ -743,6 +743,13 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         std::string preposition = source;
         int caseNumber = 0;
         bool found = false;
+        // After a preposition a Polish pronoun's readings say too little of its
+        // case for the rows (czekać na was): it matches the preposition's row
+        // whatever its case.
+        const std::string governedCases =
+            SourceLang() == kLangPolish && !source.empty() && ClassIs(NounGroupHead(a), kClassPronoun)
+                ? std::string()
+                : g.CaseString;
         // One rides on a vehicle in Russian: jechać rowerem is ехать на
         // велосипеде, jazda tramwajem поездка на трамвае. A road one takes
         // keeps its bare instrumental (jechać drogą: ехать дорогой).
@@ -760,7 +767,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         } else if (ValidWord(candidate) && (ClassIs(candidate, kClassVerb) || ClassIs(candidate, kClassAdjective) ||
                                      (Word(candidate).Category >= 0 && Word(candidate).Category <= 255 &&
                                       ParticipleCategories.Has(Word(candidate).Category))))
-            found = Word(candidate).EquivalentGovernment(preposition, caseNumber, g.CaseString);
+            found = Word(candidate).EquivalentGovernment(preposition, caseNumber, governedCases);
         if (!found) {
             preposition = source;
             caseNumber = 0;
@@ -786,7 +793,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
             !verbBetween && !predicativeBetween) {
             std::string p2 = source;
             int c2 = 0;
-            if (Word(governor).EquivalentGovernment(p2, c2, g.CaseString)) {
+            if (Word(governor).EquivalentGovernment(p2, c2, governedCases)) {
                 applied = true;
                 preposition = p2;
                 caseNumber = c2;
