@@ -81,7 +81,12 @@ void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
     if (SourceText.find('?') != std::string::npos || IsQuestion()) return;
     int i = 0;
     while (ValidWord(i) && ClassIs(i, kClassNone)) ++i;
-    if (!WordIs(i, "net", kAnyCase) || !ValidWord(i + 1) || !InNounGroup(i + 1) || GroupStart(i + 1) != i + 1)
+    // A label that opens with отсутствует (Отсутствует схема, отсутствует
+    // пароль EAP) says the same: Brak schematu, brak hasła EAP; brakuje
+    // would want the genitive too.
+    const bool absent = WordIn(i, "<otsutstvuet><otsutstvuűt>"_cp, kAnyCase);
+    if ((!absent && !WordIs(i, "net", kAnyCase)) || !ValidWord(i + 1) || !InNounGroup(i + 1) ||
+        GroupStart(i + 1) != i + 1)
         return;
     // Нет, спасибо answers; нет with a verb (нет, не знаю) is a sentence.
     if (!WordList.BeforeAfter(i).After.empty() && WordList.BeforeAfter(i).After != " ") return;
@@ -89,14 +94,15 @@ void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
     // (Нет информации); the word's own readings tell.
     TCustomWypGrupa& g = *Word(i + 1).Group();
     const std::string& readings = Word(i + 1).CaseString;
-    if (readings.find_first_of("2B") == std::string::npos) return;
+    if (!absent && readings.find_first_of("2B") == std::string::npos) return;
+    if (absent && readings.find_first_of("1A") == std::string::npos) return;
     for (int k = 0; k < WordList.Count(); ++k)
-        if (cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive) return;
+        if (k != i && (cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive)) return;
     // "brak" stands for the whole "nie ma" of the existential rule.
     Word(i).NumberText = "brak";
     Word(i).FoundAfter.clear();
     g.ChosenCase = kGenitive;
-    if (readings.find('2') != std::string::npos && g.CaseString.find('2') == std::string::npos)
+    if (!absent && readings.find('2') != std::string::npos && g.CaseString.find('2') == std::string::npos)
         for (int k = g.First(); k <= g.Last(); ++k) Word(k).TargetNumber = 1;
 }
 
