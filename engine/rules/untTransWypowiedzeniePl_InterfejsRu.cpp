@@ -64,6 +64,21 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     RenderRussianDefaults();
     RenderRussianAbsenceLabels();
+    // A message that opens with не удалось or не удаётся and an infinitive
+    // (Не удалось открыть файл) reports what the program cannot do: Polish
+    // messages say "Nie można otworzyć pliku". With a person it stays
+    // udało się (Мне не удалось: Nie udało mi się).
+    {
+        constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+        int i = 0;
+        while (ValidWord(i) && ClassIs(i, kClassNone)) ++i;
+        if (WordIn(i, "<ne><ne1>"_cp, kAnyCase) &&
+            WordIn(i + 1, "<udalos'><udaëtsâ><udaetsâ>"_cp, kAnyCase) && ValidWord(i + 2) &&
+            Word(i + 2).Category == cat::Infinitive && SourceText.find('?') == std::string::npos) {
+            Word(i + 1).NumberText = "można"_cp;
+            Word(i + 1).FoundAfter.clear();
+        }
+    }
     // The label rule has made a label's infinitive an imperative.
     for (int i = 0; i < WordList.Count(); ++i)
         if (Word(i).Category == cat::Infinitive && Word(i).TenseOverride == kImperativeForm &&
