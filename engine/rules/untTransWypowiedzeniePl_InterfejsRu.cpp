@@ -79,16 +79,50 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
             Word(i + 1).FoundAfter.clear();
         }
     }
-    // The label rule has made a label's infinitive an imperative.
-    for (int i = 0; i < WordList.Count(); ++i)
-        if (Word(i).Category == cat::Infinitive && Word(i).TenseOverride == kImperativeForm &&
-            WordEquals(i, "pokazyvat'"_cp) && !HasFlag(i, wf::ForcedEquivalent)) {
-            TCustomWypSlowo& w = Word(i);
-            const int person = w.PersonOverride;
-            w.ForceEquivalent("wyświetlać *5"_cp);
-            w.TenseOverride = kImperativeForm;
-            w.PersonOverride = person;
-        }
+    // The label rule has made a label's infinitive an imperative. Buttons
+    // and menu items have their own verbs: Zapisz saves a file (zachować
+    // keeps a custom), Anuluj cancels, Ustaw sets a value
+    // (A setting's сохранять keeps: Сохранять соотношение сторон is
+    // zachowuj proporcje.)
+    static const std::array<std::pair<std::string, std::string>, 4> kLabelVerbs = {{
+        {"pokazyvat'"_cp, "wyświetlać *5"_cp},
+        {"sohranit'"_cp, "zapisać *6"_cp},
+        {"otmenit'"_cp, "anulować *5"_cp},
+        {"zadat'"_cp, "ustawić *6"_cp},
+    }};
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Category != cat::Infinitive || Word(i).TenseOverride != kImperativeForm ||
+            HasFlag(i, wf::ForcedEquivalent))
+            continue;
+        for (const auto& [russian, polish] : kLabelVerbs)
+            if (WordEquals(i, russian)) {
+                TCustomWypSlowo& w = Word(i);
+                const int person = w.PersonOverride;
+                w.ForceEquivalent(polish);
+                w.TenseOverride = kImperativeForm;
+                w.PersonOverride = person;
+                break;
+            }
+    }
+    // Saving, exporting or marking something as a kind of thing is jako
+    // (Zapisz jako plik, Oznacz jako przeczytane); jak compares.
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "kak", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+            (ValidWord(i + 1) && (IsFiniteVerbCategory(Word(i + 1).Category) ||
+                                  Word(i + 1).Category == cat::Infinitive || WordIs(i + 1, ","))))
+            continue;
+        for (int k = i - 1; k >= 0 && k >= i - 4; --k)
+            if (WordIn(k, "<sohranit'><sohranât'><sohranenie><ěksport><ěksportirovat'><pometit'><otmetit'>"
+                          "<pomečat'><otmečat'><sohranite><pomet'te><otmet'te>"_cp,
+                       TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+                WordEquals(k, "sohranit'"_cp) || WordEquals(k, "sohranât'"_cp) ||
+                WordEquals(k, "ěksportirovat'"_cp) || WordEquals(k, "pometit'"_cp) ||
+                WordEquals(k, "otmetit'"_cp)) {
+                Word(i).NumberText = "jako";
+                Word(i).FoundAfter.clear();
+                break;
+            }
+    }
 }
 
 void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
