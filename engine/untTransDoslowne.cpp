@@ -364,6 +364,16 @@ std::size_t KeyChord(std::string_view text) {
     return joined ? at + length : 0;
 }
 
+// ^Q, ^C, ^[: a control key as terminals and editors write it. The caret
+// stands before one capital or one of the characters of the control block,
+// and no letter or digit follows.
+std::size_t ControlKey(std::string_view s) {
+    const unsigned char c = At(s, 1);
+    if (!Upper(c) && std::string_view("@[\\]^_?").find(static_cast<char>(c)) == std::string_view::npos)
+        return 0;
+    return Alnum(At(s, 2)) ? 0 : 2;
+}
+
 } // namespace
 
 int VerbatimTokenLength(std::string_view text, bool atWordStart) {
@@ -390,6 +400,9 @@ int VerbatimTokenLength(std::string_view text, bool atWordStart) {
         if (atWordStart) n = BuildMarker(text);
         break;
     case '`': n = Backquoted(text); break;
+    case '^':
+        if (atWordStart) n = ControlKey(text);
+        break;
     default:
         if (atWordStart && Alnum(At(text, 0))) {
             n = Url(text);

@@ -140,6 +140,7 @@ struct TCiecie {
                                 std::string_view(Typed).substr(static_cast<std::size_t>(b - 1)), wordStart)
                           : VerbatimTokenLength(From(b), wordStart);
         if (m == 0 && wordStart && Language == kLangPolish) m = OptionByPlace(b);
+        if (m == 0 && wordStart && Language == kLangRussian) m = LatinOption(b);
         if (m == 0 || Language != kLangRussian) return m;
         if (W.size() != S.size()) return 0;
         // A tag's attributes may be in any alphabet; its name may not.
@@ -159,6 +160,23 @@ struct TCiecie {
             k += m > 0 ? m : 1;
         }
         return 0;
+    }
+    // A single-dash option spelt like a word ("-name", "-exec") in Russian
+    // text: typed in Latin letters it cannot be a Russian ending ("-ой"), so
+    // it is an option wherever it stands.
+    int LatinOption(int b) const {
+        if (W.size() != S.size() || CharAt(S, b) != '-') return 0;
+        auto latin = [&](int k, bool letterOnly) {
+            if (k < 1 || k > static_cast<int>(W.size())) return false;
+            const char16_t c = W[static_cast<std::size_t>(k - 1)];
+            const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+            return letter || (!letterOnly && ((c >= u'0' && c <= u'9') || c == u'-' || c == u'_'));
+        };
+        if (!latin(b + 1, true)) return 0;
+        int e = b + 1;
+        while (latin(e, false)) ++e;
+        if (CharAt(S, e - 1) == '-' || Letter(CharAt(S, e)) || IsDigitChar(CharAt(S, e))) return 0;
+        return e - b;
     }
     // A single-dash option spelt like a word ("-name", "-exec"), which out
     // of place could be a quoted ending ("-owy"): taken after the word

@@ -64,16 +64,65 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     RenderRussianDefaults();
     RenderRussianAbsenceLabels();
-    // The label rule has made a label's infinitive an imperative.
-    for (int i = 0; i < WordList.Count(); ++i)
-        if (Word(i).Category == cat::Infinitive && Word(i).TenseOverride == kImperativeForm &&
-            WordEquals(i, "pokazyvat'"_cp) && !HasFlag(i, wf::ForcedEquivalent)) {
-            TCustomWypSlowo& w = Word(i);
-            const int person = w.PersonOverride;
-            w.ForceEquivalent("wyświetlać *5"_cp);
-            w.TenseOverride = kImperativeForm;
-            w.PersonOverride = person;
+    // A message that opens with не удалось or не удаётся and an infinitive
+    // (Не удалось открыть файл) reports what the program cannot do: Polish
+    // messages say "Nie można otworzyć pliku". With a person it stays
+    // udało się (Мне не удалось: Nie udało mi się).
+    {
+        constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+        int i = 0;
+        while (ValidWord(i) && ClassIs(i, kClassNone)) ++i;
+        if (WordIn(i, "<ne><ne1>"_cp, kAnyCase) &&
+            WordIn(i + 1, "<udalos'><udaëtsâ><udaetsâ>"_cp, kAnyCase) && ValidWord(i + 2) &&
+            Word(i + 2).Category == cat::Infinitive && SourceText.find('?') == std::string::npos) {
+            Word(i + 1).NumberText = "można"_cp;
+            Word(i + 1).FoundAfter.clear();
         }
+    }
+    // The label rule has made a label's infinitive an imperative. Buttons
+    // and menu items have their own verbs: Zapisz saves a file (zachować
+    // keeps a custom), Anuluj cancels, Ustaw sets a value
+    // (A setting's сохранять keeps: Сохранять соотношение сторон is
+    // zachowuj proporcje.)
+    static const std::array<std::pair<std::string, std::string>, 4> kLabelVerbs = {{
+        {"pokazyvat'"_cp, "wyświetlać *5"_cp},
+        {"sohranit'"_cp, "zapisać *6"_cp},
+        {"otmenit'"_cp, "anulować *5"_cp},
+        {"zadat'"_cp, "ustawić *6"_cp},
+    }};
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Category != cat::Infinitive || Word(i).TenseOverride != kImperativeForm ||
+            HasFlag(i, wf::ForcedEquivalent))
+            continue;
+        for (const auto& [russian, polish] : kLabelVerbs)
+            if (WordEquals(i, russian)) {
+                TCustomWypSlowo& w = Word(i);
+                const int person = w.PersonOverride;
+                w.ForceEquivalent(polish);
+                w.TenseOverride = kImperativeForm;
+                w.PersonOverride = person;
+                break;
+            }
+    }
+    // Saving, exporting or marking something as a kind of thing is jako
+    // (Zapisz jako plik, Oznacz jako przeczytane); jak compares.
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "kak", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+            (ValidWord(i + 1) && (IsFiniteVerbCategory(Word(i + 1).Category) ||
+                                  Word(i + 1).Category == cat::Infinitive || WordIs(i + 1, ","))))
+            continue;
+        for (int k = i - 1; k >= 0 && k >= i - 4; --k)
+            if (WordIn(k, "<sohranit'><sohranât'><sohranenie><ěksport><ěksportirovat'><pometit'><otmetit'>"
+                          "<pomečat'><otmečat'><sohranite><pomet'te><otmet'te>"_cp,
+                       TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+                WordEquals(k, "sohranit'"_cp) || WordEquals(k, "sohranât'"_cp) ||
+                WordEquals(k, "ěksportirovat'"_cp) || WordEquals(k, "pometit'"_cp) ||
+                WordEquals(k, "otmetit'"_cp)) {
+                Word(i).NumberText = "jako";
+                Word(i).FoundAfter.clear();
+                break;
+            }
+    }
 }
 
 void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
@@ -81,7 +130,12 @@ void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
     if (SourceText.find('?') != std::string::npos || IsQuestion()) return;
     int i = 0;
     while (ValidWord(i) && ClassIs(i, kClassNone)) ++i;
-    if (!WordIs(i, "net", kAnyCase) || !ValidWord(i + 1) || !InNounGroup(i + 1) || GroupStart(i + 1) != i + 1)
+    // A label that opens with отсутствует (Отсутствует схема, отсутствует
+    // пароль EAP) says the same: Brak schematu, brak hasła EAP; brakuje
+    // would want the genitive too.
+    const bool absent = WordIn(i, "<otsutstvuet><otsutstvuűt>"_cp, kAnyCase);
+    if ((!absent && !WordIs(i, "net", kAnyCase)) || !ValidWord(i + 1) || !InNounGroup(i + 1) ||
+        GroupStart(i + 1) != i + 1)
         return;
     // Нет, спасибо answers; нет with a verb (нет, не знаю) is a sentence.
     if (!WordList.BeforeAfter(i).After.empty() && WordList.BeforeAfter(i).After != " ") return;
@@ -89,14 +143,15 @@ void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
     // (Нет информации); the word's own readings tell.
     TCustomWypGrupa& g = *Word(i + 1).Group();
     const std::string& readings = Word(i + 1).CaseString;
-    if (readings.find_first_of("2B") == std::string::npos) return;
+    if (!absent && readings.find_first_of("2B") == std::string::npos) return;
+    if (absent && readings.find_first_of("1A") == std::string::npos) return;
     for (int k = 0; k < WordList.Count(); ++k)
-        if (cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive) return;
+        if (k != i && (cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive)) return;
     // "brak" stands for the whole "nie ma" of the existential rule.
     Word(i).NumberText = "brak";
     Word(i).FoundAfter.clear();
     g.ChosenCase = kGenitive;
-    if (readings.find('2') != std::string::npos && g.CaseString.find('2') == std::string::npos)
+    if (!absent && readings.find('2') != std::string::npos && g.CaseString.find('2') == std::string::npos)
         for (int k = g.First(); k <= g.Last(); ++k) Word(k).TargetNumber = 1;
 }
 

@@ -468,7 +468,21 @@ void TWypowiedzeniePl::ResolveSubjectObjectOrder() {
         } else if (s < 0 && d1 >= 0) {
             const bool objectAfterVerb = v >= 0 && v < d1 && IsTransitiveVerb(v) && InVerbGroup(v) &&
                                          OneOf(Word(v).Group()->PersonNumber, {0, 3, 6});
-            if (!objectAfterVerb) group(d1).SetType(gt::Subject);
+            // After the impersonal удалось, получилось, пришлось a noun right
+            // after the infinitive is the infinitive's object, not the verb's
+            // subject: не удалось удалить приложение is nie udało się usunąć
+            // programu.
+            const int infinitive = d1 - 1;
+            const bool objectOfInfinitive =
+                SourceLang() == kLangRussian && v >= 0 && v < infinitive &&
+                WordIn(v, "<udalos'><udastsâ><polučilos'><polučitsâ><prišlos'>"_cp,
+                       TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                ValidWord(infinitive) && Word(infinitive).Category == cat::Infinitive &&
+                !IsIntransitiveVerb(infinitive) && !HasFlag(infinitive, wf::Reflexive);
+            if (objectOfInfinitive)
+                group(d1).SetType(gt::DirectObject);
+            else if (!objectAfterVerb)
+                group(d1).SetType(gt::Subject);
         } else if (s < 0 && u >= 0 && o >= 0) {
             if (v >= 0 && u < v && v < o) group(u).SetType(31);
         }
