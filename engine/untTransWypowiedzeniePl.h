@@ -199,6 +199,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AttachSieToVerb();            // 20
     void BuildPhraseGroups();          // 21
     void MarkClauseBoundaries();       // 29
+    // A Russian part between commas that says what its subject is without a
+    // verb (ужин готов, я не голодна) is a clause of its own.
+    void MarkVerblessRussianClauses();
+    int RussianVerblessPredicate(int from, int to);
     // The cases in which word w, written text, of category c can modify a
     // noun of gender g; a gender of 255 or below 0 (unset) stands for any.
     std::string CaseStringOfForm(int w, std::string_view text, int gender, int category);
