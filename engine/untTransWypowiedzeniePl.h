@@ -362,6 +362,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool AddressesSeveralPeople();
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
+    bool TranslatePolishMoc(int i);
     void InsertPolishCopula();
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();

@@ -55,7 +55,8 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         "<on30><on31><ona0><ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0>"_cp;
     static const std::string kReflexives = "<się><sobie>"_cp;
     static const std::string kModals =
-        "<móc><musieć><mieć><chcieć><zaczynać><zacząć><próbować><spróbować><kończyć>"_cp;
+        "<móc><musieć><mieć><chcieć><zaczynać><zacząć><próbować><spróbować><kończyć><zdążyć><zdążać><umieć>"
+        "<potrafić><woleć><lubić><przestać><przestawać><można><trzeba><warto><wolno>"_cp;
     const ByteSet pronounsAdverbs{210, 216, 218};
     for (int i = 0; i < WordList.Count(); ++i) {
         const int c = Word(i).Category;
@@ -87,10 +88,10 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         }
         if (!WordIn(r, kReflexives)) continue;
         // After a modal followed by an infinitive the reflexive belongs to
-        // the infinitive, adverbs between them or not (zaczynam się zdrowo
-        // odżywiać).
+        // the infinitive, adverbs or the infinitive's pronouns between them
+        // or not (zaczynam się zdrowo odżywiać, nie chciała się nim zajmować).
         int infinitive = r + 1;
-        while (ClassIs(infinitive, kClassAdverb)) ++infinitive;
+        while (ClassIs(infinitive, kClassAdverb) || CategoryIn(infinitive, pronounsAdverbs)) ++infinitive;
         if (r > i && (InAngleList(Word(i).Lemma, kModals, false, false) || WordIs(i, "należy"_cp)) &&
             CategoryIs(infinitive, cat::Infinitive))
             continue;

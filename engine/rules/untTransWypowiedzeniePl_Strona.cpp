@@ -207,6 +207,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
                 continue;
             }
         }
+        if (Word(i).Lemma == "móc"_cp.view() && TranslatePolishMoc(i)) continue;
         if (WordIn(i, kMusi, TWordMatch::IgnoreCase)) {
             std::string fixed;
             bool hidePrevious = false;
@@ -274,6 +275,44 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
         else
             w.Emitted = false;
     }
+}
+
+// móc said as Russian says it: a question asking leave (Czy mogę otworzyć
+// okno?) is Можно открыть окно?, not Я могу открыть окно?; a request in the
+// conditional asks with не (Czy mógłby pan przysłać…?: Вы не могли бы
+// прислать…?); the future (będziemy mogli) is the perfective смочь, as
+// будем мочь is no Russian. True when the word at i was rendered so.
+bool TWypowiedzeniePl::TranslatePolishMoc(int i) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    TCustomWypSlowo& w = Word(i);
+    if (!InVerbGroup(i)) return false;
+    const bool question = EndsWith("?") || IsQuestion();
+    const int next = SkipClasses(i + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassPronoun), false);
+    const bool infinitive = ValidWord(next) && CategoryIs(next, cat::Infinitive);
+    const bool negated = WordIn(i - 1, "<nie><nie1><nie2>", kAny);
+    if (question && infinitive && !negated && WordIs(i, "mogę"_cp, TWordMatch::IgnoreCase)) {
+        w.NumberText = "možno"_cp.str();
+        WordList.Word(i)->DroppedPronoun.clear();
+        const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+        if (s >= 0 && GroupTypeIs(s, gt::Subject) && WordIs(s, "ja", TWordMatch::IgnoreCase)) Word(s).Emitted = false;
+        return true;
+    }
+    if (question && infinitive && !negated && w.Group()->Form == 4 && cat::ConditionalForms.Has(w.Category)) {
+        w.AddInsertedBefore("ne");
+        return false;
+    }
+    if (w.Group()->Form == 3 && !w.HasFlag(wf::ForcedEquivalent)) {
+        static const std::string kBedzie[] = {"będę"_cp,     "będziesz"_cp,  "będzie"_cp,
+                                              "będziemy"_cp, "będziecie"_cp, "będą"_cp};
+        static const std::string kSmoc[] = {"smogu", "smožeš'"_cp, "smožet"_cp,
+                                            "smožem"_cp, "smožete"_cp, "smogut"};
+        for (int p = 0; p < 6; ++p)
+            if (WordIs(i - 1, kBedzie[p], TWordMatch::IgnoreCase) || WordIs(i + 1, kBedzie[p], TWordMatch::IgnoreCase)) {
+                w.NumberText = kSmoc[p];
+                return true;
+            }
+    }
+    return false;
 }
 
 std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
