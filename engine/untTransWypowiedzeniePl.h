@@ -159,6 +159,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A Russian label's infinitive is the Polish imperative (Добавить
     // раскладку: Dodaj układ).
     void RenderRussianInfinitiveLabels();
+    // давай, давайте with the first person plural: the Polish imperative
+    // (Давай закажем пиццу: Zamówmy pizzę).
+    void RenderRussianLetUs();
     // Interface terms: "по умолчанию" is the adjective "domyślny" before the
     // noun it follows (Размер окна по умолчанию: Domyślny rozmiar okna),
     // else "domyślnie"; a label opening with нет is "Brak" (Нет закладок:

@@ -285,4 +285,30 @@ void TWypowiedzeniePl::RenderRussianInfinitiveLabels() {
     }
 }
 
+// Russian asks others to do something together with давай or давайте and
+// the first person plural (Давай закажем пиццу, Давайте встретимся в
+// пятницу); Polish has an imperative of its own for it (Zamówmy pizzę,
+// Spotkajmy się w piątek). Word by word it would be "Dawaj zamówimy".
+void TWypowiedzeniePl::RenderRussianLetUs() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    constexpr int kFirstPersonPlural = 4;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<davaj><davajte>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
+        const int v = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
+        if (!ValidWord(v) || !rules::OneOf(Word(v).Category, {cat::Present1Pl, cat::Future1Pl})) continue;
+        TCustomWypSlowo& let = Word(i);
+        TCustomWypSlowo& verb = Word(v);
+        verb.TenseOverride = kImperativeForm;
+        verb.PersonOverride = kFirstPersonPlural;
+        let.Emitted = false;
+        // The capital that opened the sentence goes to the word now first.
+        if (let.SentenceStart || i == 0) {
+            const int first = i + 1;
+            Word(first).SentenceStart = true;
+            Word(first).CapitalisedSource = let.CapitalisedSource;
+        }
+        WordList.Word(v)->DroppedPronoun.clear();
+    }
+}
+
 } // namespace pramik2

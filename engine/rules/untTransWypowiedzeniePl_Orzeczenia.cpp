@@ -116,7 +116,8 @@ void TWypowiedzeniePl::RenderRussianEventPassive() {
         // In the past the participle of a verb that leaves a lasting state
         // may tell the state found (Дверь была заперта, машины были
         // засыпаны снегом: były zamknięte, zasypane), as may one of feeling
-        // (Я был удивлён: Byłem zdziwiony); a time or a manner of the doing
+        // (Я был удивлён: Byłem zdziwiony), or what a text says (как было
+        // написано: jak było napisane); a time or a manner of the doing
         // makes it the event. Any other participle names what was done (Файл
         // был изменён: Plik został zmieniony).
         static const std::string kStates =
@@ -124,7 +125,7 @@ void TWypowiedzeniePl::RenderRussianEventPassive() {
             "<nakryt'><okružit'><raspoložit'><odet'><zagruzit'><peregruzit'><podklűčit'><zapretit'>"
             "<razrešit'><ranit'><udivit'><porazit'><rasstroit'><obidet'><ogorčit'><razočarovat'>"
             "<vzvolnovat'><ispugat'><smutit'><vlűbit'><ubedit'><voshitit'><utomit'><izmučit'><zainteresovat'>"
-            "<uvleč'><pogloşit'><ustanovit'><usypat'><usejat'><zavalit'><zastavit'><zalit'><osvetit'>"_cp;
+            "<uvleč'><pogloşit'><ustanovit'><usypat'><usejat'><zavalit'><zastavit'><zalit'><osvetit'><napisat'><ukazat'>"_cp;
         if (!future && !ClauseNamesWhenDone(i) &&
             InAngleList(FoldAccents(Word(p).Lemma, kLangRussian, false), kStates, false, false))
             continue;
