@@ -159,6 +159,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A Russian label's infinitive is the Polish imperative (Добавить
     // раскладку: Dodaj układ).
     void RenderRussianInfinitiveLabels();
+    // давай, давайте with the first person plural: the Polish imperative
+    // (Давай закажем пиццу: Zamówmy pizzę).
+    void RenderRussianLetUs();
     // Interface terms: "по умолчанию" is the adjective "domyślny" before the
     // noun it follows (Размер окна по умолчанию: Domyślny rozmiar okna),
     // else "domyślnie"; a label opening with нет is "Brak" (Нет закладок:
@@ -199,6 +202,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AttachSieToVerb();            // 20
     void BuildPhraseGroups();          // 21
     void MarkClauseBoundaries();       // 29
+    // A Russian part between commas that says what its subject is without a
+    // verb (ужин готов, я не голодна) is a clause of its own.
+    void MarkVerblessRussianClauses();
+    int RussianVerblessPredicate(int from, int to);
     // The cases in which word w, written text, of category c can modify a
     // noun of gender g; a gender of 255 or below 0 (unset) stands for any.
     std::string CaseStringOfForm(int w, std::string_view text, int gender, int category);
@@ -359,6 +366,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool AddressesSeveralPeople();
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
+    bool TranslatePolishMoc(int i);
     void InsertPolishCopula();
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();

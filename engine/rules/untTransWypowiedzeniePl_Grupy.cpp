@@ -624,6 +624,7 @@ void TWypowiedzeniePl::MarkClauseBoundaries() {
             v1 = v2;
         }
     }
+    MarkVerblessRussianClauses();
 }
 
 } // namespace pramik2

@@ -198,6 +198,11 @@ void TWypowiedzeniePl::RenderRussianStatusMessages() {
         // The copula put before the participle goes: the -no form is the
         // whole verb.
         Word(e).Group()->BeforeTexts.clear();
+        // It may stand before the adverbs too (Символ успешно скопирован).
+        for (int k = start; k < e; ++k)
+            if (InAngleList(Word(k).InsertedBefore, "<jest ><są ><jestem ><jesteś ><jesteśmy ><jesteście >"_cp,
+                            false, false))
+                Word(k).InsertedBefore.clear();
         Word(e).TenseOverride = FormOfVerbCategory(cat::ImpersonalPast);
         if (subject >= 0) {
             TCustomWypGrupa& object = *Word(subject).Group();
@@ -250,12 +255,19 @@ void TWypowiedzeniePl::RenderRussianInfinitiveLabels() {
     // The infinitive after a dash (главное — понять принцип) ends a
     // sentence; it is no label.
     if (StartsWithDash) return;
+    // An infinitive that is the subject of a word of judgement (Стать
+    // учителем непросто: Zostać nauczycielem niełatwo) opens a sentence too.
+    static const std::string kJudgements =
+        "<trudno><netrudno><legko><nelegko><prosto><neprosto><složno><nesložno><važno><interesno><priâtno>"
+        "<opasno><polezno><vredno><skučno><veselo><strašno><stydno><lučše><huže><legče><trudnee><proşe>"
+        "<horošo><ploho><udobno><neudobno><dorogo><bespolezno><bessmyslenno><glupo><normal'no><obâzatel'no>"_cp;
     for (int k = 0; k < n; ++k) {
         // A finite verb or a predicative (нельзя, нужно) governs the
         // infinitive: the text is a sentence, not a label.
         if (cat::FiniteVerbForms.Has(Word(k).Category) ||
             WordIs(k, "li", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
-            IsRussianPredicative(k))
+            IsRussianPredicative(k) ||
+            (k > first && WordIn(k, kJudgements, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
             return;
     }
     // The label's action and the actions joined to it (Восстановить и
@@ -270,6 +282,32 @@ void TWypowiedzeniePl::RenderRussianInfinitiveLabels() {
         if (!joined) continue;
         Word(k).TenseOverride = kImperativeForm;
         Word(k).PersonOverride = 2;
+    }
+}
+
+// Russian asks others to do something together with давай or давайте and
+// the first person plural (Давай закажем пиццу, Давайте встретимся в
+// пятницу); Polish has an imperative of its own for it (Zamówmy pizzę,
+// Spotkajmy się w piątek). Word by word it would be "Dawaj zamówimy".
+void TWypowiedzeniePl::RenderRussianLetUs() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    constexpr int kFirstPersonPlural = 4;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<davaj><davajte>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
+        const int v = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
+        if (!ValidWord(v) || !rules::OneOf(Word(v).Category, {cat::Present1Pl, cat::Future1Pl})) continue;
+        TCustomWypSlowo& let = Word(i);
+        TCustomWypSlowo& verb = Word(v);
+        verb.TenseOverride = kImperativeForm;
+        verb.PersonOverride = kFirstPersonPlural;
+        let.Emitted = false;
+        // The capital that opened the sentence goes to the word now first.
+        if (let.SentenceStart || i == 0) {
+            const int first = i + 1;
+            Word(first).SentenceStart = true;
+            Word(first).CapitalisedSource = let.CapitalisedSource;
+        }
+        WordList.Word(v)->DroppedPronoun.clear();
     }
 }
 

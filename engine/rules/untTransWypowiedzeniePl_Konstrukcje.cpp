@@ -91,10 +91,10 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         }
         if (!WordIn(r, kReflexives)) continue;
         // After a modal followed by an infinitive the reflexive belongs to
-        // the infinitive, adverbs between them or not (zaczynam się zdrowo
-        // odżywiać).
+        // the infinitive, adverbs or the infinitive's pronouns between them
+        // or not (zaczynam się zdrowo odżywiać, nie chciała się nim zajmować).
         int infinitive = r + 1;
-        while (ClassIs(infinitive, kClassAdverb)) ++infinitive;
+        while (ClassIs(infinitive, kClassAdverb) || CategoryIn(infinitive, pronounsAdverbs)) ++infinitive;
         if (r > i &&
             (InAngleList(Word(i).Lemma, kModals, false, false) ||
              WordIn(i, kImpersonals, TWordMatch::IgnoreCase)) &&

@@ -113,10 +113,22 @@ void TWypowiedzeniePl::RenderRussianEventPassive() {
         int p = i + 1;
         while (ValidWord(p) && ClassIs(p, kClassAdverb) && ClauseStart(p) == ClauseStart(i)) ++p;
         if (!ValidWord(p) || !cat::RussianShortPassiveParticiples.Has(Word(p).Category)) continue;
-        // In the past the participle may tell the state found (Дверь была
-        // заперта, машины были засыпаны снегом: były zamknięte, zasypane);
-        // a time or a manner of the doing makes it the event.
-        if (!future && !ClauseNamesWhenDone(i)) continue;
+        // In the past the participle of a verb that leaves a lasting state
+        // may tell the state found (Дверь была заперта, машины были
+        // засыпаны снегом: były zamknięte, zasypane), as may one of feeling
+        // (Я был удивлён: Byłem zdziwiony), or what a text says (как было
+        // написано: jak było napisane); a time or a manner of the doing
+        // makes it the event. Any other participle names what was done (Файл
+        // был изменён: Plik został zmieniony).
+        static const std::string kStates =
+            "<zakryt'><zaperet'><otkryt'><zasypat'><vklűčit'><vyklűčit'><zanât'><zapolnit'><pokryt'>"
+            "<nakryt'><okružit'><raspoložit'><odet'><zagruzit'><peregruzit'><podklűčit'><zapretit'>"
+            "<razrešit'><ranit'><udivit'><porazit'><rasstroit'><obidet'><ogorčit'><razočarovat'>"
+            "<vzvolnovat'><ispugat'><smutit'><vlűbit'><ubedit'><voshitit'><utomit'><izmučit'><zainteresovat'>"
+            "<uvleč'><pogloşit'><ustanovit'><usypat'><usejat'><zavalit'><zastavit'><zalit'><osvetit'><napisat'><ukazat'>"_cp;
+        if (!future && !ClauseNamesWhenDone(i) &&
+            InAngleList(FoldAccents(Word(p).Lemma, kLangRussian, false), kStates, false, false))
+            continue;
         // An equivalent of the imperfective (używać, pokazywać) has no
         // participle to go with zostać: будет использован stays będzie
         // używany.

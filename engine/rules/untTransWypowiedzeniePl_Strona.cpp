@@ -226,6 +226,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
                 continue;
             }
         }
+        if (Word(i).Lemma == "móc"_cp.view() && TranslatePolishMoc(i)) continue;
         if (WordIn(i, kMusi, TWordMatch::IgnoreCase)) {
             std::string fixed;
             bool hidePrevious = false;
@@ -293,6 +294,44 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
         else
             w.Emitted = false;
     }
+}
+
+// móc said as Russian says it: a question asking leave (Czy mogę otworzyć
+// okno?) is Можно открыть окно?, not Я могу открыть окно?; a request in the
+// conditional asks with не (Czy mógłby pan przysłać…?: Вы не могли бы
+// прислать…?); the future (będziemy mogli) is the perfective смочь, as
+// будем мочь is no Russian. True when the word at i was rendered so.
+bool TWypowiedzeniePl::TranslatePolishMoc(int i) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    TCustomWypSlowo& w = Word(i);
+    if (!InVerbGroup(i)) return false;
+    const bool question = EndsWith("?") || IsQuestion();
+    const int next = SkipClasses(i + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassPronoun), false);
+    const bool infinitive = ValidWord(next) && CategoryIs(next, cat::Infinitive);
+    const bool negated = WordIn(i - 1, "<nie><nie1><nie2>", kAny);
+    if (question && infinitive && !negated && WordIs(i, "mogę"_cp, TWordMatch::IgnoreCase)) {
+        w.NumberText = "možno"_cp.str();
+        WordList.Word(i)->DroppedPronoun.clear();
+        const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+        if (s >= 0 && GroupTypeIs(s, gt::Subject) && WordIs(s, "ja", TWordMatch::IgnoreCase)) Word(s).Emitted = false;
+        return true;
+    }
+    if (question && infinitive && !negated && w.Group()->Form == 4 && cat::ConditionalForms.Has(w.Category)) {
+        w.AddInsertedBefore("ne");
+        return false;
+    }
+    if (w.Group()->Form == 3 && !w.HasFlag(wf::ForcedEquivalent)) {
+        static const std::string kBedzie[] = {"będę"_cp,     "będziesz"_cp,  "będzie"_cp,
+                                              "będziemy"_cp, "będziecie"_cp, "będą"_cp};
+        static const std::string kSmoc[] = {"smogu", "smožeš'"_cp, "smožet"_cp,
+                                            "smožem"_cp, "smožete"_cp, "smogut"};
+        for (int p = 0; p < 6; ++p)
+            if (WordIs(i - 1, kBedzie[p], TWordMatch::IgnoreCase) || WordIs(i + 1, kBedzie[p], TWordMatch::IgnoreCase)) {
+                w.NumberText = kSmoc[p];
+                return true;
+            }
+    }
+    return false;
 }
 
 std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
@@ -510,17 +549,53 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         // ещё не готов: Obiad jeszcze nie jest gotowy).
         int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
         if (LeftOutSamyj(e)) ++e;
+        // Polish puts the copula before the adverbs and particles that
+        // Russian has right before what is said of the subject (Вода ещё
+        // тёплая: Woda jest jeszcze ciepła; Директор сейчас на встрече:
+        // Dyrektor jest teraz na spotkaniu), but after a negation among them,
+        // which goes with it (Obiad jeszcze nie jest gotowy).
+        auto copulaSite = [&](int before) {
+            int site = before;
+            while (site - 1 >= c && ClassIn(site - 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle))) {
+                if (IsRussianNegation(site - 1)) return site;
+                --site;
+            }
+            return site;
+        };
+        // The pronoun the copula's ending names goes (Я очень занят: Jestem
+        // bardzo zajęty); the sentence's capital then goes to the copula.
+        auto insertCopula = [&](TCustomWypGrupa& complement, int before, const std::string& copula,
+                                bool dropPronoun) {
+            const int site = copulaSite(before);
+            const bool opens = dropPronoun && DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1;
+            if (site == before)
+                complement.BeforeTexts.push_back(copula);
+            else
+                Word(site).AddInsertedBefore(opens ? CapitalizeWord(copula, false) : copula);
+        };
         // A place as the whole predicate: Я дома, Jestem w domu; Книга на
         // столе, Książka jest na stole.
         if (const int place = PlacePredicate(i, c, e); place >= 0) {
             const int head = NounGroupHead(i);
             std::string copula = PolishCopulaForm(head >= 0 ? head : i);
+            const int site = copulaSite(place);
             // The sentence's capital goes to what now opens it.
-            if (DropPronounBeforeCopula(i) && Word(i).SentenceStart && place == i + 1)
+            if (DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1)
                 copula = CapitalizeWord(copula, false);
-            Word(place).AddInsertedBefore(copula);
+            Word(site).AddInsertedBefore(copula);
             i = place;
             continue;
+        }
+        // A prepositional group may stand between the subject and a short
+        // form or an adjective said of it (Завтрак в отеле включен в
+        // стоимость: Śniadanie w hotelu jest wliczone w cenę).
+        if (ValidWord(e) && ClassIs(e, kClassPreposition)) {
+            int from = i, to = i;
+            while (ValidWord(from - 1) && !WordIs(from - 1, ",") && ClauseStart(from - 1) == ClauseStart(i))
+                --from;
+            while (ValidWord(to + 1) && !WordIs(to + 1, ",") && ClauseStart(to + 1) == ClauseStart(i)) ++to;
+            const int p = RussianVerblessPredicate(from, to);
+            if (p > e && !ClassIs(p, kClassPreposition) && InPlainNounGroup(p) && GroupStart(p) == p) e = p;
         }
         // The adverbs before a complement may open its group (очень интересная).
         const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) && GroupStart(e) == c;
@@ -541,15 +616,16 @@ void TWypowiedzeniePl::InsertPolishCopula() {
                    !(SubjectGender(i) == 255 && Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
             // рад, прав and согласен are Polish verbs: Я согласен, Zgadzam się.
             const std::string verb = ShortFormAsVerb(i, e);
-            if (verb.empty())
-                ge.BeforeTexts.push_back(PolishCopulaForm(i));
-            else
+            if (verb.empty()) {
+                insertCopula(ge, e, PolishCopulaForm(i), true);
+            } else {
                 Word(e).NumberText = verb;
-            DropPronounBeforeCopula(i);
+                DropPronounBeforeCopula(i);
+            }
             if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 gi.TargetGender = 0;
         } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
-            ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            insertCopula(ge, e, PolishCopulaForm(i), false);
             // A Russian plural adjective has no gender; the Polish one takes
             // the subject's (jabłka są smaczne, not smaczni).
             if (ge.TargetGender < 0) ge.TargetGender = TargetGenderOf(i);
@@ -571,6 +647,96 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         i = GroupEnd(e);
     }
     InsertCopulaBeforePredicativeAdverb();
+}
+
+// The word that says what the subject of the Russian part from..to is when
+// the part has no verb: a short form (Ужин готов, Покупки оплачены), a
+// nominative adjective with nothing but prepositional groups after it
+// (Пылесос самый тихий из всех, Весна в этом году поздняя) or a place that
+// ends the part (Директор сейчас на встрече); -1 when the part says nothing
+// so. The subject, a noun in the nominative or a personal pronoun, opens the
+// part after its conjunction.
+int TWypowiedzeniePl::RussianVerblessPredicate(int from, int to) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kPlaces = "<v><vo><na><u><za><pod><nad><pered><okolo><vozle><sredi><meždu>"_cp;
+    int s = from;
+    while (s <= to && ClassIn(s, WordClassBit(kClassNone) | WordClassBit(kClassConjunction))) ++s;
+    while (to > s && ClassIs(to, kClassNone)) --to;
+    if (s >= to || !InNounGroup(s) || GroupStart(s) != s) return -1;
+    // A short participle (оплачены) is a verb's form but no verb of the part.
+    for (int k = s; k <= to; ++k)
+        if ((ClassIs(k, kClassVerb) && !cat::RussianShortForms.Has(Word(k).Category)) ||
+            CategoryIs(k, cat::Infinitive) || IsRussianModalPredicative(k) || WordIn(k, "<—><–><->"_cp))
+            return -1;
+    const bool personal = WordIn(s, "<â><ty><on><ona><ono><my><vy><oni>"_cp, kAny);
+    const int head = personal ? s : NounGroupHead(s);
+    if (head < 0 || (!ClassIs(head, kClassNoun) && !personal)) return -1;
+    if (!personal && !GroupCaseIn(head, "1A", false)) return -1;
+    // Adverbs and particles (сейчас, же, ещё, не) and prepositional groups
+    // stand between the subject and what is said of it.
+    auto prepositionalGroupEnd = [&](int k) {
+        return ClassIs(k, kClassPreposition) && InNounGroup(k + 1) ? GroupEnd(k + 1) : -1;
+    };
+    int k = head + 1;
+    while (k <= to) {
+        if (ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle))) {
+            ++k;
+            continue;
+        }
+        const int end = prepositionalGroupEnd(k);
+        if (end < 0) break;
+        if (end >= to)
+            return WordIn(k, kPlaces, kAny) && GroupCaseIn(k + 1, "256BEF", false) &&
+                           !GroupCaseIn(k + 1, "4D", false)
+                       ? k
+                       : -1;
+        k = end + 1;
+    }
+    if (k > to) return -1;
+    // самый of the superlative (самый тихий).
+    if (k < to && ClassIs(k, kClassAdjective) &&
+        FoldAccents(Word(k).Lemma, kLangRussian, false) == "samyj"_cp.view())
+        ++k;
+    const int c = Word(k).Category;
+    if (cat::RussianShortForms.Has(c)) return k;
+    if (!OneOf(c, {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom, cat::AdjectiveNomPl}))
+        return -1;
+    for (int j = k + 1; j <= to;) {
+        const int end = prepositionalGroupEnd(j);
+        if (end < 0) return -1;
+        j = end + 1;
+    }
+    return k;
+}
+
+// Russian leaves the present copula out, and a comma may join a part
+// without a verb to one with a verb: Дети, идите мыть руки, ужин готов! Я
+// не голодна, я недавно поела. The part is a clause of its own, so that its
+// noun is its subject, not the other verb's object (Kolacja jest gotowa, not
+// kolację gotową), and the copula goes in.
+void TWypowiedzeniePl::MarkVerblessRussianClauses() {
+    if (SourceLang() != kLangRussian) return;
+    const int n = WordList.Count();
+    int from = 0;
+    for (int k = 0; k <= n; ++k) {
+        if (k < n && !WordIs(k, ",")) continue;
+        const int to = k - 1;
+        if (to > from && RussianVerblessPredicate(from, to) >= 0) {
+            int first, last;
+            ClauseSpan(from, first, last);
+            bool verbElsewhere = false;
+            for (int j = first; j <= last; ++j)
+                if ((j < from || j > to) && IsFiniteVerbCategory(Word(j).Category) && Word(j).Emitted)
+                    verbElsewhere = true;
+            if (verbElsewhere) {
+                if (from > 0 && !HasFlag(from - 1, wf::ClauseStart) && !HasFlag(from, wf::ClauseStart))
+                    Word(from - 1).IncludeFlag(wf::ClauseStart);
+                if (k < n && !HasFlag(k, wf::ClauseStart) && !HasFlag(k + 1, wf::ClauseStart))
+                    Word(k).IncludeFlag(wf::ClauseStart);
+            }
+        }
+        from = k + 1;
+    }
 }
 
 void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {

@@ -211,6 +211,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         RenderDestinationsOfOperations();
         RenderRussianStatusMessages();
         RenderRussianInfinitiveLabels();
+        RenderRussianLetUs();
         RenderRussianInterfaceTerms();
     } else {
         MarkInstructionsToNoOne();
