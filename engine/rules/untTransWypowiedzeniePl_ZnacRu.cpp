@@ -13,8 +13,9 @@
 // a clause on its own or inside one (пока всё хорошо, решили пока остаться:
 // na razie), and the goodbye standing alone (Пока!: Cześć!).
 // приложение is an aplikacja in running text, but a label of a program's
-// own interface (no sentence mark: О приложении, Другие приложения) says
-// program, as Polish desktop software does.
+// own interface (no sentence mark: О приложении, Другие приложения), and a
+// message that speaks of the computer, its files or its menus, says program,
+// as Polish desktop software does. всего before a number is tylko.
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -54,7 +55,22 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         if (opensClause && other) continue;
         Word(i).ForceEquivalent(Word(i).SentenceStart ? std::string("Na razie") : std::string("na razie"));
     }
-    if (SourceText.find_first_of(".!?") == std::string::npos)
+    // всего before a number is only (всего два года назад: tylko dwa lata
+    // temu); łącznie, in all, is for a sum that closes a count.
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (WordIs(i, "vsego", kAnyCase) && !HasFlag(i, wf::ForcedEquivalent) &&
+            (ClassIs(i + 1, kClassNumeral) || WordIn(i + 1, "<neskol'ko><para><paru><pol><polčasa>"_cp, kAnyCase)))
+            Word(i).ForceEquivalent(Word(i).SentenceStart ? "Tylko" : "tylko");
+    // A program's text: a label, a message with a placeholder or a markup
+    // tag or a mnemonic, or a sentence that speaks of the computer and its
+    // files, menus and sessions.
+    bool computing =
+        SourceText.find_first_of(".!?") == std::string::npos || SourceText.find_first_of("%<_") != std::string::npos;
+    for (int k = 0; k < WordList.Count() && !computing; ++k)
+        computing = WordInList(
+            k, "<komp'űter><fajl><menű><seans><interfejs><programma><obespečenie><zapusk><frejmvork><repozitorij>"
+               "<skaner><printer><brauzer><plagin><modul'><okno><poisk><ekzemplâr>"_cp);
+    if (computing)
         for (int i = 0; i < WordList.Count(); ++i)
             if (WordEquals(i, "priloženie"_cp) && ClassIs(i, kClassNoun) && !HasFlag(i, wf::ForcedEquivalent))
                 Word(i).ForceEquivalent("program *11");
