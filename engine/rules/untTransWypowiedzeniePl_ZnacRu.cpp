@@ -15,7 +15,8 @@
 // приложение is an aplikacja in running text, but a label of a program's
 // own interface (no sentence mark: О приложении, Другие приложения), and a
 // message that speaks of the computer, its files or its menus, says program,
-// as Polish desktop software does. всего before a number is tylko.
+// as Polish desktop software does. всего before a number is tylko, and чуть
+// не before a verb o mało nie.
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -61,6 +62,12 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         if (WordIs(i, "vsego", kAnyCase) && !HasFlag(i, wf::ForcedEquivalent) &&
             (ClassIs(i + 1, kClassNumeral) || WordIn(i + 1, "<neskol'ko><para><paru><pol><polčasa>"_cp, kAnyCase)))
             Word(i).ForceEquivalent(Word(i).SentenceStart ? "Tylko" : "tylko");
+    // чуть не before a verb is o mało nie, what nearly happened (чуть не
+    // сбил пешехода: o mało nie potrącił pieszego), not nieco.
+    for (int i = 0; i + 2 < WordList.Count(); ++i)
+        if (WordIn(i, "<čut'><čut'-čut'>"_cp, kAnyCase) && WordIs(i + 1, "ne", kAnyCase) &&
+            ClassIs(i + 2, kClassVerb) && !HasFlag(i, wf::ForcedEquivalent))
+            Word(i).ForceEquivalent(Word(i).SentenceStart ? "O mało"_cp : "o mało"_cp);
     // A program's text: a label, a message with a placeholder or a markup
     // tag or a mnemonic, or a sentence that speaks of the computer and its
     // files, menus and sessions.
