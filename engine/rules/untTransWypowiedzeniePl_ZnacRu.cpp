@@ -6,6 +6,17 @@
 // this covers the personal pronouns and the groups the parse leaves
 // unmarked. чувствовать себя (to feel well or ill) is czuć się, not czuć
 // siebie; стоит before a price word (стоит дороже) is kosztuje.
+// Set phrases of a verb and its noun: делать вид (udawać), иметь в виду
+// (mieć na myśli); выдаться of a day or a moment is być (выдался тёплый
+// день: był ciepły dzień). пока is three words: the conjunction of a clause
+// that leans on another (пока я работаю, ты отдыхай: dopóki), the adverb of
+// a clause on its own or inside one (пока всё хорошо, решили пока остаться:
+// na razie), and the goodbye standing alone (Пока!: Cześć!).
+// приложение is an aplikacja in running text, but a label of a program's
+// own interface (no sentence mark: О приложении, Другие приложения), and a
+// message that speaks of the computer, its files or its menus, says program,
+// as Polish desktop software does. всего before a number is tylko, and чуть
+// не before a verb o mało nie.
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -20,8 +31,79 @@ using namespace pramik2::literals;
 void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     if (SourceLang() != kLangRussian) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "poka", kAnyCase) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        const bool opens = i == 0 || WordIn(i - 1, kMarks, kAnyCase);
+        const bool alone = !ValidWord(i + 1) || WordIn(i + 1, kMarks, kAnyCase);
+        if (opens && alone) {
+            Word(i).ForceEquivalent(Word(i).SentenceStart ? "Cześć"_cp.str() : "cześć"_cp.str());
+            continue;
+        }
+        // пока что: for now.
+        if (WordIs(i + 1, "čto"_cp, kAnyCase) && !HasFlag(i + 1, wf::ForcedEquivalent)) {
+            Word(i).ForceEquivalent(Word(i).SentenceStart ? std::string("Na razie") : std::string("na razie"));
+            Word(i + 1).ForceEquivalent("");
+            continue;
+        }
+        // The conjunction opens its clause (after a comma, a conjunction or
+        // at the start) and the sentence has another clause for it to lean
+        // on; elsewhere пока says for now.
+        const bool opensClause = opens || ClassIs(i - 1, kClassConjunction);
+        bool other = false;
+        for (int k = 0; k < WordList.Count() && !other; ++k)
+            other = k != i && k + 1 < WordList.Count() && WordIn(k, "<,><;><-><—><–>"_cp, kAnyCase);
+        if (opensClause && other) continue;
+        Word(i).ForceEquivalent(Word(i).SentenceStart ? std::string("Na razie") : std::string("na razie"));
+    }
+    // всего before a number is only (всего два года назад: tylko dwa lata
+    // temu); łącznie, in all, is for a sum that closes a count.
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (WordIs(i, "vsego", kAnyCase) && !HasFlag(i, wf::ForcedEquivalent) &&
+            (ClassIs(i + 1, kClassNumeral) || WordIn(i + 1, "<neskol'ko><para><paru><pol><polčasa>"_cp, kAnyCase)))
+            Word(i).ForceEquivalent(Word(i).SentenceStart ? "Tylko" : "tylko");
+    // чуть не before a verb is o mało nie, what nearly happened (чуть не
+    // сбил пешехода: o mało nie potrącił pieszego), not nieco.
+    for (int i = 0; i + 2 < WordList.Count(); ++i)
+        if (WordIn(i, "<čut'><čut'-čut'>"_cp, kAnyCase) && WordIs(i + 1, "ne", kAnyCase) &&
+            ClassIs(i + 2, kClassVerb) && !HasFlag(i, wf::ForcedEquivalent))
+            Word(i).ForceEquivalent(Word(i).SentenceStart ? "O mało"_cp : "o mało"_cp);
+    // A program's text: a label, a message with a placeholder or a markup
+    // tag or a mnemonic, or a sentence that speaks of the computer and its
+    // files, menus and sessions.
+    bool computing =
+        SourceText.find_first_of(".!?") == std::string::npos || SourceText.find_first_of("%<_") != std::string::npos;
+    for (int k = 0; k < WordList.Count() && !computing; ++k)
+        computing = WordInList(
+            k, "<komp'űter><fajl><menű><seans><interfejs><programma><obespečenie><zapusk><frejmvork><repozitorij>"
+               "<skaner><printer><brauzer><plagin><modul'><okno><poisk><ekzemplâr>"_cp);
+    if (computing)
+        for (int i = 0; i < WordList.Count(); ++i)
+            if (WordEquals(i, "priloženie"_cp) && ClassIs(i, kClassNoun) && !HasFlag(i, wf::ForcedEquivalent))
+                Word(i).ForceEquivalent("program *11");
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        // делать вид (что…): udawać; the noun goes into the verb.
+        const bool make = WordEquals(i, "delat'"_cp), made = WordEquals(i, "sdelat'"_cp);
+        if ((make || made) && WordIs(i + 1, "vid", kAnyCase) && !HasFlag(i + 1, wf::ForcedEquivalent)) {
+            Word(i).ForceEquivalent(made ? "udać *6"_cp.str() : "udawać *5"_cp.str());
+            Word(i + 1).ForceEquivalent("");
+            continue;
+        }
+        // иметь в виду: mieć na myśli (что ты имеешь в виду, имей в виду).
+        if (WordEquals(i, "imet'"_cp) && WordIs(i + 1, "v", kAnyCase) && WordIs(i + 2, "vidu", kAnyCase) &&
+            !HasFlag(i + 2, wf::ForcedEquivalent)) {
+            Word(i + 1).ForceEquivalent("");
+            Word(i + 2).ForceEquivalent("na myśli"_cp);
+            continue;
+        }
+        // выдаться, read from выдать with its -ся: a day, a moment, a year
+        // that was so. The się of the -ся has no place beside być.
+        if (WordEquals(i, "vydat'"_cp) && HasFlag(i, wf::ReflexiveAcrossModal)) {
+            Word(i).ForceEquivalent("być *5"_cp);
+            Word(i).ExcludeFlag(wf::ReflexiveAcrossModal);
+            continue;
+        }
         // себя stands on either side (как вы себя чувствуете).
         if (WordEquals(i, "čuvstvovat'"_cp) || WordEquals(i, "počuvstvovat'"_cp)) {
             for (int k : {i + 1, i - 1})
