@@ -980,8 +980,9 @@ TEST_F(DictBuild, EntriesNameEachEquivalentOnce) {
 
 // A Russian noun phrase inflects in its head noun and in the adjectives
 // before a masculine head, each with its own code; a word after the head
-// stays as written, and a phrase whose words the table does not all know, a
-// feminine head after an adjective, or a name, takes no code.
+// stays as written, and a phrase whose words the table does not all know or
+// a feminine head after an adjective takes no code; a name ending in its noun
+// is coded as the common words it is made of.
 TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
     WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
                            "biurko\t1\tn\tn2\t1\t\tпи́сьменный стол\n"
@@ -1014,7 +1015,8 @@ TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
                           {"kolej", "", ""},
                           // читальный is unknown to the table.
                           {"czytelnia", "", ""},
-                          {"Ostrów"_cp.str(), "", ""},
+                          // A name ending in its noun inflects like the common words it is made of.
+                          {"Ostrów"_cp.str(), "*7", "*1"},
                       });
 }
 
