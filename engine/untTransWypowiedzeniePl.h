@@ -281,7 +281,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void FilterThirdPersonPronounMeanings(); // 73
     void FixRussianVseAndGodu();             // 74
     bool RussianVseIsEverything(int i);
-    void PlacePolishClitics();               // 91
+    void PlacePolishClitics(); // 91
     bool VerbBeforeComma(int i);
     // pronouns: context homographs of step 22 (a: the word)
     void ResolveJegoJejIch(int a);

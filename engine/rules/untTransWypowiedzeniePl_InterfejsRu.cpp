@@ -112,8 +112,9 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
                                   Word(i + 1).Category == cat::Infinitive || WordIs(i + 1, ","))))
             continue;
         for (int k = i - 1; k >= 0 && k >= i - 4; --k)
-            if (WordIn(k, "<sohranit'><sohranât'><sohranenie><ěksport><ěksportirovat'><pometit'><otmetit'>"
-                          "<pomečat'><otmečat'><sohranite><pomet'te><otmet'te>"_cp,
+            if (WordIn(k,
+                       "<sohranit'><sohranât'><sohranenie><ěksport><ěksportirovat'><pometit'><otmetit'>"
+                       "<pomečat'><otmečat'><sohranite><pomet'te><otmet'te>"_cp,
                        TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
                 WordEquals(k, "sohranit'"_cp) || WordEquals(k, "sohranât'"_cp) ||
                 WordEquals(k, "ěksportirovat'"_cp) || WordEquals(k, "pometit'"_cp) ||
@@ -146,7 +147,8 @@ void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
     if (!absent && readings.find_first_of("2B") == std::string::npos) return;
     if (absent && readings.find_first_of("1A") == std::string::npos) return;
     for (int k = 0; k < WordList.Count(); ++k)
-        if (k != i && (cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive)) return;
+        if (k != i && (cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive))
+            return;
     // "brak" stands for the whole "nie ma" of the existential rule.
     Word(i).NumberText = "brak";
     Word(i).FoundAfter.clear();

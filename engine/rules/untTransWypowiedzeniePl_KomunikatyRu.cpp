@@ -200,8 +200,8 @@ void TWypowiedzeniePl::RenderRussianStatusMessages() {
         Word(e).Group()->BeforeTexts.clear();
         // It may stand before the adverbs too (Символ успешно скопирован).
         for (int k = start; k < e; ++k)
-            if (InAngleList(Word(k).InsertedBefore, "<jest ><są ><jestem ><jesteś ><jesteśmy ><jesteście >"_cp,
-                            false, false))
+            if (InAngleList(Word(k).InsertedBefore,
+                            "<jest ><są ><jestem ><jesteś ><jesteśmy ><jesteście >"_cp, false, false))
                 Word(k).InsertedBefore.clear();
         Word(e).TenseOverride = FormOfVerbCategory(cat::ImpersonalPast);
         if (subject >= 0) {
@@ -293,7 +293,8 @@ void TWypowiedzeniePl::RenderRussianLetUs() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     constexpr int kFirstPersonPlural = 4;
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIn(i, "<davaj><davajte>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
+        if (!WordIn(i, "<davaj><davajte>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            continue;
         const int v = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
         if (!ValidWord(v) || !rules::OneOf(Word(v).Category, {cat::Present1Pl, cat::Future1Pl})) continue;
         TCustomWypSlowo& let = Word(i);

@@ -54,8 +54,7 @@ const std::string kRussianMotionVerbs =
     "<sest'><sadit'sâ>"_cp;
 // Nouns of going somewhere: вход в музей is wejście do muzeum, билет в кино
 // bilet do kina.
-const std::string kRussianMotionNouns =
-    "<vhod><v$ezd><doroga><put'><bilet><poezdka><ekskursiâ><pereezd>"_cp;
+const std::string kRussianMotionNouns = "<vhod><v$ezd><doroga><put'><bilet><poezdka><ekskursiâ><pereezd>"_cp;
 // Places Russian reaches with в and Polish with na: в университете, na
 // uniwersytecie; в деревню, na wieś; в отпуске, na urlopie.
 const std::string kNaPlaces = "<universitet><aěroport><derevnâ><bassejn><otpusk><komandirovka>"_cp;
@@ -288,7 +287,8 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             WordInList(NounGroupHead(i + 1), kWPlaces + "<more>") && !WordEquals(i - 1, "vid")) {
             // на озере stays na jeziorze (on the lake); the sea is a coast.
             const bool water = WordEquals(NounGroupHead(i + 1), "more");
-            ForcePreposition(i, LocativeAfter(i) ? (water ? "nad $5" : "w $6") : (water ? "nad $4" : "do $2"));
+            ForcePreposition(i,
+                             LocativeAfter(i) ? (water ? "nad $5" : "w $6") : (water ? "nad $4" : "do $2"));
             continue;
         }
         if (WordIs(i, "na1")) {
@@ -335,17 +335,16 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             // drzwiach; у озера, nad jeziorem. A person, an animal or a name
             // after it stays u (у друга, u przyjaciela), as does an owner.
             const int h = NounGroupHead(i + 1);
-            const bool place = ClassIs(h, kClassNoun) && !HasFlag(h, wf::Person) &&
-                               !CategoryIs(h, cat::NounGenAcc) && !Word(h).CapitalisedSource &&
-                               !HasFlag(h, wf::TimeNoun) && !WordInList(h, kOwnerNouns) &&
-                               !HasFlag(i, wf::ForcedEquivalent) && Word(i).Emitted &&
-                               // Opening its clause it is mostly whose: У
-                               // собаки болит лапа, U psa.
-                               SkipClasses(ClauseStart(i), WordClassBit(kClassConjunction), false) != i &&
-                               // Сколько памяти у телефона: whose, too.
-                               !ValidWord(FindWord(ClauseStart(i), "<skol'ko><est'>"_cp,
-                                                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber,
-                                                   false));
+            const bool place =
+                ClassIs(h, kClassNoun) && !HasFlag(h, wf::Person) && !CategoryIs(h, cat::NounGenAcc) &&
+                !Word(h).CapitalisedSource && !HasFlag(h, wf::TimeNoun) && !WordInList(h, kOwnerNouns) &&
+                !HasFlag(i, wf::ForcedEquivalent) && Word(i).Emitted &&
+                // Opening its clause it is mostly whose: У
+                // собаки болит лапа, U psa.
+                SkipClasses(ClauseStart(i), WordClassBit(kClassConjunction), false) != i &&
+                // Сколько памяти у телефона: whose, too.
+                !ValidWord(FindWord(ClauseStart(i), "<skol'ko><est'>"_cp,
+                                    TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber, false));
             if (place) ForcePreposition(i, WordInList(h, kWaters) ? "nad $5" : "przy $6");
         } else if (WordIs(i, "nazad")) {
             if (WordIn(i - 1, kTimeBeforeNazad)) w.ForceEquivalent("temu *9");
@@ -440,10 +439,9 @@ void TWypowiedzeniePl::TranslateRussianClockTime() {
 // nominative, whatever the case: на двадцать третьем этаже, в тысяча
 // девятьсот восемьдесят пятом году (Polish declines every member: na
 // dwudziestym trzecim piętrze).
-const std::string kRussianTens[] = {"dvadcat'"_cp,   "tridcat'"_cp,    "sorok"_cp,
-                                    "pât'desât"_cp,  "šest'desât"_cp,  "sem'desât"_cp,
-                                    "vosem'desât"_cp, "devânosto"_cp};
-const std::string kRussianHundreds[] = {"sto"_cp,      "dvesti"_cp,    "trista"_cp,
+const std::string kRussianTens[] = {"dvadcat'"_cp,   "tridcat'"_cp,  "sorok"_cp,       "pât'desât"_cp,
+                                    "šest'desât"_cp, "sem'desât"_cp, "vosem'desât"_cp, "devânosto"_cp};
+const std::string kRussianHundreds[] = {"sto"_cp,       "dvesti"_cp,    "trista"_cp,
                                         "četyresta"_cp, "pât'sot"_cp,   "šest'sot"_cp,
                                         "sem'sot"_cp,   "vosem'sot"_cp, "devât'sot"_cp};
 

@@ -83,7 +83,8 @@ void TWypowiedzeniePl::StandaloneAllAsPronoun(int i) {
     int next = i + 1;
     while (ValidWord(next) && !Word(next).Emitted) ++next;
     if (ValidWord(next) &&
-        ClassIn(next, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) | WordClassBit(kClassNumeral)) &&
+        ClassIn(next,
+                WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) | WordClassBit(kClassNumeral)) &&
         !(next == i + 1 && RussianVseIsEverything(i)))
         return;
     // всё ещё (still), всё равно, всё-таки and the like have entries of
@@ -99,10 +100,10 @@ void TWypowiedzeniePl::StandaloneAllAsPronoun(int i) {
     }
     const TCustomWypGrupa* g = w.Group();
     const std::string& cases = g && !g->CaseString.empty() ? g->CaseString : w.CaseString;
-    const bool plural = !cases.empty() && cases.find_first_of("123456") == std::string::npos &&
-                        !RussianVseIsEverything(i);
-    const bool singular = (!cases.empty() && cases.find_first_of("ABCDEF") == std::string::npos) ||
-                          RussianVseIsEverything(i);
+    const bool plural =
+        !cases.empty() && cases.find_first_of("123456") == std::string::npos && !RussianVseIsEverything(i);
+    const bool singular =
+        (!cases.empty() && cases.find_first_of("ABCDEF") == std::string::npos) || RussianVseIsEverything(i);
     if (!plural && !singular) {
         // всем: the dative plural, or the instrumental or locative singular;
         // both are "wszystkim".

@@ -109,8 +109,7 @@ void TWypowiedzeniePl::ResolveContextHomographs() {
 // Whether a verb that says a state (być, zrobić się, robić się) comes
 // before the word in its clause: jest za zimno, zrobiło się za ciemno.
 bool TWypowiedzeniePl::StateVerbBefore(int i) {
-    for (int k = i - 1; ValidWord(k) && !WordIn(k, "<,><;><.><:><?><!><->") &&
-                        !ClassIs(k, kClassConjunction);
+    for (int k = i - 1; ValidWord(k) && !WordIn(k, "<,><;><.><:><?><!><->") && !ClassIs(k, kClassConjunction);
          --k)
         if (ClassIs(k, kClassVerb))
             return InAngleList(Word(k).Lemma, "<być><robić><zrobić>"_cp, false, false);
@@ -621,12 +620,12 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
             // nominative of men (pięciu mężczyzn przyszło): пять мужчин.
             // kilku, kilkunastu, wielu: несколько and многие take their noun
             // in ways of their own.
-            const bool indefinite = InAngleList(w.Lemma, "<kilka><kilkanaście><kilkadziesiąt><kilkaset><wiele><parę>"_cp,
-                                                false, false);
-            const bool oblique =
-                !indefinite && (w.Category == cat::QuantifierInstrumental ||
-                                (cat::QuantifierForms.Has(w.Category) && !w.Text.empty() && w.Text.back() == 'u' &&
-                                 g->First() == i && ClassIs(i - 1, kClassPreposition)));
+            const bool indefinite = InAngleList(
+                w.Lemma, "<kilka><kilkanaście><kilkadziesiąt><kilkaset><wiele><parę>"_cp, false, false);
+            const bool oblique = !indefinite && (w.Category == cat::QuantifierInstrumental ||
+                                                 (cat::QuantifierForms.Has(w.Category) && !w.Text.empty() &&
+                                                  w.Text.back() == 'u' && g->First() == i &&
+                                                  ClassIs(i - 1, kClassPreposition)));
             // A compound numeral counts as one: do stu osiemdziesięciu
             // stopni is до ста восьмидесяти градусов.
             if (oblique) {
@@ -644,7 +643,8 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
                 if (compound) {
                     // The noun may already stand in the last numeral's group.
                     const int last = IsNounCategory(Word(g->Last()).Category) ? g->Last() : -1;
-                    if (last < 0 && IsNounGroupStart(next) && IsNounCategory(Word(NounGroupHead(next)).Category))
+                    if (last < 0 && IsNounGroupStart(next) &&
+                        IsNounCategory(Word(NounGroupHead(next)).Category))
                         absorb(g, next);
                     const std::string own = Word(g->Last()).CaseString;
                     const std::string cases =
@@ -656,7 +656,8 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
                         std::string governed;
                         WordList.Word(g->First() - 1)->GovernedCases(governed);
                         for (char c : governed)
-                            if (c == '2' || c == '3' || c == '5' || c == '6') numberCases += static_cast<char>('A' + (c - '1'));
+                            if (c == '2' || c == '3' || c == '5' || c == '6')
+                                numberCases += static_cast<char>('A' + (c - '1'));
                     }
                     if (numberCases.size() == 1) {
                         g->SourceNumber = 2;
@@ -671,7 +672,8 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
                     continue;
                 }
             }
-            if (oblique && IsNounGroupStart(n) && GroupCaseIn(n, "CEF", false) && !GroupCaseIn(n, "B", false)) {
+            if (oblique && IsNounGroupStart(n) && GroupCaseIn(n, "CEF", false) &&
+                !GroupCaseIn(n, "B", false)) {
                 const TCustomWypGrupa* other = Word(n).Group();
                 g->SourceGender = other->SourceGender;
                 g->SourceNumber = 2;

@@ -129,11 +129,11 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
         // An adjective alone after być beside a subject of its own was taken
         // for a second subject (Ta zupa jest gorąca; Mieszkanie jest małe i
         // ciemne): it is the complement too.
-        const bool besideSubject = adjective && g.GroupType == gt::Subject && IsAdjectivalGroup(i) &&
-                                   HasNounSubjectBesides(i);
+        const bool besideSubject =
+            adjective && g.GroupType == gt::Subject && IsAdjectivalGroup(i) && HasNounSubjectBesides(i);
         if (!OneOf(g.GroupType, {gt::None, gt::DirectObject, gt::SubjectOrObject}) &&
-            !(adjective && OneOf(g.GroupType, {gt::DativeObject, gt::PredicateNoun})) && !russianInstrumental &&
-            !besideSubject)
+            !(adjective && OneOf(g.GroupType, {gt::DativeObject, gt::PredicateNoun})) &&
+            !russianInstrumental && !besideSubject)
             continue;
         if (cat::InstrumentalNounForms.Has(c)) {
             g.SetType(gt::CopulaNoun);
@@ -313,7 +313,8 @@ bool TWypowiedzeniePl::TranslatePolishMoc(int i) {
         w.NumberText = "možno"_cp.str();
         WordList.Word(i)->DroppedPronoun.clear();
         const int s = FindSubjectGroupWord(i, true, false, false, true, false);
-        if (s >= 0 && GroupTypeIs(s, gt::Subject) && WordIs(s, "ja", TWordMatch::IgnoreCase)) Word(s).Emitted = false;
+        if (s >= 0 && GroupTypeIs(s, gt::Subject) && WordIs(s, "ja", TWordMatch::IgnoreCase))
+            Word(s).Emitted = false;
         return true;
     }
     if (question && infinitive && !negated && w.Group()->Form == 4 && cat::ConditionalForms.Has(w.Category)) {
@@ -323,10 +324,11 @@ bool TWypowiedzeniePl::TranslatePolishMoc(int i) {
     if (w.Group()->Form == 3 && !w.HasFlag(wf::ForcedEquivalent)) {
         static const std::string kBedzie[] = {"będę"_cp,     "będziesz"_cp,  "będzie"_cp,
                                               "będziemy"_cp, "będziecie"_cp, "będą"_cp};
-        static const std::string kSmoc[] = {"smogu", "smožeš'"_cp, "smožet"_cp,
+        static const std::string kSmoc[] = {"smogu",     "smožeš'"_cp, "smožet"_cp,
                                             "smožem"_cp, "smožete"_cp, "smogut"};
         for (int p = 0; p < 6; ++p)
-            if (WordIs(i - 1, kBedzie[p], TWordMatch::IgnoreCase) || WordIs(i + 1, kBedzie[p], TWordMatch::IgnoreCase)) {
+            if (WordIs(i - 1, kBedzie[p], TWordMatch::IgnoreCase) ||
+                WordIs(i + 1, kBedzie[p], TWordMatch::IgnoreCase)) {
                 w.NumberText = kSmoc[p];
                 return true;
             }
@@ -556,7 +558,8 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         // which goes with it (Obiad jeszcze nie jest gotowy).
         auto copulaSite = [&](int before) {
             int site = before;
-            while (site - 1 >= c && ClassIn(site - 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle))) {
+            while (site - 1 >= c &&
+                   ClassIn(site - 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle))) {
                 if (IsRussianNegation(site - 1)) return site;
                 --site;
             }
@@ -567,7 +570,8 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         auto insertCopula = [&](TCustomWypGrupa& complement, int before, const std::string& copula,
                                 bool dropPronoun) {
             const int site = copulaSite(before);
-            const bool opens = dropPronoun && DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1;
+            const bool opens =
+                dropPronoun && DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1;
             if (site == before)
                 complement.BeforeTexts.push_back(copula);
             else
@@ -919,20 +923,20 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // One rides on a vehicle in Russian: jechać rowerem is ехать на
         // велосипеде, jazda tramwajem поездка на трамвае. A road one takes
         // keeps its bare instrumental (jechać drogą: ехать дорогой).
-        const bool vehicle =
-            SourceLang() == kLangPolish && !afterPreposition && !sie &&
-            g.CaseString.find_first_of("5E") != std::string::npos &&
-            g.CaseString.find_first_of("1234A") == std::string::npos &&
-            WordInCategory(NounGroupHead(a), rules::RuleKeyText("pojazd$", kLangPolish)) &&
-            (WordInCategory(governor, rules::RuleKeyText("jazda$", kLangPolish)) ||
-             WordInCategory(a - 1, rules::RuleKeyText("jazda$", kLangPolish)));
+        const bool vehicle = SourceLang() == kLangPolish && !afterPreposition && !sie &&
+                             g.CaseString.find_first_of("5E") != std::string::npos &&
+                             g.CaseString.find_first_of("1234A") == std::string::npos &&
+                             WordInCategory(NounGroupHead(a), rules::RuleKeyText("pojazd$", kLangPolish)) &&
+                             (WordInCategory(governor, rules::RuleKeyText("jazda$", kLangPolish)) ||
+                              WordInCategory(a - 1, rules::RuleKeyText("jazda$", kLangPolish)));
         if (vehicle) {
             preposition = "na";
             caseNumber = 6;
             found = true;
-        } else if (ValidWord(candidate) && (ClassIs(candidate, kClassVerb) || ClassIs(candidate, kClassAdjective) ||
-                                     (Word(candidate).Category >= 0 && Word(candidate).Category <= 255 &&
-                                      ParticipleCategories.Has(Word(candidate).Category))))
+        } else if (ValidWord(candidate) &&
+                   (ClassIs(candidate, kClassVerb) || ClassIs(candidate, kClassAdjective) ||
+                    (Word(candidate).Category >= 0 && Word(candidate).Category <= 255 &&
+                     ParticipleCategories.Has(Word(candidate).Category))))
             found = Word(candidate).EquivalentGovernment(preposition, caseNumber, governedCases);
         if (!found) {
             preposition = source;
@@ -955,8 +959,8 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         bool verbBetween = false;
         for (int k = std::min(governor, a) + 1; k < std::max(governor, a) && !verbBetween; ++k)
             verbBetween = ClassIs(k, kClassVerb);
-        if (!hasTarget && !vehicle && ValidWord(governor) && (!applied || a >= governor) && !genitiveAttribute &&
-            !verbBetween && !predicativeBetween) {
+        if (!hasTarget && !vehicle && ValidWord(governor) && (!applied || a >= governor) &&
+            !genitiveAttribute && !verbBetween && !predicativeBetween) {
             std::string p2 = source;
             int c2 = 0;
             if (Word(governor).EquivalentGovernment(p2, c2, governedCases)) {
@@ -979,14 +983,13 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // A place the pair's rules gave its own preposition (в деревне: na
         // wsi) keeps it where the verb only repeats the plain one (жить в:
         // mieszkać w).
-        const bool placeKept =
-            hasTarget && afterPreposition && HasFlag(a - 1, wf::ForcedEquivalent) &&
-            SourceLang() == kLangRussian &&
-            ((InAngleList(source, "<v><vo>", false, false) &&
-              (preposition == "w" || preposition == "we" ||
-               // поехать в деревню: pojechać na wieś, not do.
-               (preposition == "do" && RussianPlaceTakesNa(NounGroupHead(a))))) ||
-             (source == "na" && preposition == "na"));
+        const bool placeKept = hasTarget && afterPreposition && HasFlag(a - 1, wf::ForcedEquivalent) &&
+                               SourceLang() == kLangRussian &&
+                               ((InAngleList(source, "<v><vo>", false, false) &&
+                                 (preposition == "w" || preposition == "we" ||
+                                  // поехать в деревню: pojechać na wieś, not do.
+                                  (preposition == "do" && RussianPlaceTakesNa(NounGroupHead(a))))) ||
+                                (source == "na" && preposition == "na"));
         if (timeNotPlace || placeKept) {
             // the preposition keeps its own equivalent and case
         } else if (hasTarget) {

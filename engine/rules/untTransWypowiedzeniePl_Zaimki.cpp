@@ -616,7 +616,8 @@ void TWypowiedzeniePl::PlacePolishClitics() {
 // would be всех there.
 bool TWypowiedzeniePl::RussianVseIsEverything(int i) {
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-    if (!WordIs(i, "vse", match) || (InNounGroup(i) && NounGroupHead(i) != i && ClassIs(NounGroupHead(i), kClassNoun)) ||
+    if (!WordIs(i, "vse", match) ||
+        (InNounGroup(i) && NounGroupHead(i) != i && ClassIs(NounGroupHead(i), kClassNoun)) ||
         ClassIs(i + 1, kClassNoun) || InPrepositionalGroup(i))
         return false;
     if (WordIs(i + 1, ",") && WordIs(i + 2, "čto"_cp, match)) return true;

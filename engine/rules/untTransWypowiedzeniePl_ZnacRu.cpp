@@ -42,7 +42,8 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         }
         // пока что: for now.
         if (WordIs(i + 1, "čto"_cp, kAnyCase) && !HasFlag(i + 1, wf::ForcedEquivalent)) {
-            Word(i).ForceEquivalent(Word(i).SentenceStart ? std::string("Na razie") : std::string("na razie"));
+            Word(i).ForceEquivalent(Word(i).SentenceStart ? std::string("Na razie")
+                                                          : std::string("na razie"));
             Word(i + 1).ForceEquivalent("");
             continue;
         }
@@ -60,7 +61,8 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     // temu); łącznie, in all, is for a sum that closes a count.
     for (int i = 0; i < WordList.Count(); ++i)
         if (WordIs(i, "vsego", kAnyCase) && !HasFlag(i, wf::ForcedEquivalent) &&
-            (ClassIs(i + 1, kClassNumeral) || WordIn(i + 1, "<neskol'ko><para><paru><pol><polčasa>"_cp, kAnyCase)))
+            (ClassIs(i + 1, kClassNumeral) ||
+             WordIn(i + 1, "<neskol'ko><para><paru><pol><polčasa>"_cp, kAnyCase)))
             Word(i).ForceEquivalent(Word(i).SentenceStart ? "Tylko" : "tylko");
     // чуть не before a verb is o mało nie, what nearly happened (чуть не
     // сбил пешехода: o mało nie potrącił pieszego), not nieco.
@@ -71,12 +73,12 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     // A program's text: a label, a message with a placeholder or a markup
     // tag or a mnemonic, or a sentence that speaks of the computer and its
     // files, menus and sessions.
-    bool computing =
-        SourceText.find_first_of(".!?") == std::string::npos || SourceText.find_first_of("%<_") != std::string::npos;
+    bool computing = SourceText.find_first_of(".!?") == std::string::npos ||
+                     SourceText.find_first_of("%<_") != std::string::npos;
     for (int k = 0; k < WordList.Count() && !computing; ++k)
-        computing = WordInList(
-            k, "<komp'űter><fajl><menű><seans><interfejs><programma><obespečenie><zapusk><frejmvork><repozitorij>"
-               "<skaner><printer><brauzer><plagin><modul'><okno><poisk><ekzemplâr>"_cp);
+        computing = WordInList(k, "<komp'űter><fajl><menű><seans><interfejs><programma><obespečenie><zapusk><"
+                                  "frejmvork><repozitorij>"
+                                  "<skaner><printer><brauzer><plagin><modul'><okno><poisk><ekzemplâr>"_cp);
     if (computing)
         for (int i = 0; i < WordList.Count(); ++i)
             if (WordEquals(i, "priloženie"_cp) && ClassIs(i, kClassNoun) && !HasFlag(i, wf::ForcedEquivalent))

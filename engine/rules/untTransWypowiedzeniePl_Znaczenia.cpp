@@ -673,7 +673,8 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         if (!russian && ClassIs(i - 1, kClassPreposition) && !beforeNoun &&
             !(ValidWord(i + 1) && cat::AdjectiveForms.Has(Word(i + 1).Category)) &&
             OrdinalWordsValue(w.Meanings.Item(adjective).Lemma, kPolishNumberWords) <= 0 &&
-            !InAngleList(w.Meanings.Item(noun).Lemma, "<to><tamto><co><coś><nic><wszystko>"_cp, false, false)) {
+            !InAngleList(w.Meanings.Item(noun).Lemma, "<to><tamto><co><coś><nic><wszystko>"_cp, false,
+                         false)) {
             w.SelectMeaning(noun, false);
             WordList.Word(i)->MergeNominalGrammar();
             continue;
@@ -760,7 +761,8 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
                 w.Meanings.Item(k).IsPreferred() == w.Meanings.Item(0).IsPreferred())
                 adverb = k;
         if (adverb < 0) continue;
-        if (ValidWord(i - 1) && !WordIn(i - 1, "<mi><ci><mu><jej><nam><wam><im><się>"_cp, TWordMatch::IgnoreCase) &&
+        if (ValidWord(i - 1) &&
+            !WordIn(i - 1, "<mi><ci><mu><jej><nam><wam><im><się>"_cp, TWordMatch::IgnoreCase) &&
             ClassIn(i - 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
                                WordClassBit(kClassPronoun) | WordClassBit(kClassPreposition) |
                                WordClassBit(kClassNumeral)))

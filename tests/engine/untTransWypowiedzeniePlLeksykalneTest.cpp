@@ -100,7 +100,10 @@ TEST_F(PairRulesTest, PolishCompoundOrdinalsLeadWithRussianCardinals) {
         // no hour above twenty-four: a compound ordinal, written as Russian writes one
         {"o dwudziestej piątej", {211, 85, 85}, {"o", "dwudziesty", "piąty"}, {"", "dvadcat'", ""}},
         {"na dwudziestym trzecim", {211, 86, 86}, {"na", "dwudziesty", "trzeci"}, {"", "dvadcat'", ""}},
-        {"setny dwudziesty pierwszy", {81, 81, 81}, {"setny", "dwudziesty", "pierwszy"}, {"sto", "dvadcat'", ""}},
+        {"setny dwudziesty pierwszy",
+         {81, 81, 81},
+         {"setny", "dwudziesty", "pierwszy"},
+         {"sto", "dvadcat'", ""}},
         // a ten alone and two units are no compound
         {"dwudziesty", {81}, {"dwudziesty"}, {""}},
         {"pierwszy drugi", {81, 81}, {"pierwszy", "drugi"}, {"", ""}},

@@ -95,7 +95,7 @@ TEST_F(RusNoun, Pronouns) {
         {"čto"_cp, "90", A, "čto"_cp, kRusPronoun}, // a thing: the accusative is the nominative
         {"čto"_cp, "90", G, "čego"_cp, kRusPronoun},
         {"čto-to"_cp, "90", A, "čto-to"_cp, kRusPronoun},  // a thing too: я вижу что-то
-        {"čto-to"_cp, "90", G, "čego-to"_cp, kRusPronoun},  // боюсь чего-то
+        {"čto-to"_cp, "90", G, "čego-to"_cp, kRusPronoun}, // боюсь чего-то
         {"ničto"_cp, "90", A, "ničego"_cp, kRusPronoun},   // the object of a negated verb
         {"nekogo", "90", I, "nekogo", kRusPronoun},        // no instrumental: the lemma
         {"ego", "90", D, "ego", kRusPronoun},              // an inflected form is not declined
