@@ -33,8 +33,18 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!WordIs(i, "poka", kAnyCase) || HasFlag(i, wf::ForcedEquivalent)) continue;
         const bool opens = i == 0 || WordIn(i - 1, kMarks, kAnyCase);
+        // пока не joined as one word: until when it opens its clause (Жди,
+        // пока не позвоню: dopóki nie), not yet inside it (Я пока не знаю:
+        // jeszcze nie).
+        if (WordIs(i, "poka ne", kAnyCase) && !HasFlag(i, wf::ForcedEquivalent)) {
+            const bool clause = opens || ClassIs(i - 1, kClassConjunction);
+            const std::string until = Word(i).SentenceStart ? "Dopóki nie"_cp.str() : "dopóki nie"_cp.str();
+            const std::string yet = Word(i).SentenceStart ? "Jeszcze nie" : "jeszcze nie";
+            Word(i).ForceEquivalent(clause ? until : yet);
+            continue;
+        }
+        if (!WordIs(i, "poka", kAnyCase) || HasFlag(i, wf::ForcedEquivalent)) continue;
         const bool alone = !ValidWord(i + 1) || WordIn(i + 1, kMarks, kAnyCase);
         if (opens && alone) {
             Word(i).ForceEquivalent(Word(i).SentenceStart ? "Cześć"_cp.str() : "cześć"_cp.str());
@@ -54,7 +64,15 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         bool other = false;
         for (int k = 0; k < WordList.Count() && !other; ++k)
             other = k != i && k + 1 < WordList.Count() && WordIn(k, "<,><;><-><—><–>"_cp, kAnyCase);
-        if (opensClause && other) continue;
+        if (opensClause && other) {
+            // пока не is until (dopóki nie, as the dictionary has it); пока
+            // alone is while something lasts (Пока ты спал: Kiedy spałeś).
+            bool until = false;
+            for (int k = i + 1; ValidWord(k) && !WordIn(k, kMarks, kAnyCase) && !until; ++k)
+                until = WordIs(k, "ne", kAnyCase);
+            if (!until) Word(i).ForceEquivalent(Word(i).SentenceStart ? "Kiedy" : "kiedy");
+            continue;
+        }
         Word(i).ForceEquivalent(Word(i).SentenceStart ? std::string("Na razie") : std::string("na razie"));
     }
     // всего before a number is only (всего два года назад: tylko dwa lata
