@@ -40,7 +40,9 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         if (WordIs(i, "poka ne", kAnyCase) && !HasFlag(i, wf::ForcedEquivalent)) {
             const bool clause = opens || ClassIs(i - 1, kClassConjunction);
             const std::string until = Word(i).SentenceStart ? "Dopóki nie"_cp.str() : "dopóki nie"_cp.str();
-            const std::string yet = Word(i).SentenceStart ? "Jeszcze nie" : "jeszcze nie";
+            // After ещё the "jeszcze" is said already (ещё пока не: jeszcze nie).
+            const bool still = WordIs(i - 1, "eşë"_cp, kAnyCase) || WordIs(i - 1, "eşe"_cp, kAnyCase);
+            const std::string yet = still ? "nie" : Word(i).SentenceStart ? "Jeszcze nie" : "jeszcze nie";
             Word(i).ForceEquivalent(clause ? until : yet);
             continue;
         }
