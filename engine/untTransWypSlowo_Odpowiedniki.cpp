@@ -164,8 +164,10 @@ void TCustomWypSlowo::ForceEquivalent(std::string_view text) {
     if (items.empty()) items.emplace_back();
     for (int i = 0; i < Meanings.Count(); ++i) {
         if (!!Meanings.Item(i).IsFromUserDictionary()) continue;
-        const int c = ChooseSubrecord(i, true, false);
-        TTransSlownikPodrekord* sub = c >= 0 ? Meanings.Item(i).Entry.SubRecords.GetItem(c) : nullptr;
+        // A word whose category fits none of its sub-records prints the first
+        // one's sense (see FirstEquivalent): the forced sense goes there too.
+        const int c = std::max(ChooseSubrecord(i, true, false), 0);
+        TTransSlownikPodrekord* sub = Meanings.Item(i).Entry.SubRecords.GetItem(c);
         if (!sub) continue;
         IncludeFlag(wf::ForcedEquivalent);
         TTransSlownikZnaczenia& senses = sub->Senses;

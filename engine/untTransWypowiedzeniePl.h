@@ -462,6 +462,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // do after a noun naming what the thing serves is для (maszyna do
     // szycia, ładowarka do telefonu).
     void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
+    // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) in a question, a
+    // request or an if-clause is Russian -нибудь rather than -то (czy ktoś
+    // dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
+    void ChooseRussianIndefinites(std::string_view motion);
     // A Polish sam standing alone is сам or один agreeing with its form
     // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
     // text is the word's own form, before it became the key sam2.

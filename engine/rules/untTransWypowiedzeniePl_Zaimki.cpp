@@ -16,6 +16,7 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -669,6 +670,61 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
     }
     TranslateRussianDegreeWords();
     TranslateRussianNeedOfThing();
+}
+
+void TWypowiedzeniePl::ChooseRussianIndefinites(std::string_view motion) {
+    static const std::string kIndefinites =
+        "<coś><ktoś><gdzieś><kiedyś><jakiś><czyjś><jakoś><skądś><dokądś>"_cp;
+    static const std::string kIfWords = "<jeśli><jeżeli><gdyby><jakby><czy><kiedy><gdy>"_cp;
+    const int n = WordList.Count();
+    for (int i = 0; i < n; ++i) {
+        if (!WordInList(i, kIndefinites) && !WordIn(i, kIndefinites, TWordMatch::IgnoreCase)) continue;
+        TCustomWypSlowo& w = Word(i);
+        const std::string equivalent = w.FirstEquivalent(true);
+        const std::string folded = FoldAccents(equivalent, kLangRussian, false);
+        const auto dash = folded.find("-to");
+        if (dash == std::string::npos || dash + 3 != folded.size()) continue;
+        int first, last;
+        ClauseSpan(i, first, last);
+        if (first < 0) first = 0;
+        if (last < 0 || last >= n) last = n - 1;
+        const bool question = IsQuestion();
+        bool request = false, condition = false;
+        for (int k = first; k <= last; ++k) {
+            if (rules::OneOf(Word(k).Category, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl}))
+                request = true;
+        }
+        // The clause opens with if, whether or when of the future: jeśli ktoś
+        // zapyta, gdyby coś się stało.
+        for (int k = first; k <= std::min(last, first + 1); ++k)
+            if (WordIn(k, kIfWords, TWordMatch::IgnoreCase)) condition = true;
+        const bool where = WordIs(i, "gdzieś"_cp, TWordMatch::IgnoreCase);
+        const bool towards = where && WordInList(FindClauseVerb(i), motion);
+        // kiedyś in a statement is the past (когда-то); in a question, ever.
+        if (!question && !request && !condition && !towards) continue;
+        std::string stem = equivalent.substr(0, equivalent.size() - 3);
+        if (towards) {
+            const std::string f = FoldAccents(stem, kLangRussian, false);
+            if (f == "gde"_cp.str()) stem = "kuda"_cp.str();
+        }
+        const std::string text = stem + (question || request || condition ? "-nibud'"_cp.str() : "-to");
+        // A determiner agreeing with its noun carries its equivalent as the
+        // word's text already; a pronoun gets a sense of its own.
+        if (!w.NumberText.empty()) {
+            w.NumberText = text;
+        } else {
+            // The code of the sense the word has now: the forced one
+            // declines as it does.
+            std::string code = w.EquivalentCodeOfClasses(true, WordClassBit(14));
+            if (code.empty() && w.Meanings.Count() > 0) {
+                const TZnaczenie& m = w.Meanings.Item(0);
+                const TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(std::max(m.SubrecordIndex, 0));
+                const TTransSlownikZnaczenie* sense = sub ? sub->Senses.GetItem(0) : nullptr;
+                if (sense && sense->WordCount() > 0) code = sense->GetCode(0);
+            }
+            w.ReplaceEquivalent(text + (code.empty() ? "" : " " + code));
+        }
+    }
 }
 
 } // namespace pramik2
