@@ -281,6 +281,21 @@ int TWypowiedzeniePl::CopulaPredicate(int czy) {
 void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     PreparePolishClausesForSubjects();
+    // Polish puts an adverb of frequency after its verb (płacimy zawsze,
+    // jem zwykle); Russian before it, and before the negation and the object
+    // pronouns in front of the verb (мы всегда платим, я обычно не ем).
+    static const std::string kFrequency =
+        "<zawsze><zwykle><zazwyczaj><często><rzadko><czasem><czasami><nigdy>"_cp;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordIn(i, kFrequency, TWordMatch::IgnoreCase) || !IsFiniteVerbCategory(Word(i - 1).Category) ||
+            !InVerbGroup(i - 1) || ClassIs(i + 1, kClassAdjective))
+            continue;
+        int to = GroupStart(i - 1);
+        while (to > 0 && (WordIn(to - 1, kNegations) || Word(to - 1).PositionCode == 4 ||
+                          WordIn(to - 1, "<się1><sobie1>"_cp)))
+            --to;
+        WordList.MoveWord(i, to);
+    }
     for (int i = 0; i < WordList.Count(); ++i) {
         TWypSlowoPl* w = WordList.Word(i);
         if (!w || w->DroppedPronoun.empty()) continue;
@@ -315,7 +330,7 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
     static const std::string kAfterSubject =
         "<zawsze><nigdy><często><rzadko><zwykle><zazwyczaj><już><jeszcze><też><także><również><bardzo>"
         "<strasznie><ogromnie><naprawdę><właśnie><prawie><wciąż><ciągle><nadal><dopiero><od razu><zaraz>"
-        "<wreszcie><w końcu><po raz pierwszy><nic>"_cp;
+        "<wreszcie><w końcu><po raz pierwszy><nic><trochę><troszkę><nieco>"_cp;
     while (!afterLi && a > 0 &&
            (WordIn(a - 1, kNegations) || Word(a - 1).PositionCode == 4 ||
             WordIn(a - 1, "<się1><sobie1>"_cp) || (WordIs(a - 1, "się"_cp) && !Word(a - 1).Emitted) ||
@@ -326,6 +341,21 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
             (ClassIs(a - 1, kClassPreposition) ||
              WordIn(a, "<niego><niemu><niej><nią><nich><nim><nimi>"_cp, TWordMatch::IgnoreCase)))
             --a;
+    }
+    // After a conjunction that opens the clause the subject comes first,
+    // before the adverbs: "Gdybym wcześniej poszła" is "Если бы я раньше
+    // пошла", "że wtedy zrozumiesz" "что ты тогда поймёшь".
+    if (!afterLi) {
+        static const std::string kOpeners =
+            "<kiedy><gdy><jeśli><jeżeli><gdyby><że><bo><ponieważ><chociaż><choć><żeby><aby><zanim><dopóki>"
+            "<odkąd><skoro>"_cp;
+        int b = a;
+        while (b > 0 && ClassIs(b - 1, kClassAdverb) && !InGroup(b - 1) && !HasFlag(b - 1, wf::ClauseStart))
+            --b;
+        if (b < a && b > 0 &&
+            (WordIn(b - 1, kOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+             WordInList(b - 1, kOpeners)))
+            a = b;
     }
     const bool clauseStart = HasFlag(a, wf::ClauseStart) || ClauseStart(a) == a;
     const std::string key(p); // p may be the verb's own record
