@@ -96,13 +96,21 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     bool computing = SourceText.find_first_of(".!?") == std::string::npos ||
                      SourceText.find_first_of("%<_") != std::string::npos;
     for (int k = 0; k < WordList.Count() && !computing; ++k)
-        computing = WordInList(k, "<komp'űter><fajl><menű><seans><interfejs><programma><obespečenie><zapusk><"
-                                  "frejmvork><repozitorij>"
-                                  "<skaner><printer><brauzer><plagin><modul'><okno><poisk><ekzemplâr>"_cp);
+        computing = WordInList(
+            k, "<komp'űter><fajl><menű><seans><interfejs><programma><obespečenie><zapusk><"
+               "frejmvork><repozitorij>"
+               "<skaner><printer><brauzer><plagin><modul'><okno><poisk><ekzemplâr><monitor><disk><server>"
+               "<ustrojstvo>"_cp);
     if (computing)
         for (int i = 0; i < WordList.Count(); ++i)
             if (WordEquals(i, "priloženie"_cp) && ClassIs(i, kClassNoun) && !HasFlag(i, wf::ForcedEquivalent))
                 Word(i).ForceEquivalent("program *11");
+    // потому что in conversation and ordinary prose is bo; a program's
+    // message keeps the more formal ponieważ.
+    if (!computing)
+        for (int i = 0; i < WordList.Count(); ++i)
+            if (WordIn(i, "<potomu čto><potomu-čto>"_cp, kAnyCase) && !HasFlag(i, wf::ForcedEquivalent))
+                Word(i).ForceEquivalent(Word(i).SentenceStart ? "Bo" : "bo");
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
         // делать вид (что…): udawać; the noun goes into the verb.
