@@ -111,6 +111,36 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         for (int i = 0; i < WordList.Count(); ++i)
             if (WordIn(i, "<potomu čto><potomu-čto>"_cp, kAnyCase) && !HasFlag(i, wf::ForcedEquivalent))
                 Word(i).ForceEquivalent(Word(i).SentenceStart ? "Bo" : "bo");
+    // или in a question that offers a choice is czy (Чай будешь или кофе?:
+    // herbatę czy kawę?); a question whether something exists at all (у вас
+    // есть братья или сёстры?) keeps lub. After an indirect question with ли
+    // an или that opens a second clause (поедем ли на море или останемся
+    // дома) is czy too, but not one between two words of one phrase.
+    bool indirect = false, existential = false;
+    for (int k = 0; k < WordList.Count(); ++k) {
+        indirect = indirect || WordIs(k, "li", kAnyCase);
+        existential = existential || WordIn(k, "<est'><kto-nibud'><čto-nibud'>"_cp, kAnyCase) ||
+                      WordEquals(k, "kakoj-nibud'"_cp);
+    }
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "ili", kAnyCase) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        bool clause = WordIs(i + 1, "net", kAnyCase);
+        for (int k = i + 1; indirect && ValidWord(k) && !WordIn(k, "<,><.><;><:><?><!>"); ++k)
+            clause = clause || ClassIs(k, kClassVerb);
+        if ((IsQuestion() && !existential && !indirect) || (indirect && clause))
+            Word(i).ForceEquivalent("czy");
+    }
+    // до сих пор before a negation or a state is wciąż (до сих пор не знаю:
+    // wciąż nie wiem; дорога до сих пор закрыта: wciąż zamknięta); before
+    // what still goes on it stays do tej pory.
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "do sih por"_cp, kAnyCase) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        bool still = false;
+        for (int k = i + 1; k <= i + 3 && ValidWord(k) && !WordIn(k, "<,><.><;><:><?><!>"); ++k)
+            still = still || WordIn(k, "<ne><ne1><ne2><net><ni><možno><nel'zâ>"_cp, kAnyCase) ||
+                    CategoryIn(k, ParticipleCategories) || (ClassIs(k, kClassAdjective) && !InNounGroup(k));
+        if (still) Word(i).ForceEquivalent(Word(i).SentenceStart ? "Wciąż"_cp.str() : "wciąż"_cp.str());
+    }
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
         // делать вид (что…): udawać; the noun goes into the verb.
