@@ -345,6 +345,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // of word in its clause.
     bool HasPersonPronounNear(int word, int person);
     std::string ThirdPersonPronounFor(int v, int category);
+    std::string PronounOfAntecedent(int v, int category);
     void PlaceRussianDativeExperiencer();
     // ---- passive, copula, government ----
     void BuildPassiveVoice();         // 50

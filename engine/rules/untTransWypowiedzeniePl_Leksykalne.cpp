@@ -469,6 +469,10 @@ void TWypowiedzeniePl::WriteRussianCompoundOrdinals() {
     }
 }
 
+// The Polish feminine adjective row of the accusative and the instrumental
+// (siódmą), which the clock hour after przed takes.
+constexpr int kAdjectiveFemAccIns = 87;
+
 void TWypowiedzeniePl::TranslateClockTime() {
     if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) TranslateRussianClockTime();
     if (SourceLang() != kLangPolish) return;
@@ -485,8 +489,12 @@ void TWypowiedzeniePl::TranslateClockTime() {
         else if (sameNext && WordEquals(b + 2, "godzina"))
             h = b + 2;
 
-        const bool afterPreposition = category == cat::AdjectiveFemGen &&
-                                      WordIn(p, "<o><do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
+        // przed siódmą (the instrumental): до семи, by the hour.
+        const bool beforeHour =
+            category == kAdjectiveFemAccIns && WordIs(p, "przed", TWordMatch::IgnoreHomonymNumber);
+        const bool afterPreposition =
+            beforeHour || (category == cat::AdjectiveFemGen &&
+                           WordIn(p, "<o><do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber));
         if (!afterPreposition && h < 0) continue;
         if (!IsNounGroupEnd(b) && !(h >= 0 && IsNounGroupEnd(h)) && !sameNext) continue;
         if (!IsNounGroupStart(b) && !(h >= 0 && IsNounGroupStart(h))) continue;
@@ -519,7 +527,8 @@ void TWypowiedzeniePl::TranslateClockTime() {
         }
         // The hour is written in words, in the case its preposition asks:
         // o siódmej is в семь, do siódmej до семи, po siódmej после семи.
-        const bool genitive = WordIn(p, "<do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
+        const bool genitive =
+            beforeHour || WordIn(p, "<do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
         std::string text = genitive ? kRussianHoursGenitive[hour - 1] : kRussianHours[hour - 1];
         if (h >= 0 && hour > 1) {
             // o godzinie siódmej: в семь часов
@@ -534,6 +543,7 @@ void TWypowiedzeniePl::TranslateClockTime() {
         if (WordIs(p, "o", TWordMatch::IgnoreHomonymNumber))
             SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
         if (WordIs(p, "po", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "posle";
+        if (beforeHour) Word(p).NumberText = "do";
         // od dziewiątej do …: с девяти до …
         if (WordIs(p, "od", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "s";
         // The hour word now says the hour: godzina is left out.

@@ -110,8 +110,8 @@ bool TWypowiedzeniePl::OpensItsClause(int i) {
 std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
     const bool masculine = OneOf(category, {cat::Past3SgMasc, cat::Conditional3SgMasc});
     const bool feminine = OneOf(category, {cat::Past3SgFem, cat::Conditional3SgFem});
-    if (!masculine && !feminine) return {};
     if (ClauseHasSubjectGroup(v, true, true, true, true, true)) return {};
+    if (!masculine && !feminine) return PronounOfAntecedent(v, category);
     int first, last;
     ClauseSpan(v, first, last);
     if (first < 0) return {};
@@ -143,6 +143,52 @@ std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
             return {};
     }
     return masculine ? "on0" : "ona0";
+}
+
+// A present or future third person, or a plural past, in a clause that a
+// conjunction opens names its subject again in Russian, by the noun it takes
+// up: Lubię swoją pracę, chociaż bywa stresująca is Я люблю свою работу,
+// хотя она бывает напряжённой; uwielbiają nauczyciela, bo opowiada: потому
+// что он рассказывает. The noun is the nearest one before the clause whose
+// number the verb has; without one (mówią, że…) the verb stays impersonal.
+std::string TWypowiedzeniePl::PronounOfAntecedent(int v, int category) {
+    static const std::string kOpeners = "<że><bo><ponieważ><gdyż><chociaż><choć><zanim><skoro><jeśli><jeżeli>"
+                                        "<kiedy><gdy><dopóki><żeby><aby>"_cp;
+    static const std::string kImpersonal =
+        "<padać><grzmieć><wiać><mżyć><świtać><zmierzchać><dziać><opłacać><wydawać><zdawać><udawać><chodzić>"
+        "<trzeba><można><warto><wolno><należeć><brakować><zależeć><bywać>"_cp;
+    const bool plural = OneOf(category, {cat::Present3Pl, cat::Past3PlPersonal, cat::Past3PlOther});
+    const bool singular = category == cat::Present3Sg;
+    if (!plural && !singular) return {};
+    if (WordInList(v, kImpersonal) || (!plural && Word(v).Lemma == "być"_cp.view())) return {};
+    // A verb with się is often impersonal (zanosi się na deszcz, kupi się
+    // je), and a "to" after the verb is its subject (stanie się to).
+    for (int j = v + 1; j <= v + 2 && ValidWord(j); ++j)
+        if (WordIn(j, "<się><to>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return {};
+    if (WordIs(v - 1, "się"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return {};
+    int first, last;
+    ClauseSpan(v, first, last);
+    int k = first;
+    while (ValidWord(k) && WordIs(k, ",")) ++k;
+    if (k <= 0 || !WordIn(k, kOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return {};
+    // Another noun in the clause before the verb may be its subject that the
+    // roles missed.
+    for (int j = k + 1; j < v; ++j)
+        if (ClassIs(j, kClassNoun) || ClassIs(j, kClassPronoun)) return {};
+    for (int j = k - 1; j >= 0; --j) {
+        if (WordIn(j, "<.><!><?><;>")) break;
+        if (!ClassIs(j, kClassNoun) || !InNounGroup(j)) continue;
+        const TCustomWypGrupa& g = *Word(j).Group();
+        const bool groupPlural = g.SourceNumber == 2;
+        if (groupPlural != plural) continue;
+        // Reported speech about the speaker leaves the pronoun out: сказала,
+        // что вернётся.
+        if (GroupTypeIs(j, gt::Subject) && WordIn(k, "<że><żeby><aby>"_cp, TWordMatch::IgnoreCase)) return {};
+        if (plural) return "oni0";
+        const int gender = Word(j).EquivalentTargetGender();
+        return OneOf(gender, {2, 3}) ? "ona0" : gender == 4 ? "ono0" : "on0";
+    }
+    return {};
 }
 
 void TWypowiedzeniePl::SetVerbPersonAndMood() {
@@ -249,7 +295,8 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
         if (g.Form != 5 && !Between(g.Form, 52, 55) && Between(g.PersonNumber, 1, 6) &&
             !HasPersonPronounNear(u, g.PersonNumber))
             pronoun = kPronouns[g.PersonNumber];
-        if (pronoun.empty() && InVerbGroup(u) && g.PersonNumber == 3 && TargetLang() == kLangRussian)
+        if (pronoun.empty() && InVerbGroup(u) && (g.PersonNumber == 3 || g.PersonNumber == 6) &&
+            TargetLang() == kLangRussian)
             pronoun = ThirdPersonPronounFor(u, c);
         // An indirect question names its subject again: Nie pamiętam, czy
         // zamknęłam okno is Я не помню, закрыла ли я окно.
