@@ -17,6 +17,7 @@
 // message that speaks of the computer, its files or its menus, says program,
 // as Polish desktop software does. всего before a number is tylko, and чуть
 // не before a verb o mało nie.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -105,12 +106,26 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         for (int i = 0; i < WordList.Count(); ++i)
             if (WordEquals(i, "priloženie"_cp) && ClassIs(i, kClassNoun) && !HasFlag(i, wf::ForcedEquivalent))
                 Word(i).ForceEquivalent("program *11");
-    // потому что in conversation and ordinary prose is bo; a program's
-    // message keeps the more formal ponieważ.
+    // потому что, чтобы and слишком in conversation and ordinary prose are
+    // bo, żeby and za; a program's message keeps the more formal ponieważ,
+    // aby and zbyt.
+    // An instruction with the polite imperative (Нажмите «Далее», чтобы
+    // начать) is a program's too, for чтобы and слишком.
+    bool instruction = SourceText.find("\xAB") != std::string::npos;
+    for (int k = 0; k < WordList.Count() && !instruction; ++k)
+        instruction = Word(k).Category == cat::Imperative2Pl;
     if (!computing)
-        for (int i = 0; i < WordList.Count(); ++i)
-            if (WordIn(i, "<potomu čto><potomu-čto>"_cp, kAnyCase) && !HasFlag(i, wf::ForcedEquivalent))
-                Word(i).ForceEquivalent(Word(i).SentenceStart ? "Bo" : "bo");
+        for (int i = 0; i < WordList.Count(); ++i) {
+            if (HasFlag(i, wf::ForcedEquivalent)) continue;
+            const bool start = Word(i).SentenceStart;
+            if (instruction && !WordIn(i, "<potomu čto><potomu-čto>"_cp, kAnyCase)) continue;
+            if (WordIn(i, "<potomu čto><potomu-čto>"_cp, kAnyCase))
+                Word(i).ForceEquivalent(start ? "Bo" : "bo");
+            else if (WordIs(i, "čtoby"_cp, kAnyCase) && Word(i).FirstEquivalent(true) == "aby")
+                Word(i).ForceEquivalent(start ? "Żeby"_cp.str() : "żeby"_cp.str());
+            else if (WordIs(i, "sliškom"_cp, kAnyCase) && Word(i).FirstEquivalent(true) == "zbyt")
+                Word(i).ForceEquivalent(start ? "Za" : "za");
+        }
     // или in a question that offers a choice is czy (Чай будешь или кофе?:
     // herbatę czy kawę?); a question whether something exists at all (у вас
     // есть братья или сёстры?) keeps lub. After an indirect question with ли
