@@ -312,6 +312,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // 48, after the existential нет: не было ни мебели, ни света
     void TranslateRussianNegatedNi();
     int NegationBeforeNi(int i);
+    // 48, after the possession: у меня сломался ноутбук, zepsuł mi się laptop
+    void TranslateRussianPersonAffected();
     // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
     void PlacePolishSieBeforeRussianVerbs();
     void TranslatePolishPossession();

@@ -384,6 +384,44 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
     TranslateRussianAgeWithoutLet();
     TranslateRussianExistentialNet();
     TranslateRussianNegatedNi();
+    TranslateRussianPersonAffected();
+}
+
+// A person after у beside a verb of something that befalls their things is
+// the Polish dative: у меня сломался ноутбук is zepsuł mi się laptop, у него
+// лопнуло колесо pękło mu koło (with болеть the accusative: boli mnie). The possession above has taken у +
+// есть/быть and the clauses without a verb; у before a place (у нас в парке) stays.
+void TWypowiedzeniePl::TranslateRussianPersonAffected() {
+    if (TargetLang() != kLangPolish) return;
+    static const std::string kPersons = "<menâ><tebâ><nego><neë><nas><vas><nih>"_cp;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i, "u", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) || !Word(i).Emitted ||
+            !InPrepositionalGroup(i + 1))
+            continue;
+        const int x = i + 1;
+        if (!IsOneWordGroup(x) ||
+            !WordIn(x, kPersons, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            continue;
+        if (IsPrepositionBeforeGroup(x + 1) || ClassIs(x + 1, kClassNoun) ||
+            WordIn(x + 1, "<doma><zdes'><tam><tut>"_cp, TWordMatch::IgnoreCase))
+            continue;
+        const int v = FindClauseVerb(i);
+        if (v < 0 || !cat::FiniteVerbForms.Has(Word(v).Category) || !InVerbGroup(v)) continue;
+        if (WordIn(v, "<byt'><est'><byvat'>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+            WordInList(v, "<byt'><byvat'><ležat'><stoât'><viset'><nahodit'sâ>"_cp))
+            continue;
+        // What hurts takes the person in the accusative: у меня болит голова
+        // is boli mnie głowa.
+        const bool pain = WordInList(v, "<bolet'>"_cp);
+        // Something of the person's is the subject: a noun group of its own.
+        if (!ClauseHasSubjectGroup(v, true, true, true, true, true)) continue;
+        Word(i).Emitted = false;
+        TCustomWypGrupa& g = *Word(x).Group();
+        g.ChosenCase = pain ? 4 : 3;
+        g.SetType(pain ? gt::DirectObject : gt::DativeObject);
+        // The dative is a clitic: it follows the verb it stood before.
+        if (v > x) WordList.MoveWord(x, v + 1);
+    }
 }
 
 // Russian age, "Мне двадцать пять лет" ("было" in the past), is Polish mieć:
