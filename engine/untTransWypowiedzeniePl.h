@@ -314,6 +314,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int NegationBeforeNi(int i);
     // 48, after the possession: у меня сломался ноутбук, zepsuł mi się laptop
     void TranslateRussianPersonAffected();
+    // 90, Russian source: Polish puts no comma before i, oraz, lub, albo, ani
+    // that join two clauses (zapomniałam wyłączyć kuchenkę i kotlety się spaliły)
+    void DropCommaBeforePolishAnd();
     // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
     void PlacePolishSieBeforeRussianVerbs();
     void TranslatePolishPossession();

@@ -213,6 +213,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         RenderRussianInfinitiveLabels();
         RenderRussianLetUs();
         RenderRussianInterfaceTerms();
+        if (TargetLang() == kLangPolish) DropCommaBeforePolishAnd();
     } else {
         MarkInstructionsToNoOne();
         RenderImpersonalStatusMessages();
