@@ -317,6 +317,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // 90, Russian source: Polish puts no comma before i, oraz, lub, albo, ani
     // that join two clauses (zapomniałam wyłączyć kuchenkę i kotlety się spaliły)
     void DropCommaBeforePolishAnd();
+    // 90, Polish source: Russian sets off with a comma an и that joins two
+    // clauses each with its own subject (ma 87 lat i pamięta wojnę: ей 87
+    // лет, и она помнит войну)
+    void AddCommaBeforeRussianAnd();
     // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
     void PlacePolishSieBeforeRussianVerbs();
     void TranslatePolishPossession();

@@ -106,4 +106,33 @@ void TWypowiedzeniePl::DropCommaBeforePolishAnd() {
         if (!closes) Word(k).Emitted = false;
     }
 }
+void TWypowiedzeniePl::AddCommaBeforeRussianAnd() {
+    constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kMarks = "<,><;><:><.><!><?><(><)><->";
+    static const std::string kSubordinators =
+        "<że><żeby><aby><bo><ponieważ><gdyż><który><która><które><którzy><kiedy><gdy><jeśli><jeżeli><gdyby>"
+        "<czy><jak><chociaż><choć><zanim><dopóki><skoro><co><gdzie>"_cp;
+    auto finite = [this](int j) { return cat::FiniteVerbForms.Has(Word(j).Category) && Word(j).Emitted; };
+    for (int k = 1; k + 1 < WordList.Count(); ++k) {
+        if (!WordIs(k, "i", kAny) || !ClassIs(k, kClassConjunction) || WordIn(k - 1, kMarks)) continue;
+        bool left = false, right = false, subject = false;
+        int start = k - 1;
+        for (; start >= 0 && !WordIn(start, kMarks); --start) left = left || finite(start);
+        // Two clauses under one że or bo share it, without a comma: что в
+        // поездах тишина и никто не говорит.
+        if (WordIn(start + 1, kSubordinators, kAny) || WordInList(start + 1, kSubordinators)) continue;
+        for (int j = k + 1; ValidWord(j) && !WordIn(j, kMarks) && !WordIs(j, "i", kAny); ++j) {
+            // The subject comes before its verb in the second clause (i
+            // kotlety się spaliły, i ona pamięta), or is a pronoun put in.
+            if (!right && InNounGroup(j) && GroupTypeIs(j, gt::Subject) && Word(j).Emitted &&
+                !WordIn(j, "<nic><coś><to>"_cp, kAny))
+                subject = true;
+            right = right || finite(j);
+        }
+        if (!left || !right || !subject) continue;
+        std::string& after = WordList.BeforeAfter(k - 1).After;
+        if (after.find(',') == std::string::npos) after.insert(0, 1, ',');
+    }
+}
+
 } // namespace pramik2

@@ -220,6 +220,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         if (polish && TargetLang() == kLangRussian) {
             TranslatePolishPurposeDo(kPolishMotionVerbs, kPolishPutVerbs);
             ChooseRussianIndefinites(kPolishMotionVerbs);
+            AddCommaBeforeRussianAnd();
         }
     }
 }
