@@ -372,6 +372,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void InsertCopulaBeforePredicativeAdverb();
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
+    bool PolishNounAgreement(int i, int& gender, int& number);
     int SubjectGender(int i);
     void InsertCopulaAfterGdzie();
     bool DropPronounBeforeCopula(int i);

@@ -348,10 +348,30 @@ std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
     }
     if (!InGroup(i)) return "jest";
     const TCustomWypGrupa& g = *Word(i).Group();
-    // Все дети: the plural shows in the group's cases.
+    // Все дети: the plural shows in the group's cases; дверь is drzwi, a
+    // Polish plural.
+    int gender = -1, number = 0;
     const bool plural = g.SourceNumber == 2 || g.TargetNumber == 2 || HasFlag(i, wf::PluralOnlySource) ||
-                        (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos);
+                        (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos) ||
+                        (PolishNounAgreement(i, gender, number) && number == 2);
     return plural ? "są"_cp.str() : std::string("jest");
+}
+
+// The gender and number that the Polish equivalent of the noun heading
+// word i's group gives what is said of it, which may differ from the
+// Russian (суп: zupa, картошка: ziemniak, дверь: drzwi); false when the
+// head is no noun or its equivalent says nothing. A Russian plural stays
+// plural.
+bool TWypowiedzeniePl::PolishNounAgreement(int i, int& gender, int& number) {
+    gender = -1;
+    number = 0;
+    const int h = InNounGroup(i) ? NounGroupHead(i) : -1;
+    if (h < 0 || !ClassIs(h, kClassNoun)) return false;
+    gender = Word(h).EquivalentTargetGender();
+    if (gender < 0) return false;
+    const int equivalentNumber = Word(h).EquivalentTargetNumber();
+    number = equivalentNumber == 2 || Word(h).Group()->SourceNumber == 2 ? 2 : 1;
+    return true;
 }
 
 // The gender a subject gives its complement: its group's, or for a
@@ -516,7 +536,9 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         const bool plural =
             gi.SourceNumber == 2 ||
             WordIn(i, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
-        if (ec == cat::AdjectiveNomPl) return plural;
+        // A noun that may be a plural nominative (дети, окна) takes a plural
+        // adjective.
+        if (ec == cat::AdjectiveNomPl) return plural || gi.CaseString.find('A') != std::string::npos;
         if (plural) return false;
         const int gender = ec == cat::AdjectiveMascNom ? 0 : ec == cat::AdjectiveFemNom ? 2 : 4;
         return gi.SourceGender < 0 || GendersAgree(gi.SourceGender, gender);
@@ -530,7 +552,11 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         const bool pronoun = ClassIs(i, kClassPronoun);
         // A personal pronoun carries no case string: it stands in the
         // nominative here.
-        if (first != '1' && first != 'A' && !(pronoun && gi.CaseString.empty())) continue;
+        // A nominative plural may come after a genitive singular in the
+        // case string (окна: "2AD").
+        if (first != '1' && first != 'A' && !(pronoun && gi.CaseString.empty()) &&
+            !(ClassIs(i, kClassNoun) && gi.CaseString.find('A') != std::string::npos))
+            continue;
         // The grouping may have taken the complement after the noun into the
         // noun's own group (Дом большой): the copula goes between them.
         if (ClassIs(i, kClassNoun) && HasFlag(i, wf::GroupHead) && GroupEnd(i) > i) {
@@ -614,7 +640,11 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             eNoun) {
             ge.BeforeTexts.push_back("to");
-        } else if (cat::RussianShortForms.Has(ec) && GendersAgree(SubjectGender(i), Word(e).Gender) &&
+        } else if (cat::RussianShortForms.Has(ec) &&
+                   (GendersAgree(SubjectGender(i), Word(e).Gender) ||
+                    // A plural has no gender to agree in (Окна открыты).
+                    (cat::RussianShortPluralForms.Has(ec) && ClassIs(i, kClassNoun) &&
+                     gi.CaseString.find('A') != std::string::npos)) &&
                    // прошла, after a pronoun, is the past of пройти sooner
                    // than the short form of прошлый.
                    !(SubjectGender(i) == 255 && Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
@@ -622,6 +652,12 @@ void TWypowiedzeniePl::InsertPolishCopula() {
             const std::string verb = ShortFormAsVerb(i, e);
             if (verb.empty()) {
                 insertCopula(ge, e, PolishCopulaForm(i), true);
+                // Said of a noun, the form agrees with the Polish noun (Дверь
+                // закрыта: Drzwi są zamknięte).
+                if (int gender, number; PolishNounAgreement(i, gender, number)) {
+                    ge.TargetGender = gender;
+                    ge.TargetNumber = number;
+                }
             } else {
                 Word(e).NumberText = verb;
                 DropPronounBeforeCopula(i);
@@ -631,8 +667,15 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
             insertCopula(ge, e, PolishCopulaForm(i), false);
             // A Russian plural adjective has no gender; the Polish one takes
-            // the subject's (jabłka są smaczne, not smaczni).
-            if (ge.TargetGender < 0) ge.TargetGender = TargetGenderOf(i);
+            // the subject's (jabłka są smaczne, not smaczni), and the Polish
+            // noun's gender rules where it differs (Суп густой: Zupa jest
+            // gęsta).
+            if (int gender, number; PolishNounAgreement(i, gender, number)) {
+                ge.TargetGender = gender;
+                ge.TargetNumber = number;
+            } else if (ge.TargetGender < 0) {
+                ge.TargetGender = TargetGenderOf(i);
+            }
         } else if (adverbsInGroup) {
             continue;
         } else if (WordIn(i, "<â><ty><my><vy>"_cp,
