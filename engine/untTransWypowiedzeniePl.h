@@ -370,6 +370,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void InsertPolishCopula();
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
+    void RenderRussianDash();
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
     bool PolishNounAgreement(int i, int& gender, int& number);

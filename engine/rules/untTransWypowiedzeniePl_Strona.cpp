@@ -694,6 +694,105 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         i = GroupEnd(e);
     }
     InsertCopulaBeforePredicativeAdverb();
+    RenderRussianDash();
+}
+
+// The spaced dash the splitter keeps inside a Russian sentence. Between a
+// subject and what it is, it is the copula left out: Москва — столица
+// России: Moskwa jest stolicą Rosji; Это — мой дом: To jest mój dom; before
+// an infinitive or a name, to (Главное — понять принцип: Najważniejsze to
+// zrozumieć zasadę; Самая высокая гора — Рысы: Najwyższa góra to Rysy).
+// Before это, which is that to already, and for a verb said once for two
+// parts (а зимой — в горы: a zimą w góry), Polish writes nothing.
+void TWypowiedzeniePl::RenderRussianDash() {
+    auto ClauseStartOrComma = [this](int k) {
+        while (k > 0 && !WordIs(k - 1, ",")) --k;
+        return k;
+    };
+    auto NextCommaOrEnd = [this](int k) {
+        ++k;
+        while (ValidWord(k) && !WordIs(k, ",")) ++k;
+        return k;
+    };
+    auto FiniteVerbBetween = [this](int from, int to) {
+        for (int j = from; j < to; ++j)
+            if (ValidWord(j) && Word(j).Emitted && IsFiniteVerbCategory(Word(j).Category)) return true;
+        return false;
+    };
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int k = 1; k + 1 < WordList.Count(); ++k) {
+        if (Word(k).Text != kCopulaDash || !Word(k).Emitted) continue;
+        // Whatever else the dash stands for (a range, a title, two clauses:
+        // Зрители приняли премьеру тепло — зал аплодировал стоя) it stays.
+        auto drop = [&] {
+            Word(k).Emitted = false;
+            std::string& before = WordList.BeforeAfter(k).Before;
+            while (!before.empty() && before.back() == ' ') before.pop_back();
+        };
+        // это after it is the Polish to already: Единственное, что меня
+        // беспокоит, — это цена: Jedyne, co mnie niepokoi, to cena.
+        if (WordIs(k + 1, "ěto"_cp, kAny)) {
+            drop();
+            continue;
+        }
+        // The part before: from the last comma, after its conjunction.
+        const int partStart = ClauseStartOrComma(k);
+        int from = partStart;
+        while (from < k && (ClassIs(from, kClassConjunction) || WordIn(from, "<a><i><no>", kAny))) ++from;
+        if (from >= k) continue;
+        // не after the dash goes before the copula: Кит — не рыба: Wieloryb
+        // nie jest rybą.
+        const int a = IsRussianNegation(k + 1) ? k + 2 : k + 1;
+        const bool verbBefore = FiniteVerbBetween(from, k);
+        // A verb said once for two parts, after а or и: а зимой — в горы.
+        if (!verbBefore && from > partStart && partStart > 0 && !FiniteVerbBetween(k, NextCommaOrEnd(k))) {
+            drop();
+            continue;
+        }
+        if (verbBefore || !InNounGroup(from) || InPrepositionalGroup(from) || GroupStart(from) != from) continue;
+        const bool eto = WordIs(from, "ěto"_cp, kAny);
+        const std::string& sc = Word(from).Group()->CaseString;
+        const bool subject = eto || (ClassIs(from, kClassPronoun) && sc.empty()) ||
+                             sc.find_first_of("1A") != std::string::npos;
+        if (!subject) continue;
+        if (CategoryIs(a, cat::Infinitive) || ClassIs(a, kClassNumeral)) {
+            drop();
+            Word(a).AddInsertedBefore("to");
+            continue;
+        }
+        // A name the dictionary does not know has no cases.
+        const std::string& at = Word(a).Text;
+        if (ClassIs(a, kClassNoun) && !at.empty() &&
+            UpperChar1250(static_cast<unsigned char>(at[0])) == static_cast<unsigned char>(at[0]) &&
+            (!InNounGroup(a) || Word(a).Group()->CaseString.empty())) {
+            drop();
+            Word(a).AddInsertedBefore("to");
+            continue;
+        }
+        if (!InPlainNounGroup(a) || GroupStart(a) != a) continue;
+        const int head = NounGroupHead(a) >= 0 ? NounGroupHead(a) : a;
+        const std::string& cc = Word(a).Group()->CaseString;
+        if (!ClassIs(head, kClassNoun) || cc.find_first_of("1A") == std::string::npos) continue;
+        drop();
+        // A plural said of a singular (Единственный минус — тонкие стены)
+        // takes to.
+        const bool pluralOfSingular = cc.find_first_of("123456") == std::string::npos &&
+                                      Word(from).Group()->CaseString.find('1') != std::string::npos;
+        if (eto) {
+            Word(a).AddInsertedBefore("jest");
+        } else if (pluralOfSingular) {
+            Word(a).AddInsertedBefore("to");
+        } else if (Word(head).CapitalisedSource ||
+                   !ClassIn(NounGroupHead(from) >= 0 ? NounGroupHead(from) : from,
+                            WordClassBit(kClassNoun) | WordClassBit(kClassPronoun))) {
+            // A name, or a subject that is an adjective standing alone
+            // (Главное — здоровье): to.
+            Word(a).AddInsertedBefore("to");
+        } else {
+            Word(a).AddInsertedBefore(PolishCopulaForm(from));
+            Word(a).Group()->ChosenCase = 5;
+        }
+    }
 }
 
 // The word that says what the subject of the Russian part from..to is when
