@@ -466,8 +466,8 @@ bool TWypowiedzenia::SplitNext() {
             // the dash stays a word of the sentence, for the rules to say
             // what Polish puts there.
             if (spacedDash && ch == kEmDash && c.Language == kLangRussian && c.HasWords()) {
-                c.Words().AddToken(kCopulaDash, c.Sep, TCechySlowa{}, c.Offset + c.B, c.Offset + c.B - 1, false,
-                                   c.WideOf(c.B, 1), "");
+                c.Words().AddToken(kCopulaDash, c.Sep, TCechySlowa{}, c.Offset + c.B, c.Offset + c.B - 1,
+                                   false, c.WideOf(c.B, 1), "");
                 c.Sep.clear();
                 ++c.B;
                 continue;

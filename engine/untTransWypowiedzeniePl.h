@@ -371,6 +371,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
     void RenderRussianDash();
+    bool RussianDashAsCopula(int k, int from, int a, bool verbBefore);
+    void DropRussianDash(int k);
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
     bool PolishNounAgreement(int i, int& gender, int& number);

@@ -317,7 +317,8 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
             // and w każdy + a day of the week (каждую среду: w każdą środę).
             const int h = NounGroupHead(i);
             if (h > i && !InPrepositionalGroup(i) && GroupCaseIn(i, "4", false) && !WordIs(i - 1, "na1") &&
-                !WordIn(i - 1, "<na><v><vo><za><po><k><s><v1><v2><na2><za1><za2>", TWordMatch::IgnoreHomonymNumber)) {
+                !WordIn(i - 1, "<na><v><vo><za><po><k><s><v1><v2><na2><za1><za2>",
+                        TWordMatch::IgnoreHomonymNumber)) {
                 if (WordEquals(h, "god")) {
                     w.ForceEquivalent("co");
                     Word(h).CaseOverride = 2;

@@ -351,9 +351,10 @@ std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
     // Все дети: the plural shows in the group's cases; дверь is drzwi, a
     // Polish plural.
     int gender = -1, number = 0;
-    const bool plural = g.SourceNumber == 2 || g.TargetNumber == 2 || HasFlag(i, wf::PluralOnlySource) ||
-                        (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos) ||
-                        (PolishNounAgreement(i, gender, number) && number == 2);
+    const bool plural =
+        g.SourceNumber == 2 || g.TargetNumber == 2 || HasFlag(i, wf::PluralOnlySource) ||
+        (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos) ||
+        (PolishNounAgreement(i, gender, number) && number == 2);
     return plural ? "są"_cp.str() : std::string("jest");
 }
 
@@ -724,11 +725,7 @@ void TWypowiedzeniePl::RenderRussianDash() {
         if (Word(k).Text != kCopulaDash || !Word(k).Emitted) continue;
         // Whatever else the dash stands for (a range, a title, two clauses:
         // Зрители приняли премьеру тепло — зал аплодировал стоя) it stays.
-        auto drop = [&] {
-            Word(k).Emitted = false;
-            std::string& before = WordList.BeforeAfter(k).Before;
-            while (!before.empty() && before.back() == ' ') before.pop_back();
-        };
+        auto drop = [&] { DropRussianDash(k); };
         // это after it is the Polish to already: Единственное, что меня
         // беспокоит, — это цена: Jedyne, co mnie niepokoi, to cena.
         if (WordIs(k + 1, "ěto"_cp, kAny)) {
@@ -745,54 +742,69 @@ void TWypowiedzeniePl::RenderRussianDash() {
         const int a = IsRussianNegation(k + 1) ? k + 2 : k + 1;
         const bool verbBefore = FiniteVerbBetween(from, k);
         // A verb said once for two parts, after а or и: а зимой — в горы.
-        if (!verbBefore && from > partStart && partStart > 0 && !FiniteVerbBetween(k, NextCommaOrEnd(k))) {
-            drop();
-            continue;
-        }
-        if (verbBefore || !InNounGroup(from) || InPrepositionalGroup(from) || GroupStart(from) != from) continue;
-        const bool eto = WordIs(from, "ěto"_cp, kAny);
-        const std::string& sc = Word(from).Group()->CaseString;
-        const bool subject = eto || (ClassIs(from, kClassPronoun) && sc.empty()) ||
-                             sc.find_first_of("1A") != std::string::npos;
-        if (!subject) continue;
-        if (CategoryIs(a, cat::Infinitive) || ClassIs(a, kClassNumeral)) {
-            drop();
-            Word(a).AddInsertedBefore("to");
-            continue;
-        }
-        // A name the dictionary does not know has no cases.
-        const std::string& at = Word(a).Text;
-        if (ClassIs(a, kClassNoun) && !at.empty() &&
-            UpperChar1250(static_cast<unsigned char>(at[0])) == static_cast<unsigned char>(at[0]) &&
-            (!InNounGroup(a) || Word(a).Group()->CaseString.empty())) {
-            drop();
-            Word(a).AddInsertedBefore("to");
-            continue;
-        }
-        if (!InPlainNounGroup(a) || GroupStart(a) != a) continue;
-        const int head = NounGroupHead(a) >= 0 ? NounGroupHead(a) : a;
-        const std::string& cc = Word(a).Group()->CaseString;
-        if (!ClassIs(head, kClassNoun) || cc.find_first_of("1A") == std::string::npos) continue;
-        drop();
-        // A plural said of a singular (Единственный минус — тонкие стены)
-        // takes to.
-        const bool pluralOfSingular = cc.find_first_of("123456") == std::string::npos &&
-                                      Word(from).Group()->CaseString.find('1') != std::string::npos;
-        if (eto) {
-            Word(a).AddInsertedBefore("jest");
-        } else if (pluralOfSingular) {
-            Word(a).AddInsertedBefore("to");
-        } else if (Word(head).CapitalisedSource ||
-                   !ClassIn(NounGroupHead(from) >= 0 ? NounGroupHead(from) : from,
-                            WordClassBit(kClassNoun) | WordClassBit(kClassPronoun))) {
-            // A name, or a subject that is an adjective standing alone
-            // (Главное — здоровье): to.
-            Word(a).AddInsertedBefore("to");
-        } else {
-            Word(a).AddInsertedBefore(PolishCopulaForm(from));
-            Word(a).Group()->ChosenCase = 5;
-        }
+        const bool ellipsis =
+            !verbBefore && from > partStart && partStart > 0 && !FiniteVerbBetween(k, NextCommaOrEnd(k));
+        if (!RussianDashAsCopula(k, from, a, verbBefore) && ellipsis) drop();
     }
+}
+
+// The dash k is written as nothing, and no blank before it either.
+void TWypowiedzeniePl::DropRussianDash(int k) {
+    Word(k).Emitted = false;
+    std::string& before = WordList.BeforeAfter(k).Before;
+    while (!before.empty() && before.back() == ' ') before.pop_back();
+}
+
+// The copula of a Russian dash k between the subject at from and what it is
+// at a (see RenderRussianDash); false when the words around it are not so.
+bool TWypowiedzeniePl::RussianDashAsCopula(int k, int from, int a, bool verbBefore) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    auto drop = [&] { DropRussianDash(k); };
+    if (verbBefore || !InNounGroup(from) || InPrepositionalGroup(from) || GroupStart(from) != from)
+        return false;
+    const bool eto = WordIs(from, "ěto"_cp, kAny);
+    const std::string& sc = Word(from).Group()->CaseString;
+    const bool subject =
+        eto || (ClassIs(from, kClassPronoun) && sc.empty()) || sc.find_first_of("1A") != std::string::npos;
+    if (!subject) return false;
+    if (CategoryIs(a, cat::Infinitive) || ClassIs(a, kClassNumeral)) {
+        drop();
+        Word(a).AddInsertedBefore("to");
+        return true;
+    }
+    // A name the dictionary does not know has no cases.
+    const std::string& at = Word(a).Text;
+    if (ClassIs(a, kClassNoun) && !at.empty() &&
+        UpperChar1250(static_cast<unsigned char>(at[0])) == static_cast<unsigned char>(at[0]) &&
+        (!InNounGroup(a) || Word(a).Group()->CaseString.empty())) {
+        drop();
+        Word(a).AddInsertedBefore("to");
+        return true;
+    }
+    if (!InPlainNounGroup(a) || GroupStart(a) != a) return false;
+    const int head = NounGroupHead(a) >= 0 ? NounGroupHead(a) : a;
+    const std::string& cc = Word(a).Group()->CaseString;
+    if (!ClassIs(head, kClassNoun) || cc.find_first_of("1A") == std::string::npos) return false;
+    drop();
+    // A plural said of a singular (Единственный минус — тонкие стены)
+    // takes to.
+    const bool pluralOfSingular = cc.find_first_of("123456") == std::string::npos &&
+                                  Word(from).Group()->CaseString.find('1') != std::string::npos;
+    if (eto) {
+        Word(a).AddInsertedBefore("jest");
+    } else if (pluralOfSingular) {
+        Word(a).AddInsertedBefore("to");
+    } else if (Word(head).CapitalisedSource ||
+               !ClassIn(NounGroupHead(from) >= 0 ? NounGroupHead(from) : from,
+                        WordClassBit(kClassNoun) | WordClassBit(kClassPronoun))) {
+        // A name, or a subject that is an adjective standing alone
+        // (Главное — здоровье): to.
+        Word(a).AddInsertedBefore("to");
+    } else {
+        Word(a).AddInsertedBefore(PolishCopulaForm(from));
+        Word(a).Group()->ChosenCase = 5;
+    }
+    return true;
 }
 
 // The word that says what the subject of the Russian part from..to is when

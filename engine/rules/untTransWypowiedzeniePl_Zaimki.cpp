@@ -74,7 +74,9 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
     std::string key;
     // я его видел, мы их не нашли: between the subject pronoun and its verb
     // the word is the object, not the possessive (это его: to jego).
-    auto finite = [this](int k) { return ValidWord(k) && cat::InfinitiveAndFiniteForms.Has(Word(k).Category); };
+    auto finite = [this](int k) {
+        return ValidWord(k) && cat::InfinitiveAndFiniteForms.Has(Word(k).Category);
+    };
     // The verb may come after one adverb and не (мы его часто видим, он их
     // никогда не забудет).
     auto verbAhead = [&](int k) {
@@ -599,7 +601,8 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         // Он их никогда не забудет.
         if (a > v && ValidWord(a) && russianObject && !WordIn(v, "<ne><nie>", negation) &&
             (IsFiniteVerbCategory(Word(a).Category) ||
-             (WordIn(a, "<ne><nie>", negation) && ValidWord(a + 1) && IsFiniteVerbCategory(Word(a + 1).Category)))) {
+             (WordIn(a, "<ne><nie>", negation) && ValidWord(a + 1) &&
+              IsFiniteVerbCategory(Word(a + 1).Category)))) {
             if (Word(i).SentenceStart && !Word(i).AllCapsSource) Word(i).CapitalisedSource = false;
             WordList.MoveWord(i, v + 1);
             i = v;
@@ -654,8 +657,8 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         std::string_view source;
         int nounCase;
         std::string_view stressed;
-    } kStressed[] = {{"mne", 3, "mnie"},      {"tebe", 3, "tobie"}, {"emu", 3, "jemu"},
-                     {"tebâ"_cp, 4, "ciebie"}, {"ego", 4, "jego"},  {"ego", 2, "jego"}};
+    } kStressed[] = {{"mne", 3, "mnie"},       {"tebe", 3, "tobie"}, {"emu", 3, "jemu"},
+                     {"tebâ"_cp, 4, "ciebie"}, {"ego", 4, "jego"},   {"ego", 2, "jego"}};
     for (const auto& s : kStressed)
         if (chosen == s.nounCase &&
             WordIs(first, s.source, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
