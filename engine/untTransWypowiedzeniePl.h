@@ -371,6 +371,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
     void RenderRussianDash();
+    void AgreeRussianDepictiveAdjectives();
     bool RussianDashAsCopula(int k, int from, int a, bool verbBefore);
     void DropRussianDash(int k);
     // The present of być that agrees with the Russian subject word i.

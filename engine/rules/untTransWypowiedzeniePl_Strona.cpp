@@ -696,6 +696,30 @@ void TWypowiedzeniePl::InsertPolishCopula() {
     }
     InsertCopulaBeforePredicativeAdverb();
     RenderRussianDash();
+    AgreeRussianDepictiveAdjectives();
+}
+
+// A plural adjective standing alone after a verb of coming back or of
+// arriving says how the subject came (Друзья вернулись загорелые): it is in
+// the nominative and agrees with the Polish subject, masculine-personal
+// included (Znajomi wrócili opaleni), not the verb's object.
+void TWypowiedzeniePl::AgreeRussianDepictiveAdjectives() {
+    static const std::string kArriving =
+        "<prijti><priehat'><vernut'sâ><vozvraşat'sâ><vozvratit'sâ><ujti><uehat'><pribežat'><priletet'>"
+        "<prihodit'><priezžat'><vyjti><prosnut'sâ><vstat'>"_cp;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!InNounGroup(i) || GroupStart(i) != i || !IsAdjectivalGroup(i) || !ClassIs(i, kClassAdjective) ||
+            !CategoryIs(i, cat::AdjectiveNomPl))
+            continue;
+        TCustomWypGrupa& g = *Word(i).Group();
+        if (ValidWord(GroupEnd(i) + 1) && ClassIn(GroupEnd(i) + 1, WordClassBit(kClassNoun))) continue;
+        const int v = FindClauseVerb(i);
+        if (v < 0 || v > i || !WordInList(v, kArriving)) continue;
+        g.SetType(gt::CopulaAdjective);
+        g.ChosenCase = 1;
+        g.IncludeFlag(gf::GenderOfSubject);
+        g.IncludeFlag(gf::NumberOfSubject);
+    }
 }
 
 // The spaced dash the splitter keeps inside a Russian sentence. Between a
