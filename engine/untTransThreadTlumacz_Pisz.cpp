@@ -17,7 +17,7 @@ namespace {
 
 // Punctuation the splitter keeps as words; never marked.
 bool IsPunctuationWord(const std::string& text) {
-    return text == "," || text == "-" || text == "..";
+    return text == "," || text == "-" || text == ".." || text == kCopulaDash;
 }
 
 std::string Trimmed(std::string_view s) {

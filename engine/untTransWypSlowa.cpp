@@ -25,7 +25,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 bool IsPunctWord(const std::string& t) {
-    return t == "," || t == "-" || t == "..";
+    return t == "," || t == "-" || t == ".." || t == kCopulaDash;
 }
 
 } // namespace
@@ -182,6 +182,9 @@ void TCustomWypSlowa::InsertToken(int i, std::string_view text, std::string_view
     bool isWord = HasWordFlag(flags, wf::Unmappable) || HasWordFlag(flags, wf::Verbatim);
     for (unsigned char c : text)
         if (!isWord) isWord = Context().IsLetter(c) || IsDigitChar(c) || c == '&' || c == ',';
+    // The dash the splitter keeps inside a Russian sentence for the copula
+    // it stands for is a word of the sentence, like a comma.
+    if (text == kCopulaDash) isWord = true;
     if (!isWord) {
         const std::string all = std::string(before) + std::string(text) + std::string(after);
         if (i > 0)

@@ -26,6 +26,10 @@ namespace pramik2 {
 class TCustomWypowiedzenie;
 class TKontekstTlumaczenia;
 
+// The text of the word a Russian spaced dash becomes inside its sentence
+// (Москва — столица России): the em dash of cp1251 and cp1250.
+inline constexpr std::string_view kCopulaDash = "\x97";
+
 // A phrase group over the words First..Last() of its list.
 class TCustomWypGrupa {
   public:

@@ -147,7 +147,7 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
     const TKontekstTlumaczenia& context = w.Context();
     const int source = context.SourceLanguage(), target = context.TargetLanguage();
     w.TargetLanguage = source;
-    if (w.Resolved || w.TextInList("<,><-><..>")) return text;
+    if (w.Resolved || w.TextInList("<,><-><..>") || w.Text == kCopulaDash) return text;
     const TUstawieniaSilnika& s = context.Settings;
     const bool untranslated = w.HasFlag(wf::Untranslated);
     if (source == kLangRussian) {

@@ -84,7 +84,7 @@ bool IsAsciiLetter(unsigned char c) {
 }
 
 bool IsDashLike(std::string_view text) {
-    return text == "-" || text == "," || text == "..";
+    return text == "-" || text == "," || text == ".." || text == kCopulaDash;
 }
 
 // One utterance being cut.
@@ -460,6 +460,18 @@ bool TWypowiedzenia::SplitNext() {
         if (verbatim == 0 && !c.Unmappable(c.B)) {
             const bool spacedDash =
                 CharAt(s, c.B - 1) == ' ' && (ch == '-' || ch == kEmDash) && CharAt(s, c.B + 1) == ' ';
+            // Russian leaves out the present copula and writes a dash for it
+            // (Моя подруга — врач, Главное — здоровье), or for a verb said
+            // once for two parts (Летом мы ездим к морю, а зимой — в горы):
+            // the dash stays a word of the sentence, for the rules to say
+            // what Polish puts there.
+            if (spacedDash && ch == kEmDash && c.Language == kLangRussian && c.HasWords()) {
+                c.Words().AddToken(kCopulaDash, c.Sep, TCechySlowa{}, c.Offset + c.B, c.Offset + c.B - 1,
+                                   false, c.WideOf(c.B, 1), "");
+                c.Sep.clear();
+                ++c.B;
+                continue;
+            }
             if (IsSentencePunctuation(ch) || spacedDash) {
                 c.Sep += static_cast<char>(ch);
                 if (ch == '.' && !c.NoLetterOrUpperFollows(c.B + 1)) {

@@ -380,8 +380,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void InsertPolishCopula();
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
+    void RenderRussianDash();
+    void AgreeRussianDepictiveAdjectives();
+    bool RussianDashAsCopula(int k, int from, int a, bool verbBefore);
+    void DropRussianDash(int k);
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
+    bool PolishNounAgreement(int i, int& gender, int& number);
     int SubjectGender(int i);
     void InsertCopulaAfterGdzie();
     bool DropPronounBeforeCopula(int i);

@@ -297,12 +297,48 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
                 w.ForceEquivalent("w *91 $6");
             continue;
         }
+        // каждые пять минут: co pięć minut.
+        if (WordIs(i, "každye"_cp, TWordMatch::IgnoreCase) && ClassIs(i + 1, kClassNumeral)) {
+            w.ForceEquivalent("co");
+            // через каждые is co alone.
+            if (WordIs(i - 1, "čerez"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                Word(i - 1).ForceEquivalent("");
+            continue;
+        }
         if (WordEquals(i, "každyj"_cp) && InNounGroup(i) && !IsGroupEnd(i) && ValidWord(i + 1)) {
             const std::string next = FoldAccents(Word(i + 1).Lemma, kLangRussian, false);
             if (WordInList(i + 1, kSmallOrdinals) || next.ends_with("nadcatyj") ||
                 next.ends_with("desâtyj"_cp)) {
                 w.ForceEquivalent("co");
                 continue;
+            }
+            // каждый + a unit of time in the accusative says how often:
+            // Polish co + the accusative (каждую неделю: co tydzień), co roku,
+            // and w każdy + a day of the week (каждую среду: w każdą środę).
+            const int h = NounGroupHead(i);
+            if (h > i && !InPrepositionalGroup(i) && GroupCaseIn(i, "4", false) && !WordIs(i - 1, "na1") &&
+                !WordIn(i - 1, "<na><v><vo><za><po><k><s><v1><v2><na2><za1><za2>",
+                        TWordMatch::IgnoreHomonymNumber)) {
+                if (WordEquals(h, "god")) {
+                    w.ForceEquivalent("co");
+                    Word(h).CaseOverride = 2;
+                    continue;
+                }
+                if (WordInList(h, "<nedelâ><mesâc><noč'><čas><minuta><sekunda>"_cp)) {
+                    w.ForceEquivalent("co");
+                    Word(h).CaseOverride = 4;
+                    continue;
+                }
+                // Polish środa, piątek, sobota and niedziela: feminine but
+                // for piątek.
+                if (WordInList(h, "<ponedel'nik><vtornik><četverg><pâtnica>"_cp)) {
+                    w.ForceEquivalent("w *91 każdy"_cp.view());
+                    continue;
+                }
+                if (WordInList(h, "<sreda><subbota><voskresen'e>"_cp)) {
+                    w.ForceEquivalent("w *91 każdą"_cp.view());
+                    continue;
+                }
             }
         }
 

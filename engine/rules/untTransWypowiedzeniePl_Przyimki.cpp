@@ -177,7 +177,8 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
 
 void TWypowiedzeniePl::ResolveRussianHomographs() {
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (WordIn(i, "<ego><eë><ih>"_cp, TWordMatch::IgnoreCase)) {
+        // её is often written ее.
+        if (WordIn(i, "<ego><eë><ee><ih>"_cp, TWordMatch::IgnoreCase)) {
             ResolveJegoJejIch(i);
             continue;
         }

@@ -348,10 +348,31 @@ std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
     }
     if (!InGroup(i)) return "jest";
     const TCustomWypGrupa& g = *Word(i).Group();
-    // Все дети: the plural shows in the group's cases.
-    const bool plural = g.SourceNumber == 2 || g.TargetNumber == 2 || HasFlag(i, wf::PluralOnlySource) ||
-                        (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos);
+    // Все дети: the plural shows in the group's cases; дверь is drzwi, a
+    // Polish plural.
+    int gender = -1, number = 0;
+    const bool plural =
+        g.SourceNumber == 2 || g.TargetNumber == 2 || HasFlag(i, wf::PluralOnlySource) ||
+        (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos) ||
+        (PolishNounAgreement(i, gender, number) && number == 2);
     return plural ? "są"_cp.str() : std::string("jest");
+}
+
+// The gender and number that the Polish equivalent of the noun heading
+// word i's group gives what is said of it, which may differ from the
+// Russian (суп: zupa, картошка: ziemniak, дверь: drzwi); false when the
+// head is no noun or its equivalent says nothing. A Russian plural stays
+// plural.
+bool TWypowiedzeniePl::PolishNounAgreement(int i, int& gender, int& number) {
+    gender = -1;
+    number = 0;
+    const int h = InNounGroup(i) ? NounGroupHead(i) : -1;
+    if (h < 0 || !ClassIs(h, kClassNoun)) return false;
+    gender = Word(h).EquivalentTargetGender();
+    if (gender < 0) return false;
+    const int equivalentNumber = Word(h).EquivalentTargetNumber();
+    number = equivalentNumber == 2 || Word(h).Group()->SourceNumber == 2 ? 2 : 1;
+    return true;
 }
 
 // The gender a subject gives its complement: its group's, or for a
@@ -516,7 +537,9 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         const bool plural =
             gi.SourceNumber == 2 ||
             WordIn(i, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
-        if (ec == cat::AdjectiveNomPl) return plural;
+        // A noun that may be a plural nominative (дети, окна) takes a plural
+        // adjective.
+        if (ec == cat::AdjectiveNomPl) return plural || gi.CaseString.find('A') != std::string::npos;
         if (plural) return false;
         const int gender = ec == cat::AdjectiveMascNom ? 0 : ec == cat::AdjectiveFemNom ? 2 : 4;
         return gi.SourceGender < 0 || GendersAgree(gi.SourceGender, gender);
@@ -530,7 +553,11 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         const bool pronoun = ClassIs(i, kClassPronoun);
         // A personal pronoun carries no case string: it stands in the
         // nominative here.
-        if (first != '1' && first != 'A' && !(pronoun && gi.CaseString.empty())) continue;
+        // A nominative plural may come after a genitive singular in the
+        // case string (окна: "2AD").
+        if (first != '1' && first != 'A' && !(pronoun && gi.CaseString.empty()) &&
+            !(ClassIs(i, kClassNoun) && gi.CaseString.find('A') != std::string::npos))
+            continue;
         // The grouping may have taken the complement after the noun into the
         // noun's own group (Дом большой): the copula goes between them.
         if (ClassIs(i, kClassNoun) && HasFlag(i, wf::GroupHead) && GroupEnd(i) > i) {
@@ -614,7 +641,11 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             eNoun) {
             ge.BeforeTexts.push_back("to");
-        } else if (cat::RussianShortForms.Has(ec) && GendersAgree(SubjectGender(i), Word(e).Gender) &&
+        } else if (cat::RussianShortForms.Has(ec) &&
+                   (GendersAgree(SubjectGender(i), Word(e).Gender) ||
+                    // A plural has no gender to agree in (Окна открыты).
+                    (cat::RussianShortPluralForms.Has(ec) && ClassIs(i, kClassNoun) &&
+                     gi.CaseString.find('A') != std::string::npos)) &&
                    // прошла, after a pronoun, is the past of пройти sooner
                    // than the short form of прошлый.
                    !(SubjectGender(i) == 255 && Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
@@ -622,6 +653,12 @@ void TWypowiedzeniePl::InsertPolishCopula() {
             const std::string verb = ShortFormAsVerb(i, e);
             if (verb.empty()) {
                 insertCopula(ge, e, PolishCopulaForm(i), true);
+                // Said of a noun, the form agrees with the Polish noun (Дверь
+                // закрыта: Drzwi są zamknięte).
+                if (int gender, number; PolishNounAgreement(i, gender, number)) {
+                    ge.TargetGender = gender;
+                    ge.TargetNumber = number;
+                }
             } else {
                 Word(e).NumberText = verb;
                 DropPronounBeforeCopula(i);
@@ -631,8 +668,15 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
             insertCopula(ge, e, PolishCopulaForm(i), false);
             // A Russian plural adjective has no gender; the Polish one takes
-            // the subject's (jabłka są smaczne, not smaczni).
-            if (ge.TargetGender < 0) ge.TargetGender = TargetGenderOf(i);
+            // the subject's (jabłka są smaczne, not smaczni), and the Polish
+            // noun's gender rules where it differs (Суп густой: Zupa jest
+            // gęsta).
+            if (int gender, number; PolishNounAgreement(i, gender, number)) {
+                ge.TargetGender = gender;
+                ge.TargetNumber = number;
+            } else if (ge.TargetGender < 0) {
+                ge.TargetGender = TargetGenderOf(i);
+            }
         } else if (adverbsInGroup) {
             continue;
         } else if (WordIn(i, "<â><ty><my><vy>"_cp,
@@ -651,6 +695,140 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         i = GroupEnd(e);
     }
     InsertCopulaBeforePredicativeAdverb();
+    RenderRussianDash();
+    AgreeRussianDepictiveAdjectives();
+}
+
+// A plural adjective standing alone after a verb of coming back or of
+// arriving says how the subject came (Друзья вернулись загорелые): it is in
+// the nominative and agrees with the Polish subject, masculine-personal
+// included (Znajomi wrócili opaleni), not the verb's object.
+void TWypowiedzeniePl::AgreeRussianDepictiveAdjectives() {
+    static const std::string kArriving =
+        "<prijti><priehat'><vernut'sâ><vozvraşat'sâ><vozvratit'sâ><ujti><uehat'><pribežat'><priletet'>"
+        "<prihodit'><priezžat'><vyjti><prosnut'sâ><vstat'>"_cp;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!InNounGroup(i) || GroupStart(i) != i || !IsAdjectivalGroup(i) || !ClassIs(i, kClassAdjective) ||
+            !CategoryIs(i, cat::AdjectiveNomPl))
+            continue;
+        TCustomWypGrupa& g = *Word(i).Group();
+        if (ValidWord(GroupEnd(i) + 1) && ClassIn(GroupEnd(i) + 1, WordClassBit(kClassNoun))) continue;
+        const int v = FindClauseVerb(i);
+        if (v < 0 || v > i || !WordInList(v, kArriving)) continue;
+        g.SetType(gt::CopulaAdjective);
+        g.ChosenCase = 1;
+        g.IncludeFlag(gf::GenderOfSubject);
+        g.IncludeFlag(gf::NumberOfSubject);
+    }
+}
+
+// The spaced dash the splitter keeps inside a Russian sentence. Between a
+// subject and what it is, it is the copula left out: Москва — столица
+// России: Moskwa jest stolicą Rosji; Это — мой дом: To jest mój dom; before
+// an infinitive or a name, to (Главное — понять принцип: Najważniejsze to
+// zrozumieć zasadę; Самая высокая гора — Рысы: Najwyższa góra to Rysy).
+// Before это, which is that to already, and for a verb said once for two
+// parts (а зимой — в горы: a zimą w góry), Polish writes nothing.
+void TWypowiedzeniePl::RenderRussianDash() {
+    auto ClauseStartOrComma = [this](int k) {
+        while (k > 0 && !WordIs(k - 1, ",")) --k;
+        return k;
+    };
+    auto NextCommaOrEnd = [this](int k) {
+        ++k;
+        while (ValidWord(k) && !WordIs(k, ",")) ++k;
+        return k;
+    };
+    auto FiniteVerbBetween = [this](int from, int to) {
+        for (int j = from; j < to; ++j)
+            if (ValidWord(j) && Word(j).Emitted && IsFiniteVerbCategory(Word(j).Category)) return true;
+        return false;
+    };
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int k = 1; k + 1 < WordList.Count(); ++k) {
+        if (Word(k).Text != kCopulaDash || !Word(k).Emitted) continue;
+        // Whatever else the dash stands for (a range, a title, two clauses:
+        // Зрители приняли премьеру тепло — зал аплодировал стоя) it stays.
+        auto drop = [&] { DropRussianDash(k); };
+        // это after it is the Polish to already: Единственное, что меня
+        // беспокоит, — это цена: Jedyne, co mnie niepokoi, to cena.
+        if (WordIs(k + 1, "ěto"_cp, kAny)) {
+            drop();
+            continue;
+        }
+        // The part before: from the last comma, after its conjunction.
+        const int partStart = ClauseStartOrComma(k);
+        int from = partStart;
+        while (from < k && (ClassIs(from, kClassConjunction) || WordIn(from, "<a><i><no>", kAny))) ++from;
+        if (from >= k) continue;
+        // не after the dash goes before the copula: Кит — не рыба: Wieloryb
+        // nie jest rybą.
+        const int a = IsRussianNegation(k + 1) ? k + 2 : k + 1;
+        const bool verbBefore = FiniteVerbBetween(from, k);
+        // A verb said once for two parts, after а or и: а зимой — в горы.
+        const bool ellipsis =
+            !verbBefore && from > partStart && partStart > 0 && !FiniteVerbBetween(k, NextCommaOrEnd(k));
+        if (!RussianDashAsCopula(k, from, a, verbBefore) && ellipsis) drop();
+    }
+}
+
+// The dash k is written as nothing, and no blank before it either.
+void TWypowiedzeniePl::DropRussianDash(int k) {
+    Word(k).Emitted = false;
+    std::string& before = WordList.BeforeAfter(k).Before;
+    while (!before.empty() && before.back() == ' ') before.pop_back();
+}
+
+// The copula of a Russian dash k between the subject at from and what it is
+// at a (see RenderRussianDash); false when the words around it are not so.
+bool TWypowiedzeniePl::RussianDashAsCopula(int k, int from, int a, bool verbBefore) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    auto drop = [&] { DropRussianDash(k); };
+    if (verbBefore || !InNounGroup(from) || InPrepositionalGroup(from) || GroupStart(from) != from)
+        return false;
+    const bool eto = WordIs(from, "ěto"_cp, kAny);
+    const std::string& sc = Word(from).Group()->CaseString;
+    const bool subject =
+        eto || (ClassIs(from, kClassPronoun) && sc.empty()) || sc.find_first_of("1A") != std::string::npos;
+    if (!subject) return false;
+    if (CategoryIs(a, cat::Infinitive) || ClassIs(a, kClassNumeral)) {
+        drop();
+        Word(a).AddInsertedBefore("to");
+        return true;
+    }
+    // A name the dictionary does not know has no cases.
+    const std::string& at = Word(a).Text;
+    if (ClassIs(a, kClassNoun) && !at.empty() &&
+        UpperChar1250(static_cast<unsigned char>(at[0])) == static_cast<unsigned char>(at[0]) &&
+        (!InNounGroup(a) || Word(a).Group()->CaseString.empty())) {
+        drop();
+        Word(a).AddInsertedBefore("to");
+        return true;
+    }
+    if (!InPlainNounGroup(a) || GroupStart(a) != a) return false;
+    const int head = NounGroupHead(a) >= 0 ? NounGroupHead(a) : a;
+    const std::string& cc = Word(a).Group()->CaseString;
+    if (!ClassIs(head, kClassNoun) || cc.find_first_of("1A") == std::string::npos) return false;
+    drop();
+    // A plural said of a singular (Единственный минус — тонкие стены)
+    // takes to.
+    const bool pluralOfSingular = cc.find_first_of("123456") == std::string::npos &&
+                                  Word(from).Group()->CaseString.find('1') != std::string::npos;
+    if (eto) {
+        Word(a).AddInsertedBefore("jest");
+    } else if (pluralOfSingular) {
+        Word(a).AddInsertedBefore("to");
+    } else if (Word(head).CapitalisedSource ||
+               !ClassIn(NounGroupHead(from) >= 0 ? NounGroupHead(from) : from,
+                        WordClassBit(kClassNoun) | WordClassBit(kClassPronoun))) {
+        // A name, or a subject that is an adjective standing alone
+        // (Главное — здоровье): to.
+        Word(a).AddInsertedBefore("to");
+    } else {
+        Word(a).AddInsertedBefore(PolishCopulaForm(from));
+        Word(a).Group()->ChosenCase = 5;
+    }
+    return true;
 }
 
 // The word that says what the subject of the Russian part from..to is when

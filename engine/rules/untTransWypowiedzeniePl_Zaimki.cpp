@@ -68,11 +68,27 @@ bool SelectNounMeaning(TCustomWypSlowo& w) {
 void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
     if (!ValidWord(a)) return;
     const bool russian = SourceLang() == kLangRussian;
-    const std::string text =
-        LowerCase1250(russian ? FoldAccents(Word(a).Text, kLangRussian, false) : Word(a).Text);
+    std::string text = LowerCase1250(russian ? FoldAccents(Word(a).Text, kLangRussian, false) : Word(a).Text);
+    if (russian && text == "ee") text = "eë"_cp.str();
     const int b = a - 1, c = a + 1;
     const bool isIch = text == "ich" || text == "ih";
     std::string key;
+    // я его видел, мы их не нашли: between the subject pronoun and its verb
+    // the word is the object, not the possessive (это его: to jego).
+    auto finite = [this](int k) {
+        return ValidWord(k) && cat::InfinitiveAndFiniteForms.Has(Word(k).Category);
+    };
+    // The verb may come after one adverb and не (мы его часто видим, он их
+    // никогда не забудет).
+    auto verbAhead = [&](int k) {
+        if (ClassIs(k, kClassAdverb) && !WordIn(k, "<ne><ne1><ne2>")) ++k;
+        if (WordIn(k, "<ne><ne1><ne2>")) ++k;
+        return finite(k);
+    };
+    const bool subjectPronounBefore =
+        ValidWord(b) && russian &&
+        InAngleList(FoldAccents(Word(b).Lemma, kLangRussian, false), kPersonalPronouns, false, false) &&
+        verbAhead(c);
     if (InNounGroup(b) && IsNounCategory(Word(b).Category) && !InNounGroup(c)) {
         // The pronoun is a possessive after its noun: the noun's group ends at
         // it. A group of its own goes first, so that the groups never overlap.
@@ -80,7 +96,7 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
         if (InGroup(a) && Word(a).Group() != g) WordList.DeleteGroup(Word(a).Group()->Index());
         g->SetLastWord(a);
         key = text + "3";
-    } else if (ClassIs(b, kClassPronoun)) {
+    } else if (ClassIs(b, kClassPronoun) && !(russian && subjectPronounBefore)) {
         key = text + "3";
     } else if (InNounGroup(c)) {
         // Polish "jej" after a verb may be the dative pronoun before an
@@ -125,14 +141,26 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
         const bool betweenPronounAndVerb =
             ValidWord(b) && InAngleList(Word(b).Lemma, kPersonalPronouns, false, false) &&
             (verb(c) || (WordIn(c, "<nie><nie1><nie2>") && verb(c + 1)) || negatedVerbAfter);
+        // One adverb may stand between (её часто хвалят), and a Russian
+        // object may open a clause of можно, нужно with an infinitive (их
+        // можно кормить: można je karmić).
+        const bool adverbThenVerb =
+            russian && !WordIn(c, "<ne><ne1><ne2>") &&
+            ((ClassIs(c, kClassAdverb) && verbAhead(c)) ||
+             (CategoryIs(c, cat::ImpersonalPredicative) && CategoryIs(c + 1, cat::Infinitive)));
         const bool beforeVerb =
-            (verb(c) || negatedVerbAfter) &&
+            (verb(c) || negatedVerbAfter || adverbThenVerb) &&
             !ClassIn(b, WordClassBit(kClassNoun) | WordClassBit(kClassVerb) | WordClassBit(kClassAdjective));
         // Opening a sentence or a clause after a comma, Polish has only the
         // stressed form (Jego było trudno znaleźć), which is the possessive's
         // text too.
-        const bool opening = (!ValidWord(b) || WordIn(b, "<,><;><:><—>"_cp)) && !isIch;
-        if ((afterVerb || betweenPronounAndVerb || beforeVerb) && !opening) key = text + "2";
+        // A Russian pronoun opening its clause before the verb is that
+        // verb's object all the same (Его уволили: Zwolnili go); the clitics
+        // pass puts it after the verb, or writes the stressed form where it
+        // stays first.
+        const bool opening = (!ValidWord(b) || WordIn(b, "<,><;><:><—>"_cp)) && !isIch && !russian;
+        if ((afterVerb || betweenPronounAndVerb || beforeVerb || subjectPronounBefore) && !opening)
+            key = text + "2";
     }
     if (key.empty()) return;
     const int override = Word(a).CaseOverride;
@@ -537,7 +565,17 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         // Kocham cię, Powiedziałem mu.
         const bool afterDroppedSubject = i > 0 && !Word(i - 1).Emitted && GroupTypeIs(i - 1, gt::Subject);
         const int chosen = Word(i).Group()->ChosenCase;
-        if (!(chosen == 3 || ((chosen == 4 || chosen == 2) && afterDroppedSubject))) continue;
+        // A Russian object pronoun opening its clause before the verb is no
+        // stress of its own either: Меня вчера уволили: Wczoraj mnie
+        // zwolnili; Его не пустили: Nie wpuścili go.
+        const bool object = chosen == 4 || chosen == 2;
+        // Only a personal pronoun, right before its verb: Тебя я не видел
+        // (Ciebie nie widziałem) and Кого ты видел keep theirs first.
+        const bool russianObject = SourceLang() == kLangRussian && object &&
+                                   WordIn(i, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp,
+                                          TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                                   Word(i + 1).Emitted;
+        if (!(chosen == 3 || (object && (afterDroppedSubject || russianObject)))) continue;
         // First in its sentence or after a comma; after a conjunction
         // ("kiedy jej powiedzieli") the pronoun already follows a word.
         int before = i - 1;
@@ -558,6 +596,19 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         int a = v;
         if (ClassIs(a, kClassAdverb)) ++a;
         while (ValidWord(a) && !Word(a).Emitted) ++a;
+        constexpr auto negation = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+        // An object leans on that adverb and stays before the verb, negated
+        // or not: Często ją chwalą: Её часто хвалят; Nigdy ich nie zapomni:
+        // Он их никогда не забудет.
+        if (a > v && ValidWord(a) && russianObject && !WordIn(v, "<ne><nie>", negation) &&
+            (IsFiniteVerbCategory(Word(a).Category) ||
+             (WordIn(a, "<ne><nie>", negation) && ValidWord(a + 1) &&
+              IsFiniteVerbCategory(Word(a + 1).Category)))) {
+            if (Word(i).SentenceStart && !Word(i).AllCapsSource) Word(i).CapitalisedSource = false;
+            WordList.MoveWord(i, v + 1);
+            i = v;
+            continue;
+        }
         if (a > v && ValidWord(a) && IsFiniteVerbCategory(Word(a).Category)) v = a;
         // A negation goes with its verb: "Nie podoba mi się".
         if (WordIn(v, "<ne><nie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
@@ -577,6 +628,11 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         const bool state = ClassIn(v, WordClassBit(kClassAdverb) | WordClassBit(kClassPhrase)) ||
                            CategoryIs(v, cat::RussianComparative);
         if (!IsFiniteVerbCategory(Word(v).Category) && !(state && !VerbBeforeComma(v))) continue;
+        // The object of an infinitive after было and a state stays first
+        // (Его было трудно найти: Jego było trudno znaleźć).
+        if (russianObject && !afterDroppedSubject &&
+            WordIn(v, "<bylo><byl><byla><byli><budet><budut>", TWordMatch::IgnoreCase))
+            continue;
         // Its capital was only for standing first.
         if (Word(i).SentenceStart && !Word(i).AllCapsSource) Word(i).CapitalisedSource = false;
         WordList.MoveWord(i, v + 1);
@@ -602,9 +658,11 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         std::string_view source;
         int nounCase;
         std::string_view stressed;
-    } kStressed[] = {{"mne", 3, "mnie"}, {"tebe", 3, "tobie"}, {"emu", 3, "jemu"}, {"tebâ"_cp, 4, "ciebie"}};
+    } kStressed[] = {{"mne", 3, "mnie"},       {"tebe", 3, "tobie"}, {"emu", 3, "jemu"},
+                     {"tebâ"_cp, 4, "ciebie"}, {"ego", 4, "jego"},   {"ego", 2, "jego"}};
     for (const auto& s : kStressed)
-        if (chosen == s.nounCase && WordIs(first, s.source, TWordMatch::IgnoreCase))
+        if (chosen == s.nounCase &&
+            WordIs(first, s.source, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             Word(first).NumberText = s.stressed;
 }
 
