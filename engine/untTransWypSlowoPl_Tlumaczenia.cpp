@@ -11,6 +11,7 @@
 #include "grammar/untGramKody.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pramik2 {
 
@@ -199,17 +200,28 @@ void TWypSlowoPl::PruneMeanings() {
                 const TZnaczenie& m = Meanings.Item(i);
                 if (m.IsPreferred() && !m.IsFromUserDictionary() && m.SubrecordIndex >= 0) preferred = i;
             }
+            // The rules built the sentence round the chosen reading's word
+            // class: a reading of another class (начал the verb, начал the
+            // nouns' genitive) would not stand in its place, so it is no
+            // alternative for the reader.
+            int anchor = preferred;
+            for (int i = 0; i < Meanings.Count() && anchor < 0; ++i)
+                if (Meanings.Item(i).SubrecordIndex >= 0) anchor = i;
+            const int anchorClass = anchor >= 0 ? WordClassOfNumber(Meanings.Item(anchor).Category, S) : kClassNone;
+            std::vector<bool> keep(static_cast<std::size_t>(Meanings.Count()), false);
             bool otherKept = false;
-            for (int i = 0; i < Meanings.Count();) {
-                const bool keep = i == preferred || (!otherKept && Meanings.Item(i).SubrecordIndex >= 0);
-                if (keep) {
-                    if (i != preferred) otherKept = true;
-                    ++i;
-                } else {
-                    Meanings.Delete(i);
-                    if (i < preferred) --preferred;
+            for (int i = 0; i < Meanings.Count(); ++i) {
+                const TZnaczenie& m = Meanings.Item(i);
+                if (i == preferred) {
+                    keep[static_cast<std::size_t>(i)] = true;
+                } else if (!otherKept && m.SubrecordIndex >= 0 &&
+                           (i == anchor || anchorClass == kClassNone ||
+                            WordClassOfNumber(m.Category, S) == anchorClass)) {
+                    keep[static_cast<std::size_t>(i)] = otherKept = true;
                 }
             }
+            for (int i = Meanings.Count() - 1; i >= 0; --i)
+                if (!keep[static_cast<std::size_t>(i)]) Meanings.Delete(i);
         }
     }
 
