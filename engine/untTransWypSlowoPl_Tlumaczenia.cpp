@@ -208,13 +208,17 @@ void TWypSlowoPl::PruneMeanings() {
             for (int i = 0; i < Meanings.Count() && anchor < 0; ++i)
                 if (Meanings.Item(i).SubrecordIndex >= 0) anchor = i;
             const int anchorClass = anchor >= 0 ? WordClassOfNumber(Meanings.Item(anchor).Category, S) : kClassNone;
+            // A pronoun's other lemma (ich the possessive or of oni, tego of
+            // to or of ten, него of он or оно) writes the same word or one the
+            // agreement already ruled out: the chosen one stands alone.
+            const bool pronoun = anchorClass == kClassPronoun || anchorClass == kClassDeterminer;
             std::vector<bool> keep(static_cast<std::size_t>(Meanings.Count()), false);
             bool otherKept = false;
             for (int i = 0; i < Meanings.Count(); ++i) {
                 const TZnaczenie& m = Meanings.Item(i);
                 if (i == preferred) {
                     keep[static_cast<std::size_t>(i)] = true;
-                } else if (!otherKept && m.SubrecordIndex >= 0 &&
+                } else if (!otherKept && m.SubrecordIndex >= 0 && (i == anchor || !pronoun) &&
                            (i == anchor || anchorClass == kClassNone ||
                             WordClassOfNumber(m.Category, S) == anchorClass)) {
                     keep[static_cast<std::size_t>(i)] = otherKept = true;

@@ -9,6 +9,8 @@
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 
 namespace pramik2 {
 
@@ -35,6 +37,30 @@ bool SharesCase(std::string_view a, std::string_view b) {
     return a.find_first_of(b) != std::string_view::npos;
 }
 
+// The cases reading k of the word is met in. A field of study or work in
+// -ика/-yka beside its person in -ик/-yk (статистика, статистик; technika,
+// technik) has no plural in running text: статистики, fizyki in the plural are
+// the people. Nor has a woman's name beside the man's: Krzysztof is the man,
+// not the genitive plural of Krzysztofa.
+std::string CasesOfReading(const TCustomWypSlowo& w, int k, int language) {
+    const TZnaczenie& m = w.Meanings.Item(k);
+    auto plain = [&](const std::string& lemma) {
+        return language == kLangRussian ? FoldAccents(lemma, kLangRussian, false) : lemma;
+    };
+    const std::string lemma = plain(m.Lemma);
+    const bool field = lemma.ends_with("ika") || lemma.ends_with("yka");
+    const bool name = !lemma.empty() && IsUpperChar(static_cast<unsigned char>(lemma[0]));
+    bool singular = false;
+    if (lemma.size() > 5 && lemma.ends_with("a") && (field || name))
+        for (int j = 0; j < w.Meanings.Count() && !singular; ++j)
+            singular = j != k && plain(w.Meanings.Item(j).Lemma) == lemma.substr(0, lemma.size() - 1);
+    if (!singular) return m.CaseString;
+    std::string cases;
+    for (char c : m.CaseString)
+        if (c >= '1' && c <= '7') cases += c;
+    return cases;
+}
+
 } // namespace
 
 void TWypowiedzeniePl::DropReadingsOutsideGroupCase(int a) {
@@ -52,6 +78,13 @@ void TWypowiedzeniePl::DropReadingsOutsideGroupCase(int a) {
         cases = both.empty() && cases.empty() ? std::string(role) : both;
     } else if (g.GroupType != gt::AfterPreposition) {
         return;
+    } else if (const int p = g.First() - 1; ValidWord(p)) {
+        // A preposition of two cases (в, на, за, w, na, o) is told by the
+        // verb, and a reading of the other case is not ruled out by that
+        // guess (поставила на полку).
+        const TWordMatch m = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+        if (WordIn(p, "<v><vo><na><o><ob><w><we>", m)) cases += "4D6F";
+        if (WordIn(p, "<za><pod><podo><nad><nado><pered><peredo><przed><między>"_cp, m)) cases += "4D5E";
     }
     if (cases.empty()) return;
     // A numeral or a quantity word puts the noun in a case of its own (pół
@@ -60,25 +93,37 @@ void TWypowiedzeniePl::DropReadingsOutsideGroupCase(int a) {
         if (ClassIs(k, kClassNumeral) || Word(k).HasFlag(wf::Number) ||
             WordIn(k, "<pół>"_cp, TWordMatch::IgnoreCase))
             return;
-    bool fits = false, other = false;
-    for (int k = 0; k < w.Meanings.Count(); ++k) {
-        const TZnaczenie& m = w.Meanings.Item(k);
-        if (!IsNounCategory(m.Category) || m.CaseString.empty()) continue;
-        (SharesCase(m.CaseString, cases) ? fits : other) = true;
-    }
-    if (!fits || !other) return;
     // Only noun readings are weighed; an adjective's reading (ванный beside
     // ванная) is the word-class choice's to drop.
     auto outside = [&](int k) {
         const TZnaczenie& m = w.Meanings.Item(k);
-        return IsNounCategory(m.Category) && !m.CaseString.empty() && !SharesCase(m.CaseString, cases);
+        return IsNounCategory(m.Category) && !m.CaseString.empty() &&
+               !SharesCase(CasesOfReading(w, k, SourceLang()), cases);
     };
+    bool fits = false, other = false;
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        const TZnaczenie& m = w.Meanings.Item(k);
+        if (!IsNounCategory(m.Category) || m.CaseString.empty()) continue;
+        (outside(k) ? other : fits) = true;
+    }
+    if (!fits || !other) return;
     const bool firstGoes = outside(0);
     for (int k = w.Meanings.Count() - 1; k >= 0; --k)
         if (outside(k)) w.Meanings.Delete(k);
     // The word's lemma follows its first reading; its category, which the
     // groups were built from, stays.
     if (firstGoes) w.SelectMeaning(0, true);
+}
+
+bool TWypowiedzeniePl::RarePrepositionalStays(int i) {
+    if (SourceLang() != kLangRussian) return false;
+    // An adjective before it agrees with one lemma only (в новом полке), which
+    // the groups decide.
+    const int p = i - 1;
+    if (ValidWord(p) && Word(p).HasMeaningOfClass(kClassAdjective)) return true;
+    // After о and при the prepositional of either lemma is meant (о полке:
+    // of the shelf or of the regiment).
+    return ValidWord(p) && WordIn(p, "<o><ob><obo><pri>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
 }
 
 } // namespace pramik2

@@ -660,9 +660,9 @@ TEST_F(DictBuild, PrepositionalBesideASecondLocativeIsTheRareReading) {
     ASSERT_TRUE(index.FindFormReferences(Engine("по́лке", 6), at));
     ASSERT_EQ(index.References.Count(), 2);
     EXPECT_EQ(index.References.GetItem(0)->Lemma, Engine("по́лка", 6));
-    EXPECT_GT(index.References.GetItem(0)->Priority, detail::kRareHomographPriority);
+    EXPECT_GT(index.References.GetItem(0)->Priority, detail::kRarePrepositionalPriority);
     EXPECT_EQ(index.References.GetItem(1)->Lemma, Engine("полк", 6));
-    EXPECT_EQ(index.References.GetItem(1)->Priority, detail::kRareHomographPriority);
+    EXPECT_EQ(index.References.GetItem(1)->Priority, detail::kRarePrepositionalPriority);
     ASSERT_TRUE(index.FindFormReferences(Engine("са́де", 6), at));
     ASSERT_EQ(index.References.Count(), 1);
     EXPECT_EQ(index.References.GetItem(0)->Priority, 50);

@@ -94,7 +94,7 @@ void ApplyHomographPreferences(std::vector<Reference>& refs, std::size_t from, s
 // and на; its prepositional in -е stands only after о and при (о полке, о
 // поле), seldom met. Where another lemma has the same form (полке of
 // полка, поле of поле) the -е reading is the rare one, which the engine
-// drops beside the other lemma's reading.
+// drops beside the other lemma's reading unless the clause calls for it.
 void DemoteLocativeBesideSecondLocative(
     std::vector<Reference>& refs, std::size_t from, std::size_t to,
     const std::map<std::string, std::pair<std::string, std::string>>& locatives) {
@@ -106,7 +106,7 @@ void DemoteLocativeBesideSecondLocative(
         if (refs[i].hand || it == locatives.end()) continue;
         const auto& [locative, second] = it->second;
         if (locative.empty() || second.empty() || locative == second || refs[i].form != locative) continue;
-        refs[i].priority = kRareHomographPriority;
+        refs[i].priority = kRarePrepositionalPriority;
     }
 }
 
@@ -247,9 +247,12 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
             const std::string_view tags = f[static_cast<std::size_t>(cTags)];
             readings[{form, lastHeadword}].Merge(language == 0 ? PolishFormReading(tags)
                                                                : RussianFormReading(tags));
-            if (language != 0 && tags.starts_with("NOUN") && tags.find("sing") != std::string_view::npos) {
-                if (tags.ends_with(",loct")) locatives[lastHeadword].first = form;
-                if (tags.ends_with(",loc2")) locatives[lastHeadword].second = form;
+            // An abbreviation (в. for век) is no prepositional of its own.
+            if (language != 0 && tags.starts_with("NOUN") && tags.find("sing") != std::string_view::npos &&
+                tags.find("Abbr") == std::string_view::npos) {
+                auto& [locative, second] = locatives[lastHeadword];
+                if (tags.ends_with(",loct") && locative.empty()) locative = form;
+                if (tags.ends_with(",loc2") && second.empty()) second = form;
             }
             if (language == 0)
                 for (const auto& [plural, pluralTags] :
@@ -326,8 +329,10 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
         std::size_t to = from + 1;
         while (to < refs.size() && refs[to].form == refs[from].form) ++to;
         SetPriorities(refs, from, to, entries);
-        ApplyHomographPreferences(refs, from, to, entries, homographs);
+        // The reviewed pairs have the last word (веке: the century, not the
+        // eyelid, though век has в веку).
         DemoteLocativeBesideSecondLocative(refs, from, to, locatives);
+        ApplyHomographPreferences(refs, from, to, entries, homographs);
         from = to;
     }
     std::vector<std::string> lines;
