@@ -203,11 +203,15 @@ void TWypSlowoPl::PruneMeanings() {
             // The rules built the sentence round the chosen reading's word
             // class: a reading of another class (начал the verb, начал the
             // nouns' genitive) would not stand in its place, so it is no
-            // alternative for the reader.
+            // alternative for the reader. The modes without context ran no
+            // rules and keep what the dictionary offers.
             int anchor = preferred;
             for (int i = 0; i < Meanings.Count() && anchor < 0; ++i)
                 if (Meanings.Item(i).SubrecordIndex >= 0) anchor = i;
-            const int anchorClass = anchor >= 0 ? WordClassOfNumber(Meanings.Item(anchor).Category, S) : kClassNone;
+            const int mode = Context().Settings.TrybPracy;
+            const bool contextual = mode < 5 || mode > 7;
+            const int anchorClass =
+                anchor >= 0 && contextual ? WordClassOfNumber(Meanings.Item(anchor).Category, S) : kClassNone;
             // A pronoun's other lemma (ich the possessive or of oni, tego of
             // to or of ten, него of он or оно) writes the same word or one the
             // agreement already ruled out: the chosen one stands alone.
