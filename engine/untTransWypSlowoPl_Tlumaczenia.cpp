@@ -11,6 +11,7 @@
 #include "grammar/untGramKody.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pramik2 {
 
@@ -199,17 +200,36 @@ void TWypSlowoPl::PruneMeanings() {
                 const TZnaczenie& m = Meanings.Item(i);
                 if (m.IsPreferred() && !m.IsFromUserDictionary() && m.SubrecordIndex >= 0) preferred = i;
             }
+            // The rules built the sentence round the chosen reading's word
+            // class: a reading of another class (начал the verb, начал the
+            // nouns' genitive) would not stand in its place, so it is no
+            // alternative for the reader. The modes without context ran no
+            // rules and keep what the dictionary offers.
+            int anchor = preferred;
+            for (int i = 0; i < Meanings.Count() && anchor < 0; ++i)
+                if (Meanings.Item(i).SubrecordIndex >= 0) anchor = i;
+            const int mode = Context().Settings.TrybPracy;
+            const bool contextual = mode < 5 || mode > 7;
+            const int anchorClass =
+                anchor >= 0 && contextual ? WordClassOfNumber(Meanings.Item(anchor).Category, S) : kClassNone;
+            // A pronoun's other lemma (ich the possessive or of oni, tego of
+            // to or of ten, него of он or оно) writes the same word or one the
+            // agreement already ruled out: the chosen one stands alone.
+            const bool pronoun = anchorClass == kClassPronoun || anchorClass == kClassDeterminer;
+            std::vector<bool> keep(static_cast<std::size_t>(Meanings.Count()), false);
             bool otherKept = false;
-            for (int i = 0; i < Meanings.Count();) {
-                const bool keep = i == preferred || (!otherKept && Meanings.Item(i).SubrecordIndex >= 0);
-                if (keep) {
-                    if (i != preferred) otherKept = true;
-                    ++i;
-                } else {
-                    Meanings.Delete(i);
-                    if (i < preferred) --preferred;
+            for (int i = 0; i < Meanings.Count(); ++i) {
+                const TZnaczenie& m = Meanings.Item(i);
+                if (i == preferred) {
+                    keep[static_cast<std::size_t>(i)] = true;
+                } else if (!otherKept && m.SubrecordIndex >= 0 && (i == anchor || !pronoun) &&
+                           (i == anchor || anchorClass == kClassNone ||
+                            WordClassOfNumber(m.Category, S) == anchorClass)) {
+                    keep[static_cast<std::size_t>(i)] = otherKept = true;
                 }
             }
+            for (int i = Meanings.Count() - 1; i >= 0; --i)
+                if (!keep[static_cast<std::size_t>(i)]) Meanings.Delete(i);
         }
     }
 

@@ -286,6 +286,9 @@ inline constexpr int kPriorityDemoted = 0;
 // The index's mark on the reading of a rare lemma that shares the form with a
 // common one (the scaffolding леса beside the forest лес).
 inline constexpr int kPriorityRareHomograph = 20;
+// The index's mark on the prepositional in -е of a noun with a second
+// locative (о полке beside в полку) where another lemma has the form.
+inline constexpr int kPriorityRarePrepositional = 10;
 
 inline bool IsPreferredPriority(int priority) {
     return priority > kPriorityNeutral;

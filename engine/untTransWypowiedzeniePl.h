@@ -103,6 +103,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Drops the readings of word i that are only a locative when no
     // preposition stands before its group
     void DropLocativeWithoutPreposition(int i);
+    // Drops the noun readings of word i in none of the cases its group's
+    // role or preposition allows, when another reading is in one of them
+    void DropReadingsOutsideGroupCase(int a);
+    // The rare prepositional reading of word i (о полке beside на полке)
+    // stays for the clause to decide: after о or при, or after an adjective
+    bool RarePrepositionalStays(int i);
     // Text is a future auxiliary of the source language ("będzie", "budet")
     // that combines with a following form of category c.
     bool IsFutureAuxiliaryFor(std::string_view text, int c);

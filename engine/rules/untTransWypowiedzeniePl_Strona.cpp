@@ -975,6 +975,7 @@ void TWypowiedzeniePl::ChooseMeaningsByGroupCase() {
         if (!w.HasFlag(wf::GroupHead) || !IsNounCategory(w.Category) || w.Meanings.Count() < 2 ||
             w.Meanings.Item(0).IsFromUserDictionary() || !InGroup(a))
             continue;
+        DropReadingsOutsideGroupCase(a);
         TCustomWypGrupa& g = *w.Group();
         auto shares = [&](const std::string& cases) {
             return cases.find_first_of(g.CaseString) != std::string::npos;

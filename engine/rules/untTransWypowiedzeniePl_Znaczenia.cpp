@@ -185,7 +185,9 @@ void TWypowiedzeniePl::ChooseWordMeaning(int i) {
         if (w.Meanings.Item(k).IsDemoted()) continue;
         const std::string common = w.Meanings.Item(k).Lemma;
         for (int j = w.Meanings.Count() - 1; j >= 0; --j)
-            if (w.Meanings.Item(j).Priority == kPriorityRareHomograph && w.Meanings.Item(j).Lemma != common)
+            if (w.Meanings.Item(j).Lemma != common &&
+                (w.Meanings.Item(j).Priority == kPriorityRareHomograph ||
+                 (w.Meanings.Item(j).Priority == kPriorityRarePrepositional && !RarePrepositionalStays(i))))
                 w.Meanings.Delete(j);
         break;
     }

@@ -637,6 +637,37 @@ TEST_F(DictBuild, RussianPassiveParticipleGoesBehindItsAdjective) {
     EXPECT_EQ(index.References.GetItem(0)->Priority, 50);
 }
 
+// A noun with a second locative (в полку) leaves its prepositional in -е (о
+// полке) as the rare reading where another lemma has the same form; a form no
+// other lemma shares keeps its one reading as it is.
+TEST_F(DictBuild, PrepositionalBesideASecondLocativeIsTheRareReading) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "по́лка\tn\tNOUN,inan,femn\t1\tpółka\tf\t\n"
+                           "полк\tn\tNOUN,inan,masc\t1\tpułk\tm\t\n"
+                           "сад\tn\tNOUN,inan,masc\t1\togród\tm\t\n");
+    WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
+                              "по́лка\tпо́лке\tNOUN,inan,femn sing,loct\n"
+                              "полк\tпо́лке\tNOUN,inan,masc sing,loct\n"
+                              "полк\tполку́\tNOUN,inan,masc sing,loc2\n"
+                              "сад\tса́де\tNOUN,inan,masc sing,loct\n"
+                              "сад\tсаду́\tNOUN,inan,masc sing,loc2\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    auto builtIndex = LoadIndex(kRusIndex, 6);
+    TTransSlownikOdwolan& index = builtIndex->index;
+    int at = -1;
+    ASSERT_TRUE(index.FindFormReferences(Engine("по́лке", 6), at));
+    ASSERT_EQ(index.References.Count(), 2);
+    EXPECT_EQ(index.References.GetItem(0)->Lemma, Engine("по́лка", 6));
+    EXPECT_GT(index.References.GetItem(0)->Priority, detail::kRarePrepositionalPriority);
+    EXPECT_EQ(index.References.GetItem(1)->Lemma, Engine("полк", 6));
+    EXPECT_EQ(index.References.GetItem(1)->Priority, detail::kRarePrepositionalPriority);
+    ASSERT_TRUE(index.FindFormReferences(Engine("са́де", 6), at));
+    ASSERT_EQ(index.References.Count(), 1);
+    EXPECT_EQ(index.References.GetItem(0)->Priority, 50);
+}
+
 // Fitted codes replace the default code of a part of speech; a code fitted
 // for another part of speech is not taken.
 TEST_F(DictBuild, FittedCodesOverrideDefaults) {

@@ -90,6 +90,26 @@ void ApplyHomographPreferences(std::vector<Reference>& refs, std::size_t from, s
     }
 }
 
+// A noun with a second locative (в полку, на полу, в лесу) takes it after в
+// and на; its prepositional in -е stands only after о and при (о полке, о
+// поле), seldom met. Where another lemma has the same form (полке of
+// полка, поле of поле) the -е reading is the rare one, which the engine
+// drops beside the other lemma's reading unless the clause calls for it.
+void DemoteLocativeBesideSecondLocative(
+    std::vector<Reference>& refs, std::size_t from, std::size_t to,
+    const std::map<std::string, std::pair<std::string, std::string>>& locatives) {
+    std::set<std::string> lemmas;
+    for (std::size_t i = from; i < to; ++i) lemmas.insert(refs[i].lemma);
+    if (lemmas.size() < 2) return;
+    for (std::size_t i = from; i < to; ++i) {
+        const auto it = locatives.find(refs[i].lemma);
+        if (refs[i].hand || it == locatives.end()) continue;
+        const auto& [locative, second] = it->second;
+        if (locative.empty() || second.empty() || locative == second || refs[i].form != locative) continue;
+        refs[i].priority = kRarePrepositionalPriority;
+    }
+}
+
 // The word classes of an entry's codes; 0 (take any reading) when a code is
 // a phrase or names no class.
 TZbiorKlas WordClassesOf(const EntrySet& entries, const std::string& headword) {
@@ -191,6 +211,9 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
     const int language = entries.language;
     // Readings by form and headword, in the order they first came.
     std::map<std::pair<std::string, std::string>, FormReading> readings;
+    // A Russian noun's prepositional and second locative singular forms (о
+    // полке, в полку).
+    std::map<std::string, std::pair<std::string, std::string>> locatives;
     std::ifstream in(formsPath, std::ios::binary);
     if (in) {
         std::string row;
@@ -224,6 +247,13 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
             const std::string_view tags = f[static_cast<std::size_t>(cTags)];
             readings[{form, lastHeadword}].Merge(language == 0 ? PolishFormReading(tags)
                                                                : RussianFormReading(tags));
+            // An abbreviation (в. for век) is no prepositional of its own.
+            if (language != 0 && tags.starts_with("NOUN") && tags.find("sing") != std::string_view::npos &&
+                tags.find("Abbr") == std::string_view::npos) {
+                auto& [locative, second] = locatives[lastHeadword];
+                if (tags.ends_with(",loct") && locative.empty()) locative = form;
+                if (tags.ends_with(",loc2") && second.empty()) second = form;
+            }
             if (language == 0)
                 for (const auto& [plural, pluralTags] :
                      PolishGerundPlurals(f[static_cast<std::size_t>(cForm)], tags))
@@ -299,6 +329,9 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
         std::size_t to = from + 1;
         while (to < refs.size() && refs[to].form == refs[from].form) ++to;
         SetPriorities(refs, from, to, entries);
+        // The reviewed pairs have the last word (веке: the century, not the
+        // eyelid, though век has в веку).
+        DemoteLocativeBesideSecondLocative(refs, from, to, locatives);
         ApplyHomographPreferences(refs, from, to, entries, homographs);
         from = to;
     }

@@ -122,6 +122,10 @@ struct HomographPreference {
 };
 
 inline constexpr int kRareHomographPriority = 20;
+// The prepositional in -е of a noun with a second locative (о полке beside в
+// полку) where another lemma has the form: rare, but the engine keeps it
+// after о and при and beside an adjective, which decide.
+inline constexpr int kRarePrepositionalPriority = 10;
 
 // Index lines of the headwords of a main dictionary from the forms file, and
 // the lines written by hand; a lemma with hand lines gets no line of its own.
