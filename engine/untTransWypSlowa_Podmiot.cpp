@@ -125,7 +125,16 @@ void TCustomWypSlowa::FindClauseSubject(int i, int& subject, int& subjectHead) c
     const int step = own && own->HasFlag(gf::SubjectToTheRight) ? 1 : -1;
     int reached = -1;
     for (int j = i; ValidWord(j); j += step) {
-        if (canBeSubject(j) || W(j).HasFlag(wf::ClauseStart)) {
+        if (canBeSubject(j)) {
+            reached = j;
+            break;
+        }
+        if (W(j).HasFlag(wf::ClauseStart)) {
+            // Looking right, the verb may open its own clause (Произошла
+            // ошибка): only the start of the next clause ends the search,
+            // and the subject is not in it.
+            if (step > 0 && j == i) continue;
+            if (step > 0) return;
             reached = j;
             break;
         }
