@@ -314,6 +314,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int NegationBeforeNi(int i);
     // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
     void PlacePolishSieBeforeRussianVerbs();
+    void PlacePolishNegationAfterNiech();
     void TranslatePolishPossession();
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
