@@ -491,6 +491,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // brata) are the comparative of stary, not the noun "elder"; run at the
     // end of step 5.
     void PreferComparativeOverNoun();
+    void ReadImpersonalDaSie();
     void TranslateClockTime(); // 75
     void TranslateRussianClockTime();
     // The hour 1..24 a Russian number word or digits give; 0 for anything else.

@@ -321,7 +321,10 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
         w.SetCategory(cat::ImpersonalPredicative);
         w.WordClass = kClassVerb;
         if (!InGroup(i)) WordList.AddGroup(i, kGroupVerb);
-        if (WordIn(i, "<można><trzeba>"_cp) && WordIs(i + 1, "było"_cp) && !InGroup(i + 1)) {
+        // Russian says the past as Polish does (можно было, надо было): the
+        // "było" stays a word of its own there.
+        if (WordIn(i, "<można><trzeba>"_cp) && WordIs(i + 1, "było"_cp) && !InGroup(i + 1) &&
+            TargetLang() != kLangRussian) {
             Word(i + 1).Emitted = false;
             if (TCustomWypGrupa* g = w.Group(); g && g->Index() >= 0) g->SetLastWord(i + 1);
         }

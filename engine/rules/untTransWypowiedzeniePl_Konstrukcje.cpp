@@ -58,8 +58,8 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         "<móc><musieć><mieć><chcieć><zaczynać><zacząć><próbować><spróbować><kończyć><skończyć><przestać>"
         "<przestawać><umieć><potrafić><lubić><woleć><zamierzać><planować><zdążyć><zdążać><powinien>"_cp;
     // The impersonal predicates that take an infinitive: trzeba się spieszyć,
-    // można się targować.
-    static const std::string kImpersonals = "<należy><trzeba><można><warto><wolno><potrzeba>"_cp;
+    // można się targować, trzeba było się spieszyć.
+    static const std::string kImpersonals = "<należy><trzeba><można><nie można><warto><wolno><potrzeba>"_cp;
     const ByteSet pronounsAdverbs{210, 216, 218};
     for (int i = 0; i < WordList.Count(); ++i) {
         const int c = Word(i).Category;
@@ -97,7 +97,8 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         while (ClassIs(infinitive, kClassAdverb) || CategoryIn(infinitive, pronounsAdverbs)) ++infinitive;
         if (r > i &&
             (InAngleList(Word(i).Lemma, kModals, false, false) ||
-             WordIn(i, kImpersonals, TWordMatch::IgnoreCase)) &&
+             WordIn(i, kImpersonals, TWordMatch::IgnoreCase) ||
+             (WordIs(i, "było"_cp) && WordIn(i - 1, kImpersonals, TWordMatch::IgnoreCase))) &&
             CategoryIs(infinitive, cat::Infinitive))
             continue;
         if (!Word(r).Emitted) continue;
