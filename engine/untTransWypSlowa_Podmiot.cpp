@@ -2,9 +2,16 @@
 // The agreement links of the output of a word: the subject of a clause, the
 // words that give a word its features, and the walk along group links.
 #include "engine/untTransWypSlowa.h"
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransKontekst.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untUtils_Russian.h"
+#include "foundation/untUtils_Text.h"
 #include <algorithm>
 
 namespace pramik2 {
+
+using namespace pramik2::literals;
 
 namespace {
 
@@ -123,9 +130,32 @@ void TCustomWypSlowa::FindClauseSubject(int i, int& subject, int& subjectHead) c
     };
     const TCustomWypGrupa* own = RealGroup(*this, &W(i));
     const int step = own && own->HasFlag(gf::SubjectToTheRight) ? 1 : -1;
+    // A verb that takes an object does not find its subject in a group
+    // after it that may as well be that object (Wyświetla zegar, Kupił
+    // samochód); the verbs of happening and liking do (Wystąpił błąd,
+    // Понравился спектакль).
+    const std::string lemma = StressToMark(W(i).Lemma, Context().SourceLanguage(), false);
+    const bool reflexive = W(i).HasFlag(wf::Reflexive) || W(i).HasFlag(wf::ReflexiveAttached) ||
+                           W(i).HasFlag(wf::ReflexiveAcrossModal) ||
+                           lemma.ends_with("sâ"_cp.view()) || lemma.ends_with("s'");
+    const bool objectVerb =
+        W(i).HasFlag(wf::Transitive) && !W(i).HasFlag(wf::Intransitive) && !reflexive &&
+        !InAngleList(lemma,
+                     "<wystąpić><występować><nastąpić><następować><zdarzyć><zdarzać><minąć><upłynąć><zabraknąć>"
+                     "<ponravit'sâ><nravit'sâ><proizojti><proishodit'><slučit'sâ><vozniknut'><projti><minut'>"_cp,
+                     false, false);
     int reached = -1;
     for (int j = i; ValidWord(j); j += step) {
+        // Nor past another finite verb: its own clause (an infinitive
+        // comes before the subject: Перестал работать принтер).
+        if (step > 0 && j > i && W(j).WordClass == kClassVerb && W(j).Category != cat::Infinitive &&
+            RealGroup(*this, &W(j)) != own)
+            return;
         if (canBeSubject(j)) {
+            if (step > 0 && objectVerb && RealGroup(*this, &W(j))->GroupType == gt::SubjectOrObject) {
+                j = RealGroup(*this, &W(j))->Last();
+                continue;
+            }
             reached = j;
             break;
         }

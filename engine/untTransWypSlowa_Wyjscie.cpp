@@ -282,7 +282,10 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
                 break;
             }
     }
-    if ((own.HasFlag(gf::PersonOfSubject) || w.HasFlag(wf::PersonFromSubjectNumber)) &&
+    // A subject found after its verb gives the person by its number too
+    // (Открылась дверь: Otworzyły się drzwi).
+    if ((own.HasFlag(gf::PersonOfSubject) || w.HasFlag(wf::PersonFromSubjectNumber) ||
+         (own.HasFlag(gf::SubjectToTheRight) && subject > i)) &&
         !subjectHeadGroup.HasFlag(gf::PluralSubject) && f.SubjectNumber > 0 &&
         (f.Person == 0 || f.Person == 3 || f.Person == 6))
         f.Person = f.SubjectNumber > 1 ? 6 : 3;

@@ -292,6 +292,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveKolo(int a);
     // ---- conditional, possession, agent, modal ----
     void AttachReflexiveToModalVerb();        // 35
+    void TranslatePolishImpersonalSie();      // 90, Polish source
     void TranslateRussianDolzen();            // 36
     void TranslateRussianConditional();       // 38
     void MarkImpersonalNalezy();              // 39

@@ -128,6 +128,23 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
     }
 }
 
+// A Polish verb with się and no subject that is no reflexive verb of its own
+// says what people do (Tu się nie pali, Mówi się, że…, W Polsce pracuje się
+// dużo): Russian says it with the third person plural (Здесь не курят,
+// Говорят, что…, В Польше много работают), where the verb with -ся came
+// out "не курится", "говорится".
+void TWypowiedzeniePl::TranslatePolishImpersonalSie() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!w.Emitted || !HasFlag(i, wf::ReflexiveAcrossModal)) continue;
+        if (!OneOf(w.Category, {cat::Present3Sg, cat::Past3SgNeut})) continue;
+        if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
+        w.ExcludeFlag(wf::ReflexiveAcrossModal);
+        w.PersonOverride = 6;
+        w.SubjectNumber = 2;
+    }
+}
+
 void TWypowiedzeniePl::TranslateRussianDolzen() {
     static const std::string kByl = "<byl><byla><bylo><byli>"_cp;
     static const std::string forms[] = {"dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp};

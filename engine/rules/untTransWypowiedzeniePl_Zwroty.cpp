@@ -216,8 +216,10 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     } else {
         MarkInstructionsToNoOne();
         RenderImpersonalStatusMessages();
-        if (polish && TargetLang() == kLangRussian)
+        if (polish && TargetLang() == kLangRussian) {
             TranslatePolishPurposeDo(kPolishMotionVerbs, kPolishPutVerbs);
+            TranslatePolishImpersonalSie();
+        }
     }
 }
 
