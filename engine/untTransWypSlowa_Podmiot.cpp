@@ -3,15 +3,9 @@
 // words that give a word its features, and the walk along group links.
 #include "engine/untTransWypSlowa.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransKontekst.h"
-#include "foundation/Cp1250Lit.h"
-#include "foundation/untUtils_Russian.h"
-#include "foundation/untUtils_Text.h"
 #include <algorithm>
 
 namespace pramik2 {
-
-using namespace pramik2::literals;
 
 namespace {
 
@@ -129,46 +123,60 @@ void TCustomWypSlowa::FindClauseSubject(int i, int& subject, int& subjectHead) c
         return std::max(j, 0);
     };
     const TCustomWypGrupa* own = RealGroup(*this, &W(i));
-    const int step = own && own->HasFlag(gf::SubjectToTheRight) ? 1 : -1;
-    // A verb that takes an object does not find its subject in a group
-    // after it that may as well be that object (Wyświetla zegar, Kupił
-    // samochód); the verbs of happening and liking do (Wystąpił błąd,
-    // Понравился спектакль).
-    const std::string lemma = StressToMark(W(i).Lemma, Context().SourceLanguage(), false);
-    const bool reflexive = W(i).HasFlag(wf::Reflexive) || W(i).HasFlag(wf::ReflexiveAttached) ||
-                           W(i).HasFlag(wf::ReflexiveAcrossModal) ||
-                           lemma.ends_with("sâ"_cp.view()) || lemma.ends_with("s'");
-    const bool objectVerb =
-        W(i).HasFlag(wf::Transitive) && !W(i).HasFlag(wf::Intransitive) && !reflexive &&
-        !InAngleList(lemma,
-                     "<wystąpić><występować><nastąpić><następować><zdarzyć><zdarzać><minąć><upłynąć><zabraknąć>"
-                     "<ponravit'sâ><nravit'sâ><proizojti><proishodit'><slučit'sâ><vozniknut'><projti><minut'>"_cp,
-                     false, false);
-    int reached = -1;
-    for (int j = i; ValidWord(j); j += step) {
-        // Nor past another finite verb: its own clause (an infinitive
-        // comes before the subject: Перестал работать принтер).
-        if (step > 0 && j > i && W(j).WordClass == kClassVerb && W(j).Category != cat::Infinitive &&
-            RealGroup(*this, &W(j)) != own)
-            return;
-        if (canBeSubject(j)) {
-            if (step > 0 && objectVerb && RealGroup(*this, &W(j))->GroupType == gt::SubjectOrObject) {
-                j = RealGroup(*this, &W(j))->Last();
-                continue;
+    // A group after the verb that may as well be its object is its subject
+    // only when it agrees with the verb's own past form (Купила стол is no
+    // table that bought; Выросло число, Подорожали овощи, Minęło pięć lat),
+    // and never past an infinitive, whose object it is then (Посоветовали
+    // поменять деньги).
+    auto agrees = [&](const TCustomWypGrupa& g, bool afterInfinitive) {
+        if (g.GroupType != gt::SubjectOrObject) return true;
+        if (afterInfinitive) return false;
+        const bool plural = g.SourceNumber == 2;
+        switch (W(i).Category) {
+        case cat::Past3SgMasc: return !plural && (g.SourceGender == 0 || g.SourceGender == 1);
+        case cat::Past3SgFem: return !plural && (g.SourceGender == 2 || g.SourceGender == 3);
+        case cat::Past3SgNeut: return g.SourceGender == 4 || plural; // counted: Прошло пять лет
+        case cat::RussianPastPlural:
+            // Things counted after a plural verb are what nobody in
+            // particular did something to (Отменили два урока).
+            return plural && !g.HasFlag(gf::NumeralTwoToFour) && W(g.First()).WordClass != kClassNumeral;
+        case cat::Past3PlPersonal:
+        case cat::Past3PlOther: return plural;
+        default: return true;
+        }
+    };
+    auto search = [&](int step) {
+        bool afterInfinitive = false;
+        for (int j = i; ValidWord(j); j += step) {
+            if (step > 0 && j > i && W(j).WordClass == kClassVerb && RealGroup(*this, &W(j)) != own) {
+                // Nor past another finite verb, which has a clause of its
+                // own; an infinitive may come before the subject (Перестал
+                // работать принтер).
+                if (W(j).Category != cat::Infinitive) return -1;
+                afterInfinitive = true;
             }
-            reached = j;
-            break;
+            if (canBeSubject(j)) {
+                const TCustomWypGrupa& g = *RealGroup(*this, &W(j));
+                if (step > 0 && !agrees(g, afterInfinitive)) {
+                    j = g.Last();
+                    continue;
+                }
+                return j;
+            }
+            if (W(j).HasFlag(wf::ClauseStart)) {
+                // Looking right, the verb may open its own clause (Произошла
+                // ошибка): only the start of the next clause ends the search,
+                // and the subject is not in it.
+                if (step > 0 && j == i) continue;
+                return step > 0 ? -1 : j;
+            }
         }
-        if (W(j).HasFlag(wf::ClauseStart)) {
-            // Looking right, the verb may open its own clause (Произошла
-            // ошибка): only the start of the next clause ends the search,
-            // and the subject is not in it.
-            if (step > 0 && j == i) continue;
-            if (step > 0) return;
-            reached = j;
-            break;
-        }
-    }
+        return -1;
+    };
+    int reached = own && own->HasFlag(gf::SubjectToTheRight) ? search(1) : -1;
+    // No subject after the verb: it may stand before it after all (Дети
+    // достали санки).
+    if (reached < 0) reached = search(-1);
     if (reached < 0) return;
     const TCustomWypSlowo& r = W(reached);
     if (r.HasFlag(wf::RelativeClause) || r.HasFlag(wf::DependentClause) ||

@@ -139,6 +139,16 @@ void TWypowiedzeniePl::TranslatePolishImpersonalSie() {
         if (!w.Emitted || !HasFlag(i, wf::ReflexiveAcrossModal)) continue;
         if (!OneOf(w.Category, {cat::Present3Sg, cat::Past3SgNeut})) continue;
         if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
+        // robić się is becoming (robi się chłodno: становится), zanosić się
+        // is looming; a dative is the one it happens to (Kręci mi się w
+        // głowie): none of them is what people do.
+        if (InAngleList(w.Lemma, "<robić><zrobić><zanosić><kręcić>"_cp, false, true)) continue;
+        int first = -1, last = -1;
+        ClauseSpan(i, first, last);
+        bool dative = false;
+        for (int k = first; k >= 0 && k <= last && !dative; ++k)
+            dative = WordIn(k, "<mi><ci><mu><nam><wam><im><mnie><tobie><jemu>"_cp, TWordMatch::IgnoreCase);
+        if (dative) continue;
         w.ExcludeFlag(wf::ReflexiveAcrossModal);
         w.PersonOverride = 6;
         w.SubjectNumber = 2;
