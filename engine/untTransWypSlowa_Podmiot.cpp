@@ -2,6 +2,7 @@
 // The agreement links of the output of a word: the subject of a clause, the
 // words that give a word its features, and the walk along group links.
 #include "engine/untTransWypSlowa.h"
+#include "engine/rules/RuleCategories.h"
 #include <algorithm>
 
 namespace pramik2 {
@@ -122,14 +123,60 @@ void TCustomWypSlowa::FindClauseSubject(int i, int& subject, int& subjectHead) c
         return std::max(j, 0);
     };
     const TCustomWypGrupa* own = RealGroup(*this, &W(i));
-    const int step = own && own->HasFlag(gf::SubjectToTheRight) ? 1 : -1;
-    int reached = -1;
-    for (int j = i; ValidWord(j); j += step) {
-        if (canBeSubject(j) || W(j).HasFlag(wf::ClauseStart)) {
-            reached = j;
-            break;
+    // A group after the verb that may as well be its object is its subject
+    // only when it agrees with the verb's own past form (Купила стол is no
+    // table that bought; Выросло число, Подорожали овощи, Minęło pięć lat),
+    // and never past an infinitive, whose object it is then (Посоветовали
+    // поменять деньги).
+    auto agrees = [&](const TCustomWypGrupa& g, bool afterInfinitive) {
+        if (g.GroupType != gt::SubjectOrObject) return true;
+        if (afterInfinitive) return false;
+        const bool plural = g.SourceNumber == 2;
+        switch (W(i).Category) {
+        case cat::Past3SgMasc: return !plural && (g.SourceGender == 0 || g.SourceGender == 1);
+        case cat::Past3SgFem: return !plural && (g.SourceGender == 2 || g.SourceGender == 3);
+        case cat::Past3SgNeut: return g.SourceGender == 4 || plural; // counted: Прошло пять лет
+        case cat::RussianPastPlural:
+            // Things counted after a plural verb are what nobody in
+            // particular did something to (Отменили два урока).
+            return plural && !g.HasFlag(gf::NumeralTwoToFour) && W(g.First()).WordClass != kClassNumeral;
+        case cat::Past3PlPersonal:
+        case cat::Past3PlOther: return plural;
+        default: return true;
         }
-    }
+    };
+    auto search = [&](int step) {
+        bool afterInfinitive = false;
+        for (int j = i; ValidWord(j); j += step) {
+            if (step > 0 && j > i && W(j).WordClass == kClassVerb && RealGroup(*this, &W(j)) != own) {
+                // Nor past another finite verb, which has a clause of its
+                // own; an infinitive may come before the subject (Перестал
+                // работать принтер).
+                if (W(j).Category != cat::Infinitive) return -1;
+                afterInfinitive = true;
+            }
+            if (canBeSubject(j)) {
+                const TCustomWypGrupa& g = *RealGroup(*this, &W(j));
+                if (step > 0 && !agrees(g, afterInfinitive)) {
+                    j = g.Last();
+                    continue;
+                }
+                return j;
+            }
+            if (W(j).HasFlag(wf::ClauseStart)) {
+                // Looking right, the verb may open its own clause (Произошла
+                // ошибка): only the start of the next clause ends the search,
+                // and the subject is not in it.
+                if (step > 0 && j == i) continue;
+                return step > 0 ? -1 : j;
+            }
+        }
+        return -1;
+    };
+    int reached = own && own->HasFlag(gf::SubjectToTheRight) ? search(1) : -1;
+    // No subject after the verb: it may stand before it after all (Дети
+    // достали санки).
+    if (reached < 0) reached = search(-1);
     if (reached < 0) return;
     const TCustomWypSlowo& r = W(reached);
     if (r.HasFlag(wf::RelativeClause) || r.HasFlag(wf::DependentClause) ||

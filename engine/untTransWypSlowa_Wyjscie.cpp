@@ -184,6 +184,36 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
     return text;
 }
 
+// Whether the group at subject is things counted by five or more or by a
+// quantity word (пять лет, много времени): not people, who take a plural verb.
+bool CountedThingsSubject(const TCustomWypSlowa& l, int subject) {
+    const TCustomWypSlowo* first = l.GetWord(subject);
+    const TCustomWypGrupa* g = first ? RealGroupOf(l, *first) : nullptr;
+    if (!g) return false;
+    const int last = std::min(g->Last(), l.Count() - 1);
+    bool counted = false;
+    int noun = -1;
+    for (int k = std::max(g->First(), 0); k <= last; ++k) {
+        const TCustomWypSlowo& w = *l.GetWord(k);
+        if (w.NumeralClass == kRussianCountedGenitivePlural ||
+            (l.Context().PolishSource() && k < last &&
+             InAngleList(LowerCase1250(w.Text),
+                         "<wiele><wielu><niewiele><niewielu><dużo><mało><kilka><kilku><parę><paru><kilkanaście>"
+                         "<kilkunastu><kilkadziesiąt><kilkudziesięciu><tyle><tylu><sporo><mnóstwo>"_cp,
+                         false, false)))
+            counted = true;
+        if (w.WordClass == kClassNoun) noun = k;
+    }
+    if (!counted || noun < 0) return false;
+    // People: a person noun of the source or an animate one of the target.
+    TCustomWypSlowo& n = *l.GetWord(noun);
+    const int t = n.ChosenTranslation >= 0 ? n.ChosenTranslation : 0;
+    if (t >= n.Translations.Count() || n.Translations.Item(t).Words.empty()) return false;
+    std::string head, code;
+    SplitAtSpaceStar(n.Translations.Item(t).Words.front(), head, code, true);
+    return !n.HasFlag(wf::Person) && !AnimateRussianNounCode(code);
+}
+
 // Feature resolution of word i; fills f.
 void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
     const TCustomWypSlowo& w = *l.GetWord(i);
@@ -212,6 +242,15 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
             }
             if (subjectPerson < 0) subjectPerson = hg.Person;
             subjectNumeral = NumeralClassBackwards(l, subject);
+            // A Russian verb whose subject five or more things count stands
+            // in the neuter singular (Прошло пять лет, Осталось мало
+            // времени); after two to four, and for people, the plural is as
+            // usual (Вошли две женщины, Пять человек ждут).
+            if (!polishTarget && w.WordClass == kClassVerb && w.SubjectGender < 0 && w.SubjectNumber < 0 &&
+                CountedThingsSubject(l, subject)) {
+                f.SubjectGender = 4;
+                f.SubjectNumber = 1;
+            }
         }
     }
     const TCustomWypGrupa& subjectHeadGroup = GroupOrDefault(l, subjectHead);
@@ -243,7 +282,10 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
                 break;
             }
     }
-    if ((own.HasFlag(gf::PersonOfSubject) || w.HasFlag(wf::PersonFromSubjectNumber)) &&
+    // A subject found after its verb gives the person by its number too
+    // (Открылась дверь: Otworzyły się drzwi).
+    if ((own.HasFlag(gf::PersonOfSubject) || w.HasFlag(wf::PersonFromSubjectNumber) ||
+         (own.HasFlag(gf::SubjectToTheRight) && subject > i)) &&
         !subjectHeadGroup.HasFlag(gf::PluralSubject) && f.SubjectNumber > 0 &&
         (f.Person == 0 || f.Person == 3 || f.Person == 6))
         f.Person = f.SubjectNumber > 1 ? 6 : 3;

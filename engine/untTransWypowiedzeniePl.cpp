@@ -209,6 +209,7 @@ int TWypowiedzeniePl::Generate() {
         ApplyPolishPrepositionVowels();
         PlacePolishSieAfterClitics();
         PlacePolishSieBeforeRussianVerbs();
+        PlacePolishNegationAfterNiech();
     } else if (TargetLang() == kLangRussian) {
         ApplyRussianPrepositionVowels();
     }

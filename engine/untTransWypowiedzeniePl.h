@@ -298,6 +298,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ResolveKolo(int a);
     // ---- conditional, possession, agent, modal ----
     void AttachReflexiveToModalVerb();        // 35
+    void TranslatePolishImpersonalSie();      // 90, Polish source
     void TranslateRussianDolzen();            // 36
     void TranslateRussianConditional();       // 38
     void MarkImpersonalNalezy();              // 39
@@ -329,6 +330,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AddCommaBeforeRussianAnd();
     // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
     void PlacePolishSieBeforeRussianVerbs();
+    void PlacePolishNegationAfterNiech();
     void TranslatePolishPossession();
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
@@ -515,6 +517,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // brata) are the comparative of stary, not the noun "elder"; run at the
     // end of step 5.
     void PreferComparativeOverNoun();
+    void ReadImpersonalDaSie();
     void TranslateClockTime(); // 75
     void TranslateRussianClockTime();
     // The hour 1..24 a Russian number word or digits give; 0 for anything else.

@@ -320,11 +320,9 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
         TCustomWypSlowo& w = Word(i);
         w.SetCategory(cat::ImpersonalPredicative);
         w.WordClass = kClassVerb;
+        // "można było", "trzeba było" keep their "było" as a word of its own:
+        // Russian says the past so too (можно было, надо было).
         if (!InGroup(i)) WordList.AddGroup(i, kGroupVerb);
-        if (WordIn(i, "<można><trzeba>"_cp) && WordIs(i + 1, "było"_cp) && !InGroup(i + 1)) {
-            Word(i + 1).Emitted = false;
-            if (TCustomWypGrupa* g = w.Group(); g && g->Index() >= 0) g->SetLastWord(i + 1);
-        }
     }
 }
 

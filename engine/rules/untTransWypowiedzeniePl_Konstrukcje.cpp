@@ -58,8 +58,8 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         "<móc><musieć><mieć><chcieć><zaczynać><zacząć><próbować><spróbować><kończyć><skończyć><przestać>"
         "<przestawać><umieć><potrafić><lubić><woleć><zamierzać><planować><zdążyć><zdążać><powinien>"_cp;
     // The impersonal predicates that take an infinitive: trzeba się spieszyć,
-    // można się targować.
-    static const std::string kImpersonals = "<należy><trzeba><można><warto><wolno><potrzeba>"_cp;
+    // można się targować, trzeba było się spieszyć.
+    static const std::string kImpersonals = "<należy><trzeba><można><nie można><warto><wolno><potrzeba>"_cp;
     const ByteSet pronounsAdverbs{210, 216, 218};
     for (int i = 0; i < WordList.Count(); ++i) {
         const int c = Word(i).Category;
@@ -97,7 +97,8 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
         while (ClassIs(infinitive, kClassAdverb) || CategoryIn(infinitive, pronounsAdverbs)) ++infinitive;
         if (r > i &&
             (InAngleList(Word(i).Lemma, kModals, false, false) ||
-             WordIn(i, kImpersonals, TWordMatch::IgnoreCase)) &&
+             WordIn(i, kImpersonals, TWordMatch::IgnoreCase) ||
+             (WordIs(i, "było"_cp) && WordIn(i - 1, kImpersonals, TWordMatch::IgnoreCase))) &&
             CategoryIs(infinitive, cat::Infinitive))
             continue;
         if (!Word(r).Emitted) continue;
@@ -124,6 +125,33 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
             hide();
             w.IncludeFlag(wf::ReflexiveAcrossModal);
         }
+    }
+}
+
+// A Polish verb with się and no subject that is no reflexive verb of its own
+// says what people do (Tu się nie pali, Mówi się, że…, W Polsce pracuje się
+// dużo): Russian says it with the third person plural (Здесь не курят,
+// Говорят, что…, В Польше много работают), where the verb with -ся came
+// out "не курится", "говорится".
+void TWypowiedzeniePl::TranslatePolishImpersonalSie() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!w.Emitted || !HasFlag(i, wf::ReflexiveAcrossModal)) continue;
+        if (!OneOf(w.Category, {cat::Present3Sg, cat::Past3SgNeut})) continue;
+        if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
+        // robić się is becoming (robi się chłodno: становится), zanosić się
+        // is looming; a dative is the one it happens to (Kręci mi się w
+        // głowie): none of them is what people do.
+        if (InAngleList(w.Lemma, "<robić><zrobić><zanosić><kręcić>"_cp, false, true)) continue;
+        int first = -1, last = -1;
+        ClauseSpan(i, first, last);
+        bool dative = false;
+        for (int k = first; k >= 0 && k <= last && !dative; ++k)
+            dative = WordIn(k, "<mi><ci><mu><nam><wam><im><mnie><tobie><jemu>"_cp, TWordMatch::IgnoreCase);
+        if (dative) continue;
+        w.ExcludeFlag(wf::ReflexiveAcrossModal);
+        w.PersonOverride = 6;
+        w.SubjectNumber = 2;
     }
 }
 

@@ -30,9 +30,11 @@ constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomon
 bool TWypowiedzeniePl::StandsByPozalujsta(int j) {
     auto please = [&](int k) { return ValidWord(k) && WordIs(k, "požalujsta"_cp, kAnyCase); };
     auto comma = [&](int k) { return ValidWord(k) && WordIs(k, ","); };
-    if (please(j + 1) || please(j - 1) || (comma(j + 1) && please(j + 2)) || (comma(j - 1) && please(j - 2)))
-        return true;
+    if (please(j + 1) || (comma(j + 1) && please(j + 2))) return true;
+    // A не before the verb stands between it and пожалуйста (Пожалуйста,
+    // не переходите по ссылке).
     const int before = WordIs(j - 1, "ne", kAnyCase) ? j - 2 : j - 1;
+    if (please(before) || (comma(before) && please(before - 1))) return true;
     if (!comma(before)) return false;
     for (int k = 0; k < before; ++k)
         if (comma(k)) return false;
@@ -105,6 +107,41 @@ void TWypowiedzeniePl::RenderRussianRequests() {
         for (int m = k + 2; ValidWord(m) && !ClassIs(m, kClassNone) && !clause; ++m)
             clause = IsFiniteVerbCategory(Word(m).Category) || IsRussianModalPredicative(m);
         if (!clause) Word(k + 1).Emitted = false;
+    }
+}
+
+// A polite imperative is written "niech Pan …" and the не before the Russian
+// verb was written before it ("nie niech Pan przechodzi"); Polish negates
+// the verb after the title: "niech Pan nie przechodzi", and a "się" goes
+// before the title: "niech się Pan nie martwi". Runs on the written words:
+// the negation's word takes "niech" and the title, the verb the rest.
+void TWypowiedzeniePl::PlacePolishNegationAfterNiech() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    static const std::string kSie = " się"_cp;
+    for (int b = 1; b < WordList.Count(); ++b) {
+        TCustomWypSlowo& verb = Word(b);
+        if (!verb.Emitted || !ClassIs(b, kClassVerb)) continue;
+        const std::string& text = verb.OutputText;
+        if (LowerCase1250(text).rfind("niech ", 0) != 0) continue;
+        int a = b - 1;
+        while (a >= 0 && (!Word(a).Emitted || Word(a).OutputText.empty())) --a;
+        if (a < 0 || LowerCase1250(Word(a).OutputText) != "nie" || !Word(a).InsertedAfter.empty() ||
+            !verb.InsertedBefore.empty())
+            continue;
+        // "niech" and the title are the first two words; a one-word rest
+        // is no polite form.
+        const std::size_t first = text.find(' ');
+        const std::size_t second = text.find(' ', first + 1);
+        if (second == std::string::npos) continue;
+        std::string head = text.substr(0, second);
+        std::string rest = text.substr(second + 1);
+        if (rest.size() > kSie.size() && rest.ends_with(kSie)) {
+            rest.resize(rest.size() - kSie.size());
+            head.insert(first, kSie);
+        }
+        if (Word(a).OutputText[0] == 'N') head[0] = 'N';
+        Word(a).OutputText = head;
+        verb.OutputText = "nie " + rest;
     }
 }
 

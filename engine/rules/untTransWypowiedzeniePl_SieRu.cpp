@@ -85,8 +85,21 @@ void TWypowiedzeniePl::PlacePolishSieBeforeRussianVerbs() {
         // One written word before "się": a compound form is left as it is.
         if (text.find(' ') != text.size() - kSie.size()) continue;
         if (rules::OneOf(verb.Category, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl,
-                                         cat::Present2PlOrImperative, cat::Future2PlOrImperative}))
+                                         cat::Present2PlOrImperative, cat::Future2PlOrImperative})) {
+            // A request with proszę and a negated infinitive: "Proszę się nie
+            // martwić", not "Proszę nie martwić się".
+            const int n = previous(b);
+            if (n < 0 || lower(n) != "nie") continue;
+            const int p = previous(n);
+            if (TrimSet(LowerCase1250(Word(n).InsertedBefore), ByteSet::Of(" ")) == "proszę"_cp.view()) {
+                verb.OutputText.resize(text.size() - kSie.size());
+                Word(n).OutputText = kSie.substr(1) + " " + Word(n).OutputText;
+            } else if (p >= 0 && lower(p) == "proszę"_cp.view() && Word(n).InsertedBefore.empty()) {
+                verb.OutputText.resize(text.size() - kSie.size());
+                Word(p).OutputText += kSie;
+            }
             continue;
+        }
         // A conditional keeps it: "nie śpieszyłbym się", never "się nie
         // śpieszyłbym".
         const std::string form = LowerCase1250(text.substr(0, text.size() - kSie.size()));

@@ -13,6 +13,7 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pramik2 {
@@ -1179,7 +1180,11 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
                 Word(a - 1).NumberText = preposition;
                 if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
             } else {
-                g.BeforeTexts.push_back(preposition);
+                // A group two governors reach (Można dojechać autobusem: the
+                // predicative's range and the infinitive's) takes the
+                // preposition once, not "на на автобусе".
+                if (std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), preposition) == g.BeforeTexts.end())
+                    g.BeforeTexts.push_back(preposition);
                 g.IncludeFlag(gf::TargetCase39);
                 // The sentence's capital goes to the preposition put before
                 // a common word (Маме я позвоню: Do mamy zadzwonię).

@@ -300,7 +300,11 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
             pronoun = ThirdPersonPronounFor(u, c);
         // An indirect question names its subject again: Nie pamiętam, czy
         // zamknęłam okno is Я не помню, закрыла ли я окно.
-        if (!pronoun.empty() && !OpensIndirectQuestion(u))
+        // Nor does a present "być", which Russian leaves out: the pronoun is
+        // then all that is left of the clause's verb (Nie mam rodzeństwa,
+        // jestem jedynakiem: …, я единственный ребёнок).
+        const bool presentByc = Word(u).Lemma == "być"_cp.view() && cat::PresentForms.Has(c);
+        if (!pronoun.empty() && !OpensIndirectQuestion(u) && !presentByc)
             for (int k = 0; k < g.First(); ++k)
                 if (WordList.Word(k)->DroppedPronoun == pronoun) pronoun.clear();
         if (InNounGroup(u))

@@ -191,6 +191,51 @@ void TWypowiedzeniePl::PreparePolishSource() {
         }
     }
     PreferComparativeOverNoun();
+    ReadImpersonalDaSie();
+}
+
+// "(nie) da się" with an infinitive says what can or cannot be done: it is
+// read as "(nie) można" (Nie da się przejść: Невозможно пройти), and "dało
+// się" as "można było" (Nie dało się jej wyprzedzić: Невозможно было её
+// обогнать). Word for word it came out "Не дастся пройти". Without an
+// infinitive "da się" keeps its own verb (Nie da się namówić).
+void TWypowiedzeniePl::ReadImpersonalDaSie() {
+    const std::string kBoundaries = "<,><.><?><!><;><:><i><a><ale><że><bo><żeby><jeśli><kiedy>"_cp;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<da><dało>"_cp, TWordMatch::IgnoreCase)) continue;
+        const int sie = WordIs(i + 1, "się"_cp)                          ? i + 1
+                        : WordIs(i - 1, "się"_cp)                        ? i - 1
+                        : WordIs(i - 1, "nie") && WordIs(i - 2, "się"_cp) ? i - 2
+                                                                         : -1;
+        if (sie < 0) continue;
+        bool infinitive = false;
+        const int from = std::max(i, sie) + 1;
+        for (int k = from; ValidWord(k) && k < from + 4 && !WordInList(k, kBoundaries); ++k)
+            if (Word(k).Meanings.FindCategoryIn(ByteSet{cat::Infinitive}) >= 0) {
+                infinitive = true;
+                break;
+            }
+        if (!infinitive) continue;
+        const bool past = WordIs(i, "dało"_cp, TWordMatch::IgnoreCase);
+        // "nie można" is one entry (невозможно): the negation joins it.
+        const bool negated = WordIs(i - 1, "nie", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+        // The words first..last (się, nie, da in any order) become "(nie)
+        // można", and "było" after it in the past.
+        const int first = std::min(sie, negated ? i - 1 : i), last = std::max(sie, i);
+        TCustomWypSlowo& w = Word(first);
+        const bool start = w.SentenceStart;
+        Reanalyse(w, ApplyCaseStyle(negated ? "nie można"_cp.view() : "można"_cp.view(), DetectCaseStyle(w.Text)));
+        if (w.Meanings.Count() > 0) w.SelectMeaning(0, false);
+        w.SentenceStart = start;
+        int keep = first;
+        if (past) {
+            keep = first + 1;
+            Reanalyse(Word(keep), "było"_cp);
+            if (Word(keep).Meanings.Count() > 0) Word(keep).SelectMeaning(0, false);
+        }
+        for (int k = last; k > keep; --k) WordList.DeleteWord(k);
+        i = keep;
+    }
 }
 
 void TWypowiedzeniePl::PrepareRussianSource() {

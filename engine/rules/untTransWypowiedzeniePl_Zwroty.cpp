@@ -219,6 +219,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         RenderImpersonalStatusMessages();
         if (polish && TargetLang() == kLangRussian) {
             TranslatePolishPurposeDo(kPolishMotionVerbs, kPolishPutVerbs);
+            TranslatePolishImpersonalSie();
             ChooseRussianIndefinites(kPolishMotionVerbs);
             AddCommaBeforeRussianAnd();
         }

@@ -406,14 +406,16 @@ TEST_F(GroupTest, TwoFiniteVerbsWithoutPunctuationAreCutBeforeTheSecondSubject) 
     EXPECT_FALSE(u.Word(3).HasFlag(wf::ClauseStart));
 }
 
-TEST_F(GroupTest, ImpersonalPredicativeWithByloIsOneVerbGroup) {
+// Russian says the past of można as Polish does (Można było iść: Можно было
+// идти): "było" stays a word of its own and is written.
+TEST_F(GroupTest, ImpersonalPredicativeKeepsItsByloAsAWord) {
     Add("można", 218);
     Add("było", 116);
     Add("iść", 100);
     u.MarkImpersonalPredicatives();
     EXPECT_EQ(u.Word(0).Category, 146);
-    EXPECT_EQ(Groups(), "V0-1 ");
-    EXPECT_FALSE(u.Word(1).Emitted);
+    EXPECT_EQ(Groups(), "V0-0 ");
+    EXPECT_TRUE(u.Word(1).Emitted);
 }
 
 } // namespace
