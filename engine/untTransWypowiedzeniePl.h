@@ -498,6 +498,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun();  // 78
     void AssignTargetCases();        // 79
+    bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
     // ---- dropped subjects, address, questions, reflexives ----
     void ResolvePanPaniPanstwo(); // 51

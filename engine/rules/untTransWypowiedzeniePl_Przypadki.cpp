@@ -130,6 +130,58 @@ void TWypowiedzeniePl::MoveAdjectiveBeforeNoun() {
     }
 }
 
+// Whether the genitive object beginning at a is one only because its verb is
+// negated, and the Russian verb takes it in the accusative. It keeps its
+// genitive after a verb that governs one in both languages (nie boję się
+// psów: не боюсь собак) or where the genitive tells a part (nie jem mięsa:
+// не ем мяса), after ani, żaden, nic, for a pronoun, and in the
+// fixed phrases with an abstract noun (nie mam czasu, nie widzę sensu: не
+// вижу смысла).
+bool TWypowiedzeniePl::NegatedObjectTakesAccusative(int a) {
+    static const std::string kGenitiveVerbs =
+        "<bać><obawiać><wstydzić><unikać><uniknąć><wymagać><żądać><domagać><pragnąć><życzyć>"
+        "<chcieć><dotyczyć><dotykać><dotknąć><brakować><zabraknąć><starczyć><wystarczyć>"
+        "<spodziewać><oczekiwać><trzymać><napić><najeść><mieć><być><stać><zwracać><zwrócić>"
+        "<tracić><stracić><dożyć><doczekać><udzielać><udzielić><dodać><dodawać><nabrać>"
+        // what one eats or drinks is a part of it (nie jem mięsa: не ем мяса)
+        "<jeść><zjeść><pić><wypić><wyobrażać><wyobrazić><kryć><ukrywać>"
+        // and what one does not see or hear, or cannot bear (nie widzę listy:
+        // не вижу списка, nie znosi hałasu: не выносит шума)
+        "<widzieć><zobaczyć><słyszeć><usłyszeć><zauważyć><zauważać><znosić><znieść>"_cp;
+    static const std::string kAbstractNouns =
+        "<czas><sens><pojęcie><uwaga><ochota><wybór><znaczenie><wątpliwość><szansa><możliwość>"
+        "<siła><odwaga><potrzeba><powód><problem><ślad><prawo><wpływ><wrażenie><zamiar>"_cp;
+    if (!InNounGroup(a)) return false;
+    const TCustomWypGrupa& g = *Word(a).Group();
+    for (int k = g.First(); k <= g.Last(); ++k)
+        if (ClassIs(k, kClassPronoun) || ClassIs(k, kClassNumeral) ||
+            (g.First() == g.Last() && ClassIs(k, kClassDeterminer)) ||
+            WordIn(k, "<ani><żaden><żadnego><żadnej><żadnych><nic><niczego><ni>"_cp, TWordMatch::IgnoreCase))
+            return false;
+    // Nor the first of a pair joined by ani (nie zbiera grzybów ani kwiatów).
+    if (WordIs(g.Last() + 1, "ani")) return false;
+    const int head = GroupHeadNoun(a);
+    if (head >= 0 && WordInList(head, kAbstractNouns)) return false;
+    // The verb right before, past one adverb or particle (nie umiał nawet
+    // jajka) or its się; an infinitive hangs on the negated verb before it
+    // (nie mogę znaleźć kluczy).
+    int v = a - 1;
+    // A dative clitic may stand between too (nie oddał mi książki).
+    if (WordIn(v, "<mi><ci><mu><jej><nam><wam><im>", TWordMatch::IgnoreCase)) --v;
+    if (ClassIs(v, kClassAdverb) || ClassIs(v, kClassParticle) ||
+        WordIs(v, "się"_cp, TWordMatch::IgnoreCase))
+        --v;
+    if (!ClassIs(v, kClassVerb) || WordInList(v, kGenitiveVerbs)) return false;
+    auto negated = [&](int k) { return WordIn(k, "<nie><nie1><nie2>", TWordMatch::IgnoreCase); };
+    if (negated(v - 1)) return true;
+    if (CategoryIs(v, cat::Infinitive)) {
+        int m = v - 1;
+        if (ClassIs(m, kClassAdverb)) --m;
+        return ClassIs(m, kClassVerb) && !WordInList(m, kGenitiveVerbs) && negated(m - 1);
+    }
+    return false;
+}
+
 void TWypowiedzeniePl::AssignTargetCases() {
     const bool russianSource = SourceLang() == kLangRussian;
     const bool polishSource = SourceLang() == kLangPolish;
@@ -175,6 +227,12 @@ void TWypowiedzeniePl::AssignTargetCases() {
             // Polish: "nie czyta książki".
             if (polishTarget && g.HasFlag(gf::NegationScope) && (chosen == '4' || chosen == 'D'))
                 chosen = chosen == '4' ? '2' : 'B';
+            // The other way round Russian mostly keeps the accusative of a
+            // thing it does not do: nie dostałem wypłaty is не получил
+            // зарплату, nie lubi ryb не любит рыбу.
+            if (polishSource && g.ChosenCase <= 0 && g.GroupType == gt::GenitiveObject &&
+                (chosen == '2' || chosen == 'B') && NegatedObjectTakesAccusative(a))
+                chosen = chosen == '2' ? '4' : 'D';
             g.ChosenCaseString = std::string(1, chosen);
         }
         const char chosen = g.ChosenCaseString.empty() ? '1' : g.ChosenCaseString.front();
