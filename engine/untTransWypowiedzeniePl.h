@@ -429,6 +429,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // co before a time noun at i + 1 (or a count and one): каждый; false
     // where co is something else.
     bool TranslateCoBeforeTime(int i);
+    bool AnyOneIsMeant(int i);
     // Whether za before word a means "too".
     bool TooBeforeWord(int a);
     // Drops the readings of word h whose cases share none with cases, when
