@@ -235,6 +235,15 @@ void TWypowiedzeniePl::AssignTargetCases() {
                 chosen = chosen == '2' ? '4' : 'D';
             g.ChosenCaseString = std::string(1, chosen);
         }
+        // A compound numeral ending in jeden counts in the genitive plural in
+        // Polish (dwadzieścia jeden lat); in Russian the last word decides,
+        // and один takes its noun in the singular (двадцать один год).
+        if (polishSource && WordIs(a, "jeden", TWordMatch::IgnoreCase) && ClassIs(a - 1, kClassNumeral) &&
+            g.Last() > a && !g.ChosenCaseString.empty() && IsPluralCaseChar(g.ChosenCaseString.front())) {
+            g.ChosenCaseString = std::string(1, static_cast<char>('1' + (g.ChosenCaseString.front() - 'A')));
+            g.TargetNumber = 1;
+            g.SourceNumber = 1;
+        }
         const char chosen = g.ChosenCaseString.empty() ? '1' : g.ChosenCaseString.front();
         if (g.TargetNumber <= 0) {
             if (IsPluralCaseChar(chosen)) {
