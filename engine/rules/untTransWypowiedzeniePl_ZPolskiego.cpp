@@ -215,6 +215,20 @@ void TWypowiedzeniePl::PreparePolishClausesForSubjects() {
             WordList.MoveWord(i, i - 2);
             continue;
         }
+        // An adverb of how often goes before its verb in Russian: Chleb
+        // kupuję zawsze w piekarni is Хлеб я всегда покупаю в пекарне. Moved
+        // before the subject pronouns go in, like jeszcze; nie zawsze (не
+        // всегда) stays as it is.
+        if (WordIn(i, "<zawsze><zwykle><zazwyczaj><często><rzadko><czasem><czasami><codziennie>"_cp,
+                   TWordMatch::IgnoreCase)) {
+            int v = i - 1;
+            if (WordIs(v, "się"_cp, TWordMatch::IgnoreCase)) --v;
+            if (v >= 0 && ClassIs(v, kClassVerb) && CategoryIn(v, cat::FiniteVerbForms) &&
+                !WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
+                MovePersonBefore(i, v);
+                continue;
+            }
+        }
         const int person = PersonOfConjunctionEnding(i);
         if (person == 0) continue;
         const int v = FindClauseVerb(i);
