@@ -501,6 +501,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AssignTargetCases();        // 79
     bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
+    void AgreeClauseAfterRelative(int ktory, int antecedent);
     // ---- dropped subjects, address, questions, reflexives ----
     void ResolvePanPaniPanstwo(); // 51
     bool PoliteAddressEvidence(int i);

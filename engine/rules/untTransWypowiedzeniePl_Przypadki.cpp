@@ -300,6 +300,45 @@ void TWypowiedzeniePl::AssignTargetCases() {
         }
 }
 
+// The clause that goes on after a relative clause has the relative's
+// antecedent for its subject: Mieszkanie, które wynajmujemy, jest małe is
+// Квартира, которую мы снимаем, маленькая; Samochód, który kupiłam, był tani
+// Машина, которую я купила, была дешёвая. Its verb and its predicate agree
+// with the Russian noun, whose gender need not be the Polish one.
+void TWypowiedzeniePl::AgreeClauseAfterRelative(int ktory, int antecedent) {
+    if (!WordIs(antecedent + 1, ",")) return;
+    int comma = ktory + 1;
+    while (ValidWord(comma) && !WordIs(comma, ",")) ++comma;
+    const int start = comma + 1;
+    if (!ValidWord(start) || !ClassIs(start, kClassVerb)) return;
+    const TCustomWypGrupa& ante = *Word(antecedent).Group();
+    // Only a subject goes on as one: not W hostelu, w którym…, mieszkali
+    // studenci.
+    if (ClassIs(ante.First() - 1, kClassPreposition) || ante.ChosenCase != 1) return;
+    int end = start;
+    while (ValidWord(end + 1) && !WordIn(end + 1, "<,><.><;><:><?><!>")) ++end;
+    // A subject of its own ends the matter (…, kupił go brat).
+    for (int k = start; k <= end; ++k)
+        if (InNounGroup(k) && ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)) &&
+            (Word(k).Group()->GroupType == gt::Subject || Word(k).Group()->GroupType == gt::SubjectOrObject) &&
+            Word(k).Group()->CaseString.find_first_of("4D") == std::string::npos)
+            return;
+    const int h = GroupHeadNoun(antecedent);
+    const int gender = ante.TargetGender >= 0 ? ante.TargetGender : h >= 0 ? Word(h).EquivalentTargetGender() : -1;
+    const int number = ante.TargetNumber > 0 ? ante.TargetNumber : ante.SourceNumber;
+    if (gender < 0 || number != 1) return;
+    for (int k = start; k <= end; ++k) {
+        if (ClassIs(k, kClassVerb) && Word(k).SubjectGender < 0) {
+            Word(k).SubjectGender = gender;
+            Word(k).SubjectNumber = number;
+        }
+        if (HasFlag(k, wf::Predicative) && InNounGroup(k)) {
+            Word(k).Group()->TargetGender = gender;
+            Word(k).Group()->TargetNumber = number;
+        }
+    }
+}
+
 void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
     static const std::string kKtory =
         "<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>"_cp;
@@ -365,6 +404,8 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
         const bool both = (s.find('1') != std::string::npos && s.find('4') != std::string::npos) ||
                           (s.find('A') != std::string::npos && s.find('D') != std::string::npos);
         if (both && !InSubjectGroup(i, true, true, true, true, true)) RemoveChars(s, "1A");
+        if (agrees && j < i && SourceLang() == kLangPolish && TargetLang() == kLangRussian)
+            AgreeClauseAfterRelative(i, j);
         if (agrees) {
             const TCustomWypGrupa& ante = *Word(j).Group();
             // The antecedent's equivalent is seldom chosen into its group yet;
