@@ -452,6 +452,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // co before a time noun at i + 1 (or a count and one): каждый; false
     // where co is something else.
     bool TranslateCoBeforeTime(int i);
+    bool AnyOneIsMeant(int i);
     // Whether za before word a means "too".
     bool TooBeforeWord(int a);
     // Drops the readings of word h whose cases share none with cases, when
@@ -526,7 +527,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun();  // 78
     void AssignTargetCases();        // 79
+    bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
+    void AgreeClauseAfterRelative(int ktory, int antecedent);
     // ---- dropped subjects, address, questions, reflexives ----
     void ResolvePanPaniPanstwo(); // 51
     bool PoliteAddressEvidence(int i);

@@ -801,10 +801,24 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         // The thing possessed follows the verb (adverbs aside); anything else
         // there (an infinitive the dictionary lacks: "ma przylecieć") is
         // another use of mieć.
-        if (o > v &&
-            (SkipClasses(v + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false) != o ||
-             Word(o).NotFound))
-            continue;
+        // A place may stand between too: masz w lodówce jajka is у тебя в
+        // холодильнике яйца. What follows the place is then no genitive
+        // attribute of it but the thing possessed.
+        const TZbiorKlas skipped = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+        int next = SkipClasses(v + 1, skipped, false);
+        bool place = false;
+        while (o > v && next < o && ClassIs(next, kClassPreposition) && InPrepositionalGroup(next + 1)) {
+            place = true;
+            next = SkipClasses(GroupEnd(next + 1) + 1, skipped, false);
+        }
+        if (o > v && (next != o || Word(o).NotFound)) continue;
+        if (place && GroupTypeIs(o, gt::GenitiveObject) && GroupEnd(o) == o &&
+            Word(o).CaseString.find_first_of("AD") != std::string::npos) {
+            TCustomWypGrupa& thing = *Word(o).Group();
+            thing.CaseString = "AD";
+            thing.SourceNumber = 2;
+            thing.SetType(gt::DirectObject);
+        }
         // The thing possessed may be a numeral and its counted noun in two
         // groups ("dwadzieścia" "pięć lat"): the noun decides.
         int counted = o, h = -1;

@@ -566,16 +566,20 @@ void TWypowiedzeniePl::TranslateClockTime() {
         const bool genitive =
             beforeHour || WordIn(p, "<do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
         std::string text = genitive ? kRussianHoursGenitive[hour - 1] : kRussianHours[hour - 1];
-        if (h >= 0 && hour > 1) {
+        // An afternoon or evening hour says its часов even without godzina:
+        // o dwudziestej is в двадцать часов, do osiemnastej до восемнадцати
+        // часов (в двадцать alone reads as a count); with its minutes it
+        // needs none (o trzynastej trzydzieści: в тринадцать тридцать).
+        const int next = (consumed ? b + 1 : b) + 1;
+        const bool minutes = ClassIs(next, kClassNumeral) || HasFlag(next, wf::Number);
+        if ((h >= 0 || (hour > 12 && !minutes)) && hour > 1) {
             // o godzinie siódmej: в семь часов
             const int last = hour % 10;
             static const std::string kHourNouns[] = {" časov"_cp, " čas"_cp, " časa"_cp};
             const bool many = genitive || (hour >= 5 && hour <= 20) || last == 0 || last >= 5;
             text += kHourNouns[many ? 0 : last == 1 ? 1 : 2];
         }
-        // An afternoon or evening hour stays in digits (в 21), as Russian
-        // writes it.
-        Word(b).NumberText = hour > 12 && h < 0 ? std::to_string(hour) : text;
+        Word(b).NumberText = text;
         if (WordIs(p, "o", TWordMatch::IgnoreHomonymNumber))
             SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
         if (WordIs(p, "po", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "posle";

@@ -130,6 +130,58 @@ void TWypowiedzeniePl::MoveAdjectiveBeforeNoun() {
     }
 }
 
+// Whether the genitive object beginning at a is one only because its verb is
+// negated, and the Russian verb takes it in the accusative. It keeps its
+// genitive after a verb that governs one in both languages (nie boję się
+// psów: не боюсь собак) or where the genitive tells a part (nie jem mięsa:
+// не ем мяса), after ani, żaden, nic, for a pronoun, and in the
+// fixed phrases with an abstract noun (nie mam czasu, nie widzę sensu: не
+// вижу смысла).
+bool TWypowiedzeniePl::NegatedObjectTakesAccusative(int a) {
+    static const std::string kGenitiveVerbs =
+        "<bać><obawiać><wstydzić><unikać><uniknąć><wymagać><żądać><domagać><pragnąć><życzyć>"
+        "<chcieć><dotyczyć><dotykać><dotknąć><brakować><zabraknąć><starczyć><wystarczyć>"
+        "<spodziewać><oczekiwać><trzymać><napić><najeść><mieć><być><stać><zwracać><zwrócić>"
+        "<tracić><stracić><dożyć><doczekać><udzielać><udzielić><dodać><dodawać><nabrać>"
+        // what one eats or drinks is a part of it (nie jem mięsa: не ем мяса)
+        "<jeść><zjeść><pić><wypić><wyobrażać><wyobrazić><kryć><ukrywać>"
+        // and what one does not see or hear, or cannot bear (nie widzę listy:
+        // не вижу списка, nie znosi hałasu: не выносит шума)
+        "<widzieć><zobaczyć><słyszeć><usłyszeć><zauważyć><zauważać><znosić><znieść>"_cp;
+    static const std::string kAbstractNouns =
+        "<czas><sens><pojęcie><uwaga><ochota><wybór><znaczenie><wątpliwość><szansa><możliwość>"
+        "<siła><odwaga><potrzeba><powód><problem><ślad><prawo><wpływ><wrażenie><zamiar>"_cp;
+    if (!InNounGroup(a)) return false;
+    const TCustomWypGrupa& g = *Word(a).Group();
+    for (int k = g.First(); k <= g.Last(); ++k)
+        if (ClassIs(k, kClassPronoun) || ClassIs(k, kClassNumeral) ||
+            (g.First() == g.Last() && ClassIs(k, kClassDeterminer)) ||
+            WordIn(k, "<ani><żaden><żadnego><żadnej><żadnych><nic><niczego><ni>"_cp, TWordMatch::IgnoreCase))
+            return false;
+    // Nor the first of a pair joined by ani (nie zbiera grzybów ani kwiatów).
+    if (WordIs(g.Last() + 1, "ani")) return false;
+    const int head = GroupHeadNoun(a);
+    if (head >= 0 && WordInList(head, kAbstractNouns)) return false;
+    // The verb right before, past one adverb or particle (nie umiał nawet
+    // jajka) or its się; an infinitive hangs on the negated verb before it
+    // (nie mogę znaleźć kluczy).
+    int v = a - 1;
+    // A dative clitic may stand between too (nie oddał mi książki).
+    if (WordIn(v, "<mi><ci><mu><jej><nam><wam><im>", TWordMatch::IgnoreCase)) --v;
+    if (ClassIs(v, kClassAdverb) || ClassIs(v, kClassParticle) ||
+        WordIs(v, "się"_cp, TWordMatch::IgnoreCase))
+        --v;
+    if (!ClassIs(v, kClassVerb) || WordInList(v, kGenitiveVerbs)) return false;
+    auto negated = [&](int k) { return WordIn(k, "<nie><nie1><nie2>", TWordMatch::IgnoreCase); };
+    if (negated(v - 1)) return true;
+    if (CategoryIs(v, cat::Infinitive)) {
+        int m = v - 1;
+        if (ClassIs(m, kClassAdverb)) --m;
+        return ClassIs(m, kClassVerb) && !WordInList(m, kGenitiveVerbs) && negated(m - 1);
+    }
+    return false;
+}
+
 void TWypowiedzeniePl::AssignTargetCases() {
     const bool russianSource = SourceLang() == kLangRussian;
     const bool polishSource = SourceLang() == kLangPolish;
@@ -175,7 +227,22 @@ void TWypowiedzeniePl::AssignTargetCases() {
             // Polish: "nie czyta książki".
             if (polishTarget && g.HasFlag(gf::NegationScope) && (chosen == '4' || chosen == 'D'))
                 chosen = chosen == '4' ? '2' : 'B';
+            // The other way round Russian mostly keeps the accusative of a
+            // thing it does not do: nie dostałem wypłaty is не получил
+            // зарплату, nie lubi ryb не любит рыбу.
+            if (polishSource && g.ChosenCase <= 0 && g.GroupType == gt::GenitiveObject &&
+                (chosen == '2' || chosen == 'B') && NegatedObjectTakesAccusative(a))
+                chosen = chosen == '2' ? '4' : 'D';
             g.ChosenCaseString = std::string(1, chosen);
+        }
+        // A compound numeral ending in jeden counts in the genitive plural in
+        // Polish (dwadzieścia jeden lat); in Russian the last word decides,
+        // and один takes its noun in the singular (двадцать один год).
+        if (polishSource && WordIs(a, "jeden", TWordMatch::IgnoreCase) && ClassIs(a - 1, kClassNumeral) &&
+            g.Last() > a && !g.ChosenCaseString.empty() && IsPluralCaseChar(g.ChosenCaseString.front())) {
+            g.ChosenCaseString = std::string(1, static_cast<char>('1' + (g.ChosenCaseString.front() - 'A')));
+            g.TargetNumber = 1;
+            g.SourceNumber = 1;
         }
         const char chosen = g.ChosenCaseString.empty() ? '1' : g.ChosenCaseString.front();
         if (g.TargetNumber <= 0) {
@@ -231,6 +298,45 @@ void TWypowiedzeniePl::AssignTargetCases() {
             g.TargetGender = 4;
             g.TargetNumber = 1;
         }
+}
+
+// The clause that goes on after a relative clause has the relative's
+// antecedent for its subject: Mieszkanie, które wynajmujemy, jest małe is
+// Квартира, которую мы снимаем, маленькая; Samochód, który kupiłam, był tani
+// Машина, которую я купила, была дешёвая. Its verb and its predicate agree
+// with the Russian noun, whose gender need not be the Polish one.
+void TWypowiedzeniePl::AgreeClauseAfterRelative(int ktory, int antecedent) {
+    if (!WordIs(antecedent + 1, ",")) return;
+    int comma = ktory + 1;
+    while (ValidWord(comma) && !WordIs(comma, ",")) ++comma;
+    const int start = comma + 1;
+    if (!ValidWord(start) || !ClassIs(start, kClassVerb)) return;
+    const TCustomWypGrupa& ante = *Word(antecedent).Group();
+    // Only a subject goes on as one: not W hostelu, w którym…, mieszkali
+    // studenci.
+    if (ClassIs(ante.First() - 1, kClassPreposition) || ante.ChosenCase != 1) return;
+    int end = start;
+    while (ValidWord(end + 1) && !WordIn(end + 1, "<,><.><;><:><?><!>")) ++end;
+    // A subject of its own ends the matter (…, kupił go brat).
+    for (int k = start; k <= end; ++k)
+        if (InNounGroup(k) && ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)) &&
+            (Word(k).Group()->GroupType == gt::Subject || Word(k).Group()->GroupType == gt::SubjectOrObject) &&
+            Word(k).Group()->CaseString.find_first_of("4D") == std::string::npos)
+            return;
+    const int h = GroupHeadNoun(antecedent);
+    const int gender = ante.TargetGender >= 0 ? ante.TargetGender : h >= 0 ? Word(h).EquivalentTargetGender() : -1;
+    const int number = ante.TargetNumber > 0 ? ante.TargetNumber : ante.SourceNumber;
+    if (gender < 0 || number != 1) return;
+    for (int k = start; k <= end; ++k) {
+        if (ClassIs(k, kClassVerb) && Word(k).SubjectGender < 0) {
+            Word(k).SubjectGender = gender;
+            Word(k).SubjectNumber = number;
+        }
+        if (HasFlag(k, wf::Predicative) && InNounGroup(k)) {
+            Word(k).Group()->TargetGender = gender;
+            Word(k).Group()->TargetNumber = number;
+        }
+    }
 }
 
 void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
@@ -298,6 +404,8 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
         const bool both = (s.find('1') != std::string::npos && s.find('4') != std::string::npos) ||
                           (s.find('A') != std::string::npos && s.find('D') != std::string::npos);
         if (both && !InSubjectGroup(i, true, true, true, true, true)) RemoveChars(s, "1A");
+        if (agrees && j < i && SourceLang() == kLangPolish && TargetLang() == kLangRussian)
+            AgreeClauseAfterRelative(i, j);
         if (agrees) {
             const TCustomWypGrupa& ante = *Word(j).Group();
             // The antecedent's equivalent is seldom chosen into its group yet;

@@ -24,6 +24,36 @@ constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber
 
 } // namespace
 
+// Whether the clause of the indefinite pronoun at i speaks of any one at
+// all rather than of one the speaker has in mind: a question, a command, a
+// condition, or what happens again and again (zawsze coś się zacina, kiedy
+// coś się psuje).
+bool TWypowiedzeniePl::AnyOneIsMeant(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    if (first < 0) return false;
+    // A clause that tells a fact keeps it inside a question too (Wiesz, że
+    // ktoś ukradł mi rower?).
+    int opener = first;
+    while (opener < i && WordIs(opener, ",")) ++opener;
+    if (IsQuestion() && !WordIn(opener, "<że><bo><który><która><które><którzy>"_cp, TWordMatch::IgnoreCase))
+        return true;
+    bool past = false, habitual = false, present = false;
+    for (int k = first; k <= last; ++k) {
+        const int c = Word(k).Category;
+        if (OneOf(c, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl, cat::Future2PlOrImperative}) ||
+            cat::ConditionalForms.Has(c) ||
+            WordIn(k, "<jeśli><jeżeli><gdyby><jakby><jeśliby><czy>"_cp, TWordMatch::IgnoreCase))
+            return true;
+        past = past || cat::PastForms.Has(c);
+        present = present || cat::PresentForms.Has(c);
+        habitual = habitual || WordIn(k, "<zawsze><często><czasem><czasami><zwykle><zazwyczaj><codziennie>"
+                                         "<ciągle><wciąż><nieraz><kiedy><gdy>"_cp,
+                                      TWordMatch::IgnoreCase);
+    }
+    return habitual && present && !past;
+}
+
 void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -34,6 +64,15 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
         // что).
         if (WordIs(i, "nic", TWordMatch::IgnoreCase) && !ClassIs(i - 1, kClassPreposition)) {
             Word(i).ForceEquivalent("ničego *90"_cp);
+            continue;
+        }
+        // coś and ktoś are что-нибудь, кто-нибудь where nothing in particular
+        // is meant (Czy macie coś wegetariańskiego?, Weź coś ciepłego,
+        // Jeśli ktoś zadzwoni), что-то, кто-то where it is (Stało się coś).
+        if (WordIn(i, "<coś><czegoś><czemuś><czymś><ktoś><kogoś><komuś><kimś>"_cp, TWordMatch::IgnoreCase) &&
+            AnyOneIsMeant(i)) {
+            const bool thing = WordIn(i, "<coś><czegoś><czemuś><czymś>"_cp, TWordMatch::IgnoreCase);
+            Word(i).ForceEquivalent(thing ? "čto-nibud' *90"_cp.view() : "kto-nibud' *90"_cp.view());
             continue;
         }
         // co before a time says how often: co godzinę is каждый час, co
@@ -175,6 +214,20 @@ void TWypowiedzeniePl::PreparePolishClausesForSubjects() {
             WordIn(i - 2, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
             WordList.MoveWord(i, i - 2);
             continue;
+        }
+        // An adverb of how often goes before its verb in Russian: Chleb
+        // kupuję zawsze w piekarni is Хлеб я всегда покупаю в пекарне. Moved
+        // before the subject pronouns go in, like jeszcze; nie zawsze (не
+        // всегда) stays as it is.
+        if (WordIn(i, "<zawsze><zwykle><zazwyczaj><często><rzadko><czasem><czasami><codziennie>"_cp,
+                   TWordMatch::IgnoreCase)) {
+            int v = i - 1;
+            if (WordIs(v, "się"_cp, TWordMatch::IgnoreCase)) --v;
+            if (v >= 0 && ClassIs(v, kClassVerb) && CategoryIn(v, cat::FiniteVerbForms) &&
+                !WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
+                MovePersonBefore(i, v);
+                continue;
+            }
         }
         const int person = PersonOfConjunctionEnding(i);
         if (person == 0) continue;

@@ -131,10 +131,13 @@ TEST_F(RoleTest, TwoPluralNominativesBeforeAThirdPersonPluralVerbAreBothSubjects
 }
 
 // An "ADX" object: genitive when the verb is negated, accusative otherwise;
-// the negation counts in the source language's own words.
+// the negation counts in the source language's own words. Russian keeps that
+// genitive after a verb of seeing (не видит людей), not after most others
+// (nie kupuje domów: не покупает дома).
 struct NegatedObjectRow {
     int mode;
     const char* negation; // empty: none
+    const char* verb;
     int type;
     const char* cases;
     int chosenCase;
@@ -142,17 +145,19 @@ struct NegatedObjectRow {
 
 TEST_F(RoleTest, AnAccusativeOrGenitiveObjectFollowsTheNegationOfItsVerb) {
     const NegatedObjectRow rows[] = {
-        {2, "nie", gt::GenitiveObject, "2", 2},
-        {2, "", gt::DirectObject, "D", 4},
-        {1, "ne", gt::GenitiveObject, "2", 2},
-        {1, "", gt::DirectObject, "D", 4},
+        {2, "nie", "widzieć", gt::GenitiveObject, "2", 2},
+        {2, "nie", "kupować", gt::GenitiveObject, "2", 4},
+        {2, "", "widzieć", gt::DirectObject, "D", 4},
+        {1, "ne", "videt'", gt::GenitiveObject, "2", 2},
+        {1, "", "videt'", gt::DirectObject, "D", 4},
     };
     for (const NegatedObjectRow& row : rows) {
         Start(row.mode);
         u.Words().Clear();
         Noun("ojciec", 0, "1");
         if (*row.negation) Add(row.negation, 218, kClassAdverb);
-        Verb("widzi", 103);
+        const int verb = Verb("widzi", 103);
+        u.Word(verb).Lemma = Cp(row.verb);
         const int object = Noun("ludzi", 0, "ADX", 2);
         Build();
         u.AssignClauseRoles();
