@@ -486,9 +486,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // do after a noun naming what the thing serves is для (maszyna do
     // szycia, ładowarka do telefonu).
     void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
-    // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) in a question, a
-    // request or an if-clause is Russian -нибудь rather than -то (czy ktoś
-    // dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
+    // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
+    // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy
+    // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
     void ChooseRussianIndefinites(std::string_view motion);
     // A Polish sam standing alone is сам or один agreeing with its form
     // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
@@ -525,8 +525,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int RussianHourValue(int i);
     void JoinFixedTerms(); // 88
     // ---- target case, adjective order, relative pronoun ----
-    void MoveAdjectiveBeforeNoun();  // 78
-    void AssignTargetCases();        // 79
+    void MoveAdjectiveBeforeNoun(); // 78
+    void AssignTargetCases();       // 79
     bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
     void AgreeClauseAfterRelative(int ktory, int antecedent);

@@ -281,21 +281,6 @@ int TWypowiedzeniePl::CopulaPredicate(int czy) {
 void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     PreparePolishClausesForSubjects();
-    // Polish puts an adverb of frequency after its verb (płacimy zawsze,
-    // jem zwykle); Russian before it, and before the negation and the object
-    // pronouns in front of the verb (мы всегда платим, я обычно не ем).
-    static const std::string kFrequency =
-        "<zawsze><zwykle><zazwyczaj><często><rzadko><czasem><czasami><nigdy>"_cp;
-    for (int i = 1; i < WordList.Count(); ++i) {
-        if (!WordIn(i, kFrequency, TWordMatch::IgnoreCase) || !IsFiniteVerbCategory(Word(i - 1).Category) ||
-            !InVerbGroup(i - 1) || ClassIs(i + 1, kClassAdjective))
-            continue;
-        int to = GroupStart(i - 1);
-        while (to > 0 && (WordIn(to - 1, kNegations) || Word(to - 1).PositionCode == 4 ||
-                          WordIn(to - 1, "<się1><sobie1>"_cp)))
-            --to;
-        WordList.MoveWord(i, to);
-    }
     for (int i = 0; i < WordList.Count(); ++i) {
         TWypSlowoPl* w = WordList.Word(i);
         if (!w || w->DroppedPronoun.empty()) continue;

@@ -41,14 +41,16 @@ bool TWypowiedzeniePl::AnyOneIsMeant(int i) {
     bool past = false, habitual = false, present = false;
     for (int k = first; k <= last; ++k) {
         const int c = Word(k).Category;
-        if (OneOf(c, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl, cat::Future2PlOrImperative}) ||
+        if (OneOf(c,
+                  {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl, cat::Future2PlOrImperative}) ||
             cat::ConditionalForms.Has(c) ||
             WordIn(k, "<jeśli><jeżeli><gdyby><jakby><jeśliby><czy>"_cp, TWordMatch::IgnoreCase))
             return true;
         past = past || cat::PastForms.Has(c);
         present = present || cat::PresentForms.Has(c);
-        habitual = habitual || WordIn(k, "<zawsze><często><czasem><czasami><zwykle><zazwyczaj><codziennie>"
-                                         "<ciągle><wciąż><nieraz><kiedy><gdy>"_cp,
+        habitual = habitual || WordIn(k,
+                                      "<zawsze><często><czasem><czasami><zwykle><zazwyczaj><codziennie>"
+                                      "<ciągle><wciąż><nieraz><kiedy><gdy>"_cp,
                                       TWordMatch::IgnoreCase);
     }
     return habitual && present && !past;
@@ -64,15 +66,6 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
         // что).
         if (WordIs(i, "nic", TWordMatch::IgnoreCase) && !ClassIs(i - 1, kClassPreposition)) {
             Word(i).ForceEquivalent("ničego *90"_cp);
-            continue;
-        }
-        // coś and ktoś are что-нибудь, кто-нибудь where nothing in particular
-        // is meant (Czy macie coś wegetariańskiego?, Weź coś ciepłego,
-        // Jeśli ktoś zadzwoni), что-то, кто-то where it is (Stało się coś).
-        if (WordIn(i, "<coś><czegoś><czemuś><czymś><ktoś><kogoś><komuś><kimś>"_cp, TWordMatch::IgnoreCase) &&
-            AnyOneIsMeant(i)) {
-            const bool thing = WordIn(i, "<coś><czegoś><czemuś><czymś>"_cp, TWordMatch::IgnoreCase);
-            Word(i).ForceEquivalent(thing ? "čto-nibud' *90"_cp.view() : "kto-nibud' *90"_cp.view());
             continue;
         }
         // co before a time says how often: co godzinę is каждый час, co
@@ -223,9 +216,10 @@ void TWypowiedzeniePl::PreparePolishClausesForSubjects() {
                    TWordMatch::IgnoreCase)) {
             int v = i - 1;
             if (WordIs(v, "się"_cp, TWordMatch::IgnoreCase)) --v;
-            if (v >= 0 && ClassIs(v, kClassVerb) && CategoryIn(v, cat::FiniteVerbForms) &&
-                !WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
-                MovePersonBefore(i, v);
+            if (v >= 0 && ClassIs(v, kClassVerb) && CategoryIn(v, cat::FiniteVerbForms)) {
+                // and before the negation of its verb: Nie jem zwykle
+                // śniadania is Я обычно не ем завтрак.
+                MovePersonBefore(i, WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) ? v - 1 : v);
                 continue;
             }
         }

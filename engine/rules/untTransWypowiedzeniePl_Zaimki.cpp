@@ -733,7 +733,6 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
 void TWypowiedzeniePl::ChooseRussianIndefinites(std::string_view motion) {
     static const std::string kIndefinites =
         "<coś><ktoś><gdzieś><kiedyś><jakiś><czyjś><jakoś><skądś><dokądś>"_cp;
-    static const std::string kIfWords = "<jeśli><jeżeli><gdyby><jakby><czy><kiedy><gdy>"_cp;
     const int n = WordList.Count();
     for (int i = 0; i < n; ++i) {
         if (!WordInList(i, kIndefinites) && !WordIn(i, kIndefinites, TWordMatch::IgnoreCase)) continue;
@@ -742,30 +741,18 @@ void TWypowiedzeniePl::ChooseRussianIndefinites(std::string_view motion) {
         const std::string folded = FoldAccents(equivalent, kLangRussian, false);
         const auto dash = folded.find("-to");
         if (dash == std::string::npos || dash + 3 != folded.size()) continue;
-        int first, last;
-        ClauseSpan(i, first, last);
-        if (first < 0) first = 0;
-        if (last < 0 || last >= n) last = n - 1;
-        const bool question = IsQuestion();
-        bool request = false, condition = false;
-        for (int k = first; k <= last; ++k) {
-            if (rules::OneOf(Word(k).Category, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl}))
-                request = true;
-        }
-        // The clause opens with if, whether or when of the future: jeśli ktoś
-        // zapyta, gdyby coś się stało.
-        for (int k = first; k <= std::min(last, first + 1); ++k)
-            if (WordIn(k, kIfWords, TWordMatch::IgnoreCase)) condition = true;
+        const bool anyOne = AnyOneIsMeant(i);
         const bool where = WordIs(i, "gdzieś"_cp, TWordMatch::IgnoreCase);
         const bool towards = where && WordInList(FindClauseVerb(i), motion);
-        // kiedyś in a statement is the past (когда-то); in a question, ever.
-        if (!question && !request && !condition && !towards) continue;
+        // kiedyś in a statement is the past (когда-то); in a question, ever
+        // (когда-нибудь).
+        if (!anyOne && !towards) continue;
         std::string stem = equivalent.substr(0, equivalent.size() - 3);
         if (towards) {
             const std::string f = FoldAccents(stem, kLangRussian, false);
             if (f == "gde"_cp.str()) stem = "kuda"_cp.str();
         }
-        const std::string text = stem + (question || request || condition ? "-nibud'"_cp.str() : "-to");
+        const std::string text = stem + (anyOne ? "-nibud'"_cp.str() : "-to");
         // A determiner agreeing with its noun carries its equivalent as the
         // word's text already; a pronoun gets a sense of its own.
         if (!w.NumberText.empty()) {
