@@ -24,7 +24,8 @@ namespace {
 std::string_view CasesOfGroupType(int type) {
     switch (type) {
     case gt::Subject: return "1A";
-    case gt::DirectObject: return "4D2B"; // the genitive after a negation or of a part
+    case gt::PredicateNoun: return "1A5E"; // the nominative or the instrumental of a predicate
+    case gt::DirectObject: return "4D2B";  // the genitive after a negation or of a part
     case gt::SubjectOrObject: return "14AD";
     case gt::GenitiveObject: return "2B";
     case gt::NegatedGenitiveObject: return "2B4D";
@@ -123,7 +124,8 @@ bool TWypowiedzeniePl::RarePrepositionalStays(int i) {
     if (ValidWord(p) && Word(p).HasMeaningOfClass(kClassAdjective)) return true;
     // After о and при the prepositional of either lemma is meant (о полке:
     // of the shelf or of the regiment).
-    return ValidWord(p) && WordIn(p, "<o><ob><obo><pri>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    return ValidWord(p) &&
+           WordIn(p, "<o><ob><obo><pri>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
 }
 
 } // namespace pramik2
