@@ -16,20 +16,107 @@
 // own interface (no sentence mark: О приложении, Другие приложения), and a
 // message that speaks of the computer, its files or its menus, says program,
 // as Polish desktop software does. всего before a number is tylko, and чуть
-// не before a verb o mało nie.
+// не before a verb o mało nie. вести себя is zachowywać się.
+// A predicative that judges a whole thought (интересно, важно, странно,
+// понятно) says it in Polish with the neuter adjective where it opens a
+// clause of its own: standing alone, before a clause of что, где, ли… or as
+// the predicate of это (Интересно, где он: Ciekawe, gdzie jest; Это
+// странно: To dziwne). With a person in the dative (мне интересно) or after
+// было (было интересно: było ciekawie) it stays the adverb.
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 
 #include <string>
+#include <vector>
 
 namespace pramik2 {
 
 using namespace pramik2::literals;
 
+namespace {
+
+struct TJudgement {
+    std::string Russian;
+    std::string Polish;
+    // Standing alone the word may mean something else (Естественно! is of
+    // course), so only a clause after it or это before it decides.
+    bool Alone;
+};
+
+// In the internal transliteration.
+const std::vector<TJudgement>& Judgements() {
+    static const std::vector<TJudgement> table = {
+        {"interesno"_cp.str(), "ciekawe"_cp.str(), true},
+        {"lűbopytno"_cp.str(), "ciekawe"_cp.str(), true},
+        {"važno"_cp.str(), "ważne"_cp.str(), true},
+        {"nevažno"_cp.str(), "nieważne"_cp.str(), true},
+        {"ponâtno"_cp.str(), "jasne"_cp.str(), true},
+        {"âsno"_cp.str(), "jasne"_cp.str(), true},
+        {"neponâtno"_cp.str(), "niejasne"_cp.str(), true},
+        {"stranno"_cp.str(), "dziwne"_cp.str(), true},
+        {"udivitel'no"_cp.str(), "zadziwiające"_cp.str(), true},
+        {"vozmožno"_cp.str(), "możliwe"_cp.str(), false},
+        {"nevozmožno"_cp.str(), "niemożliwe"_cp.str(), true},
+        {"smešno"_cp.str(), "śmieszne"_cp.str(), true},
+        {"zabavno"_cp.str(), "zabawne"_cp.str(), true},
+        {"očevidno"_cp.str(), "oczywiste"_cp.str(), false},
+        {"estestvenno"_cp.str(), "naturalne"_cp.str(), false},
+        {"logično"_cp.str(), "logiczne"_cp.str(), true},
+        {"pečal'no"_cp.str(), "smutne"_cp.str(), true},
+        {"užasno"_cp.str(), "okropne"_cp.str(), true},
+        {"obidno"_cp.str(), "przykre"_cp.str(), false},
+    };
+    return table;
+}
+
+void ChooseRussianJudgements(TWypowiedzeniePl& u) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kEnds = "<.><!><?><…>"_cp;
+    static const std::string kOpeners = "<.><!><?><:><;><—><–><->"_cp;
+    static const std::string kIntensifiers = "<očen'><tak><vpolne><sovsem><dovol'no><ves'ma><soveršenno><prosto><ne>"_cp;
+    static const std::string kSubordinators =
+        "<čto><čtoby><kak><gde><kogda><kuda><otkuda><počemu><začem><kto><skol'ko><li><esli><kakoj><kakaâ>"
+        "<kakoe><kakie><čej><naskol'ko>"_cp;
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent)) continue;
+        const TJudgement* j = nullptr;
+        for (const TJudgement& candidate : Judgements())
+            if (u.WordIs(i, candidate.Russian, kAnyCase)) j = &candidate;
+        if (!j) continue;
+        int p = i - 1;
+        while (u.ValidWord(p) && u.WordIn(p, kIntensifiers, kAnyCase)) --p;
+        const bool opens = !u.ValidWord(p) || u.WordIn(p, kOpeners, kAnyCase) ||
+                           (u.WordIn(p, "<no><a><i>", kAnyCase) &&
+                            (!u.ValidWord(p - 1) || u.WordIn(p - 1, "<,>" + kOpeners, kAnyCase)));
+        const int n = i + 1;
+        const bool alone = !u.ValidWord(n) || (u.WordIn(n, kEnds, kAnyCase) && !u.ValidWord(n + 1));
+        // A clause of что, где… or a question of ли (Интересно, придёт ли он).
+        const bool clause = u.WordIn(n, "<,><:><—><–><->"_cp, kAnyCase) &&
+                            (u.WordIn(n + 1, kSubordinators, kAnyCase) || u.WordIs(n + 2, "li", kAnyCase));
+        // Мне интересно, что…: the wondering is said without the person
+        // (Ciekawe, co…), as Polish does.
+        const bool wonder = j->Polish == "ciekawe";
+        const bool person = wonder && clause && u.WordIn(p, "<mne><tebe><nam><vam>", kAnyCase) &&
+                            (!u.ValidWord(p - 1) || u.WordIn(p - 1, kOpeners, kAnyCase));
+        if (!((opens && ((alone && j->Alone) || clause)) || person || u.EndsEtoPredicate(i))) continue;
+        const bool first = u.Word(i).SentenceStart || (person && u.Word(p).SentenceStart);
+        if (person) u.Word(p).Emitted = false;
+        u.Word(i).ForceEquivalent(first ? CapitalizeWord(j->Polish, false) : j->Polish);
+        // What one wonders about or waves away is co, not że (Интересно,
+        // что он скажет: Ciekawe, co powie; Неважно, что они думают).
+        if (clause && (wonder || j->Polish == "nieważne"_cp.str()) && u.WordIs(n + 1, "čto"_cp, kAnyCase) &&
+            !u.HasFlag(n + 1, wf::ForcedEquivalent))
+            u.Word(n + 1).ForceEquivalent("co");
+    }
+}
+
+} // namespace
+
 void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     if (SourceLang() != kLangRussian) return;
+    ChooseRussianJudgements(*this);
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -124,6 +211,18 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         if (WordEquals(i, "vydat'"_cp) && HasFlag(i, wf::ReflexiveAcrossModal)) {
             Word(i).ForceEquivalent("być *5"_cp);
             Word(i).ExcludeFlag(wf::ReflexiveAcrossModal);
+            continue;
+        }
+        // вести себя is to behave: zachowywać się (веди себя хорошо, он
+        // повёл себя странно); себя stands on either side.
+        const bool behave = WordEquals(i, "vesti"_cp), behaved = WordEquals(i, "povesti"_cp);
+        if (behave || behaved) {
+            for (int k : {i + 1, i - 1})
+                if (WordIn(k, "<sebâ>"_cp, kAnyCase) && !HasFlag(k, wf::ForcedEquivalent)) {
+                    Word(i).ForceEquivalent(behaved ? "zachować *6"_cp.str() : "zachowywać *5"_cp.str());
+                    Word(k).ForceEquivalent("się"_cp);
+                    break;
+                }
             continue;
         }
         // себя stands on either side (как вы себя чувствуете).
