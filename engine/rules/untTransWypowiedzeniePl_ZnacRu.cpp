@@ -23,6 +23,7 @@
 // the predicate of это (Интересно, где он: Ciekawe, gdzie jest; Это
 // странно: To dziwne). With a person in the dative (мне интересно) or after
 // было (было интересно: było ciekawie) it stays the adverb.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -112,11 +113,81 @@ void ChooseRussianJudgements(TWypowiedzeniePl& u) {
     }
 }
 
+
+// Adverbs whose Polish word depends on what follows them in the clause.
+// только before a moment (только после праздников, только через час, только
+// в семь, только завтра) is dopiero, not yet before then; раньше opening a
+// past clause (раньше здесь была фабрика) is kiedyś, earlier than something
+// stays wcześniej; кажется set off by commas is chyba (Кажется, я забыл ключи;
+// я, кажется, заблудился); всё равно without a person it is all the same to
+// is i tak (он всё равно опоздал).
+void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
+    static const std::string kMoments =
+        "<posle><čerez><zavtra><poslezavtra><včera><sejčas><teper'><potom><togda><kogda><večerom><utrom>"
+        "<dnëm><noč'ű><k>"_cp;
+    static const std::string kDatives = "<mne><tebe><emu><ej><nam><vam><im><sebe>"_cp;
+    auto say = [&](int i, std::string_view polish) {
+        std::string text(polish);
+        u.Word(i).ForceEquivalent(u.Word(i).SentenceStart ? CapitalizeWord(text, false) : text);
+    };
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent)) continue;
+        const int n = i + 1;
+        if (u.WordIs(i, "tol'ko"_cp, kAnyCase) && !u.WordIs(i - 1, "ne", kAnyCase)) {
+            // в семь, в апреле, в пять часов: a clock time or a month.
+            const bool at = u.WordIn(n, "<v><vo>", kAnyCase) && u.ValidWord(n + 1) &&
+                            (u.HasFlag(n + 1, wf::Month) || u.HasFlag(n + 1, wf::Number) ||
+                             u.ClassIs(n + 1, kClassNumeral));
+            if (at || u.WordIn(n, kMoments, kAnyCase)) say(i, "dopiero");
+            continue;
+        }
+        if (u.WordIs(i, "kažetsâ"_cp, kAnyCase) && u.WordIs(n, ",", kAnyCase) &&
+            !u.WordIn(i - 1, kDatives, kAnyCase)) {
+            const bool opens = !u.ValidWord(i - 1) || u.WordIn(i - 1, "<.><!><?><:><;>", kAnyCase);
+            // A pronoun subject before the commas may be dropped later, and
+            // its commas would be left with nothing before them.
+            const bool between = u.WordIs(i - 1, ",", kAnyCase) &&
+                                 !u.WordIn(i - 2, "<â><ty><on><ona><ono><my><vy><oni>"_cp, kAnyCase);
+            if (!opens && !between) continue;
+            say(i, "chyba");
+            u.Word(n).Emitted = false;
+            if (between) u.Word(i - 1).Emitted = false;
+            continue;
+        }
+        if (u.WordIs(i, "ran'še"_cp, kAnyCase)) {
+            if (u.WordIn(n, "<čem><obyčnogo><vremeni><sroka><vseh><menâ><tebâ><nego><neë><nas><vas><nih>"_cp,
+                         kAnyCase) ||
+                u.ClassIs(n, kClassNumeral) || u.HasFlag(n, wf::Number))
+                continue;
+            bool past = false;
+            for (int k = n; u.ValidWord(k) && !u.WordIn(k, kMarks, kAnyCase) && !past; ++k)
+                past = u.ClassIs(k, kClassVerb) && u.Word(k).Category >= cat::Past1SgMasc &&
+                       u.Word(k).Category <= cat::Past3PlOther;
+            if (past) say(i, "kiedyś"_cp);
+            continue;
+        }
+        if (u.WordIs(i, "vsë ravno"_cp, kAnyCase)) {
+            // Standing alone it answers (Всё равно: Wszystko jedno).
+            const bool alone = (!u.ValidWord(i - 1) || u.WordIn(i - 1, kMarks, kAnyCase)) &&
+                               (!u.ValidWord(n) || u.WordIn(n, kMarks, kAnyCase));
+            bool person = false;
+            for (int k = i - 1; u.ValidWord(k) && !u.WordIn(k, kMarks, kAnyCase) && !person; --k)
+                person = u.WordIn(k, kDatives, kAnyCase) || u.WordIn(k, "<bylo><budet>", kAnyCase);
+            for (int k = n; u.ValidWord(k) && !u.WordIn(k, kMarks, kAnyCase) && !person; ++k)
+                person = u.WordIn(k, kDatives, kAnyCase) || u.WordIn(k, "<bylo><budet>", kAnyCase);
+            if (!alone && !person) say(i, "i tak");
+        }
+    }
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     if (SourceLang() != kLangRussian) return;
     ChooseRussianJudgements(*this);
+    ChooseRussianAdverbsByClause(*this);
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -223,6 +294,14 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
                     Word(k).ForceEquivalent("się"_cp);
                     break;
                 }
+            continue;
+        }
+        // терпеть не могу: nie znoszę, the person in the verb of мочь.
+        if (WordEquals(i, "terpet'"_cp) && WordIs(i + 1, "ne", kAnyCase) && WordEquals(i + 2, "moč'"_cp) &&
+            !HasFlag(i + 2, wf::ForcedEquivalent)) {
+            Word(i + 2).ForceEquivalent("znosić *5"_cp);
+            Word(i).ForceEquivalent("");
+            if (Word(i).SentenceStart) Word(i + 1).ForceEquivalent("Nie");
             continue;
         }
         // себя stands on either side (как вы себя чувствуете).
