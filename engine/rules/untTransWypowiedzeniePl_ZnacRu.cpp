@@ -120,12 +120,12 @@ void ChooseRussianJudgements(TWypowiedzeniePl& u) {
 // past clause (раньше здесь была фабрика) is kiedyś, earlier than something
 // stays wcześniej; кажется set off by commas is chyba (Кажется, я забыл ключи;
 // я, кажется, заблудился); всё равно without a person it is all the same to
-// is i tak (он всё равно опоздал).
+// is i tak (он всё равно опоздал); сейчас before a perfective future is zaraz.
 void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
     static const std::string kMoments =
-        "<posle><čerez><zavtra><poslezavtra><včera><sejčas><teper'><potom><togda><kogda><večerom><utrom>"
+        "<posle><čerez><zavtra><poslezavtra><včera><sejčas><teper'><potom><togda><večerom><utrom>"
         "<dnëm><noč'ű><k>"_cp;
     static const std::string kDatives = "<mne><tebe><emu><ej><nam><vam><im><sebe>"_cp;
     auto say = [&](int i, std::string_view polish) {
@@ -166,6 +166,19 @@ void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
                 past = u.ClassIs(k, kClassVerb) && u.Word(k).Category >= cat::Past1SgMasc &&
                        u.Word(k).Category <= cat::Past3PlOther;
             if (past) say(i, "kiedyś"_cp);
+            continue;
+        }
+        // сейчас before a perfective future is what is about to happen: я
+        // сейчас приду, zaraz przyjdę; with the present it stays teraz.
+        if (u.WordIs(i, "sejčas"_cp, kAnyCase)) {
+            bool soon = false;
+            for (int k = n; u.ValidWord(k) && !u.WordIn(k, kMarks, kAnyCase); ++k)
+                if (u.ClassIs(k, kClassVerb)) {
+                    const int c = u.Word(k).Category;
+                    soon = c >= cat::Present1Sg && c <= cat::Present3Pl && u.HasFlag(k, wf::SecondCode6);
+                    break;
+                }
+            if (soon) say(i, "zaraz");
             continue;
         }
         if (u.WordIs(i, "vsë ravno"_cp, kAnyCase)) {
@@ -330,6 +343,14 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         }
         if (!WordEquals(i, "znat'"_cp)) continue;
         const int k = i + 1;
+        // Before a clause of где, когда, кто… (Вы не знаете, где здесь
+        // банкомат?) it is wiedzieć, whatever noun the clause names.
+        if (WordIs(k, ",", kAnyCase) &&
+            WordIn(k + 1, "<gde><kogda><kuda><otkuda><kto><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čto><čej>"_cp,
+                   kAnyCase)) {
+            Word(i).ForceEquivalent("wiedzieć *5"_cp);
+            continue;
+        }
         const bool person = WordIn(k, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp, kAnyCase);
         // A noun, or an adjective before its noun, that is not the topic of
         // a preposition (знать о, знать про) and not a pronoun of things.
