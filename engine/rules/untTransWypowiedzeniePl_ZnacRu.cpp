@@ -30,6 +30,7 @@
 #include "foundation/untUtils_Text.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pramik2 {
@@ -166,6 +167,24 @@ void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
                 past = u.ClassIs(k, kClassVerb) && u.Word(k).Category >= cat::Past1SgMasc &&
                        u.Word(k).Category <= cat::Past3PlOther;
             if (past) say(i, "kiedyś"_cp);
+            continue;
+        }
+        // Мне больно: what hurts takes the person in the accusative, boli
+        // mnie (bardzo boli mnie with очень); with было or a cause after it
+        // the adverb stays.
+        if (u.WordIs(i, "bol'no"_cp, kAnyCase) && (!u.ValidWord(n) || u.WordIn(n, kMarks, kAnyCase))) {
+            static const std::pair<std::string, std::string> kHurt[] = {
+                {"mne", "mnie"},  {"tebe", "cię"_cp.str()}, {"emu", "go"}, {"ej", "ją"_cp.str()},
+                {"nam", "nas"},   {"vam", "was"},           {"im", "ich"}};
+            const bool very = u.WordIn(i - 1, "<očen'><tak>"_cp, kAnyCase);
+            const int who = very ? i - 2 : i - 1;
+            std::string accusative;
+            for (const auto& [russian, polish] : kHurt)
+                if (u.WordIs(who, russian, kAnyCase)) accusative = polish;
+            if (accusative.empty() || (u.ValidWord(who - 1) && !u.WordIn(who - 1, kMarks, kAnyCase))) continue;
+            // The clitic goes after the verb on its own (Boli mnie).
+            u.Word(who).ForceEquivalent(accusative);
+            u.Word(i).ForceEquivalent("boli");
             continue;
         }
         // сейчас before a perfective future is what is about to happen: я
