@@ -360,6 +360,17 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
                 Word(i).ForceEquivalent("kosztować *5"_cp);
             continue;
         }
+        // A language is learnt with uczyć się and the genitive (учу
+        // английский: uczę się angielskiego); учить alone is to teach.
+        static const std::string kLanguages =
+            "<anglijskij><russkij><pol'skij><nemeckij><francuzskij><ispanskij><ital'ânskij><kitajskij>"
+            "<ukrainskij><češskij><âponskij><arabskij><âzyk><âzyki>"_cp;
+        const bool learn = WordEquals(i, "učit'"_cp) || WordEquals(i, "izučat'"_cp);
+        const bool learnt = WordEquals(i, "vyučit'"_cp) || WordEquals(i, "izučit'"_cp);
+        if ((learn || learnt) && WordInList(i + 1, kLanguages)) {
+            Word(i).ForceEquivalent(learn ? "uczyć *5 się $4:2"_cp.str() : "nauczyć *6 się $4:2"_cp.str());
+            continue;
+        }
         if (!WordEquals(i, "znat'"_cp)) continue;
         const int k = i + 1;
         // Before a clause of где, когда, кто… (Вы не знаете, где здесь
