@@ -121,7 +121,8 @@ void ChooseRussianJudgements(TWypowiedzeniePl& u) {
 // past clause (раньше здесь была фабрика) is kiedyś, earlier than something
 // stays wcześniej; кажется set off by commas is chyba (Кажется, я забыл ключи;
 // я, кажется, заблудился); всё равно without a person it is all the same to
-// is i tak (он всё равно опоздал); сейчас before a perfective future is zaraz.
+// is i tak (он всё равно опоздал); сейчас before a perfective future is zaraz;
+// наверное set off by a comma is chyba too.
 void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
@@ -133,6 +134,19 @@ void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
         std::string text(polish);
         u.Word(i).ForceEquivalent(u.Word(i).SentenceStart ? CapitalizeWord(text, false) : text);
     };
+    // то …, то …: one thing and then another in turn (то солнце, то дождь;
+    // он то смеётся, то плачет) is raz …, raz …; a single то is the pronoun
+    // or the то of если …, то.
+    std::vector<int> turns;
+    for (int i = 0; i < u.WordList.Count(); ++i)
+        if (u.WordIs(i, "to", kAnyCase) && !u.HasFlag(i, wf::ForcedEquivalent) && u.ValidWord(i + 1) &&
+            !u.WordIn(i + 1, kMarks, kAnyCase) && !u.WordIn(i + 1, "<že><est'><li>"_cp, kAnyCase))
+            turns.push_back(i);
+    bool alternating = false;
+    for (std::size_t t = 1; t < turns.size(); ++t)
+        alternating = alternating || u.WordIs(turns[t] - 1, ",", kAnyCase);
+    if (alternating)
+        for (int i : turns) say(i, "raz");
     for (int i = 0; i < u.WordList.Count(); ++i) {
         if (u.HasFlag(i, wf::ForcedEquivalent)) continue;
         const int n = i + 1;
@@ -144,7 +158,7 @@ void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
             if (at || u.WordIn(n, kMoments, kAnyCase)) say(i, "dopiero");
             continue;
         }
-        if (u.WordIs(i, "kažetsâ"_cp, kAnyCase) && u.WordIs(n, ",", kAnyCase) &&
+        if (u.WordIn(i, "<kažetsâ><navernoe><naverno>"_cp, kAnyCase) && u.WordIs(n, ",", kAnyCase) &&
             !u.WordIn(i - 1, kDatives, kAnyCase)) {
             const bool opens = !u.ValidWord(i - 1) || u.WordIn(i - 1, "<.><!><?><:><;>", kAnyCase);
             // A pronoun subject before the commas may be dropped later, and
