@@ -200,6 +200,30 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
 bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
     if (k == 255) return false;
     const std::vector<std::string>& e = t.Elements;
+    // The elements after the first follow the partner m in order.
+    auto restMatches = [&](int m) {
+        if (e.size() <= 1) return true;
+        auto after = [&](int w) { return InNounGroup(w) ? GroupEnd(w) + 1 : w + 1; };
+        int d;
+        if (e[0] == "sb's") {
+            d = m + 1;
+        } else if (e[1].starts_with("W:")) {
+            d = std::max(m + 1, a + 1);
+        } else {
+            d = SkipNegationAndAdverbs(after(m), false);
+            if (d == a || !MatchesToken(d, e[1])) {
+                d = SkipNegationAndAdverbs(a + 1, false);
+                if (d == m) d = after(m);
+            }
+        }
+        for (std::size_t f = 1; f < e.size(); ++f) {
+            if (!ValidWord(d)) return false;
+            if (InNounGroup(d)) d = NounGroupHead(d);
+            if (!MatchesToken(d, e[f])) return false;
+            if (e[f] != "+") d = SkipNegationAndAdverbs(after(d), false);
+        }
+        return true;
+    };
     int m = -1;
     if (e.empty()) {
         m = a;
@@ -210,6 +234,9 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
         if (t0 == "inf$" || t0 == "infbe$") k = 13;
         int first, last;
         ConstructionSpan(a, k, first, last);
+        // Every partner is tried in turn: в сентябре поступает в университет
+        // has two в, and only the second takes the accusative the template
+        // wants.
         for (int i = std::max(first, 0); i <= last && ValidWord(i) && m < 0; ++i) {
             if (i == a) {
                 // The key itself matches through the last word of its nested
@@ -218,11 +245,12 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
                 TCustomWypSlowa* list =
                     nested && nested->Count() > 0 ? nested->WordListOf(nested->Count() - 1) : nullptr;
                 if (k == 6 && list && list->Count() > 0 &&
-                    InCommaList(StripHomonymNumber(list->GetWord(list->Count() - 1)->Text), t0))
+                    InCommaList(StripHomonymNumber(list->GetWord(list->Count() - 1)->Text), t0) &&
+                    restMatches(a))
                     m = a;
                 continue;
             }
-            if (IsCollocationPartner(a, i, k, t0) && MatchesToken(i, t0)) m = i;
+            if (IsCollocationPartner(a, i, k, t0) && MatchesToken(i, t0) && restMatches(i)) m = i;
         }
         // ли closes the clause of its verb, but стоит ли (это) покупать is
         // still one predicate with its infinitive.
@@ -231,30 +259,9 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
                                  TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)
                               ? a + 3
                               : a + 2;
-            if (MatchesToken(n, t0)) m = n;
+            if (MatchesToken(n, t0) && restMatches(n)) m = n;
         }
         if (m < 0) return false;
-        if (e.size() > 1) {
-            auto after = [&](int w) { return InNounGroup(w) ? GroupEnd(w) + 1 : w + 1; };
-            int d;
-            if (t0 == "sb's") {
-                d = m + 1;
-            } else if (e[1].starts_with("W:")) {
-                d = std::max(m + 1, a + 1);
-            } else {
-                d = SkipNegationAndAdverbs(after(m), false);
-                if (d == a || !MatchesToken(d, e[1])) {
-                    d = SkipNegationAndAdverbs(a + 1, false);
-                    if (d == m) d = after(m);
-                }
-            }
-            for (std::size_t f = 1; f < e.size(); ++f) {
-                if (!ValidWord(d)) return false;
-                if (InNounGroup(d)) d = NounGroupHead(d);
-                if (!MatchesToken(d, e[f])) return false;
-                if (e[f] != "+") d = SkipNegationAndAdverbs(after(d), false);
-            }
-        }
     }
     Word(a).ForceEquivalent(t.Translation);
     if (HasFlag(a, wf::GroupHead)) MakeGroupHead(a);

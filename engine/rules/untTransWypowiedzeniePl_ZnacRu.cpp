@@ -16,7 +16,13 @@
 // own interface (no sentence mark: О приложении, Другие приложения), and a
 // message that speaks of the computer, its files or its menus, says program,
 // as Polish desktop software does. всего before a number is tylko, and чуть
-// не before a verb o mało nie.
+// не before a verb o mało nie. вести себя is zachowywać się.
+// A predicative that judges a whole thought (интересно, важно, странно,
+// понятно) says it in Polish with the neuter adjective where it opens a
+// clause of its own: standing alone, before a clause of что, где, ли… or as
+// the predicate of это (Интересно, где он: Ciekawe, gdzie jest; Это
+// странно: To dziwne). With a person in the dative (мне интересно) or after
+// было (было интересно: było ciekawie) it stays the adverb.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -24,13 +30,210 @@
 #include "foundation/untUtils_Text.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pramik2 {
 
 using namespace pramik2::literals;
 
+namespace {
+
+struct TJudgement {
+    std::string Russian;
+    std::string Polish;
+    // Standing alone the word may mean something else (Естественно! is of
+    // course), so only a clause after it or это before it decides.
+    bool Alone;
+};
+
+// In the internal transliteration.
+const std::vector<TJudgement>& Judgements() {
+    static const std::vector<TJudgement> table = {
+        {"interesno"_cp.str(), "ciekawe"_cp.str(), true},
+        {"lűbopytno"_cp.str(), "ciekawe"_cp.str(), true},
+        {"važno"_cp.str(), "ważne"_cp.str(), true},
+        {"nevažno"_cp.str(), "nieważne"_cp.str(), true},
+        {"ponâtno"_cp.str(), "jasne"_cp.str(), true},
+        {"âsno"_cp.str(), "jasne"_cp.str(), true},
+        {"neponâtno"_cp.str(), "niejasne"_cp.str(), true},
+        {"stranno"_cp.str(), "dziwne"_cp.str(), true},
+        {"udivitel'no"_cp.str(), "zadziwiające"_cp.str(), true},
+        {"vozmožno"_cp.str(), "możliwe"_cp.str(), false},
+        {"nevozmožno"_cp.str(), "niemożliwe"_cp.str(), true},
+        {"smešno"_cp.str(), "śmieszne"_cp.str(), true},
+        {"zabavno"_cp.str(), "zabawne"_cp.str(), true},
+        {"očevidno"_cp.str(), "oczywiste"_cp.str(), false},
+        {"estestvenno"_cp.str(), "naturalne"_cp.str(), false},
+        {"logično"_cp.str(), "logiczne"_cp.str(), true},
+        {"pečal'no"_cp.str(), "smutne"_cp.str(), true},
+        {"užasno"_cp.str(), "okropne"_cp.str(), true},
+        {"obidno"_cp.str(), "przykre"_cp.str(), false},
+    };
+    return table;
+}
+
+void ChooseRussianJudgements(TWypowiedzeniePl& u) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kEnds = "<.><!><?><…>"_cp;
+    static const std::string kOpeners = "<.><!><?><:><;><—><–><->"_cp;
+    static const std::string kIntensifiers = "<očen'><tak><vpolne><sovsem><dovol'no><ves'ma><soveršenno><prosto><ne>"_cp;
+    static const std::string kSubordinators =
+        "<čto><čtoby><kak><gde><kogda><kuda><otkuda><počemu><začem><kto><skol'ko><li><esli><kakoj><kakaâ>"
+        "<kakoe><kakie><čej><naskol'ko>"_cp;
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent)) continue;
+        const TJudgement* j = nullptr;
+        for (const TJudgement& candidate : Judgements())
+            if (u.WordIs(i, candidate.Russian, kAnyCase)) j = &candidate;
+        if (!j) continue;
+        int p = i - 1;
+        while (u.ValidWord(p) && u.WordIn(p, kIntensifiers, kAnyCase)) --p;
+        const bool opens = !u.ValidWord(p) || u.WordIn(p, kOpeners, kAnyCase) ||
+                           (u.WordIn(p, "<no><a><i>", kAnyCase) &&
+                            (!u.ValidWord(p - 1) || u.WordIn(p - 1, "<,>" + kOpeners, kAnyCase)));
+        const int n = i + 1;
+        const bool alone = !u.ValidWord(n) || (u.WordIn(n, kEnds, kAnyCase) && !u.ValidWord(n + 1));
+        // A clause of что, где… or a question of ли (Интересно, придёт ли он).
+        const bool clause = u.WordIn(n, "<,><:><—><–><->"_cp, kAnyCase) &&
+                            (u.WordIn(n + 1, kSubordinators, kAnyCase) || u.WordIs(n + 2, "li", kAnyCase));
+        // Мне интересно, что…: the wondering is said without the person
+        // (Ciekawe, co…), as Polish does.
+        const bool wonder = j->Polish == "ciekawe";
+        const bool person = wonder && clause && u.WordIn(p, "<mne><tebe><nam><vam>", kAnyCase) &&
+                            (!u.ValidWord(p - 1) || u.WordIn(p - 1, kOpeners, kAnyCase));
+        if (!((opens && ((alone && j->Alone) || clause)) || person || u.EndsEtoPredicate(i))) continue;
+        const bool first = u.Word(i).SentenceStart || (person && u.Word(p).SentenceStart);
+        if (person) u.Word(p).Emitted = false;
+        u.Word(i).ForceEquivalent(first ? CapitalizeWord(j->Polish, false) : j->Polish);
+        // What one wonders about or waves away is co, not że (Интересно,
+        // что он скажет: Ciekawe, co powie; Неважно, что они думают).
+        if (clause && (wonder || j->Polish == "nieważne"_cp.str()) && u.WordIs(n + 1, "čto"_cp, kAnyCase) &&
+            !u.HasFlag(n + 1, wf::ForcedEquivalent))
+            u.Word(n + 1).ForceEquivalent("co");
+    }
+}
+
+
+// Adverbs whose Polish word depends on what follows them in the clause.
+// только before a moment (только после праздников, только через час, только
+// в семь, только завтра) is dopiero, not yet before then; раньше opening a
+// past clause (раньше здесь была фабрика) is kiedyś, earlier than something
+// stays wcześniej; кажется set off by commas is chyba (Кажется, я забыл ключи;
+// я, кажется, заблудился); всё равно without a person it is all the same to
+// is i tak (он всё равно опоздал); сейчас before a perfective future is zaraz;
+// наверное set off by a comma is chyba too.
+void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
+    static const std::string kMoments =
+        "<posle><čerez><zavtra><poslezavtra><včera><sejčas><teper'><potom><togda><večerom><utrom>"
+        "<dnëm><noč'ű><k>"_cp;
+    static const std::string kDatives = "<mne><tebe><emu><ej><nam><vam><im><sebe>"_cp;
+    auto say = [&](int i, std::string_view polish) {
+        std::string text(polish);
+        u.Word(i).ForceEquivalent(u.Word(i).SentenceStart ? CapitalizeWord(text, false) : text);
+    };
+    // то …, то …: one thing and then another in turn (то солнце, то дождь;
+    // он то смеётся, то плачет) is raz …, raz …; a single то is the pronoun
+    // or the то of если …, то.
+    std::vector<int> turns;
+    for (int i = 0; i < u.WordList.Count(); ++i)
+        if (u.WordIs(i, "to", kAnyCase) && !u.HasFlag(i, wf::ForcedEquivalent) && u.ValidWord(i + 1) &&
+            !u.WordIn(i + 1, kMarks, kAnyCase) && !u.WordIn(i + 1, "<že><est'><li>"_cp, kAnyCase))
+            turns.push_back(i);
+    bool alternating = false;
+    for (std::size_t t = 1; t < turns.size(); ++t)
+        alternating = alternating || u.WordIs(turns[t] - 1, ",", kAnyCase);
+    if (alternating)
+        for (int i : turns) say(i, "raz");
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent)) continue;
+        const int n = i + 1;
+        if (u.WordIs(i, "tol'ko"_cp, kAnyCase) && !u.WordIs(i - 1, "ne", kAnyCase)) {
+            // в семь, в апреле, в пять часов: a clock time or a month.
+            const bool at = u.WordIn(n, "<v><vo>", kAnyCase) && u.ValidWord(n + 1) &&
+                            (u.HasFlag(n + 1, wf::Month) || u.HasFlag(n + 1, wf::Number) ||
+                             u.ClassIs(n + 1, kClassNumeral));
+            if (at || u.WordIn(n, kMoments, kAnyCase)) say(i, "dopiero");
+            continue;
+        }
+        if (u.WordIn(i, "<kažetsâ><navernoe><naverno>"_cp, kAnyCase) && u.WordIs(n, ",", kAnyCase) &&
+            !u.WordIn(i - 1, kDatives, kAnyCase)) {
+            const bool opens = !u.ValidWord(i - 1) || u.WordIn(i - 1, "<.><!><?><:><;>", kAnyCase);
+            // A pronoun subject before the commas may be dropped later, and
+            // its commas would be left with nothing before them.
+            const bool between = u.WordIs(i - 1, ",", kAnyCase) &&
+                                 !u.WordIn(i - 2, "<â><ty><on><ona><ono><my><vy><oni>"_cp, kAnyCase);
+            if (!opens && !between) continue;
+            say(i, "chyba");
+            u.Word(n).Emitted = false;
+            if (between) u.Word(i - 1).Emitted = false;
+            continue;
+        }
+        if (u.WordIs(i, "ran'še"_cp, kAnyCase)) {
+            if (u.WordIn(n, "<čem><obyčnogo><vremeni><sroka><vseh><menâ><tebâ><nego><neë><nas><vas><nih>"_cp,
+                         kAnyCase) ||
+                u.ClassIs(n, kClassNumeral) || u.HasFlag(n, wf::Number))
+                continue;
+            bool past = false;
+            for (int k = n; u.ValidWord(k) && !u.WordIn(k, kMarks, kAnyCase) && !past; ++k)
+                past = u.ClassIs(k, kClassVerb) && u.Word(k).Category >= cat::Past1SgMasc &&
+                       u.Word(k).Category <= cat::Past3PlOther;
+            if (past) say(i, "kiedyś"_cp);
+            continue;
+        }
+        // Мне больно: what hurts takes the person in the accusative, boli
+        // mnie (bardzo boli mnie with очень); with было or a cause after it
+        // the adverb stays.
+        if (u.WordIs(i, "bol'no"_cp, kAnyCase) && (!u.ValidWord(n) || u.WordIn(n, kMarks, kAnyCase))) {
+            static const std::pair<std::string, std::string> kHurt[] = {
+                {"mne", "mnie"},  {"tebe", "cię"_cp.str()}, {"emu", "go"}, {"ej", "ją"_cp.str()},
+                {"nam", "nas"},   {"vam", "was"},           {"im", "ich"}};
+            const bool very = u.WordIn(i - 1, "<očen'><tak>"_cp, kAnyCase);
+            const int who = very ? i - 2 : i - 1;
+            std::string accusative;
+            for (const auto& [russian, polish] : kHurt)
+                if (u.WordIs(who, russian, kAnyCase)) accusative = polish;
+            if (accusative.empty() || (u.ValidWord(who - 1) && !u.WordIn(who - 1, kMarks, kAnyCase))) continue;
+            // The clitic goes after the verb on its own (Boli mnie).
+            u.Word(who).ForceEquivalent(accusative);
+            u.Word(i).ForceEquivalent("boli");
+            continue;
+        }
+        // сейчас before a perfective future is what is about to happen: я
+        // сейчас приду, zaraz przyjdę; with the present it stays teraz.
+        if (u.WordIs(i, "sejčas"_cp, kAnyCase)) {
+            bool soon = false;
+            for (int k = n; u.ValidWord(k) && !u.WordIn(k, kMarks, kAnyCase); ++k)
+                if (u.ClassIs(k, kClassVerb)) {
+                    const int c = u.Word(k).Category;
+                    soon = c >= cat::Present1Sg && c <= cat::Present3Pl && u.HasFlag(k, wf::SecondCode6);
+                    break;
+                }
+            if (soon) say(i, "zaraz");
+            continue;
+        }
+        if (u.WordIs(i, "vsë ravno"_cp, kAnyCase)) {
+            // Standing alone it answers (Всё равно: Wszystko jedno).
+            const bool alone = (!u.ValidWord(i - 1) || u.WordIn(i - 1, kMarks, kAnyCase)) &&
+                               (!u.ValidWord(n) || u.WordIn(n, kMarks, kAnyCase));
+            bool person = false;
+            for (int k = i - 1; u.ValidWord(k) && !u.WordIn(k, kMarks, kAnyCase) && !person; --k)
+                person = u.WordIn(k, kDatives, kAnyCase) || u.WordIn(k, "<bylo><budet>", kAnyCase);
+            for (int k = n; u.ValidWord(k) && !u.WordIn(k, kMarks, kAnyCase) && !person; ++k)
+                person = u.WordIn(k, kDatives, kAnyCase) || u.WordIn(k, "<bylo><budet>", kAnyCase);
+            if (!alone && !person) say(i, "i tak");
+        }
+    }
+}
+
+} // namespace
+
 void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     if (SourceLang() != kLangRussian) return;
+    ChooseRussianJudgements(*this);
+    ChooseRussianAdverbsByClause(*this);
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -179,6 +382,26 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
             Word(i).ExcludeFlag(wf::ReflexiveAcrossModal);
             continue;
         }
+        // вести себя is to behave: zachowywać się (веди себя хорошо, он
+        // повёл себя странно); себя stands on either side.
+        const bool behave = WordEquals(i, "vesti"_cp), behaved = WordEquals(i, "povesti"_cp);
+        if (behave || behaved) {
+            for (int k : {i + 1, i - 1})
+                if (WordIn(k, "<sebâ>"_cp, kAnyCase) && !HasFlag(k, wf::ForcedEquivalent)) {
+                    Word(i).ForceEquivalent(behaved ? "zachować *6"_cp.str() : "zachowywać *5"_cp.str());
+                    Word(k).ForceEquivalent("się"_cp);
+                    break;
+                }
+            continue;
+        }
+        // терпеть не могу: nie znoszę, the person in the verb of мочь.
+        if (WordEquals(i, "terpet'"_cp) && WordIs(i + 1, "ne", kAnyCase) && WordEquals(i + 2, "moč'"_cp) &&
+            !HasFlag(i + 2, wf::ForcedEquivalent)) {
+            Word(i + 2).ForceEquivalent("znosić *5"_cp);
+            Word(i).ForceEquivalent("");
+            if (Word(i).SentenceStart) Word(i + 1).ForceEquivalent("Nie");
+            continue;
+        }
         // себя stands on either side (как вы себя чувствуете).
         if (WordEquals(i, "čuvstvovat'"_cp) || WordEquals(i, "počuvstvovat'"_cp)) {
             for (int k : {i + 1, i - 1})
@@ -203,8 +426,27 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
                 Word(i).ForceEquivalent("kosztować *5"_cp);
             continue;
         }
+        // A language is learnt with uczyć się and the genitive (учу
+        // английский: uczę się angielskiego); учить alone is to teach.
+        static const std::string kLanguages =
+            "<anglijskij><russkij><pol'skij><nemeckij><francuzskij><ispanskij><ital'ânskij><kitajskij>"
+            "<ukrainskij><češskij><âponskij><arabskij><âzyk><âzyki>"_cp;
+        const bool learn = WordEquals(i, "učit'"_cp) || WordEquals(i, "izučat'"_cp);
+        const bool learnt = WordEquals(i, "vyučit'"_cp) || WordEquals(i, "izučit'"_cp);
+        if ((learn || learnt) && WordInList(i + 1, kLanguages)) {
+            Word(i).ForceEquivalent(learn ? "uczyć *5 się $4:2"_cp.str() : "nauczyć *6 się $4:2"_cp.str());
+            continue;
+        }
         if (!WordEquals(i, "znat'"_cp)) continue;
         const int k = i + 1;
+        // Before a clause of где, когда, кто… (Вы не знаете, где здесь
+        // банкомат?) it is wiedzieć, whatever noun the clause names.
+        if (WordIs(k, ",", kAnyCase) &&
+            WordIn(k + 1, "<gde><kogda><kuda><otkuda><kto><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čto><čej>"_cp,
+                   kAnyCase)) {
+            Word(i).ForceEquivalent("wiedzieć *5"_cp);
+            continue;
+        }
         const bool person = WordIn(k, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp, kAnyCase);
         // A noun, or an adjective before its noun, that is not the topic of
         // a preposition (знать о, знать про) and not a pronoun of things.

@@ -536,7 +536,14 @@ void TWypowiedzeniePl::ParticleLiToCzy() {
         // "czy" ("Czy znasz", not "Czy Znasz"). An indirect question (Не
         // знаю, придёт ли он) opens its own clause with it: Nie wiem, czy
         // przyjdzie.
-        const int clause = std::max(0, ClauseStart(i));
+        int clause = std::max(0, ClauseStart(i));
+        // A predicative before a comma opens no clause of its own for the
+        // parse (Интересно, придёт ли он): the question starts after the comma.
+        for (int k = i - 1; k > clause; --k)
+            if (WordIs(k, ",")) {
+                clause = k + 1;
+                break;
+            }
         int first = clause;
         while (ValidWord(first + 1) && first < i && (!Word(first).Emitted || WordIs(first, ","))) ++first;
         TCustomWypSlowo& w = Word(first);
