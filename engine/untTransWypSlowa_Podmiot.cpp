@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The agreement links of the output of a word: the subject of a clause, the
 // words that give a word its features, and the walk along group links.
-#include "engine/untTransWypSlowa.h"
 #include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypSlowa.h"
 #include <algorithm>
 
 namespace pramik2 {

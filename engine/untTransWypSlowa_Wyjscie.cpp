@@ -197,10 +197,11 @@ bool CountedThingsSubject(const TCustomWypSlowa& l, int subject) {
         const TCustomWypSlowo& w = *l.GetWord(k);
         if (w.NumeralClass == kRussianCountedGenitivePlural ||
             (l.Context().PolishSource() && k < last &&
-             InAngleList(LowerCase1250(w.Text),
-                         "<wiele><wielu><niewiele><niewielu><dużo><mało><kilka><kilku><parę><paru><kilkanaście>"
-                         "<kilkunastu><kilkadziesiąt><kilkudziesięciu><tyle><tylu><sporo><mnóstwo>"_cp,
-                         false, false)))
+             InAngleList(
+                 LowerCase1250(w.Text),
+                 "<wiele><wielu><niewiele><niewielu><dużo><mało><kilka><kilku><parę><paru><kilkanaście>"
+                 "<kilkunastu><kilkadziesiąt><kilkudziesięciu><tyle><tylu><sporo><mnóstwo>"_cp,
+                 false, false)))
             counted = true;
         if (w.WordClass == kClassNoun) noun = k;
     }

@@ -77,11 +77,10 @@ void BuildNumeral(Build& b) {
     } else if (In(w, "<odin>")) {
         // один agrees with its noun in gender and case like этот: с одним
         // другом, одну квартиру, в одной комнате.
-        static const char* const kOdin[] = {
-            "odin", "odnogo", "odnomu", "odnogo", "odin",  "odnim",  "odnom",
-            "odna", "odnoj",  "odnoj",  "odnu",   "odnu",  "odnoj",  "odnoj",
-            "odno", "odnogo", "odnomu", "odno",   "odno",  "odnim",  "odnom",
-            "odni", "odnih",  "odnim",  "odnih",  "odni",  "odnimi", "odnih"};
+        static const char* const kOdin[] = {"odin", "odnogo", "odnomu", "odnogo", "odin", "odnim",  "odnom",
+                                            "odna", "odnoj",  "odnoj",  "odnu",   "odnu", "odnoj",  "odnoj",
+                                            "odno", "odnogo", "odnomu", "odno",   "odno", "odnim",  "odnom",
+                                            "odni", "odnih",  "odnim",  "odnih",  "odni", "odnimi", "odnih"};
         for (int s = S::mnom; s <= S::ploc; ++s) b.S(s) = kOdin[s - S::mnom];
         return;
     } else if (In(w, "<pât'><šest'><sem'><vosem'><devât'><desât'><pât'-desât'><pât'-šest'>"_cp) ||

@@ -168,8 +168,7 @@ bool TWypowiedzeniePl::NegatedObjectTakesAccusative(int a) {
     int v = a - 1;
     // A dative clitic may stand between too (nie oddał mi książki).
     if (WordIn(v, "<mi><ci><mu><jej><nam><wam><im>", TWordMatch::IgnoreCase)) --v;
-    if (ClassIs(v, kClassAdverb) || ClassIs(v, kClassParticle) ||
-        WordIs(v, "się"_cp, TWordMatch::IgnoreCase))
+    if (ClassIs(v, kClassAdverb) || ClassIs(v, kClassParticle) || WordIs(v, "się"_cp, TWordMatch::IgnoreCase))
         --v;
     if (!ClassIs(v, kClassVerb) || WordInList(v, kGenitiveVerbs)) return false;
     auto negated = [&](int k) { return WordIn(k, "<nie><nie1><nie2>", TWordMatch::IgnoreCase); };
@@ -320,11 +319,14 @@ void TWypowiedzeniePl::AgreeClauseAfterRelative(int ktory, int antecedent) {
     // A subject of its own ends the matter (…, kupił go brat).
     for (int k = start; k <= end; ++k)
         if (InNounGroup(k) && ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)) &&
-            (Word(k).Group()->GroupType == gt::Subject || Word(k).Group()->GroupType == gt::SubjectOrObject) &&
+            (Word(k).Group()->GroupType == gt::Subject ||
+             Word(k).Group()->GroupType == gt::SubjectOrObject) &&
             Word(k).Group()->CaseString.find_first_of("4D") == std::string::npos)
             return;
     const int h = GroupHeadNoun(antecedent);
-    const int gender = ante.TargetGender >= 0 ? ante.TargetGender : h >= 0 ? Word(h).EquivalentTargetGender() : -1;
+    const int gender = ante.TargetGender >= 0 ? ante.TargetGender
+                       : h >= 0               ? Word(h).EquivalentTargetGender()
+                                              : -1;
     const int number = ante.TargetNumber > 0 ? ante.TargetNumber : ante.SourceNumber;
     if (gender < 0 || number != 1) return;
     for (int k = start; k <= end; ++k) {

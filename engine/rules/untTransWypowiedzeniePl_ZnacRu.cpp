@@ -77,7 +77,8 @@ void ChooseRussianJudgements(TWypowiedzeniePl& u) {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kEnds = "<.><!><?><…>"_cp;
     static const std::string kOpeners = "<.><!><?><:><;><—><–><->"_cp;
-    static const std::string kIntensifiers = "<očen'><tak><vpolne><sovsem><dovol'no><ves'ma><soveršenno><prosto><ne>"_cp;
+    static const std::string kIntensifiers =
+        "<očen'><tak><vpolne><sovsem><dovol'no><ves'ma><soveršenno><prosto><ne>"_cp;
     static const std::string kSubordinators =
         "<čto><čtoby><kak><gde><kogda><kuda><otkuda><počemu><začem><kto><skol'ko><li><esli><kakoj><kakaâ>"
         "<kakoe><kakie><čej><naskol'ko>"_cp;
@@ -113,7 +114,6 @@ void ChooseRussianJudgements(TWypowiedzeniePl& u) {
             u.Word(n + 1).ForceEquivalent("co");
     }
 }
-
 
 // Adverbs whose Polish word depends on what follows them in the clause.
 // только before a moment (только после праздников, только через час, только
@@ -188,14 +188,15 @@ void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
         // the adverb stays.
         if (u.WordIs(i, "bol'no"_cp, kAnyCase) && (!u.ValidWord(n) || u.WordIn(n, kMarks, kAnyCase))) {
             static const std::pair<std::string, std::string> kHurt[] = {
-                {"mne", "mnie"},  {"tebe", "cię"_cp.str()}, {"emu", "go"}, {"ej", "ją"_cp.str()},
-                {"nam", "nas"},   {"vam", "was"},           {"im", "ich"}};
+                {"mne", "mnie"}, {"tebe", "cię"_cp.str()}, {"emu", "go"}, {"ej", "ją"_cp.str()},
+                {"nam", "nas"},  {"vam", "was"},           {"im", "ich"}};
             const bool very = u.WordIn(i - 1, "<očen'><tak>"_cp, kAnyCase);
             const int who = very ? i - 2 : i - 1;
             std::string accusative;
             for (const auto& [russian, polish] : kHurt)
                 if (u.WordIs(who, russian, kAnyCase)) accusative = polish;
-            if (accusative.empty() || (u.ValidWord(who - 1) && !u.WordIn(who - 1, kMarks, kAnyCase))) continue;
+            if (accusative.empty() || (u.ValidWord(who - 1) && !u.WordIn(who - 1, kMarks, kAnyCase)))
+                continue;
             // The clitic goes after the verb on its own (Boli mnie).
             u.Word(who).ForceEquivalent(accusative);
             u.Word(i).ForceEquivalent("boli");
@@ -442,8 +443,10 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         // Before a clause of где, когда, кто… (Вы не знаете, где здесь
         // банкомат?) it is wiedzieć, whatever noun the clause names.
         if (WordIs(k, ",", kAnyCase) &&
-            WordIn(k + 1, "<gde><kogda><kuda><otkuda><kto><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čto><čej>"_cp,
-                   kAnyCase)) {
+            WordIn(
+                k + 1,
+                "<gde><kogda><kuda><otkuda><kto><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čto><čej>"_cp,
+                kAnyCase)) {
             Word(i).ForceEquivalent("wiedzieć *5"_cp);
             continue;
         }

@@ -203,10 +203,10 @@ void TWypowiedzeniePl::ReadImpersonalDaSie() {
     const std::string kBoundaries = "<,><.><?><!><;><:><i><a><ale><że><bo><żeby><jeśli><kiedy>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<da><dało>"_cp, TWordMatch::IgnoreCase)) continue;
-        const int sie = WordIs(i + 1, "się"_cp)                          ? i + 1
-                        : WordIs(i - 1, "się"_cp)                        ? i - 1
+        const int sie = WordIs(i + 1, "się"_cp)                           ? i + 1
+                        : WordIs(i - 1, "się"_cp)                         ? i - 1
                         : WordIs(i - 1, "nie") && WordIs(i - 2, "się"_cp) ? i - 2
-                                                                         : -1;
+                                                                          : -1;
         if (sie < 0) continue;
         bool infinitive = false;
         const int from = std::max(i, sie) + 1;
@@ -224,7 +224,8 @@ void TWypowiedzeniePl::ReadImpersonalDaSie() {
         const int first = std::min(sie, negated ? i - 1 : i), last = std::max(sie, i);
         TCustomWypSlowo& w = Word(first);
         const bool start = w.SentenceStart;
-        Reanalyse(w, ApplyCaseStyle(negated ? "nie można"_cp.view() : "można"_cp.view(), DetectCaseStyle(w.Text)));
+        Reanalyse(
+            w, ApplyCaseStyle(negated ? "nie można"_cp.view() : "można"_cp.view(), DetectCaseStyle(w.Text)));
         if (w.Meanings.Count() > 0) w.SelectMeaning(0, false);
         w.SentenceStart = start;
         int keep = first;

@@ -61,7 +61,12 @@ TEST_F(PairRulesTest, PolishOrdinalClockTimesBecomeRussianHours) {
         {"do ósmej", {211, 85}, {"do", "ósmy"}, {-1, 1}, "vos'mi", -1},
         {"o pierwszej", {211, 85}, {"o", "pierwszy"}, {-1, 1}, "čas", -1},
         // afternoon hours stay in digits
-        {"o dwudziestej pierwszej", {211, 85, 85}, {"o", "dwudziesty", "pierwszy"}, {-1, 1, 1}, "dvadcat' odin čas", -1},
+        {"o dwudziestej pierwszej",
+         {211, 85, 85},
+         {"o", "dwudziesty", "pierwszy"},
+         {-1, 1, 1},
+         "dvadcat' odin čas",
+         -1},
         {"o godzinie piątej", {211, 36, 85}, {"o", "godzina", "piąty"}, {-1, 1, 1}, "pât' časov", 1},
         {"piąta godzina", {81, 16}, {"piąty", "godzina"}, {0, 0}, "pât' časov", 1},
         // above twenty, or twenty and a second ordinal above four

@@ -145,10 +145,8 @@ struct NegatedObjectRow {
 
 TEST_F(RoleTest, AnAccusativeOrGenitiveObjectFollowsTheNegationOfItsVerb) {
     const NegatedObjectRow rows[] = {
-        {2, "nie", "widzieć", gt::GenitiveObject, "2", 2},
-        {2, "nie", "kupować", gt::GenitiveObject, "2", 4},
-        {2, "", "widzieć", gt::DirectObject, "D", 4},
-        {1, "ne", "videt'", gt::GenitiveObject, "2", 2},
+        {2, "nie", "widzieć", gt::GenitiveObject, "2", 2}, {2, "nie", "kupować", gt::GenitiveObject, "2", 4},
+        {2, "", "widzieć", gt::DirectObject, "D", 4},      {1, "ne", "videt'", gt::GenitiveObject, "2", 2},
         {1, "", "videt'", gt::DirectObject, "D", 4},
     };
     for (const NegatedObjectRow& row : rows) {
