@@ -349,6 +349,11 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         if ((IsQuestion() && !existential && !indirect) || (indirect && clause))
             Word(i).ForceEquivalent("czy");
     }
+    // жить в мире и спокойствии, в мире и согласии is a way of life: żyć.
+    for (int i = 0; i + 1 < WordList.Count(); ++i)
+        if (WordEquals(i, "žit'"_cp) && !HasFlag(i, wf::ForcedEquivalent) &&
+            WordIn(i + 1, "<v mire i spokojstvii><v mire i soglasii>"_cp, kAnyCase))
+            Word(i).ForceEquivalent("żyć *5"_cp.str());
     // до сих пор before a negation or a state is wciąż (до сих пор не знаю:
     // wciąż nie wiem; дорога до сих пор закрыта: wciąż zamknięta); before
     // what still goes on it stays do tej pory.
