@@ -53,6 +53,19 @@ std::string TCustomWypSlowo::EquivalentCodeOfClasses(bool keepMark, TZbiorKlas c
                 return code;
             }
     }
+    // A word whose category fits none of its sub-records prints the first
+    // one's sense (see FirstEquivalent): its code is that sense's.
+    for (int i = 0; i < Meanings.Count(); ++i) {
+        if (!!Meanings.Item(i).IsFromUserDictionary()) continue;
+        const TTransSlownikPodrekord* sub = Meanings.Item(i).Entry.SubRecords.GetItem(0);
+        const TTransSlownikZnaczenie* sense = sub ? sub->Senses.GetItem(0) : nullptr;
+        if (!sense || sense->WordCount() == 0) break;
+        std::string code = sense->GetCode(0);
+        const int cls = WordClassOfCode(code, Context().TargetLanguage(), false, true);
+        if (!anyClass && !(classMask & WordClassBit(cls))) break;
+        if (!keepMark && !code.empty() && code[0] == '*') code.erase(0, 1);
+        return code;
+    }
     return "";
 }
 

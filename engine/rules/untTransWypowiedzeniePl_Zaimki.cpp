@@ -758,15 +758,8 @@ void TWypowiedzeniePl::ChooseRussianIndefinites(std::string_view motion) {
         if (!w.NumberText.empty()) {
             w.NumberText = text;
         } else {
-            // The code of the sense the word has now: the forced one
-            // declines as it does.
-            std::string code = w.EquivalentCodeOfClasses(true, WordClassBit(14));
-            if (code.empty() && w.Meanings.Count() > 0) {
-                const TZnaczenie& m = w.Meanings.Item(0);
-                const TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(std::max(m.SubrecordIndex, 0));
-                const TTransSlownikZnaczenie* sense = sub ? sub->Senses.GetItem(0) : nullptr;
-                if (sense && sense->WordCount() > 0) code = sense->GetCode(0);
-            }
+            // The forced sense declines as the one the word has now.
+            const std::string code = w.EquivalentCodeOfClasses(true, WordClassBit(14));
             w.ReplaceEquivalent(text + (code.empty() ? "" : " " + code));
         }
     }
