@@ -17,6 +17,12 @@ using namespace pramik2::literals;
 
 namespace {
 
+// The conjunctions that open a Polish subordinate clause, after which
+// Russian names a subject the Polish verb leaves to its ending.
+const std::string kPolishClauseOpeners =
+    "<że><kiedy><gdy><bo><ponieważ><gdyż><jeśli><jeżeli><chociaż><choć><zanim><dopóki><póki><odkąd><skoro>"
+    "<żeby><aby>"_cp;
+
 using rules::Between;
 using rules::IsNounCategory;
 using rules::OneOf;
@@ -118,11 +124,10 @@ std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
     int k = first;
     while (ValidWord(k) && WordIs(k, ",")) ++k;
     const bool opensSentence = k == 0 || (k > 0 && WordIn(k - 1, "<.><!><?>"));
-    static const std::string kSubordinators =
-        "<że><kiedy><gdy><bo><ponieważ><gdyż><jeśli><jeżeli><chociaż><choć><zanim><dopóki><póki><odkąd>"
-        "<żeby><aby><dlatego><więc>"_cp;
     const bool subordinate =
-        WordIn(k, kSubordinators, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+        WordIn(k, kPolishClauseOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+        // a past he or she after dlatego, więc too (więc wyszła: поэтому она ушла)
+        WordIn(k, "<dlatego><więc>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
     if (!opensSentence && !subordinate) return {};
     // The person may stand on the conjunction (gdybym wiedziała: если бы я
     // знала).
@@ -152,8 +157,6 @@ std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
 // что он рассказывает. The noun is the nearest one before the clause whose
 // number the verb has; without one (mówią, że…) the verb stays impersonal.
 std::string TWypowiedzeniePl::PronounOfAntecedent(int v, int category) {
-    static const std::string kOpeners = "<że><bo><ponieważ><gdyż><chociaż><choć><zanim><skoro><jeśli><jeżeli>"
-                                        "<kiedy><gdy><dopóki><żeby><aby>"_cp;
     static const std::string kImpersonal =
         "<padać><grzmieć><wiać><mżyć><świtać><zmierzchać><dziać><opłacać><wydawać><zdawać><udawać><chodzić>"
         "<trzeba><można><warto><wolno><należeć><brakować><zależeć><bywać>"_cp;
@@ -170,7 +173,8 @@ std::string TWypowiedzeniePl::PronounOfAntecedent(int v, int category) {
     ClauseSpan(v, first, last);
     int k = first;
     while (ValidWord(k) && WordIs(k, ",")) ++k;
-    if (k <= 0 || !WordIn(k, kOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return {};
+    if (k <= 0 || !WordIn(k, kPolishClauseOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        return {};
     // Another noun in the clause before the verb may be its subject that the
     // roles missed.
     for (int j = k + 1; j < v; ++j)
