@@ -85,13 +85,14 @@ void TWypowiedzeniePl::TranslatePolishConnectives() {
 void TWypowiedzeniePl::DropCommaBeforePolishAnd() {
     // The comma stays where it closes what stands between: a subordinate
     // clause (…, что он придёт, и …), an adverbial participle (…, катаясь на
-    // лыжах, и …), an inserted word, or a repeated и (и хлеб, и молоко); ani
-    // X, ani Y keeps its commas as ни X, ни Y does.
+    // лыжах, и …), an inserted word, a repeated и (и хлеб, и молоко) or the
+    // last of a row of ни (ни света, ни воды, и …); ani X, ani Y keeps its
+    // commas as ни X, ни Y does.
     constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kAnd = "<i><ili><libo>"_cp;
     static const std::string kOpeners =
         "<čto><čtoby><kotoryj><kogda><esli><potomu čto><tak kak><hotâ><poka><kak><gde><kuda><otkuda><li>"
-        "<esli by><čem><ibo><poskol'ku><kak tol'ko><kto><čej><skol'ko><začem><počemu>"_cp;
+        "<esli by><čem><ibo><poskol'ku><kak tol'ko><kto><čej><skol'ko><začem><počemu><ni>"_cp;
     for (int k = 1; k + 1 < WordList.Count(); ++k) {
         if (!WordIs(k, ",") || !Word(k).Emitted || !WordIn(k + 1, kAnd, kAny)) continue;
         int start = k - 1;
