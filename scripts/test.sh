@@ -3,7 +3,7 @@
 # Installs what is missing, builds, and runs every test. Exits non-zero when a test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" --tests
 build=${PRAMIK2_BUILD_DIR:-$root/build}
 bash "$root/scripts/freq-lists.sh" "$build/npm-freq"
 "$root/scripts/build.sh"
