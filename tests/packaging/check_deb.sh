@@ -35,6 +35,11 @@ awk '{ print $2 }' <<<"$contents" | grep -qv '^root/root$' && fail "files not ow
 grep -q '^l.* \./etc/chromium/native-messaging-hosts/org\.pramik2\.translator\.json -> /usr/' <<<"$contents" ||
   fail "no link to the Chromium manifest in /etc/chromium"
 
+# No maintainer script: the package needs none, and one that runs on removal
+# would keep the removed package recorded ("config-files").
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v -x -e './' -e './control' -e './md5sums' || true)
+[ -z "$scripts" ] || fail "maintainer scripts or more in the control archive: $scripts"
+
 if command -v lintian >/dev/null; then
   report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running with root privileges" || true)
   [ -n "$report" ] && printf 'lintian:\n%s\n' "$report"
