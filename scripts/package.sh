@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PRAMIK2_BUILD_DIR:-$root/build}
 out=$(mkdir -p "${1:-$build}" && cd "${1:-$build}" && pwd)
 command -v dpkg-shlibdeps >/dev/null || { echo "package: dpkg-shlibdeps is missing (bash scripts/deps.sh dpkg-dev)" >&2; exit 1; }
-"$root/scripts/build.sh" pramik2_programs
+"$root/scripts/build.sh" --no-tests pramik2_programs
 work="$build/package"
 rm -rf "$work"
 (cd "$build" && cpack -G DEB -B "$work" >"$build/package.log" 2>&1) ||

@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" --tests
 build=${PRAMIK2_BUILD_DIR:-$root/build}
 bash "$root/scripts/freq-lists.sh" "$build/npm-freq"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --tests
 cd "$build"
 # PRAMIK2_CTEST_ARGS: more ctest arguments (CI: -LE hosts, running the
 # office tests in a phase of their own).
