@@ -253,10 +253,8 @@ class Chromium:
 
 
 def hide_host():
-    os.rename(
-        os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.json"),
-        os.path.join(profile, "NativeMessagingHosts", "off"),
-    )
+    return pages.hide_manifest(os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.json"),
+                               ["/etc/chromium/native-messaging-hosts"])
 
 
 try:

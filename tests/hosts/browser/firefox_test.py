@@ -282,7 +282,8 @@ class Firefox:
 
 
 def hide_host():
-    os.rename(os.path.join(manifests, "org.pramik2.translator.json"), os.path.join(manifests, "off"))
+    return pages.hide_manifest(os.path.join(manifests, "org.pramik2.translator.json"),
+                               ["/usr/lib/mozilla/native-messaging-hosts", "/usr/lib64/mozilla/native-messaging-hosts"])
 
 
 m = None

@@ -11,6 +11,8 @@ A browser is given to run_checks as an object with:
                          stopped, ms}; RuntimeError with the message when it
                          rejects
   translate_and_stop(path, dir)  a run stopped at once: {stop, result}
+hide_host() takes the test's host manifest away; False (and says why) when
+the browser would still find one of the machine's.
 """
 import http.server
 import os
@@ -110,6 +112,18 @@ def tool_translations(tool, share, work, direction, texts):
                          input="\n".join(texts) + "\n", capture_output=True, text=True, env=env, timeout=120,
                          check=True).stdout
     return out.split("\n")[: len(texts)]
+
+
+def hide_manifest(manifest, system_folders):
+    """Renames the test's manifest; False, saying so, when one of the
+    machine's folders that the browser also reads names the host."""
+    for folder in system_folders:
+        path = os.path.join(folder, "org.pramik2.translator.json")
+        if os.path.exists(path):
+            print(f"SKIP missing-host check: this machine has {path} for every user")
+            return False
+    os.rename(manifest, manifest + ".off")
+    return True
 
 
 def flat(text):
@@ -215,12 +229,14 @@ def run_checks(b, tool, share, work, hide_host, failures):
     seconds = result["ms"] / 1000
     print(f"1000 sentences ({result['units']} units) in {seconds:.2f} s: {1000 / seconds:.0f} sentences/s")
 
-    # A host that is missing is an error the user sees, not a silent nothing.
-    hide_host()
+    # A host that is missing is an error the user sees, not a silent nothing
+    # (unless the machine names one for every user: someone else's state).
+    if not hide_host():
+        return
     page = b.open("/frame.html")
     try:
         b.translate("/frame.html", "ru-pl")
         failures.append("a run without the host succeeded")
     except RuntimeError as e:
-        check("missing host: message", "nie znaleziono programu" in str(e), True)
+        check(f"missing host: message ({e})", "nie znaleziono programu" in str(e), True)
     check("missing host: notice in the page", b.run(page, "document.querySelectorAll('pramik2-notice').length"), 1)
