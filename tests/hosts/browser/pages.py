@@ -39,7 +39,9 @@ FRAME = """<!doctype html><html><head><meta charset="utf-8"><title>x</title></he
 # block: each block's text must come out as the tool translates it, and each
 # formatted word must hold its own translation. The formatted words are the
 # ids f1, f2, …; WORDS gives what each must hold afterwards (with the
-# fixture dictionary: a word it lacks is transliterated).
+# fixture dictionary: a word it lacks is transliterated). A word split
+# between a bold and a plain piece goes whole to the piece that held most
+# of its letters (f10: to the plain one in Russian, the bold one in Polish).
 SENTENCES = {
     "ru-pl": """<!doctype html><html><head><meta charset="utf-8"><title>Мама читает.</title></head><body>
 <h2 id="h">Мама <i id="f1">читает</i> книгу.</h2>
@@ -48,6 +50,7 @@ SENTENCES = {
 <ul><li id="l1">Книга <b id="f6">в</b> столе.</li><li id="l2">Мама <em id="f7">сделала</em> новое окно.</li></ul>
 <table><tr><td id="c1">Человек читает <b id="f8">книгу</b> в окне.</td></tr></table>
 <p id="s3">Книга в столе. <img src="data:," alt=""> Человек <strong id="f9">читает</strong> книгу.</p>
+<p id="s4">Человек <b id="f10">ч</b>итает книгу.</p>
 </body></html>""",
     "pl-ru": """<!doctype html><html><head><meta charset="utf-8"><title>Ojciec czyta.</title></head><body>
 <h2 id="h">Ojciec <i id="f1">czyta</i> w domu.</h2>
@@ -56,14 +59,15 @@ SENTENCES = {
 <ul><li id="l1">Ojciec <b id="f6">zrobił</b> okno.</li><li id="l2">Profesor czyta w <em id="f7">domu</em>.</li></ul>
 <table><tr><td id="c1">Ojciec zrobił <b id="f8">dobre</b> drzwi.</td></tr></table>
 <p id="s3">Profesor czyta. <img src="data:," alt=""> Ojciec <strong id="f9">zrobił</strong> okno.</p>
+<p id="s4">Ojciec <b id="f10">czyt</b>a w domu.</p>
 </body></html>""",
 }
-BLOCKS = ["h", "s1", "s2", "l1", "l2", "c1", "s3"]
+BLOCKS = ["h", "s1", "s2", "l1", "l2", "c1", "s3", "s4"]
 WORDS = {
     "ru-pl": {"f1": "czyta", "f2": "oczeń", "f3": "swoju sobaku", "f4": "czyta", "f5": "nową książkę", "f6": "w",
-              "f7": "zrobiła", "f8": "książkę", "f9": "czyta"},
+              "f7": "zrobiła", "f8": "książkę", "f9": "czyta", "f10": ""},
     "pl-ru": {"f1": "читает", "f2": "бардзо", "f3": "своего пса", "f4": "читает", "f5": "хорошем доме",
-              "f6": "сделал", "f7": "дома", "f8": "хороший", "f9": "сделал"},
+              "f6": "сделал", "f7": "дома", "f8": "хороший", "f9": "сделал", "f10": "читает"},
 }
 
 big = ['<!doctype html><html><head><meta charset="utf-8"><title>Книга в столе.</title></head><body>']
