@@ -38,8 +38,7 @@ JsonValue Refusal(const JsonValue& id, const std::string& why) {
     return answer;
 }
 
-// The runs and objects of a formatted unit (see the header); an empty text
-// when they fit its text, else why not.
+// The runs and objects of a formatted unit (see the header).
 struct FormattedUnit {
     std::vector<int> RunEnds;
     std::vector<int> ObjectsAfter;
@@ -53,6 +52,8 @@ bool AsIndex(const JsonValue& value, int& out) {
     return true;
 }
 
+// Reads them from the unit whose text is length UTF-16 units long: an empty
+// text when they fit that text, else why not.
 std::string ReadFormattedUnit(const JsonValue& unit, int length, FormattedUnit& out) {
     const JsonValue* runs = unit.Find("runs");
     if (!runs || !runs->IsArray() || runs->AsArray().empty()) return "a formatted unit has no list of runs";
