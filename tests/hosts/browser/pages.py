@@ -77,7 +77,17 @@ big.append("</body></html>")
 # One paragraph of 600 sentences: cut into units at sentence ends.
 LONG = ('<!doctype html><html><head><meta charset="utf-8"><title>x</title></head><body><p id="long">'
         + " ".join(f"Книга <b>в</b> столе." for _ in range(600)) + "</p></body></html>")
-PAGES = {"/page.html": SMALL, "/frame.html": FRAME, "/big.html": "\n".join(big), "/other": "<p>x</p>",
+# What a sentence may hold besides words: a line break (two units), code
+# (left, in its place), a button (its own unit), kept line breaks, hidden
+# text, and a block far longer than a unit without a sentence end.
+TRICKY = ('<!doctype html><html><head><meta charset="utf-8"><title>x</title></head><body>'
+          '<p id="t1">Книга в столе.<br>Мама <b>читает</b> книгу.</p>'
+          '<p id="t2">Человек читает <code>книга()</code> в окне.</p>'
+          '<p id="t3">Мама <button>Книга</button> читает.</p>'
+          '<div id="t4" style="white-space: pre-wrap">Книга в столе.\nМама читает.</div>'
+          '<p id="t5"><span style="display:none">Книга</span> в столе.</p>'
+          '<p id="t6">' + "книга " * 500 + '</p></body></html>')
+PAGES = {"/tricky.html": TRICKY, "/page.html": SMALL, "/frame.html": FRAME, "/big.html": "\n".join(big), "/other": "<p>x</p>",
          "/ru-pl.html": SENTENCES["ru-pl"], "/pl-ru.html": SENTENCES["pl-ru"], "/long.html": LONG}
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 
@@ -210,6 +220,27 @@ def run_checks(b, tool, share, work, hide_host, failures):
                   WORDS[direction][fid])
         check(f"{direction}: image in its place",
               b.run(page, "document.querySelector('#s3 img').previousSibling.nodeValue.trim().endsWith('.')"), True)
+
+    # Line breaks, code, buttons, hidden text and an endless sentence.
+    page = b.open("/tricky.html")
+    result = b.translate("/tricky.html", "ru-pl")
+    check("tricky page: counts", (result["done"], result["stopped"]), (result["units"], False))
+    state = b.run(page, """(() => { const $ = id => document.getElementById(id); return {
+        t1: [...$('t1').childNodes].map(n => n.localName || n.nodeValue), t1text: $('t1').textContent,
+        t2: $('t2').textContent, code: $('t2').querySelector('code').textContent,
+        button: $('t3').querySelector('button').textContent, t3: $('t3').textContent, t4: $('t4').textContent,
+        t5: $('t5').textContent, t6: $('t6').textContent }; })()""")
+    want = tool_translations(tool, share, work, "ru-pl", ["Книга в столе.", "Мама читает книгу.", "Мама читает."])
+    check("tricky page: a line break parts two units", state["t1text"], want[0] + want[1])
+    check("tricky page: the line break stays", "br" in state["t1"], True)
+    check("tricky page: code left as it is", state["code"], "книга()")
+    check("tricky page: the rest of the sentence with code", CYRILLIC.findall(state["t2"].replace("книга()", "")), [])
+    check("tricky page: a button's text", state["button"], "Książka")
+    check("tricky page: around the button", CYRILLIC.findall(state["t3"]), [])
+    check("tricky page: kept line breaks", state["t4"], want[0] + "\n" + want[2])
+    check("tricky page: hidden text", CYRILLIC.findall(state["t5"]), [])
+    check("tricky page: an endless sentence, all of it", (CYRILLIC.findall(state["t6"]), state["t6"].count("książk")),
+          ([], 500))
 
     # A long paragraph is sent in pieces of whole sentences.
     page = b.open("/long.html")
