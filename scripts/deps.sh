@@ -42,6 +42,7 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb desktop-f
   "npm|cmd:npm"
   # the browsers the page add-in is tested in, with their native messaging
   chromium
+  firefox-esr
 )
 
 # CI, on top of the tests: the format check, the compiler cache of its two

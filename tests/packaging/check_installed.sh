@@ -21,7 +21,7 @@ here() { printf '%s\n' "$root${1#"$prefix"}"; }
 for f in bin/pramik2-tool bin/Pramik2 lib/pramik2/Konfigurator lib/pramik2/Prm2Comm.so lib/pramik2/pramik2-browser-host \
          share/pramik2/ruspol2.sg share/pramik2/polrus2.sg share/pramik2/rus2.so share/pramik2/pol2.so \
          share/pramik2/ruspol2.snw share/pramik2/polrus2.snw share/pramik2/ruspol2.sg.lix share/pramik2/rus2.so.lix \
-         share/pramik2/pomoc/pramik2.html share/pramik2/browser/manifest.json \
+         share/pramik2/pomoc/pramik2.html share/pramik2/browser/manifest.json share/pramik2/pramik2.xpi \
          share/applications/pramik2.desktop share/applications/pramik2-konfigurator.desktop \
          share/icons/hicolor/scalable/apps/pramik2.svg share/icons/hicolor/scalable/apps/pramik2-konfigurator.svg \
          share/man/man1/pramik2-tool.1.gz share/man/man1/Pramik2.1.gz share/doc/pramik2/NOTICE; do

@@ -74,7 +74,7 @@ LIST
 }
 run() { PATH="$work/fake:$WORLD/bin:$work/tools" "$work/tools/bash" "$deps" "$@" >"$WORLD/out" 2>&1; }
 asked() { tr ' ' '\n' <"$WORLD/installs" | grep -qx "$1"; }
-build_only=(xvfb xdotool chromium libgtest-dev python3-uno npm clang-format ccache libreoffice-writer-nogui)
+build_only=(xvfb xdotool chromium firefox-esr libgtest-dev python3-uno npm clang-format ccache libreoffice-writer-nogui)
 
 full_office="libreoffice-writer libreoffice-calc libreoffice-core libreoffice-common"
 for with in soffice no-soffice; do
