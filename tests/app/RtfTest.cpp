@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 
 #include "app/MemoryEditor.h"
 #include "app/untFormatTekstu.h"
@@ -91,8 +91,9 @@ TEST_F(Rtf, AnOfficeDocumentKeepsItsTableCellsApartAndItsFootnote) {
         if (!line.empty()) paragraphs.push_back(line);
         line.clear();
     }
-    const std::vector<std::u16string> want = {u"Перед таблицей[1].", u"Книга", u"Дети играют в саду.", u"Цена",
-                                              u"100 рублей",         u"После.", u"[1] Сноска здесь."};
+    const std::vector<std::u16string> want = {
+        u"Перед таблицей[1].", u"Книга",  u"Дети играют в саду.", u"Цена",
+        u"100 рублей",         u"После.", u"[1] Сноска здесь."};
     EXPECT_EQ(paragraphs, want);
 }
 
