@@ -51,6 +51,18 @@ bool OpenChannel(const std::string& runtime) {
     return true;
 }
 
+// Both programs: the folders of the test, one channel folder, the program
+// started as the user starts it; its translator window, or null.
+TfrmMain* StartTranslator(std::unique_ptr<TProgram>& program, const std::string& data,
+                          const std::string& config, const std::string& runtime) {
+    SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_TEST_SHARE);
+    SetFolderVariable("PRAMIK2_DATA_DIR", data);
+    SetFolderVariable("PRAMIK2_CONFIG_DIR", config);
+    if (!OpenChannel(runtime)) return nullptr;
+    program = StartProgram(*qApp, {}, false);
+    return ShowQuietMainWindow(*program);
+}
+
 bool Translate(TfrmMain& window, const QString& text) {
     window.redTop->setPlainText(text);
     window.actTlumacz->trigger();
@@ -60,12 +72,8 @@ bool Translate(TfrmMain& window, const QString& text) {
 // The program that edits: "Tłumacz zawsze jako" with another meaning of
 // книгу, then killed before it returns to its event loop.
 int EditAndDie(const std::string& data, const std::string& config, const std::string& runtime) {
-    SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_TEST_SHARE);
-    SetFolderVariable("PRAMIK2_DATA_DIR", data);
-    SetFolderVariable("PRAMIK2_CONFIG_DIR", config);
-    if (!OpenChannel(runtime)) return Fail("channel");
-    auto program = StartProgram(*qApp, {}, false);
-    TfrmMain* window = ShowQuietMainWindow(*program);
+    std::unique_ptr<TProgram> program;
+    TfrmMain* window = StartTranslator(program, data, config, runtime);
     if (!window || !WaitFor([&] { return window->isVisible(); }, 10000)) return Fail("window");
     if (!Translate(*window, QStringLiteral("Я читаю книгу."))) return Fail("translation");
     const int at = window->redBottom->toPlainText().indexOf(QStringLiteral("książkę"));
@@ -97,12 +105,8 @@ int Survive() {
     const std::string config = (base + QStringLiteral("/config")).toStdString();
     const std::string runtime = (base + QStringLiteral("/run")).toStdString();
     QDir().mkpath(base);
-    SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_TEST_SHARE);
-    SetFolderVariable("PRAMIK2_DATA_DIR", data);
-    SetFolderVariable("PRAMIK2_CONFIG_DIR", config);
-    if (!OpenChannel(runtime)) return Fail("channel");
-    auto program = StartProgram(*qApp, {}, false);
-    TfrmMain* window = ShowQuietMainWindow(*program);
+    std::unique_ptr<TProgram> program;
+    TfrmMain* window = StartTranslator(program, data, config, runtime);
     if (!window) return Fail("window");
     if (Dictionaries().UserDictionary->Count() != 0) return Fail("the user dictionary is not empty at start");
     const std::string file = Settings().UserDictionaryPath();
