@@ -12,13 +12,17 @@ namespace {
 
 // An interface text as a control's caption: no "&" marker, no blanks
 // around it (group captions carry them for their frame).
-std::u16string Caption(int id) {
+std::u16string Caption(std::u16string_view shown) {
     std::u16string text;
-    for (char16_t c : InterfaceText(0, id, false))
+    for (char16_t c : shown)
         if (c != u'&') text += c;
     const auto first = text.find_first_not_of(u' ');
     if (first == std::u16string::npos) return {};
     return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+std::u16string Caption(int id) {
+    return Caption(InterfaceText(0, id, false));
 }
 
 std::vector<std::u16string> Captions(std::initializer_list<int> ids) {
@@ -45,9 +49,9 @@ std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& 
         out.push_back(
             {pages.size() - 1, {Kind::Check, Caption(caption), {}, 0, {}, -1}, &flag, nullptr, nullptr});
     };
-    const auto choice = [&](int caption, std::vector<std::u16string> items, int& value) {
+    const auto choice = [&](std::u16string caption, std::vector<std::u16string> items, int& value) {
         out.push_back({pages.size() - 1,
-                       {Kind::Choice, Caption(caption), std::move(items), 0, {}, -1},
+                       {Kind::Choice, std::move(caption), std::move(items), 0, {}, -1},
                        nullptr,
                        &value,
                        nullptr});
@@ -61,8 +65,8 @@ std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& 
     const std::array<int, 3> conversions = m.ConversionItemIds();
     const std::vector<std::u16string> conversionItems =
         Captions({conversions[0], conversions[1], conversions[2]});
-    choice(m.NietlumaczoneLabelId(), conversionItems, m.Nietlumaczone);
-    choice(m.NieznaneLabelId(), conversionItems, m.Nieznane);
+    choice(Caption(m.NietlumaczoneLabelId()), conversionItems, m.Nietlumaczone);
+    choice(Caption(m.NieznaneLabelId()), conversionItems, m.Nieznane);
 
     pages.push_back(Caption(703)); // "Rodzaj tekstu"
     check(742, m.RodzajTekstuAuto);
@@ -72,18 +76,20 @@ std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& 
 
     pages.push_back(Caption(707)); // "Gramatyka" of the source language
     if (m.SourcePolish()) {
-        choice(946, Captions({947, 948, 949}), m.GramatykaPl.TrybRozkazujacy);
+        choice(Caption(946), Captions({947, 948, 949}), m.GramatykaPl.TrybRozkazujacy);
         check(820, m.GramatykaPl.ZmieniajSzyk);
     } else {
         TOpcjeGramatykaRu& g = m.GramatykaRu;
-        choice(900, Captions({892, 893, 894, 895, 896, 897, 898}), g.ZaimekVy);
-        choice(918, Captions({919, 920}), g.ZaimekMy);
-        choice(931, Captions({932, 933}), g.ZaimekOni);
+        // The Russian words these options are about are shown in Cyrillic.
+        const auto russian = [](int id) { return Caption(RussianGrammarCaption(id)); };
+        choice(russian(900), Captions({892, 893, 894, 895, 896, 897, 898}), g.ZaimekVy);
+        choice(russian(918), Captions({919, 920}), g.ZaimekMy);
+        choice(russian(931), Captions({932, 933}), g.ZaimekOni);
         check(817, g.PomijajZaimki);
         check(765, g.TyWyZWielkiej);
-        choice(934, Captions({935, 936, 937}), g.CzasPrzyszly);
-        choice(938, Captions({939, 940, 941, 942, 943, 944, 945}), g.TrybRozkazujacy);
-        choice(876, Captions({877, 878}), g.Sovetskij);
+        choice(Caption(934), Captions({935, 936, 937}), g.CzasPrzyszly);
+        choice(Caption(938), Captions({939, 940, 941, 942, 943, 944, 945}), g.TrybRozkazujacy);
+        choice(russian(876), Captions({877, 878}), g.Sovetskij);
     }
     return out;
 }

@@ -47,6 +47,9 @@ class TMainState {
     // The filled part of a bar of that width; computed in 64 bits, so long
     // texts do not overflow.
     int ProgressPixels(int width) const;
+    // What the status bar draws: the filled part while a translation runs,
+    // nothing while idle (a full bar at rest reads as work going on).
+    int ShownProgressPixels(int width) const { return busy_ ? ProgressPixels(width) : 0; }
     // The percentage done for the caption; 0 when the range is empty.
     int ProgressPercent() const;
 

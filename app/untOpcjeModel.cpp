@@ -524,4 +524,13 @@ int TDodajProfilModel::Confirm(TTransUstawienia& s) const {
     return EditedIndex;
 }
 
+std::u16string RussianGrammarCaption(int id) {
+    std::u16string text = InterfaceText(0, id, false);
+    const std::size_t open = text.find(u'"');
+    const std::size_t close = open == std::u16string::npos ? open : text.find(u'"', open + 1);
+    if (close == std::u16string::npos) return text;
+    const std::string internal = WideToAnsiLang(text.substr(open + 1, close - open - 1), 0);
+    return text.substr(0, open + 1) + TextToWide(internal, kLangRussian, true) + text.substr(close);
+}
+
 } // namespace pramik2

@@ -255,6 +255,12 @@ class TOpcjeSlZewModel {
 // when that is above 60.
 int NextUserProfileCode(const TProfileTekstu& profiles);
 
+// The caption of a Russian grammar option (interface text id, Polish column)
+// as the user reads it: the Russian word it quotes ("vy", "sovetskij") is
+// written in the table in the internal transliteration and shown in
+// Cyrillic ("вы", "советский").
+std::u16string RussianGrammarCaption(int id);
+
 class TDodajProfilModel {
   public:
     // A new profile: empty name, every profile listed, none ticked.

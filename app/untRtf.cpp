@@ -58,7 +58,7 @@ struct State {
     EditTextAttributes Attributes;
     int FontNumber = -1;
     int SkipUnits = 1; // \ucN: units of fallback after \uN
-    enum Destination { Text, FontTable, ColourTable, Skip } Where = Text;
+    enum Destination { Text, FontTable, ColourTable, Footnote, Skip } Where = Text;
 };
 
 class Reader {
@@ -94,6 +94,7 @@ class Reader {
                 Char(s, static_cast<unsigned char>(c));
             }
         }
+        AppendFootnotes(s);
         EndParagraph();
         // A file's last paragraph mark closes its last paragraph; it is not an
         // empty paragraph of its own.
@@ -144,6 +145,11 @@ class Reader {
             }
             return;
         }
+        if (s.Where == State::Footnote) {
+            // A note is one paragraph at the end of the text.
+            if (!footnotes_.empty()) footnotes_.back() += c == u'\r' || c == u'\n' ? u' ' : c;
+            return;
+        }
         if (s.Where != State::Text) return;
         if (c == u'\n') c = u'\r';
         // Runs are made as the text grows: a format per character would
@@ -185,6 +191,34 @@ class Reader {
     }
 
     void EndParagraph() { paragraphs_.push_back(paragraph_); }
+
+    // A cell or a row of a table ends: its text is a paragraph of its own,
+    // so that cells are never glued into one sentence. An empty cell adds
+    // no empty paragraph.
+    void EndCell(State& s) {
+        if (s.Where != State::Text || text_.empty() || text_.back() == u'\r') return;
+        Paragraph(s);
+    }
+
+    // The notes follow the text, each a paragraph "[n] text", numbered as
+    // their marks in the text are.
+    void AppendFootnotes(State& s) {
+        if (footnotes_.empty()) return;
+        State plain = s;
+        plain.Where = State::Text;
+        plain.Attributes.Offset = 0;
+        paragraph_ = {};
+        if (!text_.empty() && text_.back() != u'\r') Paragraph(plain);
+        for (std::size_t n = 0; n < footnotes_.size(); ++n) {
+            std::u16string note = footnotes_[n];
+            while (!note.empty() && note.front() == u' ') note.erase(note.begin());
+            while (!note.empty() && note.back() == u' ') note.pop_back();
+            const std::string mark = "[" + std::to_string(n + 1) + "] ";
+            for (char c : mark) Emit(plain, static_cast<char16_t>(c));
+            for (char16_t c : note) Emit(plain, c);
+            if (n + 1 < footnotes_.size()) Paragraph(plain);
+        }
+    }
 
     void ApplyFont(State& s, int number) {
         s.FontNumber = number;
@@ -285,6 +319,28 @@ class Reader {
             s.Where = State::Skip;
             return;
         }
+        // A footnote (starred or not, as writers differ) is kept for the end;
+        // its mark in the text shows its number.
+        if (w == "footnote") {
+            if (s.Where == State::Text) {
+                footnotes_.emplace_back();
+                s.Where = State::Footnote;
+            } else {
+                s.Where = State::Skip;
+            }
+            return;
+        }
+        // A note's own paragraph settings are not those of the text around it.
+        if (s.Where == State::Footnote && (w == "pard" || w == "ql" || w == "qr" || w == "qc" || w == "qj" ||
+                                           w == "li" || w == "ri" || w == "fi"))
+            return;
+        if (w == "chftn") {
+            if (s.Where == State::Text) {
+                const std::string mark = "[" + std::to_string(++footnoteMarks_) + "]";
+                for (char c : mark) Emit(s, static_cast<char16_t>(c));
+            }
+            return;
+        }
         if (starred) {
             s.Where = State::Skip;
             return;
@@ -295,10 +351,9 @@ class Reader {
             s.Where = State::ColourTable;
         } else if (w == "stylesheet" || w == "info" || w == "pict" || w == "object" || w == "header" ||
                    w == "footer" || w == "headerl" || w == "headerr" || w == "headerf" || w == "footerl" ||
-                   w == "footerr" || w == "footerf" || w == "footnote" || w == "listtable" ||
-                   w == "listoverridetable" || w == "rsidtbl" || w == "xmlnstbl" || w == "filetbl" ||
-                   w == "revtbl" || w == "fldinst" || w == "themedata" || w == "colorschememapping" ||
-                   w == "latentstyles" || w == "datastore") {
+                   w == "footerr" || w == "footerf" || w == "listtable" || w == "listoverridetable" ||
+                   w == "rsidtbl" || w == "xmlnstbl" || w == "filetbl" || w == "revtbl" || w == "fldinst" ||
+                   w == "themedata" || w == "colorschememapping" || w == "latentstyles" || w == "datastore") {
             s.Where = State::Skip;
         } else if (w == "bin" && hasValue && v > 0) {
             pos_ = std::min(in_.size(), pos_ + static_cast<std::size_t>(v));
@@ -321,6 +376,8 @@ class Reader {
             Unicode(s, v);
         } else if (w == "par") {
             Paragraph(s);
+        } else if (w == "cell" || w == "nestcell" || w == "row" || w == "nestrow") {
+            EndCell(s);
         } else if (w == "line") {
             EmitUnlessSkipped(s, u'\v');
         } else if (w == "tab") {
@@ -409,6 +466,8 @@ class Reader {
     std::vector<EditFormatRun> runs_;
     EditParagraphAttributes paragraph_;
     std::vector<EditParagraphAttributes> paragraphs_;
+    std::vector<std::u16string> footnotes_;
+    int footnoteMarks_ = 0;
 };
 
 void AppendNumber(std::string& out, const char* word, long value) {

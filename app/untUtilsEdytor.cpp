@@ -191,6 +191,42 @@ std::u16string GetEditRangeWide(const Editor& control, int start, int count) {
     return control.TextRange(start - 1, count);
 }
 
+std::string WithoutHomonymNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!IsDigitChar(c) || out.empty() || !IsLetterChar(static_cast<unsigned char>(out.back()))) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsDigitChar(static_cast<unsigned char>(text[end]))) ++end;
+        // Digits inside a word ("b2b") belong to it.
+        const bool wordEnd = end == text.size() || !IsLetterChar(static_cast<unsigned char>(text[end]));
+        if (!wordEnd) out.append(text.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+bool ConvertSelectedText(Editor& control, int language, int inputFormat, int toFormat) {
+    const int start = control.SelStart(), length = control.SelLength();
+    if (length <= 0 || IsEditReadOnly(control)) return false;
+    const std::u16string selected = control.TextRange(start, length);
+    const bool cyrillic =
+        std::any_of(selected.begin(), selected.end(), [](char16_t c) { return c >= 0x0400 && c <= 0x04FF; });
+    // Latin letters typed while the input method is Cyrillic can only be a
+    // transliteration (what "Na transliterację" writes).
+    const int from = cyrillic ? 0 : inputFormat != 0 ? inputFormat : 2;
+    const std::string text = GetEditRangeAs(control, start + 1, length, language, from, 0);
+    InsertEditTextAs(text, control, language, 0, toFormat);
+    const int written = control.SelStart() - start;
+    control.SetSelection(start, std::max(written, 0));
+    return true;
+}
+
 int GetSelStartOf(const Editor& control) {
     return control.SelStart();
 }

@@ -34,6 +34,20 @@ void AddListItemAs(Editor& list, std::string_view text, int language, int textFo
 std::string GetEditRangeAs(const Editor& control, int start, int count, int language, int controlFormat,
                            int wantedFormat);
 std::u16string GetEditRangeWide(const Editor& control, int start, int count);
+// A word of the engine for the user's eyes: the homonym number a dictionary
+// key carries after its last letter ("w1", "может1") is left out of every
+// word. Only a run of digits right after a letter at a word's end goes; a
+// number ("2024") stays as written.
+std::string WithoutHomonymNumbers(std::string_view text);
+
+// "Konwertuj zaznaczony tekst": the selection of an editor of Russian text,
+// read in the script it is written in (Cyrillic when it holds a Cyrillic
+// letter, otherwise the input method's, or transliteration when that is
+// Cyrillic), is written back over itself in
+// toFormat (0 Cyrillic, 1 transcription, 2 transliteration) and selected
+// again. False, and nothing changed, without a selection or in a read-only
+// editor.
+bool ConvertSelectedText(Editor& control, int language, int inputFormat, int toFormat);
 
 // -- selection and state
 int GetSelStartOf(const Editor& control);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/ChoiceDialogs.h"
 
+#include "app/untUtilsEdytor.h"
+
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include <QEvent>
@@ -226,12 +228,15 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utteran
         source += Wide(before, SourceLanguage);
         target += Wide(before + x->InsertedBefore, TargetLanguage);
         sourceStarts_.push_back(static_cast<int>(source.size()));
-        source += Wide(x->Text, SourceLanguage);
+        // The word as the user wrote it, without the number of the
+        // dictionary key it was matched to.
+        source += Wide(WithoutHomonymNumbers(x->Text), SourceLanguage);
         sourceEnds_.push_back(static_cast<int>(source.size()));
         // A word left out of the output (a dropped pronoun) shows nothing
         const QString translation =
             !x->Emitted ? QString()
-                        : Wide(x->ChosenTranslation >= 0 ? x->ChosenTranslationText() : x->Text,
+                        : Wide(WithoutHomonymNumbers(x->ChosenTranslation >= 0 ? x->ChosenTranslationText()
+                                                                               : x->Text),
                                x->ChosenTranslation >= 0 ? TargetLanguage : SourceLanguage);
         if (x == word) currentTargetStart_ = static_cast<int>(target.size());
         targetRanges.emplace_back(static_cast<int>(target.size()),
@@ -266,7 +271,7 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utteran
             if (w->FlatWord(n) == word && n < static_cast<int>(sourceStarts_.size()))
                 bold(redZrodlo, sourceStarts_[n], sourceEnds_[n] - sourceStarts_[n]);
         bold(redTlumaczenie, currentTargetStart_, currentTargetLength_);
-        lblWyrazTlum->setText(Wide(word->Text, SourceLanguage));
+        lblWyrazTlum->setText(Wide(WithoutHomonymNumbers(word->Text), SourceLanguage));
         SetWord(*word);
     }
     btnIgnoruj->setText(correction_ ? Text(29) : Text(955));

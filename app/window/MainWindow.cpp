@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -29,13 +30,16 @@
 #include <QVBoxLayout>
 
 #include "app/untOpcjeModel.h"
+#include "app/untUkladOkna.h"
 #include "app/untUtilsEdytor.h"
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/FindReplaceDialog.h"
+#include "app/window/SentenceView.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
 #include "app/window/untOpcjeTrans.h"
 #include "dictwindow/qt/DictWindowStart.h"
+#include "dictwindow/untZmianySU.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "engine/untTransWypSlowo.h"
@@ -89,7 +93,7 @@ class TfrmMain::ProgressBar : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QRect inner = rect().adjusted(1, 1, -1, -1);
-        const int filled = state_.ProgressPixels(inner.width());
+        const int filled = state_.ShownProgressPixels(inner.width());
         p.fillRect(QRect(inner.left(), inner.top(), filled, inner.height()), palette().highlight());
     }
 
@@ -118,7 +122,8 @@ TfrmMain::TfrmMain() {
         return w;
     };
     splTrans_->addWidget(pane(splTrans_, lblTransTop, redTop, "redTop"));
-    auto* splMiddle = new QSplitter(Qt::Vertical, splTrans_);
+    auto* splMiddle = splMiddle_ = new QSplitter(Qt::Vertical, splTrans_);
+    splMiddle->setObjectName(QStringLiteral("splMiddle"));
     pnlMiddle = new QWidget(splMiddle);
     auto* middle = new QVBoxLayout(pnlMiddle);
     middle->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +148,10 @@ TfrmMain::TfrmMain() {
     splMiddle->addWidget(pane(splMiddle, lblTransBottom, redBottom, "redBottom"));
     splTrans_->addWidget(splMiddle);
     splTrans_->setChildrenCollapsible(false);
+    splMiddle->setChildrenCollapsible(false);
+    // A splitter the user moves keeps its place for the next start.
+    for (QSplitter* s : {splTrans_, splMiddle_})
+        connect(s, &QSplitter::splitterMoved, this, &TfrmMain::StorePaneSizes);
     splSlownik_ = new QSplitter(Qt::Horizontal, central);
     splSlownik_->setObjectName(QStringLiteral("splSlownik"));
     splSlownik_->addWidget(splTrans_);
@@ -167,6 +176,10 @@ TfrmMain::TfrmMain() {
         Settings().TransSlownikRatio = DictionaryPaneRatio(pnlTransSlownik->width(), splSlownik_->width());
     });
     column->addWidget(splSlownik_);
+    // The side-by-side view takes the editors' place while it is on.
+    zdania_ = new TfrmZdania(central);
+    zdania_->hide();
+    column->addWidget(zdania_);
     setCentralWidget(central);
     pnlMiddle->hide();
     pnlMiddle->setEnabled(false);
@@ -258,6 +271,7 @@ TfrmMain::~TfrmMain() {
         FinishWorker();
     }
     dictionary_.reset();
+    if (userChanges_) userChanges_->Detach();
     Settings().OnTrybPracyChange = nullptr;
     Settings().OnLayoutChange = nullptr;
     Settings().OnRecentFilesChange = nullptr;
@@ -299,6 +313,7 @@ void TfrmMain::AfterLoad() {
     ApplyLayout();
     UpdateRecentFiles();
     UpdateDirectionButtons();
+    UpdateScriptCommands();
     ApplyAutosaveTimer();
     documents_->ProgramMode = ProgramMode;
     documents_->DataFolder = s.DataFolderPath;
@@ -330,6 +345,7 @@ void TfrmMain::BeforeSave() {
     s.Top = y();
     s.Width = width();
     s.Height = height();
+    if (zdania_->LeftWidth() > 0) s.OknoZdaniaLeftWidth = zdania_->LeftWidth();
 }
 
 int TfrmMain::Ask(int textId, int buttons) {
@@ -345,6 +361,11 @@ void TfrmMain::LookUpInDictionary(const QString& word) {
     dictionary_->show();
     dictionary_->raise();
     if (!word.isEmpty()) dictionary_->LookUpWide(word);
+    // What the user types next goes to the dictionary's search field, not
+    // over the selection in the editor the command was given from.
+    dictionary_->activateWindow();
+    dictionary_->SearchField()->setFocus(Qt::ShortcutFocusReason);
+    dictionary_->SearchField()->selectAll();
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -372,6 +393,49 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     ApplyLayout();
     if (!pnlTransSlownik->isHidden()) SizeDictionaryPane();
+    ApplyPaneSizes();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ApplyPaneSizes();
+}
+
+namespace {
+
+TProporcjeOkna RatiosOf(const TTransUstawienia& s) {
+    return {s.MainRatio, s.OknoWidthRatio, s.OknoMiddleRatio, s.OknoBottomRatio};
+}
+
+} // namespace
+
+void TfrmMain::ApplyPaneSizes() {
+    if (!isVisible()) return;
+    const TTransUstawienia& s = Settings();
+    const bool horizontal = splTrans_->orientation() == Qt::Vertical;
+    const int total = (horizontal ? splTrans_->height() : splTrans_->width()) - splTrans_->handleWidth();
+    const int column = splMiddle_->height() > 0 ? splMiddle_->height() - splMiddle_->handleWidth() : 0;
+    const TRozmiaryPaneli sizes =
+        ColumnSizes(RatiosOf(s), horizontal, !pnlMiddle->isHidden(), total, horizontal ? 0 : column);
+    if (total <= 0) return;
+    splTrans_->setSizes({sizes.Source, sizes.Rest});
+    splMiddle_->setSizes({sizes.Meanings, sizes.Target});
+}
+
+void TfrmMain::StorePaneSizes() {
+    TTransUstawienia& s = Settings();
+    const bool horizontal = splTrans_->orientation() == Qt::Vertical;
+    const QList<int> trans = splTrans_->sizes(), middle = splMiddle_->sizes();
+    if (trans.size() < 2 || middle.size() < 2) return;
+    const bool meanings = !pnlMiddle->isHidden();
+    TRozmiaryPaneli sizes{trans[0], trans[1], meanings ? middle[0] : 0, middle[1]};
+    TProporcjeOkna ratios = RatiosOf(s);
+    pramik2::StorePaneSizes(ratios, horizontal, meanings, trans[0] + trans[1],
+                            horizontal ? 0 : middle[0] + middle[1], sizes);
+    s.MainRatio = ratios.MainRatio;
+    s.OknoWidthRatio = ratios.OknoWidthRatio;
+    s.OknoMiddleRatio = ratios.OknoMiddleRatio;
+    s.OknoBottomRatio = ratios.OknoBottomRatio;
 }
 
 void TfrmMain::ApplyLayout() {
@@ -764,6 +828,7 @@ void TfrmMain::TranslateClipboard(bool keepTarget) {
 
 void TfrmMain::ShowMeaningsPanel(bool show) {
     pnlMiddle->setVisible(show);
+    ApplyPaneSizes();
     if (!show) {
         pnlMiddle->setEnabled(false);
         for (QPushButton* b : {btnZnaczeniaKontynuuj, btnZnaczeniaKoniec}) b->setEnabled(false);

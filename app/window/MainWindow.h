@@ -53,6 +53,7 @@ class TfrmSzukajBase;
 class TfrmZnajdz;
 class TfrmZamien;
 class InstanceMessageWatcher;
+class TZmianySU;
 
 // The text selected in the program in front, trimmed: on X11 the primary
 // selection, elsewhere what a synthetic Ctrl+C copies.
@@ -111,7 +112,7 @@ class TfrmMain : public QMainWindow {
     void TranslateClipboard(bool keepTarget);
 
     TfrmPoZdaniu* PoZdaniu() const { return poZdaniu_; }
-    TfrmZdania* Zdania() const { return zdania_; } // the side-by-side view, once opened
+    TfrmZdania* Zdania() const { return zdania_; } // the side-by-side view, a panel of the window
     TfrmTlumaczReczne* TlumaczReczne() const { return tlumaczReczne_; }
     TfrmTlumaczZdanie* TlumaczZdanie() const { return tlumaczZdanie_; }
 
@@ -124,6 +125,7 @@ class TfrmMain : public QMainWindow {
     void UpdatePaneCaptions();
     // The dictionary pane shown on its side (or hidden) as the settings say.
     void ApplyLayout();
+    void ApplyPaneSizes();
     // The word at the source editor's caret into the dictionary window and
     // the pane, when either shows it.
     void LookUpCaretWord();
@@ -182,6 +184,11 @@ class TfrmMain : public QMainWindow {
     // it): the look-ups of this window are made anew.
     void UserDictionaryReloaded();
     int ReloadCount() const { return reloads_; }
+    // The user dictionary was edited in this program (any window): it has
+    // been written and announced; what shows it follows.
+    void UserDictionaryEdited();
+    // How many edits were written and announced since the start.
+    int AnnouncedEdits() const;
     // The copied text in the dictionary window (its longest phrase start).
     void LookUpInDictionaryWindow(const QString& text, int format);
 
@@ -214,6 +221,17 @@ class TfrmMain : public QMainWindow {
             *mniOpcjePasekStanuProgramu = nullptr;
     QAction* actWidok = nullptr;
     QAction *actPonowniePrzetlumacz = nullptr, *actDodajZdanieDoArchiwum = nullptr;
+    // How Russian is typed, and the conversion of a selection between
+    // scripts (MainWindow_Script.cpp).
+    QMenu* mniFormatTekstu = nullptr;
+    QAction* btnFormatTekstu = nullptr;
+    QMenu* mniKonwertujTekst = nullptr;
+    int latinInputMethod_ = 1; // the tool-bar button's other choice
+    // Converts the current editor's selection of Russian text to a format
+    // (0 Cyrillic, 1 transcription, 2 transliteration).
+    void ConvertSelection(int format);
+    // The marks, visibility and enabled states for the direction and the editor.
+    void UpdateScriptCommands();
     QToolBar* FormatBar() const { return tbrFormat_; }
     // The bars and the layout as the settings say.
     void ApplyBars();
@@ -223,6 +241,7 @@ class TfrmMain : public QMainWindow {
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -275,6 +294,10 @@ class TfrmMain : public QMainWindow {
     // Waits for a stopped worker; its calls are refused meanwhile.
     void FinishWorker();
     void ShowMeaningsPanel(bool show);
+    // The editor panes sized from the stored ratios; a moved splitter's
+    // sizes stored as ratios.
+    void StorePaneSizes();
+    QSplitter* splMiddle_ = nullptr; // the meanings panel and the target pane
     void FillMeaningsGrid(TCustomWypowiedzenie& utterance, bool fit);
     void GridCellChanged(int row, int column);
     void GridCellDoubleClicked(int row, int column);
@@ -340,6 +363,9 @@ class TfrmMain : public QMainWindow {
     bool replaceCancel_ = false;
     bool replacingAll_ = false;
     std::unique_ptr<InstanceMessageWatcher> instanceWatcher_;
+    // Writes and announces every edit of the user dictionary from the start,
+    // whether or not the dictionary window was ever made.
+    std::unique_ptr<TZmianySU> userChanges_;
 
     // -- edit, format and view commands
     QTextEdit* EditTarget() const;
@@ -350,6 +376,7 @@ class TfrmMain : public QMainWindow {
     void BuildBarCommands();
     void BuildFollowCommands();
     void BuildSentenceView();
+    void BuildScriptCommands();
     void KeepMapsInStep(QTextEdit* editor);
     // Takes the texts a running translation changed, for the next user edit.
     void TakeMapTexts();

@@ -23,7 +23,10 @@
 #include "app/window/MainWindow.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
+#include "dictionary/untSlowniki.h"
+#include "dictwindow/qt/TfrmDodaj.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
+#include "dictwindow/untZmianySU.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
@@ -141,6 +144,32 @@ void TfrmMain::SetUpEditTools() {
     if (messages.NotifyDescriptor() >= 0)
         instanceWatcher_ = std::make_unique<InstanceMessageWatcher>(
             messages, [](const InstanceMessage& m) { Settings().HandleInstanceMessage(m); });
+    // An edit lives in memory only until it is written: it is written and
+    // announced the moment it is made ("Tłumacz zawsze jako", the add-word
+    // dialog, the user dictionary editor), so that a crash loses nothing
+    // and the other programs see it at once. The object is the program's
+    // one user dictionary, kept across direction changes.
+    if (ProgramMode != 5 && ProgramMode != 6) {
+        userChanges_ = std::make_unique<TZmianySU>();
+        userChanges_->OnRefresh = [self] {
+            if (self) self->UserDictionaryEdited();
+        };
+        userChanges_->OnSaveFailed = [self](const std::string& message) {
+            if (self) self->Tell(QString::fromStdString(message));
+        };
+        userChanges_->Attach(*Dictionaries().UserDictionary);
+    }
+}
+
+int TfrmMain::AnnouncedEdits() const {
+    return userChanges_ ? userChanges_->Broadcasts() : 0;
+}
+
+void TfrmMain::UserDictionaryEdited() {
+    recentLookups_.Clear();
+    if (dictionary_) dictionary_->UserDictionaryChanged();
+    for (QObject* child : children())
+        if (auto* editor = dynamic_cast<TfrmDodaj*>(child)) editor->Refresh();
 }
 
 void TfrmMain::UserDictionaryReloaded() {
@@ -268,6 +297,8 @@ bool TfrmMain::FollowAtCaret(QTextEdit* focused, int caret) {
 
 void TfrmMain::Find() {
     if (replacingAll_) return;
+    // The search runs in the editors: they come back in place of the view.
+    if (actZdania && actZdania->isChecked()) actZdania->setChecked(false);
     if (!frmZnajdz) {
         frmZnajdz = new TfrmZnajdz(this);
         frmZnajdz->SetCallback([this](TfrmSzukajBase& d, int code) { SearchCallback(d, code); });
@@ -286,6 +317,8 @@ void TfrmMain::Find() {
 
 void TfrmMain::Replace() {
     if (replacingAll_) return;
+    // The search runs in the editors: they come back in place of the view.
+    if (actZdania && actZdania->isChecked()) actZdania->setChecked(false);
     if (!frmZamien) {
         frmZamien = new TfrmZamien(this);
         frmZamien->SetCallback([this](TfrmSzukajBase& d, int code) { SearchCallback(d, code); });

@@ -154,13 +154,12 @@ void TfrmMain::HotKeyPressed() {
         return;
     }
     if (s.HotKeyTlumaczWyczysc) {
-        // Offering the editors for saving belongs to the document commands;
-        // without them the texts are replaced only after the question.
-        if (!redTop->toPlainText().isEmpty() || !redBottom->toPlainText().isEmpty()) {
-            if (Ask(102, 1) != mrYes) return;
-        }
-        redTop->clear();
-        redBottom->clear();
+        // The texts are about to be replaced: an unsaved one is offered for
+        // saving (No drops it, Cancel keeps both and stops), as a new
+        // document would.
+        if (!documents_->AskSaveEditors(-1)) return;
+        documents_->ClearEditor(0);
+        documents_->ClearEditor(1);
         topMap_.Clear();
         bottomMap_.Clear();
     }

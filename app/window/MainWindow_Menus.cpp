@@ -247,7 +247,7 @@ void TfrmMain::BuildMenuSlowniki() {
     actSlownik = MakeCommand("actSlownik", m);
     mniNarzedziaSlownik = actSlownik;
     connect(actSlownik, &QAction::triggered, this, [this] {
-        const QString selected = currentEditor_->textCursor().selectedText().trimmed();
+        const QString selected = CurrentEditor()->textCursor().selectedText().trimmed();
         LookUpInDictionary(selected);
         // Without a selection the window shows what it follows: the word at the caret.
         if (selected.isEmpty()) LookUpCaretWord();

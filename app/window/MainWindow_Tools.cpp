@@ -4,6 +4,7 @@
 // to the word processor, mail, printing, help and the about box.
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -33,6 +34,7 @@
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtilsTrans.h"
 #include "platform/Desktop.h"
+#include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEditors.h"
 #include "platform/qt/QtHelpWindow.h"
 #include "platform/qt/QtMainThreadCalls.h"
@@ -69,6 +71,7 @@ void TfrmMain::RunTool(const char* name) {
         redBottom->setToolTip({});
         run(hooks.Options, page);
     } else if (n == "mniNarzedziaSprawdzPisownie") {
+        if (actZdania->isChecked()) actZdania->setChecked(false); // it marks words in the editor
         run(hooks.Spelling);
     } else if (n == "actPisowniaOpcje") {
         run(hooks.SpellingOptions);
@@ -171,13 +174,25 @@ void TfrmMain::ExportToWord() {
     const QString stem =
         QDir::temp().filePath(QStringLiteral("pramik2-%1-%2").arg(::getpid()).arg(++counter));
     QTextEdit copy;
-    const QTextCursor selection = currentEditor_->textCursor();
+    const QTextCursor selection = CurrentEditor()->textCursor();
     if (selection.hasSelection())
         QTextCursor(copy.document()).insertFragment(selection.selection());
     else
-        copy.setDocument(currentEditor_->document()->clone(&copy));
+        copy.setDocument(CurrentEditor()->document()->clone(&copy));
     if (copy.document()->isEmpty()) {
         Say(*this, QStringLiteral("Okno jest puste: nie ma tekstu do wysłania do edytora tekstu."));
+        return;
+    }
+    // Without a program for the document there is nothing to open it in: the
+    // user hears what is missing and what to do before anything is written.
+    const bool office = !OfficeConverterProgram().empty();
+    const QString type = office ? QStringLiteral("application/vnd.openxmlformats-officedocument."
+                                                 "wordprocessingml.document")
+                                : QStringLiteral("application/rtf");
+    if (DesktopHandlerFor(type) == TDesktopHandler::No) {
+        Say(*this, QStringLiteral("Nie znaleziono edytora tekstu (np. LibreOffice Writer), w którym można "
+                                  "otworzyć tekst. Zainstaluj edytor tekstu albo zapisz tekst poleceniem "
+                                  "„Zapisz jako...” i otwórz ten plik później."));
         return;
     }
     TextEditAdapter adapter(copy);
@@ -189,7 +204,7 @@ void TfrmMain::ExportToWord() {
     }
     std::string document = rtf, error;
     std::error_code ec;
-    if (!OfficeConverterProgram().empty()) {
+    if (office) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const std::string docx = (stem + QStringLiteral(".docx")).toStdString();
         if (ConvertRtfThroughOffice(rtf, docx, error)) {
@@ -212,10 +227,17 @@ void TfrmMain::MailTranslation() {
         Say(*this, QStringLiteral("Okno tłumaczenia jest puste: nie ma czego wysłać."));
         return;
     }
-    if (!SendTextByMail(text))
-        Say(*this, Text(135) + QStringLiteral("\nNie udało się uruchomić programu pocztowego (xdg-email). "
-                                              "Sprawdź, czy w systemie jest ustawiony domyślny program "
-                                              "pocztowy."));
+    // Without a mail program the text is not lost on the way: it waits in
+    // the clipboard, to be pasted into whatever mail the user writes.
+    const bool noMailProgram =
+        DesktopHandlerFor(QStringLiteral("x-scheme-handler/mailto")) == TDesktopHandler::No;
+    if (noMailProgram || !SendTextByMail(text)) {
+        QGuiApplication::clipboard()->setText(ToQString(text));
+        Say(*this, Text(135) + QStringLiteral("\nNie znaleziono programu pocztowego: w systemie nie ma "
+                                              "ustawionego domyślnego programu do poczty. Tłumaczenie "
+                                              "skopiowano do schowka; wklej je do wiadomości albo zapisz "
+                                              "je poleceniem „Zapisz jako...”."));
+    }
 }
 
 void TfrmMain::PrintEditor(bool setupOnly) {
@@ -243,7 +265,7 @@ void TfrmMain::PrintEditor(bool setupOnly) {
         printer.setOutputFileName(
             file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".pdf"));
     }
-    currentEditor_->print(&printer);
+    CurrentEditor()->print(&printer);
 }
 
 void TfrmMain::ShowHelp(bool grammar) {

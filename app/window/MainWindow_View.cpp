@@ -117,9 +117,11 @@ void TfrmMain::SetUpViewCommands() {
     BuildFollowCommands();
     BuildSentenceView();
 
-    // The source editor's context menu: font, clipboard, sentences, find.
+    // The source editor's context menu: font, clipboard, conversion,
+    // sentences, find.
     for (QAction* a : {actCzcionka, actWytnij, actKopiuj, actWklej, actCofnij})
         AddToMenu(TMenuSlot::KontekstEdycja, a);
+    BuildScriptCommands();
     for (QAction* a : {actZaznaczZdanie, actRozszerzZaznaczenie, actSzukaj, actZamien})
         AddToMenu(TMenuSlot::KontekstEdycja, a);
     UpdateEditCommands();
@@ -139,7 +141,7 @@ void TfrmMain::BuildSentenceView() {
     for (QTextEdit* e : {redTop, redBottom})
         connect(e->document(), &QTextDocument::contentsChanged, this, [this, e] {
             KeepMapsInStep(e);
-            if (zdania_ && zdania_->isVisible()) zdaniaTimer_->start();
+            if (!zdania_->isHidden()) zdaniaTimer_->start();
         });
 }
 
@@ -174,22 +176,27 @@ void TfrmMain::TakeMapTexts() {
 }
 
 void TfrmMain::ShowSentenceView(bool on) {
+    // The view stands in the editors' place: while it is shown they take
+    // no typing, and the source editor has the focus again when it goes.
     if (!on) {
-        if (zdania_) zdania_->hide();
+        if (zdania_->isHidden()) return;
+        zdania_->hide();
+        splSlownik_->show();
+        redTop->setFocus();
         return;
     }
-    if (!zdania_) {
-        zdania_ = new TfrmZdania(this);
-        // Closed by its button or its frame: the command is off again.
-        connect(zdania_, &QDialog::finished, this, [this] { actZdania->setChecked(false); });
+    if (!zdania_->OnClose) {
+        zdania_->OnClose = [this] { actZdania->setChecked(false); };
+        zdania_->OnLeftPercentChanged = [](int percent) { Settings().OknoZdaniaRatio = percent; };
     }
-    FillSentenceView();
+    splSlownik_->hide();
     zdania_->show();
-    zdania_->raise();
+    FillSentenceView();
+    zdania_->redZdania->setFocus();
 }
 
 void TfrmMain::FillSentenceView() {
-    if (!zdania_) return;
+    if (zdania_->isHidden()) return;
     const QString source = redTop->toPlainText(), target = redBottom->toPlainText();
     const auto text = [](const QString& all, int start, int end) {
         return start < 0 ? QString() : all.mid(start, end - start).trimmed();
@@ -212,6 +219,7 @@ void TfrmMain::UpdateEditCommands() {
     actWyczysc->setEnabled(writable && selection);
     actKopiuj->setEnabled(selection);
     actZaznaczWszystko->setEnabled(!e->document()->isEmpty());
+    UpdateScriptCommands();
 }
 
 void TfrmMain::ApplyCharFormat(const QTextCharFormat& format) {
@@ -468,7 +476,11 @@ void TfrmMain::ApplyBars() {
     tbrMain_->setVisible(s.PasekNarzedziowy);
     statusBar()->setVisible(s.PasekStanuProgramu);
     for (QLabel* l : {lblTransTop, lblTransBottom}) l->setVisible(s.PaskiStanu);
-    splTrans_->setOrientation(s.WidokPoziomy ? Qt::Vertical : Qt::Horizontal);
+    const Qt::Orientation orientation = s.WidokPoziomy ? Qt::Vertical : Qt::Horizontal;
+    if (splTrans_->orientation() != orientation) {
+        splTrans_->setOrientation(orientation);
+        ApplyPaneSizes(); // the ratios of the other arrangement
+    }
     mniOpcjePaskiStanu->setText(
         QString::fromUtf8(s.PaskiStanu ? "Ukryj paski &stanu edytora" : "Pokaż paski &stanu edytora"));
     mniOpcjePasekNarz->setText(

@@ -9,10 +9,13 @@
 #include "app/window/Dialogs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowHooks.h"
+#include "dictionary/untSlowniki.h"
+#include "dictwindow/qt/TfrmDodaj.h"
 #include "dictwindow/qt/TfrmDodajDoSU.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
 #include "dictwindow/qt/TfrmSlownikiArchiwizacja.h"
 #include "dictwindow/qt/TfrmSlownikiUzytkownika.h"
+#include "settings/untUstawienia.h"
 
 namespace pramik2 {
 
@@ -28,8 +31,16 @@ void InstallToolHooks() {
         ShowAddToSentenceArchive(&w, source, target);
     };
     hooks.UntranslatedWords = [](TfrmMain& w) { ShowUntranslatedWords(&w); };
+    // The user dictionary editor, one per translator window, modeless and
+    // above it; single words go from it through the add-word dialog.
     hooks.UserDictionaryEditor = [](TfrmMain& w) {
-        OpenAddWordDialog(&w, w.CurrentEditor()->textCursor().selectedText().trimmed());
+        auto* editor = dynamic_cast<TfrmDodaj*>(
+            w.findChild<QDialog*>(QStringLiteral("frmDodaj"), Qt::FindDirectChildrenOnly));
+        if (!editor) editor = new TfrmDodaj(*Dictionaries().UserDictionary, Settings().Profiles, &w);
+        editor->Refresh();
+        editor->show();
+        editor->raise();
+        editor->activateWindow();
     };
     hooks.AddWord = [](QWidget* parent, const QString& word) -> std::optional<QString> {
         QString translation;

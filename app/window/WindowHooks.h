@@ -41,7 +41,7 @@ struct TToolHooks {
     // The add-sentence dialog with the two selections (source, translation).
     std::function<void(TfrmMain&, const QString& source, const QString& target)> AddToSentenceArchive;
     std::function<void(TfrmMain&)> UntranslatedWords;
-    std::function<void(TfrmMain&)> UserDictionaryEditor; // add a word
+    std::function<void(TfrmMain&)> UserDictionaryEditor; // browse and edit the user dictionary
     // The add-word dialog for a word of the text being translated: the
     // translation the user wrote into the user dictionary with it, or
     // nothing when the dialog was cancelled.

@@ -5,13 +5,24 @@
 
 namespace pramik2 {
 
+namespace {
+
+// The caption of an option about a Russian word, with the word in Cyrillic.
+QString RussianCaption(int id) {
+    return ToQString(RussianGrammarCaption(id));
+}
+
+} // namespace
+
 TfraOpcjeGramatykaRu::TfraOpcjeGramatykaRu(TOpcjeGramatykaRu& model, QWidget* parent)
     : QWidget(parent), model_(model) {
     setObjectName("fraGramatykaRu");
     auto* layout = new QVBoxLayout(this);
-    rdgZaimekVy = dlg::Radio(this, "rdgZaimekVy", Text(900), dlg::Texts({892, 893, 894, 895, 896, 897, 898}));
-    rdgRusGramZaimekMy = dlg::Radio(this, "rdgRusGramZaimekMy", Text(918), dlg::Texts({919, 920}));
-    rdgRusGramZaimekOni = dlg::Radio(this, "rdgRusGramZaimekOni", Text(931), dlg::Texts({932, 933}));
+    rdgZaimekVy =
+        dlg::Radio(this, "rdgZaimekVy", RussianCaption(900), dlg::Texts({892, 893, 894, 895, 896, 897, 898}));
+    rdgRusGramZaimekMy = dlg::Radio(this, "rdgRusGramZaimekMy", RussianCaption(918), dlg::Texts({919, 920}));
+    rdgRusGramZaimekOni =
+        dlg::Radio(this, "rdgRusGramZaimekOni", RussianCaption(931), dlg::Texts({932, 933}));
     layout->addWidget(rdgZaimekVy.Box);
     layout->addWidget(rdgRusGramZaimekMy.Box);
     layout->addWidget(rdgRusGramZaimekOni.Box);
@@ -32,7 +43,7 @@ TfraOpcjeGramatykaRu::TfraOpcjeGramatykaRu(TOpcjeGramatykaRu& model, QWidget* pa
     cmbTlumaczSovetskij->setObjectName("cmbTlumaczSovetskij");
     cmbTlumaczSovetskij->addItem(ToQString(InterfaceText(0, 877, false)));
     cmbTlumaczSovetskij->addItem(ToQString(InterfaceText(0, 878, false)));
-    form->addRow(dlg::Label(inne, "lblTlumaczSovetskij", Text(876)), cmbTlumaczSovetskij);
+    form->addRow(dlg::Label(inne, "lblTlumaczSovetskij", RussianCaption(876)), cmbTlumaczSovetskij);
     layout->addWidget(inne);
     layout->addStretch(1);
 }

@@ -4,12 +4,14 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include "app/window/untOpcjeKlawiatura.h"
 #include "app/window/untOpcjeTrans.h"
 #include "foundation/untPytanie.h"
+#include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtKeys.h"
 #include "settings/untUstawienia.h"
 
@@ -60,6 +62,15 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     chbUruchamiajPrzyStarcie = dlg::Check(app, "chbUruchamiajPrzyStarcie", 1592);
     chbPrzechodzeniePrzezKlik = dlg::Check(app, "chbPrzechodzeniePrzezKlik", 1585);
     al->addWidget(chbMinimalizujDoTraya);
+    if (!SystemTrayAvailable() || !SystemTrayAvailable()()) {
+        // The option is kept for a desktop that has one; here it minimises.
+        auto* noTray = new QLabel(QStringLiteral("Ten pulpit nie ma obszaru powiadomień (zasobnika): okno "
+                                                 "zostanie zminimalizowane na pasek zadań."),
+                                  app);
+        noTray->setObjectName(QStringLiteral("lblBrakTraya"));
+        noTray->setWordWrap(true);
+        al->addWidget(noTray);
+    }
     al->addWidget(chbUruchamiajPrzyStarcie);
     al->addWidget(chbPrzechodzeniePrzezKlik);
     ol->addWidget(app);

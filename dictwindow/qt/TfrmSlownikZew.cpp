@@ -15,6 +15,7 @@
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGenXTypy.h"
 #include "settings/untUstawienia.h"
 
 #include <QActionGroup>
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -39,8 +41,11 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
+#include <QSystemTrayIcon>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -58,8 +63,9 @@ namespace {
 
 constexpr int kTypingDelayMs = 300;
 constexpr int kListDelayMs = 400;
-// The category of main-dictionary entries that are proper names.
-constexpr int kProperNameCategory = 1;
+// The categories of the main dictionary's proper names (persons, places),
+// which the names dictionary holds as well.
+constexpr int kNameFeatures[] = {kFeaturePersonName, kFeaturePlace};
 
 QString Display(std::string_view text, int language) {
     return ToQString(TextToWide(text, language, true));
@@ -198,14 +204,18 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
     const TWindowRect first = InitialDictBounds(face_ == Face::Tool ? TDictFace::Tool : TDictFace::Dictionary,
                                                 screen.width(), screen.height());
     setGeometry(screen.left() + first.Left, screen.top() + first.Top, first.Width, first.Height);
+    ApplyNamesShown();
     pager_.Reset(1);
     ApplySettings();
     Relayout();
 
-    // Every edit of the user dictionary, whichever window makes it, is saved
-    // and announced from here.
+    // In the dictionary modes every edit of the user dictionary, whichever
+    // window makes it, is saved and announced from here. The translator
+    // does it itself from its start: its tool window comes and goes.
     const int userIndex = sources_.Shown->IndexOfKind(kKindUser);
-    if (TTransSlownikGlowny* user = userIndex >= 0 ? sources_.Shown->GetDictionary(userIndex) : nullptr) {
+    if (TTransSlownikGlowny* user = userIndex >= 0 && face_ == Face::Dictionary
+                                        ? sources_.Shown->GetDictionary(userIndex)
+                                        : nullptr) {
         changes_ = std::make_unique<TZmianySU>();
         changes_->OnRefresh = [this] { UserDictionaryChanged(); };
         changes_->Attach(*user);
@@ -217,6 +227,20 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
         view_->viewport()->setMouseTracking(true);
         view_->viewport()->installEventFilter(this);
     }
+}
+
+void TfrmSlownikZew::ApplyNamesShown() {
+    // Main-dictionary proper names stand in for the names dictionary only
+    // while it is hidden: shown, it holds them, and a name stands once.
+    const bool names =
+        sources_.Shown->IndexOfKind(kKindProperNames) >= 0 && sources_.Shown->IsKindShown(kKindProperNames);
+    for (int feature : kNameFeatures) {
+        if (names)
+            sources_.Main->HiddenFeatures.Add(feature);
+        else
+            sources_.Main->HiddenFeatures.Remove(feature);
+    }
+    sources_.Main->CachedIndex = -1; // an entry read before is read again
 }
 
 void TfrmSlownikZew::ApplySettings() {
@@ -275,6 +299,7 @@ void TfrmSlownikZew::BuildToolMenu() {
     AddOption(options, 625, s.WyswietlajZwroty, [](bool on) { Settings().WyswietlajZwroty = on; });
     AddOption(options, 624, s.PokazujBiezaceSlowoWSlowniku,
               [](bool on) { Settings().PokazujBiezaceSlowoWSlowniku = on; });
+    if (sources_.SourceLanguage == kLangRussian) BuildRussianMenus(options);
     QMenu* history = menuBar()->addMenu(Text(621));
     BuildHistoryMenu(history);
     options->addSeparator();
@@ -398,49 +423,63 @@ void TfrmSlownikZew::BuildMenus() {
         if (!shownMenu) shownMenu = options->addMenu(Text(636));
         AddOption(shownMenu, id, sources_.Shown->IsKindShown(kind), [this, kind](bool on) {
             sources_.Shown->SetKindShown(kind, on);
-            // Main-dictionary proper names stand in for the names dictionary
-            // only while it is hidden.
-            if (kind == kKindProperNames) {
-                if (on)
-                    sources_.Main->HiddenFeatures.Remove(kProperNameCategory);
-                else
-                    sources_.Main->HiddenFeatures.Add(kProperNameCategory);
-            }
+            if (kind == kKindProperNames) ApplyNamesShown();
             Relayout();
         });
     }
-    if (russian) {
-        // What stands under a Russian headword.
-        QMenu* under = options->addMenu(Text(631));
-        auto* group = new QActionGroup(under);
-        for (int option = 0; option <= 3; ++option) {
-            QAction* a = under->addAction(Text(632 + option));
-            a->setCheckable(true);
-            a->setChecked(option == s.RusWyswietlajPodHaslem);
-            group->addAction(a);
-            connect(a, &QAction::triggered, this, [this, option] {
-                Settings().RusWyswietlajPodHaslem = static_cast<std::uint8_t>(option);
-                sources_.PronunciationOption = option;
-                renderer_->PronunciationOption = option;
-                RedisplayEntry();
-            });
-        }
-        // How Russian is typed.
-        QMenu* input = options->addMenu(Text(474));
-        auto* methods = new QActionGroup(input);
-        for (auto [format, id] :
-             {std::pair{0, 475}, std::pair{1, 476}, std::pair{5, 480}, std::pair{6, 481}}) {
-            QAction* a = input->addAction(Text(id));
-            a->setCheckable(true);
-            a->setChecked(format == s.GetFormatTekstuIn());
-            methods->addAction(a);
-            connect(a, &QAction::triggered, this, [this, format] {
-                Settings().SetFormatTekstuIn(static_cast<std::uint8_t>(format));
-                sources_.InputFormat = format;
-            });
-        }
-    }
+    if (russian) BuildRussianMenus(options);
     BuildMoreMenus(options);
+}
+
+void TfrmSlownikZew::BuildRussianMenus(QMenu* options) {
+    // Both faces, for a Russian source: what stands under a headword and
+    // how Russian is typed into the search field.
+    const TTransUstawienia& s = Settings();
+    // What stands under a Russian headword.
+    QMenu* under = options->addMenu(Text(631));
+    under->setObjectName(QStringLiteral("mniWyswietlajPodHaslem"));
+    auto* group = new QActionGroup(under);
+    for (int option = 0; option <= 3; ++option) {
+        QAction* a = under->addAction(Text(632 + option));
+        a->setCheckable(true);
+        a->setChecked(option == s.RusWyswietlajPodHaslem);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, option] {
+            // The shown pronunciation is an aid, not a transcription: said once.
+            if (option == 0 && !Settings().RusWymowaOstrzezenie) {
+                const QRect g = frameGeometry();
+                Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
+                              InterfaceText(kLangPolish, 140, false), 0, 2, false, false);
+                Settings().RusWymowaOstrzezenie = true;
+            }
+            Settings().RusWyswietlajPodHaslem = static_cast<std::uint8_t>(option);
+            sources_.PronunciationOption = option;
+            renderer_->PronunciationOption = option;
+            RedisplayEntry();
+        });
+    }
+    // How Russian is typed.
+    QMenu* input = options->addMenu(Text(474));
+    input->setObjectName(QStringLiteral("mniFormatTekstu"));
+    auto* methods = new QActionGroup(input);
+    for (auto [format, id] : {std::pair{0, 475}, std::pair{1, 476}, std::pair{5, 480}, std::pair{6, 481}}) {
+        QAction* a = input->addAction(Text(id));
+        a->setCheckable(true);
+        a->setChecked(format == s.GetFormatTekstuIn());
+        methods->addAction(a);
+        connect(a, &QAction::triggered, this, [this, format] {
+            Settings().SetFormatTekstuIn(static_cast<std::uint8_t>(format));
+            sources_.InputFormat = format;
+        });
+        a->setData(format);
+    }
+    // The translator chooses the input method too: the marks show the
+    // setting as it is when the menu opens.
+    connect(input, &QMenu::aboutToShow, this, [this, input] {
+        const int now = Settings().GetFormatTekstuIn();
+        sources_.InputFormat = now;
+        for (QAction* a : input->actions()) a->setChecked(a->data().toInt() == now);
+    });
 }
 
 void TfrmSlownikZew::BuildEntryMenu(QMenu* entry) {
@@ -694,13 +733,65 @@ void TfrmSlownikZew::Quit() {
     close();
 }
 
+void TfrmSlownikZew::HideToTray() {
+    if (!SystemTrayAvailable() || !SystemTrayAvailable()()) {
+        // No notification area on this desktop: the taskbar keeps it.
+        showMinimized();
+        return;
+    }
+    if (!tray_) {
+        QIcon icon = QApplication::windowIcon();
+        if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_ComputerIcon);
+        tray_ = new QSystemTrayIcon(icon, this);
+        tray_->setObjectName(QStringLiteral("trayIcon"));
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("pmnTray"));
+        QAction* open = menu->addAction(Text(153));
+        open->setObjectName(QStringLiteral("pmiTrayOtworz"));
+        QAction* end = menu->addAction(Text(260));
+        end->setObjectName(QStringLiteral("pmiTrayZamknij"));
+        menu->setDefaultAction(open);
+        tray_->setContextMenu(menu);
+        connect(open, &QAction::triggered, this, &TfrmSlownikZew::ShowFromTray);
+        connect(end, &QAction::triggered, this, [this] {
+            tray_->hide();
+            Quit();
+        });
+        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::DoubleClick || r == QSystemTrayIcon::Trigger) ShowFromTray();
+        });
+    }
+    tray_->setToolTip(windowTitle().left(63));
+    tray_->show();
+    hide();
+}
+
+void TfrmSlownikZew::ShowFromTray() {
+    showNormal();
+    raise();
+    activateWindow();
+    if (tray_) tray_->hide();
+}
+
+void TfrmSlownikZew::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Minimising with "minimise to the tray" hides to the tray, where there is one.
+    if (event->type() == QEvent::WindowStateChange && face_ == Face::Dictionary && isMinimized() &&
+        Settings().MinimalizujDoTraya && SystemTrayAvailable() && SystemTrayAvailable()())
+        QTimer::singleShot(0, this, [this] {
+            if (!isMinimized()) return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            HideToTray();
+        });
+}
+
 void TfrmSlownikZew::closeEvent(QCloseEvent* event) {
-    // There is no notification area to hide into on every desktop: with
-    // "minimise to the tray" set, closing the dictionary minimises it, and
-    // only the end command ends it.
+    // With "minimise to the tray" set, closing the dictionary puts it into
+    // the notification area (minimises it where there is none); only the
+    // end command ends it.
     if (face_ == Face::Dictionary && Settings().MinimalizujDoTraya && !ending_) {
         event->ignore();
-        showMinimized();
+        HideToTray();
         return;
     }
     typing_->Cancel();
@@ -812,6 +903,8 @@ void TfrmSlownikZew::LookUpWide(const QString& word) {
 void TfrmSlownikZew::SearchNow() {
     const QString typed = search_->text().trimmed();
     if (typed.isEmpty()) return;
+    // The input method is the program's, chosen here or in the translator.
+    if (sources_.SourceLanguage == kLangRussian) sources_.InputFormat = Settings().GetFormatTekstuIn();
     LookUpInternal(ReadTypedWord(FromQString(typed), sources_.SourceLanguage, sources_.InputFormat));
 }
 

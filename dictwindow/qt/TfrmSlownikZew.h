@@ -38,6 +38,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QScrollBar;
+class QSystemTrayIcon;
 class QTextEdit;
 
 namespace pramik2 {
@@ -118,6 +119,15 @@ class TfrmSlownikZew : public QMainWindow {
     void ApplySettings();
     // Closes the window for good, also where closing only minimises it.
     void Quit();
+    // The dictionary face with "minimise to the tray": the window goes to
+    // its notification-area icon where the desktop shows one (a double
+    // click or "Otwórz" brings it back, "Zakończ" ends the program), and
+    // is minimised where it does not.
+    void HideToTray();
+    // The icon while the window waits in the tray, else null.
+    QSystemTrayIcon* TrayIcon() const { return tray_; }
+    // Back from the tray.
+    void ShowFromTray();
     // What the last look-up did.
     TLookupStep LastStep() const { return lastStep_; }
 
@@ -140,11 +150,15 @@ class TfrmSlownikZew : public QMainWindow {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
     void BuildToolMenu();
+    void BuildRussianMenus(QMenu* options);
+    // The main dictionary's proper names hidden while the names dictionary shows them.
+    void ApplyNamesShown();
     void BuildHistoryMenu(QMenu* menu);
     void AddToHistory(std::string_view headword);
     void UpdateHistoryActions();
@@ -204,6 +218,7 @@ class TfrmSlownikZew : public QMainWindow {
     QString switchWord_;
     QString hoverWord_;
     QPoint lastPoint_{-1, -1};
+    QSystemTrayIcon* tray_ = nullptr;
 };
 
 } // namespace pramik2

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -49,6 +50,32 @@ bool RunDesktopHelper(const QString& program, const QStringList& arguments, int 
     const bool ok = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     process->deleteLater();
     return ok;
+}
+
+std::function<std::optional<QString>(const QString&)>& DesktopDefaultHandlerQuery() {
+    static std::function<std::optional<QString>(const QString&)> query =
+        [](const QString& mimeType) -> std::optional<QString> {
+        const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+        if (xdgMime.isEmpty()) return std::nullopt;
+        QProcess process;
+        process.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+        if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    return query;
+}
+
+std::function<bool()>& SystemTrayAvailable() {
+    static std::function<bool()> available = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    return available;
+}
+
+TDesktopHandler DesktopHandlerFor(const QString& mimeType) {
+    const std::optional<QString> handler =
+        DesktopDefaultHandlerQuery() ? DesktopDefaultHandlerQuery()(mimeType) : std::nullopt;
+    if (!handler) return TDesktopHandler::Unknown;
+    return handler->isEmpty() ? TDesktopHandler::No : TDesktopHandler::Yes;
 }
 
 bool QtShellService::Open(std::string_view target, std::string_view workingFolder) {

@@ -38,6 +38,24 @@ class QtShellService : public ShellService {
 // true when it ended well or is still running (it is left to run).
 bool RunDesktopHelper(const QString& program, const QStringList& arguments, int waitMs = 3000);
 
+// Whether the desktop has a program that opens a MIME type (a file type such
+// as "application/rtf", or "x-scheme-handler/mailto" for mail): Yes, No, or
+// Unknown where the desktop cannot be asked. A command that hands something
+// to such a program asks first, so that it can say what is missing instead
+// of leaving the user with nothing.
+enum class TDesktopHandler { Yes, No, Unknown };
+TDesktopHandler DesktopHandlerFor(const QString& mimeType);
+
+// Whether the desktop shows notification-area (tray) icons: a window hides
+// to the tray only where one is shown, else it minimises.
+// QSystemTrayIcon::isSystemTrayAvailable by default; tests put their own.
+std::function<bool()>& SystemTrayAvailable();
+
+// How the question is asked: the desktop file of the default program for a
+// type, empty when there is none, null when it cannot be asked
+// (xdg-mime by default; tests put their own).
+std::function<std::optional<QString>(const QString& mimeType)>& DesktopDefaultHandlerQuery();
+
 class QtClipboardService : public ClipboardService {
   public:
     bool Clear() override;

@@ -113,6 +113,39 @@ bool Run(TfrmMain& window, const QString& picture, const char* self) {
     std::printf("hot key: %s -> %s\n", window.redTop->toPlainText().toUtf8().constData(),
                 window.redBottom->toPlainText().toUtf8().constData());
 
+    // "usuń poprzedni tekst": an unsaved text is offered for saving, and No
+    // replaces it; the question is not the one of ending the program.
+    s.HotKeyTlumaczWyczysc = true;
+    s.HotKeyTlumaczOdRazu = false;
+    s.PytajCzyZapisac = true;
+    window.redTop->setPlainText(QStringLiteral("Мой старый текст."));
+    window.redTop->document()->setModified(true);
+    window.redBottom->document()->setModified(false); // only the source text is unsaved
+    {
+        testing::QuestionAnswerer no(mrNo);
+        if (!Press("ctrl+t")) return Fail("xdotool key ctrl+t");
+        if (!WaitFor([&] { return window.redTop->toPlainText() == QStringLiteral("Мама мыла раму."); },
+                     10000))
+            return Fail("the hot key did not replace the text after No");
+        if (no.Texts.size() != 1) return Fail("not exactly one question before replacing the text");
+        const QString asked = no.Texts.front();
+        std::printf("replace asked: %s\n", asked.toUtf8().constData());
+        if (asked.contains(QStringLiteral("zakończyć")) || !asked.contains(QStringLiteral("zapisać")))
+            return Fail("the hot key asked the wrong question before replacing the text");
+    }
+    window.redTop->setPlainText(QStringLiteral("Mój tekst zostaje."));
+    window.redTop->document()->setModified(true);
+    {
+        testing::QuestionAnswerer cancel(mrCancel);
+        if (!Press("ctrl+t")) return Fail("xdotool key ctrl+t");
+        WaitFor([&] { return !cancel.Texts.empty(); }, 5000);
+        WaitFor([] { return false; }, 300);
+        if (window.redTop->toPlainText() != QStringLiteral("Mój tekst zostaje."))
+            return Fail("Cancel did not keep the text");
+    }
+    window.redTop->document()->setModified(false);
+    s.HotKeyTlumaczWyczysc = false;
+
     // Off: the key is given back and does nothing here.
     StoreHotKey(s, "Ctrl+T", false);
     window.redTop->clear();

@@ -92,6 +92,20 @@ TEST(MainStateProgress, BoundsKeepThePositionInsideAndLongTextsDoNotOverflow) {
     EXPECT_EQ(empty.ProgressPercent(), 0);
 }
 
+TEST(MainStateProgress, TheBarIsEmptyWhileIdleAndFollowsTheRunWhileBusy) {
+    TMainState s; // at rest, the position at its maximum: nothing drawn
+    EXPECT_EQ(s.ShownProgressPixels(200), 0);
+    s.SetBusy(true);
+    s.SetProgressMin(0);
+    s.SetProgressMax(10);
+    s.SetProgressPos(5);
+    EXPECT_EQ(s.ShownProgressPixels(200), 100);
+    s.SetProgressPos(10);
+    EXPECT_EQ(s.ShownProgressPixels(200), 200);
+    s.SetBusy(false); // finished: the bar is emptied again
+    EXPECT_EQ(s.ShownProgressPixels(200), 0);
+}
+
 TEST(MainStateClock, RemainingIsUnknownUntilProgressIsReported) {
     TMainState s;
     s.SetProgressMax(1000);

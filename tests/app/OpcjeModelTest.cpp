@@ -9,6 +9,7 @@
 #include "foundation/untKeyboardInput.h"
 #include "foundation/untSendKeys.h"
 #include "foundation/untStaleApp.h"
+#include "foundation/untTransTeksty.h"
 #include "platform/HotKey.h"
 #include "tests/settings/DefaultsEnv.h"
 
@@ -155,6 +156,18 @@ TEST_F(OpcjeModel, RussianGrammarRoundTrip) {
     EXPECT_TRUE(s.RuSovetskijRadziecki);
     EXPECT_EQ(s.RuZaimekVy, 6);
     EXPECT_EQ(s.RusGramZaimekOni, 1);
+}
+
+TEST_F(OpcjeModel, RussianGrammarCaptionsShowTheRussianWordInCyrillic) {
+    const std::pair<int, std::u16string_view> cases[] = {
+        {900, u"\"вы\""}, {918, u"\"мы\""}, {931, u"\"они\""}, {876, u"\"советский\""}};
+    for (const auto& [id, word] : cases) {
+        const std::u16string caption = RussianGrammarCaption(id);
+        EXPECT_NE(caption.find(word), std::u16string::npos) << id;
+        EXPECT_NE(caption.find(u"jako:"), std::u16string::npos) << id; // the Polish text stays
+    }
+    // A text without a quoted word is as the table has it.
+    EXPECT_EQ(RussianGrammarCaption(877), InterfaceText(0, 877, false));
 }
 
 TEST_F(OpcjeModel, AutocorrectAndTextKindRules) {

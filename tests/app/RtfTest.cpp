@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "app/MemoryEditor.h"
 #include "app/untFormatTekstu.h"
@@ -33,6 +35,66 @@ EditTextAttributes Attr(std::string face, int charset, std::uint8_t style = 0, s
     a.Size = size;
     a.Offset = offset;
     return a;
+}
+
+// Tables and footnotes as word processors write them: cells become
+// paragraphs (never glued into one sentence), notes follow the text.
+TEST_F(Rtf, TableCellsBecomeParagraphsAndFootnotesFollowTheText) {
+    const struct {
+        const char* name;
+        std::string rtf;
+        std::u16string text;
+        std::size_t paragraphs;
+    } cases[] = {
+        {"table",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 "
+         "\\trowd\\cellx2000\\cellx4000\\pard\\intbl \\'ca\\'ed\\'e8\\'e3\\'e0\\cell "
+         "\\pard\\intbl \\'c4\\'e5\\'f2\\'e8 \\'e8\\'e3\\'f0\\'e0\\'fe\\'f2.\\cell\\row "
+         "\\trowd\\cellx2000\\cellx4000\\pard\\intbl \\'d6\\'e5\\'ed\\'e0\\cell\\pard\\intbl \\cell\\row "
+         "\\pard After.\\par}",
+         u"Книга\rДети играют.\rЦена\rAfter.", 4},
+        {"nested paragraphs in a cell",
+         "{\\rtf1\\ansi\\trowd\\cellx2000\\pard\\intbl One\\par Two\\cell\\row\\pard}", u"One\rTwo", 2},
+        {"footnote (Word)",
+         "{\\rtf1\\ansi Text{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} A note\\par}. "
+         "More.\\par}",
+         u"Text[1]. More.\r[1] A note", 2},
+        {"two footnotes, starred (LibreOffice)",
+         "{\\rtf1\\ansi A{\\super\\chftn}{\\*\\footnote\\chftn\\pard\\plain First}"
+         " B{\\super\\chftn}{\\*\\footnote\\chftn\\pard\\plain Second}\\par}",
+         u"A[1] B[2]\r[1] First\r[2] Second", 3},
+        {"a header is no footnote", "{\\rtf1\\ansi{\\header Head\\par}Body\\par}", u"Body", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichText t;
+        ASSERT_TRUE(ReadRtf(c.rtf, t));
+        EXPECT_EQ(t.Text, c.text) << std::string(t.Text.begin(), t.Text.end());
+        EXPECT_EQ(t.Paragraphs.size(), c.paragraphs);
+    }
+}
+
+// What LibreOffice makes of a .docx with a table and a footnote.
+TEST_F(Rtf, AnOfficeDocumentKeepsItsTableCellsApartAndItsFootnote) {
+    std::ifstream in(PRAMIK2_FIXTURES_DIR "/app/office-table-footnote.rtf", std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(rtf.empty());
+    RichText t;
+    ASSERT_TRUE(ReadRtf(rtf, t));
+    std::vector<std::u16string> paragraphs;
+    std::u16string line;
+    for (char16_t c : t.Text + u'\r') {
+        if (c != u'\r') {
+            line += c;
+            continue;
+        }
+        if (!line.empty()) paragraphs.push_back(line);
+        line.clear();
+    }
+    const std::vector<std::u16string> want = {
+        u"Перед таблицей[1].", u"Книга",  u"Дети играют в саду.", u"Цена",
+        u"100 рублей",         u"После.", u"[1] Сноска здесь."};
+    EXPECT_EQ(paragraphs, want);
 }
 
 TEST_F(Rtf, RoundTripKeepsTextRunsAndParagraphs) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -245,3 +246,56 @@ TEST_F(UtilsEdytor, AnUnknownConverterFailsAndLeavesRichMode) {
 }
 
 } // namespace
+
+TEST_F(UtilsEdytor, ConvertsTheSelectionBetweenScriptsAndSelectsTheResult) {
+    const auto latin = [](const std::u16string& t) {
+        return !t.empty() &&
+               std::none_of(t.begin(), t.end(), [](char16_t c) { return c >= 0x0400 && c <= 0x04FF; });
+    };
+    for (int target : {1, 2}) {
+        SCOPED_TRACE(target);
+        MemoryEditor e;
+        e.SetTextWide(u"Вот кошка.");
+        e.SetSelection(4, 5);
+        ASSERT_TRUE(ConvertSelectedText(e, 6, 0, target));
+        const std::u16string converted = e.TextRange(e.SelStart(), e.SelLength());
+        EXPECT_TRUE(latin(converted)) << std::string(converted.begin(), converted.end());
+        EXPECT_EQ(e.SelStart(), 4);
+        EXPECT_EQ(e.Text().substr(0, 4), u"Вот ");
+        EXPECT_EQ(e.Text().back(), u'.');
+        if (target == 2) {
+            // Transliteration is read back as it was written, whatever the
+            // input method: the same letters again.
+            ASSERT_TRUE(ConvertSelectedText(e, 6, 2, 0));
+            EXPECT_EQ(e.Text(), u"Вот кошка.");
+            EXPECT_EQ(e.SelLength(), 5);
+            // Latin letters under the Cyrillic input method are read as a
+            // transliteration too.
+            ASSERT_TRUE(ConvertSelectedText(e, 6, 0, 2));
+            ASSERT_TRUE(ConvertSelectedText(e, 6, 0, 0));
+            EXPECT_EQ(e.Text(), u"Вот кошка.");
+        }
+    }
+    MemoryEditor none;
+    none.SetTextWide(u"кошка");
+    none.SetSelection(2, 0);
+    EXPECT_FALSE(ConvertSelectedText(none, 6, 0, 2));
+    EXPECT_EQ(none.Text(), u"кошка");
+}
+
+TEST_F(UtilsEdytor, HomonymNumbersOfKeysAreLeftOutOfShownWords) {
+    const std::pair<const char*, const char*> shown[] = {
+        {"v1", "v"},
+        {"w1 ciągu", "w ciągu"},
+        {"może12, tak", "może, tak"},
+        {"rok 2024", "rok 2024"},
+        {"b2b", "b2b"},
+        {"7", "7"},
+        {"", ""},
+        {"(ja1)", "(ja)"},
+    };
+    for (const auto& [text, want] : shown) {
+        const std::string in = Utf8ToCp1250Text(text), out = Utf8ToCp1250Text(want);
+        EXPECT_EQ(WithoutHomonymNumbers(in), out) << text;
+    }
+}

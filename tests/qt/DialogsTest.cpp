@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -31,6 +32,7 @@
 #include "foundation/untUtils_Text.h"
 #include "platform/Folders.h"
 #include "platform/HotKey.h"
+#include "platform/qt/QtDesktop.h"
 #include "settings/untUstawienia.h"
 
 using namespace pramik2;
@@ -185,6 +187,19 @@ class DialogsTest : public QObject {
         Child<QPushButton>(&d, "btnZatwierdz")->click();
         QCOMPARE(Settings().KolorTlo, TColor(0x00FFFF));
         QVERIFY(!Settings().DrukujNotatki);
+    }
+
+    void dictionaryOptionsSayWhenTheDesktopHasNoTray() {
+        Fresh(5);
+        for (bool tray : {false, true}) {
+            SystemTrayAvailable() = [tray] { return tray; };
+            TfrmOpcjeSlZew d(nullptr);
+            d.Prepare();
+            auto* note = d.findChild<QLabel*>("lblBrakTraya");
+            QCOMPARE(note != nullptr, !tray);
+            if (note) QVERIFY(note->text().contains(QStringLiteral("zminimalizowane")));
+        }
+        SystemTrayAvailable() = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     }
 
     void profileEditor() {

@@ -14,12 +14,13 @@ int RunMainWindowSuite(int argc, char** argv);
 int RunAppEditSuite(int argc, char** argv);
 int RunWindowMenusSuite(int argc, char** argv);
 int RunWindowActionsSuite(int argc, char** argv);
+int RunWindowPartsSuite(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: QtSuites Question|Editors|MainThreadCalls|Desktop|MainWindow|AppEdit|"
-                             "WindowMenus|WindowActions [Qt Test options]\n");
+                             "WindowMenus|WindowActions|WindowParts [Qt Test options]\n");
         return 2;
     }
     std::vector<char*> rest{argv[0]};
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(suite, "AppEdit")) return RunAppEditSuite(n, rest.data());
     if (!std::strcmp(suite, "WindowMenus")) return RunWindowMenusSuite(n, rest.data());
     if (!std::strcmp(suite, "WindowActions")) return RunWindowActionsSuite(n, rest.data());
+    if (!std::strcmp(suite, "WindowParts")) return RunWindowPartsSuite(n, rest.data());
     std::fprintf(stderr, "unknown suite %s\n", suite);
     return 2;
 }

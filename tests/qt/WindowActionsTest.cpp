@@ -36,6 +36,7 @@
 #include "foundation/untStaleApp.h"
 #include "platform/Desktop.h"
 #include "platform/Question.h"
+#include "platform/qt/QtDesktop.h"
 #include "settings/untUstawienia.h"
 #include "tests/qt/WindowTestSupport.h"
 
@@ -213,6 +214,10 @@ class WindowActionsTest : public QObject {
         DesktopServices services;
         services.shell = std::make_unique<RecordingShell>(opened);
         InstallDesktop(std::move(services));
+        // It has a program for every kind of document.
+        DesktopDefaultHandlerQuery() = [](const QString&) {
+            return std::optional<QString>(QStringLiteral("program.desktop"));
+        };
     }
 
   private slots:
@@ -231,6 +236,7 @@ class WindowActionsTest : public QObject {
     void cleanup() {
         ToolHooks() = TToolHooks{};
         ResetDesktop();
+        DesktopDefaultHandlerQuery() = nullptr;
     }
 
     void EveryTranslatorCommandDoesSomethingOrSaysWhy() {

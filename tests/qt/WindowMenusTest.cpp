@@ -219,18 +219,19 @@ class WindowMenusTest : public QObject {
         QVERIFY(at(undo) < at(window->Command("mniEdycjaUsunPrzeklad")));
 
         // The source editor's context menu: the translate commands, the
-        // dictionary, the font, clipboard, sentence and find entries (the
-        // slot), export and help.
+        // dictionary, the font, clipboard, conversion, sentence and find
+        // entries (the slot), export and help.
         auto* cut = new QAction(QStringLiteral("Wyt&nij"), window);
         window->AddToMenu(TMenuSlot::KontekstEdycja, cut);
         QStringList names;
         for (QAction* a : window->ContextMenu()->actions())
             if (a->isVisible() && !a->isSeparator())
                 names << (a == cut ? QStringLiteral("cut") : a->objectName());
-        QCOMPARE(names, (QStringList{"actTlumacz", "actTlumaczBiezaceZdanie", "actTlumaczZaznaczenie",
-                                     "actSlownik", "actCzcionka", "actWytnij", "actKopiuj", "actWklej",
-                                     "actCofnij", "actZaznaczZdanie", "actRozszerzZaznaczenie", "actSzukaj",
-                                     "actZamien", "cut", "actWordEksport", "actPomoc"}));
+        QCOMPARE(names,
+                 (QStringList{"actTlumacz", "actTlumaczBiezaceZdanie", "actTlumaczZaznaczenie", "actSlownik",
+                              "actCzcionka", "actWytnij", "actKopiuj", "actWklej", "actCofnij",
+                              "mniKonwertujTekst", "actZaznaczZdanie", "actRozszerzZaznaczenie", "actSzukaj",
+                              "actZamien", "cut", "actWordEksport", "actPomoc"}));
     }
 
     void TheAboutBoxShowsTheVersion() {
