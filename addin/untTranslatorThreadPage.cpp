@@ -8,6 +8,7 @@ namespace pramik2 {
 void TTransThreadPage::CountUnits() {
     ZeroBasedUnits = true;
     UnitCount = static_cast<int>(Units.size());
+    Words.assign(Units.size(), {});
     Done = 0;
     ProgressMin = 0;
     ProgressMax = UnitCount;
@@ -21,6 +22,7 @@ void TTransThreadPage::ReadUnit() {
 
 void TTransThreadPage::WriteUnit() {
     Units[static_cast<std::size_t>(CurrentUnit)] = ResultWide;
+    Words[static_cast<std::size_t>(CurrentUnit)] = Alignment;
     ++Done;
 }
 

@@ -154,14 +154,17 @@ void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::in
     });
 }
 
-bool TZelviaCommControl::TranslateUnits(std::vector<std::u16string>& units, std::int32_t direction) {
+bool TZelviaCommControl::TranslateUnits(std::vector<std::u16string>& units, std::int32_t direction,
+                                        std::vector<std::vector<AlignedWord>>* words) {
     bool complete = false;
+    if (words) words->assign(units.size(), {});
     const bool ran = RunRequest(kAddinKindPage, direction, [&] {
         QueuedMainThreadCalls calls;
         TTransThreadPage worker(calls, TKontekstTlumaczenia::OfProcess());
         worker.Units = std::move(units);
         RunLines(worker, calls);
         units = std::move(worker.Units);
+        if (words) *words = std::move(worker.Words);
         complete = worker.ErrorCode() == kAddinErrorNone && worker.Done == static_cast<int>(units.size());
     });
     return ran && complete;

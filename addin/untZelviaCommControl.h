@@ -67,8 +67,10 @@ class TZelviaCommControl {
     // The browser host's request: the text units of a page translated in
     // place (see TTransThreadPage). False when the engine did not start, a
     // request was running, or the worker failed or was stopped; the units
-    // not done then hold their source text.
-    bool TranslateUnits(std::vector<std::u16string>& units, std::int32_t direction);
+    // not done then hold their source text. With words, it receives each
+    // unit's written words (empty for a unit not done).
+    bool TranslateUnits(std::vector<std::u16string>& units, std::int32_t direction,
+                        std::vector<std::vector<AlignedWord>>* words = nullptr);
     // The progress dialog's button.
     void RequestStop();
     // The automation member.

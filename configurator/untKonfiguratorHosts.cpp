@@ -154,10 +154,6 @@ bool WriteFileAtomically(const std::string& path, const std::string& text) {
     return !ec;
 }
 
-std::string SharedPackageMap(const TOfficeInfo& office) {
-    return office.ProgramFolder + "../share/uno_packages/cache/uno_packages.pmap";
-}
-
 bool PackageMapNames(const std::string& map) {
     return ReadFile(map).find(kOfficeExtensionId) != std::string::npos;
 }
@@ -197,14 +193,82 @@ void ClearTemporaryCopies() {
     }
 }
 
+// A profile of its own for an unopkg run on the extensions for all users:
+// such a run needs a user profile, and the user's own may be in use by an
+// office (unopkg then refuses) or be root's. Removed with the object.
+class ScratchProfile {
+  public:
+    ScratchProfile() {
+        char templ[] = "/tmp/pramik2-unopkg-XXXXXX";
+        if (::mkdtemp(templ)) path_ = templ;
+    }
+    ~ScratchProfile() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    ScratchProfile(const ScratchProfile&) = delete;
+    ScratchProfile& operator=(const ScratchProfile&) = delete;
+    // The option that points unopkg at it; empty when none could be made.
+    std::string Option() const {
+        return path_.empty() ? std::string() : "-env:UserInstallation=file://" + path_;
+    }
+
+  private:
+    std::string path_;
+};
+
+// What the office reports of the extensions for all users: whether ours is
+// among them, with where it lies (its URL), or why that is unknown.
+struct SharedState {
+    bool Known = false;
+    bool Installed = false;
+    std::string Where;
+    std::string Why;
+};
+
+SharedState ListShared(const TOfficeInfo& office) {
+    SharedState state;
+    ScratchProfile scratch;
+    std::vector<std::string> command = {office.Unopkg, "list", "--shared"};
+    if (!scratch.Option().empty()) command.push_back(scratch.Option());
+    std::string output;
+    if (Run(command, kUnopkgSeconds, output) != 0) {
+        state.Why = "unopkg list --shared: " + LastLine(output);
+        return state;
+    }
+    state.Known = true;
+    std::istringstream in(output);
+    std::string line;
+    const std::string identifier = "Identifier: " + std::string(kOfficeExtensionId);
+    while (std::getline(in, line)) {
+        const auto first = line.find_first_not_of(" \t");
+        const std::string text = first == std::string::npos ? std::string() : line.substr(first);
+        if (text.rfind("Identifier:", 0) == 0) {
+            if (state.Installed) break; // the next extension
+            state.Installed = text == identifier;
+        } else if (state.Installed && text.rfind("URL:", 0) == 0) {
+            state.Where = text.substr(4);
+            state.Where.erase(0, state.Where.find_first_not_of(' '));
+        }
+    }
+    return state;
+}
+
+// Changing the extensions for all users needs root, or a test's own root.
+bool MayChangeShared() {
+    return IsRoot() || !SystemRoot().empty();
+}
+
 // unopkg with the command and its options, for all users (as root) or on
 // the user's profile (when no office runs on it), then the operand.
 TRowResult RunUnopkg(THostRow row, const TOfficeInfo& office, std::vector<std::string> command,
                      const std::string& operand) {
     command.insert(command.begin(), office.Unopkg);
+    ScratchProfile scratch;
     if (row == THostRow::OfficeShared) {
-        if (!IsRoot()) return Fail("changing the add-in for all users needs root");
+        if (!MayChangeShared()) return Fail("changing the add-in for all users needs root");
         command.push_back("--shared");
+        if (!scratch.Option().empty()) command.push_back(scratch.Option());
     } else if (auto refused = GuardProfile()) {
         return *refused;
     }
@@ -214,6 +278,24 @@ TRowResult RunUnopkg(THostRow row, const TOfficeInfo& office, std::vector<std::s
     if (row == THostRow::OfficeUser) ClearTemporaryCopies();
     if (status != 0) return Fail("unopkg: " + LastLine(output));
     return {true, {}};
+}
+
+// After a change for all users, what the office reports must agree with it:
+// unopkg has been seen to report success and leave things as they were.
+TRowResult CheckShared(const TOfficeInfo& office, bool wanted, const std::string& how) {
+    const SharedState state = ListShared(office);
+    if (!state.Known) return Fail(how + " cannot be checked: " + state.Why);
+    if (state.Installed == wanted) return {true, {}};
+    if (wanted) return Fail(how + " reported success, but unopkg list --shared does not show the extension");
+    const bool bundled = state.Where.find("BUNDLED_EXTENSIONS") != std::string::npos ||
+                         state.Where.find("share/extensions") != std::string::npos;
+    return Fail(
+        how + " reported success, but the extension is still installed for all users (unopkg list --shared " +
+        "shows it at " + (state.Where.empty() ? std::string("an unknown place") : state.Where) + "); " +
+        (bundled
+             ? "it is one the office brings in its share/extensions folder, removed only with the package "
+               "that put it there"
+             : "the office's folder of shared extensions may not be writable"));
 }
 
 } // namespace
@@ -312,7 +394,7 @@ std::vector<THostRow> AvailableHostRows() {
     std::vector<THostRow> rows;
     if (const auto office = DetectOffice(); office && (office->Writer || office->Calc)) {
         rows.push_back(THostRow::OfficeUser);
-        if (IsRoot()) rows.push_back(THostRow::OfficeShared);
+        if (MayChangeShared()) rows.push_back(THostRow::OfficeShared);
     }
     if (ChromiumPresent()) {
         rows.push_back(THostRow::ChromiumUser);
@@ -379,7 +461,7 @@ bool HostRowInstalled(THostRow row) {
     }
     case THostRow::OfficeShared: {
         const auto office = DetectOffice();
-        return office && PackageMapNames(SharedPackageMap(*office));
+        return office && ListShared(*office).Installed;
     }
     default: {
         const std::string path = ManifestPath(row);
@@ -416,7 +498,10 @@ TRowResult InstallHostRow(THostRow row, const std::string& installFolder) {
         if (!office) return Fail("LibreOffice (soffice, unopkg) was not found");
         const std::string oxt = folder + std::string(kOfficeExtensionFile);
         if (!Exists(oxt)) return Fail("missing " + oxt);
-        return RunUnopkg(row, *office, {"add", "--force", "--suppress-license"}, oxt);
+        TRowResult result = RunUnopkg(row, *office, {"add", "--force", "--suppress-license"}, oxt);
+        if (result.Ok && row == THostRow::OfficeShared)
+            result = CheckShared(*office, true, "unopkg add --shared");
+        return result;
     }
     default: {
         const std::string host = folder + std::string(kBrowserHostFile);
@@ -433,12 +518,21 @@ TRowResult InstallHostRow(THostRow row, const std::string& installFolder) {
 
 TRowResult RemoveHostRow(THostRow row) {
     switch (row) {
-    case THostRow::OfficeUser:
-    case THostRow::OfficeShared: {
+    case THostRow::OfficeUser: {
         if (!HostRowInstalled(row)) return {true, {}};
         const auto office = DetectOffice();
         if (!office) return Fail("LibreOffice (soffice, unopkg) was not found");
         return RunUnopkg(row, *office, {"remove"}, std::string(kOfficeExtensionId));
+    }
+    case THostRow::OfficeShared: {
+        const auto office = DetectOffice();
+        if (!office) return Fail("LibreOffice (soffice, unopkg) was not found");
+        const SharedState state = ListShared(*office);
+        if (!state.Known) return Fail(state.Why);
+        if (!state.Installed) return {true, {}};
+        TRowResult result = RunUnopkg(row, *office, {"remove"}, std::string(kOfficeExtensionId));
+        if (result.Ok) result = CheckShared(*office, false, "unopkg remove --shared");
+        return result;
     }
     default: {
         const std::string path = ManifestPath(row);

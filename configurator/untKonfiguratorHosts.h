@@ -6,7 +6,12 @@
 //
 // Contract:
 // - Detection never fails and runs no program of the hosts: it looks at the
-//   PATH, the office's program folder and the user's profile.
+//   PATH, the office's program folder and the user's profile. The one
+//   exception is the office's all-users row: its state is what the office
+//   reports (unopkg list --shared, in a scratch profile of its own), and an
+//   install or removal there counts only when the office then reports the
+//   extension installed, or gone; otherwise it fails with what the office
+//   shows.
 // - Each install and removal gives its own result with a reason; removing
 //   what is not installed succeeds. Nothing is asked, nothing is shown.
 // - No office step runs while an office of this user runs on the profile;
@@ -17,7 +22,9 @@
 // - unopkg runs with a time limit; a run that passes it is ended.
 // - The user's folders come from HOME and XDG_CONFIG_HOME; the system
 //   folders are fixed paths under PRAMIK2_KONFIG_ROOT when that is set
-//   (tests), else under /.
+//   (tests), else under /. With it set, the all-users rows may be changed
+//   without root (a test points the office's shared extensions into its
+//   own folder through the office's UNO_SHARED_PACKAGES_CACHE).
 #pragma once
 
 #include <optional>

@@ -14,6 +14,7 @@ packages=(g++ cmake ninja-build make pkg-config xz-utils libgtest-dev libgmock-d
   libreoffice-dev libreoffice-writer-nogui libreoffice-calc-nogui python3-uno
   # the browser the page add-in is tested in, with its native messaging
   chromium
+  firefox-esr
   "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -165,3 +165,90 @@ def misspelt(hyp, source, rejected):
     """The words of hyp that the spelling dictionary rejects and that are not in the source."""
     src = _folded_words(source)
     return [w for w in words(hyp) if w in rejected and w.casefold() not in src]
+
+
+def rejected_share(text, source, rejected):
+    """(rejected words not in the source, all words) of a text: the words of no language a reader meets."""
+    return len(misspelt(text, source, rejected)), len(words(text))
+
+
+# The register of instructions. Russian help addresses the reader with the polite plural (Нажмите); an informal
+# singular imperative is told by its plural: the word ends as a singular imperative does and the word with
+# -те added is a word too (нажми → нажмите, открой → откройте, кликни → кликните).
+# Forms that are also a common word of another class (три numeral, почти adverb, полей genitive, нашли past).
+_RU_NOT_IMPERATIVE = {"мой", "три", "почти", "полей", "простой", "дни", "при", "пяти", "шести", "семи", "восьми",
+                      "девяти", "десяти"}
+
+
+def _ru_maybe_imperative(lw):
+    return len(lw) >= 3 and lw[-1] in "иьй" and lw not in _RU_NOT_IMPERATIVE and not lw.endswith("шли")
+
+
+def ru_informal_candidates(text):
+    """The words the spelling dictionary must judge to find the informal imperatives of a Russian text."""
+    out = set()
+    for w in words(text):
+        lw = w.casefold()
+        if _ru_maybe_imperative(lw):
+            out.update((lw, lw + "те"))
+    return out
+
+
+def ru_informal_imperatives(text, known):
+    """The Russian informal (2nd person singular) imperatives of text; known(word) says whether the spelling
+    dictionary accepts a lower-case word."""
+    return [w for w in words(text) if _ru_maybe_imperative(w.casefold()) and known(w.casefold())
+            and known(w.casefold() + "те")]
+
+
+# Polish help addresses one reader with the 2nd person singular or an impersonal form; the plural `wy` shows in
+# its pronouns and in verbs in -cie/-ście whose singular is a word too (możecie → możesz, kliknijcie →
+# kliknij). Nouns in -cie (w formacie, kliknięcie, picie) have no such singular.
+_PL_WY = {"jesteście", "wy", "was", "wam", "wami", "wasz", "wasza", "wasze", "waszego", "waszej", "waszemu", "waszym",
+          "waszych", "waszymi", "waszą", "wasi"}
+_PL_IMPERATIVE_ENDS = ("j", "rz", "sz", "cz", "ż", "ź", "ń", "l")
+_PL_NOT_PLURAL = {"wreszcie", "nareszcie"}
+_PL_PAST_PLURAL = re.compile(r"(li|ły)ście$")
+
+
+def _pl_singular_of_plural(lw):
+    """The singular forms that would make lw a 2nd person plural verb."""
+    if len(lw) <= 4:
+        return []
+    out = []
+    if lw.endswith("cie"):
+        stem = lw[:-3]
+        if len(stem) >= 3 or lw == "macie":
+            out.append(stem + "sz")
+        # The plural imperative: kliknij-cie, wybierz-cie, weź-cie, przestań-cie, pozwól-cie (karcie, punkcie
+        # and babcie end otherwise; w mieście is no plural of mieś).
+        if stem.endswith(_PL_IMPERATIVE_ENDS) and lw not in _PL_NOT_PLURAL:
+            out.append(stem)
+    return out
+
+
+def pl_plural_you_candidates(text):
+    """The words the spelling dictionary must judge to find the plural `wy` forms of a Polish text."""
+    out = set()
+    for w in words(text):
+        lw = w.casefold()
+        singular = _pl_singular_of_plural(lw)
+        if singular:
+            out.add(lw)
+            out.update(singular)
+    return out
+
+
+def pl_plural_you(text, known):
+    """The Polish 2nd person plural forms of text (pronouns and verbs); known(word) says whether the spelling
+    dictionary accepts a lower-case word."""
+    out = []
+    for w in words(text):
+        lw = w.casefold()
+        if lw in _PL_WY:
+            out.append(w)
+        elif len(lw) > 6 and _PL_PAST_PLURAL.search(lw) and known(lw):
+            out.append(w)
+        elif known(lw) and any(known(s) for s in _pl_singular_of_plural(lw)):
+            out.append(w)
+    return out

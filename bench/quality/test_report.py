@@ -25,6 +25,9 @@ EVERYDAY = {
 }
 INTERFACE = [("ui0001", "gedit", "Otwórz plik %s", "Открыть файл %s"), ("ui0002", "nautilus", "_Zapisz", "_Сохранить")]
 HELDOUT = [("uh0001", "tar", "Zapisz plik", "Сохранить файл")]
+REALTEXT = [("rt0001", "swriter", "list", "swriter/a.html#par_id1", "Kliknij przycisk OK.", "Нажмите кнопку OK."),
+            ("rt0002", "shared", "paragraph", "shared/b.html#par_id2", "Zamknij okno dokumentu.", "Закройте окно документа."),
+            ("rt0003", "scalc", "table", "scalc/c.html#par_id3", "Wybierz plik.", "Выберите файл.")]
 
 
 def write(path, header, rows):
@@ -52,6 +55,8 @@ class ReportTest(unittest.TestCase):
                   [r + ("",) for r in rows])
         write(os.path.join(self.dir, "interface", "pl-ru.tsv"), "# id\tdomain\tpolish\trussian", INTERFACE)
         write(os.path.join(self.dir, "interface-heldout", "pl-ru.tsv"), "# id\tdomain\tpolish\trussian", HELDOUT)
+        write(os.path.join(self.dir, "realtext", "pl-ru.tsv"), "# id\tmodule\tkind\tpage#element\tpolish\trussian",
+              REALTEXT)
         self.json = os.path.join(self.tmp.name, "last.json")
         self.baseline = os.path.join(self.tmp.name, "baseline.json")
 
@@ -73,6 +78,14 @@ class ReportTest(unittest.TestCase):
         self.assertEqual(sorted(results["everyday-checking"]["ru-pl"]["5"]["sentences"]), ["ru0002", "ru0004"])
         self.assertEqual(sorted(results["everyday-checking"]["pl-ru"]["0"]["sentences"]), ["pl0002"])
         self.assertEqual(results["interface"]["ru-pl"]["0"]["n"], 2)
+        self.assertEqual(sorted(results["realtext-working"]["pl-ru"]["0"]["sentences"]), ["rt0001", "rt0003"])
+        self.assertEqual(sorted(results["realtext-checking"]["ru-pl"]["0"]["sentences"]), ["rt0002"])
+        self.assertEqual(results["realtext-working"]["pl-ru"]["0"]["tags"]["swriter"]["n"], 1)
+        if data["spelling"]["pl-ru"]:  # the spelling share and the register counter beside the reference
+            r = results["realtext-working"]["pl-ru"]["0"]
+            self.assertEqual(set(r["rejected_share"]), {"out", "ref"})
+            self.assertEqual(r["register"]["ref"], 0)
+            self.assertIn("rejected words", out)
         self.assertIn("paragraph corpus", out)  # missing, and said so
         # the share of unknown source words is counted over the words of each corpus and printed
         share = data["unknown_share"]["interface"]["pl-ru"]
@@ -101,7 +114,8 @@ class ReportTest(unittest.TestCase):
         self.assertIn("before: zzz ", out)
         self.assertIn("ru0001", out)
         self.assertIn("ui0002", out)
-        hidden = [("everyday-checking", "ru-pl", "ru0002"), ("interface-heldout", "pl-ru", "uh0001")]
+        hidden = [("everyday-checking", "ru-pl", "ru0002"), ("interface-heldout", "pl-ru", "uh0001"),
+                  ("realtext-checking", "pl-ru", "rt0002")]
         for name, d, rid in hidden:
             s = results[name][d]["0"]["sentences"][rid]
             self.assertNotIn(rid, out)
@@ -112,10 +126,14 @@ class ReportTest(unittest.TestCase):
         self.assertIn("ru0002", shown)
 
     def test_check_against_recorded_figures(self):
+        first = {"recorded": "2026-01-01", "pl-ru": {"0": {"chrf": 1.0, "near_right": 0.0, "rejected": 9.0}}}
+        save(self.baseline, {"realtext_first": first})
         status, out, err = self.report("--record")
         self.assertEqual(status, 0, err)
         recorded = load(self.baseline)
         self.assertEqual(recorded["ru-pl"]["rows"], 2)
+        self.assertEqual(recorded["realtext_first"], first)  # recording the everyday figures keeps it
+        self.assertRegex(out, r"\| pl-ru \| 0 \| 1\.0 → [\d.]+ \| 0\.0 → ")
         status, out, err = self.report("--check")
         self.assertEqual(status, 0, out + err)
         recorded["pl-ru"]["near_right"] += 1.5

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The quality report's measures and the interface recipe's catalogue reader, on small strings."""
+"""The quality report's measures, the interface recipe's catalogue reader and the real-text recipe's page
+reader, on small strings."""
 import os
 import struct
 import sys
@@ -11,6 +12,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "recipe"))
 import interface  # noqa: E402
+import realtext  # noqa: E402
 import scoring  # noqa: E402
 
 
@@ -103,6 +105,75 @@ class GarbageTest(unittest.TestCase):
         self.assertEqual(scoring.misspelt("Nowyj panel Xfce", "Новый панель Xfce", rejected), ["Nowyj"])
         self.assertNotIn("misspelt", scoring.garbage("a", "b", ["a"], None))
         self.assertEqual(scoring.garbage("Nowyj Xfce", "Xfce", ["x"], rejected)["misspelt"], 1)
+
+
+class RegisterTest(unittest.TestCase):
+    # What hunspell would accept, as far as these sentences go.
+    RU = {"нажми", "нажмите", "открой", "откройте", "если", "ключи", "мой", "мойте", "дай", "дайте", "выбери",
+          "выберите", "синий", "файл", "три", "трите", "нашли", "нашлите"}
+    PL = {"możecie", "możesz", "kliknijcie", "kliknij", "jesteście", "jesteś", "zrobiliście", "formacie", "forma",
+          "kliknięcie", "picie", "pisz", "macie", "masz", "mieście", "mieś", "liście", "wybierz", "wybierzcie", "karcie", "kar", "wreszcie", "wresz"}
+
+    def test_russian_informal_imperatives(self):
+        known = self.RU.__contains__
+        cases = [("Нажми кнопку и открой файл.", ["Нажми", "открой"]),
+                 ("Нажмите кнопку и откройте файл.", []),
+                 ("Если ключи в файле, выбери мой синий.", ["выбери"]),  # мой is a possessive
+                 ("Дай!", ["Дай"]),
+                 ("Мы нашли три файла.", [])]  # a past plural and a numeral
+        for text, want in cases:
+            with self.subTest(text=text):
+                self.assertEqual(scoring.ru_informal_imperatives(text, known), want)
+        self.assertLessEqual({"нажмите", "открой", "откройте"}, scoring.ru_informal_candidates("Нажми и открой"))
+
+    def test_polish_plural_you(self):
+        known = self.PL.__contains__
+        cases = [("Możecie kliknąć, a wy kliknijcie.", ["Możecie", "wy", "kliknijcie"]),
+                 ("Jesteście pewni, że zrobiliście to w formacie PDF?", ["Jesteście", "zrobiliście"]),
+                 ("Kliknięcie i picie w mieście na liście.", []),
+                 ("Wreszcie na karcie.", []),
+                 ("Macie to, wybierzcie plik z waszego folderu.", ["Macie", "wybierzcie", "waszego"]),
+                 ("Możesz kliknąć, wybierz plik.", [])]
+        for text, want in cases:
+            with self.subTest(text=text):
+                self.assertEqual(scoring.pl_plural_you(text, known), want)
+        self.assertLessEqual({"możecie", "możesz", "kliknijcie", "kliknij"},
+                             scoring.pl_plural_you_candidates("Możecie? Kliknijcie."))
+
+    def test_rejected_share_leaves_out_the_source(self):
+        self.assertEqual(scoring.rejected_share("Otwórz plik Writer zakladkę", "Откройте файл Writer", {"Writer", "zakladkę"}),
+                         (1, 4))
+
+
+class RealTextTest(unittest.TestCase):
+    PAGE = ("<html><body><h1 id=\"hd_id1\">Opcje</h1><p id=\"par_id2\" class=\"paragraph\">Wybierz "
+            "<span class=\"switchinline\"><span hidden=\"true\"><span>LibreOffice - Preferencje</span></span>"
+            "<span>Narzędzia - Opcje</span></span><br>  - Ładuj.</p><p id=\"par_id3\" class=\"code\">Dim a</p>"
+            "<p id=\"par_id2\">Drugi raz</p><p class=\"embedded\">Bez id</p></body></html>")
+
+    def test_page_items(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "x.html")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(self.PAGE)
+            self.assertEqual(realtext.page_items(path), {
+                ("hd_id1", 1): ("heading", "Opcje"),
+                ("par_id2", 1): ("paragraph", "Wybierz Narzędzia - Opcje - Ładuj."),
+                ("par_id2", 2): ("paragraph", "Drugi raz")})
+
+    def test_usable(self):
+        cases = [
+            ("Kliknij przycisk OK, aby zamknąć okno.", "Нажмите кнопку OK, чтобы закрыть окно.", True),
+            ("Kliknij przycisk OK.", "Нажмите OK.", False),                   # fewer than four words
+            ("Click the OK button to close the window.", "Нажмите кнопку OK, чтобы закрыть окно.", False),
+            ("Kliknij przycisk OK, aby zamknąć okno.", "Click the OK button to close the window.", False),
+            ("Kliknij przycisk OK, aby zamknąć okno i zapisać wszystkie zmiany w dokumencie tekstowym.",
+             "Нажмите OK и всё.", False),                                     # lengths too far apart
+            ("Otwórz " + "plik " * 150, "Откройте " + "файл " * 150, False),  # too long
+        ]
+        for pl, ru, want in cases:
+            with self.subTest(pl=pl[:40], ru=ru[:40]):
+                self.assertEqual(realtext.usable(pl, ru), want)
 
 
 def write_mo(path, entries, charset="UTF-8"):

@@ -124,7 +124,65 @@ os.rename(os.path.join(install, "moved"), os.path.join(install, "pramik2-browser
 
 # ---- LibreOffice ----
 
-if shutil.which("unopkg") and shutil.which("soffice"):
+
+def shared_listing(extra_env=None):
+    """What the office reports of its extensions for all users (unopkg list
+    --shared, in a scratch profile of its own)."""
+    scratch = private.folder("scratch-%d" % time.monotonic_ns())
+    private.hand_over()
+    machine_env = {k: v for k, v in env.items() if k not in ("UNO_SHARED_PACKAGES_CACHE", "PRAMIK2_KONFIG_ROOT")}
+    p = subprocess.run(["unopkg", "list", "--shared", f"-env:UserInstallation=file://{scratch}"],
+                       env=dict(machine_env, **(extra_env or {})), capture_output=True, text=True, timeout=300,
+                       **as_user)
+    shutil.rmtree(scratch, ignore_errors=True)
+    return p.stdout + p.stderr
+
+
+office_present = shutil.which("unopkg") and shutil.which("soffice")
+machine_shared = office_present and f"Identifier: {ID}" in shared_listing()
+if machine_shared:
+    # Someone else's state: this machine's office has the add-in installed
+    # for every user, and every fresh profile sees it.
+    print(f"SKIP office rows: this machine has {ID} installed for all users (unopkg list --shared shows it); "
+          f"remove it as root (unopkg remove --shared {ID}) to test the office rows")
+
+if office_present and not machine_shared:
+    # The all-users row, against the real office, with the office's shared
+    # extensions pointed into the test's own folder (the office reads
+    # UNO_SHARED_PACKAGES_CACHE from the environment), so that the machine's
+    # own are never touched and no root is needed.
+    shared_cache = private.folder("shared", "cache")
+    private.hand_over()
+    shared_env = {"PRAMIK2_KONFIG_ROOT": os.path.join(work, "root"),
+                  "UNO_SHARED_PACKAGES_CACHE": "file://" + shared_cache}
+    env.update(shared_env)
+    out, _ = rows("office-shared=1")
+    check("all users: install report", "Pomyślnie" in out, True)
+    check("all users: the office lists it", f"Identifier: {ID}" in shared_listing(shared_env), True)
+    check("all users: the row reads installed", out.strip().endswith(": 1"), True)
+    check("the machine's own shared extensions untouched", f"Identifier: {ID}" in shared_listing(), False)
+    # A removal that leaves the extension installed (here: its folder may
+    # not be written) is a failure with the reason, and the row stays ticked.
+    for root, dirs, _ in os.walk(shared_cache):
+        for name in [root] + [os.path.join(root, d) for d in dirs]:
+            os.chmod(name, 0o555)
+    out, _ = rows("office-shared=0")
+    print("all users, a removal that cannot be done:", out.strip().replace("\n", " | "))
+    check("all users: a removal that fails is reported", "Wystąpił błąd" in out and "Pomyślnie" not in out, True)
+    check("all users: with the reason", "unopkg" in out, True)
+    check("all users: still listed", f"Identifier: {ID}" in shared_listing(shared_env), True)
+    check("all users: the row still reads installed", out.strip().endswith(": 1"), True)
+    for root, dirs, _ in os.walk(shared_cache):
+        for name in [root] + [os.path.join(root, d) for d in dirs]:
+            os.chmod(name, 0o755)
+    out, _ = rows("office-shared=0")
+    check("all users: removal report", "Pomyślnie" in out, True)
+    check("all users: the office no longer lists it", f"Identifier: {ID}" in shared_listing(shared_env), False)
+    check("all users: the row reads removed", out.strip().endswith(": 0"), True)
+    for name in shared_env:
+        del env[name]
+
+if office_present and not machine_shared:
     profile = os.path.join(home, ".config/libreoffice/4")
     out, seconds_in = rows("office=1")
     check("office install report", "Pomyślnie" in out, True)
@@ -176,8 +234,8 @@ if shutil.which("unopkg") and shutil.which("soffice"):
     check("profile names the extension after removal and a start", [n for n in named if "registrymodifications" not in n], [])
     out, _ = rows("office=0")
     check("removing what is not installed succeeds", "Pomyślnie" in out, True)
-else:
-    print("LibreOffice is not installed: office row not tested")
+elif not office_present:
+    print("LibreOffice is not installed: office rows not tested")
 
 if failures:
     print("\n".join(failures))

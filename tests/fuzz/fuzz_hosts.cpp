@@ -148,7 +148,8 @@ void BrowserMessages(std::string_view input) {
         return true;
     };
     // Each unit comes back twice as long, so that answers outgrow requests.
-    const NativeTranslator translate = [](std::vector<std::u16string>& units, int direction) {
+    const NativeTranslator translate = [](std::vector<std::u16string>& units, int direction,
+                                          std::vector<std::vector<AlignedWord>>&) {
         if (direction != 1 && direction != 2) Fail("a request of no direction reached the translator");
         for (std::u16string& unit : units) unit += unit;
         return std::string();

@@ -4,7 +4,8 @@ by CI: it needs the office with its windows, which the CI's office without
 them lacks). On a private X display: the Pramik2 menu of Writer and of Calc
 is found through the office's accessibility tree, its entries are listed,
 its first entry is chosen as a user would and the document is translated;
-the options entry opens the options dialog. Screenshots of the display are
+the options entry opens the options dialog; the Pramik2 tool bar is there,
+named, docked at the top below the office's own bars. Screenshots of the display are
 written as PNG files for a person to look at.
 
   office_gui_check.py --oxt FILE --work DIR --shots DIR
@@ -147,6 +148,52 @@ def check_menu(office, document, label, shots, fbdir, translated):
         screenshot(fbdir, os.path.join(shots, label + "-translated.png"))
 
 
+TOOLBAR = "private:resource/toolbar/addon_org.pramik2.translator.toolbar"
+# The office's own bars the add-in's sits below, per program.
+FORMATTING = {"writer": "private:resource/toolbar/textobjectbar", "calc": "private:resource/toolbar/formatobjectbar"}
+
+
+def check_toolbar(document, label, shots, fbdir, display):
+    """The add-in's tool bar: there, named Pramik2 (its window's accessible
+    name is the name the office shows for it), docked in the top area, in a
+    row below the formatting bar; a screenshot of the window."""
+    frame = document.getCurrentController().getFrame()
+    layout = frame.LayoutManager
+    present = wait_for(lambda: layout.getElement(TOOLBAR) is not None, 20)
+    check(present, label + ": the tool bar is there")
+    if not present:
+        return
+    check(layout.isElementVisible(TOOLBAR), label + ": the tool bar is shown")
+    check(layout.isElementDocked(TOOLBAR) and not layout.isElementFloating(TOOLBAR),
+          label + ": the tool bar is docked")
+    # The bar's own window (not a search of the whole window: a sheet's
+    # cells are accessible children too).
+    name = layout.getElement(TOOLBAR).getRealInterface().getAccessibleContext().getAccessibleName()
+    check(name == "Pramik2", label + ": the tool bar is named Pramik2 (%r)" % name)
+    own, formatting = layout.getElementPos(TOOLBAR), layout.getElementPos(FORMATTING[label])
+    print("note  %s: formatting bar at %d,%d; Pramik2 bar at %d,%d" % (label, formatting.X, formatting.Y, own.X, own.Y),
+          flush=True)
+    check(own.Y > formatting.Y, label + ": the tool bar is below the formatting bar, not over it")
+    time.sleep(3)  # the window drawn
+    screenshot(fbdir, os.path.join(shots, label + "-toolbar.png"))
+    # Its name as the user meets it: in View > Toolbars.
+    bar = find(frame.getContainerWindow(), role("MENU_BAR"))
+    view = [item for item in children(bar) if name_of(item) == "View"] if bar else []
+    if view:
+        act(view[0]).join(10)
+        time.sleep(1)
+        toolbars = [item for item in children(view[0]) if name_of(item) == "Toolbars"]
+        if toolbars:
+            act(toolbars[0]).join(10)
+            time.sleep(1.5)
+            names = [name_of(item) for item in children(toolbars[0])]
+            check("Pramik2" in names, label + ": View > Toolbars lists Pramik2")
+            screenshot(fbdir, os.path.join(shots, label + "-toolbars-menu.png"))
+        subprocess.run(["xdotool", "key", "Escape", "Escape", "Escape"], env=dict(os.environ, DISPLAY=display),
+                       check=False)
+        time.sleep(1)
+
+
 def close(document):
     # A visible, changed document would ask whether to save it; a window
     # still busy with a menu refuses, and is left to the office's end.
@@ -172,6 +219,7 @@ def main():
         with office:
             writer = office.new_document("swriter")
             writer.Text.setString(RU)
+            check_toolbar(writer, "writer", args.shots, fbdir, display)
             check_menu(office, writer, "writer", args.shots, fbdir, lambda: writer.Text.getString() == PL)
 
             # The options entry opens the options dialog; its cancel button closes it.
@@ -204,6 +252,7 @@ def main():
             sheet = calc.Sheets.getByIndex(0)
             sheet.getCellByPosition(0, 0).setString(RU)
             sheet.getCellByPosition(0, 1).setValue(12.5)
+            check_toolbar(calc, "calc", args.shots, fbdir, display)
             check_menu(office, calc, "calc", args.shots, fbdir,
                        lambda: sheet.getCellByPosition(0, 0).getString() == PL)
             check(sheet.getCellByPosition(0, 1).getValue() == 12.5, "calc: the number stays")

@@ -5,9 +5,10 @@
 // button and the context menu call it, and stop it.
 //
 // A run: the content script is put into every frame of the tab, each frame
-// gives its text units, the units go to the host in requests of limited
-// size, and each answer is written back into its frame at once, so the page
-// shows the translation as it grows. A stop ends the run between two
+// gives its text units (the title, and the sentences of each block with the
+// text nodes they are made of), the units go to the host in requests of
+// limited size, and each answer is written back into its frame at once, so
+// the page shows the translation as it grows. A stop ends the run between two
 // requests; what was written stays.
 
 const HOST = 'org.pramik2.translator';
@@ -51,8 +52,9 @@ function openHost(run) {
       waiting.reject(new Error('odpowiedź programu nie pasuje do żądania'));
     else waiting.resolve(answer.units);
   });
-  run.port.onDisconnect.addListener(() => {
-    const error = chrome.runtime.lastError;
+  run.port.onDisconnect.addListener((port) => {
+    // Chromium tells why in lastError, Firefox in the port's error.
+    const error = (port && port.error) || chrome.runtime.lastError;
     const reason = run.stopped
       ? new Stopped()
       : new Error(error && /not found|no such native application/i.test(error.message) ? TEXTS.noHost
@@ -98,14 +100,19 @@ function badge(tabId, text, title) {
   if (title) chrome.action.setTitle({ tabId, title }).catch(() => {});
 }
 
+// A unit is a text (the title) or a block's sentences with their runs.
+function unitLength(unit) {
+  return typeof unit === 'string' ? unit.length : unit.text.length + 8 * unit.runs.length;
+}
+
 function batches(units) {
   const out = [];
   let start = 0;
   while (start < units.length) {
     let end = start;
     let chars = 0;
-    while (end < units.length && end - start < MAX_UNITS && (end === start || chars + units[end].length <= MAX_CHARS)) {
-      chars += units[end].length;
+    while (end < units.length && end - start < MAX_UNITS && (end === start || chars + unitLength(units[end]) <= MAX_CHARS)) {
+      chars += unitLength(units[end]);
       end++;
     }
     out.push([start, end]);

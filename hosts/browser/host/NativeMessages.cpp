@@ -3,9 +3,11 @@
 
 #include "foundation/Json.h"
 #include "foundation/Utf8.h"
+#include "platform/AddinAlignment.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace pramik2 {
 
@@ -36,6 +38,48 @@ JsonValue Refusal(const JsonValue& id, const std::string& why) {
     return answer;
 }
 
+// The runs and objects of a formatted unit (see the header).
+struct FormattedUnit {
+    std::vector<int> RunEnds;
+    std::vector<int> ObjectsAfter;
+};
+
+bool AsIndex(const JsonValue& value, int& out) {
+    if (!value.IsNumber()) return false;
+    const double d = value.AsNumber();
+    if (!(d >= 0 && d <= 1e9) || d != std::floor(d)) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+// Reads them from the unit whose text is length UTF-16 units long: an empty
+// text when they fit that text, else why not.
+std::string ReadFormattedUnit(const JsonValue& unit, int length, FormattedUnit& out) {
+    const JsonValue* runs = unit.Find("runs");
+    if (!runs || !runs->IsArray() || runs->AsArray().empty()) return "a formatted unit has no list of runs";
+    int previous = 0;
+    for (const JsonValue& end : runs->AsArray()) {
+        int value = 0;
+        if (!AsIndex(end, value) || value < previous || value > length)
+            return "the runs of a formatted unit do not fit its text";
+        out.RunEnds.push_back(value);
+        previous = value;
+    }
+    if (previous != length) return "the runs of a formatted unit do not fit its text";
+    if (const JsonValue* objects = unit.Find("objects")) {
+        if (!objects->IsArray()) return "the objects of a formatted unit are not a list";
+        previous = 0;
+        for (const JsonValue& after : objects->AsArray()) {
+            int value = 0;
+            if (!AsIndex(after, value) || value < previous || value > static_cast<int>(out.RunEnds.size()))
+                return "the objects of a formatted unit do not fit its runs";
+            out.ObjectsAfter.push_back(value);
+            previous = value;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::string AnswerNativeRequest(const std::string& body, const NativeTranslator& translate) {
@@ -53,19 +97,44 @@ std::string AnswerNativeRequest(const std::string& body, const NativeTranslator&
     const JsonValue* units = request->Find("units");
     if (!units || !units->IsArray()) return WriteJson(Refusal(id, "the request has no list of units"));
     std::vector<std::u16string> texts;
+    std::vector<std::optional<FormattedUnit>> formats;
     texts.reserve(units->AsArray().size());
     for (const JsonValue& unit : units->AsArray()) {
-        if (!unit.IsString()) return WriteJson(Refusal(id, "a unit is not a text"));
+        const JsonValue* text = unit.IsObject() ? unit.Find("text") : &unit;
+        if (!text || !text->IsString()) return WriteJson(Refusal(id, "a unit is not a text"));
         texts.emplace_back();
-        Utf8ToWide(unit.AsString(), texts.back()); // valid: the reader checked it
+        Utf8ToWide(text->AsString(), texts.back()); // valid: the reader checked it
+        formats.emplace_back();
+        if (unit.IsObject()) {
+            formats.back().emplace();
+            const std::string wrong =
+                ReadFormattedUnit(unit, static_cast<int>(texts.back().size()), *formats.back());
+            if (!wrong.empty()) return WriteJson(Refusal(id, wrong));
+        }
     }
-    if (std::string failure = translate(texts, direction); !failure.empty())
+    const std::vector<std::u16string> sources = texts;
+    std::vector<std::vector<AlignedWord>> words;
+    if (std::string failure = translate(texts, direction, words); !failure.empty())
         return WriteJson(Refusal(id, failure));
     JsonValue answer = JsonValue::MakeObject();
     answer.Set("id", id);
     JsonValue& out = answer.Set("units", JsonValue::MakeArray());
-    for (const std::u16string& text : texts)
-        out.AsArray().push_back(JsonValue::String(WideToUtf8Lenient(text)));
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::u16string& text = texts[k];
+        if (!formats[k]) {
+            out.AsArray().push_back(JsonValue::String(WideToUtf8Lenient(text)));
+            continue;
+        }
+        static const std::vector<AlignedWord> kNoWords;
+        const AlignedLayout layout =
+            LayOutAlignedText(sources[k], text, formats[k]->RunEnds, formats[k]->ObjectsAfter,
+                              k < words.size() ? words[k] : kNoWords);
+        JsonValue pieces = JsonValue::MakeArray();
+        for (const TextSpan& span : layout.Runs)
+            pieces.AsArray().push_back(JsonValue::String(WideToUtf8Lenient(text.substr(
+                static_cast<std::size_t>(span.Start), static_cast<std::size_t>(span.End - span.Start)))));
+        out.AsArray().push_back(std::move(pieces));
+    }
     return WriteJson(answer);
 }
 

@@ -70,7 +70,8 @@ int main(int, char** argv) {
     std::ios::sync_with_stdio(false);
 
     TZelviaCommControl& control = ZelviaCommControl();
-    const NativeTranslator translate = [&control](std::vector<std::u16string>& units, int direction) {
+    const NativeTranslator translate = [&control](std::vector<std::u16string>& units, int direction,
+                                                  std::vector<std::vector<AlignedWord>>& words) {
         // Without its dictionary the engine would still answer, with every
         // word merely transliterated: that is no translation.
         const std::string dictionary = ProgramFolder() + (direction == 1 ? "ruspol2.sg" : "polrus2.sg");
@@ -79,7 +80,7 @@ int main(int, char** argv) {
             return "Nie znaleziono słownika programu: " + dictionary + ".";
         if (!control.Initialize())
             return std::string("Nie udało się uruchomić tłumacza: brak słowników lub ustawień programu.");
-        if (!control.TranslateUnits(units, direction))
+        if (!control.TranslateUnits(units, direction, &words))
             return std::string("Tłumaczenie nie powiodło się (błąd ") +
                    std::to_string(control.LastErrorCode()) + ").";
         return std::string();

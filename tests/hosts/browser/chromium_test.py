@@ -11,24 +11,27 @@
 # cannot read), removed at the end. Without Chromium the test is skipped
 # (exit 77).
 #
-# Usage: chromium_test.py HOST DICTIONARY_FOLDER EXTENSION_FOLDER
+# The pages and the checks are those of pages.py, shared with the Firefox
+# test; TOOL (pramik2-tool) gives the translations the pages must show.
+#
+# Usage: chromium_test.py HOST DICTIONARY_FOLDER EXTENSION_FOLDER TOOL
 import atexit
 import fcntl
-import http.server
 import json
 import os
-import re
 import select
 import signal
 import subprocess
 import sys
-import threading
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, ".."))
+sys.path.insert(0, here)
 from unprivileged import PrivateWork  # noqa: E402
+import pages  # noqa: E402
 
-built_host, built_share, built_extension = [os.path.abspath(a) for a in sys.argv[1:4]]
+built_host, built_share, built_extension, tool = [os.path.abspath(a) for a in sys.argv[1:5]]
 EXTENSION_ID = "cdefgjjghpdafnleneijmokojhbnkkkb"
 # The browser itself, not Debian's launcher script in front of it.
 CHROMIUM = "/usr/lib/chromium/chromium"
@@ -37,11 +40,6 @@ if not os.access(CHROMIUM, os.X_OK):
     sys.exit(77)
 
 failures = []
-
-
-def check(what, got, want):
-    if got != want:
-        failures.append(f"{what}: got {got!r}, want {want!r}")
 
 
 # ---- an unprivileged user and its private folders ----
@@ -70,46 +68,6 @@ with open(os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.
         f,
     )
 private.hand_over()
-
-# ---- the pages, on 127.0.0.1 only ----
-
-SENTENCE = "Книга в столе."
-SMALL = """<!doctype html><html><head><meta charset="utf-8"><title>Книга в столе.</title></head><body>
-<p id="p1">Книга в столе.</p>
-<p id="p2">Книга <b>в</b> столе. <a id="a1" href="/other" title="Книга">Книга в столе.</a></p>
-<p><i id="i1">Книга</i> в столе.</p>
-<textarea id="t1">Книга в столе.</textarea>
-<pre id="pre1">Книга в столе.</pre>
-<code id="c1">Книга</code>
-<div contenteditable="true" id="e1">Книга в столе.</div>
-<button id="btn">Книга</button>
-<iframe id="f1" src="/frame.html"></iframe>
-<script>window.clicks = 0; document.getElementById('btn').addEventListener('click', () => window.clicks++);</script>
-</body></html>"""
-FRAME = """<!doctype html><html><head><meta charset="utf-8"><title>x</title></head><body><p id="fp">Книга в столе.</p></body></html>"""
-big = ['<!doctype html><html><head><meta charset="utf-8"><title>Книга в столе.</title></head><body>']
-for i in range(1000):
-    big.append(f"<p><b>Книга</b> в столе.</p>" if i % 4 == 0 else f"<p>{SENTENCE}</p>")
-big.append("</body></html>")
-PAGES = {"/page.html": SMALL, "/frame.html": FRAME, "/big.html": "\n".join(big), "/other": "<p>x</p>"}
-
-
-class Pages(http.server.BaseHTTPRequestHandler):
-    def do_GET(self):
-        body = PAGES.get(self.path)
-        if body is None:
-            self.send_error(404)
-            return
-        data = body.encode("utf-8")
-        self.send_response(200)
-        self.send_header("Content-Type", "text/html; charset=utf-8")
-        self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data)
-
-    def log_message(self, *args):
-        pass
-
 
 # ---- Chromium over its debugging pipe ----
 
@@ -169,9 +127,7 @@ browser = subprocess.Popen(
 os.close(to_browser_r)
 os.close(from_browser_w)
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Pages)
-threading.Thread(target=server.serve_forever, daemon=True).start()
-base = f"http://127.0.0.1:{server.server_address[1]}"
+server, base = pages.serve()
 
 buffer = b""
 next_id = 0
@@ -250,8 +206,6 @@ def open_page(path):
     return target, session
 
 
-CYRILLIC = re.compile("[\u0400-\u04ff]")
-
 def worker_session():
     # The extension's worker, attached and answering: a worker met while it
     # is still being installed may be replaced, and its session then goes
@@ -268,12 +222,19 @@ def worker_session():
     raise RuntimeError("the extension's worker does not answer")
 
 
-try:
-    worker = worker_session()
+class Chromium:
+    def __init__(self, worker):
+        self.worker = worker
 
-    def translate(path, direction="ru-pl"):
+    def open(self, path):
+        return open_page(path)[1]
+
+    def run(self, session, expression):
+        return evaluate(session, expression)
+
+    def translate(self, path, direction):
         return evaluate(
-            worker,
+            self.worker,
             "(async () => { const tabs = await chrome.tabs.query({});"
             f" const tab = tabs.find(t => t.url && t.url.startsWith('{base}{path}'));"
             f" const started = performance.now(); const r = await pramik2TranslateTab(tab.id, '{direction}');"
@@ -281,81 +242,23 @@ try:
             timeout=300,
         )
 
-    # The small page: text, title, elements and frames.
-    page, session = open_page("/page.html")
-    evaluate(session, "document.getElementById('t1').value = 'Книга typed'; true")
-    result = translate("/page.html")
-    check("small page counts", (result["units"], result["done"], result["stopped"]), (10, 10, False))
-    state = evaluate(
-        session,
-        """(() => { const $ = id => document.getElementById(id); $('btn').click(); return {
-        title: document.title, p1: $('p1').textContent, p2: $('p2').innerHTML.replace(/ href="[^"]*"/, ''),
-        i1: $('i1').textContent, i1Parent: $('i1').parentElement.textContent,
-        a1: $('a1').textContent, a1Title: $('a1').getAttribute('title'),
-        textarea: $('t1').value, textareaDefault: $('t1').defaultValue, pre: $('pre1').textContent,
-        code: $('c1').textContent, editable: $('e1').textContent, button: $('btn').textContent,
-        clicks: window.clicks, frame: $('f1').contentDocument.getElementById('fp').textContent,
-        notice: document.querySelectorAll('pramik2-notice').length }; })()""",
-    )
-    want = {
-        "title": "Książka jest w stole.",
-        "p1": "Książka jest w stole.",
-        "i1": "Książka",
-        "a1": "Książka jest w stole.",
-        "a1Title": "Книга",
-        "textarea": "Книга typed",
-        "textareaDefault": "Книга в столе.",
-        "pre": "Книга в столе.",
-        "code": "Книга",
-        "editable": "Книга в столе.",
-        "button": "Książka",
-        "clicks": 1,
-        "frame": "Książka jest w stole.",
-        "notice": 0,
-    }
-    for key, value in want.items():
-        check(f"small page: {key}", state.get(key), value)
-    check("small page: bold and link kept", re.sub(r"Ksi\S+|\bjest\b|\bw\b|stole\.|\s+", "", state["p2"]), '<b></b><aid="a1"title="Книга"></a>')
+    def translate_and_stop(self, path, direction):
+        return evaluate(
+            self.worker,
+            "(async () => { const tabs = await chrome.tabs.query({});"
+            f" const tab = tabs.find(t => t.url && t.url.startsWith('{base}{path}'));"
+            f" const run = pramik2TranslateTab(tab.id, '{direction}'); const stop = pramik2StopTab(tab.id);"
+            " return { stop, result: await run }; })()",
+        )
 
-    # A second run on the same page, back into Russian, then a stop.
-    result = translate("/page.html", "pl-ru")
-    check("back into Russian", evaluate(session, "document.getElementById('p1').textContent"), "Книга в столе.")
-    stopped = evaluate(
-        worker,
-        "(async () => { const tabs = await chrome.tabs.query({});"
-        f" const tab = tabs.find(t => t.url && t.url.startsWith('{base}/page.html'));"
-        " const run = pramik2TranslateTab(tab.id, 'ru-pl'); const stop = pramik2StopTab(tab.id);"
-        " return { stop, result: await run }; })()",
-    )
-    check("stop during a run", (stopped["stop"], stopped["result"]["stopped"]), (True, True))
 
-    # 1,000 sentences with 250 bold words.
-    page, session = open_page("/big.html")
-    result = translate("/big.html")
-    text = evaluate(session, "document.body.innerText")
-    bold = evaluate(session, "[...document.querySelectorAll('b')].map(b => b.textContent)")
-    check("big page: bold words kept", len(bold), 250)
-    check("big page: bold words translated", sorted(set(bold)), ["Książka"])
-    check("big page: source words left", CYRILLIC.findall(text + evaluate(session, "document.title")), [])
-    seconds = result["ms"] / 1000
-    print(f"1000 sentences ({result['units']} units) in {seconds:.2f} s: {1000 / seconds:.0f} sentences/s")
+def hide_host():
+    return pages.hide_manifest(os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.json"),
+                               ["/etc/chromium/native-messaging-hosts"])
 
-    # A host that is missing is an error the user sees, not a silent nothing.
-    os.rename(
-        os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.json"),
-        os.path.join(profile, "NativeMessagingHosts", "off"),
-    )
-    page, session = open_page("/frame.html")
-    try:
-        translate("/frame.html")
-        failures.append("a run without the host succeeded")
-    except RuntimeError as e:
-        check("missing host: message", "nie znaleziono programu" in str(e), True)
-    check(
-        "missing host: notice in the page",
-        evaluate(session, "document.querySelectorAll('pramik2-notice').length"),
-        1,
-    )
+
+try:
+    pages.run_checks(Chromium(worker_session()), tool, built_share, work, hide_host, failures)
 except Exception as e:  # noqa: BLE001 - every failure is reported with the log
     failures.append(f"{type(e).__name__}: {e}")
     failures.append(str([m.get("method") for m in events[-20:]]))

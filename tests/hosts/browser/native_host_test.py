@@ -71,6 +71,27 @@ if len(got) == 6:
     check("a unit that is not text", (got[4].get("id"), "error" in got[4]), (5, True))
     check("second request after the refusals", got[5], {"id": 6, "units": ["Książka jest w stole. Książka jest w stole."]})
 
+# Formatted units: each run gets the translation of its own words (the
+# bold "в" its "w", the link its sentence); runs or objects that do not fit
+# the text refuse the request.
+formatted = {"text": "Книга в столе. Книга в столе.", "runs": [6, 7, 15, 29]}
+code, got, err = run(b"".join([
+    request({"id": 1, "dir": "ru-pl", "units": [formatted, {"text": "Книга в столе.", "runs": [7, 14], "objects": [1]}, "Книга"]}),
+    request({"id": 2, "dir": "ru-pl", "units": [{"text": "Книга", "runs": [3, 2, 5]}]}),
+    request({"id": 3, "dir": "ru-pl", "units": [{"text": "Книга", "runs": [3]}]}),
+    request({"id": 4, "dir": "ru-pl", "units": [{"text": "Книга", "runs": [5], "objects": [2]}]}),
+    request({"id": 5, "dir": "ru-pl", "units": [{"text": "Книга", "runs": [5.5]}]}),
+    request({"id": 6, "dir": "ru-pl", "units": [{"text": "Книга"}]}),
+]))
+check("formatted: answers", len(got), 6)
+if len(got) == 6:
+    check("formatted: pieces per run", got[0], {"id": 1, "units": [
+        ["Książka jest ", "w", " stole. ", "Książka jest w stole."],
+        ["Książka jest w", " stole."], "Książka"]})
+    for k, why in enumerate(["runs out of order", "runs short of the text", "object after no run",
+                             "run end not whole", "no runs"], start=1):
+        check(f"formatted: {why} refused", (got[k].get("id"), "error" in got[k]), (k + 1, True))
+
 # Polish into Russian, and the end of input inside a message.
 code, got, err = run(request({"id": 9, "dir": "pl-ru", "units": ["Książka w stole."]}) + b"\x10\x00\x00\x00{")
 check("exit status with a message cut short", code, 0)
