@@ -14,6 +14,18 @@ namespace pramik2 {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
+constexpr int kShortestSecondPart = 4;
+
+// True when every reference leads to a headword with a capital first letter.
+bool NamesOnly(const TOdwolania& refs) {
+    bool any = false;
+    for (const auto& ref : refs.Items) {
+        if (!ref) continue;
+        any = true;
+        if (ref->Lemma.empty() || !IsUpperChar(static_cast<unsigned char>(ref->Lemma[0]))) return false;
+    }
+    return any;
+}
 
 } // namespace
 
@@ -120,7 +132,9 @@ bool TTransSlownikOdwolan::GuessByPrefix(TZnajdzOpcje& r) {
         } else if (!row.Cut.empty() && StartsWithText(r.Text, row.Cut, false)) {
             candidate = CutStart(r.Text, Length(row.Cut));
         }
-        if (candidate.empty()) continue;
+        // A second part of one to three letters is seldom the word's own
+        // (фотолиз is no photo-Лиза, multikar no multi-kara).
+        if (Length(candidate) < kShortestSecondPart) continue;
         candidate = row.Add + candidate;
 
         TZnajdzOpcje k = r;
@@ -130,6 +144,11 @@ bool TTransSlownikOdwolan::GuessByPrefix(TZnajdzOpcje& r) {
         if (!FindReferencesFiltered(k, row.Types, row.Types2, row.NewType, row.NewCode2, row.TypeShift,
                                     row.Code2Shift, true))
             continue;
+        // Nor is it a name that a lower-case word happens to spell.
+        if (NamesOnly(References)) {
+            References.Clear();
+            continue;
+        }
         k.AnalysedForm = r.Text;
         r = k;
         ApplyGuessRow(r, row, kGuessByPrefix);

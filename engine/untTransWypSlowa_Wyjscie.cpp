@@ -602,12 +602,16 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
         text = TrimSet(text, ByteSet::Of(" "));
     }
 
+    // What the analysis of an unknown word puts before it (the first part of a
+    // compound, "bardzo" of a superlative) opens the word, so the source's
+    // capitals fall on it: Видеоредактор is Wideoredaktor, not wideoRedaktor.
+    std::string before;
+    for (const std::string& b : w.FoundBefore) before += b;
+    text = before + text;
     if (w.CapitalisedSource)
         text = ApplyCaseStyle(text,
                               CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
-    std::string before;
-    for (const std::string& b : w.FoundBefore) before += b;
-    text = before + w.TextBefore + text + w.TextAfter;
+    text = w.TextBefore + text + w.TextAfter;
     for (const std::string& a : w.FoundAfter) text += a;
 }
 

@@ -220,6 +220,7 @@ void TWypSlowoPl::PrepareToken() {
         if (!RetryWithoutYo()) CutTrailingDigits();
         if (Meanings.Count() == 0) {
             SetCategory(kCategoryNotSet);
+            if (context.PolishSource() && AnalysingSourceToken && KeepLoanStem()) return;
             if (context.PolishSource() && AnalysingSourceToken && ReadsAsIdentifier()) MakeVerbatim();
         }
     }
@@ -331,6 +332,24 @@ bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
         UpperCase1250(noun->Text) == noun->Text)
         return false;
     return between.find_first_not_of(' ') == std::string::npos;
+}
+
+bool TWypSlowoPl::KeepLoanStem() {
+    // A loan in its own spelling takes its Polish ending after an apostrophe
+    // (Bluetooth'a, Firefox'em); the other language writes the loan as it is,
+    // without the ending, never letter by letter.
+    const std::size_t apostrophe = Text.find('\'');
+    if (apostrophe == std::string::npos || apostrophe < 2) return false;
+    const std::string ending = Text.substr(apostrophe + 1);
+    if (!InAngleList(ending, "<a><owi><em><u><ie><y><ów><ami><om><ach><e>"_cp, false, false)) return false;
+    for (std::size_t k = 0; k < apostrophe; ++k) {
+        const unsigned char c = static_cast<unsigned char>(Text[k]);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    }
+    EndPos -= static_cast<int>(Text.size() - apostrophe);
+    Text.resize(apostrophe);
+    MakeVerbatim();
+    return true;
 }
 
 bool TWypSlowoPl::ReadsAsIdentifier() const {

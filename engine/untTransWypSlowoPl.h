@@ -126,6 +126,7 @@ class TWypSlowoPl : public TCustomWypSlowo {
     bool TypedAsShortCapitals() const;
     // An unknown word that reads as a program's name.
     bool ReadsAsIdentifier() const;
+    bool KeepLoanStem();
     // The text before the hyphen at hyphen is typed in capitals and the text
     // after it is a Polish case ending (CD-ROM-ów, URL-e).
     bool IsInflectedAcronym(std::size_t hyphen) const;

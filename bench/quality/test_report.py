@@ -87,6 +87,11 @@ class ReportTest(unittest.TestCase):
             self.assertEqual(r["register"]["ref"], 0)
             self.assertIn("rejected words", out)
         self.assertIn("paragraph corpus", out)  # missing, and said so
+        # the share of unknown source words is counted over the words of each corpus and printed
+        share = data["unknown_share"]["interface"]["pl-ru"]
+        self.assertEqual(share["words"], 3)  # Otwórz plik %s / _Zapisz: the placeholder is no word
+        self.assertEqual(share["unknown"], 0)
+        self.assertRegex(out, r"\| interface \| pl-ru \| 3 \| 0 \| 0\.00% \|")
         # each output belongs to its own source line
         for name, d in (("everyday-working", "ru-pl"), ("interface", "pl-ru")):
             for s in results[name][d]["0"]["sentences"].values():

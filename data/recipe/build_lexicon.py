@@ -501,6 +501,8 @@ HAND_FILES = (
     ('lexicon', 'frequent2-ru-pl.tsv', ('ru', 'pl')),
     ('lexicon', 'interface-pl-ru.tsv', ('pl', 'ru')),
     ('lexicon', 'interface-ru-pl.tsv', ('ru', 'pl')),
+    ('lexicon', 'technical-pl-ru.tsv', ('pl', 'ru')),
+    ('lexicon', 'technical-ru-pl.tsv', ('ru', 'pl')),
     ('senses', 'senses-pl-ru.tsv', ('word', 'first')),
     ('senses', 'senses-ru-pl.tsv', ('word', 'first')),
     ('senses', 'false-friends.tsv', ('word', 'false', 'usual')),

@@ -32,7 +32,7 @@ headwords() {
   for supplement in frequent frequent2 adverbs pivot derived; do
     if [ -f "$lexicon/$supplement-$1" ]; then tail -n +2 "$lexicon/$supplement-$1"; fi
   done
-  for hand in core interface; do
+  for hand in core interface technical; do
     if [ -f "$lexicon/$hand-$1" ]; then tail -n +2 "$lexicon/$hand-$1" | cut -f1-7; fi
   done
 }

@@ -293,10 +293,15 @@ TEST_F(FormIndex, UnknownFormsExplainedByTheGuessRows) {
         {"nadrybami", true, "ryba", {109}, 5, 2, 4, "n1\r\nn3\r\nnad-\r\n", "n2\r\n"},
         {"kotami", false, "", {}, 0, -1, -1, "", ""},
         {"rybk", false, "", {}, 0, -1, -1, "", ""},
+        // A second part of three letters, or one that only a name spells, is
+        // not the compound's own.
+        {"nadryk", false, "", {}, 0, -1, -1, "", ""},
+        {"nadzosi", false, "", {}, 0, -1, -1, "", ""},
     };
     for (const auto& c : cases) {
         TTransSlownikOdwolan& d = Index(0, {IndexLine("ryba", 5, "ryba"), IndexLine("ryba", 6, "rybka"),
-                                            IndexLine("rybak", 1, "rybak"), IndexLine("kota", 3, "kot")});
+                                            IndexLine("rybak", 1, "rybak"), IndexLine("kota", 3, "kot"),
+                                            IndexLine("ryk", 6, "ryk"), IndexLine("zosi", 6, "Zosia")});
         d.SetGuessTables(&tables);
         TZnajdzOpcje r;
         FillSearchOptions(c.text, false, false, false, 0, true, false, false, r);

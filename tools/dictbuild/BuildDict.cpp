@@ -300,6 +300,13 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         error = "cannot read " + (lex / "interface-ru-pl.tsv").string();
         return false;
     }
+    // Technical, computing and office words the glossary lacks, and the
+    // reflexive pairs of such verbs, reviewed by hand.
+    if (exists(lex / "technical-ru-pl.tsv") &&
+        !ReadRussianGlossary((lex / "technical-ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
+        error = "cannot read " + (lex / "technical-ru-pl.tsv").string();
+        return false;
+    }
     MarkHandPlacedSenses(russian);
     if (!ReadRussianGlossary((lex / "ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
         error = "cannot read " + (lex / "ru-pl.tsv").string();
@@ -314,6 +321,12 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         !ReadPolishGlossary((lex / "interface-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian,
                             skipped)) {
         error = "cannot read " + (lex / "interface-pl-ru.tsv").string();
+        return false;
+    }
+    if (exists(lex / "technical-pl-ru.tsv") &&
+        !ReadPolishGlossary((lex / "technical-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian,
+                            skipped)) {
+        error = "cannot read " + (lex / "technical-pl-ru.tsv").string();
         return false;
     }
     MarkHandPlacedSenses(polish);
