@@ -309,6 +309,9 @@ bool TWypowiedzenia::SplitNext() {
     const int window = UtteranceWindow(text, start);
     const bool cutShort = window < Length(text) - start + 1;
     TCiecie c(Context(), u, Copy(text, start, window), start + offset - 1);
+    TLicznikPracy& work = Context().Work();
+    ++work.Utterances;
+    work.SplitterBytes += c.S.size();
     c.Typed = c.S;
     for (char& ch : c.S)
         if (ch == '\x91' || ch == '\x92' || ch == '`') ch = '\'';
@@ -653,6 +656,8 @@ bool TWypowiedzenia::SplitNext() {
         after.resize(k);
     }
     u.MatchArchivePattern();
+    const auto count = static_cast<std::uint64_t>(words.Count());
+    work.WordPairs += count * count;
     return true;
 }
 
