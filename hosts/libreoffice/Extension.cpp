@@ -371,6 +371,7 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
                 run.StopWanted = false;
             }
         } end{closing, veto};
+        HResult result = kSOk;
         if (kind == DocumentKind::Text) {
             WriterHost host(context_, model);
             // The views are not redrawn sentence by sentence, only at the end.
@@ -384,11 +385,13 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
                     }
                 }
             } unlock{model};
-            selection ? comm->TranslateWordSel(&host) : comm->TranslateWordAll(&host);
+            result = selection ? comm->TranslateWordSel(&host) : comm->TranslateWordAll(&host);
         } else {
             CalcHost host(model);
-            selection ? comm->TranslateExcelSel(&host) : comm->TranslateExcelAll(&host);
+            result = selection ? comm->TranslateExcelSel(&host) : comm->TranslateExcelAll(&host);
         }
+        // A request the add-in refused (a range over its limit) says why.
+        if (result != kSOk && !comm->ErrorInfo().empty()) Report(comm->ErrorInfo());
     }
 
     // A failure the user must hear of: a message box on the frame's window,
