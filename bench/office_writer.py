@@ -63,6 +63,22 @@ try:
         office.dispatch(doc, "TranslateAll?dir=ru-pl")
         doc.close(True)
 
+        def office_cpu():
+            """CPU seconds of the office's processes (its session) so far: on a
+            busy machine a steadier figure than the wall clock's."""
+            total = 0
+            for pid in os.listdir("/proc"):
+                if not pid.isdigit():
+                    continue
+                try:
+                    with open("/proc/%s/stat" % pid) as f:
+                        fields = f.read().rsplit(")", 1)[1].split()
+                except OSError:
+                    continue
+                if int(fields[3]) == office.process.pid:  # the session, fields[3] is field 6
+                    total += int(fields[11]) + int(fields[12])
+            return total / os.sysconf("SC_CLK_TCK")
+
         if paragraph_sizes:
             one_line = " ".join(text.split()) + " "
             for kb in paragraph_sizes:
@@ -70,11 +86,12 @@ try:
                 paragraph = one_line * max(1, size // len(one_line.encode("utf-8")))
                 doc = office.new_document("swriter")
                 doc.Text.setString(paragraph)
-                started = time.monotonic()
+                started, cpu = time.monotonic(), office_cpu()
                 office.dispatch(doc, "TranslateAll?dir=ru-pl")
-                took = time.monotonic() - started
+                took, cpu = time.monotonic() - started, office_cpu() - cpu
                 mb = len(paragraph.encode("utf-8")) / 2**20
-                print("one paragraph %5d KB: %7.2f s = %6.2f s/MB" % (kb, took, took / mb), flush=True)
+                print("one paragraph %5d KB: %7.2f s = %6.2f s/MB; office CPU %7.2f s = %6.2f s/MB"
+                      % (kb, took, took / mb, cpu, cpu / mb), flush=True)
                 doc.close(True)
             raise SystemExit(0)
 
