@@ -205,7 +205,7 @@ TEST_F(Konfigurator, ABrowserManifestIsNeverWrittenThroughALink) {
     const std::string manifest = ManifestPath(THostRow::ChromiumUser);
     ASSERT_EQ(manifest, tmp + "/confighome/chromium/NativeMessagingHosts/org.pramik2.translator.json");
     fs::create_directories(fs::path(manifest).parent_path());
-    for (const std::string planted : {manifest + ".new", manifest}) {
+    for (const std::string& planted : {manifest + ".new", manifest}) {
         SCOPED_TRACE(planted);
         const std::string outside = tmp + "/outside.txt";
         std::ofstream(outside) << "not yours";
