@@ -56,6 +56,10 @@ class TCustomTransThread2 : public TCustomTransThread {
 
     bool IsFinished() const { return finished_.load(); }
     int ErrorCode() const { return errorCode_.load(); }
+    // Why the worker refused its request before it began, in words for the
+    // user (a limit it would pass, with what was and was not done); empty
+    // otherwise. Set on the host thread; read after the worker is finished.
+    const std::string& Refusal() const { return refusal_; }
     TKontekstTlumaczenia& Context() { return *context_; }
 
   protected:
@@ -76,6 +80,10 @@ class TCustomTransThread2 : public TCustomTransThread {
     void ReportProgressRange();
     void ReportProgressPosition();
     void SetErrorCode(int code) { errorCode_.store(code); }
+    void Refuse(std::string why) {
+        refusal_ = std::move(why);
+        SetErrorCode(kAddinErrorAutomation);
+    }
 
     std::unique_ptr<TKontekstTlumaczenia> context_;
     std::unique_ptr<TWypowiedzenia> utterances_;
@@ -83,6 +91,7 @@ class TCustomTransThread2 : public TCustomTransThread {
   private:
     std::atomic<bool> finished_{false};
     std::atomic<int> errorCode_{kAddinErrorNone};
+    std::string refusal_;
 };
 
 class TCustomTransThreadPlain : public TCustomTransThread2 {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace pramik2 {
 
@@ -26,6 +27,16 @@ CellRange Intersection(const CellRange& a, const CellRange& b) {
     if (bottom <= top || right <= left) return {a.FirstRow, a.FirstColumn, 0, 0};
     return {static_cast<int>(top), static_cast<int>(left), static_cast<int>(bottom - top),
             static_cast<int>(right - left)};
+}
+
+// 1200000 as "1 200 000", as Polish writes large numbers.
+std::string Grouped(std::int64_t n) {
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
+        out += digits[i];
+    }
+    return out;
 }
 
 } // namespace
@@ -50,13 +61,18 @@ void TTransThreadExcel::CountUnits() {
             // Counted wide: rows times columns of a host's range need not fit an int.
             const std::int64_t cells =
                 std::int64_t{std::max(range_.Rows, 0)} * std::int64_t{std::max(range_.Columns, 0)};
-            if (cells > kMaxCells)
-                throw AutomationError("The range has too many cells to translate at once.");
-            rowCount_ = std::max(range_.Rows, 0);
-            columnCount_ = std::max(range_.Columns, 0);
-            rowIndex_ = 1;
-            columnIndex_ = 1;
-            UnitCount = static_cast<int>(cells);
+            if (cells > kMaxCells) {
+                Refuse("Zakres do przetłumaczenia ma " + Grouped(cells) + " komórek, a naraz można " +
+                       "przetłumaczyć najwyżej " + Grouped(kMaxCells) +
+                       ". Nic nie zostało przetłumaczone ani zmienione. Zaznacz mniejszy zakres " +
+                       "i przetłumacz arkusz po części.");
+            } else {
+                rowCount_ = std::max(range_.Rows, 0);
+                columnCount_ = std::max(range_.Columns, 0);
+                rowIndex_ = 1;
+                columnIndex_ = 1;
+                UnitCount = static_cast<int>(cells);
+            }
         } catch (const AutomationError&) {
             SetErrorCode(kAddinErrorAutomation);
             UnitCount = 0;

@@ -113,7 +113,13 @@ void TZelviaCommControl::SyncDirection() {
     const bool loadedFromRussian = SourceLanguage == ForeignLanguage;
     if (loadedFromRussian == (Direction == 1)) return;
     ShowWait(kTextPleaseWait, false);
-    Settings().SwapDirection();
+    // The direction belongs to the request: the partner mode's settings are
+    // read and its dictionaries loaded, and nothing is written. The add-in
+    // changes no setting while it translates (its options dialog saves what
+    // it changes), so there is nothing to store before the switch, and a
+    // browser that switches between two pages costs no writes to disk.
+    SetDirection(PartnerMode);
+    Settings().LoadAll(false);
     Pytanie().Hide();
 }
 
@@ -144,6 +150,7 @@ template <class F> bool TZelviaCommControl::RunRequest(int kind, std::int32_t di
 
 void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::int32_t direction,
                                    bool selectionOnly) {
+    lastRefusal_.clear();
     RunRequest(kind, direction, [&] {
         switch (kind) {
         case kAddinKindWord: RunWord(document, selectionOnly); break;
@@ -152,6 +159,10 @@ void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::in
         default: break;
         }
     });
+    // A request refused before it began is the one failure the user must
+    // hear of: nothing was done, and without a word it would look as if
+    // the add-in had not been asked.
+    if (!lastRefusal_.empty()) throw AutomationError(lastRefusal_);
 }
 
 bool TZelviaCommControl::TranslateUnits(std::vector<std::u16string>& units, std::int32_t direction,
@@ -198,6 +209,7 @@ template <class Worker> void TZelviaCommControl::RunLines(Worker& worker, Queued
     }
     calls.RunPending();
     lastErrorCode_ = worker.ErrorCode();
+    lastRefusal_ = worker.Refusal();
 }
 
 void TZelviaCommControl::RunWord(AutomationObject* document, bool selectionOnly) {

@@ -16,7 +16,10 @@
 // - A failed initialisation leaves the controller uninitialised and every
 //   later request tries again.
 // - Nothing is reported to the host: the workers' error codes are kept for
-//   inspection only (LastErrorCode).
+//   inspection only (LastErrorCode). The exception is a request the worker
+//   refused before it began (a range over its limit): Translate throws an
+//   AutomationError with the refusal's words, which the automation object
+//   turns into a failure with that error information.
 #pragma once
 
 #include "platform/AddinHosts.h"
@@ -101,6 +104,7 @@ class TZelviaCommControl {
     bool stopRequested_ = false;
     int currentKind_ = kAddinKindNone;
     int lastErrorCode_ = 0;
+    std::string lastRefusal_;
     int progressMin_ = 0;
     int progressMax_ = 0;
 };

@@ -160,11 +160,6 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
     std::string converter;
     if (!name.empty()) {
         format = FileFormatOfName(name);
-        if (!fs::exists(name)) {
-            if (RemoveRecentFile(settings.RecentFiles, name)) ui_.RecentFilesChanged();
-            ui_.ShowError(104, FileNameOnly(name));
-            return false;
-        }
     } else if (import) {
         int index = -1;
         if (Converters.Import.empty() || !ui_.AskConverterFile(false, Converters.Import, name, index) ||
@@ -176,6 +171,25 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
         int kind = 1;
         if (!ui_.AskOpenName(name, kind)) return false;
         format = kind == 1 || kind == 6 ? FileFormatOfName(name) : kind;
+    }
+    // What the name is, asked before anything opens it: a FIFO would hold
+    // the window until someone writes into it, a device may act when opened.
+    std::string why;
+    switch (CheckRegularFile(name, kMaxDocumentBytes, why)) {
+    case TRodzajPliku::Regular: break;
+    case TRodzajPliku::Missing:
+        if (RemoveRecentFile(settings.RecentFiles, name)) ui_.RecentFilesChanged();
+        ui_.ShowError(104, FileNameOnly(name));
+        return false;
+    case TRodzajPliku::NotRegular:
+        ui_.ShowText("„" + FileNameOnly(name) +
+                     "” nie jest zwykłym plikiem (to folder, potok lub urządzenie) i nie został otwarty.");
+        return false;
+    case TRodzajPliku::TooLarge:
+        ui_.ShowText("Plik „" + FileNameOnly(name) + "” jest większy niż " +
+                     std::to_string(kMaxDocumentBytes / (1024 * 1024)) +
+                     " MB i nie został otwarty; podziel go na mniejsze pliki.");
+        return false;
     }
     if (!import && converter.empty() && OpensThroughConverter(name)) {
         // The converter of the file's kind; without one the file is read as

@@ -421,9 +421,11 @@ bool SaveEditLines(Editor& editor, const std::string& fileName, bool plainText) 
 
 namespace {
 
-bool FileExists(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    return static_cast<bool>(in);
+// A document to read: a regular file of a size an editor holds, found so
+// without opening it.
+bool ReadableDocument(const std::string& fileName) {
+    std::string why;
+    return CheckRegularFile(fileName, kMaxDocumentBytes, why) == TRodzajPliku::Regular;
 }
 
 bool PlainType(std::string_view converter, int type) {
@@ -435,7 +437,7 @@ bool PlainType(std::string_view converter, int type) {
 
 bool LoadTextFile(Editor& editor, const std::string& fileName, int formatType, std::string_view converterName,
                   bool convertAnsi, int language) {
-    if (!FileExists(fileName)) return false;
+    if (!ReadableDocument(fileName)) return false;
     editor.SetPlainTextMode(PlainType(converterName, formatType));
     bool ok = false;
     try {

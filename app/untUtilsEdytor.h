@@ -12,6 +12,8 @@
 // any failure, getters give empty text for controls of other kinds.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -87,6 +89,10 @@ inline constexpr int kFileAny = 6;
 // Not in the settings' lists: the save dialog's explicit choice of the old
 // 8-bit code page of the document's language ("Plik tekstowy" is UTF-8).
 inline constexpr int kFileCodePageText = 7;
+
+// The largest file the window opens as a document: a text an editor holds
+// and a translation of it runs through in reasonable time.
+inline constexpr std::uint64_t kMaxDocumentBytes = 64ull * 1024 * 1024;
 
 bool LoadTextFile(Editor& editor, const std::string& fileName, int formatType, std::string_view converterName,
                   bool convertAnsi, int language);

@@ -13,12 +13,18 @@ bounded by one utterance. The inputs:
 - RTF opened and saved again: a large font table, many colours and fonts
   changing every word, a long plain document.
 
-Usage: bench/hostile_inputs.py [--build DIR] [--sizes KB,KB,...] [--golden] [--only TEXT]
+Usage: bench/hostile_inputs.py [--build DIR] [--sizes KB,KB,...] [--golden] [--only TEXT] [--record]
 (run from the project root; default build/, sizes 256,512,1024,2048 KB, the
 dictionaries built into build/share/pramik2, or the golden fixture's with
---golden). Run by hand: it takes a few minutes and is never a test.
+--golden). Run by hand: it takes a few minutes and is never a test. With
+--record the figures go into bench/quality/hostile.json, the quality
+report's companion, which `bench/quality/report` prints after its own
+figures: they are kept beside the translation figures and read, never
+checked against a time.
 """
 import argparse
+import datetime
+import json
 import os
 import subprocess
 import sys
@@ -29,6 +35,7 @@ ap.add_argument("--build", default="build")
 ap.add_argument("--sizes", default="256,512,1024,2048", help="input sizes in KB, comma-separated")
 ap.add_argument("--golden", action="store_true", help="the golden fixture's dictionaries")
 ap.add_argument("--only", help="only the inputs whose name holds this text")
+ap.add_argument("--record", action="store_true", help="write the figures into bench/quality/hostile.json")
 args = ap.parse_args()
 sizes = [int(k) for k in args.sizes.split(",")]
 build = args.build
@@ -158,6 +165,7 @@ def run(kind, direction, text):
 starts = {"translate": "книга\n", "word": "книга\n", "excel": "книга\n", "rtf": RTF_HEAD + " x}"}
 print(f"dictionaries: {share}")
 print(f"{'input':34} {'size':>8} {'s/MB':>7} {'MB/MB':>7} {'peak MB':>8}  (less a start-up run's)")
+rows = []
 for name, (kind, direction, make) in inputs.items():
     if args.only and args.only not in name:
         continue
@@ -166,3 +174,20 @@ for name, (kind, direction, make) in inputs.items():
         cpu, mem, mb = run(kind, direction, make(kb * 1024))
         print(f"{name:34} {kb:>6}KB {(cpu - base_cpu) / mb:7.2f} {(mem - base_mem) / mb:7.1f} {mem:8.1f}",
               flush=True)
+        rows.append({"input": name, "kb": kb, "s_per_mb": round((cpu - base_cpu) / mb, 2),
+                     "mb_per_mb": round((mem - base_mem) / mb, 1), "peak_mb": round(mem, 1)})
+if args.record:
+    record = {
+        "about": "CPU seconds and megabytes of peak memory per megabyte of hostile input (less a start-up "
+                 "run's), as the input doubles, recorded by bench/hostile_inputs.py --record; a flat s/MB "
+                 "column is cost linear in the input. Figures to read, never a timed check.",
+        "recorded": datetime.date.today().isoformat(),
+        "dictionaries": "golden fixture" if args.golden else "built",
+        "cpus": os.cpu_count(),
+        "rows": rows,
+    }
+    path = os.path.join(here, "quality", "hostile.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(record, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print(f"recorded in {path}")

@@ -4,6 +4,7 @@
 #include "foundation/Json.h"
 #include "platform/AutomationInterface.h"
 #include "platform/Folders.h"
+#include "platform/SafeFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -140,18 +141,12 @@ TRowResult Fail(std::string why) {
     return {false, std::move(why)};
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
+// A manifest may go into a folder of the whole system: its temporary file is
+// made exclusively under a fresh name and a link at its name is replaced,
+// so nothing planted there is ever written through.
+bool WriteManifest(const std::string& path, const std::string& text) {
     if (!ForceFolders(fs::path(path).parent_path().string())) return false;
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) fs::remove(temporary, ec);
-    return !ec;
+    return ReplaceFileAtomically(path, text).Ok;
 }
 
 bool PackageMapNames(const std::string& map) {
@@ -510,7 +505,7 @@ TRowResult InstallHostRow(THostRow row, const std::string& installFolder) {
             return Fail("installing for all users needs root");
         const std::string path = ManifestPath(row);
         if (path.empty()) return Fail("no home folder");
-        if (!WriteFileAtomically(path, NativeManifest(row, host))) return Fail("cannot write " + path);
+        if (!WriteManifest(path, NativeManifest(row, host))) return Fail("cannot write " + path);
         return {true, {}};
     }
     }

@@ -414,6 +414,146 @@ int VerbatimTokenLength(std::string_view text, bool atWordStart) {
     return static_cast<int>(n);
 }
 
+namespace {
+
+char16_t WideAt(std::u16string_view s, std::size_t i) {
+    return i < s.size() ? s[i] : u'\0';
+}
+bool WideDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+bool WideAlnum(char16_t c) {
+    return IsWideLetter(c) || WideDigit(c);
+}
+// What ends an address written in running text: a blank, a quote, a bracket
+// of markup.
+bool EndsAddress(char16_t c) {
+    return c <= u' ' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000 || c == u'"' || c == u'<' ||
+           c == u'>' || c == 0xAB || c == 0xBB || (c >= 0x2018 && c <= 0x201F);
+}
+std::size_t WideWithoutTrailingPunctuation(std::u16string_view s, std::size_t e) {
+    while (e > 0) {
+        const char16_t c = s[e - 1];
+        if (c == u'.' || c == u',' || c == u':' || c == u';' || c == u'!' || c == u'?' || c == u')' ||
+            c == u'\'' || c == 0x2026)
+            --e;
+        else
+            break;
+    }
+    return e;
+}
+bool StartsWithAsciiNoCase(std::u16string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char16_t c = s[i];
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+        if (c != static_cast<unsigned char>(prefix[i])) return false;
+    }
+    return true;
+}
+
+std::size_t WideUrl(std::u16string_view s) {
+    std::size_t i = 0;
+    for (std::string_view scheme : {"https://", "http://", "ftp://", "file://", "mailto:", "www."})
+        if (StartsWithAsciiNoCase(s, scheme)) {
+            i = scheme.size();
+            break;
+        }
+    if (i == 0 || !(WideAlnum(WideAt(s, i)) || WideAt(s, i) == u'/')) return 0;
+    while (i < s.size() && !EndsAddress(s[i])) ++i;
+    return WideWithoutTrailingPunctuation(s, i);
+}
+
+// Dotted names after '@': at least one dot between names of letters, digits
+// and hyphens; the end of the last name.
+std::size_t WideDottedNames(std::u16string_view s, std::size_t from, int& dots) {
+    std::size_t i = from;
+    dots = 0;
+    while (true) {
+        std::size_t e = i;
+        while (WideAlnum(WideAt(s, e)) || WideAt(s, e) == u'-' || WideAt(s, e) == u'_') ++e;
+        if (e == i) return i > from ? i - 1 : from;
+        i = e;
+        if (WideAt(s, i) != u'.' || !WideAlnum(WideAt(s, i + 1))) return i;
+        ++dots;
+        ++i;
+    }
+}
+
+std::size_t WideEmail(std::u16string_view s) {
+    std::size_t at = 0;
+    while (WideAlnum(WideAt(s, at)) || WideAt(s, at) == u'.' || WideAt(s, at) == u'-' ||
+           WideAt(s, at) == u'+' || WideAt(s, at) == u'_')
+        ++at;
+    if (at == 0 || WideAt(s, at) != u'@') return 0;
+    int dots = 0;
+    const std::size_t e = WideDottedNames(s, at + 1, dots);
+    return dots > 0 && e > at + 1 ? e : 0;
+}
+
+// /home/иван/файл.txt, ~/Dokumenty/żółw.odt, ./skrypt.sh
+std::size_t WidePath(std::u16string_view s) {
+    std::size_t i = 0;
+    if (WideAt(s, 0) == u'~') {
+        i = 1;
+    } else if (WideAt(s, 0) == u'.') {
+        i = WideAt(s, 1) == u'.' ? 2 : 1;
+    }
+    if (WideAt(s, i) != u'/' || !(WideAlnum(WideAt(s, i + 1)) || WideAt(s, i + 1) == u'.')) return 0;
+    auto pathChar = [](char16_t c) {
+        return WideAlnum(c) || c == u'_' || c == u'.' || c == u'-' || c == u'~' || c == u'+' || c == u'/';
+    };
+    while (i < s.size() && pathChar(s[i])) ++i;
+    return WideWithoutTrailingPunctuation(s, i);
+}
+
+// 1е308, А4: letters and digits with a digit after a letter. Digits
+// followed by letters alone (5км, 1990г) are a number with its unit or
+// ending, which the rules translate.
+std::size_t DigitsWithLetters(std::u16string_view s) {
+    std::size_t i = 0;
+    bool digit = false, letter = false, digitAfterLetter = false;
+    while (i < s.size() && WideAlnum(s[i])) {
+        if (WideDigit(s[i])) {
+            digitAfterLetter = digitAfterLetter || letter;
+            digit = true;
+        } else {
+            letter = true;
+        }
+        ++i;
+    }
+    // Joined to more by an underscore or a hyphen, it is a part of a word.
+    if (WideAt(s, i) == u'_' || WideAt(s, i) == u'-') return 0;
+    return digit && letter && digitAfterLetter ? i : 0;
+}
+
+} // namespace
+
+bool IsWideLetter(char16_t c) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
+    if (c < 0xC0) return false;
+    if (c == 0xD7 || c == 0xF7) return false;
+    // Latin, Greek, Cyrillic and the extended Latin letters.
+    return c <= 0x24F || (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F) ||
+           (c >= 0x1E00 && c <= 0x1EFF);
+}
+
+int WideVerbatimTokenLength(std::u16string_view text, bool atWordStart) {
+    if (!atWordStart || text.empty()) return 0;
+    std::size_t n = 0;
+    const char16_t first = text[0];
+    if (first == u'/' || first == u'~' || first == u'.') {
+        n = WidePath(text);
+    } else if (WideAlnum(first)) {
+        n = WideUrl(text);
+        if (n == 0) n = WideEmail(text);
+        if (n == 0) n = DigitsWithLetters(text);
+    }
+    bool beyondAscii = false;
+    for (std::size_t k = 0; k < n; ++k) beyondAscii = beyondAscii || text[k] >= 0x80;
+    return beyondAscii ? static_cast<int>(n) : 0;
+}
+
 bool LooksLikeIdentifier(std::string_view token) {
     if (token.empty()) return false;
     int upper = 0, lower = 0, digits = 0, underscores = 0;

@@ -20,6 +20,17 @@ namespace pramik2 {
 // escapes, tags and entities anywhere.
 int VerbatimTokenLength(std::string_view text, bool atWordStart);
 
+// The same over the Unicode of a text, for what the 8-bit form cannot hold
+// or would spell otherwise: a URL, an e-mail address or a path with letters
+// of any script (https://пример.рф, https://example.com/żółw, a Cyrillic
+// address inside Polish text), and a token of letters and digits with a
+// digit after a letter (1е308, А4). Only a token holding a character beyond
+// ASCII is taken here (0 otherwise): the 8-bit rules above keep the rest.
+int WideVerbatimTokenLength(std::u16string_view text, bool atWordStart);
+
+// Whether c counts as a letter of some script for the function above.
+bool IsWideLetter(char16_t c);
+
 // A token that reads as a name in a program rather than a word: CamelCase
 // (GnuCash, iPhone), capitals and digits (NIS, DVD, F4, RGBA), letters with
 // digits or underscores (x86_64, utf8, my_var). Only the caller knows whether

@@ -118,6 +118,19 @@ struct TGeneratory {
     TGeneratory();
 };
 
+// What a translation has done so far, counted as it goes: the splitter's
+// utterances and the text it took into them, and the words looked up. A
+// cost that grows faster than the text shows as a count that does, so a
+// test sees it without a clock.
+struct TLicznikPracy {
+    std::uint64_t Utterances = 0;    // utterances the splitter made
+    std::uint64_t SplitterBytes = 0; // bytes of text the splitter copied into them
+    std::uint64_t LookUps = 0;       // words analysed and looked up
+    // Per utterance its words squared: the passes compare the words of an
+    // utterance with each other, so this bounds their work.
+    std::uint64_t WordPairs = 0;
+};
+
 class TKontekstTlumaczenia {
   public:
     // A context over the given lists. A null list leaves its dictionary out.
@@ -182,6 +195,8 @@ class TKontekstTlumaczenia {
     // What the words' look-ups gave, for the next word of the same form (see
     // untPamiecWyszukan.h), and the state of the lines they searched.
     TPamiecWyszukan& KeptLookUps() const { return *keptLookUps_; }
+    // The counts of this context's translations (used by its one thread).
+    TLicznikPracy& Work() const { return work_; }
     TPamiecWyszukan::TStan LookUpState() const;
 
   private:
@@ -198,6 +213,7 @@ class TKontekstTlumaczenia {
     mutable std::mutex userFormsMutex_;
     mutable std::unique_ptr<TFormyUzytkownika> userForms_;
     mutable std::unique_ptr<TPamiecWyszukan> keptLookUps_;
+    mutable TLicznikPracy work_;
 };
 
 } // namespace pramik2

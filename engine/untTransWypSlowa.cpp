@@ -224,6 +224,7 @@ void TCustomWypSlowa::InsertToken(int i, std::string_view text, std::string_view
         if (HasWordFlag(flags, wf::Verbatim) && w.WideText.empty())
             w.WideText = AnsiToWideLang(text, Context().SourceLanguage(), true);
     } else {
+        ++Context().Work().LookUps;
         w.AnalysingSourceToken = true;
         w.SetTextAndAnalyse(text);
         w.AnalysingSourceToken = false;

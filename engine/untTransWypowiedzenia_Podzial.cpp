@@ -131,6 +131,7 @@ struct TCiecie {
     // when none starts there. In Russian text it must be typed in Latin
     // letters: "%с" with a Cyrillic letter is a word.
     int Verbatim(int b) const {
+        if (const int wide = WideVerbatim(b); wide > 0) return wide;
         const unsigned char before = CharAt(S, b - 1);
         const bool wordStart = b == 1 || !(Letter(before) || IsDigitChar(before) || before == '_');
         // A backquote reads as an apostrophe in words ("d`Arc"); code is
@@ -148,6 +149,17 @@ struct TCiecie {
         for (int k = b; k < b + checked; ++k)
             if (W[static_cast<std::size_t>(k - 1)] >= 0x80) return 0;
         return m;
+    }
+    // An address, a path or a token of letters and digits with letters
+    // beyond ASCII, read from the Unicode of the text: the 8-bit form cannot
+    // hold every script, and Russian's spells its letters otherwise. 0 when
+    // none starts at b.
+    int WideVerbatim(int b) const {
+        if (W.size() != S.size() || b < 1 || b > static_cast<int>(W.size())) return 0;
+        const char16_t before = b >= 2 ? W[static_cast<std::size_t>(b - 2)] : u' ';
+        const bool wordStart =
+            !(IsWideLetter(before) || (before >= u'0' && before <= u'9') || before == u'_');
+        return WideVerbatimTokenLength(W.substr(static_cast<std::size_t>(b - 1)), wordStart);
     }
     // The closing bracket from b on, past the brackets inside a verbatim
     // token: the one of "(%(path)s)" is the last; 0 when there is none.
@@ -309,6 +321,9 @@ bool TWypowiedzenia::SplitNext() {
     const int window = UtteranceWindow(text, start);
     const bool cutShort = window < Length(text) - start + 1;
     TCiecie c(Context(), u, Copy(text, start, window), start + offset - 1);
+    TLicznikPracy& work = Context().Work();
+    ++work.Utterances;
+    work.SplitterBytes += c.S.size();
     c.Typed = c.S;
     for (char& ch : c.S)
         if (ch == '\x91' || ch == '\x92' || ch == '`') ch = '\'';
@@ -347,7 +362,7 @@ bool TWypowiedzenia::SplitNext() {
         }
         rescan = false;
         // 3.4 leading punctuation
-        while (c.B <= n && !c.Unmappable(c.B)) {
+        while (c.B <= n && (!c.Unmappable(c.B) || c.WideVerbatim(c.B) > 0)) {
             const unsigned char ch = CharAt(s, c.B);
             // A web page's entity stays punctuation in the add-in (below).
             if (c.Letter(ch) || (c.Verbatim(c.B) > 0 && !(addInMode && ch == '&'))) break;
@@ -440,7 +455,9 @@ bool TWypowiedzenia::SplitNext() {
         // 3.5 boundary test
         const unsigned char ch = CharAt(s, c.B);
         const int verbatim =
-            c.B <= n && !c.Unmappable(c.B) && !(addInMode && ch == '&') ? c.Verbatim(c.B) : 0;
+            c.B <= n && (!c.Unmappable(c.B) || c.WideVerbatim(c.B) > 0) && !(addInMode && ch == '&')
+                ? c.Verbatim(c.B)
+                : 0;
         if (verbatim == 0 && ch == ',' &&
             (CharAt(s, c.B + 1) == '"' || CharAt(s, c.B + 1) == '\'' ||
              (CharAt(s, c.B + 1) == ' ' && (CharAt(s, c.B + 2) == '"' || CharAt(s, c.B + 2) == '\'')))) {
@@ -653,6 +670,8 @@ bool TWypowiedzenia::SplitNext() {
         after.resize(k);
     }
     u.MatchArchivePattern();
+    const auto count = static_cast<std::uint64_t>(words.Count());
+    work.WordPairs += count * count;
     return true;
 }
 

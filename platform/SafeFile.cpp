@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -125,16 +126,23 @@ namespace {
 // Writes what fill produces to a temporary file beside path and renames it
 // over path. fill returns false with errno set when a write fails.
 // A file the user keeps elsewhere through a symbolic link stays a link: the
-// new text replaces the file the link points at.
-SaveResult WriteAtomically(const std::string& userPath, const std::function<bool(int fd)>& fill) {
-    const std::string path = WriteTargetOf(userPath);
+// new text replaces the file the link points at (unless followLink is false:
+// then the link itself is replaced). The temporary file is made by mkstemp,
+// exclusively, so nothing planted under a temporary name is ever written
+// through.
+SaveResult WriteAtomically(const std::string& userPath, const std::function<bool(int fd)>& fill,
+                           bool followLink = true) {
+    const std::string path = followLink ? WriteTargetOf(userPath) : userPath;
     std::string tmp = TemporaryPathFor(path);
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return Failure("Cannot create a temporary file for", path, errno);
 
     mode_t mode = 0644;
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) mode = old.st_mode & 07777;
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        mode = old.st_mode & 07777;
+    else if (followLink && ::stat(path.c_str(), &old) == 0)
+        mode = old.st_mode & 07777;
     ::fchmod(fd, mode);
 
     bool ok = true;
@@ -194,6 +202,11 @@ SaveResult WriteFileAtomically(const std::string& path, std::string_view bytes) 
     return WriteAtomically(path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
+SaveResult ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    return WriteAtomically(
+        path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); }, false);
+}
+
 SaveResult DeleteFileIfExists(const std::string& path) {
     struct stat st {};
     // Nothing there (or no folder for it): nothing to delete.
@@ -225,9 +238,30 @@ ExclusiveFileLock::~ExclusiveFileLock() {
     ::close(fd_);
 }
 
+TRodzajPliku CheckRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& error) {
+    error.clear();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = "cannot open \"" + path + "\": " + std::strerror(errno);
+        return TRodzajPliku::Missing;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "\"" + path + "\" is not a regular file";
+        return TRodzajPliku::NotRegular;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        error = "\"" + path + "\" is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MB";
+        return TRodzajPliku::TooLarge;
+    }
+    return TRodzajPliku::Regular;
+}
+
 bool ReadWholeRegularFile(const std::string& path, std::string& bytes, std::string& error) {
     bytes.clear();
     error.clear();
+    // The kind is looked at before the file is opened; the descriptor is
+    // checked again below, should the file be replaced in between.
+    if (CheckRegularFile(path, UINT64_MAX, error) != TRodzajPliku::Regular) return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = "cannot open \"" + path + "\": " + std::strerror(errno);

@@ -13,6 +13,7 @@
 // installs a hook that shows them, a headless client drops them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ SaveResult WriteLinesAtomically(const std::string& path, const std::vector<std::
 
 // Writes the bytes as they are to path, in the same safe way.
 SaveResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same for a file that must never be written through a link (a file a
+// program run by root puts into a folder others may write to): a symbolic
+// link at path is replaced by the new file, never followed.
+SaveResult ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // The file a save of path writes: path itself, or, when path is a symbolic
 // link (or a chain of them), the file at its end, which need not exist yet.
@@ -73,6 +79,13 @@ class ExclusiveFileLock {
 // end), and so is a file that could not be read to its end: false, with the
 // reason in error.
 bool ReadWholeRegularFile(const std::string& path, std::string& bytes, std::string& error);
+
+// What a file about to be opened as a document is, found without opening it
+// (opening a FIFO waits for a writer; opening a device may act on it).
+enum class TRodzajPliku { Missing, Regular, TooLarge, NotRegular };
+// The kind of the file at path; a regular file over maxBytes is TooLarge.
+// The reason for anything but Regular is put into error.
+TRodzajPliku CheckRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& error);
 
 // Deletes the file; a file that does not exist counts as deleted.
 SaveResult DeleteFileIfExists(const std::string& path);

@@ -25,6 +25,7 @@
 #include <com/sun/star/awt/XMessageBox.hpp>
 #include <com/sun/star/awt/XMessageBoxFactory.hpp>
 #include <com/sun/star/awt/XReschedule.hpp>
+#include <com/sun/star/document/XActionLockable.hpp>
 #include <com/sun/star/frame/FeatureStateEvent.hpp>
 #include <com/sun/star/frame/XDispatch.hpp>
 #include <com/sun/star/frame/XDispatchProvider.hpp>
@@ -371,24 +372,33 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
                 run.StopWanted = false;
             }
         } end{closing, veto};
+        HResult result = kSOk;
         if (kind == DocumentKind::Text) {
             WriterHost host(context_, model);
-            // The views are not redrawn sentence by sentence, only at the end.
+            // The views are not redrawn sentence by sentence, only at the end;
+            // nor is the text laid out again after every edit (in a long
+            // paragraph each layout would cost as much as the paragraph).
             model->lockControllers();
+            Reference<css::document::XActionLockable> actions(model, UNO_QUERY);
+            if (actions.is()) actions->addActionLock();
             struct Unlock {
                 Reference<css::frame::XModel> model;
+                Reference<css::document::XActionLockable> actions;
                 ~Unlock() {
                     try {
+                        if (actions.is()) actions->removeActionLock();
                         model->unlockControllers();
                     } catch (...) {
                     }
                 }
-            } unlock{model};
-            selection ? comm->TranslateWordSel(&host) : comm->TranslateWordAll(&host);
+            } unlock{model, actions};
+            result = selection ? comm->TranslateWordSel(&host) : comm->TranslateWordAll(&host);
         } else {
             CalcHost host(model);
-            selection ? comm->TranslateExcelSel(&host) : comm->TranslateExcelAll(&host);
+            result = selection ? comm->TranslateExcelSel(&host) : comm->TranslateExcelAll(&host);
         }
+        // A request the add-in refused (a range over its limit) says why.
+        if (result != kSOk && !comm->ErrorInfo().empty()) Report(comm->ErrorInfo());
     }
 
     // A failure the user must hear of: a message box on the frame's window,

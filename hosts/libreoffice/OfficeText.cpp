@@ -206,6 +206,123 @@ TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, i
     return out;
 }
 
+ParagraphCutter::ParagraphCutter(CapturedParagraph paragraph)
+    : paragraph_(std::move(paragraph)), walkers_(paragraph_.Portions.size()),
+      walked_(paragraph_.Portions.size(), 0) {}
+
+// Moves the walker of a portion on to a place of it (UTF-16 units from its
+// start as captured); the text between was not written since.
+void ParagraphCutter::Walk(std::size_t i, int to) {
+    const CapturedParagraph::Portion& p = paragraph_.Portions[i];
+    Reference<css::text::XTextCursor>& walker = walkers_[i];
+    if (!walker.is()) {
+        walker = p.Range->getText()->createTextCursorByRange(p.Range->getStart());
+        walker->collapseToStart();
+    }
+    if (to < walked_[i]) throw AutomationError("The sentences of a paragraph are written out of order.");
+    GoRight(walker,
+            CodePoints(std::u16string_view(p.Content).substr(static_cast<std::size_t>(walked_[i]),
+                                                             static_cast<std::size_t>(to - walked_[i]))),
+            false);
+    walked_[i] = to;
+}
+
+void ParagraphCutter::Place(TextStretch& stretch) {
+    try {
+        for (TextSegment& s : stretch.Segments) {
+            if (s.Range.is() || s.Portion < 0) continue;
+            const auto i = static_cast<std::size_t>(s.Portion);
+            Walk(i, s.PortionStart);
+            Reference<css::text::XTextCursor> range =
+                s.Text->createTextCursorByRange(Reference<css::text::XTextRange>(walkers_[i], UNO_QUERY));
+            range->collapseToStart();
+            GoRight(range, CodePoints(s.Content), true);
+            s.Range.set(range, UNO_QUERY);
+        }
+    } catch (const css::uno::Exception& e) {
+        throw AutomationError(rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8).getStr());
+    }
+}
+
+void ParagraphCutter::Written(const std::vector<std::pair<int, int>>& ends, const TextStretch& now) {
+    try {
+        // A segment whose new text is empty was deleted after its walker:
+        // the walker already stands where the old text ended.
+        for (const auto& [portion, end] : ends)
+            if (portion >= 0) walked_[static_cast<std::size_t>(portion)] = end;
+        for (const TextSegment& s : now.Segments) {
+            if (s.Portion < 0 || !s.Range.is()) continue;
+            Reference<css::text::XTextCursor> walker = s.Text->createTextCursorByRange(s.Range->getEnd());
+            walker->collapseToEnd();
+            walkers_[static_cast<std::size_t>(s.Portion)] = walker;
+        }
+    } catch (const css::uno::Exception& e) {
+        throw AutomationError(rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8).getStr());
+    }
+}
+
+TextStretch ParagraphCutter::Cut(int start, int end, bool ranges) {
+    const CapturedParagraph& paragraph = paragraph_;
+    TextStretch out;
+    out.Text = paragraph.Text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    const auto& portions = paragraph.Portions;
+    const auto endOf = [&](std::size_t i) {
+        return portions[i].Start + static_cast<int>(portions[i].Content.size());
+    };
+    while (firstPortion_ < portions.size() && endOf(firstPortion_) <= start) ++firstPortion_;
+    try {
+        for (std::size_t i = firstPortion_; i < portions.size() && portions[i].Start < end; ++i) {
+            const CapturedParagraph::Portion& p = portions[i];
+            const int a = std::max(start, p.Start), b = std::min(end, endOf(i));
+            if (a >= b) continue;
+            TextSegment s;
+            s.Text = p.Range->getText();
+            s.Content =
+                p.Content.substr(static_cast<std::size_t>(a - p.Start), static_cast<std::size_t>(b - a));
+            if (!ranges) {
+                s.Portion = static_cast<int>(i);
+                s.PortionStart = a - p.Start;
+                s.Start = a - start;
+                out.Segments.push_back(std::move(s));
+                continue;
+            }
+            Reference<css::text::XTextCursor>& walker = walkers_[i];
+            if (!walker.is()) {
+                walker = s.Text->createTextCursorByRange(p.Range->getStart());
+                walker->collapseToStart();
+            }
+            const int skip = a - p.Start - walked_[i];
+            GoRight(walker,
+                    CodePoints(std::u16string_view(p.Content).substr(static_cast<std::size_t>(walked_[i]),
+                                                                     static_cast<std::size_t>(skip))),
+                    false);
+            walked_[i] = a - p.Start;
+            Reference<css::text::XTextCursor> range =
+                s.Text->createTextCursorByRange(Reference<css::text::XTextRange>(walker, UNO_QUERY));
+            range->collapseToStart();
+            GoRight(range, CodePoints(s.Content), true);
+            s.Range.set(range, UNO_QUERY);
+            s.Start = a - start;
+            out.Segments.push_back(std::move(s));
+        }
+    } catch (const css::uno::Exception& e) {
+        throw AutomationError(rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8).getStr());
+    }
+    const bool last = end == static_cast<int>(paragraph.Text.size());
+    const auto& objects = paragraph.Objects;
+    while (firstObject_ < objects.size() && objects[firstObject_] < start) ++firstObject_;
+    for (std::size_t k = firstObject_; k < objects.size() && objects[k] <= end; ++k) {
+        const int q = objects[k];
+        if (q == end && !last) continue;
+        int before = 0;
+        for (const TextSegment& s : out.Segments)
+            if (start + s.Start + static_cast<int>(s.Content.size()) <= q) ++before;
+        out.ObjectsAfter.push_back(before);
+        out.ObjectPositions.push_back(q - start);
+    }
+    return out;
+}
+
 TextStretch Prefix(const TextStretch& stretch, int length) {
     if (length >= static_cast<int>(stretch.Text.size())) return stretch;
     TextStretch out;

@@ -25,6 +25,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pramik2::office {
@@ -44,6 +45,11 @@ struct TextSegment {
     // follow edits (a Calc cell): there every write finds its place by
     // counting. -1: the range follows edits (Writer).
     int Offset = -1;
+    // For a segment cut without its range (ParagraphCutter::Cut with
+    // ranges false): its portion of the paragraph and where in that
+    // portion it starts (UTF-16 units); -1 otherwise.
+    int Portion = -1;
+    int PortionStart = 0;
 };
 
 // A stretch of text with the objects between its segments.
@@ -80,6 +86,40 @@ CapturedParagraph CaptureParagraph(const css::uno::Reference<css::uno::XInterfac
 // (countedFrom >= 0: the characters of the text before the paragraph), their
 // offsets from the start of the text (an object counts as one character).
 TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, int countedFrom = -1);
+
+// Cuts the stretches of one paragraph in order, each starting where the
+// one before ended or later, for a text whose ranges follow edits (Writer):
+// a cursor per portion walks on from the last cut, so cutting a whole
+// paragraph into its sentences moves through its text once, not once per
+// sentence.
+//
+// Cut without ranges, the stretches get their cursors only when they are
+// written (Place), in order, and the walkers go on from the end of what was
+// written (Written): the office updates every cursor in a paragraph at each
+// edit of it, so a cursor kept for every sentence of a long paragraph would
+// make each write cost as much as the paragraph.
+class ParagraphCutter {
+  public:
+    explicit ParagraphCutter(CapturedParagraph paragraph);
+    // As CutStretch(paragraph, start, end); without ranges when ranges is
+    // false.
+    TextStretch Cut(int start, int end, bool ranges = true);
+    // Gives the segments of a stretch cut without ranges their cursors;
+    // stretches are placed in the order they were cut.
+    void Place(TextStretch& stretch);
+    // After a placed stretch was rewritten (RewriteStretch): ends holds,
+    // per segment before the rewriting, its portion and its end in it.
+    void Written(const std::vector<std::pair<int, int>>& ends, const TextStretch& now);
+
+  private:
+    void Walk(std::size_t portion, int to);
+
+    CapturedParagraph paragraph_;
+    std::vector<css::uno::Reference<css::text::XTextCursor>> walkers_;
+    std::vector<int> walked_; // UTF-16 units of the portion the walker is past
+    std::size_t firstPortion_ = 0;
+    std::size_t firstObject_ = 0;
+};
 
 // Characters as the office's cursors count them (a surrogate pair is one).
 int CodePoints(std::u16string_view text);

@@ -46,20 +46,44 @@ WriterHost::WriterHost(const Reference<css::uno::XComponentContext>& context,
                        const Reference<css::frame::XModel>& model)
     : context_(context), model_(model) {}
 
+int WriterHost::SentenceEndFrom(const CapturedParagraph& p, int start) {
+    // The break iterator is given the text from the sentence on, a window of
+    // it that doubles until the end it finds has text enough after it to be
+    // sure: given the whole paragraph for every sentence, it would copy the
+    // paragraph once per sentence.
+    constexpr int kLookAhead = 256;
+    const int n = static_cast<int>(p.Text.size());
+    for (int window = 4096;; window *= 2) {
+        const int take = std::min(n - start, window);
+        const rtl::OUString piece = ToOU(std::u16string_view(p.Text).substr(static_cast<std::size_t>(start),
+                                                                            static_cast<std::size_t>(take)));
+        const int end = breaks_->endOfSentence(piece, 0, p.Locale);
+        if (take == n - start) return end <= 0 || end > take ? n : start + end;
+        if (end > 0 && end <= take - kLookAhead) return start + end;
+    }
+}
+
 void WriterHost::CaptureParagraphSentences(const Reference<css::uno::XInterface>& paragraph) {
     const CapturedParagraph p = CaptureParagraph(paragraph);
     if (p.Text.empty()) return; // nothing but objects: nothing to translate
-    const rtl::OUString text = ToOU(p.Text);
     const int n = static_cast<int>(p.Text.size());
+    std::vector<std::pair<int, int>> cuts;
     for (int start = 0; start < n;) {
-        int end = breaks_->endOfSentence(text, start, p.Locale);
-        if (end <= start || end > n) end = n;
+        int end = SentenceEndFrom(p, start);
         // A sentence keeps the blanks after it, as a word processor's does.
         while (end < n && IsBlank(p.Text[static_cast<std::size_t>(end)])) ++end;
-        CapturedSentence s;
-        s.Stretch = CutStretch(p, start, end);
-        sentences_.push_back(std::move(s));
+        cuts.emplace_back(start, end);
         start = end;
+    }
+    // A selection is compared with the sentences' ranges at once; the whole
+    // document's sentences get theirs when they are written.
+    const bool ranges = capturedSelection_;
+    auto cutter = std::make_shared<ParagraphCutter>(p);
+    for (const auto& [start, end] : cuts) {
+        CapturedSentence s;
+        s.Stretch = cutter->Cut(start, end, ranges);
+        if (!ranges) s.Cutter = cutter;
+        sentences_.push_back(std::move(s));
     }
 }
 
@@ -269,9 +293,14 @@ void WriterHost::ReplaceAligned(WordRange& range, std::u16string_view, std::u16s
                                 const std::vector<AlignedWord>& words) {
     CapturedSentence& s = At(range);
     const int length = range.End - range.Start;
+    if (s.Cutter) s.Cutter->Place(s.Stretch);
     // What the worker left out at the end (control characters) stays out.
     if (length < static_cast<int>(s.Stretch.Text.size())) s.Stretch = Prefix(s.Stretch, length);
+    std::vector<std::pair<int, int>> ends;
+    for (const TextSegment& segment : s.Stretch.Segments)
+        ends.emplace_back(segment.Portion, segment.PortionStart + static_cast<int>(segment.Content.size()));
     s.NewText = RewriteStretch(s.Stretch, text, words);
+    if (s.Cutter) s.Cutter->Written(ends, s.Stretch);
     range.End = range.Start + static_cast<int>(text.size());
     ++written_;
 }
@@ -280,11 +309,19 @@ void WriterHost::SetLanguage(const WordRange& range, int languageId) {
     CapturedSentence& s = At(range);
     const css::uno::Any locale(LocaleOf(languageId));
     try {
-        if (s.NewText.empty())
+        if (s.NewText.empty()) {
+            if (s.Cutter) s.Cutter->Place(s.Stretch);
             for (const TextSegment& segment : s.Stretch.Segments) s.NewText.push_back(segment.Range);
+        }
         for (const Reference<css::text::XTextRange>& r : s.NewText)
             if (Reference<css::beans::XPropertySet> props{r, UNO_QUERY}; props.is())
                 props->setPropertyValue("CharLocale", locale);
+        if (s.Cutter) {
+            // Written: its cursors go, so that the office has no more to
+            // keep up to date at the next sentence's edits than before.
+            s.NewText.clear();
+            for (TextSegment& segment : s.Stretch.Segments) segment.Range.clear();
+        }
     } catch (const css::uno::Exception& e) {
         throw Failure(e);
     }

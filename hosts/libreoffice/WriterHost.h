@@ -21,6 +21,7 @@
 #include <com/sun/star/uno/XComponentContext.hpp>
 
 #include <map>
+#include <memory>
 
 namespace pramik2::office {
 
@@ -46,12 +47,16 @@ class WriterHost : public WordDocumentHost {
         TextStretch Stretch;
         int Base = 0;
         std::vector<css::uno::Reference<css::text::XTextRange>> NewText;
+        // A whole document's sentences get their cursors only when they are
+        // written, from their paragraph's cutter (see ParagraphCutter).
+        std::shared_ptr<ParagraphCutter> Cutter;
     };
     void Capture(bool selection);
     void CaptureText(const css::uno::Reference<css::text::XText>& text);
     void CaptureFrames();
     void CaptureHeadersAndFooters();
     void CaptureParagraphSentences(const css::uno::Reference<css::uno::XInterface>& paragraph);
+    int SentenceEndFrom(const CapturedParagraph& paragraph, int start);
     bool TouchesSelection(const CapturedSentence& sentence) const;
     CapturedSentence& At(const WordRange& range);
 

@@ -332,13 +332,26 @@ TEST_F(Addin, HugeSelectionsAreCutToTheUsedCellsOrRefused) {
     EXPECT_EQ(sheet.Get(2, 2).Text, kPl);
     EXPECT_EQ(sheet.Visited, (std::vector<std::pair<int, int>>{{2, 2}}));
 
-    // A used range of 3,000 by 3,000 cells (a ragged file of a few kilobytes).
+    // A used range of 3,000 by 3,000 cells (a ragged file of a few
+    // kilobytes): refused, and the user is told the limit and that nothing
+    // was done.
     sheet.SetText(3000, 1, kRu);
     sheet.SetText(1, 3000, kRu);
     sheet.Visited.clear();
-    ASSERT_EQ(comm->TranslateExcelAll(&sheet), kSOk);
+    ASSERT_EQ(comm->TranslateExcelAll(&sheet), kEFail);
     EXPECT_EQ(control().LastErrorCode(), 3);
     EXPECT_TRUE(sheet.Visited.empty());
+    EXPECT_EQ(sheet.Get(3000, 1).Text, kRu);
+    EXPECT_EQ(comm->ErrorInfo(),
+              "Zakres do przetłumaczenia ma 9 000 000 komórek, a naraz można przetłumaczyć "
+              "najwyżej 1 000 000. Nic nie zostało przetłumaczone ani zmienione. Zaznacz "
+              "mniejszy zakres i przetłumacz arkusz po części.");
+    // The next request within the limit runs as before.
+    sheet.SelectCells({2, 2, 1, 1});
+    sheet.SetText(2, 2, kRu);
+    ASSERT_EQ(comm->TranslateExcelSel(&sheet), kSOk);
+    EXPECT_EQ(comm->ErrorInfo(), "");
+    EXPECT_EQ(sheet.Get(2, 2).Text, kPl);
 }
 
 // The plain-text worker over one unit, noting the most utterances its list

@@ -39,6 +39,18 @@ grep -q 'not UTF-8' "$dir/err" || fail "cp1250: $(cat "$dir/err")"
 cmp -s "$dir/cp1250.txt" "$dir/cp1250.orig" || fail "cp1250: the document changed"
 if "$host" --dir 1 excel /dev/zero 2>"$dir/err"; then fail "/dev/zero: exit 0"; fi
 
+# A sheet over the cell limit (1,000 rows, one of them 1,001 cells wide) is
+# refused with the limit and what was done, and left as it is.
+{
+  printf 'Книга'; for _ in $(seq 1000); do printf '\tКнига'; done; printf '\n'
+  for _ in $(seq 999); do printf 'Книга\n'; done
+} >"$dir/wide.tsv"
+cp "$dir/wide.tsv" "$dir/wide.orig"
+if "$host" --dir 1 excel "$dir/wide.tsv" 2>"$dir/err"; then fail "over the cell limit: exit 0"; fi
+grep -q 'ma 1 001 000 komórek.*najwyżej 1 000 000. Nic nie zostało przetłumaczone' "$dir/err" ||
+  fail "over the cell limit: $(cat "$dir/err")"
+cmp -s "$dir/wide.tsv" "$dir/wide.orig" || fail "over the cell limit: the sheet changed"
+
 # A frame outside the page's folder is neither read nor written.
 mkdir -p "$dir/site"
 printf '<html><body><p>Книга в столе.</p></body></html>' >"$dir/outside.html"

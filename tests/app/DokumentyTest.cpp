@@ -2,12 +2,16 @@
 // The documents of the translator window without widgets: open, save,
 // recent files, the save questions, autosave and the direction change, over
 // editors in memory and files in a private folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/MemoryEditor.h"
 #include "app/untDokumenty.h"
@@ -227,6 +231,48 @@ TEST_F(DokumentyTest, AMissingRecentFileIsReportedByItsNameAndLeavesTheList) {
     EXPECT_EQ(ui.errors[0], "104:zniknal.rtf");
     EXPECT_EQ(Settings().RecentFiles, std::vector<std::string>{Work("jest.rtf")});
     EXPECT_GE(ui.recentChanges, 1);
+}
+
+// A FIFO, a folder or a file too large for an editor is refused by what it
+// is, found without opening it: the window never waits for a writer. Should
+// the open hang all the same, a writer is let in after a while and the case
+// fails.
+TEST_F(DokumentyTest, WhatIsNoRegularFileOrTooLargeIsRefusedWithoutOpeningIt) {
+    ASSERT_EQ(::mkfifo(Work("potok.txt").c_str(), 0600), 0);
+    fs::create_directories(Work("folder.txt"));
+    Write(Work("duzy.txt"), "x");
+    fs::resize_file(Work("duzy.txt"), kMaxDocumentBytes + 1); // sparse: no disk used
+    const struct {
+        std::string name, said;
+    } cases[] = {{"potok.txt", "nie jest zwykłym plikiem"},
+                 {"folder.txt", "nie jest zwykłym plikiem"},
+                 {"duzy.txt", "jest większy niż 64 MB"}};
+    for (const auto& c : cases) {
+        for (bool recent : {false, true}) {
+            SCOPED_TRACE(c.name + (recent ? " (recent)" : " (dialog)"));
+            ui.errors.clear();
+            Settings().RecentFiles = {Work(c.name)};
+            ui.openName = Work(c.name);
+            std::atomic<bool> done{false}, released{false};
+            std::thread watchdog([&] {
+                for (int k = 0; k < 500 && !done; ++k)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (done) return;
+                released = true;
+                const int fd = ::open(Work("potok.txt").c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            });
+            const bool opened = recent ? docs->OpenRecent(0) : docs->Open();
+            done = true;
+            watchdog.join();
+            EXPECT_FALSE(opened);
+            EXPECT_FALSE(released) << "the open waited for a writer";
+            ASSERT_EQ(ui.errors.size(), 1u);
+            EXPECT_NE(ui.errors[0].find(c.said), std::string::npos) << ui.errors[0];
+            EXPECT_NE(ui.errors[0].find(c.name), std::string::npos) << ui.errors[0];
+            EXPECT_EQ(top.Text(), u"");
+        }
+    }
 }
 
 TEST_F(DokumentyTest, AWebPageGoesThroughItsConverterAndBecomesAnRtfDocument) {

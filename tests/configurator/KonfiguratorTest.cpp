@@ -194,6 +194,32 @@ TEST_F(Konfigurator, BrowserExtensionsAreWrittenPointingIntoTheInstallFolderAndR
     EXPECT_TRUE(RemoveIEExtensions(14));
 }
 
+// Links planted where the manifest or its temporary file goes are never
+// written through: the files they point at stay as they were, and the row
+// writes its manifest as a file of its own.
+TEST_F(Konfigurator, ABrowserManifestIsNeverWrittenThroughALink) {
+    SetFolderVariable("XDG_CONFIG_HOME", tmp + "/confighome");
+    const std::string host = install + std::string(kBrowserHostFile);
+    std::ofstream(host) << "#!/bin/sh\n";
+    fs::permissions(host, fs::perms::owner_all);
+    const std::string manifest = ManifestPath(THostRow::ChromiumUser);
+    ASSERT_EQ(manifest, tmp + "/confighome/chromium/NativeMessagingHosts/org.pramik2.translator.json");
+    fs::create_directories(fs::path(manifest).parent_path());
+    for (const std::string& planted : {manifest + ".new", manifest}) {
+        SCOPED_TRACE(planted);
+        const std::string outside = tmp + "/outside.txt";
+        std::ofstream(outside) << "not yours";
+        fs::remove(manifest);
+        fs::remove(manifest + ".new");
+        fs::create_symlink(outside, planted);
+        const TRowResult result = InstallHostRow(THostRow::ChromiumUser, install);
+        EXPECT_TRUE(result.Ok) << result.Reason;
+        EXPECT_EQ(ReadAll(outside), "not yours");
+        EXPECT_FALSE(fs::is_symlink(manifest));
+        EXPECT_NE(ReadAll(manifest).find(host), std::string::npos) << ReadAll(manifest);
+    }
+}
+
 TEST_F(Konfigurator, RussianInterfaceWritesItsExtensionsAndRemovesThePolishTemplate) {
     Put(HKEY_CURRENT_USER, "SOFTWARE\\Zelvia\\Morvek2", "unused", "");
     {

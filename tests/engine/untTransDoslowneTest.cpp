@@ -168,6 +168,37 @@ TEST(VerbatimTokenTest, SomeSpellingsNoPolishWordHas) {
         EXPECT_FALSE(SpelledUnlikePolish(no)) << no;
 }
 
+// Addresses, paths and tokens of letters and digits in any script are read
+// from the Unicode text; what ASCII alone spells is left to the 8-bit rules.
+TEST(VerbatimTokenTest, AddressesAndDigitsWithLettersOfAnyScript) {
+    const struct {
+        std::u16string text, token;
+        bool wordStart;
+    } cases[] = {
+        {u"https://пример.рф. Дальше", u"https://пример.рф", true},
+        {u"https://example.com/żółw i", u"https://example.com/żółw", true},
+        {u"www.пример.рф/путь?a=1, и", u"www.пример.рф/путь?a=1", true},
+        {u"иван@почта.рф, и", u"иван@почта.рф", true},
+        {u"żółw@poczta.pl.", u"żółw@poczta.pl", true},
+        {u"/home/иван/файл.txt.", u"/home/иван/файл.txt", true},
+        {u"~/Dokumenty/żółw.odt i", u"~/Dokumenty/żółw.odt", true},
+        {u"1е308 и", u"1е308", true},
+        {u"А4.", u"А4", true},
+        {u"https://пример.рф", u"", false},    // inside a word
+        {u"https://example.com/a", u"", true}, // ASCII: the 8-bit rules' own
+        {u"5км", u"", true},                   // a number with its unit
+        {u"1990г.", u"", true},                // a number with its ending
+        {u"2-го", u"", true},
+        {u"Ту-154", u"", true},
+        {u"книга", u"", true},
+        {u"иван@почта", u"", true}, // no dot after the at sign
+        {u"/ книга", u"", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WideVerbatimTokenLength(c.text, c.wordStart), static_cast<int>(c.token.size()))
+            << std::string(c.text.begin(), c.text.end());
+}
+
 TEST(VerbatimTokenTest, AnAcceleratorMarkStandsBetweenTwoLetters) {
     EXPECT_EQ(AcceleratorInside("Ot_w\xF3rz"), 2);
     EXPECT_EQ(AcceleratorInside("Za&pisz"), 2);

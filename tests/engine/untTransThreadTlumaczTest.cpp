@@ -167,6 +167,48 @@ TEST_F(TranslatorThread, ALongParagraphHoldsOneUtteranceAtATime) {
     EXPECT_EQ(std::count(target.begin(), target.end(), u','), 400);
 }
 
+// The work of a translation grows as its text does: twice the text gives at
+// most a little more than twice the utterances, the text the splitter
+// copies, the words looked up and the word pairs the passes may compare, for
+// a long sentence of commas, a long paragraph of sentences and brackets
+// nested deep. Counted, not timed, so a cost that grows faster than the text
+// fails here on any machine.
+TEST_F(TranslatorThread, TheWorkGrowsAsTheTextDoes) {
+    const struct {
+        const char* name;
+        std::u16string piece, tail;
+    } shapes[] = {{"commas", u"книга, ", u"стол."},
+                  {"sentences", u"Старый учитель читает интересную книгу. ", u""},
+                  {"brackets", u"книга (", u""}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        auto work = [&](int n) {
+            std::u16string text;
+            for (int k = 0; k < n; ++k) text += shape.piece;
+            text += shape.tail;
+            if (shape.piece == u"книга (") text += std::u16string(static_cast<std::size_t>(n), u')');
+            InlineMainThreadCalls calls;
+            RecordingView view(text, kLangRussian);
+            TTranslatorThread worker(calls, view, EmptyContext());
+            worker.Start();
+            worker.WaitFor();
+            EXPECT_TRUE(worker.RangeFinished());
+            return worker.Context().Work();
+        };
+        const TLicznikPracy small = work(300), large = work(600);
+        // At most 2.25 times as much, where a square would be 4 times.
+        const auto linear = [](std::uint64_t a, std::uint64_t b) { return 4 * b <= 9 * a + 64; };
+        EXPECT_GT(small.Utterances, 0u);
+        EXPECT_GT(small.LookUps, 0u);
+        EXPECT_TRUE(linear(small.Utterances, large.Utterances))
+            << small.Utterances << " " << large.Utterances;
+        EXPECT_TRUE(linear(small.SplitterBytes, large.SplitterBytes))
+            << small.SplitterBytes << " " << large.SplitterBytes;
+        EXPECT_TRUE(linear(small.LookUps, large.LookUps)) << small.LookUps << " " << large.LookUps;
+        EXPECT_TRUE(linear(small.WordPairs, large.WordPairs)) << small.WordPairs << " " << large.WordPairs;
+    }
+}
+
 // A stop while the worker waits ends the wait at once; nothing more is
 // written, the target is still saved and the run still ends.
 TEST_F(TranslatorThread, AStopInAWaitEndsTheRunCleanly) {

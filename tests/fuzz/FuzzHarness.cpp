@@ -174,8 +174,12 @@ int RunFuzz(const FuzzTarget& target, const std::vector<std::string>& seeds, con
         if (seed.empty()) continue;
         for (std::size_t size = 4096; size <= options.scaleTo; size *= 4) {
             std::string big;
-            big.reserve(size);
-            while (big.size() + seed.size() <= size) big += seed;
+            if (options.grow) {
+                big = options.grow(seed, size);
+            } else {
+                big.reserve(size);
+                while (big.size() + seed.size() <= size) big += seed;
+            }
             target(big);
             ++count;
         }

@@ -28,6 +28,10 @@ struct FuzzOptions {
     // nesting) need inputs far beyond maxLength: when set, every seed is also
     // run repeated to 4 KB, 16 KB ... up to this many bytes.
     std::size_t scaleTo = 0;
+    // How a seed grows to a size for those cases; unset, it is repeated.
+    // A format that must stay well formed to reach its slow paths (JSON)
+    // grows inside its own syntax.
+    std::function<std::string(const std::string& seed, std::size_t size)> grow;
 };
 
 // Bytes that mean something to the dictionary formats; mutations splice them

@@ -198,7 +198,11 @@ void Messages(std::string_view input) {
     DecodeInstanceDatagram(input, self, message);
 }
 
+// The largest input the JSON target was given, which the run reports.
+std::size_t largestJson = 0;
+
 void Json(std::string_view input) {
+    largestJson = std::max(largestJson, input.size());
     const auto value = ParseJson(input);
     if (!value) return;
     // What was read is written as JSON that reads again the same.
@@ -228,8 +232,21 @@ const std::map<std::string, FuzzTarget>& Targets() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto command = pramik2::fuzz::ParseFuzzCommand(argc, argv, "fuzz_parsers", Targets(), false);
+    auto command = pramik2::fuzz::ParseFuzzCommand(argc, argv, "fuzz_parsers", Targets(), false);
     if (!command) return 2;
+    if (command->target == "json") {
+        // Browser messages run up to 1 MiB: the reader meets inputs of 64 KB,
+        // each seed as the values of an array (blanks fill it to the byte)
+        // and mutations of those.
+        command->options.scaleTo = command->options.maxLength = 64 * 1024;
+        command->options.grow = [](const std::string& seed, std::size_t size) {
+            std::string big = "[" + seed;
+            while (big.size() + seed.size() + 2 <= size) big += "," + seed;
+            big += "]";
+            if (big.size() < size) big.insert(1, size - big.size(), ' ');
+            return big;
+        };
+    }
     InitUtils();
     InitStaleApp();
     SetAppId(14, 2, 0, 1);
@@ -237,7 +254,9 @@ int main(int argc, char** argv) {
     const int ran = pramik2::fuzz::RunFuzz(
         Targets().at(command->target), pramik2::fuzz::ReadCorpus(command->corpus), command->options,
         command->target == "json" ? pramik2::fuzz::JsonTokens() : pramik2::fuzz::DictionaryTokens());
-    std::cout << command->target << ": " << ran << " inputs, no fault\n";
+    std::cout << command->target << ": " << ran << " inputs";
+    if (command->target == "json") std::cout << " (largest " << largestJson << " bytes)";
+    std::cout << ", no fault\n";
     FreeLineCodec();
     return 0;
 }

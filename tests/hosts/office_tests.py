@@ -332,6 +332,21 @@ def group_calc(office, work):
     print("figure: %d Calc cells in %.2f s" % (2 * rows, seconds), flush=True)
     doc.close(True)
 
+    # A sheet over the cell limit (1,000 rows by 1,001 columns in use) is
+    # refused with a message that says the limit and that nothing was done.
+    doc = office.new_document("scalc")
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.getCellByPosition(0, 0).setString(RU)
+    sheet.getCellByPosition(1000, 999).setString(RU)
+    office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    equal([sheet.getCellByPosition(0, 0).getString(), sheet.getCellByPosition(1000, 999).getString()], [RU, RU],
+          "a sheet over the cell limit is left as it is")
+    with open(os.path.join(office.work, "office.log"), encoding="utf-8", errors="replace") as log:
+        said = log.read()
+    check("ma 1 001 000 komórek, a naraz można przetłumaczyć najwyżej 1 000 000. Nic nie zostało przetłumaczone"
+          in said, "a sheet over the cell limit says so")
+    doc.close(True)
+
 
 def group_run(office, work):
     """Close refused during a run; Stop ends it after the current sentence."""

@@ -80,15 +80,28 @@ std::string ReadFormattedUnit(const JsonValue& unit, int length, FormattedUnit& 
     return {};
 }
 
+// The request's id when it is one the answer can carry back exactly: a
+// number that is a safe integer (as JavaScript's Number.isSafeInteger says)
+// or a text; null otherwise.
+JsonValue IdOf(const JsonValue& request) {
+    const JsonValue* given = request.IsObject() ? request.Find("id") : nullptr;
+    if (!given) return {};
+    if (given->IsString()) return *given;
+    constexpr double kLargestSafe = 9007199254740991.0; // 2^53 - 1
+    if (!given->IsNumber()) return {};
+    const double n = given->AsNumber();
+    if (!(std::fabs(n) <= kLargestSafe) || std::trunc(n) != n) return {};
+    return *given;
+}
+
 } // namespace
 
 std::string AnswerNativeRequest(const std::string& body, const NativeTranslator& translate) {
     std::string why;
     const auto request = ParseJson(body, &why);
     if (!request) return WriteJson(Refusal({}, "the message is not JSON: " + why));
-    JsonValue id;
-    if (const JsonValue* given = request->Find("id"); given && given->IsNumber()) id = *given;
-    if (!request->IsObject() || id.IsNull()) return WriteJson(Refusal({}, "the request has no numeric id"));
+    const JsonValue id = IdOf(*request);
+    if (id.IsNull()) return WriteJson(Refusal({}, "the request has no id (a safe integer or a text)"));
     const JsonValue* dir = request->Find("dir");
     int direction = 0;
     if (dir && dir->IsString() && dir->AsString() == "ru-pl") direction = 1;
@@ -111,6 +124,12 @@ std::string AnswerNativeRequest(const std::string& body, const NativeTranslator&
                 ReadFormattedUnit(unit, static_cast<int>(texts.back().size()), *formats.back());
             if (!wrong.empty()) return WriteJson(Refusal(id, wrong));
         }
+        // Refused before anything is translated: a unit that long would
+        // hold the host for many seconds and its answer could still be too
+        // large to send.
+        if (texts.back().size() > kNativeUnitLimit)
+            return WriteJson(Refusal(id, "a unit is longer than " + std::to_string(kNativeUnitLimit) +
+                                             " characters; send it cut at its sentences"));
     }
     const std::vector<std::u16string> sources = texts;
     std::vector<std::vector<AlignedWord>> words;
@@ -167,7 +186,7 @@ int ServeNativeMessages(const ReadBytes& read, const WriteBytes& write, const Na
             answer = AnswerNativeRequest(body, translate);
             if (answer.size() > kNativeMessageLimit) {
                 JsonValue id;
-                if (const auto request = ParseJson(body)) id = *request->Find("id");
+                if (const auto request = ParseJson(body)) id = IdOf(*request);
                 answer = WriteJson(
                     Refusal(id, "the answer would be larger than 1 MiB; send fewer units at a time"));
             }

@@ -17,6 +17,9 @@
 // the characters of its source, so a bold or linked word's translation
 // lands in the bold or linked text node (LayOutAlignedText).
 //
+// The id is a safe integer (|N| <= 2^53 - 1, whole) or a text; any other id
+// (1e400, 1.5, true) is refused with id null.
+//
 // Contract:
 // - ServeNativeMessages answers every complete request and goes on after a
 //   refused one; it returns 0 at the end of its input (also inside a
@@ -24,6 +27,9 @@
 // - A request over kNativeMessageLimit bytes is refused without being kept
 //   in memory; an answer over the limit (the browser takes no more) is
 //   replaced by a refusal.
+// - A unit longer than kNativeUnitLimit UTF-16 units (JavaScript's length)
+//   refuses the request before anything is translated; the extension cuts
+//   longer texts at their sentences.
 // - The translator is called once a request with the texts of the units and
 //   the direction (1 Russian into Polish, 2 Polish into Russian); it fills
 //   the texts in place, and may fill each unit's written words (positions
@@ -45,6 +51,7 @@
 namespace pramik2 {
 
 inline constexpr std::size_t kNativeMessageLimit = 1024 * 1024;
+inline constexpr std::size_t kNativeUnitLimit = 64 * 1024;
 
 using NativeTranslator = std::function<std::string(std::vector<std::u16string>& units, int direction,
                                                    std::vector<std::vector<AlignedWord>>& words)>;

@@ -97,6 +97,51 @@ code, got, err = run(request({"id": 9, "dir": "pl-ru", "units": ["Książka w st
 check("exit status with a message cut short", code, 0)
 check("pl-ru", got, [{"id": 9, "units": ["Книга в столе."]}])
 
+# Ids the answer could not carry back exactly are refused; a text is an id.
+code, got, err = run(
+    frame(b'{"id":1e400,"dir":"ru-pl","units":["\xd0\x9a\xd0\xbd\xd0\xb8\xd0\xb3\xd0\xb0"]}')
+    + request({"id": 1.5, "dir": "ru-pl", "units": ["Книга"]})
+    + request({"id": 2**53, "dir": "ru-pl", "units": ["Книга"]})
+    + request({"id": True, "dir": "ru-pl", "units": ["Книга"]})
+    + request({"id": "k7", "dir": "ru-pl", "units": ["Книга"]})
+    + request({"id": -(2**53 - 1), "dir": "ru-pl", "units": ["Книга"]})
+)
+check("ids: answers", [(a.get("id", "missing"), "error" in a) for a in got],
+      [(None, True), (None, True), (None, True), (None, True), ("k7", False), (-(2**53 - 1), False)])
+
+# A direction chosen for one request is that request's: switching between
+# requests writes nothing (the first use of each direction creates its key).
+config = os.path.join(work, "config-directions")
+os.makedirs(config)
+env_before = dict(env)
+env["PRAMIK2_CONFIG_DIR"] = config
+
+
+def snapshot():
+    out = {}
+    for folder, _, files in os.walk(config):
+        for f in files:
+            st = os.stat(os.path.join(folder, f))
+            out[os.path.relpath(os.path.join(folder, f), config)] = (st.st_ino, st.st_mtime_ns, st.st_size)
+    return out
+
+
+both = request({"id": 1, "dir": "ru-pl", "units": ["Книга"]}) + request({"id": 2, "dir": "pl-ru", "units": ["Książka"]})
+code, got, err = run(both)
+check("directions, first use", [a.get("units") for a in got], [["Książka"], ["Книга"]])
+before = snapshot()
+code, got, err = run(both * 3)
+check("directions switched", [a.get("units") for a in got], [["Książka"], ["Книга"]] * 3)
+check("settings store after switching directions", snapshot(), before)
+env.clear()
+env.update(env_before)
+
+# A unit over the limit is refused before it is translated: without
+# dictionaries the refusal is still the size's, not the dictionary's.
+env["PRAMIK2_PROGRAM_DIR"] = work + "/none/"
+code, got, err = run(request({"id": 3, "dir": "ru-pl", "units": ["Книга", "к" * (64 * 1024 + 1)]}))
+check("long unit: refused by its size", [(a.get("id"), "longer than 65536" in a.get("error", "")) for a in got], [(3, True)])
+
 # Without dictionaries the host answers with an error, it does not die.
 env["PRAMIK2_PROGRAM_DIR"] = work + "/none/"
 code, got, err = run(request({"id": 1, "dir": "ru-pl", "units": ["Книга"]}) * 2)
