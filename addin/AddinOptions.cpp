@@ -76,7 +76,7 @@ std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& 
         check(820, m.GramatykaPl.ZmieniajSzyk);
     } else {
         TOpcjeGramatykaRu& g = m.GramatykaRu;
-        choice(900, Captions({892, 893, 894, 895, 896, 897, 898}), g.ZaimekVy);
+        choice(900, Captions({892, 893, 894, 895, 896, 897, 898, 899}), g.ZaimekVy);
         choice(918, Captions({919, 920}), g.ZaimekMy);
         choice(931, Captions({932, 933}), g.ZaimekOni);
         check(817, g.PomijajZaimki);

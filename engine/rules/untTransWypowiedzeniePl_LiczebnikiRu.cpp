@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Russian compound numerals in a Polish target.
+//
+// A Russian compound numeral agrees with its last word: двадцать один год
+// counts like один год, двадцать три ученика like три ученика. Polish counts
+// with the whole number: above one, a number that ends in jeden takes its
+// noun in the genitive plural with an unchanging jeden (dwadzieścia jeden
+// lat, dwadzieścia jeden książek).
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+void TWypowiedzeniePl::AgreeNumeralsEndingInOne() {
+    constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int j = 1; j + 1 < WordList.Count(); ++j) {
+        // Only the nominative and accusative: в двадцати одном городе keeps
+        // the case of its preposition (w dwudziestu jeden miastach is left
+        // to the rules of the oblique numerals).
+        if (!WordIn(j, "<odin><odna><odno><odnu>", kAnyForm)) continue;
+        if (!ClassIs(j - 1, kClassNumeral) && !HasFlag(j - 1, wf::Number)) continue;
+        if (WordIn(j - 1, "<odin><odna><odno><odnu>", kAnyForm)) continue;
+        const int noun = j + 1;
+        if (!ClassIs(noun, kClassNoun) || !InNounGroup(noun) || !IsNounGroupEnd(noun)) continue;
+        Word(j).NumberText = "jeden";
+        Word(noun).CaseOverride = 2;
+        Word(noun).TargetNumber = 2;
+        TCustomWypGrupa& g = *Word(noun).Group();
+        g.ChosenCase = 2;
+        g.TargetNumber = 2;
+        // год counts its many in lat.
+        if (WordIs(noun, "god", kAnyForm)) Word(noun).NumberText = "lat";
+        j = noun;
+    }
+}
+
+} // namespace pramik2
