@@ -366,6 +366,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- Russian compound numerals ----
     // двадцать один год: dwadzieścia jeden lat.
     void AgreeNumeralsEndingInOne();
+    // через пятнадцать минут: za piętnaście minut.
+    void TranslateRussianCherezWithTime();
     static std::string PoliteNounOfVy(int choice);
     // The last RuZaimekVy value that fixes the rendering; above it the
     // sentence decides.

@@ -207,6 +207,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     if (SourceLang() == kLangRussian) {
         ApplyRussianAddressRules();
         AgreeNumeralsEndingInOne();
+        TranslateRussianCherezWithTime();
         AgreePluralAllWithNoun();
         RenderRussianErrorReports();
         RenderDestinationsOfOperations();
