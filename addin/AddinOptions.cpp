@@ -82,7 +82,7 @@ std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& 
         TOpcjeGramatykaRu& g = m.GramatykaRu;
         // The Russian words these options are about are shown in Cyrillic.
         const auto russian = [](int id) { return Caption(RussianGrammarCaption(id)); };
-        choice(russian(900), Captions({892, 893, 894, 895, 896, 897, 898}), g.ZaimekVy);
+        choice(russian(900), Captions({892, 893, 894, 895, 896, 897, 898, 899}), g.ZaimekVy);
         choice(russian(918), Captions({919, 920}), g.ZaimekMy);
         choice(russian(931), Captions({932, 933}), g.ZaimekOni);
         check(817, g.PomijajZaimki);

@@ -208,7 +208,7 @@ void TOpcjeGramatykaRu::Load(const TTransUstawienia& s) {
 }
 
 void TOpcjeGramatykaRu::Save(TTransUstawienia& s) const {
-    s.RuZaimekVy = Item(ZaimekVy, 6);
+    s.RuZaimekVy = Item(ZaimekVy, 7);
     s.RusGramZaimekMy = Item(ZaimekMy, 1);
     s.RusGramZaimekOni = Item(ZaimekOni, 1);
     s.RuPomijajZaimki = PomijajZaimki;

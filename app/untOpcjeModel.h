@@ -103,7 +103,7 @@ void SetBlokujUkladKlawiatury(TTransUstawienia& s, bool on);
 // Grammar frames.
 
 struct TOpcjeGramatykaRu {
-    int ZaimekVy = 0;  // 0..6
+    int ZaimekVy = 7;  // 0..7
     int ZaimekMy = 0;  // 0..1
     int ZaimekOni = 0; // 0..1
     bool PomijajZaimki = true;

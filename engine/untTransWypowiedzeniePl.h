@@ -351,6 +351,27 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ComparedWithGenitive(int i);
     // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
     int PolitePersonOfVy();
+    // ---- whom a Russian "vy" speaks to ----
+    // The rendering of "vy" for this sentence as a RuZaimekVy value 0..6:
+    // the user's fixed choice, or, with the automatic choice, what the
+    // sentence shows (one man, one woman, several people).
+    int VyChoice();
+    // The user fixed a polite rendering of "vy" (Pan, Pani, Panowie …).
+    bool PoliteAddressFixedByUser();
+    int ChooseVyFromSentence();
+    // 3 for a woman's patronymic after a name, 1 for a man's, else 0.
+    int PatronymicGender(int k);
+    void PlacePoliteSubjectAfterVerb();
+    void RenderNameAndPatronymicAddress();
+    // ---- Russian compound numerals ----
+    // двадцать один год: dwadzieścia jeden lat.
+    void AgreeNumeralsEndingInOne();
+    // через пятнадцать минут: za piętnaście minut.
+    void TranslateRussianCherezWithTime();
+    static std::string PoliteNounOfVy(int choice);
+    // The last RuZaimekVy value that fixes the rendering; above it the
+    // sentence decides.
+    static constexpr int kLastFixedVy = 6;
     // The person of a Russian dative personal pronoun; 0 for another word.
     int PersonOfDativePronoun(int d);
     // A verb (an infinitive or a finite form) stands in the clause of word i.
@@ -605,6 +626,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool IsNextToVerb(int i);
 
   private:
+    // The sentence's own rendering of "vy" once chosen (see VyChoice).
+    int vyChoice_ = -1;
     // Runs one row of the pass list.
     void RunStep(const TKrokTransferu& step);
     bool ShouldRun(const TKrokTransferu& step);

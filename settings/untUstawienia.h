@@ -302,7 +302,8 @@ inline constexpr std::array<std::string_view, 8> DefaultExtensions = {"_pl", "_e
 // The options of the Russian–Polish rules. A translation copies them whole
 // into its own snapshot of the settings, so they are kept in one place.
 struct TUstawieniaRuPl {
-    std::uint8_t RuZaimekVy = 0;
+    // 0..6 a fixed rendering of Russian "vy", 7 chosen by each sentence.
+    std::uint8_t RuZaimekVy = 7;
     bool RuPomijajZaimki = true;
     std::uint8_t RuKonwersjaNieznanych = 0;
     std::uint8_t RuKonwersjaNietlumaczonych = 0;

@@ -99,7 +99,7 @@ const TValueDescriptor kValues[] = {
     {.Name = "InfDokonane", .Type = TValueType::Flag, .Field = &T::InfDokonane, .Default = true, .Loads = kLoadFull, .Saves = kSaveAuto},
 
     // Russian and Polish options
-    {.Name = "RuZaimekVy", .Type = TValueType::Byte, .Field = &T::RuZaimekVy, .Default = 0, .Loads = kLoadFull, .Saves = kSaveAuto, .Bound = 6, .Replacement = 0},
+    {.Name = "RuZaimekVy", .Type = TValueType::Byte, .Field = &T::RuZaimekVy, .Default = 7, .Loads = kLoadFull, .Saves = kSaveAuto, .Bound = 7, .Replacement = 7},
     {.Name = "RuPomijajZaimki", .Type = TValueType::Flag, .Field = &T::RuPomijajZaimki, .Default = true, .Loads = kLoadFull, .Saves = kSaveAuto},
     {.Name = "RuKonwersjaNieznanych", .Type = TValueType::Byte, .Field = &T::RuKonwersjaNieznanych, .Default = 0, .Loads = kLoadFull, .Saves = kSaveAuto, .Bound = 2, .Replacement = 0},
     {.Name = "RuKonwersjaNietlumaczonych", .Type = TValueType::Byte, .Field = &T::RuKonwersjaNietlumaczonych, .Default = 0, .Loads = kLoadFull, .Saves = kSaveAuto, .Bound = 2, .Replacement = 0},

@@ -242,7 +242,7 @@ void TWypowiedzeniePl::RenderRussianStatusMessages() {
 void TWypowiedzeniePl::RenderRussianInfinitiveLabels() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     // A user who has вы rendered politely chose how to be addressed.
-    if (WordList.Context().Settings.RuZaimekVy >= 2) return;
+    if (PoliteAddressFixedByUser()) return;
     // A question (Сохранить изменения?, Добавлять ли…) keeps the infinitive:
     // Zapisać zmiany?
     if (SourceText.find('?') != std::string::npos || IsQuestion()) return;

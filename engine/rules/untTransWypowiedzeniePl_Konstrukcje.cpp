@@ -31,7 +31,7 @@ bool IsPastCategory(int c) {
 
 // The person a polite Russian "vy" stands for, by the setting.
 int TWypowiedzeniePl::PolitePersonOfVy() {
-    const int v = WordList.Context().Settings.RuZaimekVy;
+    const int v = VyChoice();
     if (v <= 1) return 5;
     if (v <= 3) return 3;
     return 6;

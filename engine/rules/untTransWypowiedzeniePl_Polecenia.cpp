@@ -85,7 +85,7 @@ void TWypowiedzeniePl::MarkInstructionsToNoOne() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     // A user who has vy rendered as "Pan" or "Państwo" wants the reader
     // addressed politely, instructions included.
-    if (WordList.Context().Settings.RuZaimekVy >= 2) return;
+    if (PoliteAddressFixedByUser()) return;
     if (IsQuestion() || SentenceAddressesSomeone()) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!InVerbGroup(i)) continue;

@@ -344,7 +344,7 @@ std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
     if (WordIn(i, "<on><ona><ono>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "jest";
     if (WordIs(i, "oni", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "są"_cp.str();
     if (WordIn(i, "<vy><vy0>", TWordMatch::IgnoreCase)) {
-        const int v = WordList.Context().Settings.RuZaimekVy;
+        const int v = VyChoice();
         return v <= 1 ? "jesteście"_cp.str() : v <= 3 ? std::string("jest") : "są"_cp.str();
     }
     if (!InGroup(i)) return "jest";

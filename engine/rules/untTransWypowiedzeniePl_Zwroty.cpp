@@ -206,6 +206,8 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     }
     if (SourceLang() == kLangRussian) {
         ApplyRussianAddressRules();
+        AgreeNumeralsEndingInOne();
+        TranslateRussianCherezWithTime();
         AgreePluralAllWithNoun();
         RenderRussianErrorReports();
         RenderDestinationsOfOperations();
@@ -232,6 +234,8 @@ void TWypowiedzeniePl::ApplyRussianAddressRules() {
     InsertPoliteSubject();
     ApplyPronounSettings();
     AgreeVerbWithPoliteSubject();
+    PlacePoliteSubjectAfterVerb();
+    RenderNameAndPatronymicAddress();
     MarkRussianAdverbialForms();
     ParticleLiToCzy();
     MarkInfinitiveAfterPredlagat();
@@ -241,7 +245,7 @@ void TWypowiedzeniePl::ApplyRussianAddressRules() {
 // ("Pan zna", "Państwo znają"), so a "vy0" is put before a second person
 // plural verb that has none. Imperatives keep their own form.
 void TWypowiedzeniePl::InsertPoliteSubject() {
-    if (WordList.Context().Settings.RuZaimekVy < 2) return;
+    if (VyChoice() < 2) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsVerbGroupStart(i) || Word(i).Group()->PersonNumber != 5) continue;
         const int form = Word(i).FormCode > 0 ? Word(i).FormCode : Word(i).Group()->Form;
@@ -282,7 +286,7 @@ bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i, bool beforeCopula) {
     // ending names the person in Polish, the third included, so a pronoun
     // subject is written only for emphasis or contrast.
     const bool pronoun = WordIn(i, "<â><ty><my><on><ona><ono><oni>"_cp, TWordMatch::IgnoreCase) ||
-                         (WordIs(i, "vy", TWordMatch::IgnoreCase) && s.RuZaimekVy < 2);
+                         (WordIs(i, "vy", TWordMatch::IgnoreCase) && VyChoice() < 2);
     if (!pronoun) return false;
     // "только я", "это он", "даже он": the emphasis; "а я": the contrast
     // with another subject; "я и брат": one of several subjects.
@@ -362,8 +366,8 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
                 }
                 if (s.RusGramZaimekOni == 1) w.ForceEquivalent("one *90");
             } else if (WordEquals(i, "vy") || WordEquals(i, "vy0")) {
-                if (s.RuZaimekVy >= 2) {
-                    const TPoliteForm& f = PoliteForm(s.RuZaimekVy);
+                if (VyChoice() >= 2) {
+                    const TPoliteForm& f = PoliteForm(VyChoice());
                     w.ForceEquivalent(f.Equivalent);
                     if (g) {
                         g->Person = f.Person;
@@ -371,7 +375,7 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
                         g->TargetNumber = f.Number;
                     }
                 } else if (g) {
-                    g->TargetGender = s.RuZaimekVy == 1 ? 3 : 0;
+                    g->TargetGender = VyChoice() == 1 ? 3 : 0;
                     g->TargetNumber = 2;
                 }
                 if (g) w.TargetNumber = g->TargetNumber;
@@ -379,8 +383,8 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
                 // The genitive of the polite noun does not inflect; where the
                 // entry has no sub-record of the word's class to take a
                 // forced equivalent, it is the word's fixed text.
-                if (s.RuZaimekVy >= 2) {
-                    const std::string& possessive = PoliteForm(s.RuZaimekVy).Possessive;
+                if (VyChoice() >= 2) {
+                    const std::string& possessive = PoliteForm(VyChoice()).Possessive;
                     w.ForceEquivalent(possessive);
                     if (!w.HasFlag(wf::ForcedEquivalent)) w.NumberText = possessive;
                 }
@@ -403,7 +407,7 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
 // The verb and the adjectives of a second person plural take the person,
 // gender and number of the polite subject ("Pani zna", "Państwo byli").
 void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
-    const int vy = WordList.Context().Settings.RuZaimekVy;
+    const int vy = VyChoice();
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         const bool inGroup = InGroup(i);

@@ -78,7 +78,7 @@ TEST_F(AddinOptions, EachSourceLanguageGetsTheAddinPages) {
 TEST_F(AddinOptions, ConfirmedEditIsStoredAndKeptForTheNextStart) {
     TTransUstawienia& s = Fresh(3);
     ASSERT_TRUE(s.DrugieZnaczenie);
-    ASSERT_EQ(s.RuZaimekVy, 0);
+    ASSERT_EQ(s.RuZaimekVy, 7);
     const bool firstKind = s.Profiles.GetItem(0)->Wybrany;
     ASSERT_TRUE(EditAddinOptions(s, 3, [&](AddinOptionsForm& form) {
         form.Pages[0].Controls[0].Value = 0; // second meaning off

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whom a Russian вы speaks to, for a Polish target.
+//
+// Russian says вы to one person politely and to several people alike; Polish
+// tells them apart: one man is Pan, one woman Pani, each with a verb of the
+// third person singular, and several people wy (or Państwo in formal
+// speech). Unless the user fixed one rendering, the sentence decides: a
+// name with a feminine or masculine patronymic, пан/пани, the word for the
+// person spoken to, a singular adjective after вы, or a sign of several
+// people (вы все, кто из вас, Ребята, …). With no sign at all one person is
+// meant, and Pan is the form that does not presume.
+#include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Russian.h"
+#include "foundation/untUtils_Text.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+// The values of the RuZaimekVy setting the choice gives.
+constexpr int kWy = 0;
+constexpr int kPan = 2;
+constexpr int kPani = 3;
+constexpr int kPanstwo = 6;
+
+bool TextEndsWith(std::string_view text, std::string_view tail) {
+    return text.size() > tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+} // namespace
+
+bool TWypowiedzeniePl::PoliteAddressFixedByUser() {
+    const int v = WordList.Context().Settings.RuZaimekVy;
+    return v >= 2 && v <= kLastFixedVy;
+}
+
+int TWypowiedzeniePl::VyChoice() {
+    const int setting = WordList.Context().Settings.RuZaimekVy;
+    if (setting <= kLastFixedVy) return setting;
+    if (vyChoice_ < 0) vyChoice_ = ChooseVyFromSentence();
+    return vyChoice_;
+}
+
+// A patronymic: feminine -овна/-евна/-ична, masculine -ович/-евич/-ич after
+// a name. 3 for a woman's, 1 for a man's, 0 for another word.
+int TWypowiedzeniePl::PatronymicGender(int k) {
+    if (!ValidWord(k) || !ValidWord(k - 1) || !Word(k - 1).HasFlag(wf::FirstName)) return 0;
+    const std::string& t = Word(k).Text;
+    // The word's text may carry the stem of the father's name (петрёвна).
+    if (TextEndsWith(t, "vna") || TextEndsWith(t, "čna"_cp.view())) return 3;
+    if (TextEndsWith(t, "vič"_cp.view()) || TextEndsWith(t, "ič"_cp.view())) return 1;
+    return 0;
+}
+
+int TWypowiedzeniePl::ChooseVyFromSentence() {
+    // The person or people spoken to, as Russian names them.
+    static const std::string kSeveral =
+        "<rebâta><rebâtki><deti><druz'â><kollegi><gospoda><tovarišči><devočki><mal'čiki><studenty>"
+        "<passažiry><roditeli><damy><klienty><pokupateli><zriteli><slušateli><sosedi><učeniki><vse>"
+        "<uvažaemye><dorogie><milye>"_cp;
+    static const std::string kFormalSeveral = "<gospoda><damy><uvažaemye><passažiry><klienty><pokupateli>"_cp;
+    static const std::string kWoman = "<pani><gospoža><devuška><madam><uvažaemaâ><dorogaâ><sudarynâ>"_cp;
+    static const std::string kMan = "<pan><gospodin><uvažaemyj><molodoj><sudar'>"_cp;
+    static const std::string kPolite = "<vy><vas><vam><vami>";
+    const int n = WordList.Count();
+    int gender = 0;
+    for (int k = 0; k < n; ++k) {
+        // вы все, вас всех, вы оба, кто из вас, каждый из вас, вы с женой.
+        if (WordIn(k, kPolite, kAnyForm)) {
+            if (WordIn(k + 1,
+                       "<vse><vseh><vsem><vsemi><oba><obe><dvoe><troe><vdvoëm><vdvoem><vtroëm><vtroem>"_cp,
+                       kAnyForm) ||
+                WordIn(k - 1, "<vse><vseh><vsem><vsemi>", kAnyForm) || WordIs(k - 1, "iz", kAnyForm) ||
+                (WordIs(k, "vy", kAnyForm) && WordIs(k + 1, "s", kAnyForm)))
+                return kWy;
+        }
+        // The words that name the person spoken to stand before a comma or
+        // an exclamation mark, at the start, or after a comma at the end.
+        const bool address = (k == 0 || (ValidWord(k - 1) && Word(k - 1).Text == ",")) ||
+                             (ValidWord(k + 1) && (Word(k + 1).Text == "," || Word(k + 1).Text == "!"));
+        if (k == 0 && WordIn(k, kSeveral, kAnyForm) && !WordIs(k, "vse", kAnyForm) && ValidWord(k + 1) &&
+            (Word(k + 1).Text == "," || Word(k + 1).Text == "!" || ClassIs(k + 1, kClassNoun)))
+            return WordIn(k, kFormalSeveral, kAnyForm) ? kPanstwo : kWy;
+        if (address && WordIn(k, kSeveral, kAnyForm) && !WordIs(k, "vse", kAnyForm) && ValidWord(k + 1) &&
+            (Word(k + 1).Text == "," || Word(k + 1).Text == "!"))
+            return WordIn(k, kFormalSeveral, kAnyForm) ? kPanstwo : kWy;
+        if (gender == 0) {
+            if (WordIn(k, kWoman, kAnyForm))
+                gender = 3;
+            else if (WordIn(k, kMan, kAnyForm))
+                gender = 1;
+            else
+                gender = PatronymicGender(k);
+            // Анна, вы …: a woman's or a man's name said to its bearer.
+            if (gender == 0 && address && ValidWord(k + 1) && Word(k + 1).Text == ",") {
+                if (Word(k).HasFlag(wf::FemaleFirstName))
+                    gender = 3;
+                else if (Word(k).HasFlag(wf::MaleFirstName))
+                    gender = 1;
+            }
+        }
+    }
+    if (gender == 3) return kPani;
+    if (gender == 1) return kPan;
+    // Only ваш, with nobody addressed by вы (в вашем городе, в вашем
+    // отделе): the people of a place or a firm, several.
+    bool pronoun = false, possessive = false;
+    for (int k = 0; k < n; ++k) {
+        if (WordIn(k, kPolite, kAnyForm)) pronoun = true;
+        if (Word(k).Lemma == "vaš"_cp.view()) possessive = true;
+    }
+    if (possessive && !pronoun) return kWy;
+    // Где у вас лежат полотенца?: у вас beside a verb of its own is the
+    // home or the firm of the people spoken to; у вас есть stays a
+    // possession of one person.
+    bool other = false;
+    int at = -1;
+    for (int k = 0; k < n; ++k) {
+        if (WordIn(k, "<vy><vam><vami>", kAnyForm)) other = true;
+        if (WordIs(k, "vas", kAnyForm) && WordIs(k - 1, "u", kAnyForm)) at = k;
+    }
+    if (at >= 0 && !other) {
+        const int v = FindClauseVerb(at);
+        if (v >= 0 && IsFiniteVerb(v) && Word(v).Lemma != "byt'"_cp.view()) return kWy;
+    }
+    // вы такая добрая, вы уверена: a singular adjective tells the gender.
+    for (int k = 0; k < n; ++k) {
+        if (!WordIs(k, "vy", kAnyForm)) continue;
+        for (int a = k + 1; a <= k + 3 && a < n; ++a) {
+            if (!ClassIs(a, kClassAdjective)) continue;
+            const std::string& t = Word(a).Text;
+            if (TextEndsWith(t, "aâ"_cp.view())) return kPani;
+            break;
+        }
+    }
+    return kPan;
+}
+
+// Polish puts the polite noun after its verb: "Nie wie Pan", "Jeśli zapomniał
+// Pan hasła", "zobaczy Pan". A question without a question word opens with
+// "czy" ("Czy był Pan już w Krakowie?"), and the polite "вы не могли бы"
+// asks without the negation ("Czy mógłby Pan …?").
+void TWypowiedzeniePl::PlacePoliteSubjectAfterVerb() {
+    const int choice = VyChoice();
+    if (choice < 2) return;
+    static const std::string kQuestionWords =
+        "<kto><čto><gde><kuda><kogda><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čej><otkuda>"
+        "<kotoryj><kotoraâ><kotoroe><li><razve><neuželi><kakih><kakuű><kogo><čego><komu><čem>"_cp;
+    const std::string polite = PoliteNounOfVy(choice);
+    bool questionDone = false;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!(WordEquals(i, "vy") || WordEquals(i, "vy0")) || !Word(i).Emitted ||
+            !GroupTypeIs(i, gt::Subject))
+            continue;
+        const int v = FindClauseVerb(i);
+        if (v <= i || !InVerbGroup(v) || !IsFiniteVerb(v) || !Word(v).Emitted) continue;
+        // Only adverbs and the negation stand between: anything else (an
+        // object before its verb) keeps the written order.
+        bool plain = true;
+        for (int k = i + 1; k < v && plain; ++k)
+            plain = !Word(k).Emitted || ClassIs(k, kClassAdverb) || WordIs(k, "ne", kAnyForm) ||
+                    WordIs(k, "sebâ"_cp, kAnyForm) || WordIs(k, "by", kAnyForm) || WordIs(k, "ne1", kAnyForm);
+        if (!plain) continue;
+        TCustomWypSlowo& subject = Word(i);
+        TCustomWypSlowo& verb = Word(v);
+        subject.Emitted = false;
+        verb.TextAfter = " " + polite + verb.TextAfter;
+        // The sentence's capital goes to whatever now opens it.
+        const int first = std::max(0, ClauseStart(i));
+        if (subject.SentenceStart || i == 0) {
+            for (int k = i + 1; k < WordList.Count(); ++k)
+                if (Word(k).Emitted) {
+                    Word(k).CapitalisedSource = true;
+                    break;
+                }
+        }
+        if (questionDone || SourceText.find('?') == std::string::npos || first > i) continue;
+        questionDone = true;
+        // The question starts after the words said before a comma
+        // (Простите, вы …; Ирина Петровна, вы …).
+        int open = i;
+        while (open > 0 && !WordIs(open - 1, ",")) --open;
+        bool asks = false;
+        for (int k = open; k <= ClauseEnd(i) && ValidWord(k); ++k)
+            if (WordIn(k, kQuestionWords, kAnyForm) || ClassIs(k, kClassConjunction)) asks = true;
+        if (asks) continue;
+        // вы не могли бы: a request, not a doubt.
+        if (WordIs(v - 1, "ne", kAnyForm) || WordIs(v - 1, "ne1", kAnyForm)) {
+            if (Word(v).Lemma != "moč'"_cp.view() || !WordIs(v + 1, "by", kAnyForm)) continue;
+            Word(v - 1).Emitted = false;
+        }
+        while (ValidWord(open + 1) && !Word(open).Emitted) ++open;
+        TCustomWypSlowo& w = Word(open);
+        w.TextBefore = "czy " + w.TextBefore;
+        w.CapitalisedSource = false;
+    }
+}
+
+// The polite noun a rendering of "vy" gives, as written (Pan, Pani …).
+std::string TWypowiedzeniePl::PoliteNounOfVy(int choice) {
+    static const std::string kNouns[] = {"Pan", "Pani", "Panowie", "Panie", "Państwo"_cp};
+    return kNouns[choice < 2 ? 0 : choice > 6 ? 4 : choice - 2];
+}
+
+namespace {
+
+// The vocative of a Russian first name as Polish writes it in address
+// (Irina: Irino, Iwan: Iwanie, Andriej: Andrieju, Piotr: Piotrze).
+std::string PolishVocativeOfName(std::string name) {
+    if (name.empty()) return name;
+    auto ends = [&](std::string_view t) { return TextEndsWith(name, t) || name == t; };
+    if (ends("a")) return name.substr(0, name.size() - 1) + "o";
+    if (ends("j") || ends("k") || ends("g") || ends("h") || ends("sz") || ends("cz") || ends("ż"_cp.view()))
+        return name + "u";
+    if (ends("r")) return name + "ze";
+    if (ends("ł"_cp.view())) return name.substr(0, name.size() - 1) + "le";
+    if (ends("t")) return name.substr(0, name.size() - 1) + "cie";
+    if (ends("d")) return name.substr(0, name.size() - 1) + "dzie";
+    if (ends("l")) return name + "u";
+    return name + "ie";
+}
+
+} // namespace
+
+// A first name and patronymic said to their bearer (Ирина Петровна, вы …;
+// Уважаемый Иван Петрович!) are in Polish the polite noun with the first
+// name in the vocative: Pani Irino, Panie Iwanie.
+void TWypowiedzeniePl::RenderNameAndPatronymicAddress() {
+    const int n = WordList.Count();
+    for (int k = 0; k + 1 < n; ++k) {
+        // …, пан Новак?: the address takes the vocative panie.
+        if (WordIs(k, "pan", kAnyForm) && WordIs(k - 1, ",") && Word(k + 1).CapitalisedSource &&
+            (k + 2 >= n || ClassIs(k + 2, kClassNone))) {
+            Word(k).NumberText = "panie";
+            Word(k).TargetLanguage = TargetLang();
+            Word(k).IncludeFlag(wf::ForcedEquivalent);
+            continue;
+        }
+        const int gender = PatronymicGender(k + 1);
+        if (gender == 0) continue;
+        const bool before =
+            k == 0 || WordIs(k - 1, ",") ||
+            WordIn(k - 1, "<uvažaemyj><uvažaemaâ><dorogoj><dorogaâ><zdravstvujte>"_cp, kAnyForm);
+        const bool after = k + 2 >= n || WordIs(k + 2, ",") || WordIs(k + 2, "!") || WordIs(k + 2, "?") ||
+                           WordIs(k + 2, ".") || ClassIs(k + 2, kClassNone);
+        if (!before || !after) continue;
+        std::string name;
+        CyrillicToTranscription(Word(k).Text, true, name);
+        name = CapitalizeWord(name, true);
+        Word(k).NumberText = (gender == 3 ? "Pani " : "Panie ") + PolishVocativeOfName(name);
+        Word(k).TargetLanguage = TargetLang();
+        Word(k).IncludeFlag(wf::ForcedEquivalent);
+        Word(k + 1).Emitted = false;
+        ++k;
+    }
+}
+
+} // namespace pramik2
