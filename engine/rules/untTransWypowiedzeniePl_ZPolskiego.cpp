@@ -188,6 +188,32 @@ const TPersonEnding kPersonEndings[] = {
 
 } // namespace
 
+// A thing named after a transitive verb in the form both of the subject and
+// of the object is the object when nothing else in the clause can be: the
+// subject is then the verb's own ending (Kupił samochód w zeszłym roku: Он
+// купил машину). A pronoun object (Obudził mnie hałas), a genitive under
+// negation (Nie zabił go samochód) or się (Zepsuł się samochód) leave the
+// thing the subject.
+bool TWypowiedzeniePl::PolishThingAfterVerbIsObject(int v, int o) {
+    if (SourceLang() != kLangPolish || !ValidWord(v) || o <= v || !InNounGroup(o)) return false;
+    if (!IsTransitiveVerb(v) || IsIntransitiveVerb(v) || HasFlag(v, wf::Reflexive)) return false;
+    // być is no verb that acts on anything (był choć jeden park).
+    if (Word(v).Lemma == "być"_cp.view()) return false;
+    int first, last;
+    ClauseSpan(v, first, last);
+    if (first < 0) return false;
+    const TCustomWypGrupa* thing = Word(o).Group();
+    for (int k = first; k <= last; ++k) {
+        if (WordIs(k, "się"_cp, kAnyPo)) return false;
+        // After a modal the thing belongs to the infinitive (mogą być kleszcze).
+        if (k > v && k < o && CategoryIs(k, cat::Infinitive)) return false;
+        if (!IsNounGroupStart(k) || Word(k).Group() == thing || InPrepositionalGroup(k)) continue;
+        if (GroupCaseIn(k, "24BD", false)) return false;
+        k = GroupEnd(k);
+    }
+    return true;
+}
+
 int TWypowiedzeniePl::PersonOfConjunctionEnding(int i) {
     for (const TPersonEnding& row : kPersonEndings)
         if (WordIn(i, row.Conjunctions, TWordMatch::IgnoreCase)) return row.Person;
