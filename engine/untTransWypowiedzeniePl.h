@@ -441,6 +441,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();
+    // skończyć N lat: X-dative исполнилось N лет.
+    void TranslatePolishAgeReached();
     // Whether the clause of verb v is an indirect question (czy before v).
     bool OpensIndirectQuestion(int v);
     // Before the subject pronouns go in: the pronoun a person ending of

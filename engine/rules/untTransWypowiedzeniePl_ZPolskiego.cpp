@@ -91,6 +91,7 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             continue;
         }
     }
+    TranslatePolishAgeReached();
     TranslatePolishDegrees();
     TranslatePolishPlacesWithNa();
     TranslateSubjectOfSchoolWork();
@@ -111,6 +112,56 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             KeepReadingsOfCases(h, g.CaseString);
         }
         i = GroupEnd(i);
+    }
+}
+
+// Years one reaches are had in Russian: Dziadek skończył osiemdziesiąt lat
+// is Дедушке исполнилось восемьдесят лет, skończę trzydzieści lat мне
+// исполнится тридцать лет. The one who reached them goes in the dative.
+void TWypowiedzeniePl::TranslatePolishAgeReached() {
+    static const std::string kOwner[] = {"emu", "mne", "tebe", "emu", "nam", "vam", "im"};
+    for (int v = 0; v < WordList.Count(); ++v) {
+        const bool perfective = Word(v).Lemma == "skończyć"_cp.view();
+        if ((!perfective && Word(v).Lemma != "kończyć"_cp.view()) || !InVerbGroup(v)) continue;
+        const int c = Word(v).Category;
+        const bool past = cat::PastForms.Has(c), present = cat::PresentForms.Has(c);
+        if (!past && !present) continue;
+        int first, last;
+        ClauseSpan(v, first, last);
+        if (first < 0) continue;
+        // The years: a counted rok after the verb, places and times between.
+        int years = -1;
+        for (int k = v + 1; k <= last && years < 0; ++k) {
+            if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+            const int h = NounGroupHead(k);
+            bool counted = false;
+            for (int j = GroupStart(k); j <= GroupEnd(k); ++j)
+                counted = counted || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
+            if (h >= 0 && counted && InAngleList(Word(h).Lemma, "<rok><lata><lato>", false, false)) years = k;
+            if (years < 0) k = GroupEnd(k);
+        }
+        if (years < 0) continue;
+        int subject = -1;
+        for (int k = first; k <= last && subject < 0; ++k)
+            if (k != years && IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                (GroupTypeIs(k, gt::Subject) || HasFlag(k, wf::SubjectOfItsOwn)))
+                subject = k;
+        std::string text = past ? "ispolnilos'" : perfective ? "ispolnitsâ"_cp.str() : "ispolnâetsâ"_cp.str();
+        if (subject >= 0) {
+            Word(subject).Group()->ChosenCase = 3;
+            // który takes its case from here, not from its antecedent (który
+            // skończył siedemdziesiąt lat: которому исполнилось).
+            if (WordIs(subject, "który"_cp, kAnyPo)) Word(subject).CaseOverride = 3;
+        } else {
+            int person = Word(v).Group()->PersonNumber;
+            if (!rules::Between(person, 1, 6)) person = 3;
+            const std::string owner =
+                person == 3 && c == cat::Past3SgFem ? std::string("ej") : kOwner[person];
+            text = owner + " " + text;
+        }
+        Word(years).Group()->ChosenCase = 1;
+        WordList.Word(v)->DroppedPronoun.clear();
+        Word(v).NumberText = text;
     }
 }
 
