@@ -339,7 +339,9 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
         }
     }
 
-    if (!polishTarget && (f.Case <= 1 || f.Case == 4)) {
+    // A numeral after another is the last part of one compound number
+    // (dwudziestu dwóch: двадцать два), counted by none of it.
+    if (!polishTarget && (f.Case <= 1 || f.Case == 4) && w.WordClass != kClassNumeral) {
         const int counted = GoverningNumeralClass(l, i);
         if (counted == kRussianCountedGenitivePlural) {
             f.Case = 2;

@@ -92,6 +92,27 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
         }
     }
     TranslatePolishAgeReached();
+    // Men counted by dwóch, trzech, pięciu are the subject of a verb in the
+    // third person singular (przyszło dwóch kolegów, w klasie jest
+    // dwudziestu dwóch uczniów): the Russian nominative (пришло два коллеги,
+    // двадцать два ученика).
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!IsNounGroupStart(i) || InPrepositionalGroup(i) || !ClassIs(i, kClassNumeral)) continue;
+        const std::string text = LowerCase1250(Word(i).Text);
+        const bool personal = text.ends_with("óch"_cp.view()) || text.ends_with("ech") ||
+                              (text.ends_with("u") && cat::QuantifierForms.Has(Word(i).Category));
+        const int end = GroupEnd(i);
+        if (!personal || !GroupCaseIn(i, "BD", false) ||
+            ClauseHasSubjectGroup(i, true, false, false, false, false)) {
+            i = end;
+            continue;
+        }
+        const int v = FindClauseVerb(ClauseStart(i));
+        if (v >= 0 && OneOf(Word(v).Category, {cat::Past3SgNeut, cat::Present3Sg}) && InVerbGroup(v) &&
+            !WordIs(v - 1, "nie", kAnyPo))
+            Word(i).Group()->ChosenCase = 1;
+        i = end;
+    }
     TranslatePolishDegrees();
     TranslatePolishPlacesWithNa();
     TranslateSubjectOfSchoolWork();
