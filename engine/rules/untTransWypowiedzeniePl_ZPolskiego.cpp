@@ -102,7 +102,10 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
         const bool personal = text.ends_with("óch"_cp.view()) || text.ends_with("ech") ||
                               (text.ends_with("u") && cat::QuantifierForms.Has(Word(i).Category));
         const int end = GroupEnd(i);
-        if (!personal || !GroupCaseIn(i, "BD", false) ||
+        // Only men are counted so in the nominative (dwóch klawiszy is
+        // always the genitive), and not as the attribute of a noun before.
+        const bool men = Word(i).Group()->SourceGender == 0 && !InNounGroup(i - 1);
+        if (!personal || !men || !GroupCaseIn(i, "BD", false) ||
             ClauseHasSubjectGroup(i, true, false, false, false, false)) {
             i = end;
             continue;
