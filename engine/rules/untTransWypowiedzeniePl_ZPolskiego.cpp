@@ -271,6 +271,12 @@ const TPersonEnding kPersonEndings[] = {
 // thing the subject.
 bool TWypowiedzeniePl::PolishThingAfterVerbIsObject(int v, int o) {
     if (SourceLang() != kLangPolish || !ValidWord(v) || o <= v || !InNounGroup(o)) return false;
+    // A thing in the singular, named by a noun: a pronoun after the verb is
+    // its subject (uderzy on w najbiedniejszych), and things in the plural
+    // after a plural verb are left to the roles (zapowiadają mrozy).
+    const int head = NounGroupHead(o);
+    if (head < 0 || !ClassIs(head, kClassNoun) || !GroupCaseIn(o, "14", false) || GroupCaseIn(o, "AD", false))
+        return false;
     if (!IsTransitiveVerb(v) || IsIntransitiveVerb(v) || HasFlag(v, wf::Reflexive)) return false;
     // być is no verb that acts on anything (był choć jeden park).
     if (Word(v).Lemma == "być"_cp.view()) return false;
