@@ -339,7 +339,11 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
         }
     }
 
-    if (!polishTarget && (f.Case <= 1 || f.Case == 4)) {
+    // A numeral after another is the last part of one compound number
+    // (dwudziestu dwóch: двадцать два), counted by none of it.
+    const bool compoundPart =
+        w.WordClass == kClassNumeral && i > 0 && l.GetWord(i - 1)->WordClass == kClassNumeral;
+    if (!polishTarget && (f.Case <= 1 || f.Case == 4) && !compoundPart) {
         const int counted = GoverningNumeralClass(l, i);
         if (counted == kRussianCountedGenitivePlural) {
             f.Case = 2;

@@ -5,6 +5,7 @@
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
+#include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
 #include "foundation/untUtils_Russian.h"
@@ -682,6 +683,16 @@ void TCustomWypSlowo::SelectTranslation(int i) {
                 if (!(value > 0) && Context().PolishSource() && !Lemma.empty())
                     value = ParseNumberWords(LowerCase1250(Lemma), AlphabetOfLanguage(kLangPolish));
                 NumeralClass = RussianNumeralClass(value);
+                // A Polish collective numeral is the Russian one, which
+                // counts in the genitive plural (dwoje dzieci: двое детей).
+                using namespace pramik2::literals;
+                if (Context().PolishSource() &&
+                    InAngleList(
+                        LowerCase1250(Lemma),
+                        "<dwoje><troje><czworo><pięcioro><sześcioro><siedmioro><ośmioro><dziewięcioro>"
+                        "<dziesięcioro><oboje>"_cp,
+                        false, false))
+                    NumeralClass = kRussianCountedGenitivePlural;
             }
         }
     } else {

@@ -462,12 +462,17 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();
+    // skończyć N lat: X-dative исполнилось N лет.
+    void TranslatePolishAgeReached();
     // Whether the clause of verb v is an indirect question (czy before v).
     bool OpensIndirectQuestion(int v);
     // Before the subject pronouns go in: the pronoun a person ending of
     // gdyby, żeby or aby gives the verb of its clause (gdybym wiedziała:
     // если бы я знала), and "nie ... jeszcze" ordered ещё не.
     void PreparePolishClausesForSubjects();
+    // Whether the Polish noun group at o after transitive verb v, whose
+    // nominative is its accusative, is the verb's object (Kupił samochód).
+    bool PolishThingAfterVerbIsObject(int v, int o);
     // The person 1, 2, 4 or 5 the ending of gdybym, żebyś ... gives; 0 for none.
     int PersonOfConjunctionEnding(int i);
     // co before a time noun at i + 1 (or a count and one): каждый; false

@@ -811,6 +811,9 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
             place = true;
             next = SkipClasses(GroupEnd(next + 1) + 1, skipped, false);
         }
+        // An adverb the noun group took in (miałem wczoraj żadnych pieniędzy)
+        // stands before the thing possessed all the same.
+        if (o > v && next > o && next <= GroupEnd(o) && SkipClasses(o, skipped, false) == next) next = o;
         if (o > v && (next != o || Word(o).NotFound)) continue;
         if (place && GroupTypeIs(o, gt::GenitiveObject) && GroupEnd(o) == o &&
             Word(o).CaseString.find_first_of("AD") != std::string::npos) {
@@ -852,6 +855,16 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         // лет, много работы); only its own group becomes the nominative.
         for (int k = o; k <= counted && !quantityBefore; k = GroupEnd(k) + 1)
             if (k == o || !quantity) Word(k).Group()->ChosenCase = negated && !age ? 2 : 1;
+        // Things possessed along with it (mam psa i dwa koty: у меня собака и
+        // два кота) take the same case, a counted one in its numeral's group.
+        if (!age && !quantityBefore)
+            for (int k = GroupEnd(counted) + 1;
+                 k <= last && WordIn(k, "<i><oraz><,>", TWordMatch::IgnoreCase);) {
+                const int g = k + 1;
+                if (!IsNounGroupStart(g) || InPrepositionalGroup(g) || !GroupCaseIn(g, "4D", false)) break;
+                Word(g).Group()->ChosenCase = negated ? 2 : 1;
+                k = GroupEnd(g) + 1;
+            }
         if (age && ile) {
             // Сколько тебе лет: the years in the genitive plural.
             Word(counted).Group()->ChosenCase = 2;

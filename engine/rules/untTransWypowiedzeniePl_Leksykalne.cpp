@@ -18,6 +18,7 @@
 #include "foundation/untUtils_Numbers.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -512,7 +513,96 @@ constexpr int kAdjectiveFemAccIns = 87;
 void TWypowiedzeniePl::TranslateClockTime() {
     if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) TranslateRussianClockTime();
     if (SourceLang() != kLangPolish) return;
+    // The minutes before or past an hour: za kwadrans szósta is без четверти
+    // шесть, za pięć dwunasta без пяти двенадцать, kwadrans po piątej четверть
+    // шестого, dziesięć po ósmej десять минут девятого (after o: в четверть
+    // шестого). The hour words written are left to it.
+    auto translateQuarters = [&]() {
+        std::vector<int> done;
+        constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+        // Minutes 5, 10, 15, 20, 25 as Russian says them before an hour
+        // (genitive after без) and past one (nominative).
+        auto minutes = [&](int k, std::string& genitive, std::string& nominative) {
+            if (Word(k).Lemma == "kwadrans"_cp.view()) {
+                genitive = "četverti"_cp;
+                nominative = "četvert'"_cp;
+                return true;
+            }
+            const double value = ParseNumberWords(LowerCase1250(Word(k).Text), kPolishOrdinals);
+            static const std::pair<int, std::string> kGenitive[] = {{5, "pâti"_cp},
+                                                                    {10, "desâti"_cp},
+                                                                    {15, "pâtnadcati"_cp},
+                                                                    {20, "dvadcati"_cp},
+                                                                    {25, "dvadcati pâti"_cp}};
+            static const std::pair<int, std::string> kNominative[] = {{5, "pât' minut"_cp},
+                                                                      {10, "desât' minut"_cp},
+                                                                      {15, "pâtnadcat' minut"_cp},
+                                                                      {20, "dvadcat' minut"_cp},
+                                                                      {25, "dvadcat' pât' minut"_cp}};
+            for (std::size_t r = 0; r < std::size(kGenitive); ++r)
+                if (value == kGenitive[r].first) {
+                    genitive = kGenitive[r].second;
+                    nominative = kNominative[r].second;
+                    return true;
+                }
+            return false;
+        };
+        auto hourOf = [&](int k, std::string_view ending) {
+            if (!ValidWord(k)) return 0;
+            const std::string text = LowerCase1250(Word(k).Text);
+            if (!text.ends_with(ending)) return 0;
+            // trzecia may have been read as the fraction: its text says the
+            // hour (trzecia: trzeci, piątej: piąty).
+            std::int64_t n = OrdinalWordsValue(Word(k).Lemma, kPolishOrdinals);
+            const std::string base = text.substr(0, text.size() - ending.size());
+            for (const char* tail : {"", "i", "y"})
+                if (n < 1) n = OrdinalWordsValue(base + tail, kPolishOrdinals);
+            return n >= 1 && n <= 24 ? static_cast<int>(n) : 0;
+        };
+        for (int z = 0; z + 2 < WordList.Count(); ++z) {
+            std::string genitive, nominative;
+            // za kwadrans szósta, (o) za pięć dwunasta
+            if (WordIs(z, "za", kAny) && minutes(z + 1, genitive, nominative)) {
+                int k = z + 2;
+                if (WordIn(k, "<minut><minuty>", kAny)) ++k;
+                const int hour = hourOf(k, "a");
+                if (hour == 0) continue;
+                Word(z).NumberText = "bez " + genitive;
+                Word(z).TargetLanguage = TargetLang();
+                for (int j = z + 1; j < k; ++j) Word(j).Emitted = false;
+                Word(k).NumberText = kRussianHours[hour - 1];
+                Word(k).TargetLanguage = TargetLang();
+                if (WordIs(z - 1, "o", kAny)) Word(z - 1).Emitted = false;
+                done.push_back(k);
+                z = k;
+                continue;
+            }
+            // kwadrans po piątej, (o) dziesięć po ósmej
+            if (!minutes(z, genitive, nominative)) continue;
+            int k = z + 1;
+            if (WordIn(k, "<minut><minuty>", kAny)) ++k;
+            if (!WordIs(k, "po", kAny)) continue;
+            const int hour = hourOf(k + 1, "ej");
+            if (hour == 0) continue;
+            // At a quarter past is в четверть шестого, with o or without it
+            // (wyjdziemy kwadrans po piątej); what the clock says is without
+            // (jest kwadrans po piątej).
+            const bool afterO = WordIs(z - 1, "o", kAny);
+            const bool said = ValidWord(z - 1) && Word(z - 1).Lemma == "być"_cp.view();
+            Word(z).NumberText = (said ? "" : "v ") + nominative;
+            Word(z).TargetLanguage = TargetLang();
+            if (afterO) Word(z - 1).Emitted = false;
+            for (int j = z + 1; j <= k; ++j) Word(j).Emitted = false;
+            Word(k + 1).NumberText = kRussianHalfHours[hour % 12];
+            Word(k + 1).TargetLanguage = TargetLang();
+            done.push_back(k + 1);
+            z = k + 1;
+        }
+        return done;
+    };
+    const std::vector<int> quarters = TargetLang() == kLangRussian ? translateQuarters() : std::vector<int>();
     for (int b = 0; b < WordList.Count(); ++b) {
+        if (std::find(quarters.begin(), quarters.end(), b) != quarters.end()) continue;
         if (!InNounGroup(b) || !cat::AdjectiveForms.Has(Word(b).Category)) continue;
         const int category = Word(b).Category;
         const bool sameNext = CategoryIs(b + 1, category);

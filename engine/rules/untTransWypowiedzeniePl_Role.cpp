@@ -479,7 +479,7 @@ void TWypowiedzeniePl::ResolveSubjectObjectOrder() {
                        TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
                 ValidWord(infinitive) && Word(infinitive).Category == cat::Infinitive &&
                 !IsIntransitiveVerb(infinitive) && !HasFlag(infinitive, wf::Reflexive);
-            if (objectOfInfinitive)
+            if (objectOfInfinitive || (objectAfterVerb && PolishThingAfterVerbIsObject(v, d1)))
                 group(d1).SetType(gt::DirectObject);
             else if (!objectAfterVerb)
                 group(d1).SetType(gt::Subject);

@@ -1029,6 +1029,13 @@ bool TWypowiedzeniePl::IsTimeUnit(int k) {
 }
 
 void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool& applied) {
+    // The last word of the Polish dative object the verb right before it
+    // governed: the group after it is the verb's second object, not the
+    // dative's attribute, and no dative itself (pogratulowałem jej nowej
+    // pracy: поздравил её с новой работой). After another object it is that
+    // object's attribute (użyj nazwy serwera).
+    int governedObjectEnd = -1;
+    bool governedDative = false;
     for (int a = std::max(from, 0); a <= to && ValidWord(a); ++a) {
         if (!IsNounGroupStart(a)) continue;
         TCustomWypGrupa& g = *Word(a).Group();
@@ -1096,10 +1103,12 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // After a preposition a Polish pronoun's readings say too little of its
         // case for the rows (czekać na was): it matches the preposition's row
         // whatever its case.
-        const std::string governedCases =
+        std::string governedCases =
             SourceLang() == kLangPolish && !source.empty() && ClassIs(NounGroupHead(a), kClassPronoun)
                 ? std::string()
                 : g.CaseString;
+        const bool secondObject = a - 1 == governedObjectEnd && governedDative && !afterPreposition;
+        if (secondObject) std::erase_if(governedCases, [](char c) { return c == '3' || c == 'C'; });
         // One rides on a vehicle in Russian: jechać rowerem is ехать на
         // велосипеде, jazda tramwajem поездка на трамвае. A road one takes
         // keeps its bare instrumental (jechać drogą: ехать дорогой).
@@ -1118,6 +1127,14 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
                     (Word(candidate).Category >= 0 && Word(candidate).Category <= 255 &&
                      ParticipleCategories.Has(Word(candidate).Category))))
             found = Word(candidate).EquivalentGovernment(preposition, caseNumber, governedCases);
+        if (found && SourceLang() == kLangPolish && !afterPreposition && !sie && candidate == governor &&
+            ClassIs(candidate, kClassVerb)) {
+            governedObjectEnd = g.Last();
+            std::string p3;
+            int c3 = 0;
+            governedDative = g.CaseString.find('3') != std::string::npos &&
+                             Word(candidate).EquivalentGovernment(p3, c3, "3");
+        }
         if (!found) {
             preposition = source;
             caseNumber = 0;
@@ -1133,7 +1150,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         const bool genitiveAttribute = !afterPreposition && IsNounGroupEnd(a - 1) && !IsAdjectivalGroup(a) &&
                                        !WordIs(a - 1, "się"_cp, TWordMatch::IgnoreCase) &&
                                        g.CaseString.find_first_of("2B") != std::string::npos &&
-                                       !(a > governor && GroupTypeIs(a - 1, gt::Subject));
+                                       !(a > governor && GroupTypeIs(a - 1, gt::Subject)) && !secondObject;
         // Nor does the governor reach past another verb (aby użyć X, musisz go
         // włączyć: go is włączyć's).
         bool verbBetween = false;

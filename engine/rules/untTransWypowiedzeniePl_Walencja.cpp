@@ -142,6 +142,12 @@ std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
     // jeden park, Piłka nożna nie interesowała).
     for (int j = first; ValidWord(j) && (j <= v || !WordIn(j, "<,><.><!><?><;><:>")); ++j) {
         if (j == v || ClassIs(j - 1, kClassPreposition) || InPrepositionalGroup(j)) continue;
+        // What the roles made the verb's object is none (Kupił samochód: он купил машину).
+        if (j > v && IsNounGroupStart(j) && GroupTypeIs(j, gt::DirectObject) &&
+            PolishThingAfterVerbIsObject(v, j)) {
+            j = GroupEnd(j);
+            continue;
+        }
         const std::string& cases = InNounGroup(j) ? Word(j).Group()->CaseString : Word(j).CaseString;
         if ((ClassIs(j, kClassNoun) && cases.find('1') != std::string::npos) ||
             (ClassIs(j, kClassPhrase) && !InGroup(j)))

@@ -91,6 +91,31 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             continue;
         }
     }
+    TranslatePolishAgeReached();
+    // Men counted by dwóch, trzech, pięciu are the subject of a verb in the
+    // third person singular (przyszło dwóch kolegów, w klasie jest
+    // dwudziestu dwóch uczniów): the Russian nominative (пришло два коллеги,
+    // двадцать два ученика).
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!IsNounGroupStart(i) || InPrepositionalGroup(i) || !ClassIs(i, kClassNumeral)) continue;
+        const std::string text = LowerCase1250(Word(i).Text);
+        const bool personal = text.ends_with("óch"_cp.view()) || text.ends_with("ech") ||
+                              (text.ends_with("u") && cat::QuantifierForms.Has(Word(i).Category));
+        const int end = GroupEnd(i);
+        // Only men are counted so in the nominative (dwóch klawiszy is
+        // always the genitive), and not as the attribute of a noun before.
+        const bool men = Word(i).Group()->SourceGender == 0 && !InNounGroup(i - 1);
+        if (!personal || !men || !GroupCaseIn(i, "BD", false) ||
+            ClauseHasSubjectGroup(i, true, false, false, false, false)) {
+            i = end;
+            continue;
+        }
+        const int v = FindClauseVerb(ClauseStart(i));
+        if (v >= 0 && OneOf(Word(v).Category, {cat::Past3SgNeut, cat::Present3Sg}) && InVerbGroup(v) &&
+            !WordIs(v - 1, "nie", kAnyPo))
+            Word(i).Group()->ChosenCase = 1;
+        i = end;
+    }
     TranslatePolishDegrees();
     TranslatePolishPlacesWithNa();
     TranslateSubjectOfSchoolWork();
@@ -111,6 +136,56 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             KeepReadingsOfCases(h, g.CaseString);
         }
         i = GroupEnd(i);
+    }
+}
+
+// Years one reaches are had in Russian: Dziadek skończył osiemdziesiąt lat
+// is Дедушке исполнилось восемьдесят лет, skończę trzydzieści lat мне
+// исполнится тридцать лет. The one who reached them goes in the dative.
+void TWypowiedzeniePl::TranslatePolishAgeReached() {
+    static const std::string kOwner[] = {"emu", "mne", "tebe", "emu", "nam", "vam", "im"};
+    for (int v = 0; v < WordList.Count(); ++v) {
+        const bool perfective = Word(v).Lemma == "skończyć"_cp.view();
+        if ((!perfective && Word(v).Lemma != "kończyć"_cp.view()) || !InVerbGroup(v)) continue;
+        const int c = Word(v).Category;
+        const bool past = cat::PastForms.Has(c), present = cat::PresentForms.Has(c);
+        if (!past && !present) continue;
+        int first, last;
+        ClauseSpan(v, first, last);
+        if (first < 0) continue;
+        // The years: a counted rok after the verb, places and times between.
+        int years = -1;
+        for (int k = v + 1; k <= last && years < 0; ++k) {
+            if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+            const int h = NounGroupHead(k);
+            bool counted = false;
+            for (int j = GroupStart(k); j <= GroupEnd(k); ++j)
+                counted = counted || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
+            if (h >= 0 && counted && InAngleList(Word(h).Lemma, "<rok><lata><lato>", false, false)) years = k;
+            if (years < 0) k = GroupEnd(k);
+        }
+        if (years < 0) continue;
+        int subject = -1;
+        for (int k = first; k <= last && subject < 0; ++k)
+            if (k != years && IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                (GroupTypeIs(k, gt::Subject) || HasFlag(k, wf::SubjectOfItsOwn)))
+                subject = k;
+        std::string text = past ? "ispolnilos'" : perfective ? "ispolnitsâ"_cp.str() : "ispolnâetsâ"_cp.str();
+        if (subject >= 0) {
+            Word(subject).Group()->ChosenCase = 3;
+            // który takes its case from here, not from its antecedent (który
+            // skończył siedemdziesiąt lat: которому исполнилось).
+            if (WordIs(subject, "który"_cp, kAnyPo)) Word(subject).CaseOverride = 3;
+        } else {
+            int person = Word(v).Group()->PersonNumber;
+            if (!rules::Between(person, 1, 6)) person = 3;
+            const std::string owner =
+                person == 3 && c == cat::Past3SgFem ? std::string("ej") : kOwner[person];
+            text = owner + " " + text;
+        }
+        Word(years).Group()->ChosenCase = 1;
+        WordList.Word(v)->DroppedPronoun.clear();
+        Word(v).NumberText = text;
     }
 }
 
@@ -187,6 +262,38 @@ const TPersonEnding kPersonEndings[] = {
 };
 
 } // namespace
+
+// A thing named after a transitive verb in the form both of the subject and
+// of the object is the object when nothing else in the clause can be: the
+// subject is then the verb's own ending (Kupił samochód w zeszłym roku: Он
+// купил машину). A pronoun object (Obudził mnie hałas), a genitive under
+// negation (Nie zabił go samochód) or się (Zepsuł się samochód) leave the
+// thing the subject.
+bool TWypowiedzeniePl::PolishThingAfterVerbIsObject(int v, int o) {
+    if (SourceLang() != kLangPolish || !ValidWord(v) || o <= v || !InNounGroup(o)) return false;
+    // A thing in the singular, named by a noun: a pronoun after the verb is
+    // its subject (uderzy on w najbiedniejszych), and things in the plural
+    // after a plural verb are left to the roles (zapowiadają mrozy).
+    const int head = NounGroupHead(o);
+    if (head < 0 || !ClassIs(head, kClassNoun) || !GroupCaseIn(o, "14", false) || GroupCaseIn(o, "AD", false))
+        return false;
+    if (!IsTransitiveVerb(v) || IsIntransitiveVerb(v) || HasFlag(v, wf::Reflexive)) return false;
+    // być is no verb that acts on anything (był choć jeden park).
+    if (Word(v).Lemma == "być"_cp.view()) return false;
+    int first, last;
+    ClauseSpan(v, first, last);
+    if (first < 0) return false;
+    const TCustomWypGrupa* thing = Word(o).Group();
+    for (int k = first; k <= last; ++k) {
+        if (WordIs(k, "się"_cp, kAnyPo)) return false;
+        // After a modal the thing belongs to the infinitive (mogą być kleszcze).
+        if (k > v && k < o && CategoryIs(k, cat::Infinitive)) return false;
+        if (!IsNounGroupStart(k) || Word(k).Group() == thing || InPrepositionalGroup(k)) continue;
+        if (GroupCaseIn(k, "24BD", false)) return false;
+        k = GroupEnd(k);
+    }
+    return true;
+}
 
 int TWypowiedzeniePl::PersonOfConjunctionEnding(int i) {
     for (const TPersonEnding& row : kPersonEndings)

@@ -105,7 +105,30 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
         // ("знает его брата").
         key = a > 0 && ClassIs(b, kClassVerb) && !isIch && !russian ? text + "2" : text + "3";
         TCustomWypGrupa* next = Word(c).Group();
-        if (!InGroup(a) || Word(a).Group() != next) {
+        // After a verb that gives or tells someone something, jej is the
+        // dative pronoun, a group of its own before the verb's object (daj
+        // jej książkę: дай ей книгу; pogratulowałem jej nowej pracy:
+        // поздравил её с новой работой); after another verb it is whose
+        // (widziałam jej brata).
+        std::string p2;
+        int c2 = 0;
+        const bool toSomeone =
+            key == "jej2" &&
+            (InAngleList(
+                 Word(b).Lemma,
+                 "<dać><dawać><powiedzieć><mówić><pokazać><pokazywać><przynieść><przynosić><wysłać>"
+                 "<wysyłać><podać><podawać><oddać><oddawać><pożyczyć><obiecać><obiecywać><opowiedzieć>"
+                 "<wyjaśnić><wytłumaczyć><przypomnieć><zaproponować><proponować><życzyć><kupić>"
+                 "<przesłać><zostawić><dziękować><podziękować>"_cp,
+                 false, false) ||
+             Word(b).EquivalentGovernment(p2, c2, "3"));
+        if (toSomeone) {
+            if (InGroup(a) && Word(a).Group() == next)
+                next->SetFirstWord(c);
+            else if (InGroup(a))
+                WordList.DeleteGroup(Word(a).Group()->Index());
+            Word(a).CaseString = "3";
+        } else if (!InGroup(a) || Word(a).Group() != next) {
             if (InGroup(a)) WordList.DeleteGroup(Word(a).Group()->Index());
             next->SetFirstWord(a);
             Word(a).CaseOverride = 2;
