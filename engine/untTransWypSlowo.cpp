@@ -209,45 +209,6 @@ bool TCustomWypSlowo::ReanalyseAsKey(std::string_view key) {
 
 namespace {
 
-// A rule list as the word is matched against it: stress folded for a Russian
-// source, lower case when case is ignored. The rules ask for the same long
-// lists for nearly every word, and folding and lowering a list of some
-// hundred items at every call was some ten per cent of a Russian run; a
-// prepared list is kept by where it lies and what it holds (a list built
-// anew at the same address is seen to differ by its bytes). The view is valid
-// until the next call on the same thread.
-std::string_view PreparedList(std::string_view list, bool fold, bool lower) {
-    auto prepare = [&](std::string& out) {
-        out = fold ? FoldAccents(list, kLangRussian, false) : std::string(list);
-        if (lower) out = LowerCase1250(out);
-    };
-    struct TPrzygotowana {
-        const char* Data = nullptr;
-        std::string Original;
-        std::string Prepared;
-        bool Fold = false, Lower = false;
-    };
-    constexpr std::size_t kSlots = 256;
-    // Short lists are cheaper to prepare than to keep.
-    constexpr std::size_t kShortest = 48;
-    thread_local std::vector<TPrzygotowana> kept(kSlots);
-    thread_local std::string shortList;
-    if (list.size() < kShortest) {
-        prepare(shortList);
-        return shortList;
-    }
-    const auto address = reinterpret_cast<std::uintptr_t>(list.data());
-    TPrzygotowana& k = kept[(address >> 3 ^ list.size() ^ (fold ? 0x55 : 0) ^ (lower ? 0xAA : 0)) % kSlots];
-    if (k.Data != list.data() || k.Fold != fold || k.Lower != lower || k.Original != list) {
-        k.Data = list.data();
-        k.Fold = fold;
-        k.Lower = lower;
-        k.Original.assign(list);
-        prepare(k.Prepared);
-    }
-    return k.Prepared;
-}
-
 bool SameBytesIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -278,7 +239,9 @@ bool TCustomWypSlowo::TextInList(std::string_view angleList, TWordMatch match) c
     std::string_view text = fold ? FoldedText() : std::string_view(Text);
     if (stripNumber) text = storage = StripHomonymNumber(text);
     if (ignoreCase) text = storage = LowerCase1250(text);
-    return InAngleList(text, PreparedList(angleList, fold, ignoreCase), false, false);
+    if (!fold) return InPreparedAngleList(text, angleList, kAngleListLower, &LowerCase1250);
+    if (!ignoreCase) return InPreparedAngleList(text, angleList, kAngleListFolded, &FoldedRussianList);
+    return InPreparedAngleList(text, angleList, kAngleListFoldedLower, &FoldedLowerRussianList);
 }
 
 bool TCustomWypSlowo::TextIs(std::string_view word, TWordMatch match) const {

@@ -4,8 +4,15 @@
 //
 // Out parameters are assigned only after the result is complete, so a caller
 // may pass the same string as input and output.
+#include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
 
 namespace pramik2 {
 
@@ -70,11 +77,96 @@ bool HasAngleItem(std::string_view item, std::string_view list) {
 
 } // namespace
 
+namespace {
+
+// The items of an angle list: for each '<', the text up to the next '>' when
+// it holds no other '<'. A word without brackets stands as "<word>" in the
+// list exactly when it is one of them (its '<' opens an item and its '>' is
+// the first after it); a word with a bracket is searched in the text.
+struct TKeptAngleList {
+    const char* Data = nullptr;
+    int Kind = -1;
+    std::string Original;
+    std::string Prepared;
+    std::unordered_set<std::string_view> Items; // views into Prepared
+    // A list seen once in this slot and not yet kept: many lists are built
+    // for one call only, and keeping those would cost more than searching.
+    const char* SeenData = nullptr;
+    int SeenKind = -1;
+    std::string Seen;
+};
+
+void KeepItems(TKeptAngleList& k) {
+    k.Items.clear();
+    const std::string_view list = k.Prepared;
+    for (std::size_t open = list.find('<'); open != std::string_view::npos;) {
+        const std::size_t close = list.find('>', open + 1);
+        if (close == std::string_view::npos) break;
+        const std::size_t next = list.find('<', open + 1);
+        if (next == std::string_view::npos || next > close)
+            k.Items.insert(list.substr(open + 1, close - open - 1));
+        open = next;
+    }
+}
+
+// A list as written is searched in place: the search runs at the speed of the
+// byte scan, which a kept set (hashing the word, checking the list's bytes)
+// does not beat. A list to be prepared is kept whatever its length, as its
+// preparation costs several times its search.
+
+} // namespace
+
+bool InPreparedAngleList(std::string_view preparedWord, std::string_view list, int kind,
+                         TAngleListPrepare prepare) {
+    if (!prepare) return HasAngleItem(preparedWord, list);
+    constexpr std::size_t kSlots = 1024;
+    thread_local std::vector<TKeptAngleList> kept(kSlots);
+    // The rules' literal lists may be built on the stack, where lists of
+    // different calls share one address: the slot is chosen by the address
+    // together with the list's length and some of its bytes.
+    auto bytesAt = [&](std::size_t at) {
+        std::uint64_t v = 0;
+        if (at >= list.size()) return v;
+        std::memcpy(&v, list.data() + at, std::min(sizeof v, list.size() - at));
+        return v;
+    };
+    const auto address = reinterpret_cast<std::uintptr_t>(list.data());
+    std::uint64_t h = (address >> 3) ^ list.size() * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(kind);
+    h = (h ^ bytesAt(std::min<std::size_t>(1, list.size()))) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ bytesAt(list.size() / 2)) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ bytesAt(list.size() - std::min<std::size_t>(9, list.size()))) * 0x9E3779B97F4A7C15ull;
+    TKeptAngleList& k = kept[(h >> 40) % kSlots];
+    if (k.Data != list.data() || k.Kind != kind || k.Original != list) {
+        if (k.SeenData != list.data() || k.SeenKind != kind || k.Seen != list) {
+            k.SeenData = list.data();
+            k.SeenKind = kind;
+            k.Seen.assign(list);
+            return prepare ? HasAngleItem(preparedWord, prepare(list)) : HasAngleItem(preparedWord, list);
+        }
+        k.Data = list.data();
+        k.Kind = kind;
+        k.Original.assign(list);
+        k.Prepared = prepare ? prepare(list) : std::string(list);
+        KeepItems(k);
+    }
+    if (preparedWord.find_first_of("<>") != std::string_view::npos)
+        return HasAngleItem(preparedWord, k.Prepared);
+    return k.Items.contains(preparedWord);
+}
+
+std::string FoldedRussianList(std::string_view list) {
+    return FoldAccents(list, kLangRussian, false);
+}
+
+std::string FoldedLowerRussianList(std::string_view list) {
+    return LowerCase1250(FoldAccents(list, kLangRussian, false));
+}
+
 bool InAngleList(std::string_view word, std::string_view list, bool lowerCase, bool stripNumber) {
-    if (!lowerCase && !stripNumber) return HasAngleItem(word, list);
+    if (!lowerCase && !stripNumber) return InPreparedAngleList(word, list, kAngleListAsWritten, nullptr);
     const std::string w = stripNumber ? StripHomonymNumber(word) : std::string(word);
-    if (lowerCase) return HasAngleItem(LowerCase1250(w), LowerCase1250(list));
-    return HasAngleItem(w, list);
+    if (lowerCase) return InPreparedAngleList(LowerCase1250(w), list, kAngleListLower, &LowerCase1250);
+    return InPreparedAngleList(w, list, kAngleListAsWritten, nullptr);
 }
 
 bool InCommaList(std::string_view item, std::string_view list) {

@@ -68,6 +68,21 @@ bool CaseStyleInSet(std::string_view s, int mask);
 // caseSensitive: set compares byte for byte, clear compares after LowerCase1250.
 
 bool InAngleList(std::string_view word, std::string_view list, bool lowerCase, bool stripNumber);
+// The same test for a word already prepared as the list is (stress folded,
+// lower case) against a list prepared once: the list's items are kept as a
+// hashed set per thread, found again by the list's address and checked against
+// its bytes, so a long list asked about for every word costs one hash probe.
+// prepare (may be null: the list as written) turns the list into the text the
+// word is matched against; kind names that preparation, one kind per function.
+enum TAngleListKind : int { kAngleListAsWritten, kAngleListLower, kAngleListFolded, kAngleListFoldedLower };
+using TAngleListPrepare = std::string (*)(std::string_view list);
+bool InPreparedAngleList(std::string_view preparedWord, std::string_view list, int kind,
+                         TAngleListPrepare prepare);
+// The preparations of a list for Russian words in the internal transliteration:
+// stress marks folded away (kAngleListFolded), and then lower case
+// (kAngleListFoldedLower).
+std::string FoldedRussianList(std::string_view list);
+std::string FoldedLowerRussianList(std::string_view list);
 bool InCommaList(std::string_view item, std::string_view list);
 bool StartsWithText(std::string_view text, std::string_view prefix, bool caseSensitive);
 bool EndsWithText(std::string_view text, std::string_view suffix, bool caseSensitive);

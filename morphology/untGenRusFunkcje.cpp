@@ -75,8 +75,11 @@ std::string_view Folded(std::string_view text, std::string& storage) {
 bool InAngleListRu(std::string_view word, std::string_view list, bool lowerCase, bool stripNumber,
                    bool fold) {
     if (!fold) return InAngleList(word, list, lowerCase, stripNumber);
-    std::string a, b;
-    return InAngleList(Folded(word, a), Folded(list, b), lowerCase, stripNumber);
+    std::string a;
+    std::string_view w = Folded(word, a);
+    if (stripNumber) w = a = StripHomonymNumber(w);
+    if (!lowerCase) return InPreparedAngleList(w, list, kAngleListFolded, &FoldedRussianList);
+    return InPreparedAngleList(LowerCase1250(w), list, kAngleListFoldedLower, &FoldedLowerRussianList);
 }
 
 bool EndsWithTextRu(std::string_view text, std::string_view suffix, bool caseSensitive, bool fold) {

@@ -42,6 +42,13 @@ TEST(RuleLists, AngleAndCommaMembership) {
     };
     for (const AngleCase& c : angle)
         EXPECT_EQ(InAngleList(c.word, c.list, false, false), c.want) << c.word << " in " << c.list;
+    // A list to be prepared (here lowered) is answered from a set of its items,
+    // kept from the second time it is asked about: the same answers either way.
+    for (const AngleCase& c : angle) {
+        const std::string list = c.list;
+        for (int pass = 0; pass < 3; ++pass)
+            EXPECT_EQ(InAngleList(c.word, list, true, false), c.want) << c.word << " in kept " << c.list;
+    }
 
     struct Case {
         const char* item;
@@ -53,6 +60,18 @@ TEST(RuleLists, AngleAndCommaMembership) {
         {"b", "a,b", true}, {"a b", "x,a b", true}, {"a", "ab,ba", false}, {"B", "a,b", false},
     };
     for (const auto& c : cases) EXPECT_EQ(InCommaList(c.item, c.list), c.want) << c.item << " in " << c.list;
+}
+
+TEST(RuleLists, KeptAngleListSeesItsTextChange) {
+    // A list rewritten in place keeps its address; its kept items must follow its bytes.
+    std::string list = "<pierwszy><drugi><trzeci><czwarty><piąty><szósty><siódmy>"_cp;
+    EXPECT_TRUE(InAngleList("drugi", list, false, false));
+    for (int pass = 0; pass < 3; ++pass) EXPECT_TRUE(InAngleList("DRUGI", list, true, false));
+    list.replace(list.find("drugi"), 5, "dwaaa");
+    EXPECT_FALSE(InAngleList("drugi", list, false, false));
+    for (int pass = 0; pass < 3; ++pass) EXPECT_FALSE(InAngleList("DRUGI", list, true, false));
+    EXPECT_TRUE(InAngleList("dwaaa", list, false, false));
+    EXPECT_TRUE(InAngleList("DWAAA2", list, true, true));
 }
 
 TEST(RuleLists, StartsAndEndsWith) {
