@@ -300,6 +300,13 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         error = "cannot read " + (lex / "interface-ru-pl.tsv").string();
         return false;
     }
+    // The function phrases of help and manuals (с помощью: za pomocą), read
+    // like the interface terms.
+    if (exists(lex / "help-ru-pl.tsv") &&
+        !ReadRussianGlossary((lex / "help-ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
+        error = "cannot read " + (lex / "help-ru-pl.tsv").string();
+        return false;
+    }
     MarkHandPlacedSenses(russian);
     if (!ReadRussianGlossary((lex / "ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
         error = "cannot read " + (lex / "ru-pl.tsv").string();
@@ -314,6 +321,11 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
         !ReadPolishGlossary((lex / "interface-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian,
                             skipped)) {
         error = "cannot read " + (lex / "interface-pl-ru.tsv").string();
+        return false;
+    }
+    if (exists(lex / "help-pl-ru.tsv") &&
+        !ReadPolishGlossary((lex / "help-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian, skipped)) {
+        error = "cannot read " + (lex / "help-pl-ru.tsv").string();
         return false;
     }
     MarkHandPlacedSenses(polish);
