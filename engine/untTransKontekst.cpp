@@ -21,6 +21,7 @@ TUstawieniaSilnika EngineSettingsOf(const TTransUstawienia& s) {
     TUstawieniaSilnika e;
     e.TrybPracy = s.TrybPracy;
     e.ProfileCodes = s.Profiles.SelectedCodes();
+    e.RodzajTekstuAuto = s.RodzajTekstuAuto;
     e.FormatTekstuIn = s.FormatTekstuIn;
     e.BezAkcentow = s.BezAkcentow;
     e.BezAkcentowDuze = s.BezAkcentowDuze;

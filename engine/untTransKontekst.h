@@ -46,6 +46,8 @@ struct TUstawieniaSilnika : TUstawieniaRuPl {
     // translation mode and the selected subject profiles (their codes)
     std::uint8_t TrybPracy = 0;
     ByteSet ProfileCodes;
+    // the text kind is chosen by the text itself
+    bool RodzajTekstuAuto = false;
     // how Russian text is typed (0 Cyrillic)
     std::uint8_t FormatTekstuIn = 0;
     // look-up options

@@ -101,6 +101,10 @@ class TCustomWypSlowa {
     TCustomWypSlowa& operator=(const TCustomWypSlowa&) = delete;
 
     TCustomWypowiedzenie* Utterance = nullptr;
+    // The utterance stands in a text about software (help pages, program
+    // messages): words take their computing senses and the reader is
+    // addressed as help addresses them (see untTransRodzajTekstu.h).
+    bool SoftwareText = false;
     std::string LeadingText;
     std::string ClosingText;
     TZdania Variants;

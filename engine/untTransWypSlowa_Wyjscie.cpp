@@ -512,7 +512,8 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
             std::string form;
             if (!polishTarget) {
                 if (first && context.PolishSource() && ((f.Form == 5 && f.Person == 2) || f.Form == 52)) {
-                    if (s.PolGramTrybRozkazujacy == 1) {
+                    if (s.PolGramTrybRozkazujacy == 1 ||
+                        (s.PolGramTrybRozkazujacy == 0 && w.HasFlag(wf::HelpReader))) {
                         f.Form = 5;
                         f.Person = 5;
                     } else if (s.PolGramTrybRozkazujacy == 2 ||

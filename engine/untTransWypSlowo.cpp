@@ -4,6 +4,7 @@
 #include "dictionary/untTransSlownikSlowo.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
+#include "engine/untTransRodzajTekstu.h"
 #include "engine/untTransWypSlowa.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -134,6 +135,7 @@ bool TCustomWypSlowo::CollectSenses(int i, int subrecord, bool addRest, bool kee
     } else {
         profile.Remove(0);
         if (HasFlag(wf::PhraseQualifier61)) profile.Add(61);
+        if (Owner && Owner->SoftwareText) profile.Add(kSubjectSoftwareText);
     }
 
     TTransSlownikZnaczenia& senses = sub->Senses;

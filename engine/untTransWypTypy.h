@@ -184,6 +184,7 @@ enum class TFlagaSlowa : std::uint8_t {
     Verbatim = 229, // a placeholder, tag, option, path, address or identifier: written as the source has it
     TimeNoun = 223,
     PhraseQualifier61 = 224,
+    HelpReader = 225, // an imperative to the reader of software help: the Russian polite plural
     Diminutive = 226,
     PresentOfByc = 228, // "być" in the present is generated with form 72
     InstructionToNoOne =

@@ -77,6 +77,9 @@ class TWypowiedzenia : public TZagniezdzoneWypowiedzenia {
     TPodmiotyZdan Subjects;
     // How deep in brackets this list stands: 0 for a text's own utterances.
     int NestingDepth = 0;
+    // The paragraph being cut is about software (untTransRodzajTekstu.h); a
+    // bracketed list takes it from the paragraph it stands in.
+    bool SoftwareText = false;
 
     int Count() const override { return static_cast<int>(items_.size()); }
     TCustomWypSlowa* WordListOf(int i) override;

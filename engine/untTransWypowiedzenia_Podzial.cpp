@@ -5,6 +5,7 @@
 
 #include "engine/untTransDoslowne.h"
 #include "engine/untTransKontekst.h"
+#include "engine/untTransRodzajTekstu.h"
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -292,6 +293,7 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
 void TWypowiedzenia::BeginSplit(std::string_view text, std::u16string_view wideText, bool startsSentence,
                                 int offset) {
     split_ = {};
+    if (NestingDepth == 0) SoftwareText = IsSoftwareText(text, Context());
     split_.Text = text;
     split_.Wide = wideText.size() == text.size() ? wideText : std::u16string_view();
     split_.Offset = offset;
@@ -390,6 +392,7 @@ bool TWypowiedzenia::SplitNext() {
                                              : nullptr;
                 if (nested) {
                     nested->NestingDepth = NestingDepth + 1;
+                    nested->SoftwareText = SoftwareText;
                     // The blanks between two bracketed groups after one
                     // word ("[-e] [-f]") stay between them.
                     int from = c.B;

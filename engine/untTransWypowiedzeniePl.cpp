@@ -86,6 +86,7 @@ constexpr std::array kSteps{
     Step(57, "MarkQuestions", Both, &P::MarkQuestions),
     Step(58, "TranslateRussianNado", Rus, &P::TranslateRussianNado),
     Step(63, "MarkImpersonalPredicatives", Both, &P::MarkImpersonalPredicatives),
+    Step(64, "AddressHelpReader", Both, &P::AddressHelpReader),
     Step(67, "InsertDroppedSubjectPronouns", Both, &P::InsertDroppedSubjectPronouns),
     Step(68, "MatchCollocationTemplates", Both, &P::MatchCollocationTemplates),
     Step(69, "ApplyPairLexicalRules", Both, &P::ApplyPairLexicalRules),
@@ -120,7 +121,9 @@ bool IsFiniteVerbCategory(int c) {
 }
 
 TWypowiedzeniePl::TWypowiedzeniePl(TWypowiedzenia* owner)
-    : TCustomWypowiedzenie(owner), WordList(this, owner ? &owner->Context() : nullptr) {}
+    : TCustomWypowiedzenie(owner), WordList(this, owner ? &owner->Context() : nullptr) {
+    WordList.SoftwareText = owner && owner->SoftwareText;
+}
 
 TWypowiedzeniePl::~TWypowiedzeniePl() = default;
 

@@ -564,7 +564,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateProszeO();
     void ReadPoliteAddressAsWy(int i, int verb);
     int PoliteAddressVerb(int i);
-    void MarkQuestions();                // 57
+    void MarkQuestions(); // 57
+    // The reader of software help, addressed as the target language's help
+    // does: Kliknij is Нажмите, Możesz Вы можете, Вы можете Możesz.
+    void AddressHelpReader(); // 64
+    void AddressHelpReaderInPolish();
+    void QuoteLabels();
+    bool IsInstructionInSoftwareText(int i);
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86
     void MarkSobieCzas();                // 92

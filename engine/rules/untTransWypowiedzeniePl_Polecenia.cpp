@@ -86,7 +86,8 @@ void TWypowiedzeniePl::MarkInstructionsToNoOne() {
     // A user who has vy rendered as "Pan" or "Państwo" wants the reader
     // addressed politely, instructions included.
     if (PoliteAddressFixedByUser()) return;
-    if (IsQuestion() || SentenceAddressesSomeone()) return;
+    // In software help вы is the reader, to whom Polish help says Kliknij.
+    if (IsQuestion() || (SentenceAddressesSomeone() && !WordList.SoftwareText)) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!InVerbGroup(i)) continue;
         const TCustomWypGrupa& g = *Word(i).Group();

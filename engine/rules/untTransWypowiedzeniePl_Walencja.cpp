@@ -211,7 +211,8 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
             // A plural second person that opens its clause without вы is an
             // instruction, not a future: Выполните команду is the imperative.
             if (g.Form < 1 && w.Category != cat::Imperative2Pl && !IsQuestion() &&
-                (OpensItsClause(j) || StandsByPozalujsta(j)) && !ClauseHasVy(j)) {
+                (OpensItsClause(j) || StandsByPozalujsta(j) || IsInstructionInSoftwareText(j)) &&
+                !ClauseHasVy(j)) {
                 const int m = w.Meanings.FindCategoryIn(ByteSet{cat::Imperative2Pl});
                 if (m > 0) {
                     w.SelectMeaning(m, true);

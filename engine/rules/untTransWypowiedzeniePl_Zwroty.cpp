@@ -205,6 +205,8 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         }
     }
     if (SourceLang() == kLangRussian) {
+        // Labels before the label rules below read them.
+        if (WordList.SoftwareText && TargetLang() == kLangPolish) QuoteLabels();
         ApplyRussianAddressRules();
         AgreeNumeralsEndingInOne();
         TranslateRussianCherezWithTime();

@@ -288,46 +288,31 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     int& skipped = report.skippedRows;
     // The rule-support entries come first, so their senses lead their entries.
     if (!ReadRuleSources(lex, polish, russian, plCodes, ruCodes, report, error)) return false;
-    if (exists(lex / "core-ru-pl.tsv") &&
-        !ReadRussianGlossary((lex / "core-ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
-        error = "cannot read " + (lex / "core-ru-pl.tsv").string();
-        return false;
-    }
-    // The terms of program interfaces lead the entries they share with the
-    // glossary: in a program "hasło" is a password before it is a slogan.
-    if (exists(lex / "interface-ru-pl.tsv") &&
-        !ReadRussianGlossary((lex / "interface-ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
-        error = "cannot read " + (lex / "interface-ru-pl.tsv").string();
-        return false;
-    }
-    // Technical, computing and office words the glossary lacks, and the
-    // reflexive pairs of such verbs, reviewed by hand.
-    if (exists(lex / "technical-ru-pl.tsv") &&
-        !ReadRussianGlossary((lex / "technical-ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
-        error = "cannot read " + (lex / "technical-ru-pl.tsv").string();
-        return false;
+    // The hand-curated vocabularies lead the entries they share with the
+    // glossary, in this order: the core words; the terms of program interfaces
+    // (in a program "hasło" is a password before it is a slogan); the function
+    // phrases of help and manuals (с помощью: za pomocą); technical, computing
+    // and office words the glossary lacks, with the reflexive pairs of such
+    // verbs. Each is optional.
+    static constexpr const char* kLeadingVocabularies[] = {"core", "interface", "help", "technical"};
+    for (const char* name : kLeadingVocabularies) {
+        const auto path = lex / (std::string(name) + "-ru-pl.tsv");
+        if (exists(path) && !ReadRussianGlossary(path.string(), russian, ruCodes, plCodes, skipped)) {
+            error = "cannot read " + path.string();
+            return false;
+        }
     }
     MarkHandPlacedSenses(russian);
     if (!ReadRussianGlossary((lex / "ru-pl.tsv").string(), russian, ruCodes, plCodes, skipped)) {
         error = "cannot read " + (lex / "ru-pl.tsv").string();
         return false;
     }
-    if (exists(lex / "core-pl-ru.tsv") &&
-        !ReadPolishGlossary((lex / "core-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian, skipped)) {
-        error = "cannot read " + (lex / "core-pl-ru.tsv").string();
-        return false;
-    }
-    if (exists(lex / "interface-pl-ru.tsv") &&
-        !ReadPolishGlossary((lex / "interface-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian,
-                            skipped)) {
-        error = "cannot read " + (lex / "interface-pl-ru.tsv").string();
-        return false;
-    }
-    if (exists(lex / "technical-pl-ru.tsv") &&
-        !ReadPolishGlossary((lex / "technical-pl-ru.tsv").string(), polish, plCodes, ruCodes, russian,
-                            skipped)) {
-        error = "cannot read " + (lex / "technical-pl-ru.tsv").string();
-        return false;
+    for (const char* name : kLeadingVocabularies) {
+        const auto path = lex / (std::string(name) + "-pl-ru.tsv");
+        if (exists(path) && !ReadPolishGlossary(path.string(), polish, plCodes, ruCodes, russian, skipped)) {
+            error = "cannot read " + path.string();
+            return false;
+        }
     }
     MarkHandPlacedSenses(polish);
     if (!ReadPolishGlossary((lex / "pl-ru.tsv").string(), polish, plCodes, ruCodes, russian, skipped)) {

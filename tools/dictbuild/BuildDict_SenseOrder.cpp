@@ -247,6 +247,27 @@ bool ReadSenseOrderTable(const std::filesystem::path& path, int sourceLanguage, 
         });
 }
 
+bool ReadComputingSenseTable(const std::filesystem::path& path, int sourceLanguage, int targetLanguage,
+                             std::vector<SenseRule>& rules, std::string& error) {
+    return ReadReviewedRows(path, rules, error,
+                            [&](const Columns& c, const auto& f, SenseRule& rule, std::string& problem) {
+                                if (!ReadWord(c.Of(f, "word"), sourceLanguage, rule, problem) ||
+                                    !ReadClass(c.Of(f, "pos"), rule, problem))
+                                    return false;
+                                if (rule.wordClass < 0) {
+                                    problem = "a computing sense needs the word's part of speech";
+                                    return false;
+                                }
+                                if (!ToEngineList(c.Of(f, "computing"), targetLanguage, rule.computing) ||
+                                    rule.computing.empty()) {
+                                    problem = "no computing equivalent";
+                                    return false;
+                                }
+                                return true;
+                            },
+                            {"word", "pos", "computing", "reason"});
+}
+
 bool ReadFalseFriends(const std::filesystem::path& path, int sourceLanguage, int targetLanguage,
                       std::vector<SenseRule>& rules, std::string& error) {
     const std::string lang = sourceLanguage == 0 ? "pl" : "ru";
@@ -300,6 +321,57 @@ bool ReadHomographPreferences(const std::filesystem::path& path, const EntrySet&
         },
         {"lang", "common", "rare", "alternative", "reason"});
 }
+
+namespace {
+
+// The computing equivalents of a rule, each a sense with the computing
+// subject: the everyday first sense keeps its place (and takes the subject
+// when it is one of them), the others follow it in the rule's order, so that
+// a text about software finds them first; no other sense keeps the subject.
+void AddComputingSenses(SubRecord& r, const SenseRule& rule, const CodeTable& targetCodes, int target) {
+    // Computing, and the subject of the reviewed senses of software text
+    // (the translation's kSubjectSoftwareText).
+    static const std::string kComputing = "i";
+    static const std::string kSoftwareText = "60";
+    const auto mark = [](Sense& s) {
+        for (const std::string* q : {&kComputing, &kSoftwareText})
+            if (std::find(s.qualifiers.begin(), s.qualifiers.end(), *q) == s.qualifiers.end())
+                s.qualifiers.push_back(*q);
+    };
+    for (Sense& s : r.senses)
+        s.qualifiers.erase(std::remove(s.qualifiers.begin(), s.qualifiers.end(), kComputing),
+                           s.qualifiers.end());
+    std::size_t next = r.senses.empty() ? 0 : 1;
+    for (const std::string& w : rule.computing) {
+        const std::size_t at = FindEquivalent(r, PlainKey(w, target), target);
+        if (at == 0) {
+            mark(r.senses.front());
+            continue;
+        }
+        Sense moved;
+        if (at < r.senses.size()) {
+            moved = std::move(r.senses[at]);
+            r.senses.erase(r.senses.begin() + static_cast<std::ptrdiff_t>(at));
+            if (at < next) --next;
+        } else {
+            std::string code = targetCodes.Find(w, rule.pos);
+            const bool phrase = w.find(' ') != std::string::npos;
+            if (code.empty() && !phrase)
+                code = target == 0 ? DefaultPolishCode(rule.pos, "") : DefaultRussianCode(rule.pos, "");
+            Equivalent added{w, code};
+            if (phrase && ClassOfCode(r.code, target == 0 ? 6 : 0) == kClassVerb)
+                CodeTheVerbOfPhrase(added, targetCodes,
+                                    target == 0 ? DefaultPolishCode("v", "") : DefaultRussianCode("v", ""));
+            moved = Sense{{std::move(added)}, {}, {}, {}};
+        }
+        mark(moved);
+        next = std::min(next, r.senses.size());
+        r.senses.insert(r.senses.begin() + static_cast<std::ptrdiff_t>(next), std::move(moved));
+        ++next;
+    }
+}
+
+} // namespace
 
 bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const CodeTable& targetCodes,
                      int& applied, std::string& error) {
@@ -377,6 +449,7 @@ bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const C
                 r.senses.erase(r.senses.begin() + static_cast<std::ptrdiff_t>(at));
                 r.senses.insert(r.senses.begin(), std::move(moved));
             }
+            AddComputingSenses(r, rule, targetCodes, target);
         }
         if (!matched) {
             error = rule.where + ": " + EngineToLexicon(rule.word, set.language) +
@@ -407,7 +480,9 @@ bool OrderAllSenses(const std::filesystem::path& sensesDir, EntrySet& polish, En
         EntrySet& set;
         const CodeTable& targetCodes;
         const char* table;
-    } directions[] = {{polish, ruCodes, "senses-pl-ru.tsv"}, {russian, plCodes, "senses-ru-pl.tsv"}};
+        const char* computing;
+    } directions[] = {{polish, ruCodes, "senses-pl-ru.tsv", "computing-pl-ru.tsv"},
+                      {russian, plCodes, "senses-ru-pl.tsv", "computing-ru-pl.tsv"}};
     for (int i = 0; i < 2; ++i) {
         EntrySet& set = directions[i].set;
         const int target = set.language == 0 ? 6 : 0;
@@ -418,6 +493,9 @@ bool OrderAllSenses(const std::filesystem::path& sensesDir, EntrySet& polish, En
         // The word table comes after the false friends, so its order has the last word.
         if (fs::exists(sensesDir / directions[i].table) &&
             !ReadSenseOrderTable(sensesDir / directions[i].table, set.language, target, rules, error))
+            return false;
+        if (fs::exists(sensesDir / directions[i].computing) &&
+            !ReadComputingSenseTable(sensesDir / directions[i].computing, set.language, target, rules, error))
             return false;
         if (!ApplySenseRules(set, rules, directions[i].targetCodes, report.senseRulesApplied[i], error))
             return false;

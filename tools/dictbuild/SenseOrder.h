@@ -54,6 +54,9 @@ struct SenseRule {
     std::vector<std::string> first;
     std::vector<std::string> last;
     std::vector<std::string> drop;
+    // Equivalents for software text, in order: taken when the text is about
+    // software (the computing subject), never before the everyday first.
+    std::vector<std::string> computing;
     std::string where;
 };
 
@@ -61,6 +64,11 @@ struct SenseRule {
 // column): every row needs a reason. False with the file and row named in error.
 bool ReadSenseOrderTable(const std::filesystem::path& path, int sourceLanguage, int targetLanguage,
                          std::vector<SenseRule>& rules, std::string& error);
+
+// Reads a table of computing senses (word, pos, computing, reason): the
+// equivalents a word takes in software text.
+bool ReadComputingSenseTable(const std::filesystem::path& path, int sourceLanguage, int targetLanguage,
+                             std::vector<SenseRule>& rules, std::string& error);
 
 // Reads the false-friends list (lang, word, false, usual, reason) for the rows
 // whose word is of sourceLanguage.

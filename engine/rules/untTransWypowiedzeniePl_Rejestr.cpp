@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reader of software help, addressed as each language's help does.
+//
+// Polish help speaks to its reader in the second person singular (Kliknij
+// przycisk, Możesz zmienić, Jeśli chcesz); Russian help in the polite plural
+// (Нажмите кнопку, Вы можете изменить, Если вы хотите). In a text about
+// software (untTransRodzajTekstu.h) a Polish second person singular is the
+// Russian second person plural, its dropped ты is вы and twój is ваш. A label (Zapisz
+// plik) is left to the label rule, which makes it an infinitive.
+//
+// The other way round, the Russian reader's вы is the Polish second person
+// singular: Вы можете изменить is Możesz zmienić, Если вы хотите is Jeśli
+// chcesz, ваш файл twój plik, and a plural imperative is the singular one
+// even beside вы (Нажмите, если вы хотите: Kliknij, jeśli chcesz). A user who
+// has вы rendered as "Pan" or "Państwo" keeps that rendering.
+//
+// The name of a button, tab or menu after the word for it (przycisk
+// Zastosuj, zakładka Sieć, кнопка «Применить») is a label: it keeps its own
+// form, a Polish label's imperative is a Russian label's infinitive and the
+// other way round, and it stands in the target language's quotes (кнопку
+// «Применить», przycisk „Zastosuj”). Quotes are the target language's
+// anywhere: «…» in Russian, „…” in Polish.
+#include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleKeys.h"
+#include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string>
+#include <string_view>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+constexpr int kSecondSingular = 2;
+constexpr int kSecondPlural = 5;
+// The verb group form of the imperative.
+constexpr int kImperativeGroupForm = 55;
+// The Polish imperative's form code.
+constexpr int kImperativeForm = 5;
+constexpr int kNominative = 1;
+
+// The words for the controls a label names, as lemmas.
+const std::string kPolishControls =
+    "<przycisk><zakładka><karta><menu><polecenie><opcja><pole><ikona><okno><pasek><lista><sekcja>"_cp.str();
+const std::string kRussianControls =
+    "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"_cp
+        .str();
+
+// The quotes of the target language in the texts around the words.
+void UseTargetQuotes(std::string& text, bool russianTarget) {
+    for (char& c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (russianTarget && b == 0x84)
+            c = '\xAB'; // „
+        else if (russianTarget && b == 0x94)
+            c = '\xBB'; // ”
+        else if (!russianTarget && b == 0xAB)
+            c = '\x84'; // «
+        else if (!russianTarget && b == 0xBB)
+            c = '\x94'; // »
+    }
+}
+
+} // namespace
+
+void TWypowiedzeniePl::AddressHelpReader() {
+    if (!WordList.SoftwareText) return;
+    if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) {
+        AddressHelpReaderInPolish();
+        return;
+    }
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
+    QuoteLabels();
+    if (IsPolishLabel()) return;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TWypSlowoPl* w = WordList.Word(i);
+        if (!w) continue;
+        if (w->DroppedPronoun == rules::RuleKeyText("ty0", kLangPolish))
+            w->DroppedPronoun = rules::RuleKeyText("wy0", kLangPolish);
+        if (Word(i).Category == cat::Imperative2Sg && !HasFlag(i, wf::InstructionToNoOne))
+            Word(i).IncludeFlag(wf::HelpReader);
+        if (IsVerbGroupStart(i) && Word(i).Group()->PersonNumber == kSecondSingular)
+            Word(i).Group()->PersonNumber = kSecondPlural;
+        // The reader's own things: twój plik is ваш файл.
+        if (WordIn(i, "<twój><twoja><twoje><twojego><twojej><twojemu><twoim><twoją><twoi><twoich><twoimi>"_cp,
+                   kAnyCase) &&
+            Word(i).ReanalyseAsKey("wasz"))
+            continue;
+    }
+}
+
+void TWypowiedzeniePl::QuoteLabels() {
+    const bool russianTarget = TargetLang() == kLangRussian;
+    const std::string& controls = russianTarget ? kPolishControls : kRussianControls;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TPrzedPo& around = WordList.BeforeAfter(i);
+        UseTargetQuotes(around.Before, russianTarget);
+        UseTargetQuotes(around.After, russianTarget);
+    }
+    // Russian lemmas carry their stress.
+    const auto lemmaIn = [&](int k) {
+        return ValidWord(k) &&
+               InAngleList(russianTarget ? Word(k).Lemma : FoldAccents(Word(k).Lemma, kLangRussian, false),
+                           controls, true, true);
+    };
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!lemmaIn(i - 1)) continue;
+        TCustomWypSlowo& w = Word(i);
+        const bool quoted = WordList.BeforeAfter(i).Before.find_first_of("\xAB\x84") != std::string::npos;
+        if (!quoted && (!w.CapitalisedSource || w.SentenceStart)) continue;
+        if (russianTarget) {
+            // A Polish label's imperative: the Russian label's infinitive.
+            if (w.Category == cat::Imperative2Sg)
+                w.IncludeFlag(wf::InstructionToNoOne);
+            else if (ClassIs(i, kClassNoun))
+                w.CaseOverride = kNominative;
+        } else if (w.Category == cat::Infinitive) {
+            // A Russian label's infinitive: the Polish label's imperative.
+            w.TenseOverride = kImperativeForm;
+            w.PersonOverride = kSecondSingular;
+        } else if (ClassIs(i, kClassNoun)) {
+            w.CaseOverride = kNominative;
+        }
+        if (!quoted) {
+            WordList.BeforeAfter(i).Before += russianTarget ? "\xAB" : "\x84";
+            WordList.BeforeAfter(i).After.insert(0, russianTarget ? "\xBB" : "\x94");
+        }
+    }
+}
+
+void TWypowiedzeniePl::AddressHelpReaderInPolish() {
+    if (WordList.Context().Settings.RuZaimekVy >= 2 || IsQuestion()) return;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (IsVerbGroupStart(i)) {
+            TCustomWypGrupa& g = *Word(i).Group();
+            // A plural second person read as a future where help gives an
+            // instruction (С помощью мыши перетащите значок) is the
+            // imperative; imperatives are the instruction rule's
+            // (MarkInstructionsToNoOne).
+            if (g.PersonNumber == kSecondPlural && g.Form != kImperativeGroupForm && !ClauseHasVy(i) &&
+                IsInstructionInSoftwareText(i)) {
+                // The Polish singular imperative (Przeciągnij ikonę).
+                Word(i).TenseOverride = kImperativeForm;
+                Word(i).PersonOverride = kSecondSingular;
+                continue;
+            }
+            if (g.PersonNumber == kSecondPlural && g.Form != kImperativeGroupForm &&
+                Word(i).Category != cat::Imperative2Pl)
+                g.PersonNumber = kSecondSingular;
+            continue;
+        }
+        // вы as the subject goes: the Polish verb's ending names the reader.
+        if (WordIs(i, "vy", kAnyCase) && InGroup(i) &&
+            Word(i).Group()->CaseString.find('1') != std::string::npos) {
+            Word(i).Emitted = false;
+            continue;
+        }
+        if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "vaš"_cp.view())
+            Word(i).ReanalyseAsKey("tvoj");
+    }
+}
+
+// In help a plural second person without вы that no verb or subordinate
+// conjunction comes before (С помощью мыши перетащите значок), or that goes
+// on after и or затем from a plural imperative (Выберите файл и выполните
+// команду), is an instruction, not a future.
+bool TWypowiedzeniePl::IsInstructionInSoftwareText(int i) {
+    if (!WordList.SoftwareText) return false;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (WordIn(i - 1, "<i><zatem><potom>"_cp, kAnyCase)) {
+        for (int k = i - 2; k >= 0; --k) {
+            if (WordIn(k, "<.><;><?><!>")) return false;
+            if (Word(k).Category == cat::Imperative2Pl) return true;
+        }
+    }
+    for (int k = i - 1; k >= 0; --k) {
+        if (IsVerbGroupStart(k) && ClassIs(k, kClassVerb) && Word(k).Category != cat::Infinitive)
+            return false;
+        if (WordIn(
+                k,
+                "<esli><kogda><čtoby><čto><poka><hotâ><kak><gde><kuda><kotoryj><kotoraâ><kotoroe><kotorye>"_cp,
+                kAnyCase))
+            return false;
+    }
+    return true;
+}
+
+} // namespace pramik2
