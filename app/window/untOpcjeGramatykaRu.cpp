@@ -18,8 +18,8 @@ TfraOpcjeGramatykaRu::TfraOpcjeGramatykaRu(TOpcjeGramatykaRu& model, QWidget* pa
     : QWidget(parent), model_(model) {
     setObjectName("fraGramatykaRu");
     auto* layout = new QVBoxLayout(this);
-    rdgZaimekVy =
-        dlg::Radio(this, "rdgZaimekVy", RussianCaption(900), dlg::Texts({892, 893, 894, 895, 896, 897, 898, 899}));
+    rdgZaimekVy = dlg::Radio(this, "rdgZaimekVy", RussianCaption(900),
+                             dlg::Texts({892, 893, 894, 895, 896, 897, 898, 899}));
     rdgRusGramZaimekMy = dlg::Radio(this, "rdgRusGramZaimekMy", RussianCaption(918), dlg::Texts({919, 920}));
     rdgRusGramZaimekOni =
         dlg::Radio(this, "rdgRusGramZaimekOni", RussianCaption(931), dlg::Texts({932, 933}));

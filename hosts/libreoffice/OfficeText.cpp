@@ -167,6 +167,22 @@ CapturedParagraph CaptureParagraph(const Reference<css::uno::XInterface>& paragr
     return out;
 }
 
+namespace {
+
+// Puts the object at paragraph position q into the stretch [start, end) cut
+// from it: after the segments that end before it. An object at the stretch's
+// end belongs to the next stretch, unless this one ends the paragraph.
+void PlaceObject(TextStretch& out, int q, int start, int end, bool last) {
+    if (q == end && !last) return;
+    int before = 0;
+    for (const TextSegment& s : out.Segments)
+        if (start + s.Start + static_cast<int>(s.Content.size()) <= q) ++before;
+    out.ObjectsAfter.push_back(before);
+    out.ObjectPositions.push_back(q - start);
+}
+
+} // namespace
+
 TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, int countedFrom) {
     TextStretch out;
     out.Text = paragraph.Text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
@@ -195,14 +211,8 @@ TextStretch CutStretch(const CapturedParagraph& paragraph, int start, int end, i
         throw AutomationError(rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8).getStr());
     }
     const bool last = end == static_cast<int>(paragraph.Text.size());
-    for (int q : paragraph.Objects) {
-        if (q < start || q > end || (q == end && !last)) continue;
-        int before = 0;
-        for (const TextSegment& s : out.Segments)
-            if (start + s.Start + static_cast<int>(s.Content.size()) <= q) ++before;
-        out.ObjectsAfter.push_back(before);
-        out.ObjectPositions.push_back(q - start);
-    }
+    for (int q : paragraph.Objects)
+        if (q >= start && q <= end) PlaceObject(out, q, start, end, last);
     return out;
 }
 
@@ -311,15 +321,8 @@ TextStretch ParagraphCutter::Cut(int start, int end, bool ranges) {
     const bool last = end == static_cast<int>(paragraph.Text.size());
     const auto& objects = paragraph.Objects;
     while (firstObject_ < objects.size() && objects[firstObject_] < start) ++firstObject_;
-    for (std::size_t k = firstObject_; k < objects.size() && objects[k] <= end; ++k) {
-        const int q = objects[k];
-        if (q == end && !last) continue;
-        int before = 0;
-        for (const TextSegment& s : out.Segments)
-            if (start + s.Start + static_cast<int>(s.Content.size()) <= q) ++before;
-        out.ObjectsAfter.push_back(before);
-        out.ObjectPositions.push_back(q - start);
-    }
+    for (std::size_t k = firstObject_; k < objects.size() && objects[k] <= end; ++k)
+        PlaceObject(out, objects[k], start, end, last);
     return out;
 }
 
