@@ -610,13 +610,18 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
     // What the analysis of an unknown word puts before it (the first part of a
     // compound, "bardzo" of a superlative) opens the word, so the source's
     // capitals fall on it: Видеоредактор is Wideoredaktor, not wideoRedaktor.
+    // It still stands before the text a rule adds in front of the word. Case
+    // changes keep a code-page text's length, so the two parts are cut apart
+    // again where they were joined.
     std::string before;
     for (const std::string& b : w.FoundBefore) before += b;
-    text = before + text;
-    if (w.CapitalisedSource)
-        text = ApplyCaseStyle(text,
-                              CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
-    text = w.TextBefore + text + w.TextAfter;
+    if (w.CapitalisedSource) {
+        const std::string cased = ApplyCaseStyle(
+            before + text, CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
+        before = cased.substr(0, before.size());
+        text = cased.substr(before.size());
+    }
+    text = before + w.TextBefore + text + w.TextAfter;
     for (const std::string& a : w.FoundAfter) text += a;
 }
 

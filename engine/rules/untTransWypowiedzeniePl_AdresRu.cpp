@@ -50,6 +50,9 @@ bool TWypowiedzeniePl::PoliteAddressFixedByUser() {
 int TWypowiedzeniePl::VyChoice() {
     const int setting = WordList.Context().Settings.RuZaimekVy;
     if (setting <= kLastFixedVy) return setting;
+    // In a program's help вы is the reader, whom Polish help addresses in the
+    // second person singular: that is made of the plural, not of Pan.
+    if (WordList.SoftwareText) return kWy;
     if (vyChoice_ < 0) vyChoice_ = ChooseVyFromSentence();
     return vyChoice_;
 }

@@ -136,7 +136,7 @@ void TWypowiedzeniePl::QuoteLabels() {
 }
 
 void TWypowiedzeniePl::AddressHelpReaderInPolish() {
-    if (WordList.Context().Settings.RuZaimekVy >= 2 || IsQuestion()) return;
+    if (PoliteAddressFixedByUser() || IsQuestion()) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (IsVerbGroupStart(i)) {
