@@ -15,12 +15,10 @@
 # test; TOOL (pramik2-tool) gives the translations the pages must show.
 #
 # Usage: chromium_test.py HOST DICTIONARY_FOLDER EXTENSION_FOLDER TOOL
-import atexit
 import fcntl
 import json
 import os
 import select
-import signal
 import subprocess
 import sys
 import time
@@ -28,7 +26,6 @@ import time
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, ".."))
 sys.path.insert(0, here)
-from unprivileged import PrivateWork  # noqa: E402
 import pages  # noqa: E402
 
 built_host, built_share, built_extension, tool = [os.path.abspath(a) for a in sys.argv[1:5]]
@@ -44,29 +41,14 @@ failures = []
 
 # ---- an unprivileged user and its private folders ----
 
-private = PrivateWork("chromium")
-atexit.register(private.remove)
-signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+private, host, share = pages.private_browser_work("chromium", built_host, built_share)
 work = private.path
-host = private.stage(built_host, "host")
-share = private.stage(built_share, "share")
 extension = private.stage(built_extension, "extension")
 profile = private.folder("profile")
-private.folder("profile", "NativeMessagingHosts")
 home = private.folder("home")
 data = private.folder("data")
-
-with open(os.path.join(profile, "NativeMessagingHosts", "org.pramik2.translator.json"), "w") as f:
-    json.dump(
-        {
-            "name": "org.pramik2.translator",
-            "description": "Pramik2",
-            "path": host,
-            "type": "stdio",
-            "allowed_origins": [f"chrome-extension://{EXTENSION_ID}/"],
-        },
-        f,
-    )
+pages.write_host_manifest(private.folder("profile", "NativeMessagingHosts"), host,
+                          {"allowed_origins": [f"chrome-extension://{EXTENSION_ID}/"]})
 private.hand_over()
 
 # ---- Chromium over its debugging pipe ----

@@ -18,7 +18,6 @@
 # ESR the test is skipped (exit 77).
 #
 # Usage: firefox_test.py HOST DICTIONARY_FOLDER XPI TOOL
-import atexit
 import json
 import os
 import shutil
@@ -33,7 +32,6 @@ import zipfile
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, ".."))
 sys.path.insert(0, here)
-from unprivileged import PrivateWork  # noqa: E402
 import pages  # noqa: E402
 
 built_host, built_share, built_xpi, tool = [os.path.abspath(a) for a in sys.argv[1:5]]
@@ -47,12 +45,8 @@ failures = []
 
 # ---- an unprivileged user and its private folders ----
 
-private = PrivateWork("firefox")
-atexit.register(private.remove)
-signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+private, host, share = pages.private_browser_work("firefox", built_host, built_share)
 work = private.path
-host = private.stage(built_host, "host")
-share = private.stage(built_share, "share")
 extension = private.stage(built_xpi, "extension")
 with zipfile.ZipFile(extension, "a") as package:
     for name in os.listdir(os.path.join(here, "firefox-driver")):
@@ -61,17 +55,7 @@ profile = private.folder("profile")
 home = private.folder("home")
 data = private.folder("data")
 manifests = private.folder("home", ".mozilla", "native-messaging-hosts")
-with open(os.path.join(manifests, "org.pramik2.translator.json"), "w") as f:
-    json.dump(
-        {
-            "name": "org.pramik2.translator",
-            "description": "Pramik2",
-            "path": host,
-            "type": "stdio",
-            "allowed_extensions": [EXTENSION_ID],
-        },
-        f,
-    )
+pages.write_host_manifest(manifests, host, {"allowed_extensions": [EXTENSION_ID]})
 # The extension's pages get a known address; the remote protocol listens on
 # a port of the system's choice, on 127.0.0.1; nothing is fetched from
 # outside (no updates, reports or studies).

@@ -14,10 +14,14 @@ A browser is given to run_checks as an object with:
 hide_host() takes the test's host manifest away; False (and says why) when
 the browser would still find one of the machine's.
 """
+import atexit
 import http.server
+import json
 import os
 import re
 import subprocess
+import signal
+import sys
 import threading
 
 SENTENCE = "Книга в столе."
@@ -138,6 +142,26 @@ def hide_manifest(manifest, system_folders):
             return False
     os.rename(manifest, manifest + ".off")
     return True
+
+
+def private_browser_work(name, built_host, built_share):
+    """The private folder of one browser's test (removed at the end, also on
+    SIGTERM) with copies of the native host and the dictionaries in it:
+    (private, host, share)."""
+    from unprivileged import PrivateWork
+
+    private = PrivateWork(name)
+    atexit.register(private.remove)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    return private, private.stage(built_host, "host"), private.stage(built_share, "share")
+
+
+def write_host_manifest(folder, host, allowed):
+    """The native host's manifest in folder; allowed names the extension as
+    the browser does (allowed_origins or allowed_extensions)."""
+    manifest = {"name": "org.pramik2.translator", "description": "Pramik2", "path": host, "type": "stdio"}
+    with open(os.path.join(folder, "org.pramik2.translator.json"), "w") as f:
+        json.dump({**manifest, **allowed}, f)
 
 
 def flat(text):
