@@ -424,6 +424,17 @@ void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
             } else if (vy <= 1) {
                 w.TargetGender = vy == 1 ? 3 : 0;
             }
+        } else if (vy >= 2 && inGroup && InVerbGroup(i) && w.SubjectNumber < 0) {
+            // A construction may have made another form of вы the subject
+            // (у вас есть: Pan ma, вам нужно: Pan musi); the polite noun is
+            // singular or plural whatever the Russian pronoun's number was.
+            int subject = -1, head = -1;
+            WordList.FindClauseSubject(i, subject, head);
+            if (head >= 0 && WordEquals(head, "vy")) {
+                const TPoliteForm& f = PoliteForm(vy);
+                w.SubjectNumber = f.Number;
+                w.SubjectGender = f.Gender;
+            }
         } else if ((cat::Past3Sg.Has(w.Category) || cat::Conditional3Sg.Has(w.Category)) && inGroup &&
                    OneOf(w.Group()->PersonNumber, {1, 2, 4, 5})) {
             w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
