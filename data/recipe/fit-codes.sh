@@ -55,4 +55,6 @@ awk -F'\t' 'NR > 1 && $3 ~ /subst:pl:[a-z.]*nom[a-z.]*:([a-z0-9]+\.)*m1/ { print
   hunspell -d pl_PL -l | sort -u >"$work/unwritten.txt"
 "$tool" fit-codes --lang pl --unwritten "$work/unwritten.txt" --ru-forms "$work/ru-forms.tsv" \
   "$work/pl.tsv" "$work/pl-forms.tsv" "$lexicon/pl-codes.tsv" "$lexicon/pl-codes-review.tsv"
-"$tool" fit-codes --lang ru "$work/ru.tsv" "$work/ru-forms.tsv" "$lexicon/ru-codes.tsv" "$lexicon/ru-codes-review.tsv"
+# A Russian noun filed as a being and as a thing (тип, язык) follows its
+# Polish equivalent's code, fitted just above.
+"$tool" fit-codes --lang ru --pl-codes "$lexicon/pl-codes.tsv" "$work/ru.tsv" "$work/ru-forms.tsv" "$lexicon/ru-codes.tsv" "$lexicon/ru-codes-review.tsv"

@@ -356,6 +356,31 @@ TEST(CodeFitHeadword, ANounFiledAsPersonAndAnimalOrThingDeclinesAsAPersonOnlyWhe
     EXPECT_EQ(genderOf({"dzieciak", "n", "m1"}), "person");
 }
 
+TEST(CodeFitHeadword, ARussianNounFiledAsBeingAndThingFollowsItsPolishEquivalent) {
+    // тип is filed as a fellow (animate) and as a type (inanimate); the forms
+    // cannot tell them apart, so the first lexeme won: Выберите типа файла.
+    FormsIndex forms;
+    AddRussianForm(forms, "tip", "1", "0", "tip", "NOUN,anim,masc sing,nomn", "mono");
+    AddRussianForm(forms, "tip", "2", "0", "tip", "NOUN,inan,masc sing,nomn", "mono");
+    forms.polishNounCode = {{"typ", "11"}, {"facet", "0"}, {"wirus", "10"}, {"rzecz", "2"}};
+    struct Case {
+        std::vector<std::string> polish;
+        const char* code;
+    };
+    const Case cases[] = {
+        {{}, "10"},                // no equivalent: the first lexeme, as before
+        {{"typ"}, "1"},            // a Polish thing
+        {{"facet"}, "10"},         // a Polish person
+        {{"rzecz", "typ"}, "10"},  // the first noun decides; a feminine one tells nothing
+        {{"nieznany", "typ"}, "1"} // a word without a code is passed over
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CodeRussianHeadword({"tip", "n", "", "", c.polish}, forms).code, c.code)
+            << (c.polish.empty() ? "" : c.polish.front());
+    // A Polish animal (m2) tells nothing: PoliMorf files things there too.
+    EXPECT_EQ(CodeRussianHeadword({"tip", "n", "", "", {"wirus", "typ"}}, forms).code, "10");
+}
+
 TEST(CodeFitHeadword, RussianHeadwordsTakeStressFromTheFormsFile) {
     FormsIndex forms;
     AddRussianForm(forms, "kníga"_cp, "1", "0", "kníga"_cp, "NOUN,inan,femn sing,nomn", "mueller");

@@ -123,7 +123,8 @@ struct Headword {
     std::string gram;
     // Polish nouns: the labels of the first sense and the first equivalent of
     // every sense (Russian, internal text), which tell a person from an animal
-    // or a thing. Empty when unknown.
+    // or a thing. Russian nouns: the Polish equivalents of single words, in
+    // order (cp1250), which tell a being from a thing. Empty when unknown.
     std::string labels{};
     std::vector<std::string> equivalents{};
 };
@@ -159,7 +160,13 @@ struct FormsIndex {
     // equivalents of a Polish noun. Both may stay empty: then they tell nothing.
     std::set<std::string> unwritten;
     std::map<std::string, bool> russianAnimate;
+    // Russian only, from outside the forms file: the fitted code of each Polish
+    // noun (cp1250 lemma), for the Polish equivalents of a Russian noun. May
+    // stay empty.
+    std::map<std::string, std::string> polishNounCode;
 };
+
+enum class RussianAnimacy { Unknown, Animate, Inanimate };
 
 // What a Polish noun that the lexicon files both as a person (m1) and as an
 // animal or a thing (m2, m3) names: only a person takes the personal plural,

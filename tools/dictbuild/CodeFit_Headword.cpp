@@ -309,6 +309,23 @@ bool LexemeFits(FitPos pos, const std::vector<std::string>& grammemes) {
     return false;
 }
 
+// What the first Polish noun among a Russian noun's equivalents says of it:
+// a person (m1) is a being, an inanimate noun (m3) a thing. An animate one
+// (m2) says nothing, since PoliMorf files plants and things there too (dąb,
+// grzyb, papieros), nor does a feminine or neuter one: the first equivalent
+// with a code decides (существо is istota before twór).
+RussianAnimacy RussianAnimacyOfEquivalents(const Headword& h, const FormsIndex& forms) {
+    for (const std::string& e : h.equivalents) {
+        const auto code = forms.polishNounCode.find(e);
+        if (code == forms.polishNounCode.end() || code->second.empty()) continue;
+        if (code->second[0] == '0') return RussianAnimacy::Animate;
+        if (code->second.rfind("10", 0) == 0) return RussianAnimacy::Unknown;
+        if (code->second[0] == '1') return RussianAnimacy::Inanimate;
+        return RussianAnimacy::Unknown;
+    }
+    return RussianAnimacy::Unknown;
+}
+
 } // namespace
 
 // The headword with the stress of the forms file's lemma, keeping the
@@ -366,9 +383,26 @@ CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
             const std::vector<std::string> g = SplitList(text, ',');
             if (LexemeFits(rule.pos, g) && Contains(g, "femn") && !commonGender(g)) alsoFeminine = true;
         }
+        // A noun filed as a being and as a thing (тип a fellow and a type,
+        // язык and счётчик too) fits both alike; its Polish equivalent tells
+        // which it means, as a masculine Polish noun is a person (m1) or a
+        // thing (m3). OpenCorpora's mixed animacy (вирус) counts as a thing's.
+        const RussianAnimacy wanted =
+            rule.pos == FitPos::Noun ? RussianAnimacyOfEquivalents(h, forms) : RussianAnimacy::Unknown;
+        auto animacyOf = [](const std::vector<std::string>& g) {
+            return Contains(g, "anim") && !Contains(g, "Inmx") ? RussianAnimacy::Animate
+                                                               : RussianAnimacy::Inanimate;
+        };
+        bool wantedFound = false;
+        for (const auto& [lexeme, text] : lexemes->second) {
+            const std::vector<std::string> g = SplitList(text, ',');
+            if (wanted != RussianAnimacy::Unknown && LexemeFits(rule.pos, g) && animacyOf(g) == wanted)
+                wantedFound = true;
+        }
         for (const auto& [lexeme, text] : lexemes->second) {
             const std::vector<std::string> g = SplitList(text, ',');
             if (!LexemeFits(rule.pos, g)) continue;
+            if (wantedFound && animacyOf(g) != wanted) continue;
             const std::string group = GroupPrefix(rule.pos) + ":" + lexeme;
             if (rule.pos == FitPos::Noun) {
                 std::string gender = Contains(g, "Pltm")                ? "plur"

@@ -228,8 +228,8 @@ constexpr ToolCommand kCommands[] = {
 
     // -- dictionary builder: fit-codes
     {"fit-codes", "fit the grammar code of every headword of a lexicon glossary",
-     "usage: pramik2-tool fit-codes --lang pl|ru [--unwritten FILE] [--ru-forms FILE] GLOSSARY FORMS OUT "
-     "[REVIEW]\n"
+     "usage: pramik2-tool fit-codes --lang pl|ru [--unwritten FILE] [--ru-forms FILE] [--pl-codes FILE]\n"
+     "       GLOSSARY FORMS OUT [REVIEW]\n"
      "Reads a glossary (pl-ru.tsv or ru-pl.tsv) and a forms file (pl-forms.tsv or\n"
      "ru-forms.tsv, uncompressed; - for standard input) and writes OUT: one line per\n"
      "headword and part of speech, lemma<TAB>pos<TAB>code<TAB>score<TAB>matched<TAB>attested,\n"
@@ -243,7 +243,9 @@ constexpr ToolCommand kCommands[] = {
      "person's declension only when it names one: not when every personal nominative\n"
      "plural is listed in --unwritten (forms a spelling dictionary does not know, one a\n"
      "line), nor when its first sense is labelled as an animal, plant or star, nor when\n"
-     "every sense's Russian equivalent is an inanimate noun of --ru-forms (ru-forms.tsv).\n",
+     "every sense's Russian equivalent is an inanimate noun of --ru-forms (ru-forms.tsv).\n"
+     "A Russian noun filed as a being and as a thing (тип) takes the reading its first\n"
+     "masculine Polish equivalent names, by that noun's code in --pl-codes (pl-codes.tsv).\n",
      RunFitCodes},
 
     // -- translation: translate

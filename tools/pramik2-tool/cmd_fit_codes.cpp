@@ -30,7 +30,7 @@ std::vector<Headword> ReadGlossary(std::istream& in, Converter& convert, Unwrita
     // A Polish glossary also gives each sense's labels and Russian equivalents,
     // which tell a person from an animal or a thing.
     Table table(in, "glossary",
-                russian ? std::vector<std::string>{"ru", "pos", "ru_gram"}
+                russian ? std::vector<std::string>{"ru", "pos", "ru_gram", "pl"}
                         : std::vector<std::string>{"pl", "pos", "gram", "labels", "ru"});
     std::map<std::pair<std::string, std::string>, Headword> unique;
     std::vector<std::string> row;
@@ -48,7 +48,11 @@ std::vector<Headword> ReadGlossary(std::istream& in, Converter& convert, Unwrita
         h.lemma = lemma;
         h.pos = row[1];
         if (h.gram.empty()) h.gram = row[2];
-        if (russian) continue;
+        if (russian) {
+            Converter polish;
+            if (row[3].find(' ') == std::string::npos && polish(row[3], text)) h.equivalents.push_back(text);
+            continue;
+        }
         if (first && convert(row[3], text)) h.labels = text;
         // The first equivalent of the sense; of a phrase its last word, the
         // noun an adjective goes with (лучший ученик).
@@ -106,6 +110,18 @@ void ReadRussianAnimacy(const std::string& path, FormsIndex& index) {
         if (row[1] == "0" && cyrillic(row[0], lemma)) dictbuild::NoteRussianAnimacy(index, lemma, row[2]);
 }
 
+// The codes of the Polish nouns of a fitted code list (pl-codes.tsv).
+void ReadPolishNounCodes(const std::string& path, FormsIndex& index) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    Converter polish;
+    Table table(in, "codes", {"lemma", "pos", "code"});
+    std::vector<std::string> row;
+    std::string lemma;
+    while (table.Next(row))
+        if (row[1] == "n" && polish(row[0], lemma)) index.polishNounCode.emplace(lemma, row[2]);
+}
+
 } // namespace
 
 int RunFitCodes(const Args& args, ToolIo& io) {
@@ -116,16 +132,20 @@ int RunFitCodes(const Args& args, ToolIo& io) {
     std::string unwrittenPath, russianFormsPath;
     TakeOption(rest, "unwritten", unwrittenPath);
     TakeOption(rest, "ru-forms", russianFormsPath);
+    std::string polishCodesPath;
+    TakeOption(rest, "pl-codes", polishCodesPath);
     RejectUnknownOptions(rest);
     if (rest.size() != 3 && rest.size() != 4) throw UsageError("fit-codes takes GLOSSARY FORMS OUT [REVIEW]");
     if (lang == "ru" && (!unwrittenPath.empty() || !russianFormsPath.empty()))
         throw UsageError("--unwritten and --ru-forms are for --lang pl");
+    if (lang == "pl" && !polishCodesPath.empty()) throw UsageError("--pl-codes is for --lang ru");
     Converter convert;
     convert.russian = lang == "ru";
 
     FormsIndex index;
     if (!unwrittenPath.empty()) ReadUnwritten(unwrittenPath, convert, index);
     if (!russianFormsPath.empty()) ReadRussianAnimacy(russianFormsPath, index);
+    if (!polishCodesPath.empty()) ReadPolishNounCodes(polishCodesPath, index);
     if (rest[1] == "-") {
         ReadForms(io.in, convert, index);
     } else {
