@@ -588,7 +588,7 @@ bool SpelledUnlikePolish(std::string_view token) {
         lower += static_cast<char>(Upper(c) ? c + ('a' - 'A') : c);
     }
     if (lower.find_first_of("qvx") != std::string::npos) return true;
-    for (std::string_view pair : {"th", "sh", "ph", "gh", "wh"})
+    for (std::string_view pair : {"th", "sh", "ph", "gh", "wh", "cr"})
         if (lower.find(pair) != std::string::npos) return true;
     // "ck" inside a word is Polish (Nowicki), at its end it is not; "oo"
     // is Polish only in koordynacja, kooperacja and zoo.

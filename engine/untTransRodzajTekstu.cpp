@@ -23,15 +23,22 @@ const std::string kPolishWeak =
     "komputer,zainstal,menu,skrót,okn,okien,dokument,arkusz,tabel,kolumn,komórk,wiersz,zakładk,ekran,"
     "opcj,ustawie,zaznacz,polecen,program,tekst,akapit,format,edyt,"
     "wstaw,zapisz,zapisa,przeciągn,myszy,myszą,myszk,hasł,pasek,pasku,"
-    "prezentacj"_cp.str();
+    "prezentacj,"
+    // The words help pages use for what a program computes and shows.
+    "wartoś,określ,obiekt,zwraca,funkcj,wyświetl,oblicz,bieżąc,wprowadź,wprowadz,zakres,element,zmienn,"
+    "odwołan,indeks,kreator,wykres,macierz,formuł,slajd,domyśln,parametr,argument,użytkownik,numeracj,"
+    "edycj,wybierz,wpisz,dane,danych,wyraże,liczb"_cp.str();
 const std::string kRussianStrong =
-    "libreoffice,ščëlkn,ščelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,šrift,"
+    "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros,komp'űter"_cp.str();
 const std::string kRussianWeak =
     "menű,ustanovit,ustanovk,okn,okon,dokument,list,tablic,stolbc,stolbec,strok,značk,papk,"
     "parametr,nastrojk,nastroek,vydel,komand,tekst,"
     "abzac,format,pravk,vstav,sohran,myš,parol',"
-    "panel,prilož,prezentac"_cp.str();
+    "panel,prilož,prezentac,"
+    "značeni,opredel,ob$ekt,vozvraş,funkci,otobraža,vyčisl,tekuş,vvedite,vvod,diapazon,ělement,peremenn,"
+    "ssylk,ukazatel,master,diagramm,massiv,formul,slajd,po umolčaniű,argument,pol'zovatel,numerac,"
+    "vyberite,ukažite,danny,vyraženi,čisl"_cp.str();
 
 bool IsWordByte(const TKontekstTlumaczenia& context, unsigned char c) {
     return context.IsLetter(c) || c == '\'';
@@ -70,7 +77,7 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         i = j;
         if (StartsWithAnyOf(word, strong, true) || (e > k && StartsWithAnyOf(pair, strong, true))) {
             score += 2;
-        } else if (StartsWithAnyOf(word, weak, true)) {
+        } else if (StartsWithAnyOf(word, weak, true) || (e > k && StartsWithAnyOf(pair, weak, true))) {
             // The same weak sign twice (okno … okna) is one sign.
             if (!lastWeak.empty() && word.compare(0, 4, lastWeak, 0, 4) == 0) continue;
             lastWeak = word;

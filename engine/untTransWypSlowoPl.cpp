@@ -362,7 +362,7 @@ bool TWypSlowoPl::ReadsAsIdentifier() const {
         "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
         "<Insert><Home><End><Space><Super><Meta><Return><Fn>";
     if (kKeys.find("<" + Text + ">") != std::string_view::npos) return true;
-    if (SpelledUnlikePolish(Text)) return true;
+    if (SpelledUnlikePolish(Text) || NamesAProgram()) return true;
     // An unknown word right after a command goes with it ("apt-get install"),
     // and so does a letter or two after an option, as its value ("-type f");
     // a longer word there may be a sentence's own ("--help wyświetla").
@@ -379,6 +379,33 @@ bool TWypSlowoPl::ReadsAsIdentifier() const {
     return std::all_of(Text.begin(), Text.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
+}
+
+bool TWypSlowoPl::NamesAProgram() const {
+    const auto capitalisedLatin = [](std::string_view t) {
+        return t.size() >= 2 && t[0] >= 'A' && t[0] <= 'Z' &&
+               std::all_of(t.begin() + 1, t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    const int i = Index();
+    if (!Owner || i <= 0 || !capitalisedLatin(Text)) return false;
+    // A name kept as written, with a capital (LibreOffice, Excel).
+    const auto keptName = [&](int k) {
+        const TCustomWypSlowo* w = Owner->GetWord(k);
+        return k >= 0 && w->HasFlag(wf::Verbatim) && !w->Text.empty() && w->Text[0] >= 'A' &&
+               w->Text[0] <= 'Z';
+    };
+    const std::string between = Owner->BeforeAfter(i - 1).After + Owner->BeforeAfter(i).Before;
+    // The product after its maker's or suite's name (LibreOffice Writer,
+    // Microsoft Word), or the next in a list of them (Calc, Draw).
+    if (keptName(i - 1) && between.find_first_not_of(" ,") == std::string::npos) return true;
+    const std::string previous = LowerCase1250(Owner->GetWord(i - 1)->Text);
+    // The name after the word for a program or a system (programu Writer,
+    // makro Basic, w systemie Windows).
+    if (previous.starts_with("program") || previous.starts_with("aplikacj") ||
+        previous.starts_with("system") || previous == "makro")
+        return true;
+    // Joined to a kept name (Draw i Impress).
+    return i >= 2 && InAngleList(previous, "<i><oraz><lub><albo>", false, false) && keptName(i - 2);
 }
 
 void TWypSlowoPl::SplitAtSlash() {

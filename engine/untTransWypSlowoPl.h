@@ -126,6 +126,10 @@ class TWypSlowoPl : public TCustomWypSlowo {
     bool TypedAsShortCapitals() const;
     // An unknown word that reads as a program's name.
     bool ReadsAsIdentifier() const;
+    // An unknown capitalised word that names a program beside a name kept
+    // as written or after the word program (LibreOffice Writer, programu
+    // Calc, Draw i Impress).
+    bool NamesAProgram() const;
     bool KeepLoanStem();
     // The text before the hyphen at hyphen is typed in capitals and the text
     // after it is a Polish case ending (CD-ROM-ów, URL-e).

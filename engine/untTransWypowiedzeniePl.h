@@ -153,6 +153,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MarkInstructionsToNoOne();
     bool SentenceAddressesSomeone();
     bool IsPolishLabel();
+    // A part of a menu path after its dash, opening with a capital, in
+    // software text (Kopiuj. in Wybierz Edycja - Kopiuj.).
+    bool IsMenuPathItem();
+    // The utterance ends with the dash before a menu path's next part.
+    bool EndsBeforeMenuPathItem();
     bool IsVocativeSpan(int first, int last);
     // A Polish status message with the -no/-to form (Nie znaleziono pliku)
     // is a Russian short passive participle (Не найден файл).

@@ -62,6 +62,10 @@ bool TWypowiedzeniePl::IsPolishLabel() {
     int first = 0;
     while (first < n && ClassIs(first, kClassNone)) ++first;
     if (first >= n || Word(first).Category != cat::Imperative2Sg) return false;
+    // In a menu path (Wybierz Edycja - Kopiuj.) the part after a dash names a
+    // menu's command, and the part before it is the instruction to choose it.
+    if (IsMenuPathItem()) return true;
+    if (EndsBeforeMenuPathItem()) return false;
     // The utterance's own text: a sentence mark makes it a sentence
     // ("Uruchom program ponownie."), and a colon may end a sentence's first
     // part ("Powiedz mi szczerze: …").
@@ -71,6 +75,21 @@ bool TWypowiedzeniePl::IsPolishLabel() {
         if (WordIn(k, "<mi><mnie><ci><cię><ciebie><tobie><ty><proszę>"_cp, TWordMatch::IgnoreCase))
             return false;
     return true;
+}
+
+// Help writes the way to a command as the menus' names joined by dashes
+// (Wybierz Format - Akapit - Wcięcia; Выберите Сервис - Параметры), which
+// reach the rules as utterances of their own, each after a dash.
+bool TWypowiedzeniePl::IsMenuPathItem() {
+    if (!StartsWithDash || !WordList.SoftwareText) return false;
+    int first = 0;
+    while (first < WordList.Count() && ClassIs(first, kClassNone)) ++first;
+    return ValidWord(first) && Word(first).CapitalisedSource;
+}
+
+bool TWypowiedzeniePl::EndsBeforeMenuPathItem() {
+    const std::size_t end = SourceText.find_last_not_of(" ");
+    return WordList.SoftwareText && end != std::string::npos && SourceText[end] == '-';
 }
 
 void TWypowiedzeniePl::MarkInstructionsToNoOne() {

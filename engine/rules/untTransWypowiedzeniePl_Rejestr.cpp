@@ -72,6 +72,16 @@ void UseTargetQuotes(std::string& text, bool russianTarget) {
 void TWypowiedzeniePl::AddressHelpReader() {
     if (!WordList.SoftwareText) return;
     if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) {
+        // A menu's command in a menu path (Правка - Копировать) is the
+        // Polish command's imperative (Edycja - Kopiuj).
+        if (IsMenuPathItem()) {
+            for (int i = 0; i < WordList.Count(); ++i) {
+                if (Word(i).Category != cat::Infinitive) continue;
+                Word(i).TenseOverride = kImperativeForm;
+                Word(i).PersonOverride = kSecondSingular;
+            }
+            return;
+        }
         AddressHelpReaderInPolish();
         return;
     }

@@ -418,8 +418,13 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
     auto select = [&](int k) { word.SelectMeaning(k < 0 ? 0 : k, false); };
 
     if (N < 0 || V < 0 || (other >= 0 && (!preferred(V) || !preferred(N)))) {
-        if (N >= 0 && V >= 0)
-            select(preferred(N) ? N : preferred(V) ? V : other);
+        if (N >= 0 && V >= 0) select(preferred(N) ? N : preferred(V) ? V : other);
+        // A noun the index puts above the other reading (pomocy: the noun
+        // pomoc before the cry for help) stays first, but for a word that
+        // opens the sentence alone (Pomocy!).
+        else if (N >= 0 && other >= 0 && ms.Item(N).Priority > ms.Item(other).Priority &&
+                 !(!ValidWord(p) && (!ValidWord(n) || WordIn(n, "<,><.><!><?><;>"))))
+            select(N);
         else
             select(other);
         return;
