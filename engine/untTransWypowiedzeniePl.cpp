@@ -32,7 +32,8 @@ constexpr std::array kSteps{
     Step(2, "SplitContractedPronouns", Pol, &P::SplitContractedPronouns),
     Step(3, "RetryCapitalisedUnknownWords", Both, &P::RetryCapitalisedUnknownWords),
     TKrokTransferu{4, "ChooseWordMeaning", Both, nullptr, &P::ChooseWordMeaning, false},
-    Step(5, "PrepareSource", Both, &P::PrepareSource),
+    Step(5, "PreparePolishSource", Pol, &P::PreparePolishSource),
+    Step(5, "PrepareRussianSource", Rus, &P::PrepareRussianSource),
     Step(6, "JoinMultiwordEntries", Both, &P::JoinMultiwordEntries),
     Step(7, "DeriveOwyAdjectives", Pol, &P::DeriveOwyAdjectives),
     Step(8, "DeriveSuffixAdjectives", Both, &P::DeriveSuffixAdjectives),
@@ -101,9 +102,64 @@ constexpr std::array kSteps{
     Step(86, "AgreeReflexivesWithSubject", Both, &P::AgreeReflexivesWithSubject),
     Step(88, "JoinFixedTerms", Both, &P::JoinFixedTerms),
     Step(90, "ApplyFinalLexicalRules", Both, &P::ApplyFinalLexicalRules),
+    // Labels before the label rules below read them.
+    Step(90, "QuoteLabels", Rus, &P::QuoteLabels).IntoPolish().OnSoftwareText(),
+    Step(90, "MarkInstructionsToNoOne", Both, &P::MarkInstructionsToNoOne),
+    // the Russian forms of address
+    Step(90, "RenderRussianRequests", Rus, &P::RenderRussianRequests),
+    Step(90, "InsertPoliteSubject", Rus, &P::InsertPoliteSubject),
+    Step(90, "ApplyPronounSettings", Rus, &P::ApplyPronounSettings),
+    Step(90, "AgreeVerbWithPoliteSubject", Rus, &P::AgreeVerbWithPoliteSubject),
+    Step(90, "PlacePoliteSubjectAfterVerb", Rus, &P::PlacePoliteSubjectAfterVerb),
+    Step(90, "RenderNameAndPatronymicAddress", Rus, &P::RenderNameAndPatronymicAddress),
+    Step(90, "MarkRussianAdverbialForms", Rus, &P::MarkRussianAdverbialForms),
+    Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
+    Step(90, "MarkInfinitiveAfterPredlagat", Rus, &P::MarkInfinitiveAfterPredlagat),
+    // Russian numerals, quantifiers and the texts of software
+    Step(90, "AgreeNumeralsEndingInOne", Rus, &P::AgreeNumeralsEndingInOne),
+    Step(90, "TranslateRussianCherezWithTime", Rus, &P::TranslateRussianCherezWithTime),
+    Step(90, "AgreePluralAllWithNoun", Rus, &P::AgreePluralAllWithNoun),
+    Step(90, "RenderRussianErrorReports", Rus, &P::RenderRussianErrorReports),
+    Step(90, "RenderDestinationsOfOperations", Rus, &P::RenderDestinationsOfOperations),
+    Step(90, "RenderRussianStatusMessages", Rus, &P::RenderRussianStatusMessages),
+    Step(90, "RenderRussianInfinitiveLabels", Rus, &P::RenderRussianInfinitiveLabels),
+    Step(90, "RenderRussianLetUs", Rus, &P::RenderRussianLetUs),
+    Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
+    Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),
+    Step(90, "RenderRussianInterfaceTerms", Rus, &P::RenderRussianInterfaceTerms),
+    Step(90, "DropCommaBeforePolishAnd", Rus, &P::DropCommaBeforePolishAnd).IntoPolish(),
+    // the Polish source
+    Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),
+    Step(90, "TranslatePolishPurposeDo", Pol, &P::TranslatePolishPurposeDo).IntoRussian(),
+    Step(90, "TranslatePolishImpersonalSie", Pol, &P::TranslatePolishImpersonalSie).IntoRussian(),
+    Step(90, "ChooseRussianIndefinites", Pol, &P::ChooseRussianIndefinites).IntoRussian(),
+    Step(90, "AddCommaBeforeRussianAnd", Pol, &P::AddCommaBeforeRussianAnd).IntoRussian(),
     Step(91, "PlacePolishClitics", Both, &P::PlacePolishClitics),
     Step(92, "MarkSobieCzas", Both, &P::MarkSobieCzas),
     TKrokTransferu{93, "FinalForms", Both, &P::FinalForms, nullptr, true},
+};
+
+constexpr TKrokTransferu Always(int n, std::string_view name, void (P::*pass)()) {
+    return {n, name, Both, pass, nullptr, true};
+}
+
+// Generation writes every word's target text and then mends the text around
+// it, in every translation mode.
+// Not constexpr: the compiler does not convert a pointer to a member of the
+// base class in a constant expression.
+const std::array kGenerationSteps{
+    Always(1, "CacheOutputTexts", &P::CacheOutputTexts),
+    Always(2, "FixOutputSpacing", &P::FixOutputSpacing),
+    Always(3, "ApplyPolishPrepositionVowels", &P::ApplyPolishPrepositionVowels).IntoPolish(),
+    Always(4, "PlacePolishSieAfterClitics", &P::PlacePolishSieAfterClitics).IntoPolish(),
+    Always(5, "PlacePolishSieBeforeRussianVerbs", &P::PlacePolishSieBeforeRussianVerbs).IntoPolish(),
+    Always(6, "PlacePolishNegationAfterNiech", &P::PlacePolishNegationAfterNiech).IntoPolish(),
+    Always(7, "ApplyRussianPrepositionVowels", &P::ApplyRussianPrepositionVowels).IntoRussian(),
+    Always(8, "InsertPolishClauseCommas", &P::InsertPolishClauseCommas),
+};
+
+constexpr std::array kFinishSteps{
+    Always(1, "RememberSubjects", &P::RememberSubjects),
 };
 
 bool NonContextualMode(int mode) {
@@ -114,6 +170,14 @@ bool NonContextualMode(int mode) {
 
 std::span<const TKrokTransferu> TransferSteps() {
     return kSteps;
+}
+
+std::span<const TKrokTransferu> GenerationSteps() {
+    return kGenerationSteps;
+}
+
+std::span<const TKrokTransferu> FinishSteps() {
+    return kFinishSteps;
 }
 
 bool IsFiniteVerbCategory(int c) {
@@ -135,10 +199,16 @@ int TWypowiedzeniePl::TranslationMode() {
 
 bool TWypowiedzeniePl::ShouldRun(const TKrokTransferu& step) {
     if (!step.NonContextual && NonContextualMode(TranslationMode())) return false;
+    if (step.SoftwareTextOnly && !WordList.SoftwareText) return false;
     switch (step.Runs) {
     case TZrodloKroku::PolishSource: return SourceLang() == kLangPolish;
     case TZrodloKroku::RussianSource: return SourceLang() == kLangRussian;
     case TZrodloKroku::Both: break;
+    }
+    switch (step.Into) {
+    case TCelKroku::Polish: return TargetLang() == kLangPolish;
+    case TCelKroku::Russian: return TargetLang() == kLangRussian;
+    case TCelKroku::Both: break;
     }
     return true;
 }
@@ -161,13 +231,22 @@ void TWypowiedzeniePl::RunStep(const TKrokTransferu& step) {
 #endif
 }
 
+bool TWypowiedzeniePl::RunSteps(std::span<const TKrokTransferu> steps) {
+    for (const TKrokTransferu& step : steps) {
+        if (!ShouldRun(step)) continue;
+        RunStep(step);
+        if (Aborted()) return false;
+    }
+    return true;
+}
+
+void TWypowiedzeniePl::RunStepGroup(int number) {
+    for (const TKrokTransferu& step : TransferSteps())
+        if (step.Step == number && ShouldRun(step)) RunStep(step);
+}
+
 int TWypowiedzeniePl::Transfer(int mode) {
-    if (WordList.Count() > 0)
-        for (const TKrokTransferu& step : TransferSteps()) {
-            if (!ShouldRun(step)) continue;
-            RunStep(step);
-            if (Aborted()) return 0;
-        }
+    if (WordList.Count() > 0 && !RunSteps(TransferSteps())) return 0;
     return TCustomWypowiedzenie::Transfer(mode);
 }
 
@@ -181,13 +260,6 @@ void TWypowiedzeniePl::SetParticipleSets() {
         PassiveParticipleCategories = cat::PassiveParticiples;
         ActiveParticipleCategories = cat::ActiveParticiples;
     }
-}
-
-void TWypowiedzeniePl::PrepareSource() {
-    if (SourceLang() == kLangPolish)
-        PreparePolishSource();
-    else if (SourceLang() == kLangRussian)
-        PrepareRussianSource();
 }
 
 void TWypowiedzeniePl::FinalForms() {
@@ -204,25 +276,21 @@ void TWypowiedzeniePl::FinalForms() {
 
 // ---- generation and finish ----
 
-int TWypowiedzeniePl::Generate() {
+void TWypowiedzeniePl::CacheOutputTexts() {
     for (int i = 0; i < WordList.Count(); ++i) Word(i).CacheOutputText();
+}
+
+void TWypowiedzeniePl::FixOutputSpacing() {
     WordList.FixSpacing();
-    if (Aborted()) return 0;
-    if (TargetLang() == kLangPolish) {
-        ApplyPolishPrepositionVowels();
-        PlacePolishSieAfterClitics();
-        PlacePolishSieBeforeRussianVerbs();
-        PlacePolishNegationAfterNiech();
-    } else if (TargetLang() == kLangRussian) {
-        ApplyRussianPrepositionVowels();
-    }
-    InsertPolishClauseCommas();
+}
+
+int TWypowiedzeniePl::Generate() {
+    if (!RunSteps(GenerationSteps())) return 0;
     return TCustomWypowiedzenie::Generate();
 }
 
 int TWypowiedzeniePl::Finish() {
-    RememberSubjects();
-    if (Aborted()) return 0;
+    if (!RunSteps(FinishSteps())) return 0;
     return TCustomWypowiedzenie::Finish();
 }
 
