@@ -252,7 +252,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A preposition before a noun group headed by a time noun is marked.
     void MarkTimePreposition(int i);
     // ---- prepositions, numerals, quantifiers ----
-    void ResolveContextHomographs();   // 22
     void ApplyPrepositionGovernment(); // 23
     void AgreeNumeralsTwoToFour();     // 24
     void MarkTimeAgoPhrases();         // 26
@@ -336,7 +335,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
     void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
     // 48, after the age with лет: the years unsaid, Сколько тебе лет, в сорок лет
-    void TranslateRussianAgeWithoutLet();
     void TranslateRussianAgeWithoutYears();
     void TranslateRussianAgeQuestion();
     void TranslateRussianAgeAtWhich();
@@ -487,6 +485,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();
+    // Men counted by dwóch, trzech, pięciu as the subject: the Russian
+    // nominative (przyszło dwóch kolegów: пришло два коллеги).
+    void TranslatePolishCountedMen();
+    // A noun group the clause narrowed to the genitive singular (nie mam
+    // listy) is singular.
+    void KeepGenitiveSingularGroups();
     // skończyć N lat: X-dative исполнилось N лет.
     void TranslatePolishAgeReached();
     // Whether the clause of verb v is an indirect question (czy before v).
@@ -600,7 +604,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool IsInstructionInSoftwareText(int i);
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86
-    void MarkSobieCzas();                // 92
+    // Polish sam agrees with the subject it stands by, or stands alone.
+    void AgreePolishSamWithSubject(); // 86
+    void MarkSobieCzas();             // 92
     // Inserts subject pronoun p (a key such as "ja0") before verb v and the
     // negation and object pronouns in front of it; whether it went in.
     bool InsertSubjectPronoun(int v, std::string_view p);

@@ -71,12 +71,7 @@ void UseTargetQuotes(std::string& text, bool russianTarget) {
 
 void TWypowiedzeniePl::AddressHelpReader() {
     if (!WordList.SoftwareText) return;
-    if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) {
-        AddressHelpReaderInPolish();
-        return;
-    }
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
-    QuoteLabels();
     if (IsPolishLabel()) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
