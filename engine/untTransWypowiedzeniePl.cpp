@@ -32,7 +32,8 @@ constexpr std::array kSteps{
     Step(2, "SplitContractedPronouns", Pol, &P::SplitContractedPronouns),
     Step(3, "RetryCapitalisedUnknownWords", Both, &P::RetryCapitalisedUnknownWords),
     TKrokTransferu{4, "ChooseWordMeaning", Both, nullptr, &P::ChooseWordMeaning, false},
-    Step(5, "PrepareSource", Both, &P::PrepareSource),
+    Step(5, "PreparePolishSource", Pol, &P::PreparePolishSource),
+    Step(5, "PrepareRussianSource", Rus, &P::PrepareRussianSource),
     Step(6, "JoinMultiwordEntries", Both, &P::JoinMultiwordEntries),
     Step(7, "DeriveOwyAdjectives", Pol, &P::DeriveOwyAdjectives),
     Step(8, "DeriveSuffixAdjectives", Both, &P::DeriveSuffixAdjectives),
@@ -48,14 +49,18 @@ constexpr std::array kSteps{
     Step(18, "MarkSemanticClasses", Both, &P::MarkSemanticClasses),
     Step(19, "MarkImpersonalPredicatives", Both, &P::MarkImpersonalPredicatives),
     Step(20, "AttachSieToVerb", Both, &P::AttachSieToVerb),
+    Step(21, "PreferDeterminerOverParticle", Both, &P::PreferDeterminerOverParticle),
     Step(21, "BuildPhraseGroups", Both, &P::BuildPhraseGroups),
-    Step(22, "ResolveContextHomographs", Both, &P::ResolveContextHomographs),
+    Step(22, "ResolveRussianHomographs", Rus, &P::ResolveRussianHomographs),
+    Step(22, "ResolvePolishHomographs", Pol, &P::ResolvePolishHomographs),
     Step(23, "ApplyPrepositionGovernment", Both, &P::ApplyPrepositionGovernment),
     Step(24, "AgreeNumeralsTwoToFour", Both, &P::AgreeNumeralsTwoToFour),
     Step(26, "MarkTimeAgoPhrases", Both, &P::MarkTimeAgoPhrases),
     Step(27, "JoinAdjectiveNounTerms", Both, &P::JoinAdjectiveNounTerms),
+    Step(28, "DropRussianReadingsByNeighbour", Both, &P::DropRussianReadingsByNeighbour),
     Step(28, "DemoteReadingsByGroupNeighbour", Both, &P::DemoteReadingsByGroupNeighbour),
     Step(29, "MarkClauseBoundaries", Both, &P::MarkClauseBoundaries),
+    Step(29, "MarkVerblessRussianClauses", Rus, &P::MarkVerblessRussianClauses),
     Step(30, "RetagNounGroups", Both, &P::RetagNounGroups),
     Step(31, "MarkDiscontinuousNounGroups", Both, &P::MarkDiscontinuousNounGroups),
     Step(32, "ResolvePrepositionZa", Both, &P::ResolvePrepositionZa),
@@ -70,40 +75,153 @@ constexpr std::array kSteps{
     Step(41, "ResolveSubjectObjectOrder", Both, &P::ResolveSubjectObjectOrder),
     Step(42, "ResolveNegationAndParticles", Both, &P::ResolveNegationAndParticles),
     Step(43, "MarkNegationScope", Both, &P::MarkNegationScope),
+    Step(43, "ExtendNegationIntoInfinitives", Both, &P::ExtendNegationIntoInfinitives),
     Step(44, "ResolveToCiAniHomographs", Pol, &P::ResolveToCiAniHomographs),
     Step(45, "MarkRepeatedNounGroups", Both, &P::MarkRepeatedNounGroups),
     Step(46, "MarkVerbValency", Both, &P::MarkVerbValency),
     Step(47, "SetVerbPersonAndMood", Both, &P::SetVerbPersonAndMood),
     Step(48, "TranslateRussianPossession", Rus, &P::TranslateRussianPossession),
+    Step(48, "TranslateRussianAge", Rus, &P::TranslateRussianAge),
+    Step(48, "TranslateRussianAgeWithoutYears", Rus, &P::TranslateRussianAgeWithoutYears),
+    Step(48, "TranslateRussianAgeQuestion", Rus, &P::TranslateRussianAgeQuestion),
+    Step(48, "TranslateRussianAgeAtWhich", Rus, &P::TranslateRussianAgeAtWhich),
+    Step(48, "TranslateRussianExistentialNet", Rus, &P::TranslateRussianExistentialNet),
+    Step(48, "TranslateRussianNegatedNi", Rus, &P::TranslateRussianNegatedNi),
+    Step(48, "TranslateRussianPersonAffected", Rus, &P::TranslateRussianPersonAffected),
     Step(49, "TranslateRussianInstrumentalAgent", Rus, &P::TranslateRussianInstrumentalAgent),
     Step(50, "BuildPassiveVoice", Pol, &P::BuildPassiveVoice),
+    Step(51, "TranslateProszeO", Pol, &P::TranslateProszeO),
     Step(51, "ResolvePanPaniPanstwo", Both, &P::ResolvePanPaniPanstwo),
     Step(52, "SetClauseGroupCases", Both, &P::SetClauseGroupCases),
     Step(53, "MarkCopulaPredicates", Both, &P::MarkCopulaPredicates),
     Step(54, "AgreeCopulaComplements", Both, &P::AgreeCopulaComplements),
+    // The rewriting of the copula reads the marks set above.
+    Step(54, "MarkRussianShortPredicates", Pol, &P::MarkRussianShortPredicates).IntoRussian(),
+    Step(54, "ChooseRussianAspectOfLiking", Pol, &P::ChooseRussianAspectOfLiking).IntoRussian(),
+    Step(54, "TranslateCopulaIntoRussian", Pol, &P::TranslateCopulaIntoRussian).IntoRussian(),
+    Step(54, "RenderRussianEventPassive", Rus, &P::RenderRussianEventPassive).IntoPolish(),
+    Step(54, "InsertCopulaAfterGdzie", Rus, &P::InsertCopulaAfterGdzie).IntoPolish(),
+    Step(54, "InsertPolishCopula", Rus, &P::InsertPolishCopula).IntoPolish(),
+    Step(54, "InsertCopulaBeforePredicativeAdverb", Rus, &P::InsertCopulaBeforePredicativeAdverb)
+        .IntoPolish(),
+    Step(54, "RenderRussianDash", Rus, &P::RenderRussianDash).IntoPolish(),
+    Step(54, "AgreeRussianDepictiveAdjectives", Rus, &P::AgreeRussianDepictiveAdjectives).IntoPolish(),
     Step(55, "ChooseMeaningsByGroupCase", Both, &P::ChooseMeaningsByGroupCase),
+    Step(56, "TranslatePolishModalMiec", Pol, &P::TranslatePolishModalMiec).IntoRussian(),
+    Step(56, "TranslatePolishComparatives", Pol, &P::TranslatePolishComparatives).IntoRussian(),
     Step(56, "TranslatePolishPossession", Pol, &P::TranslatePolishPossession),
     Step(57, "MarkQuestions", Both, &P::MarkQuestions),
     Step(58, "TranslateRussianNado", Rus, &P::TranslateRussianNado),
+    Step(58, "TranslateRussianNadoWithTense", Rus, &P::TranslateRussianNadoWithTense),
     Step(63, "MarkImpersonalPredicatives", Both, &P::MarkImpersonalPredicatives),
+    Step(64, "AddressHelpReaderInPolish", Rus, &P::AddressHelpReaderInPolish).IntoPolish().OnSoftwareText(),
+    Step(64, "QuoteLabels", Pol, &P::QuoteLabels).IntoRussian().OnSoftwareText(),
     Step(64, "AddressHelpReader", Both, &P::AddressHelpReader),
+    Step(67, "PreparePolishClausesForSubjects", Pol, &P::PreparePolishClausesForSubjects).IntoRussian(),
     Step(67, "InsertDroppedSubjectPronouns", Both, &P::InsertDroppedSubjectPronouns),
+    // Words whose equivalent a neighbour or the form decides, before the
+    // templates of the collocation dictionary.
+    Step(68, "ChooseBecomeOrRemain", Pol, &P::ChooseBecomeOrRemain),
+    Step(68, "ChooseCountedPersons", Pol, &P::ChooseCountedPersons),
+    Step(68, "ChooseBeingRight", Pol, &P::ChooseBeingRight),
+    Step(68, "ChooseEquivalentsByNeighbours", Pol, &P::ChooseEquivalentsByNeighbours),
+    Step(68, "ChooseRussianEquivalentsByForm", Rus, &P::ChooseRussianEquivalentsByForm),
+    Step(68, "ChooseImpersonalBecome", Rus, &P::ChooseImpersonalBecome),
+    Step(68, "ChooseRussianTimePhrases", Both, &P::ChooseRussianTimePhrases),
+    Step(68, "ChooseRussianVerbsByObject", Both, &P::ChooseRussianVerbsByObject),
     Step(68, "MatchCollocationTemplates", Both, &P::MatchCollocationTemplates),
+    // Polish constructions Russian builds otherwise
+    Step(69, "TranslatePolishSourceConstructions", Pol, &P::TranslatePolishSourceConstructions).IntoRussian(),
+    Step(69, "TranslatePolishAgeReached", Pol, &P::TranslatePolishAgeReached).IntoRussian(),
+    Step(69, "TranslatePolishCountedMen", Pol, &P::TranslatePolishCountedMen).IntoRussian(),
+    Step(69, "TranslatePolishDegrees", Pol, &P::TranslatePolishDegrees).IntoRussian(),
+    Step(69, "TranslatePolishPlacesWithNa", Pol, &P::TranslatePolishPlacesWithNa).IntoRussian(),
+    Step(69, "TranslateSubjectOfSchoolWork", Pol, &P::TranslateSubjectOfSchoolWork).IntoRussian(),
+    Step(69, "TranslatePolishConnectives", Pol, &P::TranslatePolishConnectives).IntoRussian(),
+    Step(69, "TranslatePolishTimeSpans", Pol, &P::TranslatePolishTimeSpans).IntoRussian(),
+    Step(69, "TranslatePolishIntervalsAndDifferences", Pol, &P::TranslatePolishIntervalsAndDifferences)
+        .IntoRussian(),
+    Step(69, "KeepGenitiveSingularGroups", Pol, &P::KeepGenitiveSingularGroups).IntoRussian(),
     Step(69, "ApplyPairLexicalRules", Both, &P::ApplyPairLexicalRules),
     Step(71, "ResolvePrzez", Both, &P::ResolvePrzez),
     Step(72, "SetImpersonalComplements", Both, &P::SetImpersonalComplements),
     Step(73, "FilterThirdPersonPronounMeanings", Both, &P::FilterThirdPersonPronounMeanings),
     Step(74, "FixRussianVseAndGodu", Rus, &P::FixRussianVseAndGodu),
+    Step(74, "TranslateRussianDegreeWords", Rus, &P::TranslateRussianDegreeWords),
+    Step(74, "TranslateRussianNeedOfThing", Rus, &P::TranslateRussianNeedOfThing),
+    Step(75, "TranslateRussianClockTime", Rus, &P::TranslateRussianClockTime).IntoPolish(),
     Step(75, "TranslateClockTime", Both, &P::TranslateClockTime),
+    Step(75, "WriteRussianCompoundOrdinals", Pol, &P::WriteRussianCompoundOrdinals).IntoRussian(),
     Step(78, "MoveAdjectiveBeforeNoun", Both, &P::MoveAdjectiveBeforeNoun),
     Step(79, "AssignTargetCases", Both, &P::AssignTargetCases),
     Step(80, "AgreeKtoryWithAntecedent", Both, &P::AgreeKtoryWithAntecedent),
     Step(86, "AgreeReflexivesWithSubject", Both, &P::AgreeReflexivesWithSubject),
+    Step(86, "AgreeRussianReflexiveAfterPreposition", Rus, &P::AgreeRussianReflexiveAfterPreposition),
+    Step(86, "TranslatePolishReflexiveForms", Pol, &P::TranslatePolishReflexiveForms).IntoRussian(),
+    Step(86, "AgreePolishSamWithSubject", Pol, &P::AgreePolishSamWithSubject),
     Step(88, "JoinFixedTerms", Both, &P::JoinFixedTerms),
     Step(90, "ApplyFinalLexicalRules", Both, &P::ApplyFinalLexicalRules),
+    // Labels before the label rules below read them.
+    Step(90, "QuoteLabels", Rus, &P::QuoteLabels).IntoPolish().OnSoftwareText(),
+    Step(90, "MarkInstructionsToNoOne", Both, &P::MarkInstructionsToNoOne),
+    // the Russian forms of address
+    Step(90, "RenderRussianRequests", Rus, &P::RenderRussianRequests),
+    Step(90, "InsertPoliteSubject", Rus, &P::InsertPoliteSubject),
+    Step(90, "ApplyPronounSettings", Rus, &P::ApplyPronounSettings),
+    Step(90, "AgreeVerbWithPoliteSubject", Rus, &P::AgreeVerbWithPoliteSubject),
+    Step(90, "PlacePoliteSubjectAfterVerb", Rus, &P::PlacePoliteSubjectAfterVerb),
+    Step(90, "RenderNameAndPatronymicAddress", Rus, &P::RenderNameAndPatronymicAddress),
+    Step(90, "MarkRussianAdverbialForms", Rus, &P::MarkRussianAdverbialForms),
+    Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
+    Step(90, "MarkInfinitiveAfterPredlagat", Rus, &P::MarkInfinitiveAfterPredlagat),
+    // Russian numerals, quantifiers and the texts of software
+    Step(90, "AgreeNumeralsEndingInOne", Rus, &P::AgreeNumeralsEndingInOne),
+    Step(90, "TranslateRussianCherezWithTime", Rus, &P::TranslateRussianCherezWithTime),
+    Step(90, "AgreePluralAllWithNoun", Rus, &P::AgreePluralAllWithNoun),
+    Step(90, "RenderRussianErrorReports", Rus, &P::RenderRussianErrorReports),
+    Step(90, "RenderDestinationsOfOperations", Rus, &P::RenderDestinationsOfOperations),
+    Step(90, "RenderRussianStatusMessages", Rus, &P::RenderRussianStatusMessages),
+    Step(90, "RenderRussianInfinitiveLabels", Rus, &P::RenderRussianInfinitiveLabels),
+    Step(90, "RenderRussianLetUs", Rus, &P::RenderRussianLetUs),
+    Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
+    Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),
+    Step(90, "RenderRussianInterfaceTerms", Rus, &P::RenderRussianInterfaceTerms),
+    Step(90, "DropCommaBeforePolishAnd", Rus, &P::DropCommaBeforePolishAnd).IntoPolish(),
+    // the Polish source
+    Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),
+    Step(90, "TranslatePolishPurposeDo", Pol, &P::TranslatePolishPurposeDo).IntoRussian(),
+    Step(90, "TranslatePolishImpersonalSie", Pol, &P::TranslatePolishImpersonalSie).IntoRussian(),
+    Step(90, "ChooseRussianIndefinites", Pol, &P::ChooseRussianIndefinites).IntoRussian(),
+    Step(90, "AddCommaBeforeRussianAnd", Pol, &P::AddCommaBeforeRussianAnd).IntoRussian(),
+    Step(91, "PlaceRussianDativeExperiencer", Pol, &P::PlaceRussianDativeExperiencer).IntoRussian(),
+    Step(91, "PlaceRussianPersonInPain", Pol, &P::PlaceRussianPersonInPain).IntoRussian(),
+    Step(91, "PlaceRussianDativeBeforeNielzya", Pol, &P::PlaceRussianDativeBeforeNielzya).IntoRussian(),
     Step(91, "PlacePolishClitics", Both, &P::PlacePolishClitics),
     Step(92, "MarkSobieCzas", Both, &P::MarkSobieCzas),
     TKrokTransferu{93, "FinalForms", Both, &P::FinalForms, nullptr, true},
+};
+
+constexpr TKrokTransferu Always(int n, std::string_view name, void (P::*pass)()) {
+    return {n, name, Both, pass, nullptr, true};
+}
+
+// Generation writes every word's target text and then mends the text around
+// it, in every translation mode.
+// Not constexpr: the compiler does not convert a pointer to a member of the
+// base class in a constant expression.
+const std::array kGenerationSteps{
+    Always(1, "CacheOutputTexts", &P::CacheOutputTexts),
+    Always(2, "FixOutputSpacing", &P::FixOutputSpacing),
+    Always(3, "ApplyPolishPrepositionVowels", &P::ApplyPolishPrepositionVowels).IntoPolish(),
+    Always(4, "PlacePolishSieAfterClitics", &P::PlacePolishSieAfterClitics).IntoPolish(),
+    Always(5, "PlacePolishSieBeforeRussianVerbs", &P::PlacePolishSieBeforeRussianVerbs).IntoPolish(),
+    Always(6, "PlacePolishNegationAfterNiech", &P::PlacePolishNegationAfterNiech).IntoPolish(),
+    Always(7, "ApplyRussianPrepositionVowels", &P::ApplyRussianPrepositionVowels).IntoRussian(),
+    Always(8, "InsertPolishClauseCommas", &P::InsertPolishClauseCommas),
+};
+
+constexpr std::array kFinishSteps{
+    Always(1, "RememberSubjects", &P::RememberSubjects),
 };
 
 bool NonContextualMode(int mode) {
@@ -114,6 +232,14 @@ bool NonContextualMode(int mode) {
 
 std::span<const TKrokTransferu> TransferSteps() {
     return kSteps;
+}
+
+std::span<const TKrokTransferu> GenerationSteps() {
+    return kGenerationSteps;
+}
+
+std::span<const TKrokTransferu> FinishSteps() {
+    return kFinishSteps;
 }
 
 bool IsFiniteVerbCategory(int c) {
@@ -135,10 +261,16 @@ int TWypowiedzeniePl::TranslationMode() {
 
 bool TWypowiedzeniePl::ShouldRun(const TKrokTransferu& step) {
     if (!step.NonContextual && NonContextualMode(TranslationMode())) return false;
+    if (step.SoftwareTextOnly && !WordList.SoftwareText) return false;
     switch (step.Runs) {
     case TZrodloKroku::PolishSource: return SourceLang() == kLangPolish;
     case TZrodloKroku::RussianSource: return SourceLang() == kLangRussian;
     case TZrodloKroku::Both: break;
+    }
+    switch (step.Into) {
+    case TCelKroku::Polish: return TargetLang() == kLangPolish;
+    case TCelKroku::Russian: return TargetLang() == kLangRussian;
+    case TCelKroku::Both: break;
     }
     return true;
 }
@@ -161,13 +293,22 @@ void TWypowiedzeniePl::RunStep(const TKrokTransferu& step) {
 #endif
 }
 
+bool TWypowiedzeniePl::RunSteps(std::span<const TKrokTransferu> steps) {
+    for (const TKrokTransferu& step : steps) {
+        if (!ShouldRun(step)) continue;
+        RunStep(step);
+        if (Aborted()) return false;
+    }
+    return true;
+}
+
+void TWypowiedzeniePl::RunStepGroup(int number) {
+    for (const TKrokTransferu& step : TransferSteps())
+        if (step.Step == number && ShouldRun(step)) RunStep(step);
+}
+
 int TWypowiedzeniePl::Transfer(int mode) {
-    if (WordList.Count() > 0)
-        for (const TKrokTransferu& step : TransferSteps()) {
-            if (!ShouldRun(step)) continue;
-            RunStep(step);
-            if (Aborted()) return 0;
-        }
+    if (WordList.Count() > 0 && !RunSteps(TransferSteps())) return 0;
     return TCustomWypowiedzenie::Transfer(mode);
 }
 
@@ -181,13 +322,6 @@ void TWypowiedzeniePl::SetParticipleSets() {
         PassiveParticipleCategories = cat::PassiveParticiples;
         ActiveParticipleCategories = cat::ActiveParticiples;
     }
-}
-
-void TWypowiedzeniePl::PrepareSource() {
-    if (SourceLang() == kLangPolish)
-        PreparePolishSource();
-    else if (SourceLang() == kLangRussian)
-        PrepareRussianSource();
 }
 
 void TWypowiedzeniePl::FinalForms() {
@@ -204,25 +338,21 @@ void TWypowiedzeniePl::FinalForms() {
 
 // ---- generation and finish ----
 
-int TWypowiedzeniePl::Generate() {
+void TWypowiedzeniePl::CacheOutputTexts() {
     for (int i = 0; i < WordList.Count(); ++i) Word(i).CacheOutputText();
+}
+
+void TWypowiedzeniePl::FixOutputSpacing() {
     WordList.FixSpacing();
-    if (Aborted()) return 0;
-    if (TargetLang() == kLangPolish) {
-        ApplyPolishPrepositionVowels();
-        PlacePolishSieAfterClitics();
-        PlacePolishSieBeforeRussianVerbs();
-        PlacePolishNegationAfterNiech();
-    } else if (TargetLang() == kLangRussian) {
-        ApplyRussianPrepositionVowels();
-    }
-    InsertPolishClauseCommas();
+}
+
+int TWypowiedzeniePl::Generate() {
+    if (!RunSteps(GenerationSteps())) return 0;
     return TCustomWypowiedzenie::Generate();
 }
 
 int TWypowiedzeniePl::Finish() {
-    RememberSubjects();
-    if (Aborted()) return 0;
+    if (!RunSteps(FinishSteps())) return 0;
     return TCustomWypowiedzenie::Finish();
 }
 

@@ -30,7 +30,11 @@ class TKolokacja;
 // marked for the other one.
 enum class TZrodloKroku : unsigned char { Both, PolishSource, RussianSource };
 
-// One row of the pass list.
+// Which target language a step runs for.
+enum class TCelKroku : unsigned char { Both, Polish, Russian };
+
+// One row of the pass list. Rows that share a step number are one group: a
+// pass and the passes that finish its work, run one after the other.
 struct TKrokTransferu {
     int Step;                                  // its number in the pass list
     std::string_view Name;                     // the member's name
@@ -38,10 +42,28 @@ struct TKrokTransferu {
     void (TWypowiedzeniePl::*Pass)();          // null for a per-word step
     void (TWypowiedzeniePl::*WordPass)(int i); // run for every translatable word
     bool NonContextual;                        // runs in translation modes 5 to 7 too
+    TCelKroku Into = TCelKroku::Both;          // both, or one target only
+    bool SoftwareTextOnly = false;             // runs only on software text
+
+    constexpr TKrokTransferu IntoPolish() const { return With(TCelKroku::Polish, SoftwareTextOnly); }
+    constexpr TKrokTransferu IntoRussian() const { return With(TCelKroku::Russian, SoftwareTextOnly); }
+    constexpr TKrokTransferu OnSoftwareText() const { return With(Into, true); }
+
+  private:
+    constexpr TKrokTransferu With(TCelKroku into, bool software) const {
+        TKrokTransferu s = *this;
+        s.Into = into;
+        s.SoftwareTextOnly = software;
+        return s;
+    }
 };
 
 // The pass list in the order the driver runs it.
 std::span<const TKrokTransferu> TransferSteps();
+// The passes of generation, run in order after the transfer, and the pass
+// of the finish phase (numbered in their own tables).
+std::span<const TKrokTransferu> GenerationSteps();
+std::span<const TKrokTransferu> FinishSteps();
 
 class TWypowiedzeniePl : public TCustomWypowiedzenie {
   public:
@@ -76,13 +98,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // after Generate.
     std::string OutputText();
 
+    // Runs the rows of one step number of the pass list, as the driver does
+    // (a pass with the passes of its group; tests).
+    void RunStepGroup(int number);
+
     // ---- steps of the driver ----
     void SetParticipleSets();    // 1
-    void PrepareSource();        // 5
     void FinalForms();           // 93
     void PreparePolishSource();  // 5, Polish source
     void PrepareRussianSource(); // 5, Russian source
     void RememberSubjects();     // finish
+    void CacheOutputTexts();     // generation
+    void FixOutputSpacing();     // generation
 
     // ---- meaning choice ----
     void RetryCapitalisedUnknownWords(); // 3
@@ -139,8 +166,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SetCaseReadings(); // 13
     // ---- final determiner rules ----
     void ApplyFinalLexicalRules(); // 90
-    // The Russian forms of address, run at the end of step 90
-    void ApplyRussianAddressRules();
     void InsertPoliteSubject();
     void ApplyPronounSettings();
     void AgreeVerbWithPoliteSubject();
@@ -232,7 +257,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A preposition before a noun group headed by a time noun is marked.
     void MarkTimePreposition(int i);
     // ---- prepositions, numerals, quantifiers ----
-    void ResolveContextHomographs();   // 22
     void ApplyPrepositionGovernment(); // 23
     void AgreeNumeralsTwoToFour();     // 24
     void MarkTimeAgoPhrases();         // 26
@@ -316,7 +340,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
     void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
     // 48, after the age with лет: the years unsaid, Сколько тебе лет, в сорок лет
-    void TranslateRussianAgeWithoutLet();
     void TranslateRussianAgeWithoutYears();
     void TranslateRussianAgeQuestion();
     void TranslateRussianAgeAtWhich();
@@ -467,6 +490,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();
+    // Men counted by dwóch, trzech, pięciu as the subject: the Russian
+    // nominative (przyszło dwóch kolegów: пришло два коллеги).
+    void TranslatePolishCountedMen();
+    // A noun group the clause narrowed to the genitive singular (nie mam
+    // listy) is singular.
+    void KeepGenitiveSingularGroups();
     // skończyć N lat: X-dative исполнилось N лет.
     void TranslatePolishAgeReached();
     // Whether the clause of verb v is an indirect question (czy before v).
@@ -517,10 +546,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // do after a noun naming what the thing serves is для (maszyna do
     // szycia, ładowarka do telefonu).
     void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
+    void TranslatePolishPurposeDo(); // 90: after the Polish verbs of motion and putting
     // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
     // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy
     // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
     void ChooseRussianIndefinites(std::string_view motion);
+    void ChooseRussianIndefinites(); // 90: after the Polish verbs of motion
     // A Polish sam standing alone is сам or один agreeing with its form
     // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
     // text is the word's own form, before it became the key sam2.
@@ -578,7 +609,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool IsInstructionInSoftwareText(int i);
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86
-    void MarkSobieCzas();                // 92
+    // Polish sam agrees with the subject it stands by, or stands alone.
+    void AgreePolishSamWithSubject(); // 86
+    void MarkSobieCzas();             // 92
     // Inserts subject pronoun p (a key such as "ja0") before verb v and the
     // negation and object pronouns in front of it; whether it went in.
     bool InsertSubjectPronoun(int v, std::string_view p);
@@ -646,6 +679,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int vyChoice_ = -1;
     // Runs one row of the pass list.
     void RunStep(const TKrokTransferu& step);
+    // Runs the rows in order; false when a stop request ended them.
+    bool RunSteps(std::span<const TKrokTransferu> steps);
     bool ShouldRun(const TKrokTransferu& step);
 };
 

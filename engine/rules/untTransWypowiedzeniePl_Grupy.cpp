@@ -334,7 +334,6 @@ void TWypowiedzeniePl::AttachSieToVerb() {
 }
 
 void TWypowiedzeniePl::BuildPhraseGroups() {
-    PreferDeterminerOverParticle();
     for (int i = 0; i < WordList.Count(); ++i) {
         if (InGroup(i)) continue;
         const int c = Word(i).Category;
@@ -622,7 +621,6 @@ void TWypowiedzeniePl::MarkClauseBoundaries() {
             v1 = v2;
         }
     }
-    MarkVerblessRussianClauses();
 }
 
 } // namespace pramik2

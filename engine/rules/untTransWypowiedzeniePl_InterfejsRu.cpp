@@ -62,8 +62,6 @@ std::string DefaultAdjective(int gender, int number, int polishCase) {
 
 void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
-    RenderRussianDefaults();
-    RenderRussianAbsenceLabels();
     // A message that opens with не удалось or не удаётся and an infinitive
     // (Не удалось открыть файл) reports what the program cannot do: Polish
     // messages say "Nie można otworzyć pliku". With a person it stays

@@ -269,10 +269,6 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
 }
 
 void TWypowiedzeniePl::MatchCollocationTemplates() {
-    ChooseEquivalentsByNeighbours();
-    ChooseRussianEquivalentsByForm();
-    ChooseRussianTimePhrases();
-    ChooseRussianVerbsByObject();
     TTransSlownikKolokacji* d = WordList.Context().CollocationDictionary();
     if (!d || d->Count() == 0) return;
     for (int i = 0; i < WordList.Count(); ++i) {

@@ -197,7 +197,8 @@ void TWypowiedzeniePl::TranslateRussianDolzen() {
         WordList.Word(i)->RereadFirstMeaningGrammar(category);
         changed = true;
     }
-    if (changed) MarkClauseBoundaries();
+    // The clauses are marked again, with the passes of their step.
+    if (changed) RunStepGroup(29);
 }
 
 void TWypowiedzeniePl::TranslateRussianConditional() {
@@ -408,11 +409,6 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
             gx.AfterTexts.push_back(" " + miec);
         }
     }
-    TranslateRussianAge();
-    TranslateRussianAgeWithoutLet();
-    TranslateRussianExistentialNet();
-    TranslateRussianNegatedNi();
-    TranslateRussianPersonAffected();
 }
 
 // A person after у beside a verb of something that befalls their things is
@@ -605,7 +601,6 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             if (!past) Word(i).Group()->TenseCode = 1;
         }
     }
-    TranslateRussianNadoWithTense();
 }
 
 // Polish "X ma Y" is Russian "u X (est') Y": the possessor goes into the
@@ -727,8 +722,6 @@ bool TWypowiedzeniePl::ExistentialNieMa(int v, int possessed, int first, int las
 
 void TWypowiedzeniePl::TranslatePolishPossession() {
     if (TargetLang() != kLangRussian) return;
-    TranslatePolishModalMiec();
-    TranslatePolishComparatives();
     static const std::string kFixedPhrases =
         "<nadzieja><racja><ochota><zamiar><znaczenie><sens><wpływ><prawo><miejsce><wrażenie><dość>"
         "<zwyczaj><udział>"_cp;

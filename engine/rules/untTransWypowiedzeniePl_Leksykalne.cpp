@@ -197,7 +197,6 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
     const bool polishToRussian = SourceLang() == kLangPolish && TargetLang() == kLangRussian;
     const bool russianToPolish = SourceLang() == kLangRussian && TargetLang() == kLangPolish;
     if (!polishToRussian && !russianToPolish) return;
-    if (polishToRussian) TranslatePolishSourceConstructions();
     for (int i = 0; i < WordList.Count(); ++i) {
         if (polishToRussian) {
             // Opening a sentence that asks nothing "od kiedy" is the
@@ -511,7 +510,6 @@ void TWypowiedzeniePl::WriteRussianCompoundOrdinals() {
 constexpr int kAdjectiveFemAccIns = 87;
 
 void TWypowiedzeniePl::TranslateClockTime() {
-    if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) TranslateRussianClockTime();
     if (SourceLang() != kLangPolish) return;
     // The minutes before or past an hour: za kwadrans szósta is без четверти
     // шесть, za pięć dwunasta без пяти двенадцать, kwadrans po piątej четверть
@@ -688,7 +686,6 @@ void TWypowiedzeniePl::TranslateClockTime() {
             }
         if (consumed) ++b;
     }
-    if (TargetLang() == kLangRussian) WriteRussianCompoundOrdinals();
 }
 
 void TWypowiedzeniePl::JoinFixedTerms() {

@@ -40,7 +40,6 @@ bool IsSingularCaseDigit(char c) {
 
 void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
     if (SourceLang() != kLangPolish) return;
-    TranslateProszeO();
     // The next word is a capitalised word without a reading: a name after a
     // title ("pan Zbrożek").
     auto nameFollows = [this](int i) {
@@ -280,7 +279,6 @@ int TWypowiedzeniePl::CopulaPredicate(int czy) {
 
 void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
-    PreparePolishClausesForSubjects();
     for (int i = 0; i < WordList.Count(); ++i) {
         TWypSlowoPl* w = WordList.Word(i);
         if (!w || w->DroppedPronoun.empty()) continue;
@@ -407,12 +405,9 @@ void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
             }
         }
     });
-    if (SourceLang() == kLangRussian) {
-        AgreeRussianReflexiveAfterPreposition();
-        return;
-    }
-    if (SourceLang() != kLangPolish) return;
-    if (TargetLang() == kLangRussian) TranslatePolishReflexiveForms();
+}
+
+void TWypowiedzeniePl::AgreePolishSamWithSubject() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (Word(i).Lemma != RuleKeyText("sam", kLangPolish)) continue;
         TCustomWypSlowo& w = Word(i);

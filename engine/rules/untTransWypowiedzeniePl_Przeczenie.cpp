@@ -475,7 +475,6 @@ void TWypowiedzeniePl::MarkNegationScope() {
                                  : group.Kind == kGroupVerb && s >= 1 && WordIn(s - 1, keys);
         if (negated) group.IncludeFlag(gf::NegationScope);
     }
-    ExtendNegationIntoInfinitives();
 }
 
 } // namespace pramik2

@@ -99,13 +99,6 @@ const char* PrepositionNounGovernment(const std::string& text) {
 
 // ---- step 22 ----
 
-void TWypowiedzeniePl::ResolveContextHomographs() {
-    if (SourceLang() == kLangRussian)
-        ResolveRussianHomographs();
-    else
-        ResolvePolishHomographs();
-}
-
 // Whether a verb that says a state (być, zrobić się, robić się) comes
 // before the word in its clause: jest za zimno, zrobiło się za ciemno.
 bool TWypowiedzeniePl::StateVerbBefore(int i) {

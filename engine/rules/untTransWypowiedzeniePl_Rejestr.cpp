@@ -71,22 +71,7 @@ void UseTargetQuotes(std::string& text, bool russianTarget) {
 
 void TWypowiedzeniePl::AddressHelpReader() {
     if (!WordList.SoftwareText) return;
-    if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) {
-        // A menu's command in a menu path (Правка - Копировать) is the
-        // Polish command's imperative (Edycja - Kopiuj).
-        if (IsMenuPathItem()) {
-            for (int i = 0; i < WordList.Count(); ++i) {
-                if (Word(i).Category != cat::Infinitive) continue;
-                Word(i).TenseOverride = kImperativeForm;
-                Word(i).PersonOverride = kSecondSingular;
-            }
-            return;
-        }
-        AddressHelpReaderInPolish();
-        return;
-    }
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
-    QuoteLabels();
     if (IsPolishLabel()) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -146,6 +131,16 @@ void TWypowiedzeniePl::QuoteLabels() {
 }
 
 void TWypowiedzeniePl::AddressHelpReaderInPolish() {
+    // A menu's command in a menu path (Правка - Копировать) is the
+    // Polish command's imperative (Edycja - Kopiuj).
+    if (IsMenuPathItem()) {
+        for (int i = 0; i < WordList.Count(); ++i) {
+            if (Word(i).Category != cat::Infinitive) continue;
+            Word(i).TenseOverride = kImperativeForm;
+            Word(i).PersonOverride = kSecondSingular;
+        }
+        return;
+    }
     if (PoliteAddressFixedByUser() || IsQuestion()) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {

@@ -127,9 +127,6 @@ void ChooseAtLast(TWypowiedzeniePl& u) {
 // complement and случиться without one (co się stało?).
 void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     if (SourceLang() != kLangPolish) return;
-    ChooseBecomeOrRemain();
-    ChooseCountedPersons();
-    ChooseBeingRight();
     ChooseMostBeforeAdjective(*this);
     ChooseWarning(*this);
     ChooseMidnight(*this);

@@ -44,7 +44,6 @@ void TWypowiedzeniePl::ChooseRussianEquivalentsByForm() {
             (i == 0 || WordIn(i - 1, "<,><.><!><?><:><->")) &&
             (!ValidWord(i + 1) || WordIn(i + 1, "<,><.><!><?><:><->") || Word(i + 1).CapitalisedSource))
             Word(i).ForceEquivalent(Word(i).SentenceStart ? "Cześć"_cp : "cześć"_cp);
-    ChooseImpersonalBecome();
 }
 
 void TWypowiedzeniePl::ChooseImpersonalBecome() {

@@ -164,15 +164,6 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
             if (russianInstrumental && TargetLang() == kLangPolish) g.ChosenCase = 1;
         }
     }
-    // The rewriting of the copula reads the marks set above.
-    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) {
-        MarkRussianShortPredicates();
-        ChooseRussianAspectOfLiking();
-        TranslateCopulaIntoRussian();
-    } else if (SourceLang() == kLangRussian && TargetLang() == kLangPolish) {
-        RenderRussianEventPassive();
-        InsertPolishCopula();
-    }
 }
 
 void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
@@ -521,7 +512,6 @@ bool TWypowiedzeniePl::LeftOutSamyj(int i) {
 }
 
 void TWypowiedzeniePl::InsertPolishCopula() {
-    InsertCopulaAfterGdzie();
     // A full-form nominative adjective that ends its own group and agrees
     // with the subject is a predicate too (Эта книга очень интересная), as
     // long as no noun follows for it to qualify.
@@ -695,9 +685,6 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         }
         i = GroupEnd(e);
     }
-    InsertCopulaBeforePredicativeAdverb();
-    RenderRussianDash();
-    AgreeRussianDepictiveAdjectives();
 }
 
 // A plural adjective standing alone after a verb of coming back or of

@@ -184,10 +184,4 @@ void TWypowiedzeniePl::TranslateRussianAgeAtWhich() {
     }
 }
 
-void TWypowiedzeniePl::TranslateRussianAgeWithoutLet() {
-    TranslateRussianAgeWithoutYears();
-    TranslateRussianAgeQuestion();
-    TranslateRussianAgeAtWhich();
-}
-
 } // namespace pramik2

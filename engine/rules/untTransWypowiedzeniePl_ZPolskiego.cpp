@@ -91,7 +91,9 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             continue;
         }
     }
-    TranslatePolishAgeReached();
+}
+
+void TWypowiedzeniePl::TranslatePolishCountedMen() {
     // Men counted by dwóch, trzech, pięciu are the subject of a verb in the
     // third person singular (przyszło dwóch kolegów, w klasie jest
     // dwudziestu dwóch uczniów): the Russian nominative (пришло два коллеги,
@@ -116,12 +118,9 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             Word(i).Group()->ChosenCase = 1;
         i = end;
     }
-    TranslatePolishDegrees();
-    TranslatePolishPlacesWithNa();
-    TranslateSubjectOfSchoolWork();
-    TranslatePolishConnectives();
-    TranslatePolishTimeSpans();
-    TranslatePolishIntervalsAndDifferences();
+}
+
+void TWypowiedzeniePl::KeepGenitiveSingularGroups() {
     // A noun group the clause has narrowed to the genitive singular (nie
     // mam listy, nie było krzesła) is singular, whatever number its form,
     // also a nominative plural, leans to; and listy is then lista, not the

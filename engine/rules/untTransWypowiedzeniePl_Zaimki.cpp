@@ -573,11 +573,6 @@ bool TWypowiedzeniePl::VerbBeforeComma(int i) {
 }
 
 void TWypowiedzeniePl::PlacePolishClitics() {
-    if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) {
-        PlaceRussianDativeExperiencer();
-        PlaceRussianPersonInPain();
-        PlaceRussianDativeBeforeNielzya();
-    }
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
@@ -749,8 +744,6 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
                 return FoldAccents(lemma, kLangRussian, false) == "ěto"_cp.str();
             });
     }
-    TranslateRussianDegreeWords();
-    TranslateRussianNeedOfThing();
 }
 
 void TWypowiedzeniePl::ChooseRussianIndefinites(std::string_view motion) {

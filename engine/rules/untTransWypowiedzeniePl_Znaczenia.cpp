@@ -780,7 +780,6 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
 }
 
 void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
-    DropRussianReadingsByNeighbour();
     auto sameGroup = [this](int a, int b) {
         return ValidWord(a) && ValidWord(b) && InGroup(a) && Word(a).Group() == Word(b).Group();
     };

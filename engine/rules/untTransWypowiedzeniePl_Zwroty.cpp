@@ -204,43 +204,14 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
                 Word(v).Group()->IncludeFlag(gf::SubjectToTheRight);
         }
     }
-    if (SourceLang() == kLangRussian) {
-        // Labels before the label rules below read them.
-        if (WordList.SoftwareText && TargetLang() == kLangPolish) QuoteLabels();
-        ApplyRussianAddressRules();
-        AgreeNumeralsEndingInOne();
-        TranslateRussianCherezWithTime();
-        AgreePluralAllWithNoun();
-        RenderRussianErrorReports();
-        RenderDestinationsOfOperations();
-        RenderRussianStatusMessages();
-        RenderRussianInfinitiveLabels();
-        RenderRussianLetUs();
-        RenderRussianInterfaceTerms();
-        if (TargetLang() == kLangPolish) DropCommaBeforePolishAnd();
-    } else {
-        MarkInstructionsToNoOne();
-        RenderImpersonalStatusMessages();
-        if (polish && TargetLang() == kLangRussian) {
-            TranslatePolishPurposeDo(kPolishMotionVerbs, kPolishPutVerbs);
-            TranslatePolishImpersonalSie();
-            ChooseRussianIndefinites(kPolishMotionVerbs);
-            AddCommaBeforeRussianAnd();
-        }
-    }
 }
 
-void TWypowiedzeniePl::ApplyRussianAddressRules() {
-    MarkInstructionsToNoOne();
-    RenderRussianRequests();
-    InsertPoliteSubject();
-    ApplyPronounSettings();
-    AgreeVerbWithPoliteSubject();
-    PlacePoliteSubjectAfterVerb();
-    RenderNameAndPatronymicAddress();
-    MarkRussianAdverbialForms();
-    ParticleLiToCzy();
-    MarkInfinitiveAfterPredlagat();
+void TWypowiedzeniePl::TranslatePolishPurposeDo() {
+    TranslatePolishPurposeDo(kPolishMotionVerbs, kPolishPutVerbs);
+}
+
+void TWypowiedzeniePl::ChooseRussianIndefinites() {
+    ChooseRussianIndefinites(kPolishMotionVerbs);
 }
 
 // "Знаете моего брата?" addressed politely: the Polish verb needs a subject

@@ -342,7 +342,7 @@ TEST_F(GroupTest, AdjectiveNounVerbAdjectiveNoun) {
     Add("czyta", 103);
     Add("interesującą", 87);
     Noun("książkę", 4, {3}, "4", 1);
-    u.BuildPhraseGroups();
+    u.RunStepGroup(21);
     EXPECT_EQ(Groups(), "N0-1:1 V2-2 N3-4:4 ");
     EXPECT_TRUE(u.Word(1).HasFlag(wf::GroupHead));
     EXPECT_TRUE(u.Words().GetGroup(0)->HasFlag(gf::NounGroupBuilt));
@@ -351,14 +351,14 @@ TEST_F(GroupTest, AdjectiveNounVerbAdjectiveNoun) {
 TEST_F(GroupTest, DwajWithAFeminineHeadClosesTheGroup) {
     Add("dwaj", 65);
     Noun("kobiety", 40, {3}, "AD", 2);
-    u.BuildPhraseGroups();
+    u.RunStepGroup(21);
     EXPECT_EQ(Groups(), "N0-0:A N1-1:AD ");
 }
 
 TEST_F(GroupTest, KilkuBeforeMasculinePersonalGenitivePlural) {
     Add("kilku", 66);
     Noun("studentów", 55, {0}, "B", 2);
-    u.BuildPhraseGroups();
+    u.RunStepGroup(21);
     ASSERT_EQ(u.Words().GroupCount(), 1);
     const TCustomWypGrupa& g = *u.Words().GetGroup(0);
     EXPECT_EQ(g.CaseString, "ABD");
@@ -370,7 +370,7 @@ TEST_F(GroupTest, FutureAuxiliaryTakesItsVerbOnlyInItsOwnClause) {
     // "Będzie czytać." : one verb group, the infinitive a compound future.
     Add("będzie", 108);
     Add("czytać", 100);
-    u.BuildPhraseGroups();
+    u.RunStepGroup(21);
     EXPECT_EQ(Groups(), "V0-1 ");
     EXPECT_EQ(u.Word(1).Category, 138);
     EXPECT_TRUE(u.Word(1).HasFlag(wf::CompoundFuture));
@@ -385,7 +385,7 @@ TEST_F(GroupTest, FutureAuxiliaryTakesItsVerbOnlyInItsOwnClause) {
     const int bo = Add("bo", 212);
     u.Word(bo).WordClass = kClassConjunction;
     Add("padało", 116);
-    u.BuildPhraseGroups();
+    u.RunStepGroup(21);
     EXPECT_EQ(u.Word(4).Category, 116);
     EXPECT_FALSE(u.Word(4).HasFlag(wf::CompoundFuture));
     EXPECT_TRUE(u.Word(0).Emitted);
@@ -398,8 +398,8 @@ TEST_F(GroupTest, TwoFiniteVerbsWithoutPunctuationAreCutBeforeTheSecondSubject) 
     Add("czyta", 103);
     Noun("Maria", 1, {3}, "1", 1);
     Add("pisze", 103);
-    u.BuildPhraseGroups();
-    u.MarkClauseBoundaries();
+    u.RunStepGroup(21);
+    u.RunStepGroup(29);
     EXPECT_TRUE(u.Word(0).HasFlag(wf::ClauseStart));
     EXPECT_FALSE(u.Word(1).HasFlag(wf::ClauseStart));
     EXPECT_TRUE(u.Word(2).HasFlag(wf::ClauseStart));

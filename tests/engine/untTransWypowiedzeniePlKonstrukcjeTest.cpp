@@ -183,7 +183,7 @@ TEST_F(VerbFamilyTest, TemplateChoice) {
         Templates(lines);
         AddMeaning(u, 0, "padać _##5 padat' *5"_cp, 103);
         u.Word(0).WordClass = kClassVerb;
-        u.MatchCollocationTemplates();
+        u.RunStepGroup(68);
         EXPECT_EQ(u.HasFlag(0, wf::ForcedEquivalent), r.forced) << r.name;
         if (r.forced) {
             EXPECT_EQ(u.Word(0).Meanings.Item(0).Entry.SubRecords.GetItem(0)->Senses.GetItem(0)->Text(),
@@ -198,7 +198,7 @@ TEST_F(VerbFamilyTest, TemplateChoice) {
     AddMeaning(u, 0, "padać _##5 padat' *5"_cp, 103);
     u.Word(0).WordClass = kClassVerb;
     u.Word(0).IncludeFlag(wf::ForcedEquivalent);
-    u.MatchCollocationTemplates();
+    u.RunStepGroup(68);
     EXPECT_EQ(u.Word(0).Meanings.Item(0).Entry.SubRecords.GetItem(0)->Senses.Count(), 1);
 }
 
@@ -208,7 +208,7 @@ TEST_F(VerbFamilyTest, AKindThatDropsATokenLeavesTheDictionaryAsItWas) {
     AddMeaning(u, 0, "zmiana _##2 smena *2"_cp, 2);
     u.Word(0).WordClass = kClassNoun;
     u.Word(0).IncludeFlag(wf::GroupHead);
-    u.MatchCollocationTemplates();
+    u.RunStepGroup(68);
     TTransSlownikKolokacji& d = *test::Ctx().CollocationDictionary();
     int index = 0;
     ASSERT_TRUE(d.FindCollocations("zmiana", index));
@@ -244,7 +244,7 @@ TEST_F(RussianConstructionTest, PoliteVyCountsAsTheSettingSays) {
     };
     for (const Row r : {Row{0, 5}, Row{2, 3}, Row{5, 6}}) {
         TWypowiedzeniePl& u = Possession(r.setting);
-        u.TranslateRussianPossession();
+        u.RunStepGroup(48);
         EXPECT_FALSE(u.Word(0).Emitted) << r.setting;
         EXPECT_EQ(u.Word(1).Group()->ChosenCase, 1) << r.setting;
         EXPECT_EQ(u.Word(3).Group()->ChosenCase, 4) << r.setting;
@@ -269,7 +269,7 @@ TEST_F(RussianConstructionTest, PossessionNeedsTheWholeUtterance) {
     TWypowiedzeniePl& u = Split(1, "u menâ kniga segodnâ", {211, 210, 4, 218}, {-1, 0, 0, -1});
     u.Word(0).WordClass = kClassPreposition;
     u.Word(2).Group()->CaseString = "1";
-    u.TranslateRussianPossession();
+    u.RunStepGroup(48);
     EXPECT_TRUE(u.Word(0).Emitted);
     EXPECT_EQ(u.Word(1).Group()->ChosenCase, 0);
 }
@@ -307,7 +307,7 @@ TEST_F(RussianConstructionTest, NadoNeedsTheInfinitiveWithinThreeWords) {
         TWypowiedzeniePl& u = Split(1, r.text, r.categories, groups);
         u.Word(1).SetText("nado1");
         u.Word(0).Group()->CaseString = "3";
-        u.TranslateRussianNado();
+        u.RunStepGroup(58);
         EXPECT_EQ(u.HasFlag(1, wf::ForcedEquivalent), false) << r.text; // no meaning to force on
         EXPECT_EQ(u.Word(0).Group()->GroupType, r.rebuilt ? 9 : 0) << r.text;
         if (r.rebuilt) {

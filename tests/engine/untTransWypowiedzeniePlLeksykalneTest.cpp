@@ -79,7 +79,7 @@ TEST_F(PairRulesTest, PolishOrdinalClockTimesBecomeRussianHours) {
     for (const Row& r : rows) {
         TWypowiedzeniePl& u = Split(2, r.text, r.categories, r.lemmas, r.groups);
         const std::string before = DefaultsFingerprint(u.WordList);
-        u.TranslateClockTime();
+        u.RunStepGroup(75);
         EXPECT_EQ(DefaultsFingerprint(u.WordList), before) << r.text;
         int b = 0;
         while (!u.CategoryIn(b, ByteSet::Range(77, 99))) ++b;
@@ -116,7 +116,7 @@ TEST_F(PairRulesTest, PolishCompoundOrdinalsLeadWithRussianCardinals) {
     for (const Row& r : rows) {
         std::vector<int> groups(r.categories.size(), -1);
         TWypowiedzeniePl& u = Split(2, r.text, r.categories, r.lemmas, groups);
-        u.TranslateClockTime();
+        u.RunStepGroup(75);
         for (std::size_t k = 0; k < r.texts.size(); ++k) {
             EXPECT_EQ(u.Word(static_cast<int>(k)).NumberText, Cp(r.texts[k])) << r.text << " word " << k;
             EXPECT_TRUE(u.Word(static_cast<int>(k)).Emitted) << r.text << " word " << k;
@@ -127,7 +127,7 @@ TEST_F(PairRulesTest, PolishCompoundOrdinalsLeadWithRussianCardinals) {
 TEST_F(PairRulesTest, PolishHalfHoursBecomeRussianHalves) {
     TWypowiedzeniePl& u =
         Split(2, "o wpół do trzeciej", {211, 1, 211, 85}, {"o", "wpół", "do", "trzeci"}, {-1, 1, -1, 3});
-    u.TranslateClockTime();
+    u.RunStepGroup(75);
     EXPECT_EQ(u.Word(0).NumberText, "v");
     EXPECT_EQ(u.Word(1).NumberText, "polovine");
     EXPECT_FALSE(u.Word(2).Emitted);
@@ -152,7 +152,7 @@ TEST_F(PairRulesTest, RussianClockTimesBecomePolishOrdinals) {
     };
     for (const Row& r : rows) {
         TWypowiedzeniePl& u = Split(1, r.text, {}, r.lemmas, {});
-        u.TranslateClockTime();
+        u.RunStepGroup(75);
         std::string fixed;
         for (int k = 0; k < u.Words().Count(); ++k) fixed += (k ? "|" : "") + u.Word(k).NumberText;
         EXPECT_EQ(fixed, Cp(r.words)) << r.text;

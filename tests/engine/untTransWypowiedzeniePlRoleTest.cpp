@@ -60,8 +60,8 @@ class RoleTest : public ::testing::Test {
     // Groups and clauses as the passes before the roles leave them.
     void Build() {
         u.SetParticipleSets();
-        u.BuildPhraseGroups();
-        u.MarkClauseBoundaries();
+        u.RunStepGroup(21);
+        u.RunStepGroup(29);
         u.RetagNounGroups();
     }
 
@@ -175,7 +175,7 @@ TEST_F(RoleTest, AnObjectOfANegatedVerbIsGenitiveInPolish) {
     const int object = Noun("knigu", 2, "4");
     Build();
     u.AssignClauseRoles();
-    u.MarkNegationScope();
+    u.RunStepGroup(43);
     EXPECT_TRUE(GroupOf(object).HasFlag(gf::NegationScope));
     u.AssignTargetCases();
     EXPECT_EQ(GroupOf(object).ChosenCaseString, "2");

@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace pramik2;
@@ -21,14 +27,28 @@ TEST(PassList, HasEveryStepInOrderWithItsMarks) {
                                     34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
                                     50, 51, 52, 53, 54, 55, 56, 57, 58, 63, 64, 67, 68, 69, 71, 72,
                                     73, 74, 75, 78, 79, 80, 86, 88, 90, 91, 92, 93};
+    // Rows of one number stand together; a group runs for one source when
+    // all its rows do.
     std::vector<int> numbers;
     std::set<int> polish, russian, everyMode;
+    std::map<int, std::set<TZrodloKroku>> sources;
+    std::set<std::string_view> names;
     for (const TKrokTransferu& s : TransferSteps()) {
-        numbers.push_back(s.Step);
         EXPECT_NE(s.Pass == nullptr, s.WordPass == nullptr) << s.Step;
-        if (s.Runs == TZrodloKroku::PolishSource) polish.insert(s.Step);
-        if (s.Runs == TZrodloKroku::RussianSource) russian.insert(s.Step);
         if (s.NonContextual) everyMode.insert(s.Step);
+        const bool again = !names.insert(s.Name).second;
+        EXPECT_TRUE(!again || s.Name == "MarkImpersonalPredicatives" || s.Name == "MarkVerbValency" ||
+                    s.Name == "QuoteLabels")
+            << s.Name;
+        if (numbers.empty() || numbers.back() != s.Step) {
+            EXPECT_TRUE(numbers.empty() || numbers.back() < s.Step) << s.Step;
+            numbers.push_back(s.Step);
+        }
+        sources[s.Step].insert(s.Runs);
+    }
+    for (const auto& [n, runs] : sources) {
+        if (runs == std::set{TZrodloKroku::PolishSource}) polish.insert(n);
+        if (runs == std::set{TZrodloKroku::RussianSource}) russian.insert(n);
     }
     EXPECT_EQ(numbers, expected);
     EXPECT_EQ(polish, (std::set<int>{2, 7, 16, 17, 35, 44, 50, 56}));
@@ -40,11 +60,96 @@ TEST(PassList, HasEveryStepInOrderWithItsMarks) {
         return *std::find_if(steps.begin(), steps.end(),
                              [n](const TKrokTransferu& s) { return s.Step == n; });
     };
-    // Two passes run twice; step 4 runs per word.
+    // Two passes run twice; step 4 runs per word; generation and the finish
+    // run in every mode.
     EXPECT_TRUE(step(63).Pass == step(19).Pass);
     EXPECT_TRUE(step(46).Pass == step(40).Pass);
     EXPECT_EQ(step(63).Name, step(19).Name);
     EXPECT_TRUE(step(4).WordPass == &TWypowiedzeniePl::ChooseWordMeaning);
+    for (auto table : {GenerationSteps(), FinishSteps()})
+        for (const TKrokTransferu& s : table) {
+            EXPECT_TRUE(s.NonContextual && s.Pass != nullptr) << s.Name;
+            EXPECT_TRUE(names.insert(s.Name).second) << s.Name;
+        }
+}
+
+// docs/RULES.md, the map of the rules, lists every row of the three tables in
+// their order with the conditions it runs under, and every file of rules.
+class RulesMapTest : public ::testing::Test {
+  protected:
+    static std::filesystem::path Root() { return std::filesystem::path(PRAMIK2_FIXTURES_DIR) / ".." / ".."; }
+
+    static std::string Map() {
+        std::ifstream in(Root() / "docs" / "RULES.md");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The runs column: the source, the target after an arrow, software text.
+    static std::string Runs(const TKrokTransferu& s) {
+        std::string runs = s.Runs == TZrodloKroku::PolishSource    ? "PL"
+                           : s.Runs == TZrodloKroku::RussianSource ? "RU"
+                                                                   : "both";
+        if (s.Into == TCelKroku::Polish) runs += " → PL";
+        if (s.Into == TCelKroku::Russian) runs += " → RU";
+        if (s.SoftwareTextOnly) runs += ", software text";
+        return runs;
+    }
+};
+
+TEST_F(RulesMapTest, ListsEveryRowOfThePassTablesInOrder) {
+    const std::string map = Map();
+    ASSERT_FALSE(map.empty());
+    std::vector<std::string> documented, built;
+    const std::regex row(R"(\| ([GF]?)(\d+) \| (\w+) \| ([^|]+) \|)");
+    std::istringstream lines(map);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, row) && m.position(0) == 0)
+            documented.push_back(m[1].str() + m[2].str() + " " + m[3].str() + " (" + m[4].str() + ")");
+    }
+    const std::pair<std::string_view, std::span<const TKrokTransferu>> tables[] = {
+        {"", TransferSteps()}, {"G", GenerationSteps()}, {"F", FinishSteps()}};
+    for (const auto& [prefix, table] : tables)
+        for (const TKrokTransferu& s : table)
+            built.push_back(std::string(prefix) + std::to_string(s.Step) + " " + std::string(s.Name) + " (" +
+                            Runs(s) + ")");
+    // Both ways: a row missing from the map, and a documented pass that is
+    // no row (or stands elsewhere, or runs otherwise), show as a difference.
+    EXPECT_EQ(documented, built);
+}
+
+TEST_F(RulesMapTest, NamesEveryFileOfRules) {
+    const std::string map = Map();
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "engine" / "rules")) {
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = "untTransWypowiedzeniePl";
+        if (entry.path().extension() != ".cpp" || !name.starts_with(prefix)) continue;
+        ++files;
+        const std::string family = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        EXPECT_NE(map.find("| `" + family + "` |"), std::string::npos)
+            << name << " has no row among the families";
+    }
+    EXPECT_GT(files, 0);
+}
+
+// The golden files' README indexes every file by the family it checks.
+TEST_F(RulesMapTest, TheGoldenReadmeIndexesEveryGoldenFile) {
+    std::ifstream in(Root() / "tests" / "golden" / "README.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string readme = text.str();
+    int files = 0;
+    for (std::string_view set : {"fixture", "shipped"})
+        for (const auto& entry : std::filesystem::directory_iterator(Root() / "tests" / "golden" / set)) {
+            if (entry.path().extension() != ".tsv") continue;
+            ++files;
+            const std::string name = std::string(set) + "/" + entry.path().filename().string();
+            EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name;
+        }
+    EXPECT_GT(files, 0);
 }
 
 class DriverTest : public test::UtteranceFixture {
@@ -52,15 +157,31 @@ class DriverTest : public test::UtteranceFixture {
     // Splits text in the direction of mode and records the steps of the
     // first utterance while it is transferred.
     std::vector<int> Steps(int mode, std::string_view text, int translationMode) {
+        std::vector<int> seen;
+        for (const TKrokTransferu* s : Rows(mode, text, translationMode)) seen.push_back(s->Step);
+        return seen;
+    }
+
+    // The rows the step hook sees while the first utterance of text is
+    // transferred and generated.
+    std::vector<const TKrokTransferu*> Rows(int mode, std::string_view text, int translationMode,
+                                            bool generate = false) {
         Start(mode);
         test::Ctx().Settings.TrybPracy = static_cast<std::uint8_t>(translationMode);
         list_ = std::make_unique<TWypowiedzenia>(&worker_, test::Ctx());
         list_->SplitText(text, u"", true, 0);
-        std::vector<int> seen;
+        std::vector<const TKrokTransferu*> seen;
         TWypowiedzeniePl& u = *list_->GetUtterance(0);
-        u.OnStep = [&seen](const TKrokTransferu& s) { seen.push_back(s.Step); };
+        u.OnStep = [&seen](const TKrokTransferu& s) { seen.push_back(&s); };
         u.Transfer(0);
+        if (generate) u.Generate();
         return seen;
+    }
+
+    static std::vector<std::string_view> Names(const std::vector<const TKrokTransferu*>& rows) {
+        std::vector<std::string_view> names;
+        for (const TKrokTransferu* s : rows) names.push_back(s->Name);
+        return names;
     }
 
     test::StopFlag worker_;
@@ -69,18 +190,52 @@ class DriverTest : public test::UtteranceFixture {
 
 TEST_F(DriverTest, NonContextualModesRunOnlyTheFirstAndLastStep) {
     for (int mode : {5, 6, 7}) EXPECT_EQ(Steps(2, "kot", mode), (std::vector<int>{1, 93})) << mode;
-    EXPECT_EQ(Steps(2, "kot", 0).size(), TransferSteps().size() - 6);
+    // A Polish source outside software text: every row but those of the
+    // Russian source, of the Polish target and of software text.
+    const auto polishRows = std::count_if(TransferSteps().begin(), TransferSteps().end(), [](const auto& s) {
+        return s.Runs != TZrodloKroku::RussianSource && s.Into != TCelKroku::Polish && !s.SoftwareTextOnly;
+    });
+    EXPECT_EQ(Steps(2, "kot", 0).size(), static_cast<std::size_t>(polishRows));
+}
+
+TEST_F(DriverTest, TheHookSeesEveryRowOfAGroupAndOfGeneration) {
+    auto has = [](const std::vector<std::string_view>& names, std::string_view name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    // Russian into Polish: the Russian rows of step 90 and the Polish
+    // target's generation.
+    const auto russian = Names(Rows(1, "kot", 0, true));
+    for (std::string_view n : {"ApplyFinalLexicalRules", "InsertPoliteSubject", "RenderRussianDefaults",
+                               "DropCommaBeforePolishAnd", "PlacePolishSieAfterClitics"})
+        EXPECT_TRUE(has(russian, n)) << n;
+    for (std::string_view n : {"QuoteLabels", "AddCommaBeforeRussianAnd", "ApplyRussianPrepositionVowels"})
+        EXPECT_FALSE(has(russian, n)) << n;
+    const auto polish = Names(Rows(2, "kot", 0, true));
+    for (std::string_view n :
+         {"MarkInstructionsToNoOne", "AddCommaBeforeRussianAnd", "ApplyRussianPrepositionVowels"})
+        EXPECT_TRUE(has(polish, n)) << n;
+    for (std::string_view n :
+         {"InsertPoliteSubject", "DropCommaBeforePolishAnd", "PlacePolishSieAfterClitics"})
+        EXPECT_FALSE(has(polish, n)) << n;
+    // Generation runs in the modes without context too.
+    const auto plain = Names(Rows(2, "kot", 5, true));
+    EXPECT_TRUE(has(plain, "CacheOutputTexts") && has(plain, "InsertPolishClauseCommas"));
 }
 
 TEST_F(DriverTest, StepsOfTheOtherSourceAreSkipped) {
     const std::vector<int> polish = Steps(2, "kot", 0);
     const std::vector<int> russian = Steps(1, "kot", 0);
+    // Each row of a group runs once.
+    auto rows = [](int n) {
+        return std::count_if(TransferSteps().begin(), TransferSteps().end(),
+                             [n](const TKrokTransferu& s) { return s.Step == n; });
+    };
     for (int n : {36, 38, 48, 49, 58, 74}) {
         EXPECT_EQ(std::count(polish.begin(), polish.end(), n), 0) << n;
-        EXPECT_EQ(std::count(russian.begin(), russian.end(), n), 1) << n;
+        EXPECT_EQ(std::count(russian.begin(), russian.end(), n), rows(n)) << n;
     }
     for (int n : {2, 7, 16, 17, 35, 44, 50}) {
-        EXPECT_EQ(std::count(polish.begin(), polish.end(), n), 1) << n;
+        EXPECT_EQ(std::count(polish.begin(), polish.end(), n), rows(n)) << n;
         EXPECT_EQ(std::count(russian.begin(), russian.end(), n), 0) << n;
     }
 }
@@ -125,9 +280,9 @@ TEST_F(DriverTest, AnUtteranceWithoutWordsRunsOnlyItsNestedUtterances) {
     std::vector<int> seen;
     u.OnStep = [&](const TKrokTransferu& s) { seen.push_back(s.Step); };
     u.Transfer(0);
+    EXPECT_TRUE(seen.empty());
     u.Generate();
     u.Finish();
-    EXPECT_TRUE(seen.empty());
     EXPECT_EQ(u.OutputText(), "");
 }
 

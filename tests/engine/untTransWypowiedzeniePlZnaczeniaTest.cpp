@@ -284,7 +284,7 @@ TEST_F(ReadingTest, ReadingsOfTheOtherKindAreDemotedInsideANounGroup) {
         const int n = Add("b", {{r.neighbour, kClassNone}});
         const int g = u.Words().AddGroup(i, kGroupNoun);
         if (r.sameGroup) u.Words().GetGroup(g)->SetLastWord(n);
-        u.DemoteReadingsByGroupNeighbour();
+        u.RunStepGroup(28);
         EXPECT_EQ(u.Word(i).Meanings.Item(1).IsPreferred(), !r.demoted)
             << r.category << " " << r.other << " " << r.neighbour << " " << r.sameGroup;
         EXPECT_TRUE(u.Word(i).Meanings.Item(0).IsPreferred());
