@@ -49,6 +49,7 @@ struct ConverterState {
     ForeignToRtfFn foreignToRtf = nullptr;
     RtfToForeignFn rtfToForeign = nullptr;
     std::string lastError;
+    std::string lastDropped; // what the last import left out, named for the user
     // transfer
     TConverterBlock* buffer = nullptr;
     std::string stream; // import: collected RTF (size() is the allocated size)
@@ -547,6 +548,10 @@ std::string LastConverterError() {
     return State().lastError;
 }
 
+std::string LastImportDropped() {
+    return State().lastDropped;
+}
+
 bool IsFormatCorrect(const std::string& fileName) {
     ConverterState& s = State();
     if (!s.init) return false;
@@ -624,10 +629,13 @@ bool ExportFromRtf(const std::string& fileName, std::string_view converterName, 
 }
 
 bool ImportThroughConverter(const std::string& fileName, std::string_view converterName, Editor& editor) {
+    State().lastDropped.clear();
     std::string rtf;
     if (!ImportToRtf(fileName, converterName, rtf)) return false;
     RichText text;
-    if (!ReadRtf(rtf, text)) return false;
+    TRtfDropped dropped;
+    if (!ReadRtf(rtf, text, &dropped)) return false;
+    State().lastDropped = DroppedContentNames(dropped);
     editor.SetContent(text);
     return true;
 }
