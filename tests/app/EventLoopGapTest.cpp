@@ -11,6 +11,7 @@
 // and the gap in the main thread's own processor time, which is the work
 // the window did without letting its loop turn.
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -78,7 +79,16 @@ class EventLoopGapTest : public QObject {
         lastCpu = ThreadCpuMs();
         timer.start();
         window->actTlumacz->trigger();
-        QVERIFY(QTest::qWaitFor([&] { return !window->Busy(); }, 600000));
+        // The loop runs as the program's does, waiting for events between
+        // them (QTest's wait sleeps between its turns, which would count).
+        QEventLoop loop;
+        QTimer done;
+        QObject::connect(&done, &QTimer::timeout, [&] {
+            if (!window->Busy() || clock.elapsed() > 600000) loop.quit();
+        });
+        done.start(50);
+        loop.exec();
+        QVERIFY(!window->Busy());
         timer.stop();
         const qint64 total = clock.elapsed();
         std::printf("translated %d pages in %lld ms; %d ticks; longest gap between ticks %lld ms "
