@@ -223,20 +223,8 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
         ui_.ShowError(converter.empty() ? 130 : 125);
         return false;
     }
-    // What the editor could not take is said now, while the file still has it.
-    if (const std::string dropped = converter.empty() ? std::string() : LastImportDropped();
-        !dropped.empty()) {
-        const std::string file = FileNameOnly(name);
-        ui_.ShowText(
-            "Dokument „" + file + "” zawiera " + dropped +
-            ". Edytor przechowuje tylko tekst z formatowaniem znaków, więc nie ma ich w otwartym "
-            "tekście ani w jego tłumaczeniu, a plik zapisany z edytora też ich nie będzie miał. Sam "
-            "plik „" +
-            file +
-            "” pozostaje bez zmian. Dokument przetłumaczony razem z nimi daje menu Pramik2 w programie "
-            "LibreOffice Writer.");
-        leftOut_.emplace_back(fs::weakly_canonical(fs::absolute(fs::path(name), ec), ec).string(), dropped);
-    }
+    // What the document held that the editor cannot, said once it is open.
+    const std::string dropped = converter.empty() ? std::string() : LastImportDropped();
     if (side == 0) {
         // The full name is kept, so that Save writes where the file came
         // from whatever folder is current by then.
@@ -260,6 +248,19 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
         editor.SetModified(true);
     }
     ui_.DocumentsChanged();
+    // What the editor could not take is said now, while the file still has it.
+    if (!dropped.empty()) {
+        const std::string file = FileNameOnly(name);
+        ui_.ShowText(
+            "Dokument „" + file + "” zawiera " + dropped +
+            ". Edytor przechowuje tylko tekst z formatowaniem znaków, więc nie ma ich w otwartym "
+            "tekście ani w jego tłumaczeniu, a plik zapisany z edytora też ich nie będzie miał. Sam "
+            "plik „" +
+            file +
+            "” pozostaje bez zmian. Cały dokument, razem z nimi, przetłumaczy menu Pramik2 w programie "
+            "LibreOffice Writer.");
+        leftOut_.emplace_back(fs::weakly_canonical(fs::absolute(fs::path(name), ec), ec).string(), dropped);
+    }
     return true;
 }
 

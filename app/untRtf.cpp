@@ -249,9 +249,11 @@ class Reader {
     void Plain(State& s) {
         const int uc = s.SkipUnits;
         const State::Destination where = s.Where;
+        const State::Content kind = s.Kind;
         s = State();
         s.SkipUnits = uc;
         s.Where = where;
+        s.Kind = kind;
         s.Attributes.Size = kDefaultSizeHalfPoints / 2;
         ApplyFont(s, defaultFont_);
     }

@@ -88,7 +88,8 @@ TEST_F(Rtf, WhatIsLeftOutOfADocumentIsNamed) {
          "0100}}B\\par}",
          "obrazy"},
         {"header and footer with text",
-         "{\\rtf1\\ansi\\headery720\\footery720{\\header\\pard Strona\\par}{\\footerr\\pard "
+         "{\\rtf1\\ansi\\headery720\\footery720{\\header\\pard\\plain \\s0\\loch "
+         "Strona\\par}{\\footerr\\pard "
          "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}Body\\par}",
          "nagłówki i stopki"},
         {"an empty header", "{\\rtf1\\ansi{\\header\\pard\\plain \\par}{\\footer\\pard\\par}Body\\par}", ""},
