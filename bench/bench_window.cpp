@@ -12,7 +12,6 @@
 // one, the wall gap also counts every moment others had the processor.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -31,6 +30,7 @@
 
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
+#include "bench/WindowTranslationRun.h"
 #include "foundation/untStaleApp.h"
 #include "platform/Folders.h"
 #include "platform/Question.h"
@@ -40,12 +40,6 @@
 namespace {
 
 using namespace pramik2;
-
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 double PeakMb() {
     rusage u{};
@@ -151,50 +145,14 @@ int main(int argc, char** argv) {
                 both ? " (both directions)" : "");
 
     if (pages > 0) {
-        const QString paragraph = QStringLiteral(
-            "Старый учитель читает интересную книгу в большой комнате, а его внук пишет письмо другу. ");
-        QString text;
-        for (int page = 0; page < pages; ++page) {
-            for (int k = 0; k < 20; ++k) text += paragraph;
-            text += QLatin1Char('\n');
-        }
-        window->redTop->setPlainText(text);
-        QElapsedTimer run;
-        qint64 last = 0, longest = 0;
-        double lastCpu = 0, longestCpu = 0;
-        int ticks = 0;
-        QTimer timer;
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            const qint64 now = run.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-            const double cpu = ThreadCpuMs();
-            longestCpu = std::max(longestCpu, cpu - lastCpu);
-            lastCpu = cpu;
-            ++ticks;
-        });
-        const double cpuAtStart = ThreadCpuMs();
-        run.start();
-        lastCpu = cpuAtStart;
-        timer.start();
-        window->actTlumacz->trigger();
-        // The loop runs as the program's does, waiting for events between them.
-        QEventLoop loop;
-        QTimer done;
-        QObject::connect(&done, &QTimer::timeout, [&] {
-            if (!window->Busy()) loop.quit();
-        });
-        done.start(50);
-        loop.exec();
-        timer.stop();
-        std::printf("%d pages (%d paragraphs in, %d out) in %lld ms; window's thread %.0f ms CPU; %d ticks; "
-                    "longest event-loop gap %lld ms wall, %.0f ms of the window's own CPU; %.1f MB resident, "
-                    "peak %.1f MB\n",
-                    pages, window->redTop->document()->blockCount(),
-                    window->redBottom->document()->blockCount(), static_cast<long long>(run.elapsed()),
-                    ThreadCpuMs() - cpuAtStart, ticks, static_cast<long long>(longest), longestCpu,
-                    ResidentMb(), PeakMb());
+        const TWindowRun run = TranslatePages(*window, pages, 1800000);
+        std::printf(
+            "%d pages (%d paragraphs in, %d out)%s in %lld ms; window's thread %.0f ms CPU; %d ticks; "
+            "longest event-loop gap %lld ms wall, %.0f ms of the window's own CPU; %.1f MB resident, "
+            "peak %.1f MB\n",
+            pages, window->redTop->document()->blockCount(), window->redBottom->document()->blockCount(),
+            run.Finished ? "" : " NOT FINISHED", static_cast<long long>(run.ElapsedMs), run.CpuMs, run.Ticks,
+            static_cast<long long>(run.LongestGapMs), run.LongestGapCpuMs, ResidentMb(), PeakMb());
     }
     // Closing asks whether to save the texts: no.
     window->redTop->document()->setModified(false);

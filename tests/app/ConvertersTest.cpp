@@ -195,21 +195,36 @@ TEST_F(Converters, AFailingOrMissingOfficeIsNamedAndTheFileStays) {
     EXPECT_NE(LastConverterError().find("nie-ma/soffice"), std::string::npos) << LastConverterError();
 }
 
-// The real office (run by the host tests as an unprivileged user): a
-// document saved as .docx, opened again and saved again keeps its text.
-TEST(OfficeConversion, ADocxSavedOpenedAndSavedAgainKeepsItsText) {
+namespace {
+
+// Why the real office cannot run here (empty when it can), and a fresh
+// folder for its files.
+std::string OfficeMissing() {
     const char* path = std::getenv("PATH");
     bool found = false;
     std::stringstream folders(path ? path : "");
     for (std::string folder; std::getline(folders, folder, ':');)
         found = found || (!folder.empty() && ::access((folder + "/soffice").c_str(), X_OK) == 0);
-    if (!found) GTEST_SKIP() << "LibreOffice is not installed";
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the office runs as an unprivileged user (office.convert does that)";
+    if (!found) return "LibreOffice is not installed";
+    if (::geteuid() == 0) return "the office runs as an unprivileged user (office.convert does that)";
+    return {};
+}
+
+std::filesystem::path OfficeFolder(const std::string& name) {
     const char* root = std::getenv("PRAMIK2_TEST_TMP");
-    const std::filesystem::path folder = std::filesystem::path(root ? root : "/tmp") / "office-conversion";
+    const std::filesystem::path folder = std::filesystem::path(root ? root : "/tmp") / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+// The real office (run by the host tests as an unprivileged user): a
+// document saved as .docx, opened again and saved again keeps its text.
+TEST(OfficeConversion, ADocxSavedOpenedAndSavedAgainKeepsItsText) {
+    if (const std::string why = OfficeMissing(); !why.empty()) GTEST_SKIP() << why;
+    const std::filesystem::path folder = OfficeFolder("office-conversion");
     const std::string docx = (folder / "list.docx").string();
     MemoryEditor ed;
     ed.SetTextWide(u"Książka w stole. Dzień dobry!");
@@ -232,18 +247,8 @@ TEST(OfficeConversion, ADocxSavedOpenedAndSavedAgainKeepsItsText) {
 // office from rich text: opened again, their text comes in and the three are
 // named as left out.
 TEST(OfficeConversion, WhatADocumentLosesInTheEditorIsNamed) {
-    const char* path = std::getenv("PATH");
-    bool found = false;
-    std::stringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        found = found || (!folder.empty() && ::access((folder + "/soffice").c_str(), X_OK) == 0);
-    if (!found) GTEST_SKIP() << "LibreOffice is not installed";
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the office runs as an unprivileged user (office.convert does that)";
-    const char* root = std::getenv("PRAMIK2_TEST_TMP");
-    const std::filesystem::path folder = std::filesystem::path(root ? root : "/tmp") / "office-dropped";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    if (const std::string why = OfficeMissing(); !why.empty()) GTEST_SKIP() << why;
+    const std::filesystem::path folder = OfficeFolder("office-dropped");
     // A red 2 x 2 PNG.
     const std::string png = "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001"
                             "04944415478da63f8cfc000440c100a001fee03fd635ebb5b0000000049454e44ae426082";

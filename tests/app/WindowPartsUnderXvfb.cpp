@@ -64,6 +64,18 @@ void Shoot(const char* name) {
     Check(screen && screen->grabWindow(0).save(file, "PNG"), name);
 }
 
+// A menu opened at a point with one of its submenus open beside it.
+void ShootSubmenu(const char* name, QMenu* menu, QPoint at, QMenu* submenu) {
+    menu->popup(at);
+    testing::WaitFor([&] { return menu->isVisible(); }, 2000);
+    menu->setActiveAction(submenu->menuAction());
+    submenu->popup(menu->actionGeometry(submenu->menuAction()).topRight() + menu->geometry().topLeft());
+    Shoot(name);
+    Check(submenu->isVisible(), name);
+    submenu->hide();
+    menu->hide();
+}
+
 // Runs an action that opens a modal dialog: the picture is taken while it
 // is up, then the dialog is answered; the texts of its labels come back.
 QString ShootModal(const char* name, const std::function<void()>& action, int answer = mrYes) {
@@ -125,15 +137,10 @@ int main(int argc, char** argv) {
     ::unsetenv("PRAMIK2_SOFFICE");
 
     // How Russian is typed: the Opcje menu and its submenu.
-    QMenu* opcje = window->Menu(TMenu::Opcje);
-    opcje->popup(window->mapToGlobal(QPoint(200, 30)));
-    testing::WaitFor([&] { return opcje->isVisible(); }, 2000);
-    opcje->setActiveAction(window->mniFormatTekstu->menuAction());
-    window->mniFormatTekstu->popup(opcje->geometry().topRight() + QPoint(0, 40));
-    Shoot("input-methods");
-    Check(window->mniFormatTekstu->isVisible(), "the input methods are in the Opcje menu");
-    window->mniFormatTekstu->hide();
-    opcje->hide();
+    ShootSubmenu("input-methods", window->Menu(TMenu::Opcje), window->mapToGlobal(QPoint(200, 30)),
+                 window->mniFormatTekstu);
+    Check(window->Menu(TMenu::Opcje)->actions().contains(window->mniFormatTekstu->menuAction()),
+          "the input methods are in the Opcje menu");
 
     // The selection converted between scripts from the context menu.
     window->redTop->setPlainText(QStringLiteral("Вот кошка."));
@@ -142,15 +149,9 @@ int main(int argc, char** argv) {
     c.setPosition(9, QTextCursor::KeepAnchor);
     window->redTop->setTextCursor(c);
     window->redTop->setFocus();
-    QMenu* context = window->ContextMenu();
-    context->popup(window->redTop->mapToGlobal(QPoint(120, 40)));
-    testing::WaitFor([&] { return context->isVisible(); }, 2000);
-    context->setActiveAction(window->mniKonwertujTekst->menuAction());
-    window->mniKonwertujTekst->popup(context->geometry().topRight() + QPoint(0, 60));
-    Shoot("convert-context-menu");
+    ShootSubmenu("convert-context-menu", window->ContextMenu(), window->redTop->mapToGlobal(QPoint(120, 40)),
+                 window->mniKonwertujTekst);
     Check(window->mniKonwertujTekst->isEnabled(), "the conversion is offered for the selection");
-    window->mniKonwertujTekst->hide();
-    context->hide();
 
     // F11: the dictionary window takes the keyboard.
     window->actSlownik->trigger();
