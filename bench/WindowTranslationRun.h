@@ -26,9 +26,10 @@ struct TWindowRun {
     qint64 ElapsedMs = 0;
     int Ticks = 0;
     qint64 LongestGapMs = 0;
-    double LongestGapCpuMs = 0; // of the main thread
-    double CpuMs = 0;           // of the main thread, all through
-    bool Finished = false;      // the window left its busy state in time
+    double LongestGapCpuMs = 0;    // of the main thread
+    qint64 LongestCpuGapEndMs = 0; // when the longest processor-time gap ended
+    double CpuMs = 0;              // of the main thread, all through
+    bool Finished = false;         // the window left its busy state in time
 };
 
 // The processor time of the calling thread, in milliseconds.
@@ -62,7 +63,10 @@ inline TWindowRun TranslatePages(TfrmMain& window, int pages, qint64 limitMs) {
         run.LongestGapMs = std::max(run.LongestGapMs, now - last);
         last = now;
         const double cpu = ThreadCpuMs();
-        run.LongestGapCpuMs = std::max(run.LongestGapCpuMs, cpu - lastCpu);
+        if (cpu - lastCpu > run.LongestGapCpuMs) {
+            run.LongestGapCpuMs = cpu - lastCpu;
+            run.LongestCpuGapEndMs = now;
+        }
         lastCpu = cpu;
         ++run.Ticks;
     });

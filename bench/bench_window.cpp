@@ -148,11 +148,12 @@ int main(int argc, char** argv) {
         const TWindowRun run = TranslatePages(*window, pages, 1800000);
         std::printf(
             "%d pages (%d paragraphs in, %d out)%s in %lld ms; window's thread %.0f ms CPU; %d ticks; "
-            "longest event-loop gap %lld ms wall, %.0f ms of the window's own CPU; %.1f MB resident, "
-            "peak %.1f MB\n",
+            "longest event-loop gap %lld ms wall, %.0f ms of the window's own CPU (ending at %lld ms); "
+            "%.1f MB resident, peak %.1f MB\n",
             pages, window->redTop->document()->blockCount(), window->redBottom->document()->blockCount(),
             run.Finished ? "" : " NOT FINISHED", static_cast<long long>(run.ElapsedMs), run.CpuMs, run.Ticks,
-            static_cast<long long>(run.LongestGapMs), run.LongestGapCpuMs, ResidentMb(), PeakMb());
+            static_cast<long long>(run.LongestGapMs), run.LongestGapCpuMs,
+            static_cast<long long>(run.LongestCpuGapEndMs), ResidentMb(), PeakMb());
     }
     // Closing asks whether to save the texts: no.
     window->redTop->document()->setModified(false);
