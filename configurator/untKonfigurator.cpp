@@ -4,6 +4,7 @@
 #include "foundation/Utf8.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 
@@ -82,6 +83,7 @@ int ReadInterfaceLanguage() {
             reg.ReadInteger("JezykInterfejsu") == kForeign)
             return kForeign;
     } catch (...) {
+        ReportCaught("Reading the interface language");
     }
     return kNative;
 }

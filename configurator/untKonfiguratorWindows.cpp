@@ -4,6 +4,7 @@
 #include "configurator/untKonfigurator.h"
 #include "foundation/Utf8.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 
@@ -104,6 +105,7 @@ int FindStartupFolders(std::vector<std::string>& list, bool word) {
         }
     } catch (...) {
         // What was found so far stays.
+        ReportCaught("Finding the start-up folders");
     }
     if (!defaultFolder.empty()) {
         if (!group.empty())
@@ -291,6 +293,7 @@ bool IEExtensionInstalled(int product) {
         for (const TIEExtensionData& row : IEExtensions())
             if (Holds(row.Products, product) && reg.KeyExists(ExtensionKey(row))) return true;
     } catch (...) {
+        ReportCaught("Looking for the browser's extensions");
     }
     return false;
 }
