@@ -44,6 +44,7 @@ struct ConverterState {
     ForeignToRtfFn foreignToRtf = nullptr;
     RtfToForeignFn rtfToForeign = nullptr;
     std::string lastError;
+    std::string lastDropped; // what the last import left out, named for the user
     // transfer
     TConverterBlock* buffer = nullptr;
     std::string stream; // import: collected RTF (size() is the allocated size)
@@ -525,6 +526,10 @@ std::string LastConverterError() {
     return State().lastError;
 }
 
+std::string LastImportDropped() {
+    return State().lastDropped;
+}
+
 bool IsFormatCorrect(const std::string& fileName) {
     ConverterState& s = State();
     if (!s.init) return false;
@@ -602,10 +607,13 @@ bool ExportFromRtf(const std::string& fileName, std::string_view converterName, 
 }
 
 bool ImportThroughConverter(const std::string& fileName, std::string_view converterName, Editor& editor) {
+    State().lastDropped.clear();
     std::string rtf;
     if (!ImportToRtf(fileName, converterName, rtf)) return false;
     RichText text;
-    if (!ReadRtf(rtf, text)) return false;
+    TRtfDropped dropped;
+    if (!ReadRtf(rtf, text, &dropped)) return false;
+    State().lastDropped = DroppedContentNames(dropped);
     editor.SetContent(text);
     return true;
 }

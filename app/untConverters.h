@@ -80,6 +80,10 @@ void UnloadConverter();
 // Why the last load or office conversion failed, as the system said it
 // (empty when it did not).
 std::string LastConverterError();
+// What the document of the last ImportThroughConverter held that the
+// editor cannot (pictures, headers, footers...), named in Polish for the
+// user; empty when nothing was left out.
+std::string LastImportDropped();
 
 // Import transfer without an editor: the RTF the converter produced.
 bool ImportToRtf(const std::string& fileName, std::string_view converterName, std::string& rtf);

@@ -3,9 +3,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "app/untConverters.h"
 #include "app/untUtilsEdytor.h"
 #include "foundation/Utf8.h"
 #include "foundation/untEditOutput.h"
@@ -221,6 +223,8 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
         ui_.ShowError(converter.empty() ? 130 : 125);
         return false;
     }
+    // What the document held that the editor cannot, said once it is open.
+    const std::string dropped = converter.empty() ? std::string() : LastImportDropped();
     if (side == 0) {
         // The full name is kept, so that Save writes where the file came
         // from whatever folder is current by then.
@@ -244,6 +248,19 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
         editor.SetModified(true);
     }
     ui_.DocumentsChanged();
+    // What the editor could not take is said now, while the file still has it.
+    if (!dropped.empty()) {
+        const std::string file = FileNameOnly(name);
+        ui_.ShowText(
+            "Dokument „" + file + "” zawiera " + dropped +
+            ". Edytor przechowuje tylko tekst z formatowaniem znaków, więc nie ma ich w otwartym "
+            "tekście ani w jego tłumaczeniu, a plik zapisany z edytora też ich nie będzie miał. Sam "
+            "plik „" +
+            file +
+            "” pozostaje bez zmian. Cały dokument, razem z nimi, przetłumaczy menu Pramik2 w programie "
+            "LibreOffice Writer.");
+        leftOut_.emplace_back(fs::weakly_canonical(fs::absolute(fs::path(name), ec), ec).string(), dropped);
+    }
     return true;
 }
 
@@ -251,12 +268,29 @@ bool TDokumenty::SaveFile(int side, std::string name, bool ask, int format) {
     if (ask || name.empty()) {
         if (!ui_.AskSaveName(name, format) || name.empty()) return false;
     }
+    if (!MayReplace(name)) return false;
     if (format == kFileDocument) return SaveWordDocument(side, name);
     if (!SaveTextFile(EditorOf(side), name, format, "", LanguageOf(side))) {
         ui_.ShowError(131);
         return false;
     }
     DocumentSaved(side, name, format);
+    return true;
+}
+
+bool TDokumenty::MayReplace(const std::string& name) {
+    if (leftOut_.empty()) return true;
+    std::error_code ec;
+    const std::string full = fs::weakly_canonical(fs::absolute(fs::path(name), ec), ec).string();
+    const auto it =
+        std::find_if(leftOut_.begin(), leftOut_.end(), [&](const auto& f) { return f.first == full; });
+    if (it == leftOut_.end()) return true;
+    if (!ui_.Confirm("Dokument „" + FileNameOnly(name) + "” zawiera " + it->second +
+                     ", których edytor nie przechowuje: zapisanie tekstu pod tą nazwą usunie je z pliku. Czy "
+                     "zapisać mimo to?"))
+        return false;
+    // Once replaced, the file has nothing more to lose.
+    leftOut_.erase(it);
     return true;
 }
 

@@ -82,6 +82,8 @@ class TDocumentUi {
     virtual void ShowNoConverters(bool exporting) = 0;
     // A message of its own (UTF-8), with OK.
     virtual void ShowText(std::string_view text) = 0;
+    // A question of its own (UTF-8), Yes or No: true for Yes.
+    virtual bool Confirm(std::string_view text) = 0;
     // A word processor's document was asked for but nothing can write one:
     // may the text be saved as rich text under this name instead?
     virtual bool AskSaveAsRtf(const std::string& rtfName) = 0;
@@ -145,12 +147,18 @@ class TDokumenty {
     bool SaveWordDocument(int side, const std::string& name);
     void DocumentSaved(int side, const std::string& path, int format);
     bool SaveToAutosave(int side);
+    // False when the user would rather not replace a document whose
+    // pictures, headers... were left out when it was opened.
+    bool MayReplace(const std::string& name);
 
     Editor& top_;
     Editor& bottom_;
     TDocumentUi& ui_;
     TFileStamp ownFile_[2];  // the document's own file as last read or written here
     TFileStamp autosave_[2]; // the autosave file as last restored or written here
+    // Documents opened here whose pictures, headers... the editors could not
+    // take (full name, what was left out): writing over one would lose them.
+    std::vector<std::pair<std::string, std::string>> leftOut_;
 };
 
 } // namespace pramik2

@@ -57,6 +57,7 @@ void TEditorTranslatorView::SetProgressPos(int position) {
 
 void TEditorTranslatorView::End(int copyMode, int translatedStart, int translatedEnd, int targetStart,
                                 int targetEnd) {
+    Flush();
     if ((copyMode == 1 || copyMode == 2) && translatedEnd > translatedStart) {
         const std::u16string copy = source_.TextRange(translatedStart, translatedEnd - translatedStart);
         const bool readOnly = target_.ReadOnly();
@@ -125,25 +126,92 @@ void TEditorTranslatorView::MarkUnknown(int start, int end) {
 }
 
 int TEditorTranslatorView::BeginUtterance(TMiejsceWyjscia where, int afterPosition) {
+    // Waiting text that already ends where the utterance starts stays waiting.
     switch (where) {
     case TMiejsceWyjscia::Selection: break; // the selection the run started with is still there
-    case TMiejsceWyjscia::After: target_.SetSelection(afterPosition, 0); break;
-    case TMiejsceWyjscia::End: target_.SetSelection(target_.TextLength(), 0); break;
+    case TMiejsceWyjscia::After:
+        if (!pending_.empty() && afterPosition == TargetCaret()) break;
+        Flush();
+        target_.SetSelection(afterPosition, 0);
+        break;
+    case TMiejsceWyjscia::End:
+        if (!pending_.empty() && TargetCaret() == TargetLength()) break;
+        Flush();
+        target_.SetSelection(target_.TextLength(), 0);
+        break;
+    }
+    if (hooks_.NextTurn && pending_.empty()) {
+        // From here the view knows where it writes, wherever the user clicks.
+        caret_ = target_.SelStart();
+        selection_ = target_.SelLength();
+        caretKnown_ = true;
     }
     if (hooks_.TargetWritten) hooks_.TargetWritten();
-    return target_.SelStart();
+    return TargetCaret();
+}
+
+int TEditorTranslatorView::TargetCaret() const {
+    if (!pending_.empty()) return pendingAt_ + pendingSize_;
+    return caretKnown_ ? caret_ : target_.SelStart();
+}
+
+int TEditorTranslatorView::TargetLength() const {
+    return pending_.empty() ? target_.TextLength() : pendingLength_ - pendingSelection_ + pendingSize_;
 }
 
 void TEditorTranslatorView::Insert(const std::u16string& text, const EditTextAttributes* format) {
     if (text.empty()) return;
+    if (!format && haveRunFont_) format = &runFont_;
+    if (!hooks_.NextTurn) {
+        const bool readOnly = target_.ReadOnly();
+        target_.SetReadOnly(false);
+        if (format) target_.SetSelectionAttributes(*format);
+        target_.ReplaceSelectionWide(text);
+        target_.SetReadOnly(readOnly);
+        return;
+    }
+    if (pending_.empty()) {
+        pendingAt_ = caretKnown_ ? caret_ : target_.SelStart();
+        pendingSelection_ = caretKnown_ ? selection_ : target_.SelLength();
+        pendingLength_ = target_.TextLength();
+    }
+    // Text in the format of the piece before it (or in the caret's format,
+    // which is that piece's once it is written) joins that piece.
+    if (!pending_.empty() && (!format || (pending_.back().HasFormat && pending_.back().Format == *format))) {
+        pending_.back().Text += text;
+    } else {
+        pending_.push_back({text, format != nullptr, format ? *format : EditTextAttributes{}});
+    }
+    pendingSize_ += static_cast<int>(text.size());
+    if (flushScheduled_) return;
+    flushScheduled_ = true;
+    hooks_.NextTurn([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        flushScheduled_ = false;
+        Flush();
+    });
+}
+
+void TEditorTranslatorView::Flush() {
+    if (pending_.empty()) return;
+    std::vector<TPendingText> pieces = std::move(pending_);
+    pending_.clear();
+    caret_ = pendingAt_ + pendingSize_;
+    selection_ = 0;
+    caretKnown_ = true;
+    pendingSize_ = 0;
     const bool readOnly = target_.ReadOnly();
     target_.SetReadOnly(false);
+    // The text goes where it was written, whatever the user clicked since.
+    if (target_.SelStart() != pendingAt_ || target_.SelLength() != pendingSelection_)
+        target_.SetSelection(pendingAt_, pendingSelection_);
     // The format is set on the caret before the text goes in, so the text
     // is written once in its format: formatting it afterwards changed the
     // paragraph twice, and each change lays the whole paragraph out again.
-    if (!format && haveRunFont_) format = &runFont_;
-    if (format) target_.SetSelectionAttributes(*format);
-    target_.ReplaceSelectionWide(text);
+    for (const TPendingText& p : pieces) {
+        if (p.HasFormat) target_.SetSelectionAttributes(p.Format);
+        target_.ReplaceSelectionWide(p.Text);
+    }
     target_.SetReadOnly(readOnly);
 }
 
@@ -183,6 +251,8 @@ void TEditorTranslatorView::WriteWord(const TWyjscieSlowa& word) {
         return;
     }
     Insert(before);
+    // The format at the caret is the target's: what waits goes in first.
+    if (!haveRunFont_) Flush();
     const EditTextAttributes marked = Marked(haveRunFont_ ? runFont_ : target_.SelectionAttributes(), *mark);
     Insert(text, &marked);
     Insert(after);
@@ -191,7 +261,7 @@ void TEditorTranslatorView::WriteWord(const TWyjscieSlowa& word) {
 int TEditorTranslatorView::EndUtterance(int sourceStart, int sourceEnd, int targetStart,
                                         std::vector<TRekordSledzenia> sourceRecords,
                                         std::vector<TRekordSledzenia> targetRecords, bool replaceSegment) {
-    const int targetEnd = target_.SelStart();
+    const int targetEnd = TargetCaret();
     (void)replaceSegment;
     if (sourceMap_ && sourceStart >= 0)
         sourceMap_->AddSegment(sourceStart, sourceEnd, ToMapWords(sourceRecords));
@@ -203,6 +273,7 @@ void TEditorTranslatorView::FollowMode(int mode) {
     if (hooks_.FollowMode) hooks_.FollowMode(mode);
 }
 void TEditorTranslatorView::BeginPause() {
+    Flush();
     // The user may edit both documents until the pause ends; every change is
     // kept, so that the worker's positions, the range and the maps follow
     // the text.
@@ -218,6 +289,8 @@ void TEditorTranslatorView::BeginPause() {
     if (hooks_.BeginPause) hooks_.BeginPause();
 }
 void TEditorTranslatorView::EndPause(TZmianyPauzy& changes) {
+    // The user may have moved the text: the caret is read again.
+    caretKnown_ = false;
     source_.SetReadOnly(true);
     target_.SetReadOnly(true);
     source_.SetChangeListener(nullptr);
@@ -233,18 +306,22 @@ void TEditorTranslatorView::EndPause(TZmianyPauzy& changes) {
 }
 void TEditorTranslatorView::ShowWordDialog(TStanOknaSlowa state, TCustomWypowiedzenie& utterance,
                                            TCustomWypSlowo* word) {
+    // The user sees the text written so far.
+    Flush();
     if (hooks_.ShowWordDialog) hooks_.ShowWordDialog(state, utterance, word);
 }
 void TEditorTranslatorView::ShowWordTranslations(TCustomWypSlowo& word) {
     if (hooks_.ShowWordTranslations) hooks_.ShowWordTranslations(word);
 }
 void TEditorTranslatorView::ShowMeaningsGrid(TCustomWypowiedzenie& utterance) {
+    Flush();
     if (hooks_.ShowMeaningsGrid) hooks_.ShowMeaningsGrid(utterance);
 }
 void TEditorTranslatorView::RefreshMeaningsGrid(TCustomWypowiedzenie& utterance, bool fit) {
     if (hooks_.RefreshMeaningsGrid) hooks_.RefreshMeaningsGrid(utterance, fit);
 }
 void TEditorTranslatorView::ShowVariants(const std::vector<std::u16string>& texts) {
+    Flush();
     if (hooks_.ShowVariants) hooks_.ShowVariants(texts);
 }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace pramik2 {
 
@@ -32,6 +33,10 @@ struct TWindowHooks {
     std::function<void(TCustomWypowiedzenie&, bool)> RefreshMeaningsGrid;
     std::function<void(const std::vector<std::u16string>&)> ShowVariants;
     std::function<void()> TargetWritten; // the target's modified mark and captions
+    // Runs the function once the event loop has turned. Given, the target's
+    // writes of one turn go in together, so that a long paragraph is laid
+    // out once per turn and not once per word; empty, each goes in at once.
+    std::function<void(std::function<void()>)> NextTurn;
 };
 
 struct TMarkFonts {
@@ -74,10 +79,16 @@ class TEditorTranslatorView : public TTranslatorView {
     void RefreshMeaningsGrid(TCustomWypowiedzenie& utterance, bool fit) override;
     void ShowVariants(const std::vector<std::u16string>& texts) override;
 
+    // Writes what waits for the next turn of the event loop into the target.
+    void Flush();
+
   private:
     // Writes text at the target's caret in the given format (null: the
     // source run's font, when there is one, else the format at the caret).
     void Insert(const std::u16string& text, const EditTextAttributes* format = nullptr);
+    // Where the caret is and how long the target is, the waiting text counted.
+    int TargetCaret() const;
+    int TargetLength() const;
     void ApplySourceFont(int start, int end);
 
     Editor& source_;
@@ -95,6 +106,23 @@ class TEditorTranslatorView : public TTranslatorView {
     int currentRun_ = -1;
     EditTextAttributes runFont_;
     bool haveRunFont_ = false;
+
+    // Text written but not yet in the target: pieces of one format each, in
+    // the order written, from the caret (and selection) the first met.
+    struct TPendingText {
+        std::u16string Text;
+        bool HasFormat = false; // false: the format at the caret
+        EditTextAttributes Format;
+    };
+    std::vector<TPendingText> pending_;
+    int pendingAt_ = 0, pendingSelection_ = 0, pendingLength_ = 0, pendingSize_ = 0;
+    // Where the next text goes, once an utterance has begun (batched writes
+    // only): a click of the user's in the target does not move it.
+    int caret_ = 0, selection_ = 0;
+    bool caretKnown_ = false;
+    bool flushScheduled_ = false;
+    // Tells a flush scheduled for the next turn whether the view still lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace pramik2

@@ -59,6 +59,20 @@ struct State {
     int FontNumber = -1;
     int SkipUnits = 1; // \ucN: units of fallback after \uN
     enum Destination { Text, FontTable, ColourTable, Footnote, Skip } Where = Text;
+    // The kind of document content a skipped group holds; it reaches the
+    // reader's list once the group shows anything (a header of one empty
+    // paragraph is no loss). None outside such a group; Tables inside the
+    // file's own tables, whose pictures (bullets) are no content.
+    enum class Content {
+        None,
+        Tables,
+        Picture,
+        Object,
+        Header,
+        Footer,
+        Comment,
+        TextBox
+    } Kind = Content::None;
 };
 
 class Reader {
@@ -150,7 +164,10 @@ class Reader {
             if (!footnotes_.empty()) footnotes_.back() += c == u'\r' || c == u'\n' ? u' ' : c;
             return;
         }
-        if (s.Where != State::Text) return;
+        if (s.Where != State::Text) {
+            if (s.Where == State::Skip && c > u' ' && c != u'\u00A0') Dropped(s.Kind);
+            return;
+        }
         if (c == u'\n') c = u'\r';
         // Runs are made as the text grows: a format per character would
         // cost a copy of the attributes (and the font's name) per character.
@@ -232,9 +249,11 @@ class Reader {
     void Plain(State& s) {
         const int uc = s.SkipUnits;
         const State::Destination where = s.Where;
+        const State::Content kind = s.Kind;
         s = State();
         s.SkipUnits = uc;
         s.Where = where;
+        s.Kind = kind;
         s.Attributes.Size = kDefaultSizeHalfPoints / 2;
         ApplyFont(s, defaultFont_);
     }
@@ -307,7 +326,52 @@ class Reader {
 
     void Paragraph(State& s) { Emit(s, u'\r'); }
 
+    // A note of what the editor cannot hold: kept in the reader's list.
+    void Dropped(State::Content kind) {
+        switch (kind) {
+        case State::Content::Picture: dropped_.Pictures = true; break;
+        case State::Content::Object: dropped_.Objects = true; break;
+        case State::Content::Header: dropped_.Headers = true; break;
+        case State::Content::Footer: dropped_.Footers = true; break;
+        case State::Content::Comment: dropped_.Comments = true; break;
+        case State::Content::TextBox: dropped_.TextBoxes = true; break;
+        case State::Content::None:
+        case State::Content::Tables: break;
+        }
+    }
+
+    // Groups of content the editor cannot hold, known by their first word:
+    // pictures, objects and comments count at once, headers, footers and
+    // text boxes once text shows.
+    void NoteContent(State& s, const std::string& w) {
+        using C = State::Content;
+        if (s.Kind == C::Tables || s.Kind == C::Object) return;
+        C kind = C::None;
+        if (w == "pict" || w == "shppict" || w == "nonshppict") {
+            kind = C::Picture;
+        } else if (w == "object") {
+            kind = C::Object;
+        } else if (w == "header" || w == "headerl" || w == "headerr" || w == "headerf") {
+            kind = C::Header;
+        } else if (w == "footer" || w == "footerl" || w == "footerr" || w == "footerf") {
+            kind = C::Footer;
+        } else if (w == "annotation") {
+            kind = C::Comment;
+        } else if (w == "shptxt") {
+            kind = C::TextBox;
+        } else if (w == "stylesheet" || w == "listtable" || w == "listoverridetable" || w == "listpicture" ||
+                   w == "info" || w == "fonttbl" || w == "colortbl") {
+            s.Kind = C::Tables;
+            return;
+        } else {
+            return;
+        }
+        s.Kind = kind;
+        if (kind == C::Picture || kind == C::Object || kind == C::Comment) Dropped(kind);
+    }
+
     void Word(State& s, const std::string& w, bool hasValue, int v, bool starred) {
+        NoteContent(s, w);
         const bool on = !hasValue || v != 0;
         if (w == "pn" || w == "pnlvlblt") {
             if (w == "pnlvlblt") paragraph_.Bullet = true;
@@ -468,6 +532,9 @@ class Reader {
     std::vector<EditParagraphAttributes> paragraphs_;
     std::vector<std::u16string> footnotes_;
     int footnoteMarks_ = 0;
+
+  public:
+    TRtfDropped dropped_;
 };
 
 void AppendNumber(std::string& out, const char* word, long value) {
@@ -511,10 +578,28 @@ bool LooksLikeRtf(std::string_view bytes) {
     return bytes.substr(0, 5) == "{\\rtf";
 }
 
-bool ReadRtf(std::string_view bytes, RichText& text) {
+bool ReadRtf(std::string_view bytes, RichText& text, TRtfDropped* dropped) {
     if (!LooksLikeRtf(bytes)) return false;
-    Reader(bytes).Run(text);
+    Reader reader(bytes);
+    reader.Run(text);
+    if (dropped) *dropped = reader.dropped_;
     return true;
+}
+
+std::string DroppedContentNames(const TRtfDropped& dropped) {
+    std::vector<const char*> names;
+    if (dropped.Pictures) names.push_back("obrazy");
+    if (dropped.Objects) names.push_back("obiekty osadzone");
+    if (dropped.TextBoxes) names.push_back("pola tekstowe");
+    if (dropped.Headers) names.push_back("nagłówki");
+    if (dropped.Footers) names.push_back("stopki");
+    if (dropped.Comments) names.push_back("komentarze");
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? " i " : ", ";
+        out += names[i];
+    }
+    return out;
 }
 
 std::string WriteRtf(const RichText& text, const EditTextAttributes& def) {

@@ -63,6 +63,9 @@ namespace pramik2 {
 
 namespace {
 
+// How long the words a translation writes wait to go into the target together.
+constexpr int kTargetWriteBatchMs = 30;
+
 EditTextAttributes MarkOf(const TFontRecord& font) {
     EditTextAttributes a;
     a.Face = font.Name;
@@ -652,6 +655,19 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
     hooks.TargetWritten = [this] {
         redBottom->document()->setModified(true);
         UpdatePaneCaptions();
+    };
+    // The words of a while go into the target together: each change of a
+    // long paragraph lays all of it out again, and written word by word that
+    // took the window most of the time the translation ran. A user sees no
+    // delay this short.
+    hooks.NextTurn = [this](std::function<void()> write) {
+        QTimer::singleShot(kTargetWriteBatchMs, this, [this, write = std::move(write)] {
+            // One edit of the document: laid out, reported and undone once.
+            QTextCursor edit(redBottom->document());
+            edit.beginEditBlock();
+            write();
+            edit.endEditBlock();
+        });
     };
     TMarkFonts fonts;
     fonts.MarkUnknown = settings.ZaznaczNieznane;

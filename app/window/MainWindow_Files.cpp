@@ -73,6 +73,7 @@ class TfrmMain::TWindowDocumentUi : public TDocumentUi {
                 0);
     }
     void ShowText(std::string_view text) override { AskText(Utf8(text), 0); }
+    bool Confirm(std::string_view text) override { return AskText(Utf8(text), 1) == mrYes; }
     bool AskSaveAsRtf(const std::string& rtfName) override {
         return AskText(QStringLiteral("Dokument Worda zapisuje program LibreOffice, którego nie znaleziono w "
                                       "systemie. Czy zapisać tekst jako dokument RTF „%1”? Otworzy go każdy "

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -194,21 +195,36 @@ TEST_F(Converters, AFailingOrMissingOfficeIsNamedAndTheFileStays) {
     EXPECT_NE(LastConverterError().find("nie-ma/soffice"), std::string::npos) << LastConverterError();
 }
 
-// The real office (run by the host tests as an unprivileged user): a
-// document saved as .docx, opened again and saved again keeps its text.
-TEST(OfficeConversion, ADocxSavedOpenedAndSavedAgainKeepsItsText) {
+namespace {
+
+// Why the real office cannot run here (empty when it can), and a fresh
+// folder for its files.
+std::string OfficeMissing() {
     const char* path = std::getenv("PATH");
     bool found = false;
     std::stringstream folders(path ? path : "");
     for (std::string folder; std::getline(folders, folder, ':');)
         found = found || (!folder.empty() && ::access((folder + "/soffice").c_str(), X_OK) == 0);
-    if (!found) GTEST_SKIP() << "LibreOffice is not installed";
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the office runs as an unprivileged user (office.convert does that)";
+    if (!found) return "LibreOffice is not installed";
+    if (::geteuid() == 0) return "the office runs as an unprivileged user (office.convert does that)";
+    return {};
+}
+
+std::filesystem::path OfficeFolder(const std::string& name) {
     const char* root = std::getenv("PRAMIK2_TEST_TMP");
-    const std::filesystem::path folder = std::filesystem::path(root ? root : "/tmp") / "office-conversion";
+    const std::filesystem::path folder = std::filesystem::path(root ? root : "/tmp") / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+// The real office (run by the host tests as an unprivileged user): a
+// document saved as .docx, opened again and saved again keeps its text.
+TEST(OfficeConversion, ADocxSavedOpenedAndSavedAgainKeepsItsText) {
+    if (const std::string why = OfficeMissing(); !why.empty()) GTEST_SKIP() << why;
+    const std::filesystem::path folder = OfficeFolder("office-conversion");
     const std::string docx = (folder / "list.docx").string();
     MemoryEditor ed;
     ed.SetTextWide(u"Książka w stole. Dzień dobry!");
@@ -217,10 +233,42 @@ TEST(OfficeConversion, ADocxSavedOpenedAndSavedAgainKeepsItsText) {
     ASSERT_TRUE(ImportThroughConverter(docx, "Word 97-2007 (LibreOffice)", opened)) << LastConverterError();
     EXPECT_NE(opened.TextRange(0, opened.TextLength()).find(u"Książka w stole. Dzień dobry!"),
               std::u16string::npos);
+    // Nothing to leave out of a document of plain text.
+    EXPECT_EQ(LastImportDropped(), "");
     ASSERT_TRUE(ExportThroughConverter(docx, "Word 2007 (LibreOffice)", opened)) << LastConverterError();
     MemoryEditor again;
     ASSERT_TRUE(ImportThroughConverter(docx, "Word 97-2007 (LibreOffice)", again)) << LastConverterError();
     EXPECT_NE(again.TextRange(0, again.TextLength()).find(u"Książka w stole. Dzień dobry!"),
               std::u16string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// A .docx and an .odt with a header, a footer and a picture, made by the
+// office from rich text: opened again, their text comes in and the three are
+// named as left out.
+TEST(OfficeConversion, WhatADocumentLosesInTheEditorIsNamed) {
+    if (const std::string why = OfficeMissing(); !why.empty()) GTEST_SKIP() << why;
+    const std::filesystem::path folder = OfficeFolder("office-dropped");
+    // A red 2 x 2 PNG.
+    const std::string png = "89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a730000001"
+                            "04944415478da63f8cfc000440c100a001fee03fd635ebb5b0000000049454e44ae426082";
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0"
+        "{\\header\\pard Nag\\'b3\\'f3wek strony\\par}{\\footer\\pard Stopka strony\\par}"
+        "\\pard Tekst przed obrazem.\\par{\\pict\\pngblip\\picw2\\pich2\\picwgoal600\\pichgoal600 " +
+        png + "}\\par Tekst po obrazie.\\par}";
+    for (const auto& [file, out, in] :
+         {std::tuple{"raport.docx", "Word 2007 (LibreOffice)", "Word 97-2007 (LibreOffice)"},
+          std::tuple{"raport.odt", "OpenDocument (LibreOffice)", "OpenDocument (LibreOffice)"}}) {
+        SCOPED_TRACE(file);
+        const std::string name = (folder / file).string();
+        ASSERT_TRUE(ExportFromRtf(name, out, rtf)) << LastConverterError();
+        MemoryEditor opened;
+        ASSERT_TRUE(ImportThroughConverter(name, in, opened)) << LastConverterError();
+        const std::u16string text = opened.TextRange(0, opened.TextLength());
+        EXPECT_NE(text.find(u"Tekst po obrazie."), std::u16string::npos);
+        EXPECT_EQ(text.find(u"Stopka"), std::u16string::npos);
+        EXPECT_EQ(LastImportDropped(), "obrazy, nagłówki i stopki");
+    }
     std::filesystem::remove_all(folder);
 }

@@ -46,6 +46,11 @@ class FakeUi : public TDocumentUi {
     }
     void ShowNoConverters(bool exporting) override { errors.push_back(exporting ? "noExport" : "noImport"); }
     void ShowText(std::string_view text) override { errors.push_back("text:" + std::string(text)); }
+    bool Confirm(std::string_view text) override {
+        log += "confirm:" + std::string(text) + " ";
+        return confirmAnswer;
+    }
+    bool confirmAnswer = false;
     bool AskSaveAsRtf(const std::string& rtfName) override {
         log += "rtf?" + rtfName + " ";
         return rtfAnswer;
@@ -283,6 +288,73 @@ TEST_F(DokumentyTest, AWebPageGoesThroughItsConverterAndBecomesAnRtfDocument) {
     EXPECT_FALSE(docs->Open());
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_EQ(ui.errors[0], "125");
+}
+
+// An office document whose pictures, headers or footers the editor cannot
+// take: the notice names them when it is opened, only then, and writing over
+// the document asks first. The office stand-in hands over the RTF the
+// "document" holds.
+TEST_F(DokumentyTest, WhatAnOpenedDocumentLosesIsSaidBeforeItIsLost) {
+    const std::string office = (dir / "soffice").string();
+    std::ofstream(office) << "#!/bin/sh\n"
+                             "while [ $# -gt 1 ]; do\n"
+                             "  case $1 in --outdir) out=$2; shift;; esac\n"
+                             "  shift\n"
+                             "done\n"
+                             "name=$(basename \"$1\"); cat \"$1\" > \"$out/${name%.*}.rtf\"\n";
+    fs::permissions(office, fs::perms::owner_all);
+    ::setenv("PRAMIK2_SOFFICE", office.c_str(), 1);
+    docs->Converters.Import = {{"Word 97-2007 (LibreOffice)", "doc docx"},
+                               {"OpenDocument (LibreOffice)", "odt"}};
+
+    Write(Work("raport.docx"),
+          "{\\rtf1\\ansi\\ansicpg1250{\\header\\pard Strona 1\\par}{\\footer\\pard Firma\\par}"
+          "{\\*\\shppict{\\pict\\pngblip 89504e47}}Tre\\'9c\\'e6 raportu.\\par}");
+    Write(Work("czysty.odt"), "{\\rtf1\\ansi{\\header\\pard\\par}Sam tekst.\\par}");
+    ui.openName = Work("raport.docx");
+    ASSERT_TRUE(docs->Open());
+    EXPECT_EQ(top.Text(), u"Treść raportu.");
+    ASSERT_EQ(ui.errors.size(), 1u);
+    EXPECT_EQ(ui.errors[0].find("text:Dokument „raport.docx” zawiera obrazy, nagłówki i stopki. Edytor"), 0u)
+        << ui.errors[0];
+    // A document with nothing to lose opens without a word.
+    ui.errors.clear();
+    ui.openName = Work("czysty.odt");
+    ASSERT_TRUE(docs->Open());
+    EXPECT_EQ(top.Text(), u"Sam tekst.");
+    EXPECT_TRUE(ui.errors.empty());
+
+    // Saving the translation over the first document asks; No writes nothing.
+    Type(bottom, u"Содержание отчёта.");
+    ui.saveName = Work("raport.docx");
+    ui.saveKind = kFileDocument;
+    std::string written;
+    docs->ToWordProcessor = [&](const std::string&, const std::string& target, std::string&) {
+        written += target + " ";
+        return true;
+    };
+    EXPECT_FALSE(docs->SaveAs(1));
+    EXPECT_NE(ui.log.find("confirm:Dokument „raport.docx” zawiera obrazy, nagłówki i stopki, których edytor"),
+              std::string::npos)
+        << ui.log;
+    EXPECT_EQ(written, "");
+    EXPECT_TRUE(bottom.Modified());
+    // Yes writes it, and the file, now replaced, is asked about no more.
+    ui.confirmAnswer = true;
+    ui.log.clear();
+    EXPECT_TRUE(docs->SaveAs(1));
+    EXPECT_EQ(written, Work("raport.docx") + " ");
+    EXPECT_NE(ui.log.find("confirm:"), std::string::npos) << ui.log;
+    ui.log.clear();
+    Type(bottom, u"Ещё раз.");
+    ui.confirmAnswer = false;
+    EXPECT_TRUE(docs->SaveAs(1));
+    EXPECT_EQ(ui.log.find("confirm:"), std::string::npos) << ui.log;
+    // Another name is never asked about.
+    ui.saveName = Work("raport-ru.docx");
+    EXPECT_TRUE(docs->SaveAs(1));
+    EXPECT_EQ(ui.log.find("confirm:"), std::string::npos) << ui.log;
+    ::unsetenv("PRAMIK2_SOFFICE");
 }
 
 TEST_F(DokumentyTest, ImportAndExportWithoutAConverterSayWhy) {

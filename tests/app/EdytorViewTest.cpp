@@ -14,6 +14,8 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace pramik2 {
 namespace {
@@ -129,6 +131,79 @@ TEST_F(EditorViewPause, TheNextParagraphIsFoundAfterEditsOfTheSource) {
         EXPECT_EQ(out.Pauses, 2) << c.name;
         EXPECT_EQ(out.Target, c.target) << c.name;
         EXPECT_EQ(out.ProgressMax, c.rangeEnd) << c.name;
+    }
+}
+
+// Written with the window's batching (the words of a while go into the
+// target together), a translation comes out as written word by word: the
+// same text, the same formatting, the same tracking segments, though the
+// target changes only when the loop turns (and once at the end), and in its
+// place even when the user clicked elsewhere in the target meanwhile.
+TEST_F(EditorViewPause, BatchedWritesGiveTheTargetOfWordByWordWrites) {
+    struct Result {
+        RichText Target;
+        std::vector<std::pair<int, int>> Segments;
+        int CallsThatWrote = 0; // served calls after which the target had changed
+    };
+    const auto run = [](bool batched, bool click) {
+        MemoryEditor top(EditKind::UnicodeRich, 0), bottom(EditKind::UnicodeRich, 1);
+        RichText source;
+        source.Text = u"Раз два, три.\rЧетыре пять. Шесть!\r\rСемь.";
+        EditTextAttributes plain, bold;
+        plain.Face = bold.Face = "Arial";
+        bold.Style = EditTextAttributes::Bold;
+        source.Runs = {{0, bold}, {3, plain}, {14, bold}, {20, plain}};
+        top.SetContent(source);
+        bottom.SetTextWide(u"Było.\r");
+        bottom.SetSelection(bottom.TextLength(), 0);
+        top.SetReadOnly(true);
+        bottom.SetReadOnly(true);
+        Result out;
+        std::vector<std::function<void()>> turns;
+        TWindowHooks hooks;
+        if (batched) hooks.NextTurn = [&](std::function<void()> write) { turns.push_back(std::move(write)); };
+        TMarkFonts fonts;
+        fonts.Untranslated.Style = EditTextAttributes::Italic;
+        fonts.Untranslated.Colour = 0xFF;
+        TSledzOkno topMap, bottomMap;
+        QueuedMainThreadCalls calls;
+        TEditorTranslatorView view(top, bottom, kLangRussian, -1, &topMap, bottomMap, std::move(hooks),
+                                   std::move(fonts), false);
+        TTranslatorThread thread(calls, view, EmptyContext());
+        thread.Start();
+        int served = 0;
+        while (!thread.Finished()) {
+            const std::u16string before = bottom.Text();
+            calls.WaitAndRun(5ms);
+            if (bottom.Text() != before) ++out.CallsThatWrote;
+            // Now and then the loop turns: what waits goes in.
+            if (++served % 3 == 0) {
+                if (click) bottom.SetSelection(0, 0);
+                for (auto& t : std::exchange(turns, {})) t();
+            }
+        }
+        thread.WaitFor();
+        for (auto& t : std::exchange(turns, {})) t();
+        out.Target = bottom.Content();
+        for (int i = 0; i < bottomMap.SegmentCount(); ++i)
+            out.Segments.emplace_back(bottomMap.SegmentByIndex(i).Start, bottomMap.SegmentByIndex(i).End);
+        return out;
+    };
+    const Result one = run(false, false);
+    ASSERT_EQ(one.Target.Text.substr(0, 6), u"Było.\r");
+    ASSERT_GT(one.Target.Runs.size(), 2u);
+    for (bool click : {false, true}) {
+        SCOPED_TRACE(click ? "the user clicked in the target" : "left alone");
+        const Result batch = run(true, click);
+        EXPECT_EQ(batch.Target.Text, one.Target.Text);
+        ASSERT_EQ(batch.Target.Runs.size(), one.Target.Runs.size());
+        for (std::size_t i = 0; i < one.Target.Runs.size(); ++i) {
+            EXPECT_EQ(batch.Target.Runs[i].Start, one.Target.Runs[i].Start) << i;
+            EXPECT_TRUE(batch.Target.Runs[i].Attributes == one.Target.Runs[i].Attributes) << i;
+        }
+        EXPECT_EQ(batch.Segments, one.Segments);
+        EXPECT_LE(batch.CallsThatWrote, 1);
+        EXPECT_GT(one.CallsThatWrote, 10);
     }
 }
 

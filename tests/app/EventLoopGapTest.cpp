@@ -6,36 +6,21 @@
 // every gap); what must hold is that the loop ran all through the work and
 // the whole document came out.
 //
-// Two figures: the gap in wall time, which is what a user sees and which
-// also counts every moment the system gave the processor to someone else,
-// and the gap in the main thread's own processor time, which is the work
-// the window did without letting its loop turn.
-#include <QElapsedTimer>
+// Two figures: the gap in wall time and in the main thread's own processor
+// time (bench/WindowTranslationRun.h, which the window benchmark shares).
 #include <QTextEdit>
 #include <QtTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 #include "app/window/MainWindow.h"
+#include "bench/WindowTranslationRun.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
 #include "tests/qt/WindowTestSupport.h"
 
 using namespace pramik2;
 using namespace pramik2::testing;
-
-namespace {
-
-// The processor time of the calling thread, in milliseconds.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-} // namespace
 
 class EventLoopGapTest : public QObject {
     Q_OBJECT
@@ -48,47 +33,18 @@ class EventLoopGapTest : public QObject {
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
-        // A hundred pages of about 1,800 characters, a paragraph each.
-        const QString paragraph = QStringLiteral(
-            "Старый учитель читает интересную книгу в большой комнате, а его внук пишет письмо другу. ");
-        QString text;
         const int pages = 100;
-        for (int page = 0; page < pages; ++page) {
-            for (int k = 0; k < 20; ++k) text += paragraph;
-            text += QLatin1Char('\n');
-        }
-        window->redTop->setPlainText(text);
-
-        QElapsedTimer clock;
-        qint64 last = 0, longest = 0;
-        double lastCpu = 0, longestCpu = 0;
-        int ticks = 0;
-        QTimer timer;
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-            const double cpu = ThreadCpuMs();
-            longestCpu = std::max(longestCpu, cpu - lastCpu);
-            lastCpu = cpu;
-            ++ticks;
-        });
-        clock.start();
-        lastCpu = ThreadCpuMs();
-        timer.start();
-        window->actTlumacz->trigger();
-        QVERIFY(QTest::qWaitFor([&] { return !window->Busy(); }, 600000));
-        timer.stop();
-        const qint64 total = clock.elapsed();
+        const TWindowRun run = TranslatePages(*window, pages, 600000);
+        QVERIFY(run.Finished);
         std::printf("translated %d pages in %lld ms; %d ticks; longest gap between ticks %lld ms "
                     "(%.0f ms of the window's own processor time)\n",
-                    pages, static_cast<long long>(total), ticks, static_cast<long long>(longest), longestCpu);
+                    pages, static_cast<long long>(run.ElapsedMs), run.Ticks,
+                    static_cast<long long>(run.LongestGapMs), run.LongestGapCpuMs);
 
         QCOMPARE(window->redBottom->document()->blockCount(), window->redTop->document()->blockCount());
         // The loop turned all through: far more ticks than a loop blocked
         // for the whole work (one or two) would give.
-        QVERIFY2(ticks >= pages, qPrintable(QString::number(ticks)));
+        QVERIFY2(run.Ticks >= pages, qPrintable(QString::number(run.Ticks)));
 
         QuestionAnswerer yes(mrYes);
         window->close();

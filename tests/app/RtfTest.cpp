@@ -74,6 +74,54 @@ TEST_F(Rtf, TableCellsBecomeParagraphsAndFootnotesFollowTheText) {
     }
 }
 
+// What the editors cannot hold is named, and only what the document really
+// has: an empty header or a picture bullet of the list table is no loss.
+TEST_F(Rtf, WhatIsLeftOutOfADocumentIsNamed) {
+    const struct {
+        const char* name;
+        std::string rtf;
+        std::string dropped;
+    } cases[] = {
+        {"plain text", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\s0 Normal;}}Text\\par}", ""},
+        {"a picture as LibreOffice writes it",
+         "{\\rtf1\\ansi A{\\*\\shppict{\\pict\\pngblip 89504e47}}{\\nonshppict{\\pict\\wmetafile8 "
+         "0100}}B\\par}",
+         "obrazy"},
+        {"header and footer with text",
+         "{\\rtf1\\ansi\\headery720\\footery720{\\header\\pard\\plain \\s0\\loch "
+         "Strona\\par}{\\footerr\\pard "
+         "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}Body\\par}",
+         "nagłówki i stopki"},
+        {"an empty header", "{\\rtf1\\ansi{\\header\\pard\\plain \\par}{\\footer\\pard\\par}Body\\par}", ""},
+        {"a comment", "{\\rtf1\\ansi Body{\\*\\atnid X}\\chatn{\\*\\annotation{\\*\\atndate 0}Uwaga}.\\par}",
+         "komentarze"},
+        {"an embedded object with its picture",
+         "{\\rtf1\\ansi A{\\object\\objemb{\\*\\objdata 0102}{\\result{\\pict\\wmetafile8 01}}}B\\par}",
+         "obiekty osadzone"},
+        {"a text box", "{\\rtf1\\ansi A{\\shp{\\*\\shpinst{\\shptxt\\pard Ramka\\par}}}B\\par}",
+         "pola tekstowe"},
+        {"a picture bullet of the list table",
+         "{\\rtf1\\ansi{\\*\\listpicture{\\pict\\pngblip 89}}{\\*\\listtable{\\list{\\listlevel{\\pict "
+         "00}}}}Body\\par}",
+         ""},
+        {"everything",
+         "{\\rtf1\\ansi{\\header H}{\\footer F}{\\pict 00}{\\object 00}{\\*\\annotation C}"
+         "{\\shp{\\*\\shpinst{\\shptxt T}}}Body}",
+         "obrazy, obiekty osadzone, pola tekstowe, nagłówki, stopki i komentarze"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichText t;
+        TRtfDropped dropped;
+        ASSERT_TRUE(ReadRtf(c.rtf, t, &dropped));
+        EXPECT_EQ(DroppedContentNames(dropped), c.dropped);
+        EXPECT_EQ(dropped.Any(), !c.dropped.empty());
+        // The text around what was left out stays whole.
+        EXPECT_EQ(t.Text.find(u"89504e47"), std::u16string::npos);
+        EXPECT_EQ(t.Text.find(u"Strona"), std::u16string::npos);
+    }
+}
+
 // What LibreOffice makes of a .docx with a table and a footnote.
 TEST_F(Rtf, AnOfficeDocumentKeepsItsTableCellsApartAndItsFootnote) {
     std::ifstream in(PRAMIK2_FIXTURES_DIR "/app/office-table-footnote.rtf", std::ios::binary);
