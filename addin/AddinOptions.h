@@ -6,7 +6,7 @@
 // and this form edit the same model, so both store the same settings.
 #pragma once
 
-#include "app/untOpcjeModel.h"
+#include "options/untOpcjeModel.h"
 #include "platform/AddinOptionsForm.h"
 
 #include <functional>

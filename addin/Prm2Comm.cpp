@@ -7,6 +7,7 @@
 #include "addin/untZelviaComm.h"
 #include "addin/untZelviaCommControl.h"
 #include "foundation/untStaleApp.h"
+#include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
@@ -79,6 +80,7 @@ __attribute__((visibility("default"))) pramik2::IZelviaComm* Prm2CommCreateObjec
     try {
         return new pramik2::TZelviaComm();
     } catch (...) {
+        pramik2::ReportCaught("Making the add-in's object");
         return nullptr;
     }
 }
@@ -92,6 +94,11 @@ Prm2CommCreateHostObject(int hostInterfaceVersion, const pramik2::AddinHostHooks
     if (hostInterfaceVersion != pramik2::kAddinHostInterfaceVersion) return nullptr;
     PointAtLibraryFolder();
     try {
+        // The host object lives in the office's process, which has no window
+        // of ours: what the library passes over goes to the office's error
+        // log, beside what the office component writes there.
+        if (const std::string folder = pramik2::UserDataFolder(); !folder.empty())
+            pramik2::SetErrorReportHook(pramik2::ErrorLogHook(folder + "office.log"));
         if (hooks) {
             pramik2::InstallQuestionService(std::make_unique<HostQuestions>(*hooks));
             pramik2::AddinHostHooks copy = *hooks;
@@ -110,6 +117,7 @@ Prm2CommCreateHostObject(int hostInterfaceVersion, const pramik2::AddinHostHooks
         }
         return new pramik2::TZelviaComm();
     } catch (...) {
+        pramik2::ReportCaught("Making the add-in's object");
         return nullptr;
     }
 }

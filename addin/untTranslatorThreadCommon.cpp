@@ -10,6 +10,7 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Russian.h"
+#include "platform/ErrorReport.h"
 
 #include <algorithm>
 #include <new>
@@ -54,12 +55,14 @@ void TCustomTransThread2::Execute() {
         try {
             OnError();
         } catch (...) {
+            ReportCaught("Telling the host of a failed translation");
         }
     } catch (...) {
         SetErrorCode(kAddinErrorOther);
         try {
             OnError();
         } catch (...) {
+            ReportCaught("Telling the host of a failed translation");
         }
     }
     finished_.store(true);

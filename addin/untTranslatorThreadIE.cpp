@@ -2,6 +2,7 @@
 #include "addin/untTranslatorThreadIE.h"
 
 #include "engine/untTransKontekst.h"
+#include "platform/ErrorReport.h"
 #include "platform/MainThreadCalls.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ void TTranslatorIE::TranslateTitle(HtmlDocumentHost& document) {
         if (!stop_ && ok) document.SetTitle(result);
     } catch (...) {
         // A title the page refuses stays as it was.
+        ReportCaught("Translating a page's title");
     }
 }
 
@@ -91,6 +93,7 @@ void TTranslatorIE::TranslatePage(HtmlDocumentHost& document, int depth, int lo,
                 try {
                     document.SetBodyInnerHtml(result);
                 } catch (...) {
+                    ReportCaught("Writing a page's translated body");
                 }
             }
         }
@@ -106,6 +109,7 @@ void TTranslatorIE::TranslatePage(HtmlDocumentHost& document, int depth, int lo,
         }
     } catch (...) {
         // This page and its frames end here; the caller's next frame follows.
+        ReportCaught("Translating a page or frame");
     }
     ReportPosition(hi);
 }

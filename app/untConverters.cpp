@@ -3,9 +3,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,15 +13,13 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "app/untRtf.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/Editor.h"
 #include "platform/Registry.h"
+#include "platform/RunProgram.h"
 #include "platform/SafeFile.h"
-
-extern char** environ;
 
 namespace pramik2 {
 
@@ -161,45 +156,28 @@ bool RunOffice(const std::string& program, const std::vector<std::string>& argum
                std::string& error) {
     std::vector<std::string> all{program};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    pid_t pid = 0;
-    const int started = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (started != 0) {
-        error = "Nie można uruchomić " + program + ": " + std::strerror(started);
+    const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (output < 0) {
+        error = "Nie można uruchomić " + program + ": " + std::strerror(errno);
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + kOfficeTimeLimit;
-    int status = 0;
-    while (true) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) break;
-        if (done < 0) {
-            error = "LibreOffice: " + std::string(std::strerror(errno));
-            return false;
-        }
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(-pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            error = "LibreOffice nie zakończył konwersji w ciągu " +
-                    std::to_string(kOfficeTimeLimit.count()) + " s.";
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const TRunResult run = RunWithTimeLimit(all, kOfficeTimeLimit, output);
+    ::close(output);
+    switch (run.End) {
+    case TRunResult::TEnd::NotStarted:
+        error = "Nie można uruchomić " + program + ": " + std::strerror(run.Error);
+        return false;
+    case TRunResult::TEnd::Lost:
+        error = "LibreOffice: " + std::string(std::strerror(run.Error));
+        return false;
+    case TRunResult::TEnd::TimedOut:
+        error =
+            "LibreOffice nie zakończył konwersji w ciągu " + std::to_string(kOfficeTimeLimit.count()) + " s.";
+        return false;
+    case TRunResult::TEnd::Exited:
+    case TRunResult::TEnd::Signalled: break;
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!run.Succeeded()) {
         error = "LibreOffice zakończył się błędem.";
         return false;
     }

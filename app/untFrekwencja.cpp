@@ -6,10 +6,10 @@
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untTransSlownik.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Utf8.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untZnajdzOpcje.h"
 
 namespace pramik2 {
 

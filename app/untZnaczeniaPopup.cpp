@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "dictionary/untZnajdzOpcje.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include "grammar/untZnajdzOpcje.h"
 #include "morphology/untFormyHasla.h"
 
 namespace pramik2 {

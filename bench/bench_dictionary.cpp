@@ -9,11 +9,11 @@
 
 #include "bench/BenchWords.h"
 #include "dictionary/untTransSlownikGlowny.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/DictSort.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -10,11 +10,11 @@
 #include "bench/BenchWords.h"
 #include "dictionary/untSlownikTekst.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/DictSort.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <memory>
 #include <random>

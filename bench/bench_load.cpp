@@ -13,7 +13,7 @@
 #include "bench/BenchFileSet.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
+#include "grammar/untZnajdzOpcje.h"
 #include "platform/Folders.h"
 
 #include <sys/resource.h>

@@ -4,63 +4,21 @@
 #include "foundation/Utf8.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <dlfcn.h>
-#include <filesystem>
 #include <initializer_list>
 #include <map>
 
 namespace pramik2 {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kNative = 0;  // Polish
 constexpr int kForeign = 6; // Russian
-constexpr std::string_view kOfficeKey = "Software\\Microsoft\\Office\\";
-
-bool Holds(const std::vector<int>& set, int value) {
-    return std::find(set.begin(), set.end(), value) != set.end();
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    return Lower(a) == Lower(b);
-}
-
-bool StartsWithText(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
-}
-
-std::string WithoutTrailingSeparator(std::string s) {
-    while (!s.empty() && (s.back() == '\\' || s.back() == '/')) s.pop_back();
-    return s;
-}
-
-std::string Joined(const std::string& folder, std::string_view name) {
-    return WithTrailingSlash(folder) + std::string(name);
-}
-
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(path, ec);
-}
-
-bool IsFolder(const std::string& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
 
 std::u16string Wide(std::string_view utf8) {
     std::u16string out;
@@ -68,8 +26,9 @@ std::u16string Wide(std::string_view utf8) {
     return out;
 }
 
-// Formats "%s" items of a text with wide arguments, in order.
-std::u16string FormatS(std::u16string_view format, std::initializer_list<std::u16string_view> args) {
+} // namespace
+
+std::u16string KonfigFormat(std::u16string_view format, std::initializer_list<std::u16string_view> args) {
     std::u16string out;
     auto next = args.begin();
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -81,178 +40,6 @@ std::u16string FormatS(std::u16string_view format, std::initializer_list<std::u1
         }
     }
     return out;
-}
-
-std::string FormatEntry(std::string_view pattern, std::string_view name, std::string_view folder) {
-    return WideToUtf8(FormatS(Wide(pattern), {Wide(name), Wide(folder)}));
-}
-
-// The start-up folder entries of one host: the word processor reads a
-// start-up path option, the spreadsheet only the localised folder name.
-int FindStartupFolders(std::vector<std::string>& list, bool word) {
-    const std::string appData = UserDataHome();
-    const std::string base =
-        appData.empty() ? std::string() : appData + (word ? "Microsoft/Word/" : "Microsoft/Excel/");
-    const std::string defaultName = word ? "Startup" : "XLSTART";
-    const std::string defaultFolder = base.empty() ? std::string() : base + defaultName;
-    const std::string prefix = word ? "Microsoft Word " : "Microsoft Excel ";
-    const std::size_t before = list.size();
-    std::string group;
-    try {
-        Registry reg(KEY_READ, RegistryText::Utf8);
-        reg.SetRootKey(HKEY_CURRENT_USER);
-        for (const TOfficeVersion& v : kOfficeVersions) {
-            const std::string key = std::string(kOfficeKey) + std::string(word ? v.WordKey : v.ExcelKey);
-            const std::string_view name = word ? v.WordName : v.ExcelName;
-            if (word ? !reg.OpenKey(key, false) : !reg.KeyExists(key)) continue;
-            std::string startupPath;
-            if (word && reg.OpenKey(key + "Options", false) && reg.ValueExists("STARTUP-PATH"))
-                startupPath = WithoutTrailingSeparator(reg.ReadString("STARTUP-PATH"));
-            const std::string localised = ReadOfficeCommonGeneral(v.Common, defaultName);
-            if (!startupPath.empty() && !SameText(startupPath, defaultFolder)) {
-                list.push_back(FormatEntry(prefix + "%s=%s", name, startupPath));
-                continue;
-            }
-            if (!localised.empty() && !SameText(localised, defaultName) && IsFolder(base + localised)) {
-                list.push_back(FormatEntry(prefix + "%s=%s", name, base + localised));
-                continue;
-            }
-            group += group.empty() ? prefix + std::string(name) : "/" + std::string(name);
-        }
-    } catch (...) {
-        // What was found so far stays.
-    }
-    if (!defaultFolder.empty()) {
-        if (!group.empty())
-            list.push_back(group + "=" + defaultFolder);
-        else if (list.empty())
-            list.push_back(prefix + "(nie znaleziono)=" + defaultFolder);
-    }
-    return static_cast<int>(list.size() - before);
-}
-
-std::string FolderOfEntry(const std::string& entry) {
-    const std::size_t eq = entry.find('=');
-    return eq == std::string::npos ? std::string() : entry.substr(eq + 1);
-}
-
-bool PluginInstalled(const std::string& folder, int kind) {
-    for (const TPluginData& row : PluginFiles())
-        if (Holds(row.Products, kKonfigProduct) && row.Kind == kind && Exists(Joined(folder, row.File)))
-            return true;
-    return false;
-}
-
-bool InstallPlugins(int product, int language, const std::string& sourceFolder, int kind) {
-    std::vector<std::string> list;
-    if (kind == kPluginWordTemplate)
-        FindWordStartupFolders(list);
-    else
-        FindExcelStartupFolders(list, true);
-    bool result = true;
-    for (const TPluginData& row : PluginFiles()) {
-        if (!Holds(row.Products, product) || row.Kind != kind || !Holds(row.Languages, language)) continue;
-        const std::string source = Joined(sourceFolder, row.File);
-        if (!Exists(source)) {
-            result = false;
-            continue;
-        }
-        for (const std::string& entry : list) {
-            const std::string target = WithoutTrailingSeparator(FolderOfEntry(entry));
-            if (target.empty() || (!IsFolder(target) && !ForceFolders(target))) continue;
-            const std::string copy = Joined(target, row.File);
-            if (Exists(copy)) continue;
-            if (!result) continue;
-            std::error_code ec;
-            result = fs::copy_file(source, copy, fs::copy_options::none, ec) && !ec;
-        }
-    }
-    return result;
-}
-
-bool RemovePlugins(int product, const std::string& folder, bool byLanguage, int language, int kind) {
-    bool result = true;
-    for (const TPluginData& row : PluginFiles()) {
-        if (!Holds(row.Products, product) || row.Kind != kind) continue;
-        if (byLanguage && !Holds(row.Languages, language)) continue;
-        const std::string path = Joined(folder, row.File);
-        if (!Exists(path)) continue;
-        // A file that stays (held open, no right to delete it) is a failure:
-        // the report must not say the add-in is gone while it is not.
-        std::error_code ec;
-        if (!fs::remove(path, ec) || ec) result = false;
-    }
-    return result;
-}
-
-std::string ExtensionKey(const TIEExtensionData& row) {
-    return std::string(kIEExtensionsKey) + "\\" + std::string(row.Key);
-}
-
-} // namespace
-
-const std::array<TOfficeVersion, 5> kOfficeVersions = {{
-    {"8.0\\Word\\", "97", "8.0", "8.0\\Excel\\", "97"},
-    {"9.0\\Word\\", "2000", "9.0", "9.0\\Excel\\", "2000"},
-    {"10.0\\Word\\", "XP", "10.0", "10.0\\Excel\\", "XP"},
-    {"11.0\\Word\\", "2003", "11.0", "11.0\\Excel\\", "2003"},
-    {"12.0\\Word\\", "2007", "12.0", "12.0\\Excel\\", "2007"},
-}};
-
-const std::vector<TPluginData>& PluginFiles() {
-    static const std::vector<TPluginData> rows = {
-        {{kKonfigProduct}, kPluginWordTemplate, {kNative}, "ZelviaPrm2.dot"},
-        {{kKonfigProduct}, kPluginExcelAddin, {kNative}, "ZelviaPrm2.xla"},
-    };
-    return rows;
-}
-
-const std::vector<TIEExtensionData>& IEExtensions() {
-    static constexpr std::string_view kRuPlKey = "{3B1E7C52-8D4A-4F16-9E02-51C7A0D3B6E1}";
-    static constexpr std::string_view kPlRuKey = "{3B1E7C53-8D4A-4F16-9E02-51C7A0D3B6E1}";
-    static constexpr std::string_view kOptionsKey = "{3B1E7C54-8D4A-4F16-9E02-51C7A0D3B6E1}";
-    static const std::vector<TIEExtensionData> rows = [] {
-        std::vector<TIEExtensionData> r;
-        for (int language : {kNative, kForeign}) {
-            r.push_back({{kKonfigProduct},
-                         {language},
-                         kRuPlKey,
-                         "Tłumacz rosyjski->polski",
-                         "",
-                         "prm2ie_tlumacz.ico",
-                         "prm2ie_tlumacz.ico",
-                         "Uruchamia tłumaczenie strony z języka rosyjskiego na polski",
-                         "Tłumacz z rosyjskiego na polski",
-                         "prm2ie_tlumacz.htm"});
-            r.push_back({{kKonfigProduct},
-                         {language},
-                         kPlRuKey,
-                         "Tłumacz polski->rosyjski",
-                         "",
-                         "prm2ie_tlumacz2.ico",
-                         "prm2ie_tlumacz2.ico",
-                         "Uruchamia tłumaczenie strony z języka polskiego na rosyjski",
-                         "Tłumacz z polskiego na rosyjski",
-                         "prm2ie_tlumacz2.htm"});
-            r.push_back({{kKonfigProduct},
-                         {language},
-                         kOptionsKey,
-                         "Opcje tłumaczenia (rosyjsko-polski)",
-                         "",
-                         "prm2ie_opcje.ico",
-                         "prm2ie_opcje.ico",
-                         "Wyświetla okno opcji tłumaczenia",
-                         "Opcje tłumaczenia (rosyjsko-polski)",
-                         "prm2ie_opcje.htm"});
-        }
-        return r;
-    }();
-    return rows;
-}
-
-const std::vector<TDLLData>& AddinLibraries() {
-    static const std::vector<TDLLData> rows = {{{kKonfigProduct}, "Prm2Comm.so"}};
-    return rows;
 }
 
 std::u16string KonfigText(int id, int language) {
@@ -283,125 +70,6 @@ std::u16string KonfigText(int id, int language) {
     return std::u16string(language == kForeign ? it->second.Russian : it->second.Polish);
 }
 
-std::string ReadOfficeCommonGeneral(std::string_view version, std::string_view valueName) {
-    try {
-        Registry reg(KEY_READ, RegistryText::Utf8);
-        reg.SetRootKey(HKEY_CURRENT_USER);
-        if (!reg.OpenKey(std::string(kOfficeKey) + std::string(version) + "\\Common\\General", false))
-            return {};
-        if (!reg.ValueExists(valueName)) return {};
-        return reg.ReadString(valueName);
-    } catch (...) {
-        return {};
-    }
-}
-
-int FindWordStartupFolders(std::vector<std::string>& list) {
-    list.clear();
-    return FindStartupFolders(list, true);
-}
-
-int FindExcelStartupFolders(std::vector<std::string>& list, bool clear) {
-    if (clear) list.clear();
-    return FindStartupFolders(list, false);
-}
-
-bool WordTemplateInstalled(const std::string& folder) {
-    return PluginInstalled(folder, kPluginWordTemplate);
-}
-bool ExcelAddinInstalled(const std::string& folder) {
-    return PluginInstalled(folder, kPluginExcelAddin);
-}
-
-bool InstallWordTemplates(int product, int language, const std::string& sourceFolder) {
-    return InstallPlugins(product, language, sourceFolder, kPluginWordTemplate);
-}
-
-bool InstallExcelAddins(int product, int language, const std::string& sourceFolder) {
-    return InstallPlugins(product, language, sourceFolder, kPluginExcelAddin);
-}
-
-bool RemoveWordTemplates(int product, const std::string& folder, bool byLanguage, int language) {
-    return RemovePlugins(product, folder, byLanguage, language, kPluginWordTemplate);
-}
-
-bool RemoveExcelAddins(int product, const std::string& folder, bool byLanguage, int language) {
-    return RemovePlugins(product, folder, byLanguage, language, kPluginExcelAddin);
-}
-
-bool IEExtensionInstalled(int product) {
-    try {
-        Registry reg(KEY_READ, RegistryText::Utf8);
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
-        for (const TIEExtensionData& row : IEExtensions())
-            if (Holds(row.Products, product) && reg.KeyExists(ExtensionKey(row))) return true;
-    } catch (...) {
-    }
-    return false;
-}
-
-bool WriteIEExtension(const TIEExtensionData& row, const std::string& folder) {
-    Registry reg(KEY_ALL_ACCESS, RegistryText::Utf8);
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (!reg.OpenKey(kIEExtensionsKey, true) || !reg.OpenKey(ExtensionKey(row), true)) return false;
-    const std::string base = WithTrailingSlash(folder);
-    reg.WriteString("ButtonText", row.ButtonText);
-    reg.WriteString("Default Visible", "Yes");
-    reg.WriteString("Icon", base + std::string(row.Icon));
-    reg.WriteString("HotIcon", base + std::string(row.HotIcon));
-    reg.WriteString("MenuStatusBar", row.MenuStatusBar);
-    reg.WriteString("MenuText", row.MenuText);
-    if (!row.Script.empty()) {
-        reg.WriteString("CLSID", kIEScriptClsid);
-        reg.WriteString("Script", base + std::string(row.Script));
-    }
-    // A store that cannot be written raises here, past the caller's result.
-    reg.CloseKey();
-    return true;
-}
-
-bool InstallIEExtensions(int product, int language, const std::string& folder) {
-    bool result = true;
-    for (const TIEExtensionData& row : IEExtensions())
-        if (Holds(row.Products, product) && Holds(row.Languages, language) && result)
-            result = WriteIEExtension(row, folder);
-    return result;
-}
-
-bool DeleteIEExtension(const TIEExtensionData& row) {
-    Registry reg(KEY_ALL_ACCESS, RegistryText::Utf8);
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (!reg.OpenKey(kIEExtensionsKey, true)) return false;
-    bool result = true;
-    if (reg.KeyExists(ExtensionKey(row))) result = reg.DeleteKey(ExtensionKey(row));
-    reg.CloseKey();
-    return result;
-}
-
-bool RemoveIEExtensions(int product) {
-    bool result = true;
-    for (const TIEExtensionData& row : IEExtensions())
-        if (Holds(row.Products, product)) result = DeleteIEExtension(row);
-    return result;
-}
-
-void RegisterAddinLibraries(int product, const std::string& folder) {
-    for (const TDLLData& row : AddinLibraries())
-        if (Holds(row.Products, product)) RegisterLibraryIfPresent(Joined(folder, row.File));
-}
-
-void RegisterLibraryIfPresent(const std::string& path) {
-    if (Exists(path)) RegisterLibraryServer(path);
-}
-
-void RegisterLibraryServer(const std::string& path) {
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) return;
-    using Entry = std::int32_t (*)();
-    if (auto entry = reinterpret_cast<Entry>(dlsym(library, "DllRegisterServer"))) entry();
-    dlclose(library);
-}
-
 std::string ChooseUIFont(const std::function<bool(std::string_view face, std::string_view charset)>& offers) {
     if (!offers("Arial", "EASTEUROPE_CHARSET") && offers("Tahoma", "EASTEUROPE_CHARSET")) return "Tahoma";
     return "Arial";
@@ -415,6 +83,7 @@ int ReadInterfaceLanguage() {
             reg.ReadInteger("JezykInterfejsu") == kForeign)
             return kForeign;
     } catch (...) {
+        ReportCaught("Reading the interface language");
     }
     return kNative;
 }
@@ -450,15 +119,9 @@ void TKonfigurator::Show() {
         RefreshChecks();
         return;
     }
-    std::vector<std::string> list;
-    FindWordStartupFolders(list);
-    FindExcelStartupFolders(list, false);
-    list.insert(list.begin(), std::string(kKonfigIEEntry) + "=");
     Targets.clear();
-    for (const std::string& entry : list) {
-        const std::size_t eq = entry.find('=');
-        Targets.push_back({entry.substr(0, eq), FolderOfEntry(entry), false, std::nullopt});
-    }
+    for (TWindowsTargetRow& row : WindowsTargetRows())
+        Targets.push_back({std::move(row.Name), std::move(row.Folder), false, std::nullopt, row.Kind});
     RefreshChecks();
 }
 
@@ -466,19 +129,14 @@ void TKonfigurator::RefreshChecks() {
     for (TKonfigTarget& t : Targets) {
         if (t.Host)
             t.Checked = HostRowInstalled(*t.Host);
-        else if (t.Name == kKonfigIEEntry)
-            t.Checked = IEExtensionInstalled(kKonfigProduct);
-        else if (StartsWithText(t.Name, "Microsoft Word"))
-            t.Checked = WordTemplateInstalled(t.Folder);
-        else if (StartsWithText(t.Name, "Microsoft Excel"))
-            t.Checked = ExcelAddinInstalled(t.Folder);
+        else if (t.Windows)
+            t.Checked = WindowsTargetInstalled(*t.Windows, t.Folder);
         else
             t.Checked = false;
     }
 }
 
 std::u16string TKonfigurator::Update(const std::string& installFolder) {
-    const int other = Language == kForeign ? kNative : kForeign;
     std::u16string report;
     bool first = true;
     for (const TKonfigTarget& t : Targets) {
@@ -490,35 +148,15 @@ std::u16string TKonfigurator::Update(const std::string& installFolder) {
                 result = RemoveHostRow(*t.Host);
             if (!first) report += u'\r';
             first = false;
-            report += FormatS(KonfigText(result.Ok ? 312 : 313, Language), {Wide(t.Name)});
+            report += KonfigFormat(KonfigText(result.Ok ? 312 : 313, Language), {Wide(t.Name)});
             if (!result.Ok) report += u" " + Wide(result.Reason);
             continue;
         }
-        const bool ie = t.Name == kKonfigIEEntry;
-        const bool word = !ie && StartsWithText(t.Name, "Microsoft Word");
-        const bool excel = !ie && !word && StartsWithText(t.Name, "Microsoft Excel");
-        bool ok = false;
-        if (t.Checked) {
-            RegisterAddinLibraries(kKonfigProduct, installFolder);
-            if (ie)
-                ok = InstallIEExtensions(kKonfigProduct, Language, installFolder);
-            else if (word)
-                ok = RemoveWordTemplates(kKonfigProduct, t.Folder, true, other) &&
-                     InstallWordTemplates(kKonfigProduct, Language, installFolder);
-            else if (excel)
-                ok = RemoveExcelAddins(kKonfigProduct, t.Folder, true, other) &&
-                     InstallExcelAddins(kKonfigProduct, Language, installFolder);
-        } else {
-            if (ie)
-                ok = RemoveIEExtensions(kKonfigProduct);
-            else if (word)
-                ok = RemoveWordTemplates(kKonfigProduct, t.Folder, false, 0);
-            else if (excel)
-                ok = RemoveExcelAddins(kKonfigProduct, t.Folder, false, 0);
-        }
+        const bool ok =
+            t.Windows && UpdateWindowsTarget(*t.Windows, t.Folder, t.Checked, Language, installFolder);
         if (!first) report += u'\r';
         first = false;
-        report += FormatS(KonfigText(ok ? 312 : 313, Language), {Wide(t.Name)});
+        report += KonfigFormat(KonfigText(ok ? 312 : 313, Language), {Wide(t.Name)});
     }
     RefreshChecks();
     return report;
@@ -528,7 +166,7 @@ std::u16string TKonfigurator::Caption() const {
     const int column = Language == kNative ? 1 : 2;
     const std::u16string title = LatinTextToWide(ProductTitles(kKonfigProduct, column),
                                                  Language == kNative ? kNative : kForeign, true);
-    return FormatS(KonfigText(310, Language), {title});
+    return KonfigFormat(KonfigText(310, Language), {title});
 }
 
 } // namespace pramik2

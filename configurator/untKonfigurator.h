@@ -1,27 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The add-in configurator without its window: where the word processor and
-// the spreadsheet keep their start-up folders, whether the add-in files lie
-// there, copying and deleting them, the browser's extension keys, the
-// self-registration of the add-in library, the list of targets and the
-// update run with its report.
+// The add-in configurator without its window: the list of targets (this
+// system's hosts, untKonfiguratorHosts.h, or the original platform's,
+// untKonfiguratorWindows.h), their checks, the update run with its report,
+// the configurator's texts and the layout of its message box.
 //
 // Contract:
-// - Host detection reads the registry store (Registry.h) and the per-user
-//   application data folder (UserDataHome, Folders.h); a machine without the
-//   hosts has none of their keys, and detection then finds none.
-// - Paths are joined with '/'; a folder given with or without its trailing
-//   separator means the same.
-// - Detection never fails; an install or removal reports success or failure
-//   as its result. A registry write that fails after its key opened raises
-//   RegistryError, which ends an update run (the window shows it).
+// - Detection never fails; an update run gives one line of report a target.
+//   A registry write of a Windows target that fails after its key opened
+//   raises RegistryError, which ends the run (the window shows it).
 // - Nothing here shows anything; the window shows the report.
 #pragma once
 
 #include "configurator/untKonfiguratorHosts.h"
+#include "configurator/untKonfiguratorWindows.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,81 +26,14 @@
 namespace pramik2 {
 
 inline constexpr int kKonfigProduct = 14;
-inline constexpr std::string_view kKonfigIEEntry = "Microsoft Internet Explorer";
-
-// ---- tables ----
-
-struct TOfficeVersion {
-    std::string_view WordKey;
-    std::string_view WordName;
-    std::string_view Common;
-    std::string_view ExcelKey;
-    std::string_view ExcelName;
-};
-extern const std::array<TOfficeVersion, 5> kOfficeVersions;
-
-inline constexpr int kPluginWordTemplate = 0;
-inline constexpr int kPluginExcelAddin = 2;
-
-struct TPluginData {
-    std::vector<int> Products;
-    int Kind = 0;
-    std::vector<int> Languages;
-    std::string_view File;
-};
-const std::vector<TPluginData>& PluginFiles();
-
-struct TIEExtensionData {
-    std::vector<int> Products;
-    std::vector<int> Languages;
-    std::string_view Key;
-    std::string_view ButtonText;
-    std::string_view CLSIDExtension;
-    std::string_view Icon;
-    std::string_view HotIcon;
-    std::string_view MenuStatusBar;
-    std::string_view MenuText;
-    std::string_view Script;
-};
-const std::vector<TIEExtensionData>& IEExtensions();
-
-struct TDLLData {
-    std::vector<int> Products;
-    std::string_view File;
-};
-const std::vector<TDLLData>& AddinLibraries();
-
-inline constexpr std::string_view kIEExtensionsKey = "Software\\Microsoft\\Internet Explorer\\Extensions";
-inline constexpr std::string_view kIEScriptClsid = "{1FBA04EE-3024-11D2-8F1F-0000F87ABD16}";
 
 // ---- texts ----
 
 // The configurator's own texts by id and interface language (0 Polish, 6
 // Russian); an id it does not use gives empty text.
 std::u16string KonfigText(int id, int language);
-
-// ---- detection, install and removal ----
-
-std::string ReadOfficeCommonGeneral(std::string_view version, std::string_view valueName);
-int FindWordStartupFolders(std::vector<std::string>& list);
-int FindExcelStartupFolders(std::vector<std::string>& list, bool clear);
-bool WordTemplateInstalled(const std::string& folder);
-bool ExcelAddinInstalled(const std::string& folder);
-bool InstallWordTemplates(int product, int language, const std::string& sourceFolder);
-bool InstallExcelAddins(int product, int language, const std::string& sourceFolder);
-bool RemoveWordTemplates(int product, const std::string& folder, bool byLanguage, int language);
-bool RemoveExcelAddins(int product, const std::string& folder, bool byLanguage, int language);
-bool IEExtensionInstalled(int product);
-bool WriteIEExtension(const TIEExtensionData& row, const std::string& folder);
-bool InstallIEExtensions(int product, int language, const std::string& folder);
-bool DeleteIEExtension(const TIEExtensionData& row);
-bool RemoveIEExtensions(int product);
-
-// ---- registration of the add-in library ----
-
-void RegisterAddinLibraries(int product, const std::string& folder);
-void RegisterLibraryIfPresent(const std::string& path);
-void RegisterLibraryServer(const std::string& path);
+// Formats the "%s" items of a text with wide arguments, in order.
+std::u16string KonfigFormat(std::u16string_view format, std::initializer_list<std::u16string_view> args);
 
 // ---- the window's model ----
 
@@ -138,6 +67,8 @@ struct TKonfigTarget {
     bool Checked = false;
     // A host of this system (LibreOffice, a browser), when the row is one.
     std::optional<THostRow> Host;
+    // A host of the original platform, when the row is one.
+    std::optional<TWindowsTarget> Windows;
 };
 
 class TKonfigurator {

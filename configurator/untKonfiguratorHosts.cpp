@@ -4,11 +4,11 @@
 #include "foundation/Json.h"
 #include "platform/AutomationInterface.h"
 #include "platform/Folders.h"
+#include "platform/RunProgram.h"
 #include "platform/SafeFile.h"
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -16,14 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace pramik2 {
 
@@ -83,43 +78,18 @@ int Run(const std::vector<std::string>& args, int seconds, std::string& output) 
     const int fd = ::mkstemp(templ);
     if (fd < 0) return -1;
     ::unlink(templ);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    posix_spawn_file_actions_adddup2(&actions, fd, 2);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    // A group of its own, so the limit ends the program's children too.
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attr, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    int status = -1;
-    if (spawned == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        int waited = 0;
-        while ((waited = ::waitpid(pid, &status, WNOHANG)) == 0 &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (waited == 0) {
-            ::kill(-pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            output = "the program did not finish within " + std::to_string(seconds) + " s";
-            ::close(fd);
-            return -1;
-        }
-        status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    } else {
-        output = std::string("cannot start ") + args[0] + ": " + std::strerror(spawned);
+    const TRunResult run = RunWithTimeLimit(args, std::chrono::seconds(seconds), fd);
+    if (run.End == TRunResult::TEnd::TimedOut) {
+        output = "the program did not finish within " + std::to_string(seconds) + " s";
         ::close(fd);
         return -1;
     }
+    if (run.End == TRunResult::TEnd::NotStarted) {
+        output = std::string("cannot start ") + args[0] + ": " + std::strerror(run.Error);
+        ::close(fd);
+        return -1;
+    }
+    const int status = run.End == TRunResult::TEnd::Exited ? run.ExitCode : -1;
     ::lseek(fd, 0, SEEK_SET);
     char buffer[4096];
     ssize_t n = 0;

@@ -17,8 +17,8 @@
 
 #include "dictionary/untLinieSlownika.h"
 #include "dictionary/untPamiecOdpowiedzi.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/ByteSet.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <atomic>
 #include <cstdint>

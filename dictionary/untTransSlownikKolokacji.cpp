@@ -2,9 +2,9 @@
 #include "dictionary/untTransSlownikKolokacji.h"
 
 #include "dictionary/untSlownikTekst.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <algorithm>
 #include <mutex>

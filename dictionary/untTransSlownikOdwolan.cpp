@@ -2,10 +2,10 @@
 #include "dictionary/untTransSlownikOdwolan.h"
 
 #include "dictionary/untSlownikTekst.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Collate.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <array>
 #include <mutex>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/untTransSlownikZdan.h"
 
-#include "dictionary/untInfoZnacznik.h"
 #include "dictionary/untSlownikTekst.h"
 #include "dictionary/untTransSlownikKwal.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Collate.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramFunkcje.h"
+#include "grammar/untInfoZnacznik.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <mutex>
 

@@ -3,13 +3,13 @@
 // nearest and prefix match, the wildcard filter and the filter view.
 #include "dictionary/untTransSlownik.h"
 
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Collate.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <algorithm>
 #include <cstring>

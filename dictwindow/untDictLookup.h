@@ -15,8 +15,8 @@
 
 #include "dictionary/untSlownikiWyswietlane.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "dictwindow/untHeadwordPager.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <functional>
 #include <string>

@@ -16,8 +16,8 @@
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikSlowo.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/untEditOutput.h"
+#include "grammar/untZnajdzOpcje.h"
 #include "platform/Editor.h"
 
 #include <string>

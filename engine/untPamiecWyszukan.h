@@ -15,8 +15,8 @@
 // Used by the one thread that uses its translation context.
 #pragma once
 
-#include "dictionary/untZnajdzOpcje.h"
 #include "engine/untTransZnaczenia.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <array>
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include "foundation/untPytanie.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/ErrorReport.h"
 
 #include <algorithm>
 #include <new>
@@ -85,6 +86,7 @@ void TTranslatorThread::ReportFailure() {
         Sync([id] { Pytanie().Ask(std::nullopt, InterfaceText(0, id, true), 0, 2, false, false); });
     } catch (...) {
         // Nothing more can be said when even the message fails.
+        ReportCaught("Showing a failed translation's message");
     }
 }
 

@@ -12,10 +12,10 @@
 // its words and groups of the pair's classes.
 #pragma once
 
-#include "dictionary/untZnajdzOpcje.h"
 #include "engine/untPamiecWyszukan.h"
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypSlowo.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <memory>
 #include <string>

@@ -7,13 +7,13 @@
 #include "dictionary/untTransSlownikNieTlum.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikZdan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <functional>
 

@@ -6,7 +6,6 @@
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikSlowo.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
@@ -14,6 +13,7 @@
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untZnajdzOpcje.h"
 
 namespace pramik2 {
 

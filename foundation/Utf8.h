@@ -89,15 +89,19 @@ inline bool Utf8ToWide(std::string_view utf8, std::u16string& out) {
     return true;
 }
 
-// UTF-16 to UTF-8; a surrogate pair is one character, a lone surrogate is
-// written as it stands.
+// UTF-16 to UTF-8, leniently: a surrogate pair is one character, and a
+// surrogate without its partner (a broken character of a page, a cell or an
+// editor) becomes U+FFFD, so the result is always well-formed UTF-8.
 inline std::string WideToUtf8(std::u16string_view text) {
     std::string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t cp = text[i];
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF)
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (cp >= 0xD800 && cp <= 0xDFFF)
+            cp = 0xFFFD;
         AppendUtf8(cp, out);
     }
     return out;

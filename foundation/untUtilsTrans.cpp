@@ -103,18 +103,7 @@ bool LoadApplicationIcon(std::string_view resourceName) {
 
 std::string MailToAddress(std::u16string_view text) {
     static const char kHex[] = "0123456789abcdef";
-    std::string utf8;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD; // a lone surrogate has no character
-        }
-        AppendUtf8(cp, utf8);
-    }
+    const std::string utf8 = WideToUtf8(text);
     std::string out = "mailto:?subject=&body=";
     for (char ch : utf8) {
         const auto b = static_cast<unsigned char>(ch);

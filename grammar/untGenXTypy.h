@@ -3,14 +3,14 @@
 // engine: group flags, the named word features, the case strings of a word per
 // gender (TRodzajCasus), syntactic role labels and rows of a shown inflection
 // table. The word feature set (foundation/FeatureSet.h) and the search-options
-// record of a look-up (dictionary/untZnajdzOpcje.h) live below, where the
-// dictionary store can reach them; they come along with this header.
+// record of a look-up (grammar/untZnajdzOpcje.h) live where the dictionary
+// store can reach them; they come along with this header.
 #pragma once
 
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/ByteSet.h"
 #include "foundation/FeatureSet.h"
 #include "grammar/untGramKody.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <array>
 #include <bitset>

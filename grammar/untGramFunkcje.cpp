@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/untGramFunkcje.h"
 
-#include "dictionary/untInfoZnacznik.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Numbers.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include "grammar/untInfoZnacznik.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikNieTlum.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untZnajdzOpcje.h"
 #include "morphology/untWpisFonetyczny_Internal.h"
 
 namespace pramik2 {

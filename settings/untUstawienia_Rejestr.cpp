@@ -19,6 +19,7 @@
 #include "foundation/StrPrim.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Registry.h"
+#include "platform/ErrorReport.h"
 #include "platform/Registry.h"
 #include "settings/untUstawienia.h"
 #include "settings/untUstawienia_Wartosci.h"
@@ -140,6 +141,7 @@ void LoadRows(TTransUstawienia& s, Registry& reg, std::uint8_t mask) {
             LoadRow(s, reg, d, mask == kLoadDictionary);
         } catch (const RegistryError&) {
             // stored with another type: the field keeps its value
+            ReportCaught("Reading a stored setting");
         }
     }
 }
@@ -163,6 +165,7 @@ void SaveRows(const TTransUstawienia& s, Registry& reg, std::uint8_t mask) {
             SaveRow(s, reg, d);
         } catch (const RegistryError&) {
             // one value that cannot be written does not stop the others
+            ReportCaught("Storing a setting");
         }
     }
 }
@@ -172,6 +175,7 @@ template <typename F> void Guarded(F&& step) {
     try {
         step();
     } catch (const std::exception&) {
+        ReportCaught("Loading or saving the settings");
     }
 }
 
@@ -226,6 +230,7 @@ void TTransUstawienia::LoadFromRegistry(bool full) {
                 std::string file = reg->ReadString(name);
                 if (!file.empty()) RecentFiles.push_back(std::move(file));
             } catch (const RegistryError&) {
+                ReportCaught("Reading the recent files");
             }
         }
         if (OnRecentFilesChange) OnRecentFilesChange(*this);
@@ -233,10 +238,12 @@ void TTransUstawienia::LoadFromRegistry(bool full) {
             if (reg->ValueExists("DomyslneRozszerzenie"))
                 DomyslneRozszerzenie = reg->ReadString("DomyslneRozszerzenie");
         } catch (const RegistryError&) {
+            ReportCaught("Reading the default file extension");
         }
         try {
             ReadFormatTekstuIn(*this, *reg);
         } catch (const RegistryError&) {
+            ReportCaught("Reading the text formats");
         }
         if (!full) {
             CloseRegKey(reg);
@@ -252,6 +259,7 @@ void TTransUstawienia::LoadFromRegistry(bool full) {
                              ? static_cast<std::uint8_t>(mode)
                              : 0);
         } catch (const RegistryError&) {
+            ReportCaught("Reading the work mode");
         }
         LoadRows(*this, *reg, kLoadFull);
         CloseRegKey(reg);
@@ -298,6 +306,7 @@ void TTransUstawienia::LoadDictionaryWindowSettings(bool full) {
         try {
             ReadFormatTekstuIn(*this, *reg);
         } catch (const RegistryError&) {
+            ReportCaught("Reading the text formats of a profile");
         }
         if (full) {
             LoadKeyboardMaps(*reg);
@@ -335,6 +344,7 @@ void TTransUstawienia::LoadNotices() {
                 try {
                     if (reg->ValueExists(name)) *field = reg->ReadBool(name);
                 } catch (const RegistryError&) {
+                    ReportCaught("Reading a message choice");
                 }
             }
         }
@@ -373,6 +383,7 @@ void TTransUstawienia::LoadKeyboardMaps(Registry& reg) {
                 try {
                     if (reg.ValueExists(name)) text = reg.ReadString(name);
                 } catch (const RegistryError&) {
+                    ReportCaught("Reading a keyboard map");
                 }
                 list.push_back(std::move(text));
             }
@@ -381,6 +392,7 @@ void TTransUstawienia::LoadKeyboardMaps(Registry& reg) {
             try {
                 if (reg.ValueExists(code)) KeyMapEnabled[l] = reg.ReadBool(code);
             } catch (const RegistryError&) {
+                ReportCaught("Reading whether a keyboard map is on");
             }
             readList(ShortcutLists[l][0], map, code);
             if (lang == kLangRussian) {
@@ -397,6 +409,7 @@ void TTransUstawienia::LoadKeyboardMaps(Registry& reg) {
             else if (lang == kLangRussian)
                 FirstRunKeyboardQuestion = true;
         } catch (const RegistryError&) {
+            ReportCaught("Reading the keyboard's tab");
         }
         if (lang != kLangRussian || (KeyboardTabNr[l] != 1 && KeyboardTabNr[l] != 2)) KeyboardTabNr[l] = 1;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts and subject profiles in the registry store.
 #include "foundation/StrPrim.h"
+#include "platform/ErrorReport.h"
 #include "platform/Registry.h"
 #include "settings/untUstawienia.h"
 
@@ -27,6 +28,7 @@ void LoadFontFromRegistry(Registry& reg, TFontRecord& font, std::string_view pre
         try {
             if (reg.ValueExists(name)) apply(name);
         } catch (const RegistryError&) {
+            ReportCaught("Reading a font setting");
         }
     };
     if (flags & kFontName) read(p + "Name", [&](const std::string& n) { font.Name = reg.ReadString(n); });
@@ -69,6 +71,7 @@ void TProfileTekstu::LoadFromRegistry(std::string_view key) {
             try {
                 if (reg.ValueExists(name)) apply();
             } catch (const RegistryError&) {
+                ReportCaught("Reading a text profile");
             }
         };
         read("Wybrany", [&] { profile.Wybrany = reg.ReadBool("Wybrany"); });

@@ -298,6 +298,7 @@ void TSlownikiUzytkownika::LoadFromRegistry(std::string_view key, std::string_vi
                 try {
                     if (reg.ValueExists(name)) *field = reg.ReadString(name);
                 } catch (const RegistryError&) {
+                    ReportCaught("Reading a user dictionary's entry");
                 }
             }
         }
@@ -311,9 +312,11 @@ void TSlownikiUzytkownika::LoadFromRegistry(std::string_view key, std::string_vi
             try {
                 if (reg.ValueExists("Biezacy")) Biezacy = reg.ReadInteger("Biezacy");
             } catch (const RegistryError&) {
+                ReportCaught("Reading the current user dictionary");
             }
         }
     } catch (const std::exception&) {
+        ReportCaught("Reading the list of user dictionaries");
     }
     if (Count() == 0) { // the store could not be read at all
         Add();

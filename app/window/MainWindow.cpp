@@ -29,7 +29,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/untOpcjeModel.h"
 #include "app/untUkladOkna.h"
 #include "app/untUtilsEdytor.h"
 #include "app/window/ChoiceDialogs.h"
@@ -48,6 +47,7 @@
 #include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
+#include "options/untOpcjeModel.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEditors.h"
 #include "platform/qt/QtHotKey.h"

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include "app/untMainState.h"
-#include "app/untOpcjeModel.h"
 #include "app/window/MainWindow.h"
 #include "app/window/WindowTexts.h"
 #include "dictionary/untSlowniki.h"
@@ -27,6 +26,7 @@
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
+#include "options/untOpcjeModel.h"
 #include "platform/Folders.h"
 #include "platform/HotKey.h"
 #include "platform/qt/QtDesktop.h"

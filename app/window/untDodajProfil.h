@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "app/untOpcjeModel.h"
+#include "options/untOpcjeModel.h"
 
 class QLineEdit;
 class QListWidget;

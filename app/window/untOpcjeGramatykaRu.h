@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "app/untOpcjeModel.h"
 #include "app/window/DialogWidgets.h"
+#include "options/untOpcjeModel.h"
 
 namespace pramik2 {
 

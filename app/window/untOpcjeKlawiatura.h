@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "app/untOpcjeModel.h"
+#include "options/untOpcjeModel.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "app/untOpcjeModel.h"
 #include "app/window/DialogWidgets.h"
+#include "options/untOpcjeModel.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -25,7 +25,7 @@ FREQ_VERSION=3.0.14
 RBNF_VERSION=48.2.0
 PL_WIDE_VERSION=3.0.2
 
-data_packages=(dict-freedict-pol-rus libmorfologik-stemming-java mueller7accent-dict espeak-ng iso-codes)
+data_packages=(dict-freedict-pol-rus libmorfologik-stemming-java mueller7accent-dict espeak-ng iso-codes hunspell-pl)
 # The WikDict dictionaries of the pivot languages (see pivot.py).
 for x in deu fra ita nld swe ell; do
     data_packages+=("dict-freedict-pol-$x" "dict-freedict-$x-pol" "dict-freedict-$x-rus")
@@ -33,7 +33,7 @@ done
 # Packages of Russian prose, counted for the longer Russian word list (see ru_text.py).
 text_packages=(fortunes-ru libreoffice-help-ru debian-faq-ru developers-reference-ru maint-guide-ru aptitude-doc-ru)
 declare -A tool_package=([python3]=python3 [node]=nodejs [npm]=npm [javac]=default-jdk-headless
-                         [java]=default-jdk-headless [xz]=xz-utils [zcat]=gzip [dpkg-deb]=dpkg)
+                         [java]=default-jdk-headless [xz]=xz-utils [hunspell]=hunspell [zcat]=gzip [dpkg-deb]=dpkg)
 
 need=()
 for p in "${data_packages[@]}"; do

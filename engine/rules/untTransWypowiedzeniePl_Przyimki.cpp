@@ -15,13 +15,13 @@
 #include "engine/untTransWypowiedzeniePl.h"
 
 #include "dictionary/untTransSlownikGlowny.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <initializer_list>
 #include <string>

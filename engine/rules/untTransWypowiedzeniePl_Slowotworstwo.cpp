@@ -14,7 +14,6 @@
 
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
@@ -22,6 +21,7 @@
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,6 @@
 
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
@@ -13,6 +12,7 @@
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 #include "grammar/untGramTabele.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <functional>
 #include <optional>

@@ -18,6 +18,8 @@
 #include "hosts/libreoffice/OptionsDialog.h"
 #include "hosts/libreoffice/WriterHost.h"
 #include "platform/AutomationInterface.h"
+#include "platform/ErrorReport.h"
+#include "platform/Folders.h"
 
 #include <com/sun/star/awt/MessageBoxButtons.hpp>
 #include <com/sun/star/awt/MessageBoxType.hpp>
@@ -118,6 +120,7 @@ void HookProcessMessages(void*) {
             run.Reschedule->reschedule();
 #pragma GCC diagnostic pop
         } catch (...) {
+            ReportOfficeCaught("Serving the office's events");
         }
     }
 }
@@ -127,6 +130,7 @@ void HookShowStatus(void*, const char16_t* text, int length) {
         if (Run().Indicator.is())
             Run().Indicator->start(ToOU(std::u16string_view(text, static_cast<std::size_t>(length))), 1000);
     } catch (...) {
+        ReportOfficeCaught("Showing the translation's progress");
     }
 }
 
@@ -136,6 +140,7 @@ void HookSetProgress(void*, int position, int maximum) {
             Run().Indicator->setValue(
                 static_cast<sal_Int32>(static_cast<long long>(position) * 1000 / maximum));
     } catch (...) {
+        ReportOfficeCaught("Showing the translation's progress");
     }
 }
 
@@ -143,6 +148,7 @@ void HookHideStatus(void*) {
     try {
         if (Run().Indicator.is()) Run().Indicator->end();
     } catch (...) {
+        ReportOfficeCaught("Ending the translation's progress");
     }
 }
 
@@ -290,6 +296,7 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
             state.Source = static_cast<css::frame::XDispatch*>(this);
             listener->statusChanged(state);
         } catch (...) {
+            ReportOfficeCaught("Telling the office a command is enabled");
         }
     }
     void SAL_CALL removeStatusListener(const Reference<css::frame::XStatusListener>&,
@@ -356,6 +363,7 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
             Reference<css::task::XStatusIndicatorFactory> indicators(frame_, UNO_QUERY);
             if (indicators.is()) run.Indicator = indicators->createStatusIndicator();
         } catch (const css::uno::Exception&) {
+            ReportOfficeCaught("Preparing the translation's progress");
         }
         struct EndRun {
             Reference<css::util::XCloseBroadcaster> closing;
@@ -366,6 +374,7 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
                     if (run.Indicator.is()) run.Indicator->end();
                     if (closing.is()) closing->removeCloseListener(veto);
                 } catch (...) {
+                    ReportOfficeCaught("Ending the translation's progress");
                 }
                 run.Indicator.clear();
                 run.Reschedule.clear();
@@ -389,6 +398,7 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
                         if (actions.is()) actions->removeActionLock();
                         model->unlockControllers();
                     } catch (...) {
+                        ReportOfficeCaught("Unlocking the document after a translation");
                     }
                 }
             } unlock{model, actions};
@@ -415,6 +425,7 @@ class ProtocolHandler : public cppu::WeakImplHelper4<css::frame::XDispatchProvid
                 rtl::OStringToOUString(message.c_str(), RTL_TEXTENCODING_UTF8));
             if (box.is()) box->execute();
         } catch (...) {
+            ReportOfficeCaught("Showing a message in the office");
         }
     }
 
@@ -440,8 +451,16 @@ const cppu::ImplementationEntry kEntries[] = {
 extern "C" SAL_DLLPUBLIC_EXPORT void* component_getFactory(const char* name, void* serviceManager,
                                                            void* registryKey) {
     try {
+        // What this component passes over goes to the office's error log;
+        // the add-in library writes what it passes over there too.
+        static std::once_flag logging;
+        std::call_once(logging, [] {
+            const std::string folder = pramik2::UserDataFolder();
+            if (!folder.empty()) pramik2::SetErrorReportHook(pramik2::ErrorLogHook(folder + "office.log"));
+        });
         return cppu::component_getFactoryHelper(name, serviceManager, registryKey, pramik2::office::kEntries);
     } catch (...) {
+        pramik2::office::ReportOfficeCaught("Making the component's factory");
         return nullptr;
     }
 }

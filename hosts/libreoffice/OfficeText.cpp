@@ -2,6 +2,7 @@
 #include "hosts/libreoffice/OfficeText.h"
 
 #include "platform/AddinAlignment.h"
+#include "platform/ErrorReport.h"
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -416,6 +417,21 @@ css::lang::Locale LocaleOf(int languageId) {
         locale.Language = "zxx"; // no language
     }
     return locale;
+}
+
+void ReportOfficeCaught(std::string_view doing) noexcept {
+    try {
+        throw;
+    } catch (const css::uno::Exception& e) {
+        try {
+            ReportError(std::string(doing) + ": " +
+                        rtl::OUStringToOString(e.Message, RTL_TEXTENCODING_UTF8).getStr());
+        } catch (...) {
+            ReportCaught(doing);
+        }
+    } catch (...) {
+        ReportCaught(doing);
+    }
 }
 
 } // namespace pramik2::office

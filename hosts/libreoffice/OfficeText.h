@@ -138,4 +138,9 @@ RewriteStretch(TextStretch& stretch, std::u16string_view text, const std::vector
 // The office locale of a language identifier (1045 Polish, 1049 Russian).
 css::lang::Locale LocaleOf(int languageId);
 
+// Reports the exception being handled (an office exception with its message,
+// or any other) through the error report, whose hook writes the office's
+// log; called inside a catch block, never throws.
+void ReportOfficeCaught(std::string_view doing) noexcept;
+
 } // namespace pramik2::office

@@ -52,6 +52,7 @@ class EnableWhileClear : public cppu::WeakImplHelper1<css::awt::XItemListener> {
         try {
             target_->setPropertyValue("Enabled", Any(event.Selected == 0));
         } catch (...) {
+            ReportOfficeCaught("Enabling an options control");
         }
     }
     void SAL_CALL disposing(const css::lang::EventObject&) override { target_.clear(); }
@@ -191,6 +192,7 @@ bool EditOptionsInDialog(const Reference<css::uno::XComponentContext>& context,
             try {
                 component->dispose();
             } catch (...) {
+                ReportOfficeCaught("Closing the options dialog");
             }
         }
     } dispose{Reference<css::lang::XComponent>(control, UNO_QUERY_THROW)};

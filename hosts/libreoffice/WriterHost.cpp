@@ -249,7 +249,9 @@ bool WriterHost::TouchesSelection(const CapturedSentence& sentence) const {
                 return true;
             }
         } catch (const css::uno::Exception&) {
-            // Another text (a table cell, a note): not this range.
+            // Another text (a table cell, a note): not this range, which is
+            // no failure.
+            continue;
         }
     }
     return false;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/ErrorReport.h"
 #include "platform/qt/QtEditors.h"
 
 namespace pramik2 {
@@ -197,6 +198,7 @@ InstanceMessageWatcher::InstanceMessageWatcher(InstanceMessages& messages, Insta
         } catch (...) {
             // A handler's failure must not end the event loop; the messages not
             // yet handed over stay queued for the next round.
+            ReportCaught("Handling a message from another instance");
         }
     });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtMainThreadCalls.h"
 
+#include "platform/ErrorReport.h"
+
 #include <QBasicTimer>
 #include <QCoreApplication>
 #include <QEvent>
@@ -82,6 +84,7 @@ void QtMainThreadCalls::Serve() {
         RunPending(std::chrono::steady_clock::now() + kSlice);
     } catch (...) {
         // RunPending hands a call's exception to its caller; nothing is left here.
+        ReportCaught("Running a call on the main thread");
     }
     InsideFlag() = outer;
     running_ = false;

@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "app/MemoryEditor.h"
 #include "app/untConverters.h"
+#include "platform/MemoryEditor.h"
 #include "platform/Registry.h"
 #include "tests/settings/DefaultsEnv.h"
 

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <thread>
 
-#include "app/MemoryEditor.h"
 #include "app/untDokumenty.h"
 #include "app/untKomendy.h"
 #include "app/untUtilsEdytor.h"
@@ -22,6 +21,7 @@
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "platform/MemoryEditor.h"
 #include "platform/Question.h"
 #include "settings/untUstawienia.h"
 

@@ -2,11 +2,11 @@
 // The translator window's side of the worker over memory editors, with the
 // worker running and a test thread serving its calls: what the user edits
 // in the two documents during the pause between paragraphs.
-#include "app/MemoryEditor.h"
 #include "app/untEdytorView.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
+#include "platform/MemoryEditor.h"
 #include "platform/Question.h"
 #include "tests/engine/EngineTestSupport.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "app/MemoryEditor.h"
 #include "app/untFormatTekstu.h"
+#include "platform/MemoryEditor.h"
 
 using namespace pramik2;
 

@@ -16,10 +16,10 @@
 
 #include <cstdio>
 
-#include "app/untOpcjeModel.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "foundation/untHotKey.h"
+#include "options/untOpcjeModel.h"
 #include "platform/Folders.h"
 #include "platform/Question.h"
 #include "platform/qt/QtHotKey.h"

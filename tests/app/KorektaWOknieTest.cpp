@@ -3,7 +3,6 @@
 // the input channels' decisions of the translator window, without a window.
 #include <gtest/gtest.h>
 
-#include "app/MemoryEditor.h"
 #include "app/untKanalyWejscia.h"
 #include "app/untKorektaWOknie.h"
 #include "app/untSledzenie.h"
@@ -14,6 +13,7 @@
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
+#include "platform/MemoryEditor.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;

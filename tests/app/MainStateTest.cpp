@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "app/MemoryEditor.h"
 #include "app/untEdytorView.h"
 #include "app/untMainState.h"
 #include "foundation/Languages.h"
+#include "platform/MemoryEditor.h"
 
 #include <climits>
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/MemoryEditor.h"
 #include "app/untFrekwencja.h"
 #include "app/untPisowniaFunkcje.h"
 #include "app/untSprawdzPisownie.h"
 #include "dictionary/DictIndexTestSupport.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "foundation/Utf8.h"
+#include "platform/MemoryEditor.h"
 #include "settings/untUstawienia.h"
 
 using namespace pramik2;

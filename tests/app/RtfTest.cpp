@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/MemoryEditor.h"
 #include "app/untFormatTekstu.h"
 #include "app/untRtf.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
+#include "platform/MemoryEditor.h"
 
 using namespace pramik2;
 

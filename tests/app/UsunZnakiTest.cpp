@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "app/MemoryEditor.h"
 #include "app/untUsunZnaki.h"
 #include "foundation/Languages.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
+#include "platform/MemoryEditor.h"
 
 using namespace pramik2;
 

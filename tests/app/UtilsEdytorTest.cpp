@@ -10,12 +10,12 @@
 #include <iterator>
 
 #include "../platform/TempFolder.h"
-#include "app/MemoryEditor.h"
 #include "app/untUtilsEdytor.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils.h"
+#include "platform/MemoryEditor.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;

@@ -7,12 +7,12 @@
 #include "dictionary/untSlownikTekst.h"
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikSlowo.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/DictSort.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include "grammar/untZnajdzOpcje.h"
 #include "tools/dictbuild/BuildDict.h"
 #include "tools/dictbuild/DictWriters.h"
 

@@ -315,6 +315,72 @@ TEST(CodeFitHeadword, PolishHeadwordsAreFittedOrCodedByRule) {
     EXPECT_TRUE(CodePolishHeadword({"-owy", "suffix", ""}, forms).Review());
 }
 
+TEST(CodeFitHeadword, ANounFiledAsPersonAndAnimalOrThingDeclinesAsAPersonOnlyWhenItNamesOne) {
+    // Each noun is attested as m1 and m2 or m3 with a plural of both.
+    FormsIndex forms;
+    auto both = [&](const std::string& lemma, const std::string& personal, const std::string& other,
+                    const char* others) {
+        AddPolishForm(forms, lemma, lemma, std::string("subst:sg:nom:m1.") + others);
+        AddPolishForm(forms, lemma, personal, "subst:pl:nom:m1");
+        AddPolishForm(forms, lemma, other, std::string("subst:pl:nom:") + others);
+    };
+    both("dzieciak", "dzieciacy", "dzieciaki", "m2");
+    both("klient", "klienci", "klienty", "m2");
+    both("rekin", "rekini", "rekiny", "m2");
+    both("kursor", "kursorzy", "kursory", "m2.m3");
+    both("pilot", "piloci", "piloty", "m3");
+    forms.unwritten = {"dzieciacy"};
+    AddRussianForm(forms, "kursór"_cp, "1", "0", "kursór"_cp, "NOUN,inan,masc sing,nomn", "");
+    AddRussianForm(forms, "pilót"_cp, "1", "0", "pilót"_cp, "NOUN,anim,masc sing,nomn", "");
+    AddRussianForm(forms, "buj"_cp, "1", "0", "buj"_cp, "NOUN,inan,masc sing,nomn", "");
+    // The gender of the fitted code: "0…" personal, "10…" animate, other "1…" inanimate.
+    auto genderOf = [&](const Headword& h) {
+        const std::string code = CodePolishHeadword(h, forms).code;
+        return code.rfind('0', 0) == 0 ? "person" : code.rfind("10", 0) == 0 ? "animal" : "thing";
+    };
+    struct Case {
+        Headword word;
+        std::string gender;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"dzieciak", "n", "m1"}, "animal", "no one writes the personal plural"},
+        {{"klient", "n", "m1,m2"}, "person", "nothing says otherwise"},
+        {{"rekin", "n", "m1,m2", "ichtiologia, przenośnie"}, "animal", "first sense an animal"},
+        {{"kursor", "n", "m1,m2,m3", "", {"kursór"_cp}}, "thing", "every equivalent a thing"},
+        {{"pilot", "n", "m1,m3", "lotnictwo", {"buj"_cp, "pilót"_cp}}, "person", "one equivalent a person"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(genderOf(c.word), c.gender) << c.word.lemma << ": " << c.why;
+    // Without outside evidence the lexicon's first reading stands, as before.
+    forms.unwritten.clear();
+    EXPECT_EQ(genderOf({"dzieciak", "n", "m1"}), "person");
+}
+
+TEST(CodeFitHeadword, ARussianNounFiledAsBeingAndThingFollowsItsPolishEquivalent) {
+    // тип is filed as a fellow (animate) and as a type (inanimate); the forms
+    // cannot tell them apart, so the first lexeme won: Выберите типа файла.
+    FormsIndex forms;
+    AddRussianForm(forms, "tip", "1", "0", "tip", "NOUN,anim,masc sing,nomn", "mono");
+    AddRussianForm(forms, "tip", "2", "0", "tip", "NOUN,inan,masc sing,nomn", "mono");
+    forms.polishNounCode = {{"typ", "11"}, {"facet", "0"}, {"wirus", "10"}, {"rzecz", "2"}};
+    struct Case {
+        std::vector<std::string> polish;
+        const char* code;
+    };
+    const Case cases[] = {
+        {{}, "10"},                // no equivalent: the first lexeme, as before
+        {{"typ"}, "1"},            // a Polish thing
+        {{"facet"}, "10"},         // a Polish person
+        {{"rzecz", "typ"}, "10"},  // the first noun decides; a feminine one tells nothing
+        {{"nieznany", "typ"}, "1"} // a word without a code is passed over
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CodeRussianHeadword({"tip", "n", "", "", c.polish}, forms).code, c.code)
+            << (c.polish.empty() ? "" : c.polish.front());
+    // A Polish animal (m2) tells nothing: PoliMorf files things there too.
+    EXPECT_EQ(CodeRussianHeadword({"tip", "n", "", "", {"wirus", "typ"}}, forms).code, "10");
+}
+
 TEST(CodeFitHeadword, RussianHeadwordsTakeStressFromTheFormsFile) {
     FormsIndex forms;
     AddRussianForm(forms, "kníga"_cp, "1", "0", "kníga"_cp, "NOUN,inan,femn sing,nomn", "mueller");

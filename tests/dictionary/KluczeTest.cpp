@@ -5,8 +5,8 @@
 #include "dictionary/DictTestSupport.h"
 #include "dictionary/untTransSlownikNieTlum.h"
 #include "dictionary/untTransSlownikZdan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/untUtils_Collate.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <algorithm>
 #include <atomic>

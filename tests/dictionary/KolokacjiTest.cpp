@@ -2,7 +2,7 @@
 #include "dictionary/DictIndexTestSupport.h"
 #include "dictionary/untSlownikTekst.h"
 #include "dictionary/untTransSlownikKolokacji.h"
-#include "dictionary/untZnajdzOpcje.h"
+#include "grammar/untZnajdzOpcje.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;

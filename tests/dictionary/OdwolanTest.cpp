@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictIndexTestSupport.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
+#include "grammar/untZnajdzOpcje.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/untSlownikTekst.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/Cp1250Lit.h"
+#include "grammar/untZnajdzOpcje.h"
 
 #include <gtest/gtest.h>
 

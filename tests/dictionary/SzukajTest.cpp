@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/DictTestSupport.h"
-#include "dictionary/untZnajdzOpcje.h"
+#include "grammar/untZnajdzOpcje.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;

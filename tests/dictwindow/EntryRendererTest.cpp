@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DictTestSupport.h"
-#include "app/MemoryEditor.h"
 #include "dictwindow/untEntryRenderer.h"
 #include "foundation/Languages.h"
 #include "foundation/Utf8.h"
+#include "platform/MemoryEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "DictTestSupport.h"
-#include "app/MemoryEditor.h"
 #include "dictwindow/untEntryRenderer.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "platform/MemoryEditor.h"
 #include "platform/qt/QtEditors.h"
 
 using namespace pramik2;

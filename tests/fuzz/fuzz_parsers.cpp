@@ -10,11 +10,11 @@
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikSlowo.h"
 #include "dictionary/untTransSlownikZdan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/Json.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untZnajdzOpcje.h"
 #include "platform/InstanceMessages.h"
 #include "platform/RegistryStore.h"
 

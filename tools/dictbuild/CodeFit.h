@@ -121,6 +121,12 @@ struct Headword {
     std::string lemma;
     std::string pos;
     std::string gram;
+    // Polish nouns: the labels of the first sense and the first equivalent of
+    // every sense (Russian, internal text), which tell a person from an animal
+    // or a thing. Russian nouns: the Polish equivalents of single words, in
+    // order (cp1250), which tell a being from a thing. Empty when unknown.
+    std::string labels{};
+    std::vector<std::string> equivalents{};
 };
 
 // The line written for one headword.
@@ -148,7 +154,26 @@ struct FormsIndex {
     // Russian only: the lexemes whose verb forms come in both aspects (a
     // biaspectual verb: использовать), by lemma and then lexeme number.
     std::map<std::string, std::set<std::string>> bothAspects;
+    // Polish only, from outside the forms file. The forms an outside spelling
+    // dictionary does not know (a personal plural no one writes: dzieciacy), and
+    // the animacy of Russian nouns by FormKey (true: animate), for the
+    // equivalents of a Polish noun. Both may stay empty: then they tell nothing.
+    std::set<std::string> unwritten;
+    std::map<std::string, bool> russianAnimate;
+    // Russian only, from outside the forms file: the fitted code of each Polish
+    // noun (cp1250 lemma), for the Polish equivalents of a Russian noun. May
+    // stay empty.
+    std::map<std::string, std::string> polishNounCode;
 };
+
+enum class RussianAnimacy { Unknown, Animate, Inanimate };
+
+// What a Polish noun that the lexicon files both as a person (m1) and as an
+// animal or a thing (m2, m3) names: only a person takes the personal plural,
+// and a thing the inanimate declension where the lexicon has one.
+enum class PolishNounKind { Person, Animal, Thing };
+PolishNounKind PolishNounNames(const Headword& headword, const GroupedForms& attested,
+                               const FormsIndex& forms);
 
 // Adds one row of a forms file (lemma, form, tags; for Russian also the
 // lexeme number, paradigm index and stress source).
@@ -156,6 +181,10 @@ void AddPolishForm(FormsIndex& index, std::string_view lemma, std::string_view f
 void AddRussianForm(FormsIndex& index, std::string_view lemma, std::string_view lexeme,
                     std::string_view paradigmIndex, std::string_view form, std::string_view tags,
                     std::string_view stress);
+
+// Notes the animacy of a Russian noun lexeme from the tags of its lemma's row
+// (a lemma with an animate lexeme counts as animate); other words are skipped.
+void NoteRussianAnimacy(FormsIndex& index, std::string_view lemma, std::string_view tags);
 
 // Codes one headword.
 CodedHeadword CodePolishHeadword(const Headword& headword, const FormsIndex& forms);

@@ -5,6 +5,7 @@
 #include "tools/dictbuild/CodeFit.h"
 
 #include <algorithm>
+#include <set>
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -113,7 +114,44 @@ CodedHeadword ByRule(const Headword& h, int wordClass, int language) {
     return out;
 }
 
+// The first label of a first sense that makes a noun an animal, a plant, a
+// star or a game piece, not a person: its person reading is a figure of speech
+// (rekin, pies) or another word (satelita the moon, Strzelec the sign).
+bool NamesNonPersonDomain(std::string_view labels) {
+    static const std::set<std::string, std::less<>> kDomains = {
+        "zoologia",      "ornitologia", "ichtiologia",   "entomologia", "herpetologia",    "botanika",
+        "dendrologia",   "mikologia",   "mikrobiologia", "kynologia",   "hipologia",       "zootechnika",
+        "pszczelarstwo", "biologia",    "systematyka",   "astronomia",  "termin karciany", "szachy"};
+    const std::vector<std::string> items = SplitList(labels, ',');
+    return !items.empty() && kDomains.count(items.front()) > 0;
+}
+
 } // namespace
+
+PolishNounKind PolishNounNames(const Headword& h, const GroupedForms& attested, const FormsIndex& forms) {
+    // Every sense a thing: the Russian equivalents are inanimate nouns (kursor =
+    // курсор, klawisz = клавиша). An equivalent the Russian lexicon lacks tells nothing.
+    bool animate = false, known = false;
+    for (const std::string& e : h.equivalents) {
+        const auto found = forms.russianAnimate.find(FormKey(e, FitLanguage::Russian));
+        if (found == forms.russianAnimate.end()) continue;
+        known = true;
+        animate = animate || found->second;
+    }
+    const PolishNounKind notPerson = known && !animate ? PolishNounKind::Thing : PolishNounKind::Animal;
+    // No one writes its personal plural: the outside spelling dictionary knows
+    // none of the forms (dzieciacy, prosiacy, psowie, osłowie).
+    const auto personal = attested.find("n:m1");
+    if (personal != attested.end() && !forms.unwritten.empty()) {
+        const auto plural = personal->second.find("pnom");
+        if (plural != personal->second.end() &&
+            std::all_of(plural->second.begin(), plural->second.end(),
+                        [&](const std::string& f) { return forms.unwritten.count(f) > 0; }))
+            return notPerson;
+    }
+    if (NamesNonPersonDomain(h.labels)) return notPerson;
+    return animate || !known ? PolishNounKind::Person : PolishNounKind::Thing;
+}
 
 void AddPolishForm(FormsIndex& index, std::string_view lemma, std::string_view form, std::string_view tags) {
     for (const TagSlot& ts : PolishTagSlots(tags)) {
@@ -121,6 +159,13 @@ void AddPolishForm(FormsIndex& index, std::string_view lemma, std::string_view f
         if (!ts.group.empty()) group += ":" + ts.group;
         index.byLemma[std::string(lemma)][group][ts.slot].insert(std::string(form));
     }
+}
+
+void NoteRussianAnimacy(FormsIndex& index, std::string_view lemma, std::string_view tags) {
+    const std::vector<std::string> g = SplitList(tags.substr(0, tags.find(' ')), ',');
+    if (g.empty() || g[0] != "NOUN") return;
+    bool& animate = index.russianAnimate[FormKey(lemma, FitLanguage::Russian)];
+    animate = animate || Contains(g, "anim");
 }
 
 void AddRussianForm(FormsIndex& index, std::string_view lemma, std::string_view lexeme,
@@ -137,6 +182,7 @@ void AddRussianForm(FormsIndex& index, std::string_view lemma, std::string_view 
         }
         const std::size_t space = tags.find(' ');
         index.lexemeGrammemes[key][std::string(lexeme)] = std::string(tags.substr(0, space));
+        NoteRussianAnimacy(index, lemma, tags);
     }
     // The lexicon lists a biaspectual verb as one lexeme whose forms carry
     // either aspect; the lexeme's first form shows only one of them.
@@ -177,6 +223,27 @@ CodedHeadword CodePolishHeadword(const Headword& h, const FormsIndex& forms) {
         if (genders.empty())
             for (const auto& [group, slots] : attested)
                 if (group.rfind("n:", 0) == 0) genders.push_back(group.substr(2));
+        // A noun filed both as a person and as an animal or a thing keeps the
+        // person's declension only when it names one; otherwise its other
+        // readings compete (dzieciak: dzieciaki, never dzieciacy).
+        // A thing takes the inanimate declension where the lexicon has one
+        // (przesuń kursor, not kursora).
+        const bool animal = attested.count("n:m2") > 0, thing = attested.count("n:m3") > 0;
+        if (Contains(genders, "m1") && (animal || thing)) {
+            const PolishNounKind kind = PolishNounNames(h, attested, forms);
+            std::vector<std::string> keep;
+            if (kind == PolishNounKind::Person)
+                keep = genders;
+            else if (kind == PolishNounKind::Thing && thing)
+                keep = {"m3"};
+            else
+                for (const std::string& g : genders)
+                    if (g != "m1") keep.push_back(g);
+            if (keep.empty())
+                for (const char* g : {"m2", "m3"})
+                    if (attested.count(std::string("n:") + g)) keep.push_back(g);
+            genders = std::move(keep);
+        }
         for (const std::string& g : genders)
             for (const std::string& code : PolishNounCodes(g)) candidates.push_back({code, "n:" + g});
         fallback = ProposeInflectionCode(kLangPolish, kClassNoun, bare);
@@ -242,6 +309,23 @@ bool LexemeFits(FitPos pos, const std::vector<std::string>& grammemes) {
     return false;
 }
 
+// What the first Polish noun among a Russian noun's equivalents says of it:
+// a person (m1) is a being, an inanimate noun (m3) a thing. An animate one
+// (m2) says nothing, since PoliMorf files plants and things there too (dąb,
+// grzyb, papieros), nor does a feminine or neuter one: the first equivalent
+// with a code decides (существо is istota before twór).
+RussianAnimacy RussianAnimacyOfEquivalents(const Headword& h, const FormsIndex& forms) {
+    for (const std::string& e : h.equivalents) {
+        const auto code = forms.polishNounCode.find(e);
+        if (code == forms.polishNounCode.end() || code->second.empty()) continue;
+        if (code->second[0] == '0') return RussianAnimacy::Animate;
+        if (code->second.rfind("10", 0) == 0) return RussianAnimacy::Unknown;
+        if (code->second[0] == '1') return RussianAnimacy::Inanimate;
+        return RussianAnimacy::Unknown;
+    }
+    return RussianAnimacy::Unknown;
+}
+
 } // namespace
 
 // The headword with the stress of the forms file's lemma, keeping the
@@ -299,9 +383,26 @@ CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
             const std::vector<std::string> g = SplitList(text, ',');
             if (LexemeFits(rule.pos, g) && Contains(g, "femn") && !commonGender(g)) alsoFeminine = true;
         }
+        // A noun filed as a being and as a thing (тип a fellow and a type,
+        // язык and счётчик too) fits both alike; its Polish equivalent tells
+        // which it means, as a masculine Polish noun is a person (m1) or a
+        // thing (m3). OpenCorpora's mixed animacy (вирус) counts as a thing's.
+        const RussianAnimacy wanted =
+            rule.pos == FitPos::Noun ? RussianAnimacyOfEquivalents(h, forms) : RussianAnimacy::Unknown;
+        auto animacyOf = [](const std::vector<std::string>& g) {
+            return Contains(g, "anim") && !Contains(g, "Inmx") ? RussianAnimacy::Animate
+                                                               : RussianAnimacy::Inanimate;
+        };
+        bool wantedFound = false;
+        for (const auto& [lexeme, text] : lexemes->second) {
+            const std::vector<std::string> g = SplitList(text, ',');
+            if (wanted != RussianAnimacy::Unknown && LexemeFits(rule.pos, g) && animacyOf(g) == wanted)
+                wantedFound = true;
+        }
         for (const auto& [lexeme, text] : lexemes->second) {
             const std::vector<std::string> g = SplitList(text, ',');
             if (!LexemeFits(rule.pos, g)) continue;
+            if (wantedFound && animacyOf(g) != wanted) continue;
             const std::string group = GroupPrefix(rule.pos) + ":" + lexeme;
             if (rule.pos == FitPos::Noun) {
                 std::string gender = Contains(g, "Pltm")                ? "plur"

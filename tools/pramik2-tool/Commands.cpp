@@ -228,7 +228,8 @@ constexpr ToolCommand kCommands[] = {
 
     // -- dictionary builder: fit-codes
     {"fit-codes", "fit the grammar code of every headword of a lexicon glossary",
-     "usage: pramik2-tool fit-codes --lang pl|ru GLOSSARY FORMS OUT [REVIEW]\n"
+     "usage: pramik2-tool fit-codes --lang pl|ru [--unwritten FILE] [--ru-forms FILE] [--pl-codes FILE]\n"
+     "       GLOSSARY FORMS OUT [REVIEW]\n"
      "Reads a glossary (pl-ru.tsv or ru-pl.tsv) and a forms file (pl-forms.tsv or\n"
      "ru-forms.tsv, uncompressed; - for standard input) and writes OUT: one line per\n"
      "headword and part of speech, lemma<TAB>pos<TAB>code<TAB>score<TAB>matched<TAB>attested,\n"
@@ -237,7 +238,14 @@ constexpr ToolCommand kCommands[] = {
      "first, then the shortest code, then the lowest); score is\n"
      "that share, \"rule\" for a class coded by rule, \"none\" without attested forms.\n"
      "REVIEW lists the headwords that fit below 90%, have no forms or (Russian) no\n"
-     "known stress, with a note. Russian lemmas are written with their stress.\n",
+     "known stress, with a note. Russian lemmas are written with their stress.\n"
+     "A Polish noun filed both as a person (m1) and as an animal or a thing keeps the\n"
+     "person's declension only when it names one: not when every personal nominative\n"
+     "plural is listed in --unwritten (forms a spelling dictionary does not know, one a\n"
+     "line), nor when its first sense is labelled as an animal, plant or star, nor when\n"
+     "every sense's Russian equivalent is an inanimate noun of --ru-forms (ru-forms.tsv).\n"
+     "A Russian noun filed as a being and as a thing (тип) takes the reading its first\n"
+     "masculine Polish equivalent names, by that noun's code in --pl-codes (pl-codes.tsv).\n",
      RunFitCodes},
 
     // -- translation: translate

@@ -2,7 +2,6 @@
 // `dict`: one look-up of the dictionary window without a window: where the
 // headword list stands, which step of the cascade found the word, and the
 // entry (or the base forms of an inflected form) as the window shows it.
-#include "app/MemoryEditor.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untStart.h"
 #include "dictwindow/untDictLookup.h"
@@ -15,6 +14,7 @@
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/Folders.h"
+#include "platform/MemoryEditor.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/ToolCommand.h"
 

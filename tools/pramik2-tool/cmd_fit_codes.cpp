@@ -27,22 +27,38 @@ using Unwritable = std::set<std::pair<std::string, std::string>>;
 
 std::vector<Headword> ReadGlossary(std::istream& in, Converter& convert, Unwritable& unwritable) {
     const bool russian = convert.russian;
+    // A Polish glossary also gives each sense's labels and Russian equivalents,
+    // which tell a person from an animal or a thing.
     Table table(in, "glossary",
-                russian ? std::vector<std::string>{"ru", "pos", "ru_gram"}
-                        : std::vector<std::string>{"pl", "pos", "gram"});
+                russian ? std::vector<std::string>{"ru", "pos", "ru_gram", "pl"}
+                        : std::vector<std::string>{"pl", "pos", "gram", "labels", "ru"});
     std::map<std::pair<std::string, std::string>, Headword> unique;
     std::vector<std::string> row;
-    std::string lemma;
+    std::string lemma, text;
+    Converter cyrillic;
+    cyrillic.russian = true;
     while (table.Next(row)) {
         if (row[0].empty()) continue;
         if (!convert(row[0], lemma)) {
             unwritable.insert({row[0], row[1]});
             continue;
         }
+        const bool first = unique.find({lemma, row[1]}) == unique.end();
         Headword& h = unique[{lemma, row[1]}];
         h.lemma = lemma;
         h.pos = row[1];
         if (h.gram.empty()) h.gram = row[2];
+        if (russian) {
+            Converter polish;
+            if (row[3].find(' ') == std::string::npos && polish(row[3], text)) h.equivalents.push_back(text);
+            continue;
+        }
+        if (first && convert(row[3], text)) h.labels = text;
+        // The first equivalent of the sense; of a phrase its last word, the
+        // noun an adjective goes with (лучший ученик).
+        std::string equivalent = row[4].substr(0, row[4].find(';'));
+        equivalent = equivalent.substr(equivalent.rfind(' ') + 1);
+        if (!equivalent.empty() && cyrillic(equivalent, text)) h.equivalents.push_back(text);
     }
     std::vector<Headword> out;
     out.reserve(unique.size());
@@ -69,6 +85,43 @@ void WriteAtomically(const std::string& path, const std::string& text) {
     if (std::rename(temporary.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot replace " + path);
 }
 
+// The forms an outside spelling dictionary does not know, one a line (UTF-8).
+void ReadUnwritten(const std::string& path, Converter& convert, FormsIndex& index) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::string line, form;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && convert(line, form)) index.unwritten.insert(form);
+    }
+}
+
+// The animacy of every Russian noun lexeme of a Russian forms file (its
+// lemma's row): a lemma with an animate lexeme counts as animate.
+void ReadRussianAnimacy(const std::string& path, FormsIndex& index) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    Converter cyrillic;
+    cyrillic.russian = true;
+    Table table(in, "forms", {"lemma", "index", "tags"});
+    std::vector<std::string> row;
+    std::string lemma;
+    while (table.Next(row))
+        if (row[1] == "0" && cyrillic(row[0], lemma)) dictbuild::NoteRussianAnimacy(index, lemma, row[2]);
+}
+
+// The codes of the Polish nouns of a fitted code list (pl-codes.tsv).
+void ReadPolishNounCodes(const std::string& path, FormsIndex& index) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    Converter polish;
+    Table table(in, "codes", {"lemma", "pos", "code"});
+    std::vector<std::string> row;
+    std::string lemma;
+    while (table.Next(row))
+        if (row[1] == "n" && polish(row[0], lemma)) index.polishNounCode.emplace(lemma, row[2]);
+}
+
 } // namespace
 
 int RunFitCodes(const Args& args, ToolIo& io) {
@@ -76,12 +129,23 @@ int RunFitCodes(const Args& args, ToolIo& io) {
     std::string lang;
     if (!TakeOption(rest, "lang", lang) || (lang != "pl" && lang != "ru"))
         throw UsageError("--lang pl|ru is required");
+    std::string unwrittenPath, russianFormsPath;
+    TakeOption(rest, "unwritten", unwrittenPath);
+    TakeOption(rest, "ru-forms", russianFormsPath);
+    std::string polishCodesPath;
+    TakeOption(rest, "pl-codes", polishCodesPath);
     RejectUnknownOptions(rest);
     if (rest.size() != 3 && rest.size() != 4) throw UsageError("fit-codes takes GLOSSARY FORMS OUT [REVIEW]");
+    if (lang == "ru" && (!unwrittenPath.empty() || !russianFormsPath.empty()))
+        throw UsageError("--unwritten and --ru-forms are for --lang pl");
+    if (lang == "pl" && !polishCodesPath.empty()) throw UsageError("--pl-codes is for --lang ru");
     Converter convert;
     convert.russian = lang == "ru";
 
     FormsIndex index;
+    if (!unwrittenPath.empty()) ReadUnwritten(unwrittenPath, convert, index);
+    if (!russianFormsPath.empty()) ReadRussianAnimacy(russianFormsPath, index);
+    if (!polishCodesPath.empty()) ReadPolishNounCodes(polishCodesPath, index);
     if (rest[1] == "-") {
         ReadForms(io.in, convert, index);
     } else {

@@ -3,12 +3,12 @@
 // analysis of forms the index lacks.
 #include "dictionary/untStart.h"
 #include "dictionary/untTransSlownikOdwolan.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/Languages.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramTabele.h"
+#include "grammar/untZnajdzOpcje.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/LangCommands.h"
 #include "tools/pramik2-tool/ProgramFolder.h"

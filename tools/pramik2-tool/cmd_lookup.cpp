@@ -3,12 +3,12 @@
 // parsed entry.
 #include "dictionary/untStart.h"
 #include "dictionary/untTransSlownikGlowny.h"
-#include "dictionary/untZnajdzOpcje.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGenXTypy.h"
+#include "grammar/untZnajdzOpcje.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/LangCommands.h"
 #include "tools/pramik2-tool/ProgramFolder.h"

@@ -13,24 +13,6 @@ namespace pramik2 {
 
 namespace {
 
-// The UTF-16 of the browser to the UTF-8 of the message; a lone surrogate
-// (a broken character of the page) becomes U+FFFD.
-std::string WideToUtf8Lenient(const std::u16string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char32_t c = s[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        AppendUtf8(c, out);
-    }
-    return out;
-}
-
 JsonValue Refusal(const JsonValue& id, const std::string& why) {
     JsonValue answer = JsonValue::MakeObject();
     answer.Set("id", id);
@@ -141,7 +123,7 @@ std::string AnswerNativeRequest(const std::string& body, const NativeTranslator&
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const std::u16string& text = texts[k];
         if (!formats[k]) {
-            out.AsArray().push_back(JsonValue::String(WideToUtf8Lenient(text)));
+            out.AsArray().push_back(JsonValue::String(WideToUtf8(text)));
             continue;
         }
         static const std::vector<AlignedWord> kNoWords;
@@ -150,7 +132,7 @@ std::string AnswerNativeRequest(const std::string& body, const NativeTranslator&
                               k < words.size() ? words[k] : kNoWords);
         JsonValue pieces = JsonValue::MakeArray();
         for (const TextSpan& span : layout.Runs)
-            pieces.AsArray().push_back(JsonValue::String(WideToUtf8Lenient(text.substr(
+            pieces.AsArray().push_back(JsonValue::String(WideToUtf8(text.substr(
                 static_cast<std::size_t>(span.Start), static_cast<std::size_t>(span.End - span.Start)))));
         out.AsArray().push_back(std::move(pieces));
     }

@@ -6,6 +6,7 @@
 // when the browser closes its input.
 #include "addin/untZelviaCommControl.h"
 #include "hosts/browser/host/NativeMessages.h"
+#include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 
 #include <cerrno>
@@ -62,6 +63,10 @@ void PointAtDictionaries(const char* argv0) {
 
 int main(int, char** argv) {
     PointAtDictionaries(argv[0]);
+    // The browser shows nothing of this program but its answers: what it
+    // passes over goes to its own error log in the user's data folder.
+    if (const std::string folder = UserDataFolder(); !folder.empty())
+        SetErrorReportHook(ErrorLogHook(folder + "browser-host.log"));
     // The messages own the standard output: anything else that writes there
     // (a library's diagnostics) goes to the standard error instead, which
     // the browser keeps in its log.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/untInfoZnacznik.h"
+#include "grammar/untInfoZnacznik.h"
 
 namespace pramik2 {
 

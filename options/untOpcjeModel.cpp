@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/untOpcjeModel.h"
+#include "options/untOpcjeModel.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <set>
 
-#include "app/untOpcjeModel.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untKeyboardInput.h"
 #include "foundation/untSendKeys.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
+#include "options/untOpcjeModel.h"
 #include "platform/HotKey.h"
 #include "tests/settings/DefaultsEnv.h"
 

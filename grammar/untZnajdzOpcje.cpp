@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/untZnajdzOpcje.h"
+#include "grammar/untZnajdzOpcje.h"
 
 namespace pramik2 {
 

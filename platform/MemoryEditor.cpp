@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MemoryEditor.h"
+#include "platform/MemoryEditor.h"
 
 #include <algorithm>
 
