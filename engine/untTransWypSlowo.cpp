@@ -220,27 +220,48 @@ bool SameBytesIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Whether a word handed to a test holds an angle bracket: such a word is a
+// list of its own. Most are a few letters, which a plain loop scans sooner
+// than a search per character.
+bool HasAngleBracket(std::string_view word) {
+    for (const char c : word)
+        if (c == '<' || c == '>') return true;
+    return false;
+}
+
 } // namespace
 
-std::string_view TCustomWypSlowo::FoldedText() const {
-    if (foldedFrom_ != Text) {
-        foldedFrom_ = Text;
-        folded_ = FoldAccents(Text, kLangRussian, false);
+std::string_view TCustomWypSlowo::MatchText(TWordMatch match, bool fold) const {
+    TMatchForms& f = match_;
+    if (f.Folded != fold || f.From != Text) {
+        f.From = Text;
+        f.Folded = fold;
+        f.Lowered = false;
+        if (fold)
+            f.Text = FoldAccents(Text, kLangRussian, false);
+        else
+            f.Text = Text;
     }
-    return folded_;
+    std::size_t n = f.Text.size();
+    // As StripHomonymNumber: trailing digits, but never the first character.
+    if (Asks(match, TWordMatch::IgnoreHomonymNumber))
+        while (n > 1 && IsDigitChar(static_cast<unsigned char>(f.Text[n - 1]))) --n;
+    if (!Asks(match, TWordMatch::IgnoreCase)) return std::string_view(f.Text).substr(0, n);
+    if (!f.Lowered) {
+        f.Lower = LowerCase1250(f.Text);
+        f.Lowered = true;
+    }
+    return std::string_view(f.Lower).substr(0, n);
 }
 
 bool TCustomWypSlowo::TextInList(std::string_view angleList, TWordMatch match) const {
     const bool ignoreCase = Asks(match, TWordMatch::IgnoreCase);
-    const bool stripNumber = Asks(match, TWordMatch::IgnoreHomonymNumber);
     const bool fold = Context().RussianSource();
-    if (!fold && !ignoreCase) return InAngleList(Text, angleList, false, stripNumber);
     // The word as InAngleList would match it (number stripped, then case
-    // lowered), against the list prepared once.
-    std::string storage;
-    std::string_view text = fold ? FoldedText() : std::string_view(Text);
-    if (stripNumber) text = storage = StripHomonymNumber(text);
-    if (ignoreCase) text = storage = LowerCase1250(text);
+    // lowered, stress folded first for a Russian word), against the list
+    // prepared once.
+    const std::string_view text = MatchText(match, fold);
+    if (!fold && !ignoreCase) return InPreparedAngleList(text, angleList, kAngleListAsWritten, nullptr);
     if (!fold) return InPreparedAngleList(text, angleList, kAngleListLower, &LowerCase1250);
     if (!ignoreCase) return InPreparedAngleList(text, angleList, kAngleListFolded, &FoldedRussianList);
     return InPreparedAngleList(text, angleList, kAngleListFoldedLower, &FoldedLowerRussianList);
@@ -249,13 +270,16 @@ bool TCustomWypSlowo::TextInList(std::string_view angleList, TWordMatch match) c
 bool TCustomWypSlowo::TextIs(std::string_view word, TWordMatch match) const {
     // Against a list of one item the match is the word's equality with it,
     // unless the item holds an angle bracket itself.
-    if (word.find_first_of("<>") != std::string_view::npos)
-        return TextInList("<" + std::string(word) + ">", match);
+    if (HasAngleBracket(word)) return TextInList("<" + std::string(word) + ">", match);
     const bool fold = Context().RussianSource();
-    std::string textStorage, wordStorage;
-    std::string_view text = fold ? FoldedText() : std::string_view(Text);
+    const std::string_view text = MatchText(
+        Asks(match, TWordMatch::IgnoreHomonymNumber) ? TWordMatch::IgnoreHomonymNumber : TWordMatch::Exact,
+        fold);
+    // Folding and lowering map byte to byte, so a word of another length
+    // is another word; most tests end here.
+    if (text.size() != word.size()) return false;
+    std::string wordStorage;
     if (fold) word = FoldAccentsView(word, kLangRussian, false, wordStorage);
-    if (Asks(match, TWordMatch::IgnoreHomonymNumber)) text = textStorage = StripHomonymNumber(text);
     return Asks(match, TWordMatch::IgnoreCase) ? SameBytesIgnoringCase(text, word) : text == word;
 }
 

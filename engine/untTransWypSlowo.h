@@ -275,14 +275,24 @@ class TCustomWypSlowo {
     void TakeMeaning(int i, bool keep);
     void ReadGroupNumberGender(const TTlumaczenie& t, bool polishTarget);
 
-    // Text with its stress folded, as the rules' matches of a Russian word
-    // read it: they ask dozens of times per word, and a word keeps the stress
-    // its entry spells. Kept with the text it was folded from.
-    std::string_view FoldedText() const;
+    // The text as the rules' word tests read it: with the stress folded for a
+    // Russian source (a word keeps the stress its entry spells), without its
+    // homonym number and in lower case where the test asks. The rules ask
+    // some hundred times per word, so the forms are made once and kept with
+    // the text they were made from; a form without the number is a prefix of
+    // the form with it, and lowering maps byte to byte.
+    std::string_view MatchText(TWordMatch match, bool fold) const;
 
     TCustomWypGrupa* group_ = nullptr;
     TKontekstTlumaczenia* context_ = nullptr;
-    mutable std::string foldedFrom_, folded_;
+    struct TMatchForms {
+        std::string From;
+        bool Folded = false;
+        bool Lowered = false;
+        std::string Text;  // From, folded when Folded
+        std::string Lower; // Text in lower case, made when first asked
+    };
+    mutable TMatchForms match_;
 };
 
 } // namespace pramik2

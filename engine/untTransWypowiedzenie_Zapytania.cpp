@@ -75,9 +75,11 @@ bool TCustomWypowiedzenie::PhraseIn(int i, int n, std::string_view list) {
         if (k > i) phrase += ' ';
         phrase += Word(k).Text;
     }
-    if (SourceLang() == kLangRussian)
-        return InAngleList(FoldAccents(phrase, kLangRussian, false), FoldAccents(list, kLangRussian, false),
-                           false, false);
+    if (SourceLang() == kLangRussian) {
+        std::string folded;
+        return InPreparedAngleList(FoldAccentsView(phrase, kLangRussian, false, folded), list,
+                                   kAngleListFolded, &FoldedRussianList);
+    }
     return InAngleList(phrase, list, false, false);
 }
 
@@ -93,9 +95,13 @@ bool TCustomWypowiedzenie::WordsAre(int i, std::initializer_list<std::string_vie
 
 bool TCustomWypowiedzenie::WordInList(int i, std::string_view list) {
     if (!ValidWord(i)) return false;
-    if (SourceLang() == kLangRussian)
-        return InAngleList(FoldAccents(Word(i).Lemma, kLangRussian, false),
-                           FoldAccents(list, kLangRussian, false), false, false);
+    // The list is folded once and kept (see InPreparedAngleList), not at
+    // every word.
+    if (SourceLang() == kLangRussian) {
+        std::string folded;
+        return InPreparedAngleList(FoldAccentsView(Word(i).Lemma, kLangRussian, false, folded), list,
+                                   kAngleListFolded, &FoldedRussianList);
+    }
     return InAngleList(Word(i).Lemma, list, false, false);
 }
 

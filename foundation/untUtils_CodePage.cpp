@@ -206,8 +206,26 @@ unsigned char WideCharToText(char16_t c, int language) {
 }
 
 bool SameWordFolded(std::string_view a, std::string_view b, int language, bool foldYo, bool fold) {
-    if (language == 6 && fold) return FoldAccents(a, 6, foldYo) == FoldAccents(b, 6, foldYo);
-    return a == b;
+    if (language != 6 || !fold) return a == b;
+    // Byte by byte through FoldAccents's own mapping, taken once: the rules
+    // compare a word's lemma with theirs many times per word, and folding
+    // both texts cost two strings each time.
+    using Table = std::array<unsigned char, 256>;
+    auto make = [](bool yo) {
+        Table t{};
+        for (int c = 0; c < 256; ++c)
+            t[static_cast<std::size_t>(c)] =
+                static_cast<unsigned char>(FoldAccents(std::string(1, static_cast<char>(c)), 6, yo)[0]);
+        return t;
+    };
+    static const Table plain = make(false);
+    static const Table yo = make(true);
+    const Table& t = foldYo ? yo : plain;
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && t[static_cast<unsigned char>(a[i])] != t[static_cast<unsigned char>(b[i])])
+            return false;
+    return true;
 }
 
 char16_t UpperCharWide(char16_t c) {

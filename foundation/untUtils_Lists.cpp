@@ -149,8 +149,9 @@ bool InPreparedAngleList(std::string_view preparedWord, std::string_view list, i
         k.Prepared = prepare ? prepare(list) : std::string(list);
         KeepItems(k);
     }
-    if (preparedWord.find_first_of("<>") != std::string_view::npos)
-        return HasAngleItem(preparedWord, k.Prepared);
+    // A plain loop: find_first_of searches the two brackets at every byte.
+    for (const char c : preparedWord)
+        if (c == '<' || c == '>') return HasAngleItem(preparedWord, k.Prepared);
     return k.Items.contains(preparedWord);
 }
 
