@@ -115,7 +115,8 @@ void TKonfigurator::Show() {
     Language = ReadInterfaceLanguage();
     if (!WindowsTargets) {
         Targets.clear();
-        for (const THostRow row : AvailableHostRows()) Targets.push_back({HostRowName(row), {}, false, row, std::nullopt});
+        for (const THostRow row : AvailableHostRows())
+            Targets.push_back({HostRowName(row), {}, false, row, std::nullopt});
         RefreshChecks();
         return;
     }

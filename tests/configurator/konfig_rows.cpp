@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         const auto eq = arg.find('=');
         const auto row = rows.find(arg.substr(0, eq));
         if (eq == std::string::npos || row == rows.end()) return 2;
-        k.Targets.push_back({HostRowName(row->second), {}, arg.substr(eq + 1) == "1", row->second, std::nullopt});
+        k.Targets.push_back(
+            {HostRowName(row->second), {}, arg.substr(eq + 1) == "1", row->second, std::nullopt});
     }
     const std::u16string report = k.Update(argv[1]);
     std::string text;
