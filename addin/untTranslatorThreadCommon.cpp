@@ -33,6 +33,9 @@ TCustomTransThread2::~TCustomTransThread2() {
 }
 
 void TCustomTransThread2::Execute() {
+    // Every inflection this translation asks for, on this thread, in the
+    // context's own set.
+    TZestawOdmian::TZakres inflections(*context_->Generators.Inflections);
     try {
         try {
             Prepare();

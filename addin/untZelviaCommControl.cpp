@@ -7,12 +7,15 @@
 #include "addin/untTranslatorThreadWord.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untSlowniki_Ustawienia.h"
-#include "dictionary/untStart.h"
+#include "engine/untSilnik.h"
 #include "engine/untTransKontekst.h"
+#include "foundation/Languages.h"
+#include "foundation/Utf8.h"
 #include "foundation/untKod.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untTransTeksty.h"
+#include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/Folders.h"
 #include "platform/MainThreadCalls.h"
@@ -32,6 +35,10 @@ constexpr int kAddinProduct = 14;
 constexpr int kAddinRelease = 2;
 constexpr int kAlignCentre = 2;
 
+// What the user reads when the dictionaries did not load, before the
+// loader's own words naming the files.
+constexpr const char* kLoadFailed = "Nie udało się wczytać słowników tłumacza.";
+
 AddinOptionsDialog& OptionsDialog() {
     static AddinOptionsDialog dialog;
     return dialog;
@@ -46,6 +53,29 @@ std::unique_ptr<TZelviaCommControl>& ControlInstance() {
 // direction in the data folder.
 std::string DefaultUserDictionary() {
     return UserDataFolder() + (ProgramMode == 3 ? "ruspol2.su" : "polrus2.su");
+}
+
+// Runs a load with what the settings say about it (in the interface's code
+// page: a dictionary that failed) collected in UTF-8, rather than reported
+// past the request.
+std::string SettingsMessagesOf(const std::function<void()>& load) {
+    std::string said;
+    SetSettingsMessageHook([&said](const std::string& text) {
+        said += (said.empty() ? "" : "\n") + WideToUtf8(TextToWide(text, kLangPolish, true));
+    });
+    try {
+        load();
+    } catch (...) {
+        SetSettingsMessageHook(nullptr);
+        throw;
+    }
+    SetSettingsMessageHook(nullptr);
+    return said;
+}
+
+// One text of everything that failed.
+std::string Joined(const std::string& a, const std::string& b) {
+    return a.empty() ? b : b.empty() ? a : a + "\n" + b;
 }
 
 } // namespace
@@ -77,6 +107,7 @@ void TZelviaCommControl::ShowWait(int textId, bool progress) {
 
 bool TZelviaCommControl::Initialize() {
     if (initialized_) return true;
+    startFailure_.clear();
     try {
         currentKind_ = kAddinKindNone;
         TStartOptions start;
@@ -92,8 +123,18 @@ bool TZelviaCommControl::Initialize() {
         start.BeforeLoading = [] { Settings().LoadAll(true); };
         start.LoadDictionaries = true;
         start.UserDictionary = DefaultUserDictionary();
-        StartUp(start);
-        ie_ = std::make_unique<TTranslatorIE>([] { return TKontekstTlumaczenia::OfProcess(); },
+        TOtwarcieSilnika opened;
+        const std::string said = SettingsMessagesOf([&] { opened = TSilnik::Open(start); });
+        if (!opened.Load.Ok || !said.empty()) {
+            // Translating without them would give transliterated words and
+            // no sign of why: the engine is closed again, and the request
+            // says what failed.
+            startFailure_ = Joined(kLoadFailed, Joined(said, opened.Load.Message));
+            Pytanie().Hide();
+            return false;
+        }
+        engine_ = std::move(opened.Engine);
+        ie_ = std::make_unique<TTranslatorIE>([this] { return engine_->Context(); },
                                               [this] {
                                                   if (ProcessMessages) ProcessMessages();
                                               });
@@ -104,14 +145,17 @@ bool TZelviaCommControl::Initialize() {
         if (ProcessMessages) ProcessMessages();
     } catch (...) {
         Pytanie().Hide();
+        ie_.reset();
+        engine_.reset();
         initialized_ = false;
+        startFailure_ = kLoadFailed;
     }
     return initialized_;
 }
 
-void TZelviaCommControl::SyncDirection() {
+bool TZelviaCommControl::SyncDirection() {
     const bool loadedFromRussian = SourceLanguage == ForeignLanguage;
-    if (loadedFromRussian == (Direction == 1)) return;
+    if (loadedFromRussian == (Direction == 1)) return true;
     ShowWait(kTextPleaseWait, false);
     // The direction belongs to the request: the partner mode's settings are
     // read and its dictionaries loaded, and nothing is written. The add-in
@@ -119,15 +163,21 @@ void TZelviaCommControl::SyncDirection() {
     // it changes), so there is nothing to store before the switch, and a
     // browser that switches between two pages costs no writes to disk.
     SetDirection(PartnerMode);
-    Settings().LoadAll(false);
+    const std::string said = SettingsMessagesOf([] { Settings().LoadAll(false); });
+    const TWynikLadowania main = engine_->CheckMainDictionary();
     Pytanie().Hide();
+    if (main.Ok && said.empty()) return true;
+    startFailure_ = Joined(kLoadFailed, Joined(said, main.Message));
+    return false;
 }
 
 template <class F> bool TZelviaCommControl::RunRequest(int kind, std::int32_t direction, F&& run) {
     if (busy_) return false;
-    if (!Initialize()) return false;
+    // The engine starts in the direction asked for, so that a folder with
+    // the dictionaries of that direction only is enough.
     if (direction != 0) Direction = direction;
-    SyncDirection();
+    if (!Initialize()) return false;
+    if (!SyncDirection()) return false;
     busy_ = true;
     currentKind_ = kind;
     stopRequested_ = false;
@@ -151,7 +201,8 @@ template <class F> bool TZelviaCommControl::RunRequest(int kind, std::int32_t di
 void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::int32_t direction,
                                    bool selectionOnly) {
     lastRefusal_.clear();
-    RunRequest(kind, direction, [&] {
+    startFailure_.clear();
+    const bool ran = RunRequest(kind, direction, [&] {
         switch (kind) {
         case kAddinKindWord: RunWord(document, selectionOnly); break;
         case kAddinKindExcel: RunExcel(document, selectionOnly); break;
@@ -159,19 +210,22 @@ void TZelviaCommControl::Translate(int kind, AutomationObject* document, std::in
         default: break;
         }
     });
-    // A request refused before it began is the one failure the user must
-    // hear of: nothing was done, and without a word it would look as if
-    // the add-in had not been asked.
+    // A request refused before it began, or an engine that could not load
+    // its dictionaries, is a failure the user must hear of: nothing was
+    // done, and without a word it would look as if the add-in had not been
+    // asked.
+    if (!ran && !startFailure_.empty()) throw AutomationError(startFailure_);
     if (!lastRefusal_.empty()) throw AutomationError(lastRefusal_);
 }
 
 bool TZelviaCommControl::TranslateUnits(std::vector<std::u16string>& units, std::int32_t direction,
                                         std::vector<std::vector<AlignedWord>>* words) {
     bool complete = false;
+    startFailure_.clear();
     if (words) words->assign(units.size(), {});
     const bool ran = RunRequest(kAddinKindPage, direction, [&] {
         QueuedMainThreadCalls calls;
-        TTransThreadPage worker(calls, TKontekstTlumaczenia::OfProcess());
+        TTransThreadPage worker(calls, engine_->Context());
         worker.Units = std::move(units);
         RunLines(worker, calls);
         units = std::move(worker.Units);
@@ -214,7 +268,7 @@ template <class Worker> void TZelviaCommControl::RunLines(Worker& worker, Queued
 
 void TZelviaCommControl::RunWord(AutomationObject* document, bool selectionOnly) {
     QueuedMainThreadCalls calls;
-    TTransThreadWord worker(calls, TKontekstTlumaczenia::OfProcess());
+    TTransThreadWord worker(calls, engine_->Context());
     worker.Document = document;
     worker.SelectionOnly = selectionOnly;
     RunLines(worker, calls);
@@ -222,7 +276,7 @@ void TZelviaCommControl::RunWord(AutomationObject* document, bool selectionOnly)
 
 void TZelviaCommControl::RunExcel(AutomationObject* application, bool selectionOnly) {
     QueuedMainThreadCalls calls;
-    TTransThreadExcel worker(calls, TKontekstTlumaczenia::OfProcess());
+    TTransThreadExcel worker(calls, engine_->Context());
     worker.HostObject = application;
     worker.SelectionOnly = selectionOnly;
     RunLines(worker, calls);

@@ -16,10 +16,12 @@
 // - A failed initialisation leaves the controller uninitialised and every
 //   later request tries again.
 // - Nothing is reported to the host: the workers' error codes are kept for
-//   inspection only (LastErrorCode). The exception is a request the worker
-//   refused before it began (a range over its limit): Translate throws an
-//   AutomationError with the refusal's words, which the automation object
-//   turns into a failure with that error information.
+//   inspection only (LastErrorCode). The exceptions are a request the worker
+//   refused before it began (a range over its limit) and an engine whose
+//   dictionaries did not load: Translate throws an AutomationError with the
+//   refusal's or the load's words (StartFailure), which the automation
+//   object turns into a failure with that error information; the browser
+//   host answers the page with them.
 #pragma once
 
 #include "platform/AddinHosts.h"
@@ -32,6 +34,7 @@
 
 namespace pramik2 {
 
+class TSilnik;
 class TTranslatorIE;
 class TCustomTransThread2;
 class QueuedMainThreadCalls;
@@ -61,8 +64,13 @@ class TZelviaCommControl {
 
     std::int32_t Direction = 1;
 
+    // Starts the engine in the current direction; false, with StartFailure
+    // saying why, when a dictionary could not be loaded (the engine is then
+    // closed again, and the next request tries afresh).
     bool Initialize();
-    void SyncDirection();
+    // Loads the other direction when Direction asks for it; false, with
+    // StartFailure saying why, when its dictionaries did not load.
+    bool SyncDirection();
     void Translate(int kind, AutomationObject* document, std::int32_t direction, bool selectionOnly);
     void RunWord(AutomationObject* document, bool selectionOnly);
     void RunExcel(AutomationObject* application, bool selectionOnly);
@@ -86,6 +94,9 @@ class TZelviaCommControl {
     bool StopRequested() const { return stopRequested_; }
     int CurrentKind() const { return currentKind_; }
     int LastErrorCode() const { return lastErrorCode_; }
+    // Why the last request could not start the engine, for the user; empty
+    // when it started.
+    const std::string& StartFailure() const { return startFailure_; }
     TTranslatorIE* IETranslator() { return ie_.get(); }
 
   private:
@@ -97,6 +108,7 @@ class TZelviaCommControl {
     void SetProgressPosition(int position);
     template <class Worker> void RunLines(Worker& worker, QueuedMainThreadCalls& calls);
 
+    std::unique_ptr<TSilnik> engine_;
     std::unique_ptr<TTranslatorIE> ie_;
     TCustomTransThread2* worker_ = nullptr; // the running Word or Excel worker
     bool initialized_ = false;
@@ -105,6 +117,7 @@ class TZelviaCommControl {
     int currentKind_ = kAddinKindNone;
     int lastErrorCode_ = 0;
     std::string lastRefusal_;
+    std::string startFailure_;
     int progressMin_ = 0;
     int progressMax_ = 0;
 };

@@ -8,21 +8,19 @@
 // Run: build/bench/pramik2-bench --benchmark_filter=Translate
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchWords.h"
-#include "dictionary/untSlowniki.h"
-#include "engine/untTransKontekst.h"
+#include "engine/untSilnik.h"
 #include "engine/untTransThreadTekst.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/Folders.h"
-#include "settings/untUstawienia.h"
 
 #include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -48,9 +46,10 @@ int CountWords(const std::u16string& text) {
     return words;
 }
 
-// Both directions' dictionaries, loaded once for the process.
+// The engine with both directions' dictionaries, opened once for the process.
 struct Loaded {
     bool ok = false;
+    std::unique_ptr<TSilnik> engine;
     Loaded() {
         const std::string share = PRAMIK2_SHARE_DIR;
         if (!std::filesystem::exists(share + "/ruspol2.sg")) return;
@@ -59,11 +58,10 @@ struct Loaded {
             (std::filesystem::temp_directory_path() / "pramik2-bench-translate").string();
         std::filesystem::create_directories(data);
         SetFolderVariable("PRAMIK2_DATA_DIR", data);
-        bench::StartDictionaries();
-        SetDirection(1);
-        InitUstawienia();
-        CreateDictionaries();
-        ok = LoadDictionaries(true, "", data, false).Ok;
+        TOtwarcieSilnika opened = TSilnik::Open(
+            {.Mode = 1, .LoadDictionaries = true, .BothDirections = true, .UserDictionary = ""});
+        ok = opened.Load.Ok;
+        engine = std::move(opened.Engine);
     }
 };
 
@@ -83,7 +81,7 @@ void Translate(benchmark::State& state, int source, int target, const char* file
     for (auto _ : state) {
         TTekstTranslatorView view(text, source);
         InlineMainThreadCalls calls;
-        TTranslatorThread worker(calls, view, TKontekstTlumaczenia::OfProcess(source, target));
+        TTranslatorThread worker(calls, view, Dictionaries2().engine->Context(source, target));
         worker.Start();
         worker.WaitFor();
         written = view.Target().size();

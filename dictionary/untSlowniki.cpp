@@ -20,9 +20,12 @@ namespace {
 
 constexpr int kThisProduct = 14;
 
+// At namespace scope, so that it outlives every object made after start-up:
+// an owner with static lifetime (the add-in's controller) may free it.
+std::unique_ptr<TSlowniki> gInstance;
+
 std::unique_ptr<TSlowniki>& Instance() {
-    static std::unique_ptr<TSlowniki> instance;
-    return instance;
+    return gInstance;
 }
 
 // Cells of modes 1..8; modes 7 and 8 (never set) repeat 1 and 2.

@@ -29,7 +29,7 @@ TWynikLadowania StartUp(const TStartOptions& options) {
         user = *options.UserDictionary;
     else if (options.ReadSettings)
         user = Settings().UserDictionaryPath();
-    return pramik2::LoadDictionaries(false, user, UserDataFolder(), false);
+    return pramik2::LoadDictionaries(options.BothDirections, user, UserDataFolder(), false);
 }
 
 } // namespace pramik2

@@ -37,6 +37,9 @@ struct TStartOptions {
     // Loads the dictionaries of the mode now (a window loads them later,
     // through its settings).
     bool LoadDictionaries = false;
+    // Loads the main dictionary and the word-form index of the other
+    // direction too (two translations of opposite directions at once).
+    bool BothDirections = false;
     // The user dictionary to load; unset: the one the settings name, or none
     // when the settings are not read.
     std::optional<std::string> UserDictionary{};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/untTransDoslowne.h"
 
+#include "dictionary/untTransSlownikKolokacji.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -595,6 +597,23 @@ bool SpelledUnlikePolish(std::string_view token) {
     if (lower.ends_with("ck")) return true;
     const std::size_t oo = lower.find("oo");
     return oo != std::string::npos && oo > 0 && lower[oo - 1] != 'k' && lower[oo - 1] != 'z';
+}
+
+bool KeptAsTypedInPolish(std::string_view token, TTransSlownikKategorii* categories) {
+    // The names of keys are written on the keys in these letters.
+    static const std::string_view kKeys =
+        "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
+        "<Insert><Home><End><Space><Super><Meta><Return><Fn><Page><Up><Down><Left><Right><PgUp><PgDn>"
+        "<PageUp><PageDown><CapsLock><NumLock><Caps><Lock><Num><Scroll><Pause><Break><PrintScreen>";
+    if (kKeys.find("<" + std::string(token) + ">") != std::string_view::npos) return true;
+    if (SpelledUnlikePolish(token)) return true;
+    if (!categories || token.size() < 2) return false;
+    std::string lower;
+    for (unsigned char c : token) {
+        if (!Alpha(c)) return false;
+        lower += static_cast<char>(Upper(c) ? c + ('a' - 'A') : c);
+    }
+    return categories->InCategory(lower, "astyped$");
 }
 
 int AcceleratorInside(std::string_view token) {

@@ -14,6 +14,8 @@
 
 namespace pramik2 {
 
+class TTransSlownikKategorii;
+
 // The length of the verbatim token that starts text, 0 when none does.
 // atWordStart: the character before text is no letter, digit or underscore;
 // options, paths, addresses and file names start only there, placeholders,
@@ -42,6 +44,13 @@ bool LooksLikeIdentifier(std::string_view token);
 // Such a word the Polish dictionary lacks is a name or a word of another
 // language, and letter-by-letter Cyrillic would make a non-word of it.
 bool SpelledUnlikePolish(std::string_view token);
+
+// A Latin word of Polish text that no entry has and that Russian writes as
+// typed: the name of a key (Enter, Tab), a word spelt unlike Polish, or one
+// of the names of programs and English words of software text that the
+// category "astyped$" of the Polish category list holds (Calc, Writer, true).
+// categories may be null: the category is then not asked.
+bool KeptAsTypedInPolish(std::string_view token, TTransSlownikKategorii* categories);
 
 // An accelerator mark inside a word ("Ot_wórz", "Za&pisz"): the position of
 // the one '_' or '&' that stands between two letters, -1 when there is none.

@@ -70,7 +70,27 @@ TLinieKierunku LinesOfDirection(TSlowniki& d, int source, int loadedSource) {
     return l;
 }
 
-TGeneratory::TGeneratory() : Polish(&GeneratePolishForm), Russian(&GenerateRussianForm) {}
+TGeneratory::TGeneratory() : TGeneratory(std::make_shared<TZestawOdmian>()) {}
+
+TGeneratory::TGeneratory(std::shared_ptr<TZestawOdmian> inflections) : Inflections(std::move(inflections)) {
+    // Each call runs in the set, on whichever thread calls.
+    Polish = [set = Inflections](std::string_view entry, int nounCase, int number, int gender,
+                                 int subjectGender, int subjectNumber, int tense, int person, int degree,
+                                 bool afterPreposition, bool adverb, bool obliquePronoun, bool combining,
+                                 std::string& result) {
+        TZestawOdmian::TZakres scope(*set);
+        GeneratePolishForm(entry, nounCase, number, gender, subjectGender, subjectNumber, tense, person,
+                           degree, afterPreposition, adverb, obliquePronoun, combining, result);
+    };
+    Russian = [set = Inflections](std::string_view lemma, std::string_view code, int nounCase, int number,
+                                  int gender, int subjectGender, int subjectNumber, int tense, int person,
+                                  int degree, bool afterPreposition, bool afterVVoNa, bool shortForm,
+                                  std::string& result) {
+        TZestawOdmian::TZakres scope(*set);
+        GenerateRussianForm(lemma, code, nounCase, number, gender, subjectGender, subjectNumber, tense,
+                            person, degree, afterPreposition, afterVVoNa, shortForm, result);
+    };
+}
 
 namespace {
 
@@ -86,9 +106,9 @@ template <typename T> std::unique_ptr<T> Bound(std::unique_ptr<T> d, TLinieSlown
 
 TKontekstTlumaczenia::TKontekstTlumaczenia(int source, int target, const TUstawieniaSilnika& settings,
                                            const TLinieKierunku& lines, TGeneratory generators)
-    : Settings(settings), Generators(std::move(generators)), source_(static_cast<unsigned char>(source)),
-      target_(static_cast<unsigned char>(target)), letters_(LettersOfLanguage(source)),
-      keptLookUps_(std::make_unique<TPamiecWyszukan>()) {
+    : Settings(settings), Mode(source == kLangRussian ? 1 : 2), Generators(std::move(generators)),
+      source_(static_cast<unsigned char>(source)), target_(static_cast<unsigned char>(target)),
+      letters_(LettersOfLanguage(source)), keptLookUps_(std::make_unique<TPamiecWyszukan>()) {
     // Configured as the file set configures its engine-side objects, each
     // with the languages of this direction.
     user_ = Bound(MakeMainFormatDictionary(kKindUser, source, target), lines.User);
@@ -191,9 +211,18 @@ std::unique_ptr<TKontekstTlumaczenia> TKontekstTlumaczenia::OfProcess() {
 }
 
 std::unique_ptr<TKontekstTlumaczenia> TKontekstTlumaczenia::OfProcess(int source, int target) {
-    return std::make_unique<TKontekstTlumaczenia>(
+    return OfProcess(source, target, TGeneratory());
+}
+
+std::unique_ptr<TKontekstTlumaczenia> TKontekstTlumaczenia::OfProcess(int source, int target,
+                                                                      TGeneratory generators) {
+    auto context = std::make_unique<TKontekstTlumaczenia>(
         source, target, EngineSettingsOf(pramik2::Settings()),
-        LinesOfDirection(Dictionaries(), source, pramik2::SourceLanguage));
+        LinesOfDirection(Dictionaries(), source, pramik2::SourceLanguage), std::move(generators));
+    // The add-in's modes stay the add-in's in the other direction too.
+    const bool addIn = pramik2::ProgramMode == 3 || pramik2::ProgramMode == 4;
+    context->Mode = static_cast<std::uint8_t>((addIn ? 3 : 1) + (source == kLangRussian ? 0 : 1));
+    return context;
 }
 
 TKontekstTlumaczenia& TKontekstTlumaczenia::Detached() {

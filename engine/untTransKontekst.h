@@ -13,7 +13,9 @@
 //   are shared with the window-side objects under the lists' own locks. The
 //   lists must outlive the context.
 // - A context is used by one thread at a time. Different contexts may be used
-//   on different threads at the same time.
+//   on different threads at the same time: each has its own dictionary
+//   objects and its own inflection set, and they share no lock but those of
+//   the line lists.
 // - A dictionary the direction has no lines for is a null pointer; every
 //   reader checks it.
 #pragma once
@@ -25,6 +27,7 @@
 #include "dictionary/untTransSlownikZdan.h"
 #include "engine/untPamiecWyszukan.h"
 #include "foundation/ByteSet.h"
+#include "morphology/untZestawOdmian.h"
 #include "settings/untUstawienia.h"
 
 #include <cstdint>
@@ -106,7 +109,9 @@ struct TLinieKierunku {
 TLinieKierunku LinesOfDirection(TSlowniki& dictionaries, int source, int loadedSource);
 
 // The generators a translation calls for its target forms; the morphology's
-// by default.
+// by default, over an inflection set of their own (untZestawOdmian.h), so
+// that two contexts never wait on each other's generators. A copy shares
+// the set.
 struct TGeneratory {
     std::function<void(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
                        int subjectNumber, int tense, int person, int degree, bool afterPreposition,
@@ -116,8 +121,14 @@ struct TGeneratory {
                        int subjectGender, int subjectNumber, int tense, int person, int degree,
                        bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result)>
         Russian;
+    // The state the morphology's generators work in; the worker of the
+    // context installs it on its thread for every other inflection request.
+    std::shared_ptr<TZestawOdmian> Inflections;
 
+    // Over a set of their own.
     TGeneratory();
+    // Over the set given (a set a context before this one worked in).
+    explicit TGeneratory(std::shared_ptr<TZestawOdmian> inflections);
 };
 
 // What a translation has done so far, counted as it goes: the splitter's
@@ -150,6 +161,7 @@ class TKontekstTlumaczenia {
     // The same for a given direction (the other direction reads only its main
     // dictionary, index and surface forms; see LinesOfDirection).
     static std::unique_ptr<TKontekstTlumaczenia> OfProcess(int source, int target);
+    static std::unique_ptr<TKontekstTlumaczenia> OfProcess(int source, int target, TGeneratory generators);
 
     // A context of no dictionaries and default settings (Polish into
     // Russian); what a word outside any list reads.
@@ -165,6 +177,11 @@ class TKontekstTlumaczenia {
     // The settings copy. A caller may change it before the translation
     // starts (the add-in's own modes, tests).
     TUstawieniaSilnika Settings;
+    // The program mode the translation runs in: 1 and 2 the translator (the
+    // default of a context made directly, by its source), 3 and 4 the
+    // add-in, whose splitter keeps HTML entities as they are written.
+    std::uint8_t Mode;
+    bool AddInMode() const { return Mode == 3 || Mode == 4; }
     // The input format of Russian text; 0 for a Polish source.
     std::uint8_t FormatTekstuIn() const;
 

@@ -6,6 +6,9 @@
 #include "foundation/untUtils_Text.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pramik2 {
 
@@ -27,7 +30,10 @@ const std::string kPolishWeak =
     // The words help pages use for what a program computes and shows.
     "wartoś,określ,obiekt,zwraca,funkcj,wyświetl,oblicz,bieżąc,wprowadź,wprowadz,zakres,element,zmienn,"
     "odwołan,indeks,kreator,wykres,macierz,formuł,slajd,domyśln,parametr,argument,użytkownik,numeracj,"
-    "edycj,wybierz,wpisz,dane,danych,wyraże,liczb"_cp.str();
+    "edycj,wybierz,wpisz,dane,danych,wyraże,liczb,"
+    // The steps of a task, and a dialog's field by its whole word (polu, not
+    // polubić).
+    "czynnoś,polu ,pola "_cp.str();
 const std::string kRussianStrong =
     "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros,komp'űter"_cp.str();
@@ -40,9 +46,53 @@ const std::string kRussianWeak =
     "ssylk,ukazatel,master,diagramm,massiv,formul,slajd,po umolčaniű,argument,pol'zovatel,numerac,"
     "vyberite,ukažite,danny,vyraženi,čisl"_cp.str();
 
+// Help paragraphs carry a weak sign in every few words; prose mentions them in passing.
+constexpr int kWordsPerWeakSign = 20;
+
 bool IsWordByte(const TKontekstTlumaczenia& context, unsigned char c) {
     return context.IsLetter(c) || c == '\'';
 }
+
+// A list of word beginnings sorted by first byte, made once: a paragraph asks
+// it about each of its words, and a word is compared only with the
+// beginnings of its own first byte.
+class TPoczatki {
+  public:
+    explicit TPoczatki(const std::string& list) : list_(list) {
+        std::size_t from = 0;
+        while (from < list_.size()) {
+            const std::size_t comma = list_.find(',', from);
+            const std::size_t end = comma == std::string::npos ? list_.size() : comma;
+            const std::string_view item = std::string_view(list_).substr(from, end - from);
+            if (!item.empty()) {
+                byFirst_[static_cast<unsigned char>(item[0])].push_back(item);
+                if (const std::size_t blank = item.find(' '); blank != std::string_view::npos)
+                    twoWords_.emplace_back(item.substr(0, blank), item.substr(blank + 1));
+            }
+            from = end + 1;
+        }
+    }
+    // A beginning of the word (of letters, no blank).
+    bool BeginsWord(std::string_view word) const {
+        if (word.empty()) return false;
+        for (const std::string_view item : byFirst_[static_cast<unsigned char>(word[0])])
+            if (word.starts_with(item)) return true;
+        return false;
+    }
+    // A beginning of the word, a blank and the next word (next() gives it
+    // lower-cased) that is not the word's alone: one of two words, whose first
+    // is the word itself.
+    template <class F> bool BeginsPair(std::string_view word, F next) const {
+        for (const auto& [first, second] : twoWords_)
+            if (word == first && next().starts_with(second)) return true;
+        return false;
+    }
+
+  private:
+    const std::string& list_;
+    std::vector<std::string_view> byFirst_[256];
+    std::vector<std::pair<std::string_view, std::string_view>> twoWords_;
+};
 
 } // namespace
 
@@ -56,9 +106,12 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         if (!other.Empty()) return false;
     }
     const bool russian = context.RussianSource();
-    const std::string& strong = russian ? kRussianStrong : kPolishStrong;
-    const std::string& weak = russian ? kRussianWeak : kPolishWeak;
-    int score = 0;
+    static const TPoczatki polishStrong(kPolishStrong), polishWeak(kPolishWeak),
+        russianStrong(kRussianStrong), russianWeak(kRussianWeak);
+    const TPoczatki& strong = russian ? russianStrong : polishStrong;
+    const TPoczatki& weak = russian ? russianWeak : polishWeak;
+    int weakSigns = 0;
+    int words = 0;
     std::string lastWeak;
     for (std::size_t i = 0; i < text.size();) {
         if (!IsWordByte(context, static_cast<unsigned char>(text[i]))) {
@@ -73,19 +126,21 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         while (k < text.size() && text[k] == ' ') ++k;
         std::size_t e = k;
         while (e < text.size() && IsWordByte(context, static_cast<unsigned char>(text[e]))) ++e;
-        const std::string pair = word + " " + LowerCase1250(text.substr(k, e - k));
+        auto next = [&] { return LowerCase1250(text.substr(k, e - k)); };
         i = j;
-        if (StartsWithAnyOf(word, strong, true) || (e > k && StartsWithAnyOf(pair, strong, true))) {
-            score += 2;
-        } else if (StartsWithAnyOf(word, weak, true) || (e > k && StartsWithAnyOf(pair, weak, true))) {
+        ++words;
+        if (strong.BeginsWord(word) || (e > k && strong.BeginsPair(word, next))) return true;
+        if (weak.BeginsWord(word) || (e > k && weak.BeginsPair(word, next))) {
             // The same weak sign twice (okno … okna) is one sign.
             if (!lastWeak.empty() && word.compare(0, 4, lastWeak, 0, 4) == 0) continue;
             lastWeak = word;
-            score += 1;
+            ++weakSigns;
         }
-        if (score >= 2) return true;
     }
-    return false;
+    // Weak signs are words of everyday prose too (значение, dane, число): a letter or a
+    // report that uses two of them in passing is not help text, whose paragraphs are
+    // short and dense with them.
+    return weakSigns >= 2 && words <= kWordsPerWeakSign * weakSigns;
 }
 
 } // namespace pramik2

@@ -56,6 +56,10 @@ std::u16string OutputToWide(std::string_view text, int language) {
     return out;
 }
 
+int TTranslatorView::Ask(const std::u16string& text, int buttons) {
+    return Pytanie().Ask(std::nullopt, text, buttons, 2, false, false);
+}
+
 TTranslatorThread::TTranslatorThread(MainThreadCalls& calls, TTranslatorView& view,
                                      std::unique_ptr<TKontekstTlumaczenia> context)
     : TCustomTransThread(calls), view_(view), context_(std::move(context)) {}
@@ -66,6 +70,9 @@ TTranslatorThread::~TTranslatorThread() {
 }
 
 void TTranslatorThread::Execute() {
+    // Every inflection this translation asks for, on this thread, in the
+    // context's own set.
+    TZestawOdmian::TZakres inflections(*context_->Generators.Inflections);
     try {
         Run();
         return;
@@ -83,7 +90,7 @@ void TTranslatorThread::ReportFailure() {
     utterances_.reset();
     const int id = errorCode_.load() == 1 ? kTextOutOfMemory : kTextUnknownError;
     try {
-        Sync([id] { Pytanie().Ask(std::nullopt, InterfaceText(0, id, true), 0, 2, false, false); });
+        Sync([this, id] { view_.Ask(InterfaceText(0, id, true), 0); });
     } catch (...) {
         // Nothing more can be said when even the message fails.
         ReportCaught("Showing a failed translation's message");

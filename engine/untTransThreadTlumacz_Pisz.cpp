@@ -9,6 +9,8 @@
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypowiedzenie.h"
 #include "foundation/ByteSet.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 
 namespace pramik2 {
@@ -22,6 +24,22 @@ bool IsPunctuationWord(const std::string& text) {
 
 std::string Trimmed(std::string_view s) {
     return TrimSet(s, ByteSet::Range(0, ' '));
+}
+
+// A Russian word in capitals (ЛОЖЬ, НОЛЬ): its soft and hard signs, which
+// the internal letters write without case, are capitals too.
+bool RussianCapitalsWithSigns(std::string_view text) {
+    int capitals = 0;
+    bool sign = false;
+    for (unsigned char c : text) {
+        if (c == '\'' || c == '$')
+            sign = true;
+        else if (LowerCase1250(std::string(1, static_cast<char>(c)))[0] != static_cast<char>(c))
+            ++capitals;
+        else if (UpperCase1250(std::string(1, static_cast<char>(c)))[0] != static_cast<char>(c))
+            return false;
+    }
+    return sign && capitals >= 2 && text.front() != '\'' && text.front() != '$';
 }
 
 } // namespace
@@ -107,6 +125,12 @@ void TTranslatorThread::WriteWord(TCustomWypSlowa& list, int i) {
     if (w.WrittenFromSource()) {
         out.UseWide = true;
         out.Wide = w.WideText;
+    } else if (out.TextLanguage == kLangRussian && RussianCapitalsWithSigns(w.OutputText)) {
+        out.UseWide = true;
+        out.Text = w.OutputText;
+        out.Wide = TextToWide(w.OutputText, kLangRussian, true);
+        for (char16_t& c : out.Wide)
+            if (c == u'\u044C' || c == u'\u044A') c = static_cast<char16_t>(c - 0x20);
     } else {
         out.Text = w.OutputText;
     }
@@ -140,7 +164,7 @@ void TTranslatorThread::WriteWord(TCustomWypSlowa& list, int i) {
     }
     OutputLength += static_cast<int>(out.After.size());
     UtteranceOutput += out.Before;
-    UtteranceOutput += out.UseWide ? w.Text : out.Text;
+    UtteranceOutput += w.WrittenFromSource() ? w.Text : out.Text;
     UtteranceOutput += out.After;
     Sync([&] { view_.WriteWord(out); });
 }

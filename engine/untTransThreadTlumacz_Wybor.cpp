@@ -146,7 +146,7 @@ bool TTranslatorThread::SentenceVariants(TCustomWypowiedzenie& u) {
             FillTwo(InterfaceText(0, kTextManyVariants, true), Format("%.0n", {VariantCount}),
                     Format("%.0n", {kShownVariants}));
         int answer = mrNone;
-        if (!Sync([&] { answer = Pytanie().Ask(std::nullopt, question, 1, 2, false, false); })) return false;
+        if (!Sync([&] { answer = view_.Ask(question, 1); })) return false;
         show = answer == mrYes;
     }
     if (!show) {

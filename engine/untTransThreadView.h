@@ -162,6 +162,12 @@ class TTranslatorView {
     virtual void ParagraphDone() {}
 
     // ---- the user ----
+    // A message or a question of the run (an error that ended it, too many
+    // sentence variants to show), centred: buttons 0 an OK button, 1 Yes and
+    // No; the button chosen (mrYes, mrNo ..., mrNone for OK). The worker asks nobody
+    // else. By default the process's question dialog asks it, as the windows
+    // do; a view may answer it itself.
+    virtual int Ask(const std::u16string& text, int buttons);
     // False: no dialogs (see the contract).
     virtual bool Interactive() const { return false; }
     // The meanings panel follows the translation mode (shown for mode 1).

@@ -215,22 +215,29 @@ bool CountedThingsSubject(const TCustomWypSlowa& l, int subject) {
     return !n.HasFlag(wf::Person) && !AnimateRussianNounCode(code);
 }
 
-// Feature resolution of word i; fills f.
-void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
+// The subject of word i's clause as the word's features need it.
+struct TClauseSubject {
+    int Word = -1, Head = -1; // its first word and its head, -1 when none was found
+    int Person = 0;           // the person the word itself or the subject's head gives
+    int NumeralClass = 0;     // the class of a numeral counting the subject
+};
+
+// The gender and number of the subject of word i's clause into f; the
+// subject itself.
+TClauseSubject ResolveClauseSubject(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
     const TCustomWypSlowo& w = *l.GetWord(i);
     const TKontekstTlumaczenia& context = l.Context();
     const int source = context.SourceLanguage(), target = context.TargetLanguage();
     const bool polishTarget = context.PolishTarget();
     f.SubjectGender = w.SubjectGender;
     f.SubjectNumber = w.SubjectNumber;
-    int subjectPerson = w.SubjectPerson;
-    int subjectNumeral = 0;
-    int subject = -1, subjectHead = -1;
+    TClauseSubject s;
+    s.Person = w.SubjectPerson;
     if (f.SubjectGender < 0 || f.SubjectNumber < 0) {
-        l.FindClauseSubject(i, subject, subjectHead);
-        if (subject >= 0) {
-            const TCustomWypGrupa& sg = GroupOrDefault(l, subject);
-            const TCustomWypGrupa& hg = GroupOrDefault(l, subjectHead);
+        l.FindClauseSubject(i, s.Word, s.Head);
+        if (s.Word >= 0) {
+            const TCustomWypGrupa& sg = GroupOrDefault(l, s.Word);
+            const TCustomWypGrupa& hg = GroupOrDefault(l, s.Head);
             if (f.SubjectGender < 0)
                 f.SubjectGender = sg.TargetGender >= 0 ? sg.TargetGender
                                                        : ConvertGenderCode(source, target, sg.SourceGender);
@@ -241,20 +248,31 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
                 else
                     f.SubjectNumber = hg.SourceNumber;
             }
-            if (subjectPerson < 0) subjectPerson = hg.Person;
-            subjectNumeral = NumeralClassBackwards(l, subject);
+            if (s.Person < 0) s.Person = hg.Person;
+            s.NumeralClass = NumeralClassBackwards(l, s.Word);
             // A Russian verb whose subject five or more things count stands
             // in the neuter singular (Прошло пять лет, Осталось мало
             // времени); after two to four, and for people, the plural is as
             // usual (Вошли две женщины, Пять человек ждут).
             if (!polishTarget && w.WordClass == kClassVerb && w.SubjectGender < 0 && w.SubjectNumber < 0 &&
-                CountedThingsSubject(l, subject)) {
+                CountedThingsSubject(l, s.Word)) {
                 f.SubjectGender = 4;
                 f.SubjectNumber = 1;
             }
         }
     }
-    const TCustomWypGrupa& subjectHeadGroup = GroupOrDefault(l, subjectHead);
+    return s;
+}
+
+// Person, form, case, number and gender of word i, from the words and groups
+// the list names as their sources and from the subject.
+void ResolveAgreementFeatures(const TCustomWypSlowa& l, int i, const TClauseSubject& subject,
+                              TCechyWyjscia& f) {
+    const TCustomWypSlowo& w = *l.GetWord(i);
+    const TKontekstTlumaczenia& context = l.Context();
+    const int source = context.SourceLanguage(), target = context.TargetLanguage();
+    const bool polishTarget = context.PolishTarget();
+    const TCustomWypGrupa& subjectHeadGroup = GroupOrDefault(l, subject.Head);
 
     int genderSrc, formSrc, personSrc, caseSrc, numberSrc;
     l.FeatureSources(i, genderSrc, formSrc, personSrc, caseSrc, numberSrc);
@@ -262,7 +280,7 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
     // numeral itself keeps the case of its group ("pięć książek", not
     // "pięciu książek").
     f.NumeralClass = polishTarget ? GoverningNumeralClass(l, i) : 0;
-    if (polishTarget && f.NumeralClass < 1) f.NumeralClass = subjectNumeral;
+    if (polishTarget && f.NumeralClass < 1) f.NumeralClass = subject.NumeralClass;
 
     const TCustomWypGrupa& own = GroupOrDefault(l, i);
     auto word = [&](int j) -> const TCustomWypSlowo& {
@@ -272,11 +290,11 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
     auto convertGender = [&](int g) { return g < 0 ? -1 : ConvertGenderCode(source, target, g); };
 
     // Person.
-    if (polishTarget && subjectNumeral > 0) {
+    if (polishTarget && subject.NumeralClass > 0) {
         f.Person = 9;
     } else {
         const TCustomWypGrupa& pg = GroupOrDefault(l, personSrc);
-        for (int v : {subjectPerson, word(personSrc).PersonOverride, pg.Person, pg.PersonNumber,
+        for (int v : {subject.Person, word(personSrc).PersonOverride, pg.Person, pg.PersonNumber,
                       word(personSrc).Person, w.PersonOverride, w.Person})
             if (v > 0) {
                 f.Person = v;
@@ -286,7 +304,7 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
     // A subject found after its verb gives the person by its number too
     // (Открылась дверь: Otworzyły się drzwi).
     if ((own.HasFlag(gf::PersonOfSubject) || w.HasFlag(wf::PersonFromSubjectNumber) ||
-         (own.HasFlag(gf::SubjectToTheRight) && subject > i)) &&
+         (own.HasFlag(gf::SubjectToTheRight) && subject.Word > i)) &&
         !subjectHeadGroup.HasFlag(gf::PluralSubject) && f.SubjectNumber > 0 &&
         (f.Person == 0 || f.Person == 3 || f.Person == 6))
         f.Person = f.SubjectNumber > 1 ? 6 : 3;
@@ -329,7 +347,12 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
 
     if (f.SubjectNumber < 0) f.SubjectNumber = f.Number;
     if (f.SubjectGender < 0) f.SubjectGender = f.Gender < 0 ? 0 : f.Gender;
+}
 
+// The case and number a numeral gives the words it counts.
+void ApplyNumeralCase(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
+    const TCustomWypSlowo& w = *l.GetWord(i);
+    const bool polishTarget = l.Context().PolishTarget();
     if (polishTarget && f.NumeralClass > 0) {
         if (f.NumeralClass == 1 && (f.Case <= 1 || f.Case == 4)) f.Case = 2;
         if (f.NumeralClass == 2) f.Case = 2;
@@ -352,7 +375,13 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
             f.CountedTwoToFour = true;
         }
     }
+}
 
+// What the words before word i give it: a preposition, the second locative
+// after в, во or на, and the word's own flags.
+void ResolveNeighbourFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
+    const TCustomWypSlowo& w = *l.GetWord(i);
+    const TCustomWypGrupa& own = GroupOrDefault(l, i);
     f.Degree = w.Degree;
     TCustomWypSlowo* prev = i > 0 ? l.GetWord(i - 1) : nullptr;
     // A preposition the verb's government put before the group counts too
@@ -376,6 +405,14 @@ void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
     f.AdverbFlag = w.HasFlag(wf::AdverbFromAdjective);
     const TCustomWypGrupa* g = RealGroupOf(l, w);
     f.ShortPronoun = w.WordClass == kClassPronoun && (!g || g->First() == g->Last()) && f.Case > 1;
+}
+
+// Feature resolution of word i; fills f.
+void ResolveFeatures(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
+    const TClauseSubject subject = ResolveClauseSubject(l, i, f);
+    ResolveAgreementFeatures(l, i, subject, f);
+    ApplyNumeralCase(l, i, f);
+    ResolveNeighbourFeatures(l, i, f);
 }
 
 // Applies the derivation periphrases the word's flags ask for: changes the
@@ -458,6 +495,118 @@ void RussianPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>& line
     }
 }
 
+// A Polish passive in the present (jest wyświetlany, są tworzone) stands at
+// word i: the copula is next to it or a word or two before it.
+bool PresentPassiveCopulaNear(const TCustomWypSlowa& l, int i) {
+    for (int k = std::max(0, i - 3); k <= std::min(l.Count() - 1, i + 2); ++k)
+        if (k != i && InAngleList(LowerCase1250(l.GetWord(k)->Text), "<jest><są>"_cp, false, false))
+            return true;
+    return false;
+}
+
+// A short present passive participle (создаваем, отображаемы, видимо): a
+// book form Russian help does not write.
+bool PresentPassiveShortForm(std::string_view form) {
+    return EndsWithAnyOf(form, "em,emo,ema,emy,ém,émo,éma,émy,im,imo,ima,imy"_cp, true);
+}
+
+// The fixed text of translation t of word w. A Roman numeral is written in
+// the letters it was written in; in the target's script "XIV" would be other
+// letters. The case of the sentence start does not touch it ("DCC", not "Dcc").
+std::string FixedOutputText(TCustomWypSlowo& w, const TTlumaczenie& t, const TKontekstTlumaczenia& context) {
+    std::string text = t.FixedText;
+    const std::string& typed = w.NumberText;
+    if (w.HasFlag(wf::Ordinal) && LowerCase1250(t.FixedText) == LowerCase1250(typed) &&
+        typed.find_first_not_of("IVXLCDM") == std::string::npos && IsRomanNumeral(LowerCase1250(typed))) {
+        text = typed;
+        w.TargetLanguage = context.SourceLanguage();
+    }
+    return text;
+}
+
+// A Polish imperative in Russian as the user set it: the polite plural
+// (Нажмите), or the infinitive a Russian label takes.
+void ChooseRussianImperative(const TCustomWypSlowo& w, const TKontekstTlumaczenia& context,
+                             TCechyWyjscia& f) {
+    const TUstawieniaSilnika& s = context.Settings;
+    if (context.PolishSource() && ((f.Form == 5 && f.Person == 2) || f.Form == 52)) {
+        if (s.PolGramTrybRozkazujacy == 1 || (s.PolGramTrybRozkazujacy == 0 && w.HasFlag(wf::HelpReader))) {
+            f.Form = 5;
+            f.Person = 5;
+        } else if (s.PolGramTrybRozkazujacy == 2 ||
+                   (s.PolGramTrybRozkazujacy == 0 && w.HasFlag(wf::InstructionToNoOne))) {
+            // A label's imperative is a Russian label's infinitive.
+            f.Form = 27;
+        }
+    }
+}
+
+// A Russian imperative in Polish as the user set it: the second person
+// singular, proszę with the infinitive, or a polite address in the third
+// person; proszę goes into text.
+void ChoosePolishImperative(const TCustomWypSlowo& w, const TKontekstTlumaczenia& context, TCechyWyjscia& f,
+                            std::string& text) {
+    const TUstawieniaSilnika& s = context.Settings;
+    if (!w.HasFlag(wf::AddressedToMany) && (f.Form == 55 || (f.Form == 5 && f.Person == 5))) {
+        const bool russian = context.RussianSource();
+        // The second person singular: the user's choice, or an
+        // instruction to no one under a "Pan" rendering (the
+        // "proszę" ones stay what the user chose).
+        const bool singular = russian && !s.ImperativProsze &&
+                              (s.RusGramTrybRozkazujacy == 6 ||
+                               (w.HasFlag(wf::InstructionToNoOne) && s.RusGramTrybRozkazujacy <= 4));
+        if (singular) {
+            f.Form = 5;
+            f.Person = 2;
+        } else if (s.ImperativProsze || (russian && s.RusGramTrybRozkazujacy == 5)) {
+            f.Form = 27;
+            if (!w.HasFlag(wf::NoProsze) && !w.HasFlag(wf::NoProsze2)) text += "proszę "_cp;
+        } else if (russian && s.RusGramTrybRozkazujacy <= 4) {
+            static constexpr int kPerson[] = {3, 3, 6, 6, 10};
+            static constexpr int kSubjectGender[] = {0, 3, 0, 3, 0};
+            f.Form = 71;
+            f.Person = kPerson[s.RusGramTrybRozkazujacy];
+            f.SubjectGender = kSubjectGender[s.RusGramTrybRozkazujacy];
+        }
+    }
+}
+
+// What word w was generated with, for the windows that show it.
+void RecordGeneration(TCustomWypSlowo& w, const TTlumaczenie& t, const TCechyWyjscia& f) {
+    TGenerationRecord& r = w.GenerationRecord;
+    r.Number = f.Number;
+    r.Case = f.Case;
+    r.Gender = f.Gender;
+    r.SourceForm = f.SourceForm;
+    r.Person = f.Person;
+    r.Form = f.Form;
+    r.SubjectGender = f.SubjectGender;
+    r.SubjectNumber = f.SubjectNumber;
+    r.WordClass = t.MeaningIndex == 0 ? w.WordClass : w.Meanings.Item(t.MeaningIndex).WordClass;
+    r.Filled = '1';
+}
+
+// The output text of word w framed by what stands before and after it. What
+// the analysis of an unknown word puts before it (the first part of a
+// compound, "bardzo" of a superlative) opens the word, so the source's
+// capitals fall on it: Видеоредактор is Wideoredaktor, not wideoRedaktor.
+// It still stands before the text a rule adds in front of the word. Case
+// changes keep a code-page text's length, so the two parts are cut apart
+// again where they were joined.
+std::string FramedOutputText(TCustomWypSlowo& w, std::string text) {
+    std::string before;
+    for (const std::string& b : w.FoundBefore) before += b;
+    if (w.CapitalisedSource) {
+        const std::string cased = ApplyCaseStyle(
+            before + text, CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
+        before = cased.substr(0, before.size());
+        text = cased.substr(before.size());
+    }
+    text = before + w.TextBefore + text + w.TextAfter;
+    for (const std::string& a : w.FoundAfter) text += a;
+    return text;
+}
+
 } // namespace
 
 bool TCustomWypSlowa::GroupHasAdjective(int i) const {
@@ -483,16 +632,7 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
     w.TargetLanguage = context.TargetLanguage();
 
     if (!t.FixedText.empty()) {
-        text = t.FixedText;
-        // A Roman numeral is written in the letters it was written in; in the
-        // target's script "XIV" would be other letters.
-        // The case of the sentence start does not touch it ("DCC", not "Dcc").
-        const std::string& typed = w.NumberText;
-        if (w.HasFlag(wf::Ordinal) && LowerCase1250(t.FixedText) == LowerCase1250(typed) &&
-            typed.find_first_not_of("IVXLCDM") == std::string::npos && IsRomanNumeral(LowerCase1250(typed))) {
-            text = typed;
-            w.TargetLanguage = context.SourceLanguage();
-        }
+        text = FixedOutputText(w, t, context);
     } else {
         const bool polishTarget = context.PolishTarget();
         const TUstawieniaSilnika& s = context.Settings;
@@ -511,17 +651,7 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
             const bool first = n == 0;
             std::string form;
             if (!polishTarget) {
-                if (first && context.PolishSource() && ((f.Form == 5 && f.Person == 2) || f.Form == 52)) {
-                    if (s.PolGramTrybRozkazujacy == 1 ||
-                        (s.PolGramTrybRozkazujacy == 0 && w.HasFlag(wf::HelpReader))) {
-                        f.Form = 5;
-                        f.Person = 5;
-                    } else if (s.PolGramTrybRozkazujacy == 2 ||
-                               (s.PolGramTrybRozkazujacy == 0 && w.HasFlag(wf::InstructionToNoOne))) {
-                        // A label's imperative is a Russian label's infinitive.
-                        f.Form = 27;
-                    }
-                }
+                if (first) ChooseRussianImperative(w, context, f);
                 int lineCase = f.Case, lineNumber = f.Number;
                 if (f.CountedTwoToFour) {
                     // "два дома", "вижу двух котов", "два больших дома".
@@ -534,6 +664,20 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                 context.Generators.Russian(head, code, lineCase, lineNumber, f.Gender, f.SubjectGender,
                                            f.SubjectNumber, f.Form, f.Person, f.Degree, f.AfterPreposition,
                                            f.AfterVVoNa, w.HasFlag(wf::RussianShortForm), form);
+                // What is being done is said with the verb in -ся, as help
+                // says it: Документ создаётся, not создаваем.
+                if (w.HasFlag(wf::RussianShortForm) && context.PolishSource() && lines.size() == 1 &&
+                    PresentPassiveShortForm(form) && !head.ends_with("sâ"_cp.view()) &&
+                    !head.ends_with("s'") && PresentPassiveCopulaNear(*this, i)) {
+                    std::string present;
+                    // The participle agrees with the subject: its number is the
+                    // verb's, the third person singular or plural (3 or 6).
+                    const int number = f.Number > 0 ? f.Number : f.SubjectNumber;
+                    context.Generators.Russian(head, code, lineCase, number, f.Gender, f.SubjectGender,
+                                               number, 1, number == 2 ? 6 : 3, 0, false, false, false,
+                                               present);
+                    if (present.ends_with('t')) form = present + "sâ"_cp.str();
+                }
                 // The genitive plural of год is лет (пять лет, много лет);
                 // годов belongs to decades named by an adjective
                 // (девяностых годов).
@@ -554,30 +698,7 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                     continue;
                 }
                 previousVerb = verb;
-                if (first && !w.HasFlag(wf::AddressedToMany) &&
-                    (f.Form == 55 || (f.Form == 5 && f.Person == 5))) {
-                    const bool russian = context.RussianSource();
-                    // The second person singular: the user's choice, or an
-                    // instruction to no one under a "Pan" rendering (the
-                    // "proszę" ones stay what the user chose).
-                    const bool singular =
-                        russian && !s.ImperativProsze &&
-                        (s.RusGramTrybRozkazujacy == 6 ||
-                         (w.HasFlag(wf::InstructionToNoOne) && s.RusGramTrybRozkazujacy <= 4));
-                    if (singular) {
-                        f.Form = 5;
-                        f.Person = 2;
-                    } else if (s.ImperativProsze || (russian && s.RusGramTrybRozkazujacy == 5)) {
-                        f.Form = 27;
-                        if (!w.HasFlag(wf::NoProsze) && !w.HasFlag(wf::NoProsze2)) text += "proszę "_cp;
-                    } else if (russian && s.RusGramTrybRozkazujacy <= 4) {
-                        static constexpr int kPerson[] = {3, 3, 6, 6, 10};
-                        static constexpr int kSubjectGender[] = {0, 3, 0, 3, 0};
-                        f.Form = 71;
-                        f.Person = kPerson[s.RusGramTrybRozkazujacy];
-                        f.SubjectGender = kSubjectGender[s.RusGramTrybRozkazujacy];
-                    }
-                }
+                if (first) ChoosePolishImperative(w, context, f, text);
                 if (context.RussianSource() && s.RusGramCzasPrzyszly == 1 && f.Form == 3) f.Form = 70;
                 if (head == "być"_cp.view() && w.HasFlag(wf::PresentOfByc) && f.Form == 1) f.Form = 72;
                 form = GeneratePl(context, lines[n], f);
@@ -593,36 +714,11 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
             text += form + " ";
         }
 
-        TGenerationRecord& r = w.GenerationRecord;
-        r.Number = f.Number;
-        r.Case = f.Case;
-        r.Gender = f.Gender;
-        r.SourceForm = f.SourceForm;
-        r.Person = f.Person;
-        r.Form = f.Form;
-        r.SubjectGender = f.SubjectGender;
-        r.SubjectNumber = f.SubjectNumber;
-        r.WordClass = t.MeaningIndex == 0 ? w.WordClass : w.Meanings.Item(t.MeaningIndex).WordClass;
-        r.Filled = '1';
+        RecordGeneration(w, t, f);
         text = TrimSet(text, ByteSet::Of(" "));
     }
 
-    // What the analysis of an unknown word puts before it (the first part of a
-    // compound, "bardzo" of a superlative) opens the word, so the source's
-    // capitals fall on it: Видеоредактор is Wideoredaktor, not wideoRedaktor.
-    // It still stands before the text a rule adds in front of the word. Case
-    // changes keep a code-page text's length, so the two parts are cut apart
-    // again where they were joined.
-    std::string before;
-    for (const std::string& b : w.FoundBefore) before += b;
-    if (w.CapitalisedSource) {
-        const std::string cased = ApplyCaseStyle(
-            before + text, CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
-        before = cased.substr(0, before.size());
-        text = cased.substr(before.size());
-    }
-    text = before + w.TextBefore + text + w.TextAfter;
-    for (const std::string& a : w.FoundAfter) text += a;
+    text = FramedOutputText(w, text);
 }
 
 } // namespace pramik2

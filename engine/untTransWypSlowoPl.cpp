@@ -63,6 +63,7 @@ void TWypSlowoPl::ResetText(std::string_view text) {
     TCustomWypSlowo::ResetText(keep);
     preparedText_.clear();
     DroppedPronoun.clear();
+    PronounOpensClause = false;
 }
 
 TPrzedPo& TWypSlowoPl::Around() {
@@ -182,6 +183,10 @@ void TWypSlowoPl::PrepareToken() {
     if (LookUpWord()) {
         if (AnalysingSourceToken && context.PolishSource()) {
             if (OnlyAnAcronym()) {
+                MakeVerbatim();
+            } else if (NamesAProgram()) {
+                // A program's name that happens to spell a Polish word or
+                // name (LibreOffice Draw, w programach Draw i Impress).
                 MakeVerbatim();
             } else if (AcronymNamingTheNounBefore() || CapitalsReadOnlyAsAName() ||
                        AcronymAfterAnotherOne() || AcronymInRunningText()) {
@@ -357,12 +362,16 @@ bool TWypSlowoPl::ReadsAsIdentifier() const {
     // An ampersand between letters that is no accelerator of a known word
     // ("R&D", "a&b") belongs to a name.
     if (Text.find('&') != std::string::npos) return true;
-    // The names of keys are written on the keys in these letters.
-    static const std::string_view kKeys =
-        "<Enter><Esc><Escape><Tab><Shift><Ctrl><Alt><AltGr><Backspace><Delete>"
-        "<Insert><Home><End><Space><Super><Meta><Return><Fn>";
-    if (kKeys.find("<" + Text + ">") != std::string_view::npos) return true;
-    if (SpelledUnlikePolish(Text) || NamesAProgram()) return true;
+    if (KeptAsTypedInPolish(Text, Owner ? Owner->Context().SourceCategoryDictionary() : nullptr) ||
+        NamesAProgram())
+        return true;
+    // A single letter that is no Polish word is a symbol: a variable, an
+    // axis, a column or a key (punkty Y, litera f). The one-letter words
+    // (a, i, o, u, w, z) stay words, also where a dictionary lacks them.
+    static constexpr std::string_view kOneLetterWords = "aiouwzAIOUWZ";
+    if (Text.size() == 1 && ((Text[0] >= 'a' && Text[0] <= 'z') || (Text[0] >= 'A' && Text[0] <= 'Z')) &&
+        kOneLetterWords.find(Text[0]) == std::string_view::npos)
+        return !InitialOrUnit();
     // An unknown word right after a command goes with it ("apt-get install"),
     // and so does a letter or two after an option, as its value ("-type f");
     // a longer word there may be a sentence's own ("--help wyświetla").
@@ -379,6 +388,27 @@ bool TWypSlowoPl::ReadsAsIdentifier() const {
     return std::all_of(Text.begin(), Text.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     });
+}
+
+bool TWypSlowoPl::InitialOrUnit() const {
+    // The next word is not read yet: the dot right after the capital is
+    // what tells an initial from a symbol.
+    const int i = Index();
+    if (!Owner || i < 0) return false;
+    if (Text[0] >= 'A' && Text[0] <= 'Z') return Owner->BeforeAfter(i).After.starts_with('.');
+    // A small letter after a number or a slash is a unit (2 s, kb/s),
+    // written in the other language's letters like any unit; an x there
+    // multiplies (1 x 2).
+    // A letter alone in brackets labels an item of a list, (a) (b), as the
+    // Polish a beside it does.
+    const std::string before =
+        (i > 0 ? Owner->BeforeAfter(i - 1).After : Owner->LeadingText) + Owner->BeforeAfter(i).Before;
+    if (before.ends_with('(') || before.ends_with('|')) return true;
+    if (i == 0) return false;
+    const std::string& previous = Owner->GetWord(i - 1)->Text;
+    return Owner->BeforeAfter(i - 1).After.ends_with('/') || Owner->BeforeAfter(i).Before.starts_with('/') ||
+           (Text[0] != 'x' && previous.find_first_of("0123456789") != std::string::npos &&
+            previous.find_first_not_of("0123456789,.") == std::string::npos);
 }
 
 bool TWypSlowoPl::NamesAProgram() const {
@@ -402,7 +432,7 @@ bool TWypSlowoPl::NamesAProgram() const {
     // The name after the word for a program or a system (programu Writer,
     // makro Basic, w systemie Windows).
     if (previous.starts_with("program") || previous.starts_with("aplikacj") ||
-        previous.starts_with("system") || previous == "makro")
+        previous.starts_with("system") || previous == "makro" || previous.starts_with("języ"_cp))
         return true;
     // Joined to a kept name (Draw i Impress).
     return i >= 2 && InAngleList(previous, "<i><oraz><lub><albo>", false, false) && keptName(i - 2);

@@ -46,6 +46,9 @@ class TWypSlowoPl : public TCustomWypSlowo {
 
     // The pronoun dropped before this word (kept for the output).
     std::string DroppedPronoun;
+    // The dropped pronoun is said again at the head of its clause (Kiedy
+    // wróciłem, szybko zjadłem: Когда я вернулся, я быстро поел).
+    bool PronounOpensClause = false;
 
     void PrepareToken() override;
     bool LookUp(std::string_view text, bool relaxed, bool lookUpOnly) override;
@@ -130,6 +133,10 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // as written or after the word program (LibreOffice Writer, programu
     // Calc, Draw i Impress).
     bool NamesAProgram() const;
+    // A capital letter with a dot, the initial of a person's name
+    // (J. Kowalski), or a small one after a number, a unit (2 s): written
+    // in the other script like the name or the unit.
+    bool InitialOrUnit() const;
     bool KeepLoanStem();
     // The text before the hyphen at hyphen is typed in capitals and the text
     // after it is a Polish case ending (CD-ROM-ów, URL-e).

@@ -157,165 +157,209 @@ const TTransSlownikSlowo* PriorityEntry(TTransSlownikGlowny* d, std::string_view
     return e.NoPriority ? nullptr : &e;
 }
 
-} // namespace
+// The longest multiword entry a text begins with, sought in the user
+// dictionary, then in the word-form index and the main dictionary.
+class TDopasowanieFrazy {
+  public:
+    TDopasowanieFrazy(const TKontekstTlumaczenia& context, std::string_view text, bool capital, int language)
+        : context_(context), d_(SplitterDictionaries(context)), settings_(context.Settings), text_(text),
+          capital_(capital), language_(language), firstBlank_(PosChar(' ', text)) {}
 
-int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
-    const int firstBlank = PosChar(' ', text);
-    if (firstBlank == 0) return 0;
-    const TKontekstTlumaczenia& context = Context();
-    const TSlownikiPodzialu d = SplitterDictionaries(context);
-    const TUstawieniaSilnika& settings = context.Settings;
-    const int language = Language;
-
-    auto options = [&](const std::string& key) {
-        TZnajdzOpcje r;
-        SearchOptionsFromSettings(NormalisedKey(key, language), capital, settings, r);
-        return r;
-    };
-    // Most words begin no phrase: once the first key (the first two words)
-    // was the beginning of no line in any of the dictionaries, a later text
-    // that begins with it is not probed again while their lines stay as
-    // they are. A context without dictionaries (words outside any list share
-    // one) keeps nothing.
-    const bool keep = d.Main != nullptr;
-    TPamiecWyszukan& kept = context.KeptLookUps();
-    std::string phraseStart = Copy(text, 1, PastNextWord(context, text, firstBlank) - 1);
-    {
-        const TZnajdzOpcje o = options(std::string());
-        phraseStart += '\0';
-        phraseStart +=
-            static_cast<char>(capital | o.IgnoreFirstCase << 1 | o.CapitalInitial << 2 | o.AllCapitals << 3);
-        phraseStart += static_cast<char>(o.Options & 0xFF);
-        phraseStart += static_cast<char>(o.Options >> 8);
+    // The length of the longest phrase and its dictionary key; 0 when none.
+    int Match(std::string& resultKey) {
+        if (firstBlank_ == 0) return 0;
+        // Most words begin no phrase: once the first key (the first two words)
+        // was the beginning of no line in any of the dictionaries, a later text
+        // that begins with it is not probed again while their lines stay as
+        // they are. A context without dictionaries (words outside any list share
+        // one) keeps nothing.
+        const bool keep = d_.Main != nullptr;
+        TPamiecWyszukan& kept = context_.KeptLookUps();
+        std::string phraseStart = PhraseStart();
+        if (keep && kept.BeginsNoPhrase(phraseStart, context_.LookUpState())) return 0;
+        int result = UserPhrase(resultKey);
+        if (result == 0) result = IndexOrMainPhrase(resultKey);
+        if (keep && noneBegins_) kept.NoteNoPhrase(std::move(phraseStart));
+        return result;
     }
-    const bool knownNone = keep && kept.BeginsNoPhrase(phraseStart, context.LookUpState());
-    bool noneBegins = true;
+
+    const TSlownikiPodzialu& Dictionaries() const { return d_; }
+
+  private:
+    const TKontekstTlumaczenia& context_;
+    const TSlownikiPodzialu d_;
+    const TUstawieniaSilnika& settings_;
+    const std::string_view text_;
+    const bool capital_;
+    const int language_;
+    const int firstBlank_;
+    // Whether the first key was the beginning of no line in any dictionary.
+    bool noneBegins_ = true;
+    bool firstKey_ = true;
+
+    TZnajdzOpcje Options(const std::string& key) const {
+        TZnajdzOpcje r;
+        SearchOptionsFromSettings(NormalisedKey(key, language_), capital_, settings_, r);
+        return r;
+    }
+
+    // The first two words with the search options, as kept for a beginning
+    // of text that begins no phrase.
+    std::string PhraseStart() const {
+        std::string start = Copy(text_, 1, PastNextWord(context_, text_, firstBlank_) - 1);
+        const TZnajdzOpcje o = Options(std::string());
+        start += '\0';
+        start +=
+            static_cast<char>(capital_ | o.IgnoreFirstCase << 1 | o.CapitalInitial << 2 | o.AllCapitals << 3);
+        start += static_cast<char>(o.Options & 0xFF);
+        start += static_cast<char>(o.Options >> 8);
+        return start;
+    }
+
     // The first key reaches to the end of the second word; each later one
     // grows by a joining character or by the next word.
-    bool firstKey = true;
-    auto next = [&](int p) {
-        if (firstKey) {
-            firstKey = false;
-            return PastNextWord(context, text, p);
+    int Next(int p) {
+        if (firstKey_) {
+            firstKey_ = false;
+            return PastNextWord(context_, text_, p);
         }
-        if (PosChar(CharAt(text, p), "!'-./?_\x97\xAD") > 0) return p + 1;
-        return PastNextWord(context, text, p);
-    };
+        if (PosChar(CharAt(text_, p), "!'-./?_\x97\xAD") > 0) return p + 1;
+        return PastNextWord(context_, text_, p);
+    }
+
+    void ProbeFrom(TTransSlownik& dictionary, int from,
+                   const std::function<void(const TZnajdzOpcje&, const std::string&, int)>& accept) {
+        Probe(
+            noneBegins_, dictionary, text_, from, [this](int p) { return Next(p); },
+            [this](const std::string& key) { return Options(key); }, accept);
+    }
+
     // A capitalised multiword name matches only text written with capitals.
-    auto verified = [&](TTransSlownik& dictionary, const TZnajdzOpcje& r, const std::string& key) {
-        const std::string searched = NormalisedKey(key, language);
+    bool Verified(TTransSlownik& dictionary, const TZnajdzOpcje& r, const std::string& key) const {
+        const std::string searched = NormalisedKey(key, language_);
         const std::string& found = r.Text;
         if (!dictionary.KeysMatch(searched, found, 1, r)) return false;
         if (found == searched) return true;
         return found != CapitalizeWord(searched, false) && found != CapitalizeEachWord(searched, false);
-    };
+    }
 
     // Stage 1: the user dictionary.
-    int userLength = 0;
-    std::string userKey;
-    if (!knownNone && Usable(d.User)) {
-        firstKey = true;
-        Probe(noneBegins, *d.User, text, firstBlank, next, options,
-              [&](const TZnajdzOpcje& r, const std::string& key, int n) {
-                  if (n > userLength && verified(*d.User, r, key)) {
-                      userLength = n;
-                      userKey = r.Text;
-                  }
-              });
+    int UserPhrase(std::string& userKey) {
+        int userLength = 0;
+        if (!Usable(d_.User)) return 0;
+        firstKey_ = true;
+        ProbeFrom(*d_.User, firstBlank_, [&](const TZnajdzOpcje& r, const std::string& key, int n) {
+            if (n > userLength && Verified(*d_.User, r, key)) {
+                userLength = n;
+                userKey = r.Text;
+            }
+        });
+        return userLength;
     }
-    int result = userLength;
-    std::string resultKey = userKey;
 
-    if (!knownNone && result == 0) {
+    // Whether a phrase found in the index or the main dictionary may be
+    // joined: not a verb phrase, not a phrase the rules take apart. key is
+    // the dictionary's key, searched the text's own.
+    bool Joinable(const std::string& key, const std::string& searched, const std::string& headword) const {
         static const std::string rejected =
             "<nie ma><z siłą><z tego><w tym><co do tego><do tego><na tym><od tego><po tym><przez to>"
             "<przy tym><w to><w tym><z sobą><z tego><z tym><mieć za><może być><z czym><o czym><na czym>"
             "<pod czym><w czym><do czego><to jest><z domu><w pięć>"_cp;
         static const std::string wholeTextOnly = "<kto to><co to><kto tam>";
-        // Whether a phrase found in the index or the main dictionary may be
-        // joined: not a verb phrase, not a phrase the rules take apart. key is
-        // the dictionary's key, searched the text's own.
-        auto valid = [&](const std::string& key, const std::string& searched, const std::string& headword) {
-            if (language == kLangPolish && InAngleList(key, rejected, false, false)) return false;
-            if (language == kLangPolish && InAngleList(key, wholeTextOnly, false, false))
-                return WholeTextIs(searched, text);
-            if (const TTransSlownikSlowo* e = PriorityEntry(d.Main, headword)) {
-                if (e->SubRecords.Count() == 0) return false;
-                // An adjective-noun term is joined later, where the pair's
-                // cases are known: found here by its nominative, в торговый
-                // центр would read as a nominative after в.
-                if (e->SubRecords.GetItem(0)->Code.starts_with(',')) return false;
-                if (WordClassOfCode(e->SubRecords.GetItem(0)->Code, language, false, true) == 25)
-                    return WholeTextIs(searched, text);
-                return !HasVerbSubrecord(*e, language);
+        if (language_ == kLangPolish && InAngleList(key, rejected, false, false)) return false;
+        if (language_ == kLangPolish && InAngleList(key, wholeTextOnly, false, false))
+            return WholeTextIs(searched, text_);
+        if (const TTransSlownikSlowo* e = PriorityEntry(d_.Main, headword)) {
+            if (e->SubRecords.Count() == 0) return false;
+            // An adjective-noun term is joined later, where the pair's
+            // cases are known: found here by its nominative, в торговый
+            // центр would read as a nominative after в.
+            if (e->SubRecords.GetItem(0)->Code.starts_with(',')) return false;
+            if (WordClassOfCode(e->SubRecords.GetItem(0)->Code, language_, false, true) == 25)
+                return WholeTextIs(searched, text_);
+            return !HasVerbSubrecord(*e, language_);
+        }
+        if (Usable(d_.Surface)) {
+            TZnajdzOpcje r;
+            InitSearchOptions(headword, false, r);
+            if (d_.Surface->Find(r)) {
+                const TTransSlownikSlowo& e = d_.Surface->GetEntry(r.Index);
+                return e.SubRecords.Count() > 0 && !HasVerbSubrecord(e, language_);
             }
-            if (Usable(d.Surface)) {
-                TZnajdzOpcje r;
-                InitSearchOptions(headword, false, r);
-                if (d.Surface->Find(r)) {
-                    const TTransSlownikSlowo& e = d.Surface->GetEntry(r.Index);
-                    return e.SubRecords.Count() > 0 && !HasVerbSubrecord(e, language);
-                }
-            }
-            return false;
-        };
-
-        // Stage 2: the word-form index.
-        int indexLength = 0;
-        std::string indexKey, indexSearched, indexHeadword;
-        if (Usable(d.Index)) {
-            firstKey = true;
-            Probe(noneBegins, *d.Index, text, firstBlank, next, options,
-                  [&](const TZnajdzOpcje& r, const std::string& key, int n) {
-                      if (n <= indexLength || !verified(*d.Index, r, key)) return;
-                      int position = 0;
-                      if (!d.Index->FindFormReferences(r.Text, position) || d.Index->References.Items.empty())
-                          return;
-                      const std::string headword = d.Index->References.Items.front()->Lemma;
-                      if (!PriorityEntry(d.Main, headword) && !PriorityEntry(d.Surface, headword)) return;
-                      indexLength = n;
-                      indexKey = r.Text;
-                      indexSearched = NormalisedKey(key, language);
-                      indexHeadword = headword;
-                  });
-            if (indexLength > 0 && !valid(indexKey, indexSearched, indexHeadword)) indexLength = 0;
         }
-
-        // Stage 3: the main dictionary, for keys longer than stage 2's.
-        int mainLength = 0;
-        std::string mainKey, mainSearched;
-        if (Usable(d.Main)) {
-            const int from = indexLength > 0 ? indexLength + 1 : firstBlank;
-            firstKey = indexLength == 0;
-            Probe(noneBegins, *d.Main, text, from, next, options,
-                  [&](const TZnajdzOpcje& r, const std::string& key, int n) {
-                      if (n <= mainLength || n <= indexLength || !verified(*d.Main, r, key)) return;
-                      if (d.Main->GetEntry(r.Index).NoPriority) return;
-                      mainLength = n;
-                      mainKey = r.Text;
-                      mainSearched = NormalisedKey(key, language);
-                  });
-            noneBegins = noneBegins && indexLength == 0;
-            if (mainLength > 0 && !valid(mainKey, mainSearched, mainKey)) mainLength = 0;
-        }
-        if (mainLength > indexLength) {
-            result = mainLength;
-            resultKey = mainKey;
-        } else {
-            result = indexLength;
-            resultKey = indexKey;
-        }
+        return false;
     }
-    if (keep && !knownNone && noneBegins) kept.NoteNoPhrase(std::move(phraseStart));
+
+    // Stage 2: the word-form index.
+    int IndexPhrase(std::string& indexKey) {
+        int indexLength = 0;
+        std::string indexSearched, indexHeadword;
+        if (!Usable(d_.Index)) return 0;
+        firstKey_ = true;
+        ProbeFrom(*d_.Index, firstBlank_, [&](const TZnajdzOpcje& r, const std::string& key, int n) {
+            if (n <= indexLength || !Verified(*d_.Index, r, key)) return;
+            int position = 0;
+            if (!d_.Index->FindFormReferences(r.Text, position) || d_.Index->References.Items.empty()) return;
+            const std::string headword = d_.Index->References.Items.front()->Lemma;
+            if (!PriorityEntry(d_.Main, headword) && !PriorityEntry(d_.Surface, headword)) return;
+            indexLength = n;
+            indexKey = r.Text;
+            indexSearched = NormalisedKey(key, language_);
+            indexHeadword = headword;
+        });
+        if (indexLength > 0 && !Joinable(indexKey, indexSearched, indexHeadword)) return 0;
+        return indexLength;
+    }
+
+    // Stage 3: the main dictionary, for keys longer than stage 2's.
+    int MainPhrase(int indexLength, std::string& mainKey) {
+        int mainLength = 0;
+        std::string mainSearched;
+        if (!Usable(d_.Main)) return 0;
+        const int from = indexLength > 0 ? indexLength + 1 : firstBlank_;
+        firstKey_ = indexLength == 0;
+        ProbeFrom(*d_.Main, from, [&](const TZnajdzOpcje& r, const std::string& key, int n) {
+            if (n <= mainLength || n <= indexLength || !Verified(*d_.Main, r, key)) return;
+            if (d_.Main->GetEntry(r.Index).NoPriority) return;
+            mainLength = n;
+            mainKey = r.Text;
+            mainSearched = NormalisedKey(key, language_);
+        });
+        noneBegins_ = noneBegins_ && indexLength == 0;
+        if (mainLength > 0 && !Joinable(mainKey, mainSearched, mainKey)) return 0;
+        return mainLength;
+    }
+
+    // Stages 2 and 3: the longer of the two.
+    int IndexOrMainPhrase(std::string& resultKey) {
+        std::string indexKey, mainKey;
+        const int indexLength = IndexPhrase(indexKey);
+        const int mainLength = MainPhrase(indexLength, mainKey);
+        if (mainLength > indexLength) {
+            resultKey = mainKey;
+            return mainLength;
+        }
+        resultKey = indexKey;
+        return indexLength;
+    }
+};
+
+} // namespace
+
+int TWypowiedzenia::MatchPhrase(std::string_view text, bool capital) const {
+    TDopasowanieFrazy match(Context(), text, capital, Language);
+    std::string resultKey;
+    const int result = match.Match(resultKey);
     // A sentence begins with a capital that a phrase of the dictionary does
     // not have. The probes past the first two words walk on from where the
     // capitalised key would stand, away from the phrase's line, so "W każdym
     // razie" and "Od czasu do czasu" are tried again as written in a sentence.
-    if (result == 0 && !text.empty() && IsUpperChar(static_cast<unsigned char>(text.front()))) {
+    if (result == 0 && PosChar(' ', text) != 0 && !text.empty() &&
+        IsUpperChar(static_cast<unsigned char>(text.front()))) {
         const std::string lower = LowerFirstChar(text);
         if (lower != text) return MatchPhrase(lower, capital);
     }
-    if (result > 0 && InDoNotTranslateList(d.DoNotTranslate, resultKey)) return 0;
+    if (result > 0 && InDoNotTranslateList(match.Dictionaries().DoNotTranslate, resultKey)) return 0;
     return result;
 }
 

@@ -300,24 +300,420 @@ void TWypowiedzenia::BeginSplit(std::string_view text, std::u16string_view wideT
     split_.NextStartsSentence = startsSentence;
 }
 
+namespace {
+
+// The scan of one utterance's tokens: blanks and punctuation go into the
+// separator before the next word, each token into the word list, until
+// something ends the utterance (TCiecie::End).
+class TSkanZdania {
+  public:
+    TSkanZdania(TWypowiedzenia& list, TCiecie& c, bool capital, bool cutShort, bool& nextStartsSentence,
+                bool& pendingDash, bool& pendingQuote, unsigned char& closing)
+        : list_(list), c_(c), s_(c.S), n_(Length(c.S)), settings_(list.Settings()),
+          addInMode_(list.Context().AddInMode()), capital_(capital), cutShort_(cutShort),
+          nextStartsSentence_(nextStartsSentence), pendingDash_(pendingDash), pendingQuote_(pendingQuote),
+          closing_(closing) {}
+
+    void Run() {
+        bool rescan = false; // a dot inside a sentence: back to the punctuation scan
+        while (!c_.Ended) {
+            if (!rescan && Opening()) break;
+            rescan = false;
+            LeadingPunctuation();
+            if (c_.Ended) break;
+            const unsigned char ch = CharAt(s_, c_.B);
+            const int verbatim = c_.B <= n_ && (!c_.Unmappable(c_.B) || c_.WideVerbatim(c_.B) > 0) &&
+                                         !(addInMode_ && ch == '&')
+                                     ? c_.Verbatim(c_.B)
+                                     : 0;
+            const TGranica boundary = Boundary(ch, verbatim);
+            if (boundary == TGranica::Rescan) rescan = true;
+            if (boundary != TGranica::Token) continue;
+            Token(ch, verbatim);
+        }
+    }
+
+  private:
+    enum class TGranica { Token, Next, Rescan };
+
+    TWypowiedzenia& list_;
+    TCiecie& c_;
+    const std::string& s_;
+    const int n_;
+    const TUstawieniaSilnika& settings_;
+    const bool addInMode_;
+    bool capital_;
+    const bool cutShort_;
+    bool& nextStartsSentence_;
+    bool& pendingDash_;
+    bool& pendingQuote_;
+    unsigned char& closing_;
+    std::string translation_;
+
+    // Blanks, a dialogue dash, and a sentence of the archive at the
+    // utterance's start; true when that sentence took the utterance.
+    bool Opening() {
+        while (CharAt(s_, c_.B) == ' ') {
+            c_.Sep += ' ';
+            ++c_.B;
+        }
+        if (!c_.HasWords() && ContinuesWith(s_, c_.B, "- ")) {
+            c_.Sep += "- ";
+            c_.B += 2;
+        }
+        if (!settings_.UzywajArchiwum || c_.HasWords()) return false;
+        const int m = list_.MatchArchivedSentence(c_.From(c_.B), translation_);
+        if (m == 0) return false;
+        TakeArchived(Copy(s_, c_.B, m));
+        c_.End(c_.B + m - 1);
+        return true;
+    }
+
+    void TakeArchived(std::string source) {
+        c_.U.Archived = true;
+        c_.U.ArchivedSource = std::move(source);
+        c_.U.ArchivedTranslation = translation_;
+        nextStartsSentence_ = true;
+    }
+
+    // The punctuation before the next token, into the separator; a bracket
+    // there opens a nested list.
+    void LeadingPunctuation() {
+        while (c_.B <= n_ && (!c_.Unmappable(c_.B) || c_.WideVerbatim(c_.B) > 0)) {
+            const unsigned char ch = CharAt(s_, c_.B);
+            // A web page's entity stays punctuation in the add-in (below).
+            if (c_.Letter(ch) || (c_.Verbatim(c_.B) > 0 && !(addInMode_ && ch == '&'))) break;
+            // A quote opening a path, a placeholder or an option is the
+            // sentence's punctuation: '"/etc/fstab"' keeps the path whole.
+            if ((ch == '"' || ch == '\'') && c_.Verbatim(c_.B + 1) > 0) {
+                c_.Sep += static_cast<char>(ch);
+                ++c_.B;
+                continue;
+            }
+            if (IsStopChar(ch) && !ContinuesWith(s_, c_.B, "--")) break;
+            if (closing_ != 0 && ch == closing_) {
+                closing_ = 0;
+                c_.Sep += static_cast<char>(ch);
+                c_.End(c_.B);
+                break;
+            }
+            if (ch == '(' || ch == '<' || ch == '[') {
+                Bracket(ch);
+                continue;
+            }
+            if (ContinuesWith(s_, c_.B, "--")) {
+                if (c_.HasWords()) {
+                    nextStartsSentence_ = false;
+                    pendingDash_ = true;
+                    c_.End(c_.B - 1);
+                    break;
+                }
+                c_.Sep += "--";
+                c_.B += 2;
+                c_.U.StartsWithDash = true;
+                capital_ = false;
+                continue;
+            }
+            if (!addInMode_ && ch == '&' && c_.Letter(CharAt(s_, c_.B + 1)) &&
+                !c_.Letter(CharAt(s_, c_.B - 1)) && c_.Verbatim(c_.B) == 0) {
+                // An accelerator mark ("&Plik") stays before the word it
+                // marks, wherever the translation puts that word.
+                c_.Sep += '&';
+                ++c_.B;
+                continue;
+            }
+            if (ch == '&') {
+                // An entity of a web page is punctuation there; in the
+                // desktop modes "&" is a word of its own.
+                int k = c_.B + 1;
+                while (k <= n_ && CharAt(s_, k) != ';' && CharAt(s_, k) != ' ') ++k;
+                if (!addInMode_ || CharAt(s_, k) != ';') break;
+                c_.Sep += Copy(s_, c_.B, k - c_.B + 1);
+                c_.B = k + 1;
+                continue;
+            }
+            c_.Sep += static_cast<char>(ch);
+            ++c_.B;
+        }
+    }
+
+    // An opening bracket: what it encloses becomes the nested list of the
+    // word before it; without such a word, or unclosed, it is punctuation
+    // whose closing bracket ends the utterance.
+    void Bracket(unsigned char ch) {
+        const unsigned char close = ClosingBracket(ch);
+        const int q = c_.ClosingBracketAt(close, c_.B + 1);
+        TCustomWypSlowa& words = c_.Words();
+        TWypowiedzenia* nested =
+            q > 0 && c_.HasWords() && list_.NestingDepth < kMaxNestingDepth
+                ? dynamic_cast<TWypowiedzenia*>(words.GetWord(words.Count() - 1)->EnsureNestedUtterances())
+                : nullptr;
+        if (!nested) {
+            closing_ = close;
+            c_.Sep += static_cast<char>(ch);
+            ++c_.B;
+            return;
+        }
+        nested->NestingDepth = list_.NestingDepth + 1;
+        nested->SoftwareText = list_.SoftwareText;
+        // The blanks between two bracketed groups after one
+        // word ("[-e] [-f]") stay between them.
+        int from = c_.B;
+        if (nested->Count() > 0 && !c_.Sep.empty() && c_.Sep.find_first_not_of(' ') == std::string::npos &&
+            c_.B > Length(c_.Sep) && Copy(s_, c_.B - Length(c_.Sep), Length(c_.Sep)) == c_.Sep) {
+            from -= Length(c_.Sep);
+            c_.Sep.clear();
+        }
+        nested->SplitText(Copy(s_, from, q - from + 1), c_.WideOf(from, q - from + 1), false,
+                          c_.Offset + from - 1);
+        c_.B = q + 1;
+        // Blanks, closing marks and a sign that binds to the
+        // word stay with the word the brackets follow: «black»
+        // (czarne), not «black(czarne)»; TRYB=(a|b).
+        if (c_.Sep.find_first_not_of(" \"')]\x94\xBB=:") == std::string::npos) {
+            words.BeforeAfter(words.Count() - 1).After += c_.Sep;
+            c_.Sep.clear();
+        }
+    }
+
+    // Whether the utterance ends before the token at c_.B: at a comma before
+    // a quote, at the text's end, at sentence punctuation or a spaced dash.
+    TGranica Boundary(unsigned char ch, int verbatim) {
+        if (verbatim == 0 && ch == ',' &&
+            (CharAt(s_, c_.B + 1) == '"' || CharAt(s_, c_.B + 1) == '\'' ||
+             (CharAt(s_, c_.B + 1) == ' ' &&
+              (CharAt(s_, c_.B + 2) == '"' || CharAt(s_, c_.B + 2) == '\'')))) {
+            pendingQuote_ = true;
+            const unsigned char next = c_.FirstLetter(c_.From(c_.B + 1));
+            nextStartsSentence_ = next != 0 && UpperChar1250(next) == next;
+            c_.Sep += Copy(s_, c_.B, 2);
+            c_.End(c_.B + 1);
+            return TGranica::Next;
+        }
+        if (c_.B > n_) {
+            // A piece cut from a longer text goes on without a capital.
+            if (cutShort_) nextStartsSentence_ = false;
+            c_.End(n_);
+            return TGranica::Next;
+        }
+        if (verbatim != 0 || c_.Unmappable(c_.B)) return TGranica::Token;
+        const bool spacedDash =
+            CharAt(s_, c_.B - 1) == ' ' && (ch == '-' || ch == kEmDash) && CharAt(s_, c_.B + 1) == ' ';
+        // Russian leaves out the present copula and writes a dash for it
+        // (Моя подруга — врач, Главное — здоровье), or for a verb said
+        // once for two parts (Летом мы ездим к морю, а зимой — в горы):
+        // the dash stays a word of the sentence, for the rules to say
+        // what Polish puts there.
+        if (spacedDash && ch == kEmDash && c_.Language == kLangRussian && c_.HasWords()) {
+            c_.Words().AddToken(kCopulaDash, c_.Sep, TCechySlowa{}, c_.Offset + c_.B, c_.Offset + c_.B - 1,
+                                false, c_.WideOf(c_.B, 1), "");
+            c_.Sep.clear();
+            ++c_.B;
+            return TGranica::Next;
+        }
+        if (!IsSentencePunctuation(ch) && !spacedDash) return TGranica::Token;
+        c_.Sep += static_cast<char>(ch);
+        if (ch == '.' && !c_.NoLetterOrUpperFollows(c_.B + 1)) {
+            ++c_.B;
+            return TGranica::Rescan;
+        }
+        nextStartsSentence_ = ch == '!' || ch == '.' || ch == ':' || ch == '?';
+        // What follows a spaced dash goes on the sentence, as after "--".
+        if (spacedDash) pendingDash_ = true;
+        c_.End(c_.B);
+        return TGranica::Next;
+    }
+
+    // The token at c_.B: a verbatim one, a sentence of the archive, a phrase
+    // of the dictionaries, characters the code page lacks, or a word.
+    void Token(unsigned char ch, int verbatim) {
+        const int startPos = c_.Offset + c_.B - 1;
+        if (verbatim == 0 && !c_.Unmappable(c_.B) && (ch == '&' || ch == ',')) {
+            c_.Words().AddToken(std::string(1, static_cast<char>(ch)), c_.Sep, TCechySlowa{}, startPos + 1,
+                                startPos, false, c_.WideOf(c_.B, 1), "");
+            c_.Sep.clear();
+            ++c_.B;
+            return;
+        }
+        std::string token;
+        std::u16string wide;
+        TCechySlowa flags;
+        bool archivedToken = false;
+        int m = 0;
+        if (verbatim > 0) {
+            token = Copy(c_.Typed, c_.B, verbatim);
+            wide = c_.WideOf(c_.B, verbatim);
+            AddWordFlag(flags, wf::Verbatim);
+            c_.B += verbatim;
+        } else if (settings_.UzywajArchiwum && !c_.HasWords()) {
+            m = list_.MatchArchivedSentence(c_.From(c_.B), translation_);
+            archivedToken = m > 0;
+        }
+        if (verbatim == 0 && m == 0) m = list_.MatchPhrase(c_.From(c_.B), capital_);
+        if (verbatim > 0) {
+            // taken whole above
+        } else if (m > 0) {
+            token = ReduceDoubleBlanks(Copy(s_, c_.B, m));
+            wide = ReduceDoubleBlanks(c_.WideOf(c_.B, m));
+            c_.B += m;
+        } else if (c_.Unmappable(c_.B)) {
+            const int from = c_.B;
+            while (c_.Unmappable(c_.B)) ++c_.B;
+            token = Copy(s_, from, c_.B - from);
+            wide = c_.WideOf(from, c_.B - from);
+            AddWordFlag(flags, wf::Unmappable);
+        } else if (!Word(token, wide, flags)) {
+            return;
+        }
+        EndOfToken(token, wide, flags, archivedToken, startPos);
+    }
+
+    // A word of letters, digits and the punctuation inside words; false
+    // when there was none (the character at c_.B went into the separator).
+    bool Word(std::string& token, std::u16string& wide, TCechySlowa& flags) {
+        const int from = c_.B;
+        while (c_.B <= n_ && c_.TokenChar(CharAt(s_, c_.B)) && !ContinuesWith(s_, c_.B, "--") &&
+               !c_.Unmappable(c_.B)) {
+            const unsigned char t = CharAt(s_, c_.B);
+            if (t == ':') {
+                if (ContinuesWith(s_, c_.B, "://")) {
+                    token += "://";
+                    c_.B += 3;
+                    continue;
+                }
+                if (!(EndsWithText(token, "ftp", true) || EndsWithText(token, "http", true)) ||
+                    CharAt(s_, c_.B + 1) == ' ' || c_.B + 1 > n_)
+                    break;
+            } else if (t == ',') {
+                if (!IsDigitChar(LastChar(token)) || !IsDigitChar(CharAt(s_, c_.B + 1))) break;
+            } else if (t == '&') {
+                // An accelerator mark inside a word ("Za&pisz") stays
+                // in it; the word's analysis takes it out.
+                if (addInMode_ || !c_.Letter(CharAt(s_, c_.B - 1)) || !c_.Letter(CharAt(s_, c_.B + 1)) ||
+                    token.find('&') != std::string::npos)
+                    break;
+            } else if (t == '$' && !token.empty() && c_.Verbatim(c_.B) > 0) {
+                break; // "18$1": a number, then a placeholder
+            }
+            token += static_cast<char>(t);
+            ++c_.B;
+            if ((token == "\"" || token == "'" || token == "/") && c_.Letter(CharAt(s_, c_.B))) {
+                const int k = list_.MatchPhrase(c_.From(c_.B), capital_);
+                if (k > 0) {
+                    c_.Sep += token;
+                    token = ReduceDoubleBlanks(Copy(s_, c_.B, k));
+                    wide = ReduceDoubleBlanks(c_.WideOf(c_.B, k));
+                    c_.B += k;
+                    break;
+                }
+            }
+        }
+        if (token.empty()) {
+            // Nothing the token rules take (a lone character the
+            // scans above stopped at): it is punctuation.
+            c_.Sep += static_cast<char>(CharAt(s_, c_.B));
+            ++c_.B;
+            return false;
+        }
+        if (wide.empty()) wide = c_.WideOf(from, c_.B - from);
+        // A command that ends the sentence leaves its dot to the
+        // sentence ("polecenia ls.").
+        const bool dot = Length(token) > 1 && LastChar(token) == '.' &&
+                         (c_.B > n_ || CharAt(s_, c_.B) == ' ' || CharAt(s_, c_.B) == '\n');
+        if (c_.IdentifierPosition(dot ? token.substr(0, token.size() - 1) : token, from)) {
+            if (dot) {
+                --c_.B;
+                wide = c_.WideOf(from, c_.B - from);
+            }
+            AddWordFlag(flags, wf::Verbatim);
+            token = Copy(c_.Typed, from, c_.B - from); // `ls` keeps its backquotes
+        }
+        return true;
+    }
+
+    // The token into the word list; a dot that ends it may end the utterance.
+    void EndOfToken(const std::string& token, const std::u16string& wide, TCechySlowa flags,
+                    bool archivedToken, int startPos) {
+        if (archivedToken) {
+            TakeArchived(token);
+            c_.End(c_.B - 1);
+            return;
+        }
+        // A tag or a placeholder before the first word leaves the
+        // sentence start to that word ("<b>Uwaga", "%s nie istnieje").
+        const bool verbatimToken = HasWordFlag(flags, wf::Verbatim);
+        if (const unsigned char first = c_.FirstLetter(token);
+            !verbatimToken && first != 0 && UpperChar1250(first) != first)
+            capital_ = false;
+        TCustomWypSlowa& words = c_.Words();
+        const int before = words.Count();
+        words.AddToken(token, c_.Sep, flags, c_.Offset + c_.B - 1, startPos, capital_ && !verbatimToken, wide,
+                       "");
+        c_.Sep.clear();
+        const bool added = words.Count() > before;
+        const bool dotEnd =
+            LastChar(token) == '.' || (Length(token) > 1 && CharAt(token, Length(token) - 1) == '.' &&
+                                       (LastChar(token) == '\'' || LastChar(token) == '"'));
+        if (dotEnd) {
+            const TCustomWypSlowo* w = added ? words.GetWord(words.Count() - 1) : nullptr;
+            const bool keptDot = w && LastChar(w->Text) == '.';
+            const bool test = !keptDot || w->HasFlag(wf::TrailingDot);
+            if (test && c_.NoLetterOrUpperFollows(c_.B)) {
+                nextStartsSentence_ = true;
+                c_.End(c_.B - 1);
+                return;
+            }
+        }
+        if (words.Count() > 0 && !verbatimToken) {
+            const bool firstDash = IsDashLike(words.GetWord(0)->Text);
+            const bool lastDash = IsDashLike(words.GetWord(words.Count() - 1)->Text);
+            capital_ = capital_ && firstDash && lastDash;
+        }
+    }
+};
+
+// What is left of the utterance's separator goes after its last word (or
+// before the brackets after it, or before the first word of none), and the
+// punctuation that closes the utterance out of the last word's text.
+void CloseUtterance(TCiecie& c) {
+    TCustomWypSlowa& words = c.Words();
+    if (!c.Sep.empty()) {
+        // What follows brackets after the last word is written after them
+        // ("Dom (kot) - pies"): the word's own text after it comes before
+        // the brackets.
+        if (words.Count() > 0 && words.GetWord(words.Count() - 1)->NestedUtterances &&
+            words.GetWord(words.Count() - 1)->NestedUtterances->Count() > 0)
+            words.ClosingText += c.Sep;
+        else if (words.Count() > 0)
+            words.BeforeAfter(words.Count() - 1).After += c.Sep;
+        else
+            words.LeadingText += c.Sep;
+    }
+}
+
+void MoveClosingPunctuation(TCustomWypSlowa& words) {
+    if (words.Count() == 0) return;
+    std::string& after = words.BeforeAfter(words.Count() - 1).After;
+    std::size_t k = after.size();
+    while (k > 0 && IsTrailingPunctuation(static_cast<unsigned char>(after[k - 1]))) --k;
+    words.ClosingText = after.substr(k) + words.ClosingText;
+    after.resize(k);
+}
+
+} // namespace
+
 bool TWypowiedzenia::SplitNext() {
     const std::string_view text = split_.Text;
     const std::u16string_view wideText = split_.Wide;
     const int offset = split_.Offset;
     int& start = split_.Start;
     if (start > Length(text)) return false;
-    bool& nextStartsSentence = split_.NextStartsSentence;
-    bool& pendingDash = split_.PendingDash;
-    bool& pendingQuote = split_.PendingQuote;
-    unsigned char& closing = split_.Closing;
-    const TUstawieniaSilnika& settings = Settings();
-    const bool addInMode = ProgramMode == 3 || ProgramMode == 4;
     // 1. a new utterance
     TWypowiedzeniePl& u = *GetUtterance(AddUtterance());
-    u.StartsWithDash = pendingDash;
-    u.ContinuesQuote = pendingQuote;
-    pendingDash = pendingQuote = false;
-    bool capital = nextStartsSentence;
+    u.StartsWithDash = split_.PendingDash;
+    u.ContinuesQuote = split_.PendingQuote;
+    split_.PendingDash = split_.PendingQuote = false;
+    const bool capital = split_.NextStartsSentence;
 
     // 2. the rest of the text, as much of it as one utterance may take
     const int window = UtteranceWindow(text, start);
@@ -332,346 +728,24 @@ bool TWypowiedzenia::SplitNext() {
     if (!wideText.empty())
         c.W = wideText.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(window));
     u.SourceStart = start + offset - 1;
-    const std::string& s = c.S;
-    const int n = Length(s);
-    std::string translation;
+    const int n = Length(c.S);
 
     // 3. tokens
-    bool rescan = false; // a dot inside a sentence: back to the punctuation scan
-    while (!c.Ended) {
-        if (!rescan) {
-            // 3.1 blanks, 3.2 a dialogue dash
-            while (CharAt(s, c.B) == ' ') {
-                c.Sep += ' ';
-                ++c.B;
-            }
-            if (!c.HasWords() && ContinuesWith(s, c.B, "- ")) {
-                c.Sep += "- ";
-                c.B += 2;
-            }
-            // 3.3 a sentence of the archive
-            if (settings.UzywajArchiwum && !c.HasWords()) {
-                const int m = MatchArchivedSentence(c.From(c.B), translation);
-                if (m > 0) {
-                    u.Archived = true;
-                    u.ArchivedSource = Copy(s, c.B, m);
-                    u.ArchivedTranslation = translation;
-                    nextStartsSentence = true;
-                    c.End(c.B + m - 1);
-                    break;
-                }
-            }
-        }
-        rescan = false;
-        // 3.4 leading punctuation
-        while (c.B <= n && (!c.Unmappable(c.B) || c.WideVerbatim(c.B) > 0)) {
-            const unsigned char ch = CharAt(s, c.B);
-            // A web page's entity stays punctuation in the add-in (below).
-            if (c.Letter(ch) || (c.Verbatim(c.B) > 0 && !(addInMode && ch == '&'))) break;
-            // A quote opening a path, a placeholder or an option is the
-            // sentence's punctuation: '"/etc/fstab"' keeps the path whole.
-            if ((ch == '"' || ch == '\'') && c.Verbatim(c.B + 1) > 0) {
-                c.Sep += static_cast<char>(ch);
-                ++c.B;
-                continue;
-            }
-            if (IsStopChar(ch) && !ContinuesWith(s, c.B, "--")) break;
-            if (closing != 0 && ch == closing) {
-                closing = 0;
-                c.Sep += static_cast<char>(ch);
-                c.End(c.B);
-                break;
-            }
-            if (ch == '(' || ch == '<' || ch == '[') {
-                const unsigned char close = ClosingBracket(ch);
-                const int q = c.ClosingBracketAt(close, c.B + 1);
-                TCustomWypSlowa& words = c.Words();
-                TWypowiedzenia* nested = q > 0 && c.HasWords() && NestingDepth < kMaxNestingDepth
-                                             ? dynamic_cast<TWypowiedzenia*>(
-                                                   words.GetWord(words.Count() - 1)->EnsureNestedUtterances())
-                                             : nullptr;
-                if (nested) {
-                    nested->NestingDepth = NestingDepth + 1;
-                    nested->SoftwareText = SoftwareText;
-                    // The blanks between two bracketed groups after one
-                    // word ("[-e] [-f]") stay between them.
-                    int from = c.B;
-                    if (nested->Count() > 0 && !c.Sep.empty() &&
-                        c.Sep.find_first_not_of(' ') == std::string::npos && c.B > Length(c.Sep) &&
-                        Copy(s, c.B - Length(c.Sep), Length(c.Sep)) == c.Sep) {
-                        from -= Length(c.Sep);
-                        c.Sep.clear();
-                    }
-                    nested->SplitText(Copy(s, from, q - from + 1), c.WideOf(from, q - from + 1), false,
-                                      c.Offset + from - 1);
-                    c.B = q + 1;
-                    // Blanks, closing marks and a sign that binds to the
-                    // word stay with the word the brackets follow: «black»
-                    // (czarne), not «black(czarne)»; TRYB=(a|b).
-                    if (c.Sep.find_first_not_of(" \"')]\x94\xBB=:") == std::string::npos) {
-                        words.BeforeAfter(words.Count() - 1).After += c.Sep;
-                        c.Sep.clear();
-                    }
-                } else {
-                    closing = close;
-                    c.Sep += static_cast<char>(ch);
-                    ++c.B;
-                }
-                continue;
-            }
-            if (ContinuesWith(s, c.B, "--")) {
-                if (c.HasWords()) {
-                    nextStartsSentence = false;
-                    pendingDash = true;
-                    c.End(c.B - 1);
-                    break;
-                }
-                c.Sep += "--";
-                c.B += 2;
-                u.StartsWithDash = true;
-                capital = false;
-                continue;
-            }
-            if (!addInMode && ch == '&' && c.Letter(CharAt(s, c.B + 1)) && !c.Letter(CharAt(s, c.B - 1)) &&
-                c.Verbatim(c.B) == 0) {
-                // An accelerator mark ("&Plik") stays before the word it
-                // marks, wherever the translation puts that word.
-                c.Sep += '&';
-                ++c.B;
-                continue;
-            }
-            if (ch == '&') {
-                // An entity of a web page is punctuation there; in the
-                // desktop modes "&" is a word of its own.
-                int k = c.B + 1;
-                while (k <= n && CharAt(s, k) != ';' && CharAt(s, k) != ' ') ++k;
-                if (!addInMode || CharAt(s, k) != ';') break;
-                c.Sep += Copy(s, c.B, k - c.B + 1);
-                c.B = k + 1;
-                continue;
-            }
-            c.Sep += static_cast<char>(ch);
-            ++c.B;
-        }
-        if (c.Ended) break;
-
-        // 3.5 boundary test
-        const unsigned char ch = CharAt(s, c.B);
-        const int verbatim =
-            c.B <= n && (!c.Unmappable(c.B) || c.WideVerbatim(c.B) > 0) && !(addInMode && ch == '&')
-                ? c.Verbatim(c.B)
-                : 0;
-        if (verbatim == 0 && ch == ',' &&
-            (CharAt(s, c.B + 1) == '"' || CharAt(s, c.B + 1) == '\'' ||
-             (CharAt(s, c.B + 1) == ' ' && (CharAt(s, c.B + 2) == '"' || CharAt(s, c.B + 2) == '\'')))) {
-            pendingQuote = true;
-            const unsigned char next = c.FirstLetter(c.From(c.B + 1));
-            nextStartsSentence = next != 0 && UpperChar1250(next) == next;
-            c.Sep += Copy(s, c.B, 2);
-            c.End(c.B + 1);
-            break;
-        }
-        if (c.B > n) {
-            // A piece cut from a longer text goes on without a capital.
-            if (cutShort) nextStartsSentence = false;
-            c.End(n);
-            break;
-        }
-        if (verbatim == 0 && !c.Unmappable(c.B)) {
-            const bool spacedDash =
-                CharAt(s, c.B - 1) == ' ' && (ch == '-' || ch == kEmDash) && CharAt(s, c.B + 1) == ' ';
-            // Russian leaves out the present copula and writes a dash for it
-            // (Моя подруга — врач, Главное — здоровье), or for a verb said
-            // once for two parts (Летом мы ездим к морю, а зимой — в горы):
-            // the dash stays a word of the sentence, for the rules to say
-            // what Polish puts there.
-            if (spacedDash && ch == kEmDash && c.Language == kLangRussian && c.HasWords()) {
-                c.Words().AddToken(kCopulaDash, c.Sep, TCechySlowa{}, c.Offset + c.B, c.Offset + c.B - 1,
-                                   false, c.WideOf(c.B, 1), "");
-                c.Sep.clear();
-                ++c.B;
-                continue;
-            }
-            if (IsSentencePunctuation(ch) || spacedDash) {
-                c.Sep += static_cast<char>(ch);
-                if (ch == '.' && !c.NoLetterOrUpperFollows(c.B + 1)) {
-                    ++c.B;
-                    rescan = true;
-                    continue;
-                }
-                nextStartsSentence = ch == '!' || ch == '.' || ch == ':' || ch == '?';
-                // What follows a spaced dash goes on the sentence, as after "--".
-                if (spacedDash) pendingDash = true;
-                c.End(c.B);
-                break;
-            }
-        }
-
-        // 3.6 a token
-        const int startPos = c.Offset + c.B - 1;
-        if (verbatim == 0 && !c.Unmappable(c.B) && (ch == '&' || ch == ',')) {
-            c.Words().AddToken(std::string(1, static_cast<char>(ch)), c.Sep, TCechySlowa{}, startPos + 1,
-                               startPos, false, c.WideOf(c.B, 1), "");
-            c.Sep.clear();
-            ++c.B;
-            continue;
-        }
-        std::string token;
-        std::u16string wide;
-        TCechySlowa flags;
-        bool archivedToken = false;
-        int m = 0;
-        if (verbatim > 0) {
-            token = Copy(c.Typed, c.B, verbatim);
-            wide = c.WideOf(c.B, verbatim);
-            AddWordFlag(flags, wf::Verbatim);
-            c.B += verbatim;
-        } else if (settings.UzywajArchiwum && !c.HasWords()) {
-            m = MatchArchivedSentence(c.From(c.B), translation);
-            archivedToken = m > 0;
-        }
-        if (verbatim == 0 && m == 0) m = MatchPhrase(c.From(c.B), capital);
-        if (verbatim > 0) {
-            // taken whole above
-        } else if (m > 0) {
-            token = ReduceDoubleBlanks(Copy(s, c.B, m));
-            wide = ReduceDoubleBlanks(c.WideOf(c.B, m));
-            c.B += m;
-        } else if (c.Unmappable(c.B)) {
-            const int from = c.B;
-            while (c.Unmappable(c.B)) ++c.B;
-            token = Copy(s, from, c.B - from);
-            wide = c.WideOf(from, c.B - from);
-            AddWordFlag(flags, wf::Unmappable);
-        } else {
-            const int from = c.B;
-            while (c.B <= n && c.TokenChar(CharAt(s, c.B)) && !ContinuesWith(s, c.B, "--") &&
-                   !c.Unmappable(c.B)) {
-                const unsigned char t = CharAt(s, c.B);
-                if (t == ':') {
-                    if (ContinuesWith(s, c.B, "://")) {
-                        token += "://";
-                        c.B += 3;
-                        continue;
-                    }
-                    if (!(EndsWithText(token, "ftp", true) || EndsWithText(token, "http", true)) ||
-                        CharAt(s, c.B + 1) == ' ' || c.B + 1 > n)
-                        break;
-                } else if (t == ',') {
-                    if (!IsDigitChar(LastChar(token)) || !IsDigitChar(CharAt(s, c.B + 1))) break;
-                } else if (t == '&') {
-                    // An accelerator mark inside a word ("Za&pisz") stays
-                    // in it; the word's analysis takes it out.
-                    if (addInMode || !c.Letter(CharAt(s, c.B - 1)) || !c.Letter(CharAt(s, c.B + 1)) ||
-                        token.find('&') != std::string::npos)
-                        break;
-                } else if (t == '$' && !token.empty() && c.Verbatim(c.B) > 0) {
-                    break; // "18$1": a number, then a placeholder
-                }
-                token += static_cast<char>(t);
-                ++c.B;
-                if ((token == "\"" || token == "'" || token == "/") && c.Letter(CharAt(s, c.B))) {
-                    const int k = MatchPhrase(c.From(c.B), capital);
-                    if (k > 0) {
-                        c.Sep += token;
-                        token = ReduceDoubleBlanks(Copy(s, c.B, k));
-                        wide = ReduceDoubleBlanks(c.WideOf(c.B, k));
-                        c.B += k;
-                        break;
-                    }
-                }
-            }
-            if (token.empty()) {
-                // Nothing the token rules take (a lone character the
-                // scans above stopped at): it is punctuation.
-                c.Sep += static_cast<char>(CharAt(s, c.B));
-                ++c.B;
-                continue;
-            }
-            if (wide.empty()) wide = c.WideOf(from, c.B - from);
-            // A command that ends the sentence leaves its dot to the
-            // sentence ("polecenia ls.").
-            const bool dot = Length(token) > 1 && LastChar(token) == '.' &&
-                             (c.B > n || CharAt(s, c.B) == ' ' || CharAt(s, c.B) == '\n');
-            if (c.IdentifierPosition(dot ? token.substr(0, token.size() - 1) : token, from)) {
-                if (dot) {
-                    --c.B;
-                    wide = c.WideOf(from, c.B - from);
-                }
-                AddWordFlag(flags, wf::Verbatim);
-                token = Copy(c.Typed, from, c.B - from); // `ls` keeps its backquotes
-            }
-        }
-
-        // 3.7 end of the token
-        if (archivedToken) {
-            u.Archived = true;
-            u.ArchivedSource = token;
-            u.ArchivedTranslation = translation;
-            nextStartsSentence = true;
-            c.End(c.B - 1);
-            break;
-        }
-        // A tag or a placeholder before the first word leaves the
-        // sentence start to that word ("<b>Uwaga", "%s nie istnieje").
-        const bool verbatimToken = HasWordFlag(flags, wf::Verbatim);
-        if (const unsigned char first = c.FirstLetter(token);
-            !verbatimToken && first != 0 && UpperChar1250(first) != first)
-            capital = false;
-        TCustomWypSlowa& words = c.Words();
-        const int before = words.Count();
-        words.AddToken(token, c.Sep, flags, c.Offset + c.B - 1, startPos, capital && !verbatimToken, wide,
-                       "");
-        c.Sep.clear();
-        const bool added = words.Count() > before;
-        const bool dotEnd =
-            LastChar(token) == '.' || (Length(token) > 1 && CharAt(token, Length(token) - 1) == '.' &&
-                                       (LastChar(token) == '\'' || LastChar(token) == '"'));
-        if (dotEnd) {
-            const TCustomWypSlowo* w = added ? words.GetWord(words.Count() - 1) : nullptr;
-            const bool keptDot = w && LastChar(w->Text) == '.';
-            const bool test = !keptDot || w->HasFlag(wf::TrailingDot);
-            if (test && c.NoLetterOrUpperFollows(c.B)) {
-                nextStartsSentence = true;
-                c.End(c.B - 1);
-                break;
-            }
-        }
-        if (words.Count() > 0 && !verbatimToken) {
-            const bool firstDash = IsDashLike(words.GetWord(0)->Text);
-            const bool lastDash = IsDashLike(words.GetWord(words.Count() - 1)->Text);
-            capital = capital && firstDash && lastDash;
-        }
-    }
+    TSkanZdania(*this, c, capital, cutShort, split_.NextStartsSentence, split_.PendingDash,
+                split_.PendingQuote, split_.Closing)
+        .Run();
 
     // 4. the end of the utterance
-    TCustomWypSlowa& words = u.Words();
-    if (!c.Sep.empty()) {
-        // What follows brackets after the last word is written after them
-        // ("Dom (kot) - pies"): the word's own text after it comes before
-        // the brackets.
-        if (words.Count() > 0 && words.GetWord(words.Count() - 1)->NestedUtterances &&
-            words.GetWord(words.Count() - 1)->NestedUtterances->Count() > 0)
-            words.ClosingText += c.Sep;
-        else if (words.Count() > 0)
-            words.BeforeAfter(words.Count() - 1).After += c.Sep;
-        else
-            words.LeadingText += c.Sep;
-    }
+    CloseUtterance(c);
     // The span ends at the text's end even when the scan ran past it.
     int consumed = c.Consumed > n ? n : c.Consumed;
     if (consumed < 1) consumed = n < 1 ? 0 : 1;
     u.SourceEnd = u.SourceStart + consumed;
-    u.EndsWithQuote = pendingQuote;
-    u.SourceText = Copy(s, 1, consumed);
+    u.EndsWithQuote = split_.PendingQuote;
+    u.SourceText = Copy(c.S, 1, consumed);
     start += consumed;
-    if (words.Count() > 0) {
-        std::string& after = words.BeforeAfter(words.Count() - 1).After;
-        std::size_t k = after.size();
-        while (k > 0 && IsTrailingPunctuation(static_cast<unsigned char>(after[k - 1]))) --k;
-        words.ClosingText = after.substr(k) + words.ClosingText;
-        after.resize(k);
-    }
+    TCustomWypSlowa& words = u.Words();
+    MoveClosingPunctuation(words);
     u.MatchArchivePattern();
     const auto count = static_cast<std::uint64_t>(words.Count());
     work.WordPairs += count * count;

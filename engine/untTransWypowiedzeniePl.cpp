@@ -218,6 +218,7 @@ const std::array kGenerationSteps{
     Always(6, "PlacePolishNegationAfterNiech", &P::PlacePolishNegationAfterNiech).IntoPolish(),
     Always(7, "ApplyRussianPrepositionVowels", &P::ApplyRussianPrepositionVowels).IntoRussian(),
     Always(8, "InsertPolishClauseCommas", &P::InsertPolishClauseCommas),
+    Always(9, "PlaceRussianConditionalParticle", &P::PlaceRussianConditionalParticle).IntoRussian(),
 };
 
 constexpr std::array kFinishSteps{

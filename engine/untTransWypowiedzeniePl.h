@@ -124,6 +124,22 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Russian: a reading the preposition before a noun or a number rules out
     void DropRussianReadingsByNeighbour();
     void ChooseMeaningInContext(int w);
+    bool ChooseRussianEstMeaning(int w);
+    bool ChooseRussianStatMeaning(int w);
+    bool ChooseAdverbOfItsOwn(int w);
+    void DropPostpositionTemu(int w);
+    bool ChooseDeterminerBeforeNoun(int w);
+    bool ChoosePrepositionOrInterjection(int w);
+    bool ChooseMozeMeaning(int w);
+    void ChooseNounOrVerb(int w);
+    void TakeNounReading(int w, TZnaczenie* noun);
+    void TakeVerbReading(int w, TZnaczenie* noun, TZnaczenie* verb);
+    bool NounOrVerbByNeighbours(int w, TZnaczenie* nMeaning, TZnaczenie* vMeaning);
+    const TZnaczenie* NounOrVerbByAgreement(int w, TZnaczenie* nMeaning, TZnaczenie* vMeaning, int nounFirst);
+    // The passes PreferAdjectiveBeforeNoun ends with, by language.
+    void ChooseRussianStoitByPrice();
+    void ChoosePolishRokOrLato();
+    void PreferPolishAdverbOverNoun();
     // A rare noun reading (zimna of zimno) where a genitive noun is wanted:
     // keeps it alone and tells so
     bool TakeRareGenitiveNoun(int i);
@@ -359,7 +375,27 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
     void PlacePolishSieBeforeRussianVerbs();
     void PlacePolishNegationAfterNiech();
+    // After generation, into Russian: бы after a subject pronoun (я бы купил)
+    void PlaceRussianConditionalParticle();
     void TranslatePolishPossession();
+    // One clause of Polish possession (mam, miała, nie będziesz mieć) on its
+    // way into Russian (у меня есть, у неё было, у тебя не будет).
+    struct TPolishPossession {
+        int verb = -1, first = -1, last = -1, person = 3;
+        int possessed = -1;          // the first group of the thing possessed
+        int counted = -1, head = -1; // the group whose noun decides, and that noun
+        bool present = false, past = false, future = false;
+        bool number = false, ile = false, age = false, negated = false, quantity = false;
+        std::vector<int> subjects;
+    };
+    bool PolishPossessionClause(int v, TPolishPossession& clause);
+    int FindPolishPossessionGroups(TPolishPossession& clause);
+    void TranslatePolishPersonMissing(const TPolishPossession& clause);
+    bool PossessedThingFollowsVerb(const TPolishPossession& clause);
+    void FindPossessedNoun(TPolishPossession& clause);
+    void SetPossessedCases(TPolishPossession& clause);
+    std::string RussianVerbOfPossession(const TPolishPossession& clause, bool question);
+    std::string RussianPossessor(TPolishPossession& clause);
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
     // person the past verb at verb shares, being coordinated with it and
@@ -410,6 +446,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // A subject pronoun of the group's person (1, 2, 4, 5) within four words
     // of word in its clause.
     bool HasPersonPronounNear(int word, int person);
+    // The subject pronoun of verb u's person is said again in its clause.
+    bool NamesSubjectAgain(int u, int person);
+    // A request made with proszę and an infinitive into the imperative.
+    void TranslatePoliteRequest(int& u);
     std::string ThirdPersonPronounFor(int v, int category);
     std::string PronounOfAntecedent(int v, int category);
     void PlaceRussianDativeExperiencer();
@@ -435,6 +475,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateCopulaIntoRussian();
     bool TranslatePolishMoc(int i);
     void InsertPolishCopula();
+    bool FullAdjectiveComplement(int i, int e);
+    int InsertCopulaInsideNounGroup(int i);
+    int CopulaSite(int c, int before);
+    void InsertCopulaBefore(int i, int c, TCustomWypGrupa& complement, int before, const std::string& copula,
+                            bool dropPronoun);
+    int InsertCopulaBeforePlace(int i, int c, int e);
+    int PredicateAfterPrepositionalGroup(int i, int e);
+    bool InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup);
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
     void RenderRussianDash();
@@ -453,6 +501,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // of governor (-1: none), applied to the group; applied tells whether
     // the governor's own government was used already.
     void ApplyVerbGovernment(int from, int to, int governor, bool& applied);
+    bool MeasureNotObject(int a, int governor, bool afterPreposition);
+    bool PredicativeBetween(int a, int governor);
+    bool RidesOnVehicle(int a, int governor, bool afterPreposition, bool sie);
+    void ApplyGovernmentToGroup(int a, const std::string& source, const std::string& preposition,
+                                int caseNumber, bool hasTarget, bool afterPreposition);
     // ---- collocation templates ----
     void MatchCollocationTemplates(); // 68
     // Polish words whose equivalent a neighbour decides (run first by 68):
@@ -472,6 +525,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // знать before a person or a named thing is znać; чувствовать себя is
     // czuć się
     void ChooseRussianVerbsByObject();
+    void ChooseRussianPoka();
+    void ChooseRussianOnlyAndNearly();
+    void ChooseRussianWordsByRegister();
+    void ChooseRussianOrInQuestions();
+    void ChooseRussianStillAndWayOfLife();
+    bool ChooseRussianVerbPhrase(int i);
+    void ChooseRussianZnat(int i);
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
     bool CollocationKeyPassive(int i);
@@ -482,6 +542,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool ApplyCollocation(int a, const TKolokacja& t, int k);
     // ---- pair lexical rules, clock times, fixed terms ----
     void ApplyPairLexicalRules(); // 69
+    void ApplyPolishTimeLexicalRules(int i);
+    bool ForceRussianWordSenses(int i);
+    bool ForceRussianNaPlaces(int i);
+    bool ForceRussianEvery(int i);
+    void ApplyRussianPrepositionRules(int i);
     int MovingWordBefore(int i);
     bool LocativeAfter(int i);
     // The Russian place at i that Polish reaches with na (университет, деревня).
@@ -582,6 +647,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void PreferComparativeOverNoun();
     void ReadImpersonalDaSie();
     void TranslateClockTime(); // 75
+    std::vector<int> TranslatePolishQuarterHours();
+    bool QuarterMinutes(int k, std::string& genitive, std::string& nominative);
+    int PolishHourOf(int k, std::string_view ending);
+    bool TranslatePolishHalfHour(int b, int hour);
+    void TranslatePolishHourWords(int b, int p, int h, int hour, bool consumed, bool beforeHour);
     void TranslateRussianClockTime();
     // The hour 1..24 a Russian number word or digits give; 0 for anything else.
     int RussianHourValue(int i);
@@ -606,6 +676,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AddressHelpReader(); // 64
     void AddressHelpReaderInPolish();
     void QuoteLabels();
+    void NameMenuOfPath(bool russianTarget);
     bool IsInstructionInSoftwareText(int i);
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86

@@ -93,6 +93,8 @@ template <std::size_t N> consteval CodePageBytes<N> Utf8ToCp1250(const char (&s)
     return out;
 }
 
+template <Utf8Literal L> inline constexpr auto kCodePageLiteral = Utf8ToCp1250(L.text);
+
 } // namespace detail
 
 // The Windows-1250 bytes of UTF-8 text at run time; a letter outside the
@@ -111,8 +113,11 @@ inline std::string Utf8ToCp1250Text(std::string_view utf8) {
 namespace literals {
 
 // "żółw"_cp: the Windows-1250 bytes of a UTF-8 literal, checked at compile time.
-template <detail::Utf8Literal L> consteval auto operator""_cp() {
-    return detail::Utf8ToCp1250(L.text);
+// They stand once in the program's read-only data, as a plain literal does, not
+// in a copy made on the stack at each use: a rule list is then known by its
+// address (untUtils_Text.h).
+template <detail::Utf8Literal L> consteval const auto& operator""_cp() {
+    return detail::kCodePageLiteral<L>;
 }
 
 } // namespace literals

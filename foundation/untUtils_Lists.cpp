@@ -8,10 +8,14 @@
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
 
+#include <link.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace pramik2 {
@@ -91,7 +95,6 @@ struct TKeptAngleList {
     std::unordered_set<std::string_view> Items; // views into Prepared
     // A list seen once in this slot and not yet kept: many lists are built
     // for one call only, and keeping those would cost more than searching.
-    const char* SeenData = nullptr;
     int SeenKind = -1;
     std::string Seen;
 };
@@ -116,43 +119,126 @@ void KeepItems(TKeptAngleList& k) {
 
 } // namespace
 
+namespace {
+
+// The read-only parts of the object this code was loaded from (the program,
+// or the library that holds the engine), where the rules' literal lists
+// stand: bytes there never change while this code is loaded, so a list there
+// is known by its address, length and preparation alone, and is never
+// compared again.
+class TObrazStaly {
+  public:
+    TObrazStaly() {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* data) {
+                auto& self = *static_cast<TObrazStaly*>(data);
+                const auto here = reinterpret_cast<std::uintptr_t>(&InPreparedAngleList);
+                std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+                bool ours = false;
+                for (int i = 0; i < info->dlpi_phnum; ++i) {
+                    const ElfW(Phdr)& h = info->dlpi_phdr[i];
+                    if (h.p_type != PT_LOAD) continue;
+                    const std::uintptr_t from = info->dlpi_addr + h.p_vaddr;
+                    const std::uintptr_t to = from + h.p_memsz;
+                    if (here >= from && here < to) ours = true;
+                    if (!(h.p_flags & PF_W)) ranges.emplace_back(from, to);
+                }
+                if (ours) self.ranges_ = std::move(ranges);
+                return ours ? 1 : 0;
+            },
+            this);
+    }
+    bool Holds(std::string_view bytes) const {
+        const auto from = reinterpret_cast<std::uintptr_t>(bytes.data());
+        for (const auto& [begin, end] : ranges_)
+            if (from >= begin && from <= end && bytes.size() <= end - from) return true;
+        return false;
+    }
+
+  private:
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges_;
+};
+
+// A literal list and the kind of its preparation.
+struct TKluczListy {
+    const char* Data;
+    std::size_t Size;
+    int Kind;
+    bool operator==(const TKluczListy&) const = default;
+};
+struct THashKluczaListy {
+    std::size_t operator()(const TKluczListy& k) const {
+        const auto h = (reinterpret_cast<std::uintptr_t>(k.Data) ^ k.Size << 48 ^
+                        static_cast<std::uint64_t>(k.Kind) << 40) *
+                       0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 20);
+    }
+};
+
+// An as-written list this short is searched in place faster than its set is
+// hashed into.
+constexpr std::size_t kShortList = 64;
+
+bool InKeptItems(std::string_view preparedWord, const TKeptAngleList& k) {
+    // A plain loop: find_first_of searches the two brackets at every byte.
+    for (const char c : preparedWord)
+        if (c == '<' || c == '>') return HasAngleItem(preparedWord, k.Prepared);
+    return k.Items.contains(preparedWord);
+}
+
+// The kept items of a literal list; null for a list elsewhere.
+const TKeptAngleList* LiteralList(std::string_view list, int kind, TAngleListPrepare prepare) {
+    static const TObrazStaly image;
+    if (!image.Holds(list)) return nullptr;
+    thread_local std::unordered_map<TKluczListy, TKeptAngleList, THashKluczaListy> kept;
+    auto [it, added] = kept.try_emplace(TKluczListy{list.data(), list.size(), kind});
+    if (added) {
+        TKeptAngleList& k = it->second;
+        k.Data = list.data();
+        k.Kind = kind;
+        k.Prepared = prepare ? prepare(list) : std::string(list);
+        KeepItems(k);
+    }
+    return &it->second;
+}
+
+} // namespace
+
 bool InPreparedAngleList(std::string_view preparedWord, std::string_view list, int kind,
                          TAngleListPrepare prepare) {
+    if ((prepare || list.size() > kShortList) && !list.empty())
+        if (const TKeptAngleList* literal = LiteralList(list, kind, prepare))
+            return InKeptItems(preparedWord, *literal);
     if (!prepare) return HasAngleItem(preparedWord, list);
     constexpr std::size_t kSlots = 1024;
     thread_local std::vector<TKeptAngleList> kept(kSlots);
-    // The rules' literal lists may be built on the stack, where lists of
-    // different calls share one address: the slot is chosen by the address
-    // together with the list's length and some of its bytes.
+    // Lists here may be built anew for each test, at an address another list
+    // takes next: the slot is chosen by the list's text alone (its length
+    // and some of its bytes) and the list is known by its whole text, so the
+    // same list built again anywhere finds its kept items.
     auto bytesAt = [&](std::size_t at) {
         std::uint64_t v = 0;
         if (at >= list.size()) return v;
         std::memcpy(&v, list.data() + at, std::min(sizeof v, list.size() - at));
         return v;
     };
-    const auto address = reinterpret_cast<std::uintptr_t>(list.data());
-    std::uint64_t h = (address >> 3) ^ list.size() * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(kind);
+    std::uint64_t h = list.size() * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(kind);
     h = (h ^ bytesAt(std::min<std::size_t>(1, list.size()))) * 0x9E3779B97F4A7C15ull;
     h = (h ^ bytesAt(list.size() / 2)) * 0x9E3779B97F4A7C15ull;
     h = (h ^ bytesAt(list.size() - std::min<std::size_t>(9, list.size()))) * 0x9E3779B97F4A7C15ull;
     TKeptAngleList& k = kept[(h >> 40) % kSlots];
-    if (k.Data != list.data() || k.Kind != kind || k.Original != list) {
-        if (k.SeenData != list.data() || k.SeenKind != kind || k.Seen != list) {
-            k.SeenData = list.data();
+    if (k.Kind != kind || k.Original != list) {
+        if (k.SeenKind != kind || k.Seen != list) {
             k.SeenKind = kind;
             k.Seen.assign(list);
             return prepare ? HasAngleItem(preparedWord, prepare(list)) : HasAngleItem(preparedWord, list);
         }
-        k.Data = list.data();
         k.Kind = kind;
         k.Original.assign(list);
         k.Prepared = prepare ? prepare(list) : std::string(list);
         KeepItems(k);
     }
-    // A plain loop: find_first_of searches the two brackets at every byte.
-    for (const char c : preparedWord)
-        if (c == '<' || c == '>') return HasAngleItem(preparedWord, k.Prepared);
-    return k.Items.contains(preparedWord);
+    return InKeptItems(preparedWord, k);
 }
 
 std::string FoldedRussianList(std::string_view list) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "morphology/untGenOdmianaPl.h"
 
+#include "morphology/untZestawOdmian.h"
+
 namespace pramik2 {
 
 namespace {
@@ -11,8 +13,7 @@ struct TFacadeHolder {
 };
 
 TFacadeHolder& Holder() {
-    static TFacadeHolder holder;
-    return holder;
+    return TZestawOdmian::Current().Part<TFacadeHolder>(TCzescOdmian::PolishFacade);
 }
 
 } // namespace
@@ -49,8 +50,7 @@ TOdmianaPolski& PolishInflection() {
 }
 
 std::mutex& PolishInflectionLock() {
-    static std::mutex lock;
-    return lock;
+    return TZestawOdmian::Current().PolishLock();
 }
 
 } // namespace pramik2

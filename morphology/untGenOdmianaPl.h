@@ -2,10 +2,11 @@
 // untGenOdmianaPl: the Polish inflection facade, owner of the noun, verb and
 // adjective modules through which GeneratePolishForm reaches them.
 //
-// One facade exists per process. CreatePolishInflection makes it at start-up
-// and FreePolishInflection frees it at exit (tests use the pair to reset it);
-// PolishInflection creates it on first use when start-up has not, so a caller
-// can never reach a missing facade.
+// One facade exists per inflection set (untZestawOdmian.h): the process's,
+// and one per translation context. CreatePolishInflection makes the current
+// set's at start-up and FreePolishInflection frees it (tests use the pair to
+// reset it); PolishInflection creates it on first use when start-up has not,
+// so a caller can never reach a missing facade.
 //
 // Thread contract: the modules keep the request they serve, so a caller that
 // drives several of them for one form holds PolishInflectionLock() for the
@@ -53,12 +54,14 @@ class TOdmianaPolski final : public TBaseOdmiana {
     std::unique_ptr<TOdmianaPolskiPrzymiotnik> adjectives_;
 };
 
-// Start-up and exit of the single facade; creating twice keeps the first one.
+// Start-up and exit of the current set's facade; creating twice keeps the
+// first one.
 void CreatePolishInflection();
 void FreePolishInflection();
-// The single facade, created on first use when start-up has not created it.
+// The current set's facade, created on first use when start-up has not.
 TOdmianaPolski& PolishInflection();
-// The lock a caller holds for one whole request over the facade's modules.
+// The lock a caller holds for one whole request over the facade's modules
+// (the current set's).
 std::mutex& PolishInflectionLock();
 
 } // namespace pramik2

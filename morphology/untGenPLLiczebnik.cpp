@@ -3,6 +3,7 @@
 
 #include "morphology/untGenPLPrzymiotnik.h"
 #include "morphology/untGenPlRules.h"
+#include "morphology/untZestawOdmian.h"
 
 #include <array>
 #include <mutex>
@@ -29,8 +30,7 @@ struct TNumeralState {
 };
 
 TNumeralState& State() {
-    static TNumeralState state;
-    return state;
+    return TZestawOdmian::Current().Part<TNumeralState>(TCzescOdmian::PolishNumerals);
 }
 
 bool Is(std::string_view a, std::string_view b) {

@@ -2,6 +2,7 @@
 #include "morphology/untGenPLPrzymiotnik.h"
 
 #include "morphology/untGenPlRules.h"
+#include "morphology/untZestawOdmian.h"
 
 #include <mutex>
 
@@ -12,8 +13,15 @@ using namespace pramik2::plrules;
 
 namespace {
 
-std::mutex gTableMutex;
-TAdjectiveTable gTable;
+// The last table declined, read back entry by entry.
+struct TTableState {
+    std::mutex mutex;
+    TAdjectiveTable table;
+};
+
+TTableState& State() {
+    return TZestawOdmian::Current().Part<TTableState>(TCzescOdmian::PolishAdjectives);
+}
 
 const ByteSet& Blanks() {
     static const ByteSet set = ByteSet::Range(0, 32);
@@ -162,20 +170,23 @@ int DeclineAdjectiveTable(std::string_view word, std::string_view code, TAdjecti
 int DeclineAdjectiveTable(std::string_view word, std::string_view code) {
     TAdjectiveTable local;
     const int result = DeclineAdjectiveTable(word, code, local);
-    std::lock_guard lock(gTableMutex);
-    gTable = std::move(local);
+    TTableState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.table = std::move(local);
     return result;
 }
 
 std::string AdjectiveTableEntry(int index) {
     if (index < 0 || index >= kAdjectiveTableSize) return {};
-    std::lock_guard lock(gTableMutex);
-    return gTable[static_cast<std::size_t>(index)];
+    TTableState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.table[static_cast<std::size_t>(index)];
 }
 
 TAdjectiveTable AdjectiveTableSnapshot() {
-    std::lock_guard lock(gTableMutex);
-    return gTable;
+    TTableState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.table;
 }
 
 } // namespace pramik2

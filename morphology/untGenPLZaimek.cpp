@@ -3,6 +3,7 @@
 
 #include "foundation/Utf8.h"
 #include "morphology/untGenPlRules.h"
+#include "morphology/untZestawOdmian.h"
 
 #include <array>
 #include <mutex>
@@ -31,8 +32,7 @@ struct TPronounState {
 };
 
 TPronounState& State() {
-    static TPronounState state;
-    return state;
+    return TZestawOdmian::Current().Part<TPronounState>(TCzescOdmian::PolishPronouns);
 }
 
 struct TFixedPronoun {

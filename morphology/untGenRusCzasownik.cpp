@@ -8,6 +8,7 @@
 #include "morphology/untGenRusCzasownik_Budowa.h"
 #include "morphology/untGenRusFunkcje.h"
 #include "morphology/untGenRusPrzymiotnik.h"
+#include "morphology/untZestawOdmian.h"
 
 namespace pramik2 {
 
@@ -24,8 +25,7 @@ struct VerbModuleState {
 };
 
 VerbModuleState& State() {
-    static VerbModuleState state;
-    return state;
+    return TZestawOdmian::Current().Part<VerbModuleState>(TCzescOdmian::RussianVerbs);
 }
 
 // Caller holds RussianInflectionLock().

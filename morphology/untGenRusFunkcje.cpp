@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "morphology/untGenRusFunkcje.h"
+#include "morphology/untZestawOdmian.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -21,8 +22,7 @@ constexpr auto kUnstressedAll = "AEIOUYÂĚŰaeiouyâěű"_cp;
 } // namespace
 
 std::recursive_mutex& RussianInflectionLock() {
-    static std::recursive_mutex lock;
-    return lock;
+    return TZestawOdmian::Current().RussianLock();
 }
 
 const ByteSet& RusVowels() {

@@ -19,8 +19,9 @@
 // fleeting vowel and inserting one. Positions count from 1; nothing here reads
 // outside a string. All helpers are pure functions and may run on any thread.
 //
-// The inflection modules themselves keep their paradigm in module state, so every
-// public entry of the Russian modules holds RussianInflectionLock() for its whole
+// The inflection modules themselves keep their paradigm in the state of the
+// current inflection set (untZestawOdmian.h), so every public entry of the
+// Russian modules holds RussianInflectionLock(), that set's lock, for its whole
 // run. The lock is recursive: a noun phrase builds its adjective inside the noun
 // build, and the verb module builds participles and copies the adjective table
 // while it holds the lock itself.
@@ -34,7 +35,8 @@
 
 namespace pramik2 {
 
-// The one lock of the Russian inflection modules (nouns, adjectives, verbs).
+// The lock of the Russian inflection modules (nouns, adjectives, verbs) of the
+// calling thread's inflection set.
 std::recursive_mutex& RussianInflectionLock();
 
 // Letter sets of the internal transliteration.

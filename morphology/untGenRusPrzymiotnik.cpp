@@ -4,6 +4,7 @@
 #include "foundation/StrPrim.h"
 #include "morphology/untGenRusPrzymiotnik_Internal.h"
 #include "morphology/untGenRus_Rules.h"
+#include "morphology/untZestawOdmian.h"
 
 #include <mutex>
 
@@ -32,8 +33,7 @@ struct AdjState {
 };
 
 AdjState& State() {
-    static AdjState state;
-    return state;
+    return TZestawOdmian::Current().Part<AdjState>(TCzescOdmian::RussianAdjectives);
 }
 
 // Possessive adjectives in -ij from names of animals and persons: volčij → volč'ego.

@@ -5,6 +5,7 @@
 #include "morphology/untGenRusPrzymiotnik.h"
 #include "morphology/untGenRusRzeczownik_Internal.h"
 #include "morphology/untGenRus_Rules.h"
+#include "morphology/untZestawOdmian.h"
 
 #include <mutex>
 
@@ -25,8 +26,7 @@ struct NounState {
 };
 
 NounState& State() {
-    static NounState state;
-    return state;
+    return TZestawOdmian::Current().Part<NounState>(TCzescOdmian::RussianNouns);
 }
 
 constexpr int kSingularSlots[6] = {S::nom, S::gen, S::dat, S::acc, S::ins, S::loc};

@@ -8,6 +8,7 @@
 #include "morphology/untGenPLZaimek.h"
 #include "morphology/untGenPlRules.h"
 #include "morphology/untPamiecForm.h"
+#include "morphology/untZestawOdmian.h"
 
 namespace pramik2 {
 
@@ -122,7 +123,7 @@ void GeneratePolishForm(std::string_view entry, int nounCase, int number, int ge
                         bool adverb, bool obliquePronoun, bool combining, std::string& result) {
     // A form depends on the request alone (the modules keep only the last
     // paradigm they built, as scratch).
-    static TPamiecForm built;
+    TPamiecForm& built = TZestawOdmian::Current().Part<TPamiecForm>(TCzescOdmian::PolishForms);
     std::string key =
         TPamiecForm::Key({entry}, {nounCase, number, gender, subjectGender, subjectNumber, tense, person,
                                    degree, afterPreposition, adverb, obliquePronoun, combining});

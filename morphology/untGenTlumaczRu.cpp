@@ -14,6 +14,7 @@
 #include "morphology/untGenRusRzeczownik.h"
 #include "morphology/untGenRus_Rules.h"
 #include "morphology/untPamiecForm.h"
+#include "morphology/untZestawOdmian.h"
 
 namespace pramik2 {
 
@@ -133,7 +134,7 @@ void GenerateRussianForm(std::string_view lemma, std::string_view code, int cas,
                          bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result) {
     // A form depends on the request alone: the modules' tables are scratch,
     // rebuilt for every word.
-    static TPamiecForm built;
+    TPamiecForm& built = TZestawOdmian::Current().Part<TPamiecForm>(TCzescOdmian::RussianForms);
     std::string key =
         TPamiecForm::Key({lemma, code}, {cas, number, gender, subjGender, subjNumber, tense, person, degree,
                                          afterPreposition, afterVVoNa, shortForm});

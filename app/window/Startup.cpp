@@ -17,9 +17,9 @@
 #include "app/window/WindowTexts.h"
 #include "dictionary/untSlowniki.h"
 #include "dictionary/untSlowniki_Ustawienia.h"
-#include "dictionary/untStart.h"
 #include "dictwindow/qt/DictWindowStart.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
+#include "engine/untSilnik.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untInitAppTrans.h"
 #include "foundation/untKod.h"
@@ -99,8 +99,7 @@ TProgram::~TProgram() {
     }
     MainWindow.reset();
     DonePytanie();
-    FreeDictionaries();
-    FreeLineCodec();
+    Engine.reset();
 }
 
 std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std::string>& params,
@@ -118,8 +117,11 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
         InitPytanie();
         InstallDictionaryLoader(MakeFileSetDictionaryLoader());
     };
-    // The dictionaries load with the settings below, once the window listens.
-    StartUp(start);
+    // The dictionaries load with the settings below, once the window listens;
+    // the settings show a load that fails.
+    TOtwarcieSilnika opened = TSilnik::Open(start);
+    if (!opened.Load.Ok) ShowSettingsMessage(opened.Load.Message);
+    program->Engine = std::move(opened.Engine);
 
     const bool dictionaryMode = program->Mode == 5 || program->Mode == 6;
     // The translator listens to the loading; the dictionary window reads the

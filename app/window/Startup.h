@@ -5,6 +5,8 @@
 // share it.
 #pragma once
 
+#include "engine/untSilnik.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -17,6 +19,9 @@ class QSystemTrayIcon;
 namespace pramik2 {
 
 struct TProgram {
+    // The engine: the settings, the line codec and the dictionaries, closed
+    // last.
+    std::unique_ptr<TSilnik> Engine;
     int Mode = 1;
     bool StartHidden = false;
     // The main window: the translator, or in the dictionary modes (5, 6) the

@@ -2,7 +2,7 @@
 #include "dictwindow/qt/DictWindowStart.h"
 
 #include "dictionary/untSlowniki.h"
-#include "dictionary/untStart.h"
+#include "engine/untSilnik.h"
 #include "foundation/Languages.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
@@ -11,6 +11,16 @@
 #include "settings/untUstawienia.h"
 
 namespace pramik2 {
+
+namespace {
+
+// The engine of the stand-alone dictionary, from its start to its stop.
+std::unique_ptr<TSilnik>& StandaloneEngine() {
+    static std::unique_ptr<TSilnik> engine;
+    return engine;
+}
+
+} // namespace
 
 bool StartStandaloneDictionary(int mode, TDictWindowSources& sources, std::string& message) {
     TStartOptions start;
@@ -23,7 +33,9 @@ bool StartStandaloneDictionary(int mode, TDictWindowSources& sources, std::strin
     // The user dictionary of the direction is loaded as well: an edit made
     // here is saved over its file, which must then hold what it held.
     start.LoadDictionaries = true;
-    const TWynikLadowania loaded = StartUp(start);
+    TOtwarcieSilnika opened = TSilnik::Open(start);
+    StandaloneEngine() = std::move(opened.Engine);
+    const TWynikLadowania& loaded = opened.Load;
     message = loaded.Message;
     sources = SourcesOfLoadedDictionaries();
     // The stand-alone dictionary has no word-form index: a form only moves
@@ -50,8 +62,7 @@ std::unique_ptr<TfrmSlownikZew> CreateDictionaryToolWindow(QWidget* translator) 
 
 void StopStandaloneDictionary() {
     Settings().SaveDictionaryWindowSettings();
-    FreeDictionaries();
-    FreeLineCodec();
+    StandaloneEngine().reset();
 }
 
 } // namespace pramik2

@@ -27,6 +27,12 @@ bool IsPastCategory(int c) {
     return cat::RussianPastForms.Has(c);
 }
 
+// Polish possession: the nouns of an age (ma pięć lat), the personal
+// pronouns a possessor may be, and the persons that may be missing (nie ma go).
+const std::string kPossessionAgeNouns = "<rok><lata><lato>";
+const std::string kPossessionPersonal = "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one>";
+const std::string kPossessionMissingPerson = "<nikogo><niczego><go><jej><ich><mnie><ciebie><nas><was>";
+
 } // namespace
 
 // The person a polite Russian "vy" stands for, by the setting.
@@ -300,7 +306,10 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         }
         // "ни X, ни Y": the particle before the possessed group.
         if (n >= 0 && WordIs(k, "ni")) ++k;
-        if (!InPlainNounGroup(k) || GroupStart(k) != k) continue;
+        // An adverb of degree may open the possessed group (очень красивый голос).
+        int start = GroupStart(k);
+        while (start < k && ClassIs(start, kClassAdverb)) ++start;
+        if (!InPlainNounGroup(k) || start != k) continue;
         const int y = k;
         // Elsewhere in its clause (after a time phrase: "В пятницу у нас
         // короткий день") the construction holds when the clause has no
@@ -725,202 +734,28 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
     static const std::string kFixedPhrases =
         "<nadzieja><racja><ochota><zamiar><znaczenie><sens><wpływ><prawo><miejsce><wrażenie><dość>"
         "<zwyczaj><udział>"_cp;
-    static const std::string kAgeNouns = "<rok><lata><lato>";
-    static const std::string kPersonal = "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one>";
-    // The possessor pronoun by person 1..6: after "u", and the dative of age.
-    static const std::string kOwner[] = {"u nego", "u menâ"_cp, "u tebâ"_cp, "u nego",
-                                         "u nas",  "u vas",     "u nih"};
-    static const std::string kAge[] = {"emu", "mne", "tebe", "emu", "nam", "vam", "im"};
-    static const std::string kMissingPerson = "<nikogo><niczego><go><jej><ich><mnie><ciebie><nas><was>";
     const bool question = IsQuestion();
     for (int v = 0; v < WordList.Count(); ++v) {
-        if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) continue;
-        const int c = Word(v).Category;
-        const bool present = cat::PresentForms.Has(c), past = cat::PastForms.Has(c),
-                   future = cat::FutureForms.Has(c);
-        if (!present && !past && !future) continue;
-        int first, last;
-        ClauseSpan(v, first, last);
-        if (first < 0) continue;
-        bool modal = false;
-        for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, cat::Infinitive);
-        if (modal) continue;
-        // In a conditional clause (gdybym miała) the person sits in the
-        // particle: Gdybym miała czas is Если бы у меня было время.
-        const int gdyby = FindWordInClause(
-            v, "<gdyby><gdybym><gdybyś><gdybyśmy><gdybyście><jeśliby><jeżeliby>"_cp, TWordMatch::IgnoreCase);
-        if ((gdyby >= 0 || Word(v).Group()->HasFlag(gf::ConditionalClause)) &&
-            (!past || gdyby < 0 || gdyby > v))
-            continue;
-        int person = gdyby >= 0 ? PersonOfConjunctionEnding(gdyby) : 0;
-        if (person == 0) person = Word(v).Group()->PersonNumber;
-        if (!Between(person, 1, 6)) person = 3;
-        // The subject groups: a personal pronoun, or for the third persons
-        // the nominative groups before the thing possessed ("mój" and
-        // "brat" may stand in groups of their own).
-        std::vector<int> subjects;
-        int o = -1;
-        for (int k = first; k <= last; ++k) {
-            if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
-            const bool pronoun = WordIn(k, kPersonal);
-            if (InSubjectGroup(k, true, true, true, true, true) && (pronoun || OneOf(person, {3, 6})) &&
-                (o < 0 || (pronoun && subjects.empty())))
-                subjects.push_back(k);
-            else if (o < 0 && k > v)
-                o = k;
-        }
-        // Ile lat ma twoja mama: the years stand before the verb and the
-        // person after it (Сколько лет твоей маме).
-        if (WordIs(first, "ile", TWordMatch::IgnoreCase) && InNounGroup(first + 1) &&
-            GroupEnd(first + 1) == v - 1 &&
-            InAngleList(Word(NounGroupHead(first + 1)).Lemma, kAgeNouns, false, false)) {
-            if (subjects.empty() && o > v && GroupCaseIn(o, "1A", false)) subjects.push_back(o);
-            if (!subjects.empty()) o = GroupStart(first + 1);
-        }
-        if (o < 0 || (o > v && WordIn(o, kMissingPerson, TWordMatch::IgnoreCase))) {
-            // Nikogo nie ma, Nie ma go w domu: somebody is not there, and
-            // nobody possesses anything (Никого нет, Его нет дома).
-            const int missing = FindWordInClause(v, kMissingPerson, TWordMatch::IgnoreCase);
-            if (present && person == 3 && missing >= 0 &&
-                WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) &&
-                (subjects.empty() || (subjects.size() == 1 && subjects[0] == missing))) {
-                Word(v - 1).Emitted = false;
-                WordList.Word(v)->DroppedPronoun.clear();
-                Word(v).NumberText = "net";
-                if (InGroup(missing)) Word(missing).Group()->ChosenCase = 2;
-            }
+        TPolishPossession clause;
+        if (!PolishPossessionClause(v, clause)) continue;
+        const int o = FindPolishPossessionGroups(clause);
+        if (o < 0 || (o > v && WordIn(o, kPossessionMissingPerson, TWordMatch::IgnoreCase))) {
+            TranslatePolishPersonMissing(clause);
             continue;
         }
-        // The thing possessed follows the verb (adverbs aside); anything else
-        // there (an infinitive the dictionary lacks: "ma przylecieć") is
-        // another use of mieć.
-        // A place may stand between too: masz w lodówce jajka is у тебя в
-        // холодильнике яйца. What follows the place is then no genitive
-        // attribute of it but the thing possessed.
-        const TZbiorKlas skipped = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
-        int next = SkipClasses(v + 1, skipped, false);
-        bool place = false;
-        while (o > v && next < o && ClassIs(next, kClassPreposition) && InPrepositionalGroup(next + 1)) {
-            place = true;
-            next = SkipClasses(GroupEnd(next + 1) + 1, skipped, false);
-        }
-        // An adverb the noun group took in (miałem wczoraj żadnych pieniędzy)
-        // stands before the thing possessed all the same.
-        if (o > v && next > o && next <= GroupEnd(o) && SkipClasses(o, skipped, false) == next) next = o;
-        if (o > v && (next != o || Word(o).NotFound)) continue;
-        if (place && GroupTypeIs(o, gt::GenitiveObject) && GroupEnd(o) == o &&
-            Word(o).CaseString.find_first_of("AD") != std::string::npos) {
-            TCustomWypGrupa& thing = *Word(o).Group();
-            thing.CaseString = "AD";
-            thing.SourceNumber = 2;
-            thing.SetType(gt::DirectObject);
-        }
-        // The thing possessed may be a numeral and its counted noun in two
-        // groups ("dwadzieścia" "pięć lat"): the noun decides.
-        int counted = o, h = -1;
-        bool number = false;
-        for (int k = o; k <= last && k >= 0; k = GroupEnd(k) + 1) {
-            if (!InNounGroup(k) || InPrepositionalGroup(k)) break;
-            counted = k;
-            for (int j = GroupStart(k); j <= GroupEnd(k); ++j)
-                number = number || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
-            h = NounGroupHead(k);
-            if (h >= 0 && ClassIs(h, kClassNoun)) break;
-        }
-        if (h < 0) h = o;
+        if (!PossessedThingFollowsVerb(clause)) continue;
+        FindPossessedNoun(clause);
+        const int h = clause.head;
         if (InAngleList(Word(h).Lemma, kFixedPhrases, false, false)) continue;
-        const bool ile =
+        const int first = clause.first;
+        clause.ile =
             WordIs(first, "ile", TWordMatch::IgnoreCase) || WordIs(o - 1, "ile", TWordMatch::IgnoreCase);
-        const bool age = InAngleList(Word(h).Lemma, kAgeNouns, false, false) && (number || ile);
-        const bool negated = WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase);
-        static const std::string kQuantityWords =
-            "<dużo><mało><więcej><mniej><wiele><trochę><kilka><parę><tyle><sporo><mnóstwo><ile><za dużo>"
-            "<zbyt dużo><za mało><zbyt mało><za wiele><zbyt wiele>"_cp;
-        // A quantity adverb before the group ("za dużo pracy") leaves it the
-        // genitive it already has.
-        bool quantityBefore = false;
-        for (int k = v + 1; k < o; ++k)
-            quantityBefore = quantityBefore || WordIn(k, kQuantityWords, TWordMatch::IgnoreCase);
-        bool quantity = number || quantityBefore || WordIn(o, kQuantityWords, TWordMatch::IgnoreCase);
-        for (int k = o; k <= counted; k = GroupEnd(k) + 1)
-            quantity = quantity || Word(k).Group()->HasFlag(gf::NumeralTwoToFour);
-        // A numeral or quantifier keeps the case it gives its noun (пять
-        // лет, много работы); only its own group becomes the nominative.
-        for (int k = o; k <= counted && !quantityBefore; k = GroupEnd(k) + 1)
-            if (k == o || !quantity) Word(k).Group()->ChosenCase = negated && !age ? 2 : 1;
-        // Things possessed along with it (mam psa i dwa koty: у меня собака и
-        // два кота) take the same case, a counted one in its numeral's group.
-        if (!age && !quantityBefore)
-            for (int k = GroupEnd(counted) + 1;
-                 k <= last && WordIn(k, "<i><oraz><,>", TWordMatch::IgnoreCase);) {
-                const int g = k + 1;
-                if (!IsNounGroupStart(g) || InPrepositionalGroup(g) || !GroupCaseIn(g, "4D", false)) break;
-                Word(g).Group()->ChosenCase = negated ? 2 : 1;
-                k = GroupEnd(g) + 1;
-            }
-        if (age && ile) {
-            // Сколько тебе лет: the years in the genitive plural.
-            Word(counted).Group()->ChosenCase = 2;
-            Word(counted).Group()->TargetNumber = 2;
-        }
-        const TCustomWypGrupa& go = *Word(counted).Group();
-        // было agrees with the Russian noun, whose gender may differ
-        // (mieliśmy duże mieszkanie: у нас была большая квартира).
-        const int equivalent = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
-        const int possessedGender = equivalent < 0              ? go.SourceGender
-                                    : OneOf(equivalent, {2, 3}) ? 3
-                                                                : equivalent;
-        std::string verb;
-        if (negated && !age) {
-            Word(v - 1).Emitted = false;
-            verb = present ? "net" : past ? "ne bylo" : "ne budet";
-        } else if (past) {
-            if (age || quantity)
-                verb = "bylo";
-            else if (go.SourceNumber == 2)
-                verb = "byli";
-            else if (possessedGender == 3)
-                verb = "byla";
-            else if (possessedGender == 4)
-                verb = "bylo";
-            else
-                verb = "byl";
-        } else if (future) {
-            verb = go.SourceNumber == 2 && !age && !quantity ? "budut" : "budet";
-        } else if (question && !age) {
-            verb = "est'";
-        }
-        std::string owner;
-        if (!subjects.empty() && WordIn(subjects[0], kPersonal) && IsOneWordGroup(subjects[0])) {
-            // A personal pronoun subject becomes the fixed possessor phrase.
-            const int s = subjects[0];
-            static const std::pair<const char*, int> kPronouns[] = {
-                {"ja", 1}, {"ty", 2}, {"Ty", 2}, {"my", 4}, {"wy", 5}, {"Wy", 5}, {"oni", 6}, {"one", 6}};
-            int p = 3;
-            for (const auto& [text, n] : kPronouns)
-                if (WordIs(s, text)) p = n;
-            owner = age ? kAge[p] : kOwner[p];
-            if (WordIs(s, "ona")) owner = age ? std::string("ej") : "u neë"_cp.str();
-            Word(s).Emitted = false;
-            subjects.clear();
-        } else if (subjects.empty() && negated && !age && present && person == 3 &&
-                   ExistentialNieMa(v, o, first, last)) {
-            // "there is no": Nie ma czasu, Нет времени; Nikogo nie ma w domu,
-            // Никого нет дома.
-        } else if (subjects.empty()) {
-            owner = age ? kAge[person] : kOwner[person];
-            // The verb tells a dropped ona: Miała cztery lata, Ей было четыре года.
-            if (person == 3 && c == cat::Past3SgFem) owner = age ? std::string("ej") : "u neë"_cp.str();
-        }
-        for (std::size_t n = 0; n < subjects.size(); ++n) {
-            TCustomWypGrupa& gs = *Word(subjects[n]).Group();
-            gs.ChosenCase = age ? 3 : 2;
-            if (n == 0 && !age) {
-                gs.BeforeTexts.push_back("u");
-                const int a = subjects[n];
-                if (Word(a).SentenceStart && !Word(a).AllCapsSource) Word(a).CapitalisedSource = false;
-            }
-        }
+        clause.age =
+            InAngleList(Word(h).Lemma, kPossessionAgeNouns, false, false) && (clause.number || clause.ile);
+        clause.negated = WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase);
+        SetPossessedCases(clause);
+        const std::string verb = RussianVerbOfPossession(clause, question);
+        const std::string owner = RussianPossessor(clause);
         WordList.Word(v)->DroppedPronoun.clear();
         std::string text = owner;
         if (!verb.empty()) text += (text.empty() ? "" : " ") + verb;
@@ -929,6 +764,251 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
         else
             Word(v).NumberText = text;
     }
+}
+
+// Whether word v is a verb mieć that possesses in its clause (not the modal
+// before an infinitive, not a conditional that keeps it); fills the clause,
+// the tense and the possessor's person into clause.
+bool TWypowiedzeniePl::PolishPossessionClause(int v, TPolishPossession& clause) {
+    if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) return false;
+    const int c = Word(v).Category;
+    const bool present = cat::PresentForms.Has(c), past = cat::PastForms.Has(c),
+               future = cat::FutureForms.Has(c);
+    if (!present && !past && !future) return false;
+    int first, last;
+    ClauseSpan(v, first, last);
+    if (first < 0) return false;
+    bool modal = false;
+    for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, cat::Infinitive);
+    if (modal) return false;
+    // In a conditional clause (gdybym miała) the person sits in the
+    // particle: Gdybym miała czas is Если бы у меня было время.
+    const int gdyby = FindWordInClause(
+        v, "<gdyby><gdybym><gdybyś><gdybyśmy><gdybyście><jeśliby><jeżeliby>"_cp, TWordMatch::IgnoreCase);
+    if ((gdyby >= 0 || Word(v).Group()->HasFlag(gf::ConditionalClause)) && (!past || gdyby < 0 || gdyby > v))
+        return false;
+    int person = gdyby >= 0 ? PersonOfConjunctionEnding(gdyby) : 0;
+    if (person == 0) person = Word(v).Group()->PersonNumber;
+    if (!Between(person, 1, 6)) person = 3;
+    clause.verb = v;
+    clause.first = first;
+    clause.last = last;
+    clause.person = person;
+    clause.present = present;
+    clause.past = past;
+    clause.future = future;
+    return true;
+}
+
+// The subject groups of the possession clause into clause.subjects, and the first
+// group after the verb that may be the thing possessed (-1: none).
+int TWypowiedzeniePl::FindPolishPossessionGroups(TPolishPossession& clause) {
+    const int v = clause.verb, first = clause.first, last = clause.last, person = clause.person;
+    std::vector<int>& subjects = clause.subjects;
+    // The subject groups: a personal pronoun, or for the third persons
+    // the nominative groups before the thing possessed ("mój" and
+    // "brat" may stand in groups of their own).
+    int o = -1;
+    for (int k = first; k <= last; ++k) {
+        if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
+        const bool pronoun = WordIn(k, kPossessionPersonal);
+        if (InSubjectGroup(k, true, true, true, true, true) && (pronoun || OneOf(person, {3, 6})) &&
+            (o < 0 || (pronoun && subjects.empty())))
+            subjects.push_back(k);
+        else if (o < 0 && k > v)
+            o = k;
+    }
+    // Ile lat ma twoja mama: the years stand before the verb and the
+    // person after it (Сколько лет твоей маме).
+    if (WordIs(first, "ile", TWordMatch::IgnoreCase) && InNounGroup(first + 1) &&
+        GroupEnd(first + 1) == v - 1 &&
+        InAngleList(Word(NounGroupHead(first + 1)).Lemma, kPossessionAgeNouns, false, false)) {
+        if (subjects.empty() && o > v && GroupCaseIn(o, "1A", false)) subjects.push_back(o);
+        if (!subjects.empty()) o = GroupStart(first + 1);
+    }
+    clause.possessed = o;
+    return o;
+}
+
+// Nikogo nie ma, Nie ma go w domu: somebody is not there, and nobody
+// possesses anything (Никого нет, Его нет дома).
+void TWypowiedzeniePl::TranslatePolishPersonMissing(const TPolishPossession& clause) {
+    const int v = clause.verb;
+    const std::vector<int>& subjects = clause.subjects;
+    const int missing = FindWordInClause(v, kPossessionMissingPerson, TWordMatch::IgnoreCase);
+    if (clause.present && clause.person == 3 && missing >= 0 &&
+        WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) &&
+        (subjects.empty() || (subjects.size() == 1 && subjects[0] == missing))) {
+        Word(v - 1).Emitted = false;
+        WordList.Word(v)->DroppedPronoun.clear();
+        Word(v).NumberText = "net";
+        if (InGroup(missing)) Word(missing).Group()->ChosenCase = 2;
+    }
+}
+
+// Whether the thing possessed follows the verb (adverbs aside); anything else
+// there (an infinitive the dictionary lacks: "ma przylecieć") is another use
+// of mieć. A place may stand between too: masz w lodówce jajka is у тебя в
+// холодильнике яйца. What follows the place is then no genitive attribute of
+// it but the thing possessed, and becomes its direct object.
+bool TWypowiedzeniePl::PossessedThingFollowsVerb(const TPolishPossession& clause) {
+    const int v = clause.verb, o = clause.possessed;
+    const TZbiorKlas skipped = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+    int next = SkipClasses(v + 1, skipped, false);
+    bool place = false;
+    while (o > v && next < o && ClassIs(next, kClassPreposition) && InPrepositionalGroup(next + 1)) {
+        place = true;
+        next = SkipClasses(GroupEnd(next + 1) + 1, skipped, false);
+    }
+    // An adverb the noun group took in (miałem wczoraj żadnych pieniędzy)
+    // stands before the thing possessed all the same.
+    if (o > v && next > o && next <= GroupEnd(o) && SkipClasses(o, skipped, false) == next) next = o;
+    if (o > v && (next != o || Word(o).NotFound)) return false;
+    if (place && GroupTypeIs(o, gt::GenitiveObject) && GroupEnd(o) == o &&
+        Word(o).CaseString.find_first_of("AD") != std::string::npos) {
+        TCustomWypGrupa& thing = *Word(o).Group();
+        thing.CaseString = "AD";
+        thing.SourceNumber = 2;
+        thing.SetType(gt::DirectObject);
+    }
+    return true;
+}
+
+// The thing possessed may be a numeral and its counted noun in two groups
+// ("dwadzieścia" "pięć lat"): the noun decides. Fills the counted group, its
+// head and whether a number counts it into clause.
+void TWypowiedzeniePl::FindPossessedNoun(TPolishPossession& clause) {
+    const int o = clause.possessed, last = clause.last;
+    int counted = o, h = -1;
+    bool number = false;
+    for (int k = o; k <= last && k >= 0; k = GroupEnd(k) + 1) {
+        if (!InNounGroup(k) || InPrepositionalGroup(k)) break;
+        counted = k;
+        for (int j = GroupStart(k); j <= GroupEnd(k); ++j)
+            number = number || HasFlag(j, wf::Number) || ClassIs(j, kClassNumeral);
+        h = NounGroupHead(k);
+        if (h >= 0 && ClassIs(h, kClassNoun)) break;
+    }
+    if (h < 0) h = o;
+    clause.counted = counted;
+    clause.head = h;
+    clause.number = number;
+}
+
+// The Russian cases of the things possessed: the nominative, the genitive
+// under a negation or a quantity; sets clause.quantity.
+void TWypowiedzeniePl::SetPossessedCases(TPolishPossession& clause) {
+    const int v = clause.verb, o = clause.possessed, counted = clause.counted, last = clause.last;
+    const bool age = clause.age, negated = clause.negated;
+    static const std::string kQuantityWords =
+        "<dużo><mało><więcej><mniej><wiele><trochę><kilka><parę><tyle><sporo><mnóstwo><ile><za dużo>"
+        "<zbyt dużo><za mało><zbyt mało><za wiele><zbyt wiele>"_cp;
+    // A quantity adverb before the group ("za dużo pracy") leaves it the
+    // genitive it already has.
+    bool quantityBefore = false;
+    for (int k = v + 1; k < o; ++k)
+        quantityBefore = quantityBefore || WordIn(k, kQuantityWords, TWordMatch::IgnoreCase);
+    bool quantity = clause.number || quantityBefore || WordIn(o, kQuantityWords, TWordMatch::IgnoreCase);
+    for (int k = o; k <= counted; k = GroupEnd(k) + 1)
+        quantity = quantity || Word(k).Group()->HasFlag(gf::NumeralTwoToFour);
+    clause.quantity = quantity;
+    // A numeral or quantifier keeps the case it gives its noun (пять
+    // лет, много работы); only its own group becomes the nominative.
+    for (int k = o; k <= counted && !quantityBefore; k = GroupEnd(k) + 1)
+        if (k == o || !quantity) Word(k).Group()->ChosenCase = negated && !age ? 2 : 1;
+    // Things possessed along with it (mam psa i dwa koty: у меня собака и
+    // два кота) take the same case, a counted one in its numeral's group.
+    if (!age && !quantityBefore)
+        for (int k = GroupEnd(counted) + 1; k <= last && WordIn(k, "<i><oraz><,>", TWordMatch::IgnoreCase);) {
+            const int g = k + 1;
+            if (!IsNounGroupStart(g) || InPrepositionalGroup(g) || !GroupCaseIn(g, "4D", false)) break;
+            Word(g).Group()->ChosenCase = negated ? 2 : 1;
+            k = GroupEnd(g) + 1;
+        }
+    if (age && clause.ile) {
+        // Сколько тебе лет: the years in the genitive plural.
+        Word(counted).Group()->ChosenCase = 2;
+        Word(counted).Group()->TargetNumber = 2;
+    }
+}
+
+// The Russian verb of the possession (есть, было, была, не будет …); a
+// negation it takes in is hidden.
+std::string TWypowiedzeniePl::RussianVerbOfPossession(const TPolishPossession& clause, bool question) {
+    const int v = clause.verb, h = clause.head;
+    const bool age = clause.age, quantity = clause.quantity;
+    const TCustomWypGrupa& go = *Word(clause.counted).Group();
+    // было agrees with the Russian noun, whose gender may differ
+    // (mieliśmy duże mieszkanie: у нас была большая квартира).
+    const int equivalent = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
+    const int possessedGender = equivalent < 0 ? go.SourceGender : OneOf(equivalent, {2, 3}) ? 3 : equivalent;
+    std::string verb;
+    if (clause.negated && !age) {
+        Word(v - 1).Emitted = false;
+        verb = clause.present ? "net" : clause.past ? "ne bylo" : "ne budet";
+    } else if (clause.past) {
+        if (age || quantity)
+            verb = "bylo";
+        else if (go.SourceNumber == 2)
+            verb = "byli";
+        else if (possessedGender == 3)
+            verb = "byla";
+        else if (possessedGender == 4)
+            verb = "bylo";
+        else
+            verb = "byl";
+    } else if (clause.future) {
+        verb = go.SourceNumber == 2 && !age && !quantity ? "budut" : "budet";
+    } else if (question && !age) {
+        verb = "est'";
+    }
+    return verb;
+}
+
+// The Russian possessor: the fixed phrase of a personal pronoun (у меня, ей)
+// or of the verb's person, or u before the subject groups, which take the
+// genitive (the dative of an age).
+std::string TWypowiedzeniePl::RussianPossessor(TPolishPossession& clause) {
+    // The possessor pronoun by person 1..6: after "u", and the dative of age.
+    static const std::string kOwner[] = {"u nego", "u menâ"_cp, "u tebâ"_cp, "u nego",
+                                         "u nas",  "u vas",     "u nih"};
+    static const std::string kAge[] = {"emu", "mne", "tebe", "emu", "nam", "vam", "im"};
+    const int v = clause.verb, o = clause.possessed, person = clause.person;
+    const bool age = clause.age;
+    std::vector<int>& subjects = clause.subjects;
+    std::string owner;
+    if (!subjects.empty() && WordIn(subjects[0], kPossessionPersonal) && IsOneWordGroup(subjects[0])) {
+        // A personal pronoun subject becomes the fixed possessor phrase.
+        const int s = subjects[0];
+        static const std::pair<const char*, int> kPronouns[] = {{"ja", 1}, {"ty", 2}, {"Ty", 2},  {"my", 4},
+                                                                {"wy", 5}, {"Wy", 5}, {"oni", 6}, {"one", 6}};
+        int p = 3;
+        for (const auto& [text, n] : kPronouns)
+            if (WordIs(s, text)) p = n;
+        owner = age ? kAge[p] : kOwner[p];
+        if (WordIs(s, "ona")) owner = age ? std::string("ej") : "u neë"_cp.str();
+        Word(s).Emitted = false;
+        subjects.clear();
+    } else if (subjects.empty() && clause.negated && !age && clause.present && person == 3 &&
+               ExistentialNieMa(v, o, clause.first, clause.last)) {
+        // "there is no": Nie ma czasu, Нет времени; Nikogo nie ma w domu,
+        // Никого нет дома.
+    } else if (subjects.empty()) {
+        owner = age ? kAge[person] : kOwner[person];
+        // The verb tells a dropped ona: Miała cztery lata, Ей было четыре года.
+        if (person == 3 && Word(v).Category == cat::Past3SgFem)
+            owner = age ? std::string("ej") : "u neë"_cp.str();
+    }
+    for (std::size_t n = 0; n < subjects.size(); ++n) {
+        TCustomWypGrupa& gs = *Word(subjects[n]).Group();
+        gs.ChosenCase = age ? 3 : 2;
+        if (n == 0 && !age) {
+            gs.BeforeTexts.push_back("u");
+            const int a = subjects[n];
+            if (Word(a).SentenceStart && !Word(a).AllCapsSource) Word(a).CapitalisedSource = false;
+        }
+    }
+    return owner;
 }
 
 } // namespace pramik2

@@ -199,198 +199,223 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
     if (!polishToRussian && !russianToPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (polishToRussian) {
-            // Opening a sentence that asks nothing "od kiedy" is the
-            // conjunction "since": Od kiedy pracuję z domu, ... is С тех пор
-            // как я работаю из дома. After wiedzieć or pytać it stays the
-            // indirect question (не знаю, с каких пор).
-            if (i == 0 && WordIs(i, "od kiedy", TWordMatch::IgnoreCase) && !IsQuestion()) {
-                Word(i).ForceEquivalent("s teh por kak"_cp);
-                continue;
-            }
-            // "za tydzień" is "čerez nedelû", "po tygodniu" "posle nedeli".
-            if (!HasFlag(i, wf::GroupHead) || !WordInCategory(i, "czas$")) continue;
-            const int p = GroupStart(i) - 1;
-            if (WordIs(p, "za", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-                Word(p).ForceEquivalent("čerez $4"_cp);
-            else if (WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                     !HasFlag(p, wf::ForcedEquivalent))
-                Word(p).ForceEquivalent("posle $2"_cp);
-            // A week named is на: w tym tygodniu is на этой неделе; a bare
-            // week counts how often: dwa razy w tygodniu is два раза в неделю.
-            else if (WordIs(p, "w", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                     WordEquals(i, "tydzień"_cp) && GroupCaseIn(i, "6", false))
-                Word(p).ForceEquivalent(GroupStart(i) < i ? "na $6" : "v $4");
+            ApplyPolishTimeLexicalRules(i);
             continue;
         }
+        if (ForceRussianWordSenses(i) || ForceRussianNaPlaces(i) || ForceRussianEvery(i)) continue;
+        ApplyRussianPrepositionRules(i);
+    }
+}
 
-        TCustomWypSlowo& w = Word(i);
-        // "sredy" may be a genitive singular (of Wednesday) as well; по
-        // средам counts Wednesdays.
-        if (WordEquals(i, "sreda") && !WordIs(i, "sredy") && InGroup(i) && w.Group()->SourceNumber == 2 &&
-            !WordIs(i - 1, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
-            w.ForceEquivalent("środowisko *4"_cp);
-            continue;
+// Polish to Russian: od kiedy opening a sentence, and the preposition before
+// a span of time (za tydzień: через неделю, w tym tygodniu: на этой неделе).
+void TWypowiedzeniePl::ApplyPolishTimeLexicalRules(int i) {
+    // Opening a sentence that asks nothing "od kiedy" is the
+    // conjunction "since": Od kiedy pracuję z domu, ... is С тех пор
+    // как я работаю из дома. After wiedzieć or pytać it stays the
+    // indirect question (не знаю, с каких пор).
+    if (i == 0 && WordIs(i, "od kiedy", TWordMatch::IgnoreCase) && !IsQuestion()) {
+        Word(i).ForceEquivalent("s teh por kak"_cp);
+        return;
+    }
+    // "za tydzień" is "čerez nedelû", "po tygodniu" "posle nedeli".
+    if (!HasFlag(i, wf::GroupHead) || !WordInCategory(i, "czas$")) return;
+    const int p = GroupStart(i) - 1;
+    if (WordIs(p, "za", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        Word(p).ForceEquivalent("čerez $4"_cp);
+    else if (WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+             !HasFlag(p, wf::ForcedEquivalent))
+        Word(p).ForceEquivalent("posle $2"_cp);
+    // A week named is на: w tym tygodniu is на этой неделе; a bare
+    // week counts how often: dwa razy w tygodniu is два раза в неделю.
+    else if (WordIs(p, "w", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+             WordEquals(i, "tydzień"_cp) && GroupCaseIn(i, "6", false))
+        Word(p).ForceEquivalent(GroupStart(i) < i ? "na $6" : "v $4");
+}
+
+// Russian words whose sense their neighbours fix (по средам, тот before its
+// clause, по вечерам, всё before a noun); whether one applied.
+bool TWypowiedzeniePl::ForceRussianWordSenses(int i) {
+    TCustomWypSlowo& w = Word(i);
+    // "sredy" may be a genitive singular (of Wednesday) as well; по
+    // средам counts Wednesdays.
+    if (WordEquals(i, "sreda") && !WordIs(i, "sredy") && InGroup(i) && w.Group()->SourceNumber == 2 &&
+        !WordIs(i - 1, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+        w.ForceEquivalent("środowisko *4"_cp);
+        return true;
+    }
+    // тот before a clause of its own (о том, что; в том, чтобы; тот, кто)
+    // is the correlative ten: o tym, że; w tym, żeby; ten, kto.
+    if (WordEquals(i, "tot") && WordIs(i + 1, ",") &&
+        WordIn(i + 2, "<čto><čtoby><kak><kto><kogda><gde><esli><čem>"_cp, TWordMatch::IgnoreHomonymNumber)) {
+        w.ForceEquivalent("ten *90");
+        return true;
+    }
+    // по with the dative plural of a time of day or of the week says
+    // "every": по вечерам is wieczorami, по воскресеньям w niedziele.
+    if (WordIs(i, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+        IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "C", false)) {
+        const int head = NounGroupHead(i + 1);
+        if (WordEquals(head, "večer"_cp) || WordEquals(head, "noč'"_cp)) {
+            w.ForceEquivalent("$5");
+            Word(i + 1).Group()->ChosenCase = 5;
+            return true;
         }
-        // тот before a clause of its own (о том, что; в том, чтобы; тот, кто)
-        // is the correlative ten: o tym, że; w tym, żeby; ten, kto.
-        if (WordEquals(i, "tot") && WordIs(i + 1, ",") &&
-            WordIn(i + 2, "<čto><čtoby><kak><kto><kogda><gde><esli><čem>"_cp,
-                   TWordMatch::IgnoreHomonymNumber)) {
-            w.ForceEquivalent("ten *90");
-            continue;
+        if (WordIn(
+                head,
+                "<ponedel'nikam><vtornikam><sredam><četvergam><pâtnicam><subbotam><voskresen'âm><vyhodnym><prazdnikam>"_cp,
+                TWordMatch::IgnoreCase)) {
+            w.ForceEquivalent("w $4");
+            Word(i + 1).Group()->ChosenCase = 4;
+            return true;
         }
-        // по with the dative plural of a time of day or of the week says
-        // "every": по вечерам is wieczorami, по воскресеньям w niedziele.
-        if (WordIs(i, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-            IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "C", false)) {
-            const int head = NounGroupHead(i + 1);
-            if (WordEquals(head, "večer"_cp) || WordEquals(head, "noč'"_cp)) {
-                w.ForceEquivalent("$5");
-                Word(i + 1).Group()->ChosenCase = 5;
-                continue;
-            }
-            if (WordIn(
-                    head,
-                    "<ponedel'nikam><vtornikam><sredam><četvergam><pâtnicam><subbotam><voskresen'âm><vyhodnym><prazdnikam>"_cp,
-                    TWordMatch::IgnoreCase)) {
-                w.ForceEquivalent("w $4");
-                Word(i + 1).Group()->ChosenCase = 4;
-                continue;
-            }
-        }
-        if (WordIn(i, kVsjo)) {
-            auto singularNoun = [&](int k) {
-                return ClassIs(k, kClassNoun) && InGroup(k) && Word(k).Group()->SourceNumber <= 1;
-            };
-            const bool modifierFirst =
-                ClassIs(i + 1, kClassAdjective) || CategoryIn(i + 1, ParticipleCategories);
-            if (singularNoun(i + 1) || (modifierFirst && singularNoun(i + 2)))
-                w.ForceEquivalent("cały *8"_cp);
-            continue;
-        }
-        // на работу after a verb of motion: do pracy.
-        if (WordIn(i, "<na><na2>") && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "4", false) &&
-            WordEquals(NounGroupHead(i + 1), "rabota") &&
-            WordInList(FindClauseVerb(i), kRussianMotionVerbs)) {
-            w.ForceEquivalent("do $2");
-            continue;
-        }
-        // на работе: w pracy, as one is w szkole.
-        if (WordIn(i, "<na><na1>") && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "6", true) &&
-            WordEquals(NounGroupHead(i + 1), "rabota")) {
-            w.ForceEquivalent("w $6");
-            continue;
-        }
-        // на кухне: w kuchni; на море: nad morzem (and going there: do
-        // kuchni, nad morze).
-        if (WordIn(i, "<na><na1><na2>") && IsNounGroupStart(i + 1) &&
-            WordInList(NounGroupHead(i + 1), kWPlaces + "<more>") && !WordEquals(i - 1, "vid")) {
-            // на озере stays na jeziorze (on the lake); the sea is a coast.
-            const bool water = WordEquals(NounGroupHead(i + 1), "more");
-            ForcePreposition(i,
-                             LocativeAfter(i) ? (water ? "nad $5" : "w $6") : (water ? "nad $4" : "do $2"));
-            continue;
-        }
-        if (WordIs(i, "na1")) {
-            if (InPrepositionalGroup(i + 1) && WordEquals(NounGroupHead(i + 1), "nedelâ"_cp) &&
-                GroupCaseIn(i + 1, "6", true))
-                w.ForceEquivalent("w *91 $6");
-            continue;
-        }
-        // каждые пять минут: co pięć minut.
-        if (WordIs(i, "každye"_cp, TWordMatch::IgnoreCase) && ClassIs(i + 1, kClassNumeral)) {
+    }
+    if (WordIn(i, kVsjo)) {
+        auto singularNoun = [&](int k) {
+            return ClassIs(k, kClassNoun) && InGroup(k) && Word(k).Group()->SourceNumber <= 1;
+        };
+        const bool modifierFirst = ClassIs(i + 1, kClassAdjective) || CategoryIn(i + 1, ParticipleCategories);
+        if (singularNoun(i + 1) || (modifierFirst && singularNoun(i + 2))) w.ForceEquivalent("cały *8"_cp);
+        return true;
+    }
+    return false;
+}
+
+// на before a work place, a room or the sea, and на неделе; whether one
+// applied.
+bool TWypowiedzeniePl::ForceRussianNaPlaces(int i) {
+    TCustomWypSlowo& w = Word(i);
+    // на работу after a verb of motion: do pracy.
+    if (WordIn(i, "<na><na2>") && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "4", false) &&
+        WordEquals(NounGroupHead(i + 1), "rabota") && WordInList(FindClauseVerb(i), kRussianMotionVerbs)) {
+        w.ForceEquivalent("do $2");
+        return true;
+    }
+    // на работе: w pracy, as one is w szkole.
+    if (WordIn(i, "<na><na1>") && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "6", true) &&
+        WordEquals(NounGroupHead(i + 1), "rabota")) {
+        w.ForceEquivalent("w $6");
+        return true;
+    }
+    // на кухне: w kuchni; на море: nad morzem (and going there: do
+    // kuchni, nad morze).
+    if (WordIn(i, "<na><na1><na2>") && IsNounGroupStart(i + 1) &&
+        WordInList(NounGroupHead(i + 1), kWPlaces + "<more>") && !WordEquals(i - 1, "vid")) {
+        // на озере stays na jeziorze (on the lake); the sea is a coast.
+        const bool water = WordEquals(NounGroupHead(i + 1), "more");
+        ForcePreposition(i, LocativeAfter(i) ? (water ? "nad $5" : "w $6") : (water ? "nad $4" : "do $2"));
+        return true;
+    }
+    if (WordIs(i, "na1")) {
+        if (InPrepositionalGroup(i + 1) && WordEquals(NounGroupHead(i + 1), "nedelâ"_cp) &&
+            GroupCaseIn(i + 1, "6", true))
+            w.ForceEquivalent("w *91 $6");
+        return true;
+    }
+    return false;
+}
+
+// каждые and каждый saying how often (каждые пять минут: co pięć minut,
+// каждую среду: w każdą środę); whether one applied.
+bool TWypowiedzeniePl::ForceRussianEvery(int i) {
+    TCustomWypSlowo& w = Word(i);
+    // каждые пять минут: co pięć minut.
+    if (WordIs(i, "každye"_cp, TWordMatch::IgnoreCase) && ClassIs(i + 1, kClassNumeral)) {
+        w.ForceEquivalent("co");
+        // через каждые is co alone.
+        if (WordIs(i - 1, "čerez"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            Word(i - 1).ForceEquivalent("");
+        return true;
+    }
+    if (WordEquals(i, "každyj"_cp) && InNounGroup(i) && !IsGroupEnd(i) && ValidWord(i + 1)) {
+        const std::string next = FoldAccents(Word(i + 1).Lemma, kLangRussian, false);
+        if (WordInList(i + 1, kSmallOrdinals) || next.ends_with("nadcatyj") || next.ends_with("desâtyj"_cp)) {
             w.ForceEquivalent("co");
-            // через каждые is co alone.
-            if (WordIs(i - 1, "čerez"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-                Word(i - 1).ForceEquivalent("");
-            continue;
+            return true;
         }
-        if (WordEquals(i, "každyj"_cp) && InNounGroup(i) && !IsGroupEnd(i) && ValidWord(i + 1)) {
-            const std::string next = FoldAccents(Word(i + 1).Lemma, kLangRussian, false);
-            if (WordInList(i + 1, kSmallOrdinals) || next.ends_with("nadcatyj") ||
-                next.ends_with("desâtyj"_cp)) {
+        // каждый + a unit of time in the accusative says how often:
+        // Polish co + the accusative (каждую неделю: co tydzień), co roku,
+        // and w każdy + a day of the week (каждую среду: w każdą środę).
+        const int h = NounGroupHead(i);
+        if (h > i && !InPrepositionalGroup(i) && GroupCaseIn(i, "4", false) && !WordIs(i - 1, "na1") &&
+            !WordIn(i - 1, "<na><v><vo><za><po><k><s><v1><v2><na2><za1><za2>",
+                    TWordMatch::IgnoreHomonymNumber)) {
+            if (WordEquals(h, "god")) {
                 w.ForceEquivalent("co");
-                continue;
+                Word(h).CaseOverride = 2;
+                return true;
             }
-            // каждый + a unit of time in the accusative says how often:
-            // Polish co + the accusative (каждую неделю: co tydzień), co roku,
-            // and w każdy + a day of the week (каждую среду: w każdą środę).
-            const int h = NounGroupHead(i);
-            if (h > i && !InPrepositionalGroup(i) && GroupCaseIn(i, "4", false) && !WordIs(i - 1, "na1") &&
-                !WordIn(i - 1, "<na><v><vo><za><po><k><s><v1><v2><na2><za1><za2>",
-                        TWordMatch::IgnoreHomonymNumber)) {
-                if (WordEquals(h, "god")) {
-                    w.ForceEquivalent("co");
-                    Word(h).CaseOverride = 2;
-                    continue;
-                }
-                if (WordInList(h, "<nedelâ><mesâc><noč'><čas><minuta><sekunda>"_cp)) {
-                    w.ForceEquivalent("co");
-                    Word(h).CaseOverride = 4;
-                    continue;
-                }
-                // Polish środa, piątek, sobota and niedziela: feminine but
-                // for piątek.
-                if (WordInList(h, "<ponedel'nik><vtornik><četverg><pâtnica>"_cp)) {
-                    w.ForceEquivalent("w *91 każdy"_cp.view());
-                    continue;
-                }
-                if (WordInList(h, "<sreda><subbota><voskresen'e>"_cp)) {
-                    w.ForceEquivalent("w *91 każdą"_cp.view());
-                    continue;
-                }
+            if (WordInList(h, "<nedelâ><mesâc><noč'><čas><minuta><sekunda>"_cp)) {
+                w.ForceEquivalent("co");
+                Word(h).CaseOverride = 4;
+                return true;
+            }
+            // Polish środa, piątek, sobota and niedziela: feminine but
+            // for piątek.
+            if (WordInList(h, "<ponedel'nik><vtornik><četverg><pâtnica>"_cp)) {
+                w.ForceEquivalent("w *91 każdy"_cp.view());
+                return true;
+            }
+            if (WordInList(h, "<sreda><subbota><voskresen'e>"_cp)) {
+                w.ForceEquivalent("w *91 każdą"_cp.view());
+                return true;
             }
         }
+    }
+    return false;
+}
 
-        // The rest: the first that applies.
-        if (w.FoundText2 == "graf") {
-            w.ForceEquivalent("graf *11");
-        } else if (WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
-            const int h = NounGroupHead(i + 1);
-            // в нашей деревне is one village, w naszej wsi; в деревне alone
-            // the countryside, na wsi.
-            if (WordInList(h, kNaPlaces) && !(WordEquals(h, "derevnâ"_cp) && !IsOneWordNounGroup(i + 1))) {
-                ForcePreposition(i, LocativeAfter(i) ? "na $6" : "na $4");
-            } else if (GroupCaseIn(i + 1, "4D", false)) {
-                const bool destination = (WordInList(MovingWordBefore(i), kRussianMotionVerbs) ||
-                                          WordInList(i - 1, kRussianMotionNouns)) &&
-                                         ClassIs(h, kClassNoun) && !HasFlag(h, wf::TimeNoun) &&
-                                         !WordInCategory(h, "osoba$") && !WordInList(h, kNotPlaces);
-                if (WordInList(h, kDoPlaces) || HasFlag(h, wf::Town) || HasFlag(h, wf::PlaceName) ||
-                    WordInCategory(h, "country$") || destination)
-                    w.ForceEquivalent("do $2");
-            } else if (WordEquals(h, "Tokio") && WordInList(FindClauseVerb(i), "<idti><priletat'>")) {
+// The rest of the Russian rules, chiefly prepositions of place (в, к, у):
+// the first that applies.
+void TWypowiedzeniePl::ApplyRussianPrepositionRules(int i) {
+    TCustomWypSlowo& w = Word(i);
+    if (w.FoundText2 == "graf") {
+        w.ForceEquivalent("graf *11");
+    } else if (WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
+        const int h = NounGroupHead(i + 1);
+        // в нашей деревне is one village, w naszej wsi; в деревне alone
+        // the countryside, na wsi.
+        if (WordInList(h, kNaPlaces) && !(WordEquals(h, "derevnâ"_cp) && !IsOneWordNounGroup(i + 1))) {
+            ForcePreposition(i, LocativeAfter(i) ? "na $6" : "na $4");
+        } else if (GroupCaseIn(i + 1, "4D", false)) {
+            const bool destination = (WordInList(MovingWordBefore(i), kRussianMotionVerbs) ||
+                                      WordInList(i - 1, kRussianMotionNouns)) &&
+                                     ClassIs(h, kClassNoun) && !HasFlag(h, wf::TimeNoun) &&
+                                     !WordInCategory(h, "osoba$") && !WordInList(h, kNotPlaces);
+            if (WordInList(h, kDoPlaces) || HasFlag(h, wf::Town) || HasFlag(h, wf::PlaceName) ||
+                WordInCategory(h, "country$") || destination)
                 w.ForceEquivalent("do $2");
-            }
-        } else if (WordIn(i, "<k><ko>", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1) &&
-                   WordInList(NounGroupHead(i + 1), kWaters) && !WordEquals(NounGroupHead(i + 1), "voda") &&
-                   WordInList(MovingWordBefore(i), kRussianMotionVerbs)) {
-            ForcePreposition(i, "nad $4");
-        } else if (WordIs(i, "u", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
-            // у with a thing or a place says beside what: у двери, przy
-            // drzwiach; у озера, nad jeziorem. A person, an animal or a name
-            // after it stays u (у друга, u przyjaciela), as does an owner.
-            const int h = NounGroupHead(i + 1);
-            const bool place =
-                ClassIs(h, kClassNoun) && !HasFlag(h, wf::Person) && !CategoryIs(h, cat::NounGenAcc) &&
-                !Word(h).CapitalisedSource && !HasFlag(h, wf::TimeNoun) && !WordInList(h, kOwnerNouns) &&
-                !HasFlag(i, wf::ForcedEquivalent) && Word(i).Emitted &&
-                // Opening its clause it is mostly whose: У
-                // собаки болит лапа, U psa.
-                SkipClasses(ClauseStart(i), WordClassBit(kClassConjunction), false) != i &&
-                // Сколько памяти у телефона: whose, too.
-                !ValidWord(FindWord(ClauseStart(i), "<skol'ko><est'>"_cp,
-                                    TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber, false));
-            if (place) ForcePreposition(i, WordInList(h, kWaters) ? "nad $5" : "przy $6");
-        } else if (WordIs(i, "nazad")) {
-            if (WordIn(i - 1, kTimeBeforeNazad)) w.ForceEquivalent("temu *9");
-        } else if (WordIs(i, "kačestvenno"_cp)) {
-            w.ForceEquivalent(PhraseIn(i - 2, 2, "<bystro i>") ? "z wysoką jakością"_cp.view()
-                                                               : "jakościowo / z wysoką jakością"_cp.view());
-        } else if (WordIs(i, "obsuždat'sâ"_cp) && WordEquals(i - 1, "byt'")) {
-            w.ForceEquivalent("być *59 omawiane *7"_cp);
-            w.ExcludeFlag(wf::ReflexiveAcrossModal);
+        } else if (WordEquals(h, "Tokio") && WordInList(FindClauseVerb(i), "<idti><priletat'>")) {
+            w.ForceEquivalent("do $2");
         }
+    } else if (WordIn(i, "<k><ko>", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1) &&
+               WordInList(NounGroupHead(i + 1), kWaters) && !WordEquals(NounGroupHead(i + 1), "voda") &&
+               WordInList(MovingWordBefore(i), kRussianMotionVerbs)) {
+        ForcePreposition(i, "nad $4");
+    } else if (WordIs(i, "u", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(i + 1)) {
+        // у with a thing or a place says beside what: у двери, przy
+        // drzwiach; у озера, nad jeziorem. A person, an animal or a name
+        // after it stays u (у друга, u przyjaciela), as does an owner.
+        const int h = NounGroupHead(i + 1);
+        const bool place =
+            ClassIs(h, kClassNoun) && !HasFlag(h, wf::Person) && !CategoryIs(h, cat::NounGenAcc) &&
+            !Word(h).CapitalisedSource && !HasFlag(h, wf::TimeNoun) && !WordInList(h, kOwnerNouns) &&
+            !HasFlag(i, wf::ForcedEquivalent) && Word(i).Emitted &&
+            // Opening its clause it is mostly whose: У
+            // собаки болит лапа, U psa.
+            SkipClasses(ClauseStart(i), WordClassBit(kClassConjunction), false) != i &&
+            // Сколько памяти у телефона: whose, too.
+            !ValidWord(FindWord(ClauseStart(i), "<skol'ko><est'>"_cp,
+                                TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber, false));
+        if (place) ForcePreposition(i, WordInList(h, kWaters) ? "nad $5" : "przy $6");
+    } else if (WordIs(i, "nazad")) {
+        if (WordIn(i - 1, kTimeBeforeNazad)) w.ForceEquivalent("temu *9");
+    } else if (WordIs(i, "kačestvenno"_cp)) {
+        w.ForceEquivalent(PhraseIn(i - 2, 2, "<bystro i>") ? "z wysoką jakością"_cp.view()
+                                                           : "jakościowo / z wysoką jakością"_cp.view());
+    } else if (WordIs(i, "obsuždat'sâ"_cp) && WordEquals(i - 1, "byt'")) {
+        w.ForceEquivalent("być *59 omawiane *7"_cp);
+        w.ExcludeFlag(wf::ReflexiveAcrossModal);
     }
 }
 
@@ -511,94 +536,8 @@ constexpr int kAdjectiveFemAccIns = 87;
 
 void TWypowiedzeniePl::TranslateClockTime() {
     if (SourceLang() != kLangPolish) return;
-    // The minutes before or past an hour: za kwadrans szósta is без четверти
-    // шесть, za pięć dwunasta без пяти двенадцать, kwadrans po piątej четверть
-    // шестого, dziesięć po ósmej десять минут девятого (after o: в четверть
-    // шестого). The hour words written are left to it.
-    auto translateQuarters = [&]() {
-        std::vector<int> done;
-        constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-        // Minutes 5, 10, 15, 20, 25 as Russian says them before an hour
-        // (genitive after без) and past one (nominative).
-        auto minutes = [&](int k, std::string& genitive, std::string& nominative) {
-            if (Word(k).Lemma == "kwadrans"_cp.view()) {
-                genitive = "četverti"_cp;
-                nominative = "četvert'"_cp;
-                return true;
-            }
-            const double value = ParseNumberWords(LowerCase1250(Word(k).Text), kPolishOrdinals);
-            static const std::pair<int, std::string> kGenitive[] = {{5, "pâti"_cp},
-                                                                    {10, "desâti"_cp},
-                                                                    {15, "pâtnadcati"_cp},
-                                                                    {20, "dvadcati"_cp},
-                                                                    {25, "dvadcati pâti"_cp}};
-            static const std::pair<int, std::string> kNominative[] = {{5, "pât' minut"_cp},
-                                                                      {10, "desât' minut"_cp},
-                                                                      {15, "pâtnadcat' minut"_cp},
-                                                                      {20, "dvadcat' minut"_cp},
-                                                                      {25, "dvadcat' pât' minut"_cp}};
-            for (std::size_t r = 0; r < std::size(kGenitive); ++r)
-                if (value == kGenitive[r].first) {
-                    genitive = kGenitive[r].second;
-                    nominative = kNominative[r].second;
-                    return true;
-                }
-            return false;
-        };
-        auto hourOf = [&](int k, std::string_view ending) {
-            if (!ValidWord(k)) return 0;
-            const std::string text = LowerCase1250(Word(k).Text);
-            if (!text.ends_with(ending)) return 0;
-            // trzecia may have been read as the fraction: its text says the
-            // hour (trzecia: trzeci, piątej: piąty).
-            std::int64_t n = OrdinalWordsValue(Word(k).Lemma, kPolishOrdinals);
-            const std::string base = text.substr(0, text.size() - ending.size());
-            for (const char* tail : {"", "i", "y"})
-                if (n < 1) n = OrdinalWordsValue(base + tail, kPolishOrdinals);
-            return n >= 1 && n <= 24 ? static_cast<int>(n) : 0;
-        };
-        for (int z = 0; z + 2 < WordList.Count(); ++z) {
-            std::string genitive, nominative;
-            // za kwadrans szósta, (o) za pięć dwunasta
-            if (WordIs(z, "za", kAny) && minutes(z + 1, genitive, nominative)) {
-                int k = z + 2;
-                if (WordIn(k, "<minut><minuty>", kAny)) ++k;
-                const int hour = hourOf(k, "a");
-                if (hour == 0) continue;
-                Word(z).NumberText = "bez " + genitive;
-                Word(z).TargetLanguage = TargetLang();
-                for (int j = z + 1; j < k; ++j) Word(j).Emitted = false;
-                Word(k).NumberText = kRussianHours[hour - 1];
-                Word(k).TargetLanguage = TargetLang();
-                if (WordIs(z - 1, "o", kAny)) Word(z - 1).Emitted = false;
-                done.push_back(k);
-                z = k;
-                continue;
-            }
-            // kwadrans po piątej, (o) dziesięć po ósmej
-            if (!minutes(z, genitive, nominative)) continue;
-            int k = z + 1;
-            if (WordIn(k, "<minut><minuty>", kAny)) ++k;
-            if (!WordIs(k, "po", kAny)) continue;
-            const int hour = hourOf(k + 1, "ej");
-            if (hour == 0) continue;
-            // At a quarter past is в четверть шестого, with o or without it
-            // (wyjdziemy kwadrans po piątej); what the clock says is without
-            // (jest kwadrans po piątej).
-            const bool afterO = WordIs(z - 1, "o", kAny);
-            const bool said = ValidWord(z - 1) && Word(z - 1).Lemma == "być"_cp.view();
-            Word(z).NumberText = (said ? "" : "v ") + nominative;
-            Word(z).TargetLanguage = TargetLang();
-            if (afterO) Word(z - 1).Emitted = false;
-            for (int j = z + 1; j <= k; ++j) Word(j).Emitted = false;
-            Word(k + 1).NumberText = kRussianHalfHours[hour % 12];
-            Word(k + 1).TargetLanguage = TargetLang();
-            done.push_back(k + 1);
-            z = k + 1;
-        }
-        return done;
-    };
-    const std::vector<int> quarters = TargetLang() == kLangRussian ? translateQuarters() : std::vector<int>();
+    const std::vector<int> quarters =
+        TargetLang() == kLangRussian ? TranslatePolishQuarterHours() : std::vector<int>();
     for (int b = 0; b < WordList.Count(); ++b) {
         if (std::find(quarters.begin(), quarters.end(), b) != quarters.end()) continue;
         if (!InNounGroup(b) || !cat::AdjectiveForms.Has(Word(b).Category)) continue;
@@ -634,58 +573,161 @@ void TWypowiedzeniePl::TranslateClockTime() {
 
         const int hour = static_cast<int>(n + m);
         if (consumed) Word(b + 1).Emitted = false;
-        // wpół do trzeciej: half past two, read by the hour it runs into (в
-        // половине третьего; after o as well as standing alone).
-        if (h < 0 && !consumed && hour <= 12 && WordIs(b - 1, "do") &&
-            WordIs(b - 2, "wpół"_cp, TWordMatch::IgnoreHomonymNumber)) {
-            const bool afterO = WordIs(b - 3, "o", TWordMatch::IgnoreHomonymNumber) ||
-                                WordIs(b - 3, "o1", TWordMatch::IgnoreHomonymNumber);
-            // до половины первого after do or od, в половине after o
-            const bool afterGenitive = WordIn(b - 3, "<do><od><około>"_cp, TWordMatch::IgnoreHomonymNumber);
-            Word(b - 2).NumberText = afterO ? "polovine" : afterGenitive ? "poloviny" : "polovina";
-            Word(b - 2).TargetLanguage = TargetLang();
-            Word(b - 1).Emitted = false;
-            Word(b).NumberText = kRussianHalfHours[hour - 1];
-            if (afterO) Word(b - 3).NumberText = "v";
-            continue;
-        }
-        // The hour is written in words, in the case its preposition asks:
-        // o siódmej is в семь, do siódmej до семи, po siódmej после семи.
-        const bool genitive =
-            beforeHour || WordIn(p, "<do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
-        std::string text = genitive ? kRussianHoursGenitive[hour - 1] : kRussianHours[hour - 1];
-        // An afternoon or evening hour says its часов even without godzina:
-        // o dwudziestej is в двадцать часов, do osiemnastej до восемнадцати
-        // часов (в двадцать alone reads as a count); with its minutes it
-        // needs none (o trzynastej trzydzieści: в тринадцать тридцать).
-        const int next = (consumed ? b + 1 : b) + 1;
-        const bool minutes = ClassIs(next, kClassNumeral) || HasFlag(next, wf::Number);
-        if ((h >= 0 || (hour > 12 && !minutes)) && hour > 1) {
-            // o godzinie siódmej: в семь часов
-            const int last = hour % 10;
-            static const std::string kHourNouns[] = {" časov"_cp, " čas"_cp, " časa"_cp};
-            const bool many = genitive || (hour >= 5 && hour <= 20) || last == 0 || last >= 5;
-            text += kHourNouns[many ? 0 : last == 1 ? 1 : 2];
-        }
-        Word(b).NumberText = text;
-        if (WordIs(p, "o", TWordMatch::IgnoreHomonymNumber))
-            SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
-        if (WordIs(p, "po", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "posle";
-        if (beforeHour) Word(p).NumberText = "do";
-        // od dziewiątej do …: с девяти до …
-        if (WordIs(p, "od", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "s";
-        // The hour word now says the hour: godzina is left out.
-        if (h >= 0) Word(h).Emitted = false;
-        // o piątej rano: в пять утра, not утром.
-        static const std::string kDayParts[] = {"rano", "utra"_cp, "wieczorem", "večera"_cp};
-        const int after = (consumed ? b + 1 : b) + 1;
-        for (int k = 0; k < 4; k += 2)
-            if (WordIs(after, kDayParts[k])) {
-                Word(after).NumberText = kDayParts[k + 1];
-                Word(after).TargetLanguage = TargetLang();
-            }
+        if (h < 0 && !consumed && hour <= 12 && TranslatePolishHalfHour(b, hour)) continue;
+        TranslatePolishHourWords(b, p, h, hour, consumed, beforeHour);
         if (consumed) ++b;
     }
+}
+
+// The minutes before or past an hour: za kwadrans szósta is без четверти
+// шесть, za pięć dwunasta без пяти двенадцать, kwadrans po piątej четверть
+// шестого, dziesięć po ósmej десять минут девятого (after o: в четверть
+// шестого). Returns the hour words it wrote, which the pass over the hours
+// then leaves alone.
+std::vector<int> TWypowiedzeniePl::TranslatePolishQuarterHours() {
+    std::vector<int> done;
+    constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int z = 0; z + 2 < WordList.Count(); ++z) {
+        std::string genitive, nominative;
+        // za kwadrans szósta, (o) za pięć dwunasta
+        if (WordIs(z, "za", kAny) && QuarterMinutes(z + 1, genitive, nominative)) {
+            int k = z + 2;
+            if (WordIn(k, "<minut><minuty>", kAny)) ++k;
+            const int hour = PolishHourOf(k, "a");
+            if (hour == 0) continue;
+            Word(z).NumberText = "bez " + genitive;
+            Word(z).TargetLanguage = TargetLang();
+            for (int j = z + 1; j < k; ++j) Word(j).Emitted = false;
+            Word(k).NumberText = kRussianHours[hour - 1];
+            Word(k).TargetLanguage = TargetLang();
+            if (WordIs(z - 1, "o", kAny)) Word(z - 1).Emitted = false;
+            done.push_back(k);
+            z = k;
+            continue;
+        }
+        // kwadrans po piątej, (o) dziesięć po ósmej
+        if (!QuarterMinutes(z, genitive, nominative)) continue;
+        int k = z + 1;
+        if (WordIn(k, "<minut><minuty>", kAny)) ++k;
+        if (!WordIs(k, "po", kAny)) continue;
+        const int hour = PolishHourOf(k + 1, "ej");
+        if (hour == 0) continue;
+        // At a quarter past is в четверть шестого, with o or without it
+        // (wyjdziemy kwadrans po piątej); what the clock says is without
+        // (jest kwadrans po piątej).
+        const bool afterO = WordIs(z - 1, "o", kAny);
+        const bool said = ValidWord(z - 1) && Word(z - 1).Lemma == "być"_cp.view();
+        Word(z).NumberText = (said ? "" : "v ") + nominative;
+        Word(z).TargetLanguage = TargetLang();
+        if (afterO) Word(z - 1).Emitted = false;
+        for (int j = z + 1; j <= k; ++j) Word(j).Emitted = false;
+        Word(k + 1).NumberText = kRussianHalfHours[hour % 12];
+        Word(k + 1).TargetLanguage = TargetLang();
+        done.push_back(k + 1);
+        z = k + 1;
+    }
+    return done;
+}
+
+// Minutes 5, 10, 15, 20, 25 at k as Russian says them before an hour
+// (genitive after без) and past one (nominative); false for other words.
+bool TWypowiedzeniePl::QuarterMinutes(int k, std::string& genitive, std::string& nominative) {
+    if (Word(k).Lemma == "kwadrans"_cp.view()) {
+        genitive = "četverti"_cp;
+        nominative = "četvert'"_cp;
+        return true;
+    }
+    const double value = ParseNumberWords(LowerCase1250(Word(k).Text), kPolishOrdinals);
+    static const std::pair<int, std::string> kGenitive[] = {{5, "pâti"_cp},
+                                                            {10, "desâti"_cp},
+                                                            {15, "pâtnadcati"_cp},
+                                                            {20, "dvadcati"_cp},
+                                                            {25, "dvadcati pâti"_cp}};
+    static const std::pair<int, std::string> kNominative[] = {{5, "pât' minut"_cp},
+                                                              {10, "desât' minut"_cp},
+                                                              {15, "pâtnadcat' minut"_cp},
+                                                              {20, "dvadcat' minut"_cp},
+                                                              {25, "dvadcat' pât' minut"_cp}};
+    for (std::size_t r = 0; r < std::size(kGenitive); ++r)
+        if (value == kGenitive[r].first) {
+            genitive = kGenitive[r].second;
+            nominative = kNominative[r].second;
+            return true;
+        }
+    return false;
+}
+
+// The hour 1..24 the Polish ordinal at k ending in ending names; 0 for
+// anything else.
+int TWypowiedzeniePl::PolishHourOf(int k, std::string_view ending) {
+    if (!ValidWord(k)) return 0;
+    const std::string text = LowerCase1250(Word(k).Text);
+    if (!text.ends_with(ending)) return 0;
+    // trzecia may have been read as the fraction: its text says the
+    // hour (trzecia: trzeci, piątej: piąty).
+    std::int64_t n = OrdinalWordsValue(Word(k).Lemma, kPolishOrdinals);
+    const std::string base = text.substr(0, text.size() - ending.size());
+    for (const char* tail : {"", "i", "y"})
+        if (n < 1) n = OrdinalWordsValue(base + tail, kPolishOrdinals);
+    return n >= 1 && n <= 24 ? static_cast<int>(n) : 0;
+}
+
+// wpół do trzeciej before the hour at b: half past two, read by the hour it
+// runs into (в половине третьего; after o as well as standing alone).
+// Whether it was one.
+bool TWypowiedzeniePl::TranslatePolishHalfHour(int b, int hour) {
+    if (!WordIs(b - 1, "do") || !WordIs(b - 2, "wpół"_cp, TWordMatch::IgnoreHomonymNumber)) return false;
+    const bool afterO = WordIs(b - 3, "o", TWordMatch::IgnoreHomonymNumber) ||
+                        WordIs(b - 3, "o1", TWordMatch::IgnoreHomonymNumber);
+    // до половины первого after do or od, в половине after o
+    const bool afterGenitive = WordIn(b - 3, "<do><od><około>"_cp, TWordMatch::IgnoreHomonymNumber);
+    Word(b - 2).NumberText = afterO ? "polovine" : afterGenitive ? "poloviny" : "polovina";
+    Word(b - 2).TargetLanguage = TargetLang();
+    Word(b - 1).Emitted = false;
+    Word(b).NumberText = kRussianHalfHours[hour - 1];
+    if (afterO) Word(b - 3).NumberText = "v";
+    return true;
+}
+
+// The hour at b written in Russian words, in the case its preposition p asks,
+// with часов where it needs it; godzina at h goes, a part of the day after it
+// takes the genitive.
+void TWypowiedzeniePl::TranslatePolishHourWords(int b, int p, int h, int hour, bool consumed,
+                                                bool beforeHour) {
+    // The hour is written in words, in the case its preposition asks:
+    // o siódmej is в семь, do siódmej до семи, po siódmej после семи.
+    const bool genitive = beforeHour || WordIn(p, "<do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
+    std::string text = genitive ? kRussianHoursGenitive[hour - 1] : kRussianHours[hour - 1];
+    // An afternoon or evening hour says its часов even without godzina:
+    // o dwudziestej is в двадцать часов, do osiemnastej до восемнадцати
+    // часов (в двадцать alone reads as a count); with its minutes it
+    // needs none (o trzynastej trzydzieści: в тринадцать тридцать).
+    const int next = (consumed ? b + 1 : b) + 1;
+    const bool minutes = ClassIs(next, kClassNumeral) || HasFlag(next, wf::Number);
+    if ((h >= 0 || (hour > 12 && !minutes)) && hour > 1) {
+        // o godzinie siódmej: в семь часов
+        const int last = hour % 10;
+        static const std::string kHourNouns[] = {" časov"_cp, " čas"_cp, " časa"_cp};
+        const bool many = genitive || (hour >= 5 && hour <= 20) || last == 0 || last >= 5;
+        text += kHourNouns[many ? 0 : last == 1 ? 1 : 2];
+    }
+    Word(b).NumberText = text;
+    if (WordIs(p, "o", TWordMatch::IgnoreHomonymNumber))
+        SetWordText(p, rules::RuleKeyText("o1G", kLangPolish));
+    if (WordIs(p, "po", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "posle";
+    if (beforeHour) Word(p).NumberText = "do";
+    // od dziewiątej do …: с девяти до …
+    if (WordIs(p, "od", TWordMatch::IgnoreHomonymNumber)) Word(p).NumberText = "s";
+    // The hour word now says the hour: godzina is left out.
+    if (h >= 0) Word(h).Emitted = false;
+    // o piątej rano: в пять утра, not утром.
+    static const std::string kDayParts[] = {"rano", "utra"_cp, "wieczorem", "večera"_cp};
+    const int after = (consumed ? b + 1 : b) + 1;
+    for (int k = 0; k < 4; k += 2)
+        if (WordIs(after, kDayParts[k])) {
+            Word(after).NumberText = kDayParts[k + 1];
+            Word(after).TargetLanguage = TargetLang();
+        }
 }
 
 void TWypowiedzeniePl::JoinFixedTerms() {

@@ -58,14 +58,23 @@ void TWypowiedzeniePl::TranslateRussianCherezWithTime() {
             ++e;
         if (e == p + 1 || !ValidWord(e)) continue;
         if (!WordInList(e, kUnits) && !WordIs(e, "let", kAnyForm)) continue;
+        // The span before a после says how long after: через пять минут
+        // после вызова is pięć minut po wezwaniu, in any tense.
+        if (WordIs(e + 1, "posle", kAnyForm)) {
+            Word(p).Emitted = false;
+            Word(p).IncludeFlag(wf::ForcedEquivalent);
+            continue;
+        }
         // Told of the past it is "after" (через два года он вернулся: po
-        // dwóch latach), a construction of its own.
+        // dwóch latach).
         bool past = false;
         for (int k = std::max(0, ClauseStart(p)); k <= ClauseEnd(p) && ValidWord(k); ++k)
             if (cat::RussianPastForms.Has(Word(k).Category) || cat::Past3Sg.Has(Word(k).Category))
                 past = true;
-        if (past) continue;
-        Word(p).ForceEquivalent("za *91 $4");
+        Word(p).ForceEquivalent(past ? "po *91 $6" : "za *91 $4");
+        if (past)
+            for (int k = p + 1; k <= e; ++k)
+                if (InGroup(k)) Word(k).Group()->ChosenCase = 6;
     }
 }
 

@@ -340,6 +340,49 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
              WordInList(b - 1, kOpeners)))
             a = b;
     }
+    // A pronoun said again goes before the adverbs and the bare spans of
+    // time that open its clause (и я так боялась, поэтому я больше туда не
+    // хожу, я все каникулы проводил), after a time adverb or a prepositional group
+    // (весной я чихаю, в библиотеке мы всегда), and never before a
+    // conjunction or a question or relative word.
+    if (!afterLi && WordList.Word(v)->PronounOpensClause) {
+        static const std::string kStops =
+            "<więc><dlatego><zatem><potem><dlaczego><czemu><gdzie><kiedy><jak><ile><skąd><dokąd><tyle><tak "
+            "że>"
+            "<wiosną><latem><jesienią><zimą><rano><wieczorem><wieczorami><nocą><dziś><dzisiaj><jutro><"
+            "wczoraj>"
+            "<teraz><wtedy><kiedyś><zaraz><najpierw><później><dawniej><przedtem><obecnie>"_cp;
+        constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+        static const std::string kRelatives = "<który><jaki><co><kto><czyj><ile><wiele><tyle>"_cp;
+        auto stop = [&](int k) {
+            return WordIn(k, kStops, kAny) || WordInList(k, kRelatives) ||
+                   LowerCase1250(Word(k).Text).starts_with("któr"_cp.view()) ||
+                   ClassIs(k, kClassConjunction) || ClassIs(k, kClassPronoun) ||
+                   HasFlag(k, wf::ClauseStart) || !Word(k).Emitted;
+        };
+        while (a > 0) {
+            const int k = a - 1;
+            if (stop(k)) break;
+            if (ClassIs(k, kClassAdverb) && !InNounGroup(k)) {
+                --a;
+                continue;
+            }
+            if (!InNounGroup(k) || !IsNounGroupEnd(k)) break;
+            const int first = GroupStart(k);
+            // Only a span of time: an object put first stays first (a
+            // pieniądze zwracamy: а деньги мы возвращаем).
+            bool time = false;
+            for (int j = first; j <= k; ++j) time = time || HasFlag(j, wf::TimeNoun);
+            if (!time) break;
+            // A group counted or asked by the word before it goes with it
+            // (сколько материала).
+            bool bare = first > 0 && !ClassIs(first - 1, kClassPreposition) &&
+                        !WordInList(first - 1, kRelatives) && !WordIn(first - 1, kStops, kAny);
+            for (int j = first; j <= k && bare; ++j) bare = !stop(j) && !ClassIs(j, kClassPreposition);
+            if (!bare) break;
+            a = first;
+        }
+    }
     const bool clauseStart = HasFlag(a, wf::ClauseStart) || ClauseStart(a) == a;
     const std::string key(p); // p may be the verb's own record
     Word(v).IncludeFlag(wf::SubjectPronounInserted);

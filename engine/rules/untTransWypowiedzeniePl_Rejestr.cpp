@@ -30,6 +30,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pramik2 {
 
@@ -51,6 +52,16 @@ const std::string kPolishControls =
 const std::string kRussianControls =
     "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"_cp
         .str();
+
+// The menus of an office program's menu bar, Polish and Russian (internal
+// letters), as each language's program names them: a path to a command
+// starts with one (Wybierz Wstaw - Obraz: Выберите Вставка - Изображение).
+const std::pair<std::string, std::string> kMenuNames[] = {
+    {"plik", "Fajl"},     {"edycja", "Pravka"}, {"widok", "Vid"},
+    {"wstaw", "Vstavka"}, {"format", "Format"}, {"narzędzia"_cp.str(), "Servis"},
+    {"okno", "Okno"},     {"pomoc", "Spravka"}, {"tabela", "Tablica"},
+    {"dane", "Dannye"},   {"arkusz", "List"},   {"kształt"_cp.str(), "Figura"},
+    {"slajd", "Slajd"}};
 
 // The quotes of the target language in the texts around the words.
 void UseTargetQuotes(std::string& text, bool russianTarget) {
@@ -94,11 +105,16 @@ void TWypowiedzeniePl::AddressHelpReader() {
 void TWypowiedzeniePl::QuoteLabels() {
     const bool russianTarget = TargetLang() == kLangRussian;
     const std::string& controls = russianTarget ? kPolishControls : kRussianControls;
+    NameMenuOfPath(russianTarget);
     for (int i = 0; i < WordList.Count(); ++i) {
         TPrzedPo& around = WordList.BeforeAfter(i);
         UseTargetQuotes(around.Before, russianTarget);
         UseTargetQuotes(around.After, russianTarget);
     }
+    // A quote that opens or closes the utterance stands outside its words; left
+    // alone it would pair with a converted one («Plik”).
+    UseTargetQuotes(WordList.LeadingText, russianTarget);
+    UseTargetQuotes(WordList.ClosingText, russianTarget);
     // Russian lemmas carry their stress.
     const auto lemmaIn = [&](int k) {
         return ValidWord(k) &&
@@ -127,6 +143,31 @@ void TWypowiedzeniePl::QuoteLabels() {
             WordList.BeforeAfter(i).Before += russianTarget ? "\xAB" : "\x84";
             WordList.BeforeAfter(i).After.insert(0, russianTarget ? "\xBB" : "\x94");
         }
+    }
+}
+
+// The menu a path to a command starts from (Wybierz Wstaw -, Выберите
+// Правка -) is named as the target's program names it, in its own form:
+// Вставка, not the imperative Вставьте; Edycja, not Poprawka.
+void TWypowiedzeniePl::NameMenuOfPath(bool russianTarget) {
+    if (!EndsBeforeMenuPathItem()) return;
+    int last = WordList.Count() - 1;
+    while (last >= 0 && ClassIs(last, kClassNone)) --last;
+    if (!ValidWord(last) || !Word(last).CapitalisedSource) return;
+    int previous = last - 1;
+    while (previous >= 0 && ClassIs(previous, kClassNone)) --previous;
+    // Alone, or after a verb of choosing or the word menu.
+    if (previous >= 0 && !ClassIs(previous, kClassVerb) &&
+        !WordIn(previous, "<menu><menű>"_cp, TWordMatch::IgnoreCase))
+        return;
+    const std::string typed = russianTarget
+                                  ? LowerCase1250(Word(last).Text)
+                                  : FoldAccents(LowerCase1250(Word(last).Text), kLangRussian, false);
+    for (const auto& menu : kMenuNames) {
+        if (typed != (russianTarget ? menu.first : LowerCase1250(menu.second))) continue;
+        Word(last).NumberText =
+            russianTarget ? menu.second : UpperCase1250(menu.first.substr(0, 1)) + menu.first.substr(1);
+        return;
     }
 }
 
@@ -168,8 +209,12 @@ void TWypowiedzeniePl::AddressHelpReaderInPolish() {
             Word(i).Emitted = false;
             continue;
         }
-        if (FoldAccents(Word(i).Lemma, kLangRussian, false) == "vaš"_cp.view())
-            Word(i).ReanalyseAsKey("tvoj");
+        const std::string lemma = FoldAccents(Word(i).Lemma, kLangRussian, false);
+        if (lemma == "vaš"_cp.view()) Word(i).ReanalyseAsKey("tvoj");
+        // The reader in the other cases (вам, вас) is the same one reader:
+        // przyślemy ci, not przyślemy wam.
+        else if (lemma == "vy"_cp.view() && !WordIs(i, "vy", kAnyCase))
+            Word(i).ReanalyseAsKey("ty");
     }
 }
 

@@ -512,29 +512,6 @@ bool TWypowiedzeniePl::LeftOutSamyj(int i) {
 }
 
 void TWypowiedzeniePl::InsertPolishCopula() {
-    // A full-form nominative adjective that ends its own group and agrees
-    // with the subject is a predicate too (Эта книга очень интересная), as
-    // long as no noun follows for it to qualify.
-    auto FullAdjectiveComplement = [&](int i, int e) {
-        const TCustomWypGrupa& gi = *Word(i).Group();
-        const int ec = Word(e).Category;
-        if (!OneOf(ec, {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom,
-                        cat::AdjectiveNomPl}) ||
-            !IsNounGroupEnd(e))
-            return false;
-        if (ValidWord(e + 1) && ClauseStart(e + 1) == ClauseStart(e) &&
-            ClassIn(e + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)))
-            return false;
-        const bool plural =
-            gi.SourceNumber == 2 ||
-            WordIn(i, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
-        // A noun that may be a plural nominative (дети, окна) takes a plural
-        // adjective.
-        if (ec == cat::AdjectiveNomPl) return plural || gi.CaseString.find('A') != std::string::npos;
-        if (plural) return false;
-        const int gender = ec == cat::AdjectiveMascNom ? 0 : ec == cat::AdjectiveFemNom ? 2 : 4;
-        return gi.SourceGender < 0 || GendersAgree(gi.SourceGender, gender);
-    };
     for (int i = 0; i < WordList.Count(); ++i) {
         if (FindClauseVerb(i) >= 0) continue;
         if (!InPlainNounGroup(i) || !ClassIn(i, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))
@@ -549,19 +526,9 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         if (first != '1' && first != 'A' && !(pronoun && gi.CaseString.empty()) &&
             !(ClassIs(i, kClassNoun) && gi.CaseString.find('A') != std::string::npos))
             continue;
-        // The grouping may have taken the complement after the noun into the
-        // noun's own group (Дом большой): the copula goes between them.
-        if (ClassIs(i, kClassNoun) && HasFlag(i, wf::GroupHead) && GroupEnd(i) > i) {
-            int a = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
-            // самый of the superlative is no word of its own (самый тихий:
-            // najcichszy); the copula goes before what is said.
-            const bool samyj = LeftOutSamyj(a);
-            if (samyj) ++a;
-            if (a == GroupEnd(i) && FullAdjectiveComplement(i, a)) {
-                Word(samyj && a == i + 2 ? a : i + 1).AddInsertedBefore(PolishCopulaForm(i));
-                i = a;
-                continue;
-            }
+        if (const int a = InsertCopulaInsideNounGroup(i); a >= 0) {
+            i = a;
+            continue;
         }
         int c = GroupEnd(i) + 1;
         if (IsOneWordNounGroup(c) && Word(c).Group()->CaseString == "2") ++c;
@@ -569,122 +536,180 @@ void TWypowiedzeniePl::InsertPolishCopula() {
         // ещё не готов: Obiad jeszcze nie jest gotowy).
         int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
         if (LeftOutSamyj(e)) ++e;
-        // Polish puts the copula before the adverbs and particles that
-        // Russian has right before what is said of the subject (Вода ещё
-        // тёплая: Woda jest jeszcze ciepła; Директор сейчас на встрече:
-        // Dyrektor jest teraz na spotkaniu), but after a negation among them,
-        // which goes with it (Obiad jeszcze nie jest gotowy).
-        auto copulaSite = [&](int before) {
-            int site = before;
-            while (site - 1 >= c &&
-                   ClassIn(site - 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle))) {
-                if (IsRussianNegation(site - 1)) return site;
-                --site;
-            }
-            return site;
-        };
-        // The pronoun the copula's ending names goes (Я очень занят: Jestem
-        // bardzo zajęty); the sentence's capital then goes to the copula.
-        auto insertCopula = [&](TCustomWypGrupa& complement, int before, const std::string& copula,
-                                bool dropPronoun) {
-            const int site = copulaSite(before);
-            const bool opens =
-                dropPronoun && DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1;
-            if (site == before)
-                complement.BeforeTexts.push_back(copula);
-            else
-                Word(site).AddInsertedBefore(opens ? CapitalizeWord(copula, false) : copula);
-        };
-        // A place as the whole predicate: Я дома, Jestem w domu; Книга на
-        // столе, Książka jest na stole.
-        if (const int place = PlacePredicate(i, c, e); place >= 0) {
-            const int head = NounGroupHead(i);
-            std::string copula = PolishCopulaForm(head >= 0 ? head : i);
-            const int site = copulaSite(place);
-            // The sentence's capital goes to what now opens it.
-            if (DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1)
-                copula = CapitalizeWord(copula, false);
-            Word(site).AddInsertedBefore(copula);
+        if (const int place = InsertCopulaBeforePlace(i, c, e); place >= 0) {
             i = place;
             continue;
         }
-        // A prepositional group may stand between the subject and a short
-        // form or an adjective said of it (Завтрак в отеле включен в
-        // стоимость: Śniadanie w hotelu jest wliczone w cenę).
-        if (ValidWord(e) && ClassIs(e, kClassPreposition)) {
-            int from = i, to = i;
-            while (ValidWord(from - 1) && !WordIs(from - 1, ",") && ClauseStart(from - 1) == ClauseStart(i))
-                --from;
-            while (ValidWord(to + 1) && !WordIs(to + 1, ",") && ClauseStart(to + 1) == ClauseStart(i)) ++to;
-            const int p = RussianVerblessPredicate(from, to);
-            if (p > e && !ClassIs(p, kClassPreposition) && InPlainNounGroup(p) && GroupStart(p) == p) e = p;
-        }
+        e = PredicateAfterPrepositionalGroup(i, e);
         // The adverbs before a complement may open its group (очень интересная).
         const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) && GroupStart(e) == c;
         if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i) || !InPlainNounGroup(e) ||
             (GroupStart(e) != e && !adverbsInGroup))
             continue;
-        TCustomWypGrupa& ge = *Word(e).Group();
-        const int head = NounGroupHead(e);
-        const char efirst = ge.CaseString.empty() ? 0 : ge.CaseString[0];
-        const bool eNoun = ClassIs(head, kClassNoun) && (efirst == '1' || efirst == 'A');
-        const int ec = Word(e).Category;
-        if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-            eNoun) {
-            ge.BeforeTexts.push_back("to");
-        } else if (cat::RussianShortForms.Has(ec) &&
-                   (GendersAgree(SubjectGender(i), Word(e).Gender) ||
-                    // A plural has no gender to agree in (Окна открыты).
-                    (cat::RussianShortPluralForms.Has(ec) && ClassIs(i, kClassNoun) &&
-                     gi.CaseString.find('A') != std::string::npos)) &&
-                   // прошла, after a pronoun, is the past of пройти sooner
-                   // than the short form of прошлый.
-                   !(SubjectGender(i) == 255 && Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
-            // рад, прав and согласен are Polish verbs: Я согласен, Zgadzam się.
-            const std::string verb = ShortFormAsVerb(i, e);
-            if (verb.empty()) {
-                insertCopula(ge, e, PolishCopulaForm(i), true);
-                // Said of a noun, the form agrees with the Polish noun (Дверь
-                // закрыта: Drzwi są zamknięte).
-                if (int gender, number; PolishNounAgreement(i, gender, number)) {
-                    ge.TargetGender = gender;
-                    ge.TargetNumber = number;
-                }
-            } else {
-                Word(e).NumberText = verb;
-                DropPronounBeforeCopula(i);
-            }
-            if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-                gi.TargetGender = 0;
-        } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
-            insertCopula(ge, e, PolishCopulaForm(i), false);
-            // A Russian plural adjective has no gender; the Polish one takes
-            // the subject's (jabłka są smaczne, not smaczni), and the Polish
-            // noun's gender rules where it differs (Суп густой: Zupa jest
-            // gęsta).
+        if (!InsertCopulaBeforeComplement(i, c, e, adverbsInGroup)) continue;
+        i = GroupEnd(e);
+    }
+}
+
+// A full-form nominative adjective that ends its own group and agrees
+// with the subject is a predicate too (Эта книга очень интересная), as
+// long as no noun follows for it to qualify.
+bool TWypowiedzeniePl::FullAdjectiveComplement(int i, int e) {
+    const TCustomWypGrupa& gi = *Word(i).Group();
+    const int ec = Word(e).Category;
+    if (!OneOf(ec,
+               {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom, cat::AdjectiveNomPl}) ||
+        !IsNounGroupEnd(e))
+        return false;
+    if (ValidWord(e + 1) && ClauseStart(e + 1) == ClauseStart(e) &&
+        ClassIn(e + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)))
+        return false;
+    const bool plural = gi.SourceNumber == 2 ||
+                        WordIn(i, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    // A noun that may be a plural nominative (дети, окна) takes a plural
+    // adjective.
+    if (ec == cat::AdjectiveNomPl) return plural || gi.CaseString.find('A') != std::string::npos;
+    if (plural) return false;
+    const int gender = ec == cat::AdjectiveMascNom ? 0 : ec == cat::AdjectiveFemNom ? 2 : 4;
+    return gi.SourceGender < 0 || GendersAgree(gi.SourceGender, gender);
+}
+
+// The grouping may have taken the complement after the noun at i into the
+// noun's own group (Дом большой): the copula goes between them. The last
+// word of the complement, or -1 where there is none.
+int TWypowiedzeniePl::InsertCopulaInsideNounGroup(int i) {
+    if (ClassIs(i, kClassNoun) && HasFlag(i, wf::GroupHead) && GroupEnd(i) > i) {
+        int a = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
+        // самый of the superlative is no word of its own (самый тихий:
+        // najcichszy); the copula goes before what is said.
+        const bool samyj = LeftOutSamyj(a);
+        if (samyj) ++a;
+        if (a == GroupEnd(i) && FullAdjectiveComplement(i, a)) {
+            Word(samyj && a == i + 2 ? a : i + 1).AddInsertedBefore(PolishCopulaForm(i));
+            return a;
+        }
+    }
+    return -1;
+}
+
+// Polish puts the copula before the adverbs and particles that Russian has
+// right before what is said of the subject (Вода ещё тёплая: Woda jest
+// jeszcze ciepła; Директор сейчас на встрече: Dyrektor jest teraz na
+// spotkaniu), but after a negation among them, which goes with it (Obiad
+// jeszcze nie jest gotowy). c is the first word after the subject group.
+int TWypowiedzeniePl::CopulaSite(int c, int before) {
+    int site = before;
+    while (site - 1 >= c && ClassIn(site - 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle))) {
+        if (IsRussianNegation(site - 1)) return site;
+        --site;
+    }
+    return site;
+}
+
+// Puts the copula before the complement that starts at before, said of the
+// subject at i. The pronoun the copula's ending names goes (Я очень занят:
+// Jestem bardzo zajęty); the sentence's capital then goes to the copula.
+void TWypowiedzeniePl::InsertCopulaBefore(int i, int c, TCustomWypGrupa& complement, int before,
+                                          const std::string& copula, bool dropPronoun) {
+    const int site = CopulaSite(c, before);
+    const bool opens = dropPronoun && DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1;
+    if (site == before)
+        complement.BeforeTexts.push_back(copula);
+    else
+        Word(site).AddInsertedBefore(opens ? CapitalizeWord(copula, false) : copula);
+}
+
+// A place as the whole predicate of the subject at i: Я дома, Jestem w domu;
+// Книга на столе, Książka jest na stole. The place's last word, or -1.
+int TWypowiedzeniePl::InsertCopulaBeforePlace(int i, int c, int e) {
+    const int place = PlacePredicate(i, c, e);
+    if (place < 0) return -1;
+    const int head = NounGroupHead(i);
+    std::string copula = PolishCopulaForm(head >= 0 ? head : i);
+    const int site = CopulaSite(c, place);
+    // The sentence's capital goes to what now opens it.
+    if (DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1)
+        copula = CapitalizeWord(copula, false);
+    Word(site).AddInsertedBefore(copula);
+    return place;
+}
+
+// A prepositional group may stand between the subject at i and a short form
+// or an adjective said of it (Завтрак в отеле включен в стоимость: Śniadanie w
+// hotelu jest wliczone w cenę): the word said of it, else e.
+int TWypowiedzeniePl::PredicateAfterPrepositionalGroup(int i, int e) {
+    if (ValidWord(e) && ClassIs(e, kClassPreposition)) {
+        int from = i, to = i;
+        while (ValidWord(from - 1) && !WordIs(from - 1, ",") && ClauseStart(from - 1) == ClauseStart(i))
+            --from;
+        while (ValidWord(to + 1) && !WordIs(to + 1, ",") && ClauseStart(to + 1) == ClauseStart(i)) ++to;
+        const int p = RussianVerblessPredicate(from, to);
+        if (p > e && !ClassIs(p, kClassPreposition) && InPlainNounGroup(p) && GroupStart(p) == p) e = p;
+    }
+    return e;
+}
+
+// The copula, a pronoun to, or a verb for a short form before the complement
+// at e said of the subject at i; false where e is no such complement.
+bool TWypowiedzeniePl::InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup) {
+    TCustomWypGrupa& gi = *Word(i).Group();
+    TCustomWypGrupa& ge = *Word(e).Group();
+    const int head = NounGroupHead(e);
+    const char efirst = ge.CaseString.empty() ? 0 : ge.CaseString[0];
+    const bool eNoun = ClassIs(head, kClassNoun) && (efirst == '1' || efirst == 'A');
+    const int ec = Word(e).Category;
+    if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) && eNoun) {
+        ge.BeforeTexts.push_back("to");
+    } else if (cat::RussianShortForms.Has(ec) &&
+               (GendersAgree(SubjectGender(i), Word(e).Gender) ||
+                // A plural has no gender to agree in (Окна открыты).
+                (cat::RussianShortPluralForms.Has(ec) && ClassIs(i, kClassNoun) &&
+                 gi.CaseString.find('A') != std::string::npos)) &&
+               // прошла, after a pronoun, is the past of пройти sooner
+               // than the short form of прошлый.
+               !(SubjectGender(i) == 255 && Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
+        // рад, прав and согласен are Polish verbs: Я согласен, Zgadzam się.
+        const std::string verb = ShortFormAsVerb(i, e);
+        if (verb.empty()) {
+            InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), true);
+            // Said of a noun, the form agrees with the Polish noun (Дверь
+            // закрыта: Drzwi są zamknięte).
             if (int gender, number; PolishNounAgreement(i, gender, number)) {
                 ge.TargetGender = gender;
                 ge.TargetNumber = number;
-            } else if (ge.TargetGender < 0) {
-                ge.TargetGender = TargetGenderOf(i);
             }
-        } else if (adverbsInGroup) {
-            continue;
-        } else if (WordIn(i, "<â><ty><my><vy>"_cp,
-                          TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                   eNoun &&
-                   (WordIn(i, "<vy><vy0>", TWordMatch::IgnoreCase) ||
-                    (WordIn(i, "<â><ty>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                     GroupCaseIn(e, "1", false)) ||
-                    (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                     GroupCaseIn(e, "A", false)))) {
-            ge.BeforeTexts.push_back(PolishCopulaForm(i));
-            ge.ChosenCase = 5;
         } else {
-            continue;
+            Word(e).NumberText = verb;
+            DropPronounBeforeCopula(i);
         }
-        i = GroupEnd(e);
+        if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) gi.TargetGender = 0;
+    } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
+        InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), false);
+        // A Russian plural adjective has no gender; the Polish one takes
+        // the subject's (jabłka są smaczne, not smaczni), and the Polish
+        // noun's gender rules where it differs (Суп густой: Zupa jest
+        // gęsta).
+        if (int gender, number; PolishNounAgreement(i, gender, number)) {
+            ge.TargetGender = gender;
+            ge.TargetNumber = number;
+        } else if (ge.TargetGender < 0) {
+            ge.TargetGender = TargetGenderOf(i);
+        }
+    } else if (adverbsInGroup) {
+        return false;
+    } else if (WordIn(i, "<â><ty><my><vy>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+               eNoun &&
+               (WordIn(i, "<vy><vy0>", TWordMatch::IgnoreCase) ||
+                (WordIn(i, "<â><ty>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                 GroupCaseIn(e, "1", false)) ||
+                (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                 GroupCaseIn(e, "A", false)))) {
+        ge.BeforeTexts.push_back(PolishCopulaForm(i));
+        ge.ChosenCase = 5;
+    } else {
+        return false;
     }
+    return true;
 }
 
 // A plural adjective standing alone after a verb of coming back or of
@@ -1036,45 +1061,12 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // A unit of time alone is a measure too (подожди минуту: poczekaj
         // minutę), where a season or a holiday is what one waits for (ждать
         // весну: czekać na wiosnę).
-        bool duration = false;
-        if (!afterPreposition && g.CaseString.find_first_of("4D") != std::string::npos) {
-            if (g.Last() > g.First()) {
-                for (int k = g.First(); k <= g.Last(); ++k)
-                    if (HasFlag(k, wf::TimeNoun)) duration = true;
-            } else {
-                duration = IsTimeUnit(g.First()) || WordInList(g.First(), "<nemnogo><trochę>"_cp);
-            }
-        }
-        // Only an adjective after wyglądać na tells the look (wyglądasz na
-        // zmęczonego: выглядишь усталым); an age keeps its на (wyglądasz na
-        // trzydzieści lat: выглядишь на тридцать лет), and so does a pronoun
-        // or a noun alone (na nich, na zdjęciu).
-        if (afterPreposition &&
-            WordIs(a - 1, "na", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-            WordInList(governor, "<wyglądać>"_cp)) {
-            bool adjective = false;
-            for (int k = g.First(); k <= g.Last(); ++k) {
-                if (ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number)) duration = true;
-                adjective = adjective || ClassIs(k, kClassAdjective) ||
-                            (Word(k).Category >= 0 && Word(k).Category <= 255 &&
-                             ParticipleCategories.Has(Word(k).Category));
-            }
-            if (!adjective) duration = true;
-        }
-        // A measure after больше or меньше is not the verb's object either
-        // (ждал больше часа: czekał ponad godzinę).
-        if (!afterPreposition && WordIn(a - 1, "<bol'še><men'še><bolee><menee>"_cp, TWordMatch::IgnoreCase))
-            duration = true;
+        const bool duration = MeasureNotObject(a, governor, afterPreposition);
         // Nor does a verb reach back past the predicative its infinitive
         // hangs on (in Мне нужно написать the dative is нужно's person, not
         // the object of написать), nor past a comma (Загрузка проекта,
         // подождите).
-        bool predicativeBetween = false;
-        if (governor > a)
-            for (int k = g.Last() + 1; k < governor && !predicativeBetween; ++k)
-                predicativeBetween = WordIs(k, ",") || (SourceLang() == kLangRussian
-                                                            ? IsRussianModalPredicative(k)
-                                                            : CategoryIs(k, cat::ImpersonalPredicative));
+        const bool predicativeBetween = PredicativeBetween(a, governor);
         if ((!afterPreposition && g.GroupType == gt::Subject) || duration) {
             a = g.Last();
             continue;
@@ -1099,12 +1091,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
         // One rides on a vehicle in Russian: jechać rowerem is ехать на
         // велосипеде, jazda tramwajem поездка на трамвае. A road one takes
         // keeps its bare instrumental (jechać drogą: ехать дорогой).
-        const bool vehicle = SourceLang() == kLangPolish && !afterPreposition && !sie &&
-                             g.CaseString.find_first_of("5E") != std::string::npos &&
-                             g.CaseString.find_first_of("1234A") == std::string::npos &&
-                             WordInCategory(NounGroupHead(a), rules::RuleKeyText("pojazd$", kLangPolish)) &&
-                             (WordInCategory(governor, rules::RuleKeyText("jazda$", kLangPolish)) ||
-                              WordInCategory(a - 1, rules::RuleKeyText("jazda$", kLangPolish)));
+        const bool vehicle = RidesOnVehicle(a, governor, afterPreposition, sie);
         if (vehicle) {
             preposition = "na";
             caseNumber = 6;
@@ -1159,63 +1146,133 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
             preposition.clear();
             caseNumber = 0;
         }
-        // A time adverbial is no destination: в субботу stays w sobotę after
-        // a verb of motion whose government turns в into do.
-        const bool timeNotPlace = hasTarget && afterPreposition && preposition == "do" &&
-                                  InAngleList(source, "<v><vo>", false, false) &&
-                                  HasFlag(NounGroupHead(a), wf::TimeNoun);
-        // A place the pair's rules gave its own preposition (в деревне: na
-        // wsi) keeps it where the verb only repeats the plain one (жить в:
-        // mieszkać w).
-        const bool placeKept = hasTarget && afterPreposition && HasFlag(a - 1, wf::ForcedEquivalent) &&
-                               SourceLang() == kLangRussian &&
-                               ((InAngleList(source, "<v><vo>", false, false) &&
-                                 (preposition == "w" || preposition == "we" ||
-                                  // поехать в деревню: pojechać na wieś, not do.
-                                  (preposition == "do" && RussianPlaceTakesNa(NounGroupHead(a))))) ||
-                                (source == "na" && preposition == "na"));
-        if (timeNotPlace || placeKept) {
-            // the preposition keeps its own equivalent and case
-        } else if (hasTarget) {
-            if (preposition == "0") {
-                g.IncludeFlag(gf::CoordinatedAfterPreposition);
-                if (afterPreposition) Word(a - 1).SetCategory(cat::Silent);
-            } else if (afterPreposition) {
-                Word(a - 1).NumberText = preposition;
-                if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
-            } else {
-                // A group two governors reach (Można dojechać autobusem: the
-                // predicative's range and the infinitive's) takes the
-                // preposition once, not "на на автобусе".
-                if (std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), preposition) == g.BeforeTexts.end())
-                    g.BeforeTexts.push_back(preposition);
-                g.IncludeFlag(gf::TargetCase39);
-                // The sentence's capital goes to the preposition put before
-                // a common word (Маме я позвоню: Do mamy zadzwonię).
-                TCustomWypSlowo& head = Word(g.First());
-                if (head.SentenceStart && LowerCase1250(head.Lemma) == head.Lemma)
-                    head.CapitalisedSource = false;
-                if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
-            }
-        } else if (caseNumber <= 0) {
-            if (afterPreposition) {
-                std::string governed;
-                WordList.Word(a - 1)->GovernedCases(governed);
-                const int target = WordList.Word(a - 1)->EquivalentGovernedCase();
-                // A preposition that governs several cases (not yet narrowed
-                // to its homograph key) has no one target case to give.
-                if (governed.size() == 2 && governed.find_first_of(g.CaseString) != std::string::npos &&
-                    target > 0) {
-                    if (g.ChosenCase <= 0) g.ChosenCase = target;
-                    g.IncludeFlag(gf::CoordinatedAfterPreposition);
-                }
-            }
-        } else {
-            if (g.ChosenCase <= 0) g.ChosenCase = caseNumber;
-            g.IncludeFlag(gf::CoordinatedAfterPreposition);
-            if (afterPreposition) Word(a - 1).Emitted = false;
-        }
+        ApplyGovernmentToGroup(a, source, preposition, caseNumber, hasTarget, afterPreposition);
         a = g.Last();
+    }
+}
+
+// Whether the noun group at a is a measure rather than the verb's object:
+// a span of time in the accusative, an age after wyglądać na, a measure after
+// больше or меньше.
+bool TWypowiedzeniePl::MeasureNotObject(int a, int governor, bool afterPreposition) {
+    const TCustomWypGrupa& g = *Word(a).Group();
+    bool duration = false;
+    if (!afterPreposition && g.CaseString.find_first_of("4D") != std::string::npos) {
+        if (g.Last() > g.First()) {
+            for (int k = g.First(); k <= g.Last(); ++k)
+                if (HasFlag(k, wf::TimeNoun)) duration = true;
+        } else {
+            duration = IsTimeUnit(g.First()) || WordInList(g.First(), "<nemnogo><trochę>"_cp);
+        }
+    }
+    // Only an adjective after wyglądać na tells the look (wyglądasz na
+    // zmęczonego: выглядишь усталым); an age keeps its на (wyglądasz na
+    // trzydzieści lat: выглядишь на тридцать лет), and so does a pronoun
+    // or a noun alone (na nich, na zdjęciu).
+    if (afterPreposition && WordIs(a - 1, "na", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+        WordInList(governor, "<wyglądać>"_cp)) {
+        bool adjective = false;
+        for (int k = g.First(); k <= g.Last(); ++k) {
+            if (ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number)) duration = true;
+            adjective = adjective || ClassIs(k, kClassAdjective) ||
+                        (Word(k).Category >= 0 && Word(k).Category <= 255 &&
+                         ParticipleCategories.Has(Word(k).Category));
+        }
+        if (!adjective) duration = true;
+    }
+    // A measure after больше or меньше is not the verb's object either
+    // (ждал больше часа: czekał ponad godzinę).
+    if (!afterPreposition && WordIn(a - 1, "<bol'še><men'še><bolee><menee>"_cp, TWordMatch::IgnoreCase))
+        duration = true;
+    return duration;
+}
+
+// Whether a predicative or a comma stands between the group ending at a and
+// the governor after it.
+bool TWypowiedzeniePl::PredicativeBetween(int a, int governor) {
+    const TCustomWypGrupa& g = *Word(a).Group();
+    bool predicativeBetween = false;
+    if (governor > a)
+        for (int k = g.Last() + 1; k < governor && !predicativeBetween; ++k)
+            predicativeBetween =
+                WordIs(k, ",") || (SourceLang() == kLangRussian ? IsRussianModalPredicative(k)
+                                                                : CategoryIs(k, cat::ImpersonalPredicative));
+    return predicativeBetween;
+}
+
+// Whether the noun group at a is the vehicle one rides in Polish (jechać
+// rowerem), which Russian rides on (ехать на велосипеде).
+bool TWypowiedzeniePl::RidesOnVehicle(int a, int governor, bool afterPreposition, bool sie) {
+    const TCustomWypGrupa& g = *Word(a).Group();
+    const bool vehicle = SourceLang() == kLangPolish && !afterPreposition && !sie &&
+                         g.CaseString.find_first_of("5E") != std::string::npos &&
+                         g.CaseString.find_first_of("1234A") == std::string::npos &&
+                         WordInCategory(NounGroupHead(a), rules::RuleKeyText("pojazd$", kLangPolish)) &&
+                         (WordInCategory(governor, rules::RuleKeyText("jazda$", kLangPolish)) ||
+                          WordInCategory(a - 1, rules::RuleKeyText("jazda$", kLangPolish)));
+    return vehicle;
+}
+
+// Gives the noun group at a the preposition and case its governor asks
+// (preposition "0": the case the preposition before it gives).
+void TWypowiedzeniePl::ApplyGovernmentToGroup(int a, const std::string& source,
+                                              const std::string& preposition, int caseNumber, bool hasTarget,
+                                              bool afterPreposition) {
+    TCustomWypGrupa& g = *Word(a).Group();
+    // A time adverbial is no destination: в субботу stays w sobotę after
+    // a verb of motion whose government turns в into do.
+    const bool timeNotPlace = hasTarget && afterPreposition && preposition == "do" &&
+                              InAngleList(source, "<v><vo>", false, false) &&
+                              HasFlag(NounGroupHead(a), wf::TimeNoun);
+    // A place the pair's rules gave its own preposition (в деревне: na
+    // wsi) keeps it where the verb only repeats the plain one (жить в:
+    // mieszkać w).
+    const bool placeKept = hasTarget && afterPreposition && HasFlag(a - 1, wf::ForcedEquivalent) &&
+                           SourceLang() == kLangRussian &&
+                           ((InAngleList(source, "<v><vo>", false, false) &&
+                             (preposition == "w" || preposition == "we" ||
+                              // поехать в деревню: pojechać na wieś, not do.
+                              (preposition == "do" && RussianPlaceTakesNa(NounGroupHead(a))))) ||
+                            (source == "na" && preposition == "na"));
+    if (timeNotPlace || placeKept) {
+        // the preposition keeps its own equivalent and case
+    } else if (hasTarget) {
+        if (preposition == "0") {
+            g.IncludeFlag(gf::CoordinatedAfterPreposition);
+            if (afterPreposition) Word(a - 1).SetCategory(cat::Silent);
+        } else if (afterPreposition) {
+            Word(a - 1).NumberText = preposition;
+            if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+        } else {
+            // A group two governors reach (Można dojechać autobusem: the
+            // predicative's range and the infinitive's) takes the
+            // preposition once, not "на на автобусе".
+            if (std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), preposition) == g.BeforeTexts.end())
+                g.BeforeTexts.push_back(preposition);
+            g.IncludeFlag(gf::TargetCase39);
+            // The sentence's capital goes to the preposition put before
+            // a common word (Маме я позвоню: Do mamy zadzwonię).
+            TCustomWypSlowo& head = Word(g.First());
+            if (head.SentenceStart && LowerCase1250(head.Lemma) == head.Lemma) head.CapitalisedSource = false;
+            if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+        }
+    } else if (caseNumber <= 0) {
+        if (afterPreposition) {
+            std::string governed;
+            WordList.Word(a - 1)->GovernedCases(governed);
+            const int target = WordList.Word(a - 1)->EquivalentGovernedCase();
+            // A preposition that governs several cases (not yet narrowed
+            // to its homograph key) has no one target case to give.
+            if (governed.size() == 2 && governed.find_first_of(g.CaseString) != std::string::npos &&
+                target > 0) {
+                if (g.ChosenCase <= 0) g.ChosenCase = target;
+                g.IncludeFlag(gf::CoordinatedAfterPreposition);
+            }
+        }
+    } else {
+        if (g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+        g.IncludeFlag(gf::CoordinatedAfterPreposition);
+        if (afterPreposition) Word(a - 1).Emitted = false;
     }
 }
 

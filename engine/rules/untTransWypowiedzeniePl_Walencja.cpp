@@ -201,6 +201,126 @@ std::string TWypowiedzeniePl::PronounOfAntecedent(int v, int category) {
     return {};
 }
 
+// Russian names "я", "ты", "мы", "вы" again in the main clause after a clause
+// that a conjunction opened and put first (Kiedy wróciłem, zjadłem: Когда я
+// вернулся, я поужинал). A consequence after its condition, a clause joined by
+// i, a, ale, and a clause after another subject's verb go on without it.
+bool TWypowiedzeniePl::NamesSubjectAgain(int u, int person) {
+    // Help text speaks to its reader with fewer words: Jeśli chcesz, możesz
+    // zmienić: Если вы хотите, можете изменить.
+    if (!OneOf(person, {1, 2, 4, 5}) || !InGroup(u) || WordList.SoftwareText) return false;
+    auto verbBefore = [&](int k) {
+        int q = k - 1;
+        while (q >= 0 && !(InVerbGroup(q) && IsFiniteVerbCategory(Word(q).Category))) --q;
+        return q;
+    };
+    int p = verbBefore(Word(u).Group()->First());
+    if (p < 0) return false;
+    for (int k = p + 1; k < u; ++k)
+        if (WordIn(k, "<.><!><?><;><:>")) return false;
+    auto opener = [&](int v) {
+        int first, last;
+        ClauseSpan(v, first, last);
+        int k = first;
+        while (ValidWord(k) && WordIs(k, ",")) ++k;
+        if (WordIs(k, "od", TWordMatch::IgnoreCase)) ++k;
+        return k;
+    };
+    // A relative clause tells about a noun of the clause around it; the next
+    // clause goes on from that one's verb (Kiedy wróciłem do domu, który
+    // kupiłeś, zjadłem: Когда я вернулся в дом, который ты купил, я поел).
+    auto relative = [&](int k) {
+        return k > 0 && WordIs(k - 1, ",") &&
+               (LowerCase1250(Word(k).Text).starts_with("któr"_cp.view()) ||
+                WordIn(k, "<co><kto><gdzie>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber));
+    };
+    for (int hops = 0; hops < 3 && relative(opener(p)); ++hops) {
+        const int q = verbBefore(opener(p));
+        if (q < 0) break;
+        p = q;
+    }
+    if (Word(p).Group()->PersonNumber != person) return false;
+    // A verb joined by i to the one before shares that one's clause opener
+    // (Kiedy wróciłem i zjadłem, poszedłem: Когда я вернулся и поел, я пошёл).
+    auto joinedStart = [&](int v) {
+        int k = opener(v);
+        for (int hops = 0; hops < 4 && WordIn(k, "<i><oraz><albo><lub>", TWordMatch::IgnoreCase); ++hops) {
+            const int q = verbBefore(k);
+            if (q < 0) break;
+            k = opener(q);
+        }
+        return k;
+    };
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    auto subordinate = [&](int k) {
+        return WordIn(k, kPolishClauseOpeners, kAny) || WordIn(k, "<gdyby><jakby><jak><od kiedy>"_cp, kAny);
+    };
+    const int a = joinedStart(p);
+    const int b = opener(u);
+    // A consequence goes on from its condition as one thought (Jeśli
+    // wyjdziemy teraz, zdążymy: Если мы выйдем сейчас, успеем).
+    if (WordIn(a, "<jeśli><jeżeli><gdyby>"_cp, kAny)) return false;
+    if (b <= a || !subordinate(a) || subordinate(b) || ClassIs(b, kClassConjunction)) return false;
+    return WordIs(b - 1, ",");
+}
+
+// An infinitive after a polite "proszę" (past "nie") is a request, which
+// Russian makes with the plural imperative: Proszę czekać: Ждите,
+// пожалуйста. u is the infinitive, and moves with the words before it.
+void TWypowiedzeniePl::TranslatePoliteRequest(int& u) {
+    // Unstressed pronouns may stand between: Proszę mi podać,
+    // Proszę go nie budzić.
+    static const std::string kBetween = "<nie><mi><mu><jej><nam><wam><im><go><ją><je><ich><to><się>"_cp;
+    int before = u - 1;
+    while (before > 0 && u - before <= 3 &&
+           WordIn(before, kBetween, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        --before;
+    if (WordIs(before, "proszę"_cp, TWordMatch::IgnoreCase)) {
+        TCustomWypGrupa& g = *Word(u).Group();
+        g.Form = 55;
+        g.PersonNumber = 5;
+        // пожалуйста before the request is set off by a comma.
+        std::string& after = WordList.BeforeAfter(before).After;
+        if (after.find(',') == std::string::npos) after.insert(0, 1, ',');
+        // A Russian imperative takes its pronouns after it: Подайте
+        // мне, Не будите его.
+        int moved = 0;
+        if (TargetLang() == kLangRussian)
+            for (int k = u - 1; k > before; --k)
+                if (ClassIs(k, kClassPronoun) && !WordIn(k, "<się><to>"_cp, TWordMatch::IgnoreCase)) {
+                    WordList.MoveWord(k, GroupEnd(u) + 1);
+                    --u;
+                    ++moved;
+                }
+        // And пожалуйста follows the imperative and those pronouns,
+        // between commas: Podajcie mi, proszę → Подайте мне,
+        // пожалуйста, тот сыр; Не солите, пожалуйста. A "bardzo
+        // proszę" keeps its place, and so does the пожалуйста that
+        // opens a notice telling the user what to do with a machine
+        // (Пожалуйста, введите пароль), unless it speaks to someone
+        // by a pronoun or a negation.
+        static const std::string kNoticeVerbs =
+            "<wprowadzić><wpisać><wybrać><nacisnąć><kliknąć><sprawdzić><spróbować><poczekać>"
+            "<zaczekać><podłączyć><wsunąć><włożyć><zobaczyć><uruchomić><zainstalować><zalogować>"
+            "<podać><zapisać><skontaktować><ponowić><użyć><wskazać><określić><zgłosić>"_cp;
+        const bool notice = moved == 0 && !WordIs(before + 1, "nie", TWordMatch::IgnoreCase) &&
+                            InAngleList(Word(u).Lemma, kNoticeVerbs, true, true);
+        if (TargetLang() == kLangRussian && !WordList.SoftwareText && !notice &&
+            !WordIs(before - 1, "bardzo", TWordMatch::IgnoreCase)) {
+            const int to = GroupEnd(u) + moved + 1;
+            WordList.MoveWord(before, to);
+            const int please = to - 1;
+            std::string& mine = WordList.BeforeAfter(please).After;
+            std::string& last = WordList.BeforeAfter(please - 1).After;
+            // Before a mark of its own it takes the text the verb
+            // had before that mark.
+            if (WordIn(please + 1, "<,><.><!><?><;><:>") || !ValidWord(please + 1)) mine = last;
+            if (last.find(',') == std::string::npos) last.insert(0, 1, ',');
+            --u;
+        }
+    }
+}
+
 void TWypowiedzeniePl::SetVerbPersonAndMood() {
     if (SourceLang() == kLangRussian) {
         for (int j = 0; j < WordList.Count(); ++j) {
@@ -257,34 +377,7 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
         }
         if (g.PersonNumber == 0) g.PersonNumber = PolishPersonOfCategory(c);
         if (g.Form == 0) g.Form = VerbGroupFormOfCategory(c);
-        // An infinitive after a polite "proszę" (past "nie") is a request,
-        // which Russian makes with the plural imperative: Proszę czekać:
-        // Пожалуйста, ждите.
-        if (c == cat::Infinitive) {
-            // Unstressed pronouns may stand between: Proszę mi podać,
-            // Proszę go nie budzić.
-            static const std::string kBetween =
-                "<nie><mi><mu><jej><nam><wam><im><go><ją><je><ich><to><się>"_cp;
-            int before = u - 1;
-            while (before > 0 && u - before <= 3 &&
-                   WordIn(before, kBetween, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-                --before;
-            if (WordIs(before, "proszę"_cp, TWordMatch::IgnoreCase)) {
-                g.Form = 55;
-                g.PersonNumber = 5;
-                // пожалуйста before the request is set off by a comma.
-                std::string& after = WordList.BeforeAfter(before).After;
-                if (after.find(',') == std::string::npos) after.insert(0, 1, ',');
-                // A Russian imperative takes its pronouns after it: Подайте
-                // мне, Не будите его.
-                if (TargetLang() == kLangRussian)
-                    for (int k = u - 1; k > before; --k)
-                        if (ClassIs(k, kClassPronoun) && !WordIn(k, "<się><to>"_cp, TWordMatch::IgnoreCase)) {
-                            WordList.MoveWord(k, GroupEnd(u) + 1);
-                            --u;
-                        }
-            }
-        }
+        if (c == cat::Infinitive) TranslatePoliteRequest(u);
         switch (c) {
         case 144:
             g.PersonNumber = 3;
@@ -315,9 +408,14 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
         // then all that is left of the clause's verb (Nie mam rodzeństwa,
         // jestem jedynakiem: …, я единственный ребёнок).
         const bool presentByc = Word(u).Lemma == "być"_cp.view() && cat::PresentForms.Has(c);
-        if (!pronoun.empty() && !OpensIndirectQuestion(u) && !presentByc)
+        bool again = false;
+        if (!pronoun.empty() && !OpensIndirectQuestion(u) && !presentByc) {
+            bool earlier = false;
             for (int k = 0; k < g.First(); ++k)
-                if (WordList.Word(k)->DroppedPronoun == pronoun) pronoun.clear();
+                if (WordList.Word(k)->DroppedPronoun == pronoun) earlier = true;
+            again = NamesSubjectAgain(u, g.PersonNumber);
+            if (earlier && !again) pronoun.clear();
+        }
         if (InNounGroup(u))
             for (int k = g.First(); k <= g.Last(); ++k) {
                 const TZnaczenia& m = Word(k).Meanings;
@@ -326,7 +424,10 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
                 if (cat::PassiveParticiples.Has(first)) g.Form = 7;
                 if (cat::VerbalNouns.Has(first)) g.Form = 9;
             }
-        if (!pronoun.empty()) WordList.Word(u)->DroppedPronoun = pronoun;
+        if (!pronoun.empty()) {
+            WordList.Word(u)->DroppedPronoun = pronoun;
+            WordList.Word(u)->PronounOpensClause = again;
+        }
         if (g.Form == 2) {
             const int start = ClauseStart(u);
             for (int k = u - 1; k >= start && k >= 0; --k)

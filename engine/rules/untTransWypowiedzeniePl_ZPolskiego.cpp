@@ -340,4 +340,45 @@ void TWypowiedzeniePl::PreparePolishClausesForSubjects() {
     }
 }
 
+// Russian puts бы of the conditional right after a subject pronoun, before
+// the negation and the verb: Kupiłbym to: Я бы это купил; Bez was nie
+// dałabym rady: без вас я бы не справилась. мочь and хотеть keep it after
+// them in a polite request or wish (Вы не могли бы, Я хотела бы).
+void TWypowiedzeniePl::PlaceRussianConditionalParticle() {
+    if (SourceLang() != kLangPolish) return;
+    static const std::string kParticle = " by";
+    static const std::string kSubjects = "<â><ty><on><ona><ono><my><vy><oni><nikto>"_cp;
+    static const std::string kQuestionWords = "<co><gdzie><dokąd><kiedy><jak><dlaczego><czemu>"_cp;
+    static const std::string kKeepAfter = "<mog><mogla><moglo><mogli><hotel><hotela><hotelo><hoteli>"_cp;
+    auto previous = [&](int i) {
+        for (--i; i >= 0; --i)
+            if (Word(i).Emitted && !Word(i).OutputText.empty()) return i;
+        return -1;
+    };
+    auto lower = [&](int i) { return FoldAccents(LowerCase1250(Word(i).OutputText), kLangRussian, false); };
+    auto subject = [&](int i) { return InAngleList(lower(i), kSubjects, false, false); };
+    for (int b = 0; b < WordList.Count(); ++b) {
+        TCustomWypSlowo& verb = Word(b);
+        if (!verb.Emitted || !ClassIs(b, kClassVerb)) continue;
+        const std::string& text = verb.OutputText;
+        if (text.size() <= kParticle.size() || !text.ends_with(kParticle)) continue;
+        std::string form = LowerCase1250(text.substr(0, text.size() - kParticle.size()));
+        // The negation may be written with the verb (не угадал бы).
+        const bool negated = form.starts_with("ne ");
+        if (negated) form.erase(0, 3);
+        // One written word before бы: a compound form is left as it is.
+        if (form.find(' ') != std::string::npos || InAngleList(form, kKeepAfter, false, false)) continue;
+        int s = previous(b);
+        if (s >= 0 && !negated && lower(s) == "ne") s = previous(s);
+        // Its object pronouns stand after бы too (Я бы этого не сделал).
+        for (int k = 0; k < 2 && s >= 0 && ClassIs(s, kClassPronoun) && !subject(s); ++k) s = previous(s);
+        if (s < 0 || !subject(s)) continue;
+        // A question word before the subject takes it (Что бы ты съел?).
+        const int w = previous(s);
+        if (w >= 0 && IsQuestion() && WordIn(w, kQuestionWords, kAnyPo)) s = w;
+        verb.OutputText.resize(text.size() - kParticle.size());
+        Word(s).OutputText += kParticle;
+    }
+}
+
 } // namespace pramik2

@@ -235,6 +235,19 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
     if (SourceLang() != kLangRussian) return;
     ChooseRussianJudgements(*this);
     ChooseRussianAdverbsByClause(*this);
+    ChooseRussianPoka();
+    ChooseRussianOnlyAndNearly();
+    ChooseRussianWordsByRegister();
+    ChooseRussianOrInQuestions();
+    ChooseRussianStillAndWayOfLife();
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        if (!ChooseRussianVerbPhrase(i)) ChooseRussianZnat(i);
+    }
+}
+
+// пока: until, not yet, while, for now or goodbye, by where it stands.
+void TWypowiedzeniePl::ChooseRussianPoka() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -282,6 +295,11 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         }
         Word(i).ForceEquivalent(Word(i).SentenceStart ? std::string("Na razie") : std::string("na razie"));
     }
+}
+
+// всего and чуть не before what they qualify.
+void TWypowiedzeniePl::ChooseRussianOnlyAndNearly() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // всего before a number is only (всего два года назад: tylko dwa lata
     // temu); łącznie, in all, is for a sum that closes a count.
     for (int i = 0; i < WordList.Count(); ++i)
@@ -295,6 +313,12 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         if (WordIn(i, "<čut'><čut'-čut'>"_cp, kAnyCase) && WordIs(i + 1, "ne", kAnyCase) &&
             ClassIs(i + 2, kClassVerb) && !HasFlag(i, wf::ForcedEquivalent))
             Word(i).ForceEquivalent(Word(i).SentenceStart ? "O mało"_cp : "o mało"_cp);
+}
+
+// Words a program's text says otherwise than conversation does: приложение,
+// потому что, чтобы, слишком.
+void TWypowiedzeniePl::ChooseRussianWordsByRegister() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // A program's text: a label, a message with a placeholder or a markup
     // tag or a mnemonic, or a sentence that speaks of the computer and its
     // files, menus and sessions.
@@ -330,11 +354,15 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
             else if (WordIs(i, "sliškom"_cp, kAnyCase) && Word(i).FirstEquivalent(true) == "zbyt")
                 Word(i).ForceEquivalent(start ? "Za" : "za");
         }
-    // или in a question that offers a choice is czy (Чай будешь или кофе?:
-    // herbatę czy kawę?); a question whether something exists at all (у вас
-    // есть братья или сёстры?) keeps lub. After an indirect question with ли
-    // an или that opens a second clause (поедем ли на море или останемся
-    // дома) is czy too, but not one between two words of one phrase.
+}
+
+// или in a question that offers a choice is czy (Чай будешь или кофе?:
+// herbatę czy kawę?); a question whether something exists at all (у вас
+// есть братья или сёстры?) keeps lub. After an indirect question with ли
+// an или that opens a second clause (поедем ли на море или останемся
+// дома) is czy too, but not one between two words of one phrase.
+void TWypowiedzeniePl::ChooseRussianOrInQuestions() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     bool indirect = false, existential = false;
     for (int k = 0; k < WordList.Count(); ++k) {
         indirect = indirect || WordIs(k, "li", kAnyCase);
@@ -349,6 +377,11 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
         if ((IsQuestion() && !existential && !indirect) || (indirect && clause))
             Word(i).ForceEquivalent("czy");
     }
+}
+
+// Two fixed phrases: жить в мире и согласии, до сих пор.
+void TWypowiedzeniePl::ChooseRussianStillAndWayOfLife() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // жить в мире и спокойствии, в мире и согласии is a way of life: żyć.
     for (int i = 0; i + 1 < WordList.Count(); ++i)
         if (WordEquals(i, "žit'"_cp) && !HasFlag(i, wf::ForcedEquivalent) &&
@@ -365,109 +398,120 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
                     CategoryIn(k, ParticipleCategories) || (ClassIs(k, kClassAdjective) && !InNounGroup(k));
         if (still) Word(i).ForceEquivalent(Word(i).SentenceStart ? "Wciąż"_cp.str() : "wciąż"_cp.str());
     }
-    for (int i = 0; i < WordList.Count(); ++i) {
-        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
-        // делать вид (что…): udawać; the noun goes into the verb.
-        const bool make = WordEquals(i, "delat'"_cp), made = WordEquals(i, "sdelat'"_cp);
-        if ((make || made) && WordIs(i + 1, "vid", kAnyCase) && !HasFlag(i + 1, wf::ForcedEquivalent)) {
-            Word(i).ForceEquivalent(made ? "udać *6"_cp.str() : "udawać *5"_cp.str());
-            Word(i + 1).ForceEquivalent("");
-            continue;
-        }
-        // иметь в виду: mieć na myśli (что ты имеешь в виду, имей в виду).
-        if (WordEquals(i, "imet'"_cp) && WordIs(i + 1, "v", kAnyCase) && WordIs(i + 2, "vidu", kAnyCase) &&
-            !HasFlag(i + 2, wf::ForcedEquivalent)) {
-            Word(i + 1).ForceEquivalent("");
-            Word(i + 2).ForceEquivalent("na myśli"_cp);
-            continue;
-        }
-        // выдаться, read from выдать with its -ся: a day, a moment, a year
-        // that was so. The się of the -ся has no place beside być.
-        if (WordEquals(i, "vydat'"_cp) && HasFlag(i, wf::ReflexiveAcrossModal)) {
-            Word(i).ForceEquivalent("być *5"_cp);
-            Word(i).ExcludeFlag(wf::ReflexiveAcrossModal);
-            continue;
-        }
-        // вести себя is to behave: zachowywać się (веди себя хорошо, он
-        // повёл себя странно); себя stands on either side.
-        const bool behave = WordEquals(i, "vesti"_cp), behaved = WordEquals(i, "povesti"_cp);
-        if (behave || behaved) {
-            for (int k : {i + 1, i - 1})
-                if (WordIn(k, "<sebâ>"_cp, kAnyCase) && !HasFlag(k, wf::ForcedEquivalent)) {
-                    Word(i).ForceEquivalent(behaved ? "zachować *6"_cp.str() : "zachowywać *5"_cp.str());
-                    Word(k).ForceEquivalent("się"_cp);
-                    break;
-                }
-            continue;
-        }
-        // терпеть не могу: nie znoszę, the person in the verb of мочь.
-        if (WordEquals(i, "terpet'"_cp) && WordIs(i + 1, "ne", kAnyCase) && WordEquals(i + 2, "moč'"_cp) &&
-            !HasFlag(i + 2, wf::ForcedEquivalent)) {
-            Word(i + 2).ForceEquivalent("znosić *5"_cp);
-            Word(i).ForceEquivalent("");
-            if (Word(i).SentenceStart) Word(i + 1).ForceEquivalent("Nie");
-            continue;
-        }
-        // себя stands on either side (как вы себя чувствуете).
-        if (WordEquals(i, "čuvstvovat'"_cp) || WordEquals(i, "počuvstvovat'"_cp)) {
-            for (int k : {i + 1, i - 1})
-                if (WordIn(k, "<sebâ>"_cp, kAnyCase)) {
-                    Word(k).ForceEquivalent("się"_cp);
-                    break;
-                }
-            continue;
-        }
-        // стоит and стоят are of стоять (to stand) and of стоить (to cost);
-        // before a price word or в два раза дороже they cost.
-        if (WordIn(i, "<stoit><stoât>"_cp, kAnyCase)) {
-            static const std::string kSpans = "<god><let><leto><vek><den'><čas><mesâc><nedelâ><minuta>"_cp;
-            const int k =
-                WordIs(i + 1, "v", kAnyCase) && WordIn(i + 3, "<raz><raza>"_cp, kAnyCase) ? i + 4 : i + 1;
-            // стоит больше ста лет: it has stood for more than a century.
-            const bool span = WordIn(k, "<bol'še><men'še>"_cp, kAnyCase) &&
-                              (WordInList(k + 1, kSpans) || WordInList(k + 2, kSpans));
-            if (!span &&
-                WordIn(k, "<dorože><deševle><bol'še><men'še><dorogo><dëševo><deševo><nedorogo><kopejki>"_cp,
-                       kAnyCase))
-                Word(i).ForceEquivalent("kosztować *5"_cp);
-            continue;
-        }
-        // A language is learnt with uczyć się and the genitive (учу
-        // английский: uczę się angielskiego); учить alone is to teach.
-        static const std::string kLanguages =
-            "<anglijskij><russkij><pol'skij><nemeckij><francuzskij><ispanskij><ital'ânskij><kitajskij>"
-            "<ukrainskij><češskij><âponskij><arabskij><âzyk><âzyki>"_cp;
-        const bool learn = WordEquals(i, "učit'"_cp) || WordEquals(i, "izučat'"_cp);
-        const bool learnt = WordEquals(i, "vyučit'"_cp) || WordEquals(i, "izučit'"_cp);
-        if ((learn || learnt) && WordInList(i + 1, kLanguages)) {
-            Word(i).ForceEquivalent(learn ? "uczyć *5 się $4:2"_cp.str() : "nauczyć *6 się $4:2"_cp.str());
-            continue;
-        }
-        if (!WordEquals(i, "znat'"_cp)) continue;
-        const int k = i + 1;
-        // Before a clause of где, когда, кто… (Вы не знаете, где здесь
-        // банкомат?) it is wiedzieć, whatever noun the clause names.
-        if (WordIs(k, ",", kAnyCase) &&
-            WordIn(
-                k + 1,
-                "<gde><kogda><kuda><otkuda><kto><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čto><čej>"_cp,
-                kAnyCase)) {
-            Word(i).ForceEquivalent("wiedzieć *5"_cp);
-            continue;
-        }
-        const bool person = WordIn(k, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp, kAnyCase);
-        // A noun, or an adjective before its noun, that is not the topic of
-        // a preposition (знать о, знать про) and not a pronoun of things.
-        const bool named =
-            (ClassIs(k, kClassNoun) || (ClassIs(k, kClassAdjective) && ClassIs(k + 1, kClassNoun))) &&
-            !InPrepositionalGroup(k);
-        // A language named by its adjective alone (знает английский).
-        const bool language = WordInList(
-            k,
-            "<anglijskij><russkij><pol'skij><nemeckij><francuzskij><ispanskij><ital'ânskij><kitajskij><ukrainskij>"_cp);
-        if (!person && !named && !language) continue;
-        Word(i).ForceEquivalent("znać *5"_cp);
+}
+
+// The verb at i in a phrase Polish says with a verb of its own (делать вид:
+// udawać, иметь в виду: mieć na myśli, вести себя: zachowywać się, учить
+// английский: uczyć się angielskiego …); whether it was one of them.
+bool TWypowiedzeniePl::ChooseRussianVerbPhrase(int i) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // делать вид (что…): udawać; the noun goes into the verb.
+    const bool make = WordEquals(i, "delat'"_cp), made = WordEquals(i, "sdelat'"_cp);
+    if ((make || made) && WordIs(i + 1, "vid", kAnyCase) && !HasFlag(i + 1, wf::ForcedEquivalent)) {
+        Word(i).ForceEquivalent(made ? "udać *6"_cp.str() : "udawać *5"_cp.str());
+        Word(i + 1).ForceEquivalent("");
+        return true;
     }
+    // иметь в виду: mieć na myśli (что ты имеешь в виду, имей в виду).
+    if (WordEquals(i, "imet'"_cp) && WordIs(i + 1, "v", kAnyCase) && WordIs(i + 2, "vidu", kAnyCase) &&
+        !HasFlag(i + 2, wf::ForcedEquivalent)) {
+        Word(i + 1).ForceEquivalent("");
+        Word(i + 2).ForceEquivalent("na myśli"_cp);
+        return true;
+    }
+    // выдаться, read from выдать with its -ся: a day, a moment, a year
+    // that was so. The się of the -ся has no place beside być.
+    if (WordEquals(i, "vydat'"_cp) && HasFlag(i, wf::ReflexiveAcrossModal)) {
+        Word(i).ForceEquivalent("być *5"_cp);
+        Word(i).ExcludeFlag(wf::ReflexiveAcrossModal);
+        return true;
+    }
+    // вести себя is to behave: zachowywać się (веди себя хорошо, он
+    // повёл себя странно); себя stands on either side.
+    const bool behave = WordEquals(i, "vesti"_cp), behaved = WordEquals(i, "povesti"_cp);
+    if (behave || behaved) {
+        for (int k : {i + 1, i - 1})
+            if (WordIn(k, "<sebâ>"_cp, kAnyCase) && !HasFlag(k, wf::ForcedEquivalent)) {
+                Word(i).ForceEquivalent(behaved ? "zachować *6"_cp.str() : "zachowywać *5"_cp.str());
+                Word(k).ForceEquivalent("się"_cp);
+                break;
+            }
+        return true;
+    }
+    // терпеть не могу: nie znoszę, the person in the verb of мочь.
+    if (WordEquals(i, "terpet'"_cp) && WordIs(i + 1, "ne", kAnyCase) && WordEquals(i + 2, "moč'"_cp) &&
+        !HasFlag(i + 2, wf::ForcedEquivalent)) {
+        Word(i + 2).ForceEquivalent("znosić *5"_cp);
+        Word(i).ForceEquivalent("");
+        if (Word(i).SentenceStart) Word(i + 1).ForceEquivalent("Nie");
+        return true;
+    }
+    // себя stands on either side (как вы себя чувствуете).
+    if (WordEquals(i, "čuvstvovat'"_cp) || WordEquals(i, "počuvstvovat'"_cp)) {
+        for (int k : {i + 1, i - 1})
+            if (WordIn(k, "<sebâ>"_cp, kAnyCase)) {
+                Word(k).ForceEquivalent("się"_cp);
+                break;
+            }
+        return true;
+    }
+    // стоит and стоят are of стоять (to stand) and of стоить (to cost);
+    // before a price word or в два раза дороже they cost.
+    if (WordIn(i, "<stoit><stoât>"_cp, kAnyCase)) {
+        static const std::string kSpans = "<god><let><leto><vek><den'><čas><mesâc><nedelâ><minuta>"_cp;
+        const int k =
+            WordIs(i + 1, "v", kAnyCase) && WordIn(i + 3, "<raz><raza>"_cp, kAnyCase) ? i + 4 : i + 1;
+        // стоит больше ста лет: it has stood for more than a century.
+        const bool span = WordIn(k, "<bol'še><men'še>"_cp, kAnyCase) &&
+                          (WordInList(k + 1, kSpans) || WordInList(k + 2, kSpans));
+        if (!span &&
+            WordIn(k, "<dorože><deševle><bol'še><men'še><dorogo><dëševo><deševo><nedorogo><kopejki>"_cp,
+                   kAnyCase))
+            Word(i).ForceEquivalent("kosztować *5"_cp);
+        return true;
+    }
+    // A language is learnt with uczyć się and the genitive (учу
+    // английский: uczę się angielskiego); учить alone is to teach.
+    static const std::string kLanguages =
+        "<anglijskij><russkij><pol'skij><nemeckij><francuzskij><ispanskij><ital'ânskij><kitajskij>"
+        "<ukrainskij><češskij><âponskij><arabskij><âzyk><âzyki>"_cp;
+    const bool learn = WordEquals(i, "učit'"_cp) || WordEquals(i, "izučat'"_cp);
+    const bool learnt = WordEquals(i, "vyučit'"_cp) || WordEquals(i, "izučit'"_cp);
+    if ((learn || learnt) && WordInList(i + 1, kLanguages)) {
+        Word(i).ForceEquivalent(learn ? "uczyć *5 się $4:2"_cp.str() : "nauczyć *6 się $4:2"_cp.str());
+        return true;
+    }
+    return false;
+}
+
+// знать before a person, a named thing or a language is znać, before a clause
+// of где, когда, кто … wiedzieć.
+void TWypowiedzeniePl::ChooseRussianZnat(int i) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!WordEquals(i, "znat'"_cp)) return;
+    const int k = i + 1;
+    // Before a clause of где, когда, кто… (Вы не знаете, где здесь
+    // банкомат?) it is wiedzieć, whatever noun the clause names.
+    if (WordIs(k, ",", kAnyCase) &&
+        WordIn(
+            k + 1,
+            "<gde><kogda><kuda><otkuda><kto><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čto><čej>"_cp,
+            kAnyCase)) {
+        Word(i).ForceEquivalent("wiedzieć *5"_cp);
+        return;
+    }
+    const bool person = WordIn(k, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp, kAnyCase);
+    // A noun, or an adjective before its noun, that is not the topic of
+    // a preposition (знать о, знать про) and not a pronoun of things.
+    const bool named =
+        (ClassIs(k, kClassNoun) || (ClassIs(k, kClassAdjective) && ClassIs(k + 1, kClassNoun))) &&
+        !InPrepositionalGroup(k);
+    // A language named by its adjective alone (знает английский).
+    const bool language = WordInList(
+        k,
+        "<anglijskij><russkij><pol'skij><nemeckij><francuzskij><ispanskij><ital'ânskij><kitajskij><ukrainskij>"_cp);
+    if (!person && !named && !language) return;
+    Word(i).ForceEquivalent("znać *5"_cp);
 }
 
 } // namespace pramik2

@@ -87,6 +87,13 @@ void Compete(const TZnaczenia& meanings, int& best, int candidate) {
     if ((b.IsDemoted() && !c.IsDemoted()) || (!b.IsPreferred() && c.IsPreferred())) best = candidate;
 }
 
+// The index of reading m among meanings; 0 where it is none of them.
+int ReadingIndex(TZnaczenia& meanings, const TZnaczenie* m) {
+    for (int k = 0; k < meanings.Count(); ++k)
+        if (&meanings.Item(k) == m) return k;
+    return 0;
+}
+
 } // namespace
 
 bool TWypowiedzeniePl::IsFutureAuxiliaryFor(std::string_view text, int c) {
@@ -223,8 +230,6 @@ void TWypowiedzeniePl::ChooseWordMeaning(int i) {
 
 void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
     TCustomWypSlowo& word = Word(w);
-    TZnaczenia& ms = word.Meanings;
-    const int p = w - 1, n = w + 1;
 
     if (WordIs(w, "należy"_cp)) {
         word.SelectMeaningByLemma(rules::RuleKeyText("należeć", kLangPolish), false);
@@ -234,13 +239,26 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         word.SelectMeaningByLemma(rules::RuleKeyText("je", kLangPolish), false);
         return;
     }
+    if (ChooseRussianEstMeaning(w) || ChooseRussianStatMeaning(w) || ChooseAdverbOfItsOwn(w)) return;
+    DropPostpositionTemu(w);
+    if (ChooseDeterminerBeforeNoun(w) || ChoosePrepositionOrInterjection(w) || ChooseMozeMeaning(w)) return;
+    if (const int predicative = PredicativeOfEto(w); predicative >= 0) {
+        word.SelectMeaning(predicative, false);
+        return;
+    }
+    ChooseNounOrVerb(w);
+}
 
-    // есть is the infinitive "eat" and the present of быть. It is the
-    // infinitive where a verb or a predicative of its clause stands before it
-    // to govern it (будем есть, хочу есть, нечего есть); elsewhere it says
-    // that something is there (у них есть билет, внутри есть карман, если
-    // есть вопросы). The other reading goes with the choice: offered beside
-    // it, it read «jedzą {są}».
+// есть is the infinitive "eat" and the present of быть. It is the
+// infinitive where a verb or a predicative of its clause stands before it
+// to govern it (будем есть, хочу есть, нечего есть); elsewhere it says
+// that something is there (у них есть билет, внутри есть карман, если
+// есть вопросы). The other reading goes with the choice: offered beside
+// it, it read «jedzą {są}».
+bool TWypowiedzeniePl::ChooseRussianEstMeaning(int w) {
+    TCustomWypSlowo& word = Word(w);
+    TZnaczenia& ms = word.Meanings;
+    const int p = w - 1;
     if (SourceLang() == kLangRussian && WordIs(w, "est'", TWordMatch::IgnoreCase)) {
         const std::string be(rules::RuleKeyText("byt'", kLangRussian));
         int eat = -1, exists = -1;
@@ -262,13 +280,19 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
             for (int k = ms.Count() - 1; k >= 0; --k)
                 if (ms.Item(k).Lemma != lemma || (!governed && ms.Item(k).Category != category)) ms.Delete(k);
             word.SelectMeaning(0, false);
-            return;
+            return true;
         }
     }
+    return false;
+}
 
-    // стать is the infinitive "become" in all but a few texts; the noun (a
-    // build, a figure) stands after its adjective or a preposition (хорошая
-    // стать, под стать).
+// стать is the infinitive "become" in all but a few texts; the noun (a
+// build, a figure) stands after its adjective or a preposition (хорошая
+// стать, под стать).
+bool TWypowiedzeniePl::ChooseRussianStatMeaning(int w) {
+    TCustomWypSlowo& word = Word(w);
+    TZnaczenia& ms = word.Meanings;
+    const int p = w - 1;
     if (SourceLang() == kLangRussian && WordIs(w, "stat'", TWordMatch::IgnoreCase)) {
         int verb = -1, noun = -1;
         for (int k = 0; k < ms.Count(); ++k) {
@@ -281,35 +305,43 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
             ms.Move(keep, 0);
             while (ms.Count() > 1) ms.Delete(1);
             word.SelectMeaning(0, false);
-            return;
+            return true;
         }
     }
+    return false;
+}
 
-    // An adverb that is a headword of its own and the comparative of
-    // another (więcej of dużo, później of późno, wcześniej of wcześnie) is
-    // its own word: read as the other, it comes out in the positive
-    // (много, поздно, рано).
-    {
-        const std::string own = FoldAccents(LowerCase1250(word.Text), SourceLang(), false);
-        int self = -1;
-        bool adverbs = true;
-        for (int k = 0; k < ms.Count(); ++k) {
-            adverbs = adverbs && ms.Item(k).Category == cat::Adverb;
-            if (self < 0 && FoldAccents(ms.Item(k).Lemma, SourceLang(), false) == own) self = k;
-        }
-        if (adverbs && self >= 0) {
-            word.SelectMeaning(self, false);
-            while (ms.Count() > 1) ms.Delete(1);
-            return;
-        }
+// An adverb that is a headword of its own and the comparative of
+// another (więcej of dużo, później of późno, wcześniej of wcześnie) is
+// its own word: read as the other, it comes out in the positive
+// (много, поздно, рано).
+bool TWypowiedzeniePl::ChooseAdverbOfItsOwn(int w) {
+    TCustomWypSlowo& word = Word(w);
+    TZnaczenia& ms = word.Meanings;
+    const std::string own = FoldAccents(LowerCase1250(word.Text), SourceLang(), false);
+    int self = -1;
+    bool adverbs = true;
+    for (int k = 0; k < ms.Count(); ++k) {
+        adverbs = adverbs && ms.Item(k).Category == cat::Adverb;
+        if (self < 0 && FoldAccents(ms.Item(k).Lemma, SourceLang(), false) == own) self = k;
     }
+    if (adverbs && self >= 0) {
+        word.SelectMeaning(self, false);
+        while (ms.Count() > 1) ms.Delete(1);
+        return true;
+    }
+    return false;
+}
 
-    // temu is also the postposition "ago" and czemu the adverb "why", each
-    // a lemma of its own that the index puts first. After dzięki or a
-    // preposition of the dative they are the pronouns (dzięki temu:
-    // благодаря этому, not «тому назад»; dzięki czemu: благодаря чему), and
-    // temu is also after a verb, past its się (nie dziwię się temu), where
-    // czemu still asks why (nie wiem czemu).
+// temu is also the postposition "ago" and czemu the adverb "why", each
+// a lemma of its own that the index puts first. After dzięki or a
+// preposition of the dative they are the pronouns (dzięki temu:
+// благодаря этому, not «тому назад»; dzięki czemu: благодаря чему), and
+// temu is also after a verb, past its się (nie dziwię się temu), where
+// czemu still asks why (nie wiem czemu).
+void TWypowiedzeniePl::DropPostpositionTemu(int w) {
+    TZnaczenia& ms = Word(w).Meanings;
+    const int p = w - 1;
     if (SourceLang() == kLangPolish && WordIn(w, "<temu><czemu>", TWordMatch::IgnoreCase)) {
         const bool dative = WordIn(p, "<dzięki><ku><przeciw><przeciwko><wbrew><naprzeciw><naprzeciwko>"_cp,
                                    TWordMatch::IgnoreCase);
@@ -321,41 +353,60 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
                 if (ms.Item(k).Lemma == own && ms.Count() > 1) ms.Delete(k);
         }
     }
+}
 
-    // tego and temu are forms of the pronoun to and of the determiner ten,
-    // этого, этому, этим and этом of это and этот: before a noun or an
-    // adjective they are the determiner, the reading with an adjective's
-    // category (do tego telefonu: до этого телефона; этим летом: tego lata),
-    // elsewhere the pronoun (z tego, co pamiętam; об этом).
+// tego and temu are forms of the pronoun to and of the determiner ten,
+// этого, этому, этим and этом of это and этот: before a noun or an
+// adjective they are the determiner, the reading with an adjective's
+// category (do tego telefonu: до этого телефона; этим летом: tego lata),
+// elsewhere the pronoun (z tego, co pamiętam; об этом).
+bool TWypowiedzeniePl::ChooseDeterminerBeforeNoun(int w) {
+    TCustomWypSlowo& word = Word(w);
+    TZnaczenia& ms = word.Meanings;
+    const int n = w + 1;
     if (WordIn(w, SourceLang() == kLangRussian ? "<ětogo><ětomu><ětim><ětom>"_cp.view() : "<tego><temu>",
                TWordMatch::IgnoreCase) &&
         ValidWord(n) && Word(n).Meanings.HasCategoryIn(cat::NounForms | cat::AdjectiveForms)) {
         const int determiner = ms.FindCategoryIn(cat::AdjectiveForms);
         if (determiner >= 0) {
             word.SelectMeaning(determiner, false);
-            return;
+            return true;
         }
     }
+    return false;
+}
 
-    // A word that is a preposition and an interjection (о, o) is the
-    // preposition when a word follows it (о работе), the interjection before
-    // punctuation or at the end (О, как красиво!).
+// A word that is a preposition and an interjection (о, o) is the
+// preposition when a word follows it (о работе), the interjection before
+// punctuation or at the end (О, как красиво!).
+bool TWypowiedzeniePl::ChoosePrepositionOrInterjection(int w) {
+    TCustomWypSlowo& word = Word(w);
+    TZnaczenia& ms = word.Meanings;
+    const int n = w + 1;
     const int preposition = ms.FindCategoryIn(ByteSet{cat::Preposition}),
               interjection = ms.FindCategoryIn(ByteSet{cat::Interjection});
     if (preposition >= 0 && interjection >= 0) {
         const bool followed = ValidWord(n) && !WordIn(n, "<,><.><!><?><;><:><-><...>");
         word.SelectMeaning(followed ? preposition : interjection, false);
-        return;
+        return true;
     }
+    return false;
+}
 
-    // A sentence-initial capital does not change the word.
+// może, может быть and быть может: the reading the words around ask for (a
+// preposition before it, a verb in its stretch, an infinitive, a negation).
+// A sentence-initial capital does not change the word.
+bool TWypowiedzeniePl::ChooseMozeMeaning(int w) {
+    TCustomWypSlowo& word = Word(w);
+    TZnaczenia& ms = word.Meanings;
+    const int p = w - 1, n = w + 1;
     const bool moze = WordIs(w, "może"_cp, TWordMatch::IgnoreCase);
     if (moze || WordIn(w, "<možet byt'><byt' možet>"_cp, TWordMatch::IgnoreCase)) {
         const std::string second =
             moze ? std::string(rules::RuleKeyText("może2", kLangPolish)) : LowerCase1250(word.Text) + "2";
         if (ClassIs(p, kClassPreposition)) {
             Reanalyse(word, second);
-            return;
+            return true;
         }
         bool infinitive = false;
         auto scan = [&](int k, int step) {
@@ -373,11 +424,11 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         };
         if (scan(p, -1) || scan(n, 1)) {
             Reanalyse(word, second);
-            return;
+            return true;
         }
         if (!moze) {
             word.SelectMeaning(0, false);
-            return;
+            return true;
         }
         if (infinitive || WordIs(p, "nie")) {
             Reanalyse(word, rules::RuleKeyText("może1", kLangPolish));
@@ -389,14 +440,17 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
             word.FormCode = 1;
             word.TenseOverride = 1;
         }
-        return;
+        return true;
     }
+    return false;
+}
 
-    if (const int predicative = PredicativeOfEto(w); predicative >= 0) {
-        word.SelectMeaning(predicative, false);
-        return;
-    }
-
+// A word read as a noun (or another nominal) and as a finite verb: the reading
+// its neighbours and its agreement ask for.
+void TWypowiedzeniePl::ChooseNounOrVerb(int w) {
+    TCustomWypSlowo& word = Word(w);
+    TZnaczenia& ms = word.Meanings;
+    const int p = w - 1, n = w + 1;
     // Classify the readings.
     int N = -1, V = -1, other = -1, nounFirst = -1;
     for (int k = 0; k < ms.Count(); ++k) {
@@ -433,28 +487,38 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
     // Indexes move when a reading is selected; keep the readings themselves.
     TZnaczenie* nMeaning = &ms.Item(N);
     TZnaczenie* vMeaning = &ms.Item(V);
-    auto indexOf = [&](const TZnaczenie* m) {
-        for (int k = 0; k < ms.Count(); ++k)
-            if (&ms.Item(k) == m) return k;
-        return 0;
-    };
-    auto takeNoun = [&] {
-        nMeaning->Priority = kPriorityTop;
-        for (int k = 0; k < ms.Count(); ++k)
-            if (IsFiniteVerbCategory(ms.Item(k).Category) && ms.Item(k).IsPreferred())
-                ms.Item(k).Priority = kPriorityNeutral;
-        select(indexOf(nMeaning));
-    };
-    auto takeVerb = [&] {
-        if (nMeaning->IsPreferred()) nMeaning->Priority = kPriorityNeutral;
-        vMeaning->Priority = kPriorityTop;
-        select(indexOf(vMeaning));
-    };
+    if (NounOrVerbByNeighbours(w, nMeaning, vMeaning)) return;
+    const TZnaczenie* chosen = NounOrVerbByAgreement(w, nMeaning, vMeaning, nounFirst);
+    select(chosen ? ReadingIndex(ms, chosen) : 0);
+}
 
+// The noun reading chosen: the verb readings preferred so far give way.
+void TWypowiedzeniePl::TakeNounReading(int w, TZnaczenie* noun) {
+    TZnaczenia& ms = Word(w).Meanings;
+    noun->Priority = kPriorityTop;
+    for (int k = 0; k < ms.Count(); ++k)
+        if (IsFiniteVerbCategory(ms.Item(k).Category) && ms.Item(k).IsPreferred())
+            ms.Item(k).Priority = kPriorityNeutral;
+    Word(w).SelectMeaning(ReadingIndex(ms, noun), false);
+}
+
+// The verb reading chosen over the noun.
+void TWypowiedzeniePl::TakeVerbReading(int w, TZnaczenie* noun, TZnaczenie* verb) {
+    if (noun->IsPreferred()) noun->Priority = kPriorityNeutral;
+    verb->Priority = kPriorityTop;
+    Word(w).SelectMeaning(ReadingIndex(Word(w).Meanings, verb), false);
+}
+
+// The noun or the verb as the words around tell it: a preposition or an
+// agreeing modifier before it, another verb in its stretch, a się, a subject
+// pronoun, a negation. Whether they told it.
+bool TWypowiedzeniePl::NounOrVerbByNeighbours(int w, TZnaczenie* nMeaning, TZnaczenie* vMeaning) {
+    TCustomWypSlowo& word = Word(w);
+    const int p = w - 1, n = w + 1;
     // After a preposition: the noun.
     if (w > 0 && ClassIs(p, kClassPreposition)) {
-        takeNoun();
-        return;
+        TakeNounReading(w, nMeaning);
+        return true;
     }
     // Preposition, agreeing modifier, noun.
     if (w > 1 && (CategoryIn(p, cat::AdjectiveForms) || CategoryIn(p, cat::Participles)) &&
@@ -463,8 +527,8 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
         cases = CommonChars(cases, nMeaning->CaseString);
         cases = CommonChars(cases, AddPluralCaseCodes(Word(w - 2).CaseString));
         if (!cases.empty()) {
-            takeNoun();
-            return;
+            TakeNounReading(w, nMeaning);
+            return true;
         }
     }
     // Another verb in the same stretch makes this word the noun.
@@ -482,13 +546,13 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
                 if (nMeaning->Priority == vMeaning->Priority) {
                     vMeaning->Priority = kPriorityNeutral;
                     nMeaning->Priority = kPriorityTop;
-                    select(indexOf(nMeaning));
+                    word.SelectMeaning(ReadingIndex(word.Meanings, nMeaning), false);
                 } else if (nMeaning->Priority < vMeaning->Priority) {
-                    select(indexOf(vMeaning));
+                    word.SelectMeaning(ReadingIndex(word.Meanings, vMeaning), false);
                 } else {
-                    select(indexOf(nMeaning));
+                    word.SelectMeaning(ReadingIndex(word.Meanings, nMeaning), false);
                 }
-                return;
+                return true;
             }
             break;
         }
@@ -507,22 +571,31 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
             const int beyond = before ? SkipWords(g - 1, kClitics, true) : SkipWords(g + 1, kClitics, false);
             if (!Word(g - 1).Meanings.HasCategoryIn(participles) &&
                 !CategoryIn(beyond, cat::InfinitiveAndVerbForms)) {
-                takeVerb();
-                return;
+                TakeVerbReading(w, nMeaning, vMeaning);
+                return true;
             }
         }
     }
     if (PronounSubjectTakesTheVerb(w, vMeaning->Person)) {
-        takeVerb();
-        return;
+        TakeVerbReading(w, nMeaning, vMeaning);
+        return true;
     }
     // Negation before a word not governed by a preposition.
     if (WordIs(p, "nie") && !ClassIs(p - 1, kClassPreposition)) {
-        takeVerb();
-        return;
+        TakeVerbReading(w, nMeaning, vMeaning);
+        return true;
     }
+    return false;
+}
 
-    other = -1;
+// The noun or the verb by agreement: a preferred other reading, a subject in
+// the nominative beside it, an adjective before it that agrees with the noun.
+// nullptr where nothing decides.
+const TZnaczenie* TWypowiedzeniePl::NounOrVerbByAgreement(int w, TZnaczenie* nMeaning, TZnaczenie* vMeaning,
+                                                          int nounFirst) {
+    TZnaczenia& ms = Word(w).Meanings;
+    const int p = w - 1, n = w + 1;
+    int other = -1;
     if (!(nMeaning->IsPreferred() && vMeaning->IsPreferred()))
         for (int k = 0; k < ms.Count(); ++k)
             if (ms.Item(k).IsPreferred()) {
@@ -592,7 +665,7 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
                 chosen = nMeaning;
         }
     }
-    select(chosen ? indexOf(chosen) : 0);
+    return chosen;
 }
 
 void TWypowiedzeniePl::ResolveSalutationDrogi() {
@@ -701,35 +774,43 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
         if (SourceLang() == kLangRussian) WordList.Word(i)->MergeNominalGrammar();
     }
     if (SourceLang() == kLangRussian) {
-        // стоит and стоят are forms of both стоять and стоить; a price
-        // beside them (сколько стоит, стоит сто рублей, стоит дорого) makes
-        // them стоить.
-        static const std::string kCurrency =
-            "<rubl'><rublâ><rublej><dollar><dollara><dollarov><evro><zlotyj><zlotyh><kopejki><kopeek>"_cp;
-        static const std::string kPrice = "<skol'ko><dorogo><deševo><nedorogo><dorože><deševle>"_cp;
-        for (int i = 0; i < WordList.Count(); ++i) {
-            if (!WordIn(i, "<stoit><stoât>"_cp, TWordMatch::IgnoreCase) || Word(i).Lemma == "stoit'")
-                continue;
-            // A pronoun subject may stand between (сколько это стоит).
-            if (WordIn(i - 1, kPrice, TWordMatch::IgnoreCase) ||
-                (ClassIs(i - 1, kClassPronoun) && WordIn(i - 2, kPrice, TWordMatch::IgnoreCase)) ||
-                WordIn(i + 1, kPrice, TWordMatch::IgnoreCase) ||
-                ((ClassIs(i + 1, kClassNumeral) || (ValidWord(i + 1) && Word(i + 1).HasFlag(wf::Number))) &&
-                 WordIn(i + 2, kCurrency, TWordMatch::IgnoreCase))) {
-                // Looked up as a key, the word keeps the person of its form.
-                TCustomWypSlowo& w = Word(i);
-                const int c = w.Category;
-                Reanalyse(w, rules::RuleKeyText("stoit'", kLangRussian));
-                for (int k = 0; k < w.Meanings.Count(); ++k) w.Meanings.Item(k).Category = c;
-                w.SetCategory(c);
-            }
-        }
+        ChooseRussianStoitByPrice();
         return;
     }
-    // The plural of rok is the plural of lato: after a number or a word of
-    // quantity it counts years (pięć lat, trzy lata, kilka lat), and so do
-    // lata temu and the plural's other cases (po latach, z latami); the
-    // summer is the singular lata after a singular determiner (tego lata).
+    ChoosePolishRokOrLato();
+    PreferPolishAdverbOverNoun();
+}
+
+// стоит and стоят are forms of both стоять and стоить; a price
+// beside them (сколько стоит, стоит сто рублей, стоит дорого) makes
+// them стоить.
+void TWypowiedzeniePl::ChooseRussianStoitByPrice() {
+    static const std::string kCurrency =
+        "<rubl'><rublâ><rublej><dollar><dollara><dollarov><evro><zlotyj><zlotyh><kopejki><kopeek>"_cp;
+    static const std::string kPrice = "<skol'ko><dorogo><deševo><nedorogo><dorože><deševle>"_cp;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<stoit><stoât>"_cp, TWordMatch::IgnoreCase) || Word(i).Lemma == "stoit'") continue;
+        // A pronoun subject may stand between (сколько это стоит).
+        if (WordIn(i - 1, kPrice, TWordMatch::IgnoreCase) ||
+            (ClassIs(i - 1, kClassPronoun) && WordIn(i - 2, kPrice, TWordMatch::IgnoreCase)) ||
+            WordIn(i + 1, kPrice, TWordMatch::IgnoreCase) ||
+            ((ClassIs(i + 1, kClassNumeral) || (ValidWord(i + 1) && Word(i + 1).HasFlag(wf::Number))) &&
+             WordIn(i + 2, kCurrency, TWordMatch::IgnoreCase))) {
+            // Looked up as a key, the word keeps the person of its form.
+            TCustomWypSlowo& w = Word(i);
+            const int c = w.Category;
+            Reanalyse(w, rules::RuleKeyText("stoit'", kLangRussian));
+            for (int k = 0; k < w.Meanings.Count(); ++k) w.Meanings.Item(k).Category = c;
+            w.SetCategory(c);
+        }
+    }
+}
+
+// The plural of rok is the plural of lato: after a number or a word of
+// quantity it counts years (pięć lat, trzy lata, kilka lat), and so do
+// lata temu and the plural's other cases (po latach, z latami); the
+// summer is the singular lata after a singular determiner (tego lata).
+void TWypowiedzeniePl::ChoosePolishRokOrLato() {
     auto keepOnly = [&](int i, std::string_view lemma) {
         if (Word(i).SelectMeaningByLemma(lemma, false))
             while (Word(i).Meanings.Count() > 1) Word(i).Meanings.Delete(1);
@@ -755,10 +836,13 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
             keepOnly(i, "rok");
         }
     }
-    // A Polish form that is both a neuter noun and an adverb (zimno, jutro)
-    // is the adverb unless a word that only a noun goes with stands before
-    // it: bardzo zimno, jest zimno, zrobiło się zimno, przyjdę jutro, but
-    // na jutro, to zimno.
+}
+
+// A Polish form that is both a neuter noun and an adverb (zimno, jutro)
+// is the adverb unless a word that only a noun goes with stands before
+// it: bardzo zimno, jest zimno, zrobiło się zimno, przyjdę jutro, but
+// na jutro, to zimno.
+void TWypowiedzeniePl::PreferPolishAdverbOverNoun() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!IsNounWordCategory(w.Category) || w.Meanings.Count() < 2) continue;

@@ -65,6 +65,9 @@ class RecordingView : public TTekstTranslatorView {
         ++written;
         if (u.Owner) mostHeld = std::max(mostHeld, u.Owner->Count());
     }
+    int Ask(const std::u16string& text, int buttons) override {
+        return answer ? answer(text, buttons) : TTekstTranslatorView::Ask(text, buttons);
+    }
 
     bool interactive = false;
     int targetSaves = 0, ends = 0, pauses = 0;
@@ -73,6 +76,7 @@ class RecordingView : public TTekstTranslatorView {
     std::vector<bool> replaced;
     std::vector<int> modes;
     std::function<void()> onPause, onFollow, failure;
+    std::function<int(const std::u16string& text, int buttons)> answer;
 };
 
 class TranslatorThread : public ::testing::Test {
@@ -302,6 +306,25 @@ TEST_F(TranslatorThread, AnErrorIsShownWithItsMessage) {
         ASSERT_EQ(script->Shown.size(), 1u);
         EXPECT_EQ(script->Shown[0].Text, InterfaceText(0, c.text, true));
     }
+}
+
+// The worker's messages go to its view: a view that answers them itself
+// leaves the process's question dialog alone.
+TEST_F(TranslatorThread, AViewAnswersTheWorkersMessagesItself) {
+    InlineMainThreadCalls calls;
+    RecordingView view(u"раз", kLangRussian);
+    view.failure = [] { throw std::runtime_error("editor gone"); };
+    std::vector<std::pair<std::u16string, int>> asked;
+    view.answer = [&asked](const std::u16string& text, int buttons) {
+        asked.emplace_back(text, buttons);
+        return mrNone;
+    };
+    TTranslatorThread worker(calls, view, EmptyContext());
+    worker.Start();
+    worker.WaitFor();
+    EXPECT_EQ(worker.ErrorCode(), 2);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::u16string, int>>{{InterfaceText(0, 129, true), 0}}));
+    EXPECT_TRUE(script->Shown.empty());
 }
 
 // A position of the text follows the user's edits: moved by what changed in

@@ -50,6 +50,25 @@ TEST(RuleLists, AngleAndCommaMembership) {
             EXPECT_EQ(InAngleList(c.word, list, true, false), c.want) << c.word << " in kept " << c.list;
     }
 
+    // A literal list lies in the program's read-only data, where it is known
+    // by its address alone: the same answers, lowered or as written, short or
+    // long enough to be kept as written too.
+    for (const AngleCase& c : angle)
+        for (int pass = 0; pass < 3; ++pass)
+            EXPECT_EQ(InAngleList(c.word, c.list, true, false), c.want) << c.word << " in literal " << c.list;
+    static constexpr const char* kLong =
+        "<pierwszy><drugi><trzeci><czwarty><piaty><szosty><siodmy><osmy><<kot>>";
+    const AngleCase longCases[] = {{"drugi", kLong, true},  {"rugi", kLong, false}, {"osmy", kLong, true},
+                                   {"<kot>", kLong, true},  {"kot", kLong, true},   {"", kLong, false},
+                                   {"Drugi", kLong, false}, {"osmy>", kLong, false}};
+    for (const AngleCase& c : longCases) {
+        const std::string copy = c.list;
+        for (int pass = 0; pass < 3; ++pass) {
+            EXPECT_EQ(InAngleList(c.word, c.list, false, false), c.want) << c.word << " in literal";
+            EXPECT_EQ(InAngleList(c.word, copy, false, false), c.want) << c.word << " in a copy";
+        }
+    }
+
     struct Case {
         const char* item;
         const char* list;

@@ -21,7 +21,7 @@ class Archive : public test::GoldenDictionary {};
 TEST_F(Archive, TranslatedSentencesOfSeveralWordsAreStored) {
     TLinieSlownika& lines = Dictionaries().ArchiveLines;
     lines.Clear();
-    auto context = TKontekstTlumaczenia::OfProcess(kLangRussian, kLangPolish);
+    auto context = Engine().Context(kLangRussian, kLangPolish);
     context->Settings.TlumaczenieDoArchiwum = true;
     ASSERT_NE(context->SentenceArchive(), nullptr);
     TTekstTranslatorView view(u"Книга. Новый дом стол.\nОкно:", kLangRussian);

@@ -1,17 +1,14 @@
 // The golden fixture dictionary, both directions loaded once per suite.
 #pragma once
 
-#include "dictionary/untSlowniki.h"
-#include "foundation/untKod.h"
-#include "foundation/untStaleApp.h"
-#include "foundation/untUtils.h"
+#include "engine/untSilnik.h"
 #include "platform/Folders.h"
-#include "settings/untUstawienia.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace pramik2::test {
@@ -25,18 +22,20 @@ class GoldenDictionary : public ::testing::Test {
         SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_GOLDEN_SHARE_DIR);
         SetFolderVariable("PRAMIK2_DATA_DIR", tmp);
         SetFolderVariable("PRAMIK2_CONFIG_DIR", tmp);
-        InitUtils();
-        InitStaleApp();
-        SetAppId(14, 2, 0, 1);
-        SetDirection(1);
-        InitUstawienia();
-        CreateLineCodec();
-        CreateDictionaries();
-        ASSERT_TRUE(LoadDictionaries(true, "", tmp, false).Ok);
+        TOtwarcieSilnika opened = TSilnik::Open(
+            {.Mode = 1, .LoadDictionaries = true, .BothDirections = true, .UserDictionary = ""});
+        EnginePtr() = std::move(opened.Engine);
+        ASSERT_TRUE(opened.Load.Ok) << opened.Load.Message;
     }
-    static void TearDownTestSuite() {
-        FreeDictionaries();
-        FreeLineCodec();
+    static void TearDownTestSuite() { EnginePtr().reset(); }
+
+    // The engine the suite opened.
+    static TSilnik& Engine() { return *EnginePtr(); }
+
+  private:
+    static std::unique_ptr<TSilnik>& EnginePtr() {
+        static std::unique_ptr<TSilnik> engine;
+        return engine;
     }
 };
 

@@ -52,8 +52,7 @@ class Interactive : public test::GoldenDictionary {
     // Runs "Ojciec czyta." in mode, serving the worker's calls here.
     void Translate(int mode, const std::function<void(TTranslatorThread&, AnsweringView&)>& prepare,
                    int source = kLangPolish) {
-        auto context =
-            TKontekstTlumaczenia::OfProcess(source, source == kLangPolish ? kLangRussian : kLangPolish);
+        auto context = Engine().Context(source, source == kLangPolish ? kLangRussian : kLangPolish);
         context->Settings.TrybPracy = static_cast<std::uint8_t>(mode);
         worker = std::make_unique<TTranslatorThread>(calls, *view, std::move(context));
         prepare(*worker, *view);
@@ -157,7 +156,7 @@ TEST_F(Interactive, NobodyToAskTakesTheFirstTranslation) {
     for (int mode : {3, 8}) {
         TTekstTranslatorView quiet(u"Ojciec czyta.", kLangPolish);
         InlineMainThreadCalls inline_;
-        auto context = TKontekstTlumaczenia::OfProcess(kLangPolish, kLangRussian);
+        auto context = Engine().Context(kLangPolish, kLangRussian);
         context->Settings.TrybPracy = static_cast<std::uint8_t>(mode);
         TTranslatorThread w(inline_, quiet, std::move(context));
         w.Start();

@@ -1,15 +1,19 @@
 // Two translations, one per direction, at once on two threads give what they
 // give one after the other: each runs in its own context (direction, settings
-// snapshot, dictionary objects with their own search state) over the shared
-// dictionary lines.
+// snapshot, dictionary objects with their own search state, generators with
+// their own inflection state) over the shared dictionary lines, and neither
+// waits on a lock of the other's or of the process's. Built with
+// -DPRAMIK2_TSAN=ON, ThreadSanitizer watches the two at work.
 #include "engine/untTransKontekst.h"
 #include "engine/untTransThreadTekst.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "foundation/Languages.h"
+#include "morphology/untZestawOdmian.h"
 #include "tests/golden/GoldenDictionary.h"
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -21,7 +25,7 @@ class TwoDirections : public test::GoldenDictionary {
     // The translation of text on a worker of its own context.
     struct Run {
         Run(const std::u16string& text, int source, int target)
-            : view(text, source), worker(calls, view, TKontekstTlumaczenia::OfProcess(source, target)) {}
+            : view(text, source), worker(calls, view, Engine().Context(source, target)) {}
         InlineMainThreadCalls calls;
         TTekstTranslatorView view;
         TTranslatorThread worker;
@@ -61,6 +65,37 @@ TEST_F(TwoDirections, AtOnceAsOneAfterTheOther) {
     EXPECT_EQ(pl.view.Target(), plFirst.view.Target());
     EXPECT_EQ(ru.view.Unknown(), ruFirst.view.Unknown());
     EXPECT_EQ(pl.view.Unknown(), plFirst.view.Unknown());
+}
+
+TEST_F(TwoDirections, NeitherWaitsOnTheProcesssInflectionLocks) {
+    const std::u16string russian = Repeat(u"Новый человек читает интересную книгу.\n", 50);
+    const std::u16string polish = Repeat(u"Ojciec czyta ciekawą książkę w domu.\n", 50);
+    Run ruAlone(russian, kLangRussian, kLangPolish);
+    ruAlone.worker.Start();
+    ruAlone.worker.WaitFor();
+    Run plAlone(polish, kLangPolish, kLangRussian);
+    plAlone.worker.Start();
+    plAlone.worker.WaitFor();
+
+    Run ru(russian, kLangRussian, kLangPolish);
+    Run pl(polish, kLangPolish, kLangRussian);
+    {
+        // Someone else inflects through the process's set the whole time (a
+        // window's paradigm table, say): a translation that took its locks
+        // would wait here for ever.
+        TZestawOdmian& process = TZestawOdmian::Process();
+        std::scoped_lock busy(process.RussianLock(), process.PolishLock());
+        ru.worker.Start();
+        pl.worker.Start();
+        ru.worker.WaitFor();
+        pl.worker.WaitFor();
+    }
+    EXPECT_EQ(ru.worker.ErrorCode(), 0);
+    EXPECT_EQ(pl.worker.ErrorCode(), 0);
+    EXPECT_EQ(ru.view.Target(), ruAlone.view.Target());
+    EXPECT_EQ(pl.view.Target(), plAlone.view.Target());
+    EXPECT_FALSE(ru.view.Target().empty());
+    EXPECT_FALSE(pl.view.Target().empty());
 }
 
 } // namespace

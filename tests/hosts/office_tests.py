@@ -3,7 +3,7 @@
 translated in place through org.pramik2.translator: commands, with the test
 dictionaries, and checked for their text, formatting and objects.
 
-  office_tests.py --oxt FILE --work DIR GROUP...   (groups: writer calc run main)
+  office_tests.py --oxt FILE --work DIR GROUP...   (groups: writer calc run main damaged)
 
 Prints each check; exits 1 when one fails."""
 import argparse
@@ -412,7 +412,47 @@ def group_main_thread(office, work):
     doc.close(True)
 
 
-GROUPS = {"writer": group_writer, "calc": group_calc, "run": group_run, "main": group_main_thread}
+def group_damaged(office, work):
+    """A dictionary that did not load: the request says so in a message and
+    leaves the document as it was, naming a missing main dictionary; once
+    the files are whole again, the next request translates."""
+    program = os.environ["PRAMIK2_PROGRAM_DIR"]
+    main, index = os.path.join(program, "ruspol2.sg"), os.path.join(program, "rus2.so")
+    doc = office.new_document("swriter")
+    doc.Text.setString(RU)
+
+    def said():
+        with open(os.path.join(office.work, "office.log"), encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    os.rename(main, main + ".off")
+    try:
+        office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    finally:
+        os.rename(main + ".off", main)
+    equal(doc.Text.getString(), RU, "nothing translated without the main dictionary")
+    check("Nie udało się wczytać słowników tłumacza." in said() and "ruspol2.sg" in said(),
+          "a missing main dictionary is shown with its file's name")
+
+    # The word-form index unreadable (the office runs as a user, not as root).
+    mode = os.stat(index).st_mode
+    os.chmod(index, 0)
+    try:
+        before = said().count("Nie udało się wczytać słowników tłumacza.")
+        office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    finally:
+        os.chmod(index, mode)
+    equal(doc.Text.getString(), RU, "nothing translated without the word-form index")
+    check(said().count("Nie udało się wczytać słowników tłumacza.") == before + 1,
+          "an unreadable dictionary file is shown")
+
+    office.dispatch(doc, "TranslateAll?dir=ru-pl")
+    equal(doc.Text.getString(), PL, "translated once the files are whole again")
+    doc.close(True)
+
+
+GROUPS = {"writer": group_writer, "calc": group_calc, "run": group_run, "main": group_main_thread,
+          "damaged": group_damaged}
 
 
 def main():

@@ -4,6 +4,7 @@
 #include "dictionary/untLinieSlownika.h"
 #include "dictionary/untStart.h"
 #include "dictionary/untTransSlownikGlowny.h"
+#include "dictionary/untTransSlownikKolokacji.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "engine/untTransDoslowne.h"
 #include "foundation/untKod.h"
@@ -81,8 +82,8 @@ struct RunningWord {
 // addresses, identifiers with digits or underscores). Letters split by a
 // keyboard accelerator ("Za&pisz", "&Plik") are one word, as the translation
 // reads them.
-void SplitRunningText(std::u16string_view text, bool russian, std::vector<RunningWord>& words,
-                      std::vector<std::u16string>& kept) {
+void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKategorii* categories,
+                      std::vector<RunningWord>& words, std::vector<std::u16string>& kept) {
     const std::string shadow = Shadow(text);
     const std::size_t n = text.size();
     auto nameChar = [&](std::size_t k) { return IsWordChar(text[k]) || IsDigit(text[k]) || text[k] == u'_'; };
@@ -90,7 +91,8 @@ void SplitRunningText(std::u16string_view text, bool russian, std::vector<Runnin
     auto keptWithoutEntry = [&](std::u16string_view w) {
         if (russian) return false;
         const std::string s = Shadow(w);
-        return LooksLikeIdentifier(s) || SpelledUnlikePolish(s) || s.find('&') != std::string::npos;
+        return LooksLikeIdentifier(s) || KeptAsTypedInPolish(s, categories) ||
+               s.find('&') != std::string::npos;
     };
     auto addWord = [&](std::u16string_view w, bool keptAsTyped) {
         std::u16string clean;
@@ -214,6 +216,16 @@ int RunCoverage(const Args& args, ToolIo& io) {
             break;
         }
     }
+    const std::string folder = ToolProgramFolder(program);
+    StartUp({.Mode = language == 6 ? 1 : 2, .ReadSettings = false, .MakeDictionaries = false});
+    const auto path = [&](const char* name) { return (std::filesystem::path(folder) / name).string(); };
+    // The Polish category list names the words the translation keeps as typed.
+    TLinieSlownika categoryLines;
+    TTransSlownikKategorii categories(kKindCategories, kCodecOtherList, language, language, '=', ',');
+    const bool withCategories = language == 0 && !folder.empty() &&
+                                std::filesystem::exists(path("pol2.skt")) &&
+                                categoryLines.LoadFromFile(path("pol2.skt"), kCodecOtherList);
+    if (withCategories) categories.BindLines(&categoryLines);
     std::vector<RunningWord> words;
     std::vector<std::u16string> kept;
     std::size_t lineNumber = 0;
@@ -231,13 +243,10 @@ int RunCoverage(const Args& args, ToolIo& io) {
             if (!w.empty()) words.push_back({std::move(w.front()), false});
             if (top > 0 && static_cast<long long>(words.size()) >= top) break;
         } else {
-            SplitRunningText(wide, language == 6, words, kept);
+            SplitRunningText(wide, language == 6, withCategories ? &categories : nullptr, words, kept);
         }
     }
 
-    const std::string folder = ToolProgramFolder(program);
-    StartUp({.Mode = language == 6 ? 1 : 2, .ReadSettings = false, .MakeDictionaries = false});
-    const auto path = [&](const char* name) { return (std::filesystem::path(folder) / name).string(); };
     TLinieSlownika mainLines, indexLines;
     const char* mainName = language == 6 ? "ruspol2.sg" : "polrus2.sg";
     const char* indexName = language == 6 ? "rus2.so" : "pol2.so";

@@ -3,10 +3,10 @@
 // headword list stands, which step of the cascade found the word, and the
 // entry (or the base forms of an inflected form) as the window shows it.
 #include "dictionary/untSlowniki.h"
-#include "dictionary/untStart.h"
 #include "dictwindow/untDictLookup.h"
 #include "dictwindow/untEntryRenderer.h"
 #include "dictwindow/untHeadwordPager.h"
+#include "engine/untSilnik.h"
 #include "foundation/Languages.h"
 #include "foundation/Utf8.h"
 #include "foundation/untKod.h"
@@ -39,10 +39,11 @@ int RunDict(const Args& args, ToolIo& io) {
     // The translator's modes load the word-form index; the stand-alone
     // dictionary's do not.
     const int mode = tool ? (russian ? 1 : 2) : (russian ? 5 : 6);
-    const TWynikLadowania loaded = StartUp({.Mode = mode, .ReadSettings = false, .LoadDictionaries = true});
-    if (!loaded.Ok)
-        io.err << "pramik2-tool dict: " << Utf16ToUtf8(TextToWide(loaded.Message, 0, true)) << "\n";
-    TSlowniki& d = Dictionaries();
+    const TOtwarcieSilnika opened =
+        TSilnik::Open({.Mode = mode, .ReadSettings = false, .LoadDictionaries = true});
+    if (!opened.Load.Ok)
+        io.err << "pramik2-tool dict: " << Utf16ToUtf8(TextToWide(opened.Load.Message, 0, true)) << "\n";
+    TSlowniki& d = opened.Engine->Dictionaries();
     const int source = russian ? kLangRussian : kLangPolish;
     const int target = russian ? kLangPolish : kLangRussian;
 
@@ -84,8 +85,6 @@ int RunDict(const Args& args, ToolIo& io) {
         if (c == '\r') c = '\n';
     if (!text.empty()) io.out << "entry:\n" << text << "\n";
 
-    FreeDictionaries();
-    FreeLineCodec();
     return r.Step == TLookupStep::Prefix ? 1 : 0;
 }
 

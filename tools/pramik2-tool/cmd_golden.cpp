@@ -107,7 +107,7 @@ Args TranslateArgs(const std::string& first, const std::string& program, bool an
 
 // In the process that has loaded the dictionaries: one process per row, each
 // writing what it gave to work/<row>.out, .err and .status.
-void TranslateRows(const TranslateRequest& request, const std::string& loadErrors,
+void TranslateRows(const TSilnik& engine, const TranslateRequest& request, const std::string& loadErrors,
                    const std::vector<const Row*>& rows, const fs::path& work) {
     for (const Row* row : rows) {
         const fs::path base = work / std::to_string(row->number);
@@ -120,7 +120,7 @@ void TranslateRows(const TranslateRequest& request, const std::string& loadError
             ToolIo io{in, out, err};
             int status = 1;
             try {
-                status = TranslateLoaded(request, io);
+                status = TranslateLoaded(engine, request, io);
             } catch (const std::exception& e) {
                 err << "pramik2-tool translate: " << e.what() << "\n";
             }
@@ -246,8 +246,8 @@ int RunGolden(const Args& args, ToolIo& io) {
             std::ostringstream err;
             try {
                 const TranslateRequest request = ParseTranslateArgs(TranslateArgs(key, program, analysis));
-                LoadForTranslation(request, err);
-                TranslateRows(request, err.str(), group, work);
+                const std::unique_ptr<TSilnik> engine = LoadForTranslation(request, err);
+                TranslateRows(*engine, request, err.str(), group, work);
             } catch (const UsageError& e) {
                 // as the tool says it, exit status 2, for every row of the group
                 for (const Row* row : group) {

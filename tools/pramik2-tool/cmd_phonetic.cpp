@@ -2,7 +2,7 @@
 // `phonetic`: the internal transliteration the phonetic input makes of Russian
 // typed by ear, with the dictionaries of a program folder.
 #include "dictionary/untSlowniki.h"
-#include "dictionary/untStart.h"
+#include "engine/untSilnik.h"
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_Text.h"
@@ -34,15 +34,14 @@ int RunPhonetic(const Args& args, ToolIo& io) {
         SetFolderVariable("PRAMIK2_PROGRAM_DIR", folder);
 
     // Russian to Polish: the Russian dictionaries and letter set.
-    const TWynikLadowania loaded = StartUp({.Mode = 1, .ReadSettings = false, .LoadDictionaries = true});
-    if (!loaded.Ok) io.err << "pramik2-tool phonetic: " << loaded.Message << "\n";
+    const TOtwarcieSilnika opened =
+        TSilnik::Open({.Mode = 1, .ReadSettings = false, .LoadDictionaries = true});
+    if (!opened.Load.Ok) io.err << "pramik2-tool phonetic: " << opened.Load.Message << "\n";
 
     std::string result;
     TranscriptionToRussian(bytes, kScriptByEarWithBoundaries, true, true, result);
     io.out << RussianToUtf8(result, false) << "\n";
 
-    FreeDictionaries();
-    FreeLineCodec();
     return io.out ? 0 : 1;
 }
 

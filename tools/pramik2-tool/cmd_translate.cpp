@@ -7,8 +7,7 @@
 #include "tools/pramik2-tool/cmd_translate.h"
 
 #include "dictionary/untSlowniki.h"
-#include "dictionary/untStart.h"
-#include "engine/untTransKontekst.h"
+#include "engine/untSilnik.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "foundation/Languages.h"
 #include "foundation/untKod.h"
@@ -114,7 +113,7 @@ TranslateRequest ParseTranslateArgs(const Args& args) {
     return request;
 }
 
-void LoadForTranslation(const TranslateRequest& request, std::ostream& err) {
+std::unique_ptr<TSilnik> LoadForTranslation(const TranslateRequest& request, std::ostream& err) {
     if (const std::string folder = FindProgramFolder(request.Program); !folder.empty())
         SetFolderVariable("PRAMIK2_PROGRAM_DIR", folder);
 
@@ -124,15 +123,18 @@ void LoadForTranslation(const TranslateRequest& request, std::ostream& err) {
         for (const auto& [name, value] : request.Settings) ApplySetting(Settings(), name, value);
     };
     start.LoadDictionaries = true;
-    const TWynikLadowania loaded = StartUp(start);
-    if (!loaded.Ok) err << "pramik2-tool translate: " << loaded.Message << "\n";
+    TOtwarcieSilnika opened = TSilnik::Open(start);
+    // What did load still translates: the words of a missing dictionary come
+    // out untranslated, and the message says why.
+    if (!opened.Load.Ok) err << "pramik2-tool translate: " << opened.Load.Message << "\n";
+    return std::move(opened.Engine);
 }
 
-int TranslateLoaded(const TranslateRequest& request, ToolIo& io) {
+int TranslateLoaded(const TSilnik& engine, const TranslateRequest& request, ToolIo& io) {
     int status = 0;
     {
         QuestionServiceGuard questions(io.err);
-        auto context = TKontekstTlumaczenia::OfProcess();
+        auto context = engine.Context();
         context->Settings.TrybPracy = static_cast<std::uint8_t>(request.Mode);
         InlineMainThreadCalls calls;
         StreamTranslatorView view(io.in, io.out, request.RussianSource ? kLangRussian : kLangPolish,
@@ -146,17 +148,10 @@ int TranslateLoaded(const TranslateRequest& request, ToolIo& io) {
     return status != 0 ? status : (io.out ? 0 : 1);
 }
 
-void UnloadTranslation() {
-    FreeDictionaries();
-    FreeLineCodec();
-}
-
 int RunTranslate(const Args& args, ToolIo& io) {
     const TranslateRequest request = ParseTranslateArgs(args);
-    LoadForTranslation(request, io.err);
-    const int status = TranslateLoaded(request, io);
-    UnloadTranslation();
-    return status;
+    const std::unique_ptr<TSilnik> engine = LoadForTranslation(request, io.err);
+    return TranslateLoaded(*engine, request, io);
 }
 
 } // namespace pramik2::tool

@@ -5,11 +5,13 @@
 // and with the analysis on prints what each utterance was made of instead.
 #pragma once
 
+#include "engine/untSilnik.h"
 #include "engine/untTransThreadView.h"
 
 #include "tools/pramik2-tool/ToolCommand.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,13 +69,13 @@ struct TranslateRequest {
 };
 
 // The steps of `translate`, which `golden` runs too: the arguments read
-// (UsageError when they are bad), the settings and dictionaries loaded (a load
-// problem is said on err; a bad --set throws UsageError), the text of io.in
-// translated to io.out (0, or 1 after a translation error), everything freed.
+// (UsageError when they are bad), the engine opened with the settings and
+// dictionaries (a load problem is said on err; a bad --set throws
+// UsageError), the text of io.in translated to io.out (0, or 1 after a
+// translation error); closing the engine frees everything.
 TranslateRequest ParseTranslateArgs(const Args& args);
-void LoadForTranslation(const TranslateRequest& request, std::ostream& err);
-int TranslateLoaded(const TranslateRequest& request, ToolIo& io);
-void UnloadTranslation();
+std::unique_ptr<TSilnik> LoadForTranslation(const TranslateRequest& request, std::ostream& err);
+int TranslateLoaded(const TSilnik& engine, const TranslateRequest& request, ToolIo& io);
 
 // The analysis of an utterance: its words with their categories, keys, case
 // strings and flags, its groups and its clauses, and its output, one item per

@@ -83,11 +83,15 @@ int main(int, char** argv) {
         std::error_code ec;
         if (!std::filesystem::exists(dictionary, ec))
             return "Nie znaleziono słownika programu: " + dictionary + ".";
-        if (!control.Initialize())
-            return std::string("Nie udało się uruchomić tłumacza: brak słowników lub ustawień programu.");
-        if (!control.TranslateUnits(units, direction, &words))
+        // A dictionary that did not load (in either direction) is said with
+        // the file it names.
+        if (!control.TranslateUnits(units, direction, &words)) {
+            if (!control.StartFailure().empty()) return control.StartFailure();
+            if (!control.Initialized())
+                return std::string("Nie udało się uruchomić tłumacza: brak słowników lub ustawień programu.");
             return std::string("Tłumaczenie nie powiodło się (błąd ") +
                    std::to_string(control.LastErrorCode()) + ").";
+        }
         return std::string();
     };
     const int status = ServeNativeMessages(

@@ -240,7 +240,7 @@ def hide_host():
 
 
 try:
-    pages.run_checks(Chromium(worker_session()), tool, built_share, work, hide_host, failures)
+    pages.run_checks(Chromium(worker_session()), tool, built_share, work, hide_host, failures, share)
 except Exception as e:  # noqa: BLE001 - every failure is reported with the log
     failures.append(f"{type(e).__name__}: {e}")
     failures.append(str([m.get("method") for m in events[-20:]]))

@@ -274,7 +274,7 @@ m = None
 try:
     port = wait_for("the remote protocol", active_port, timeout=90)
     m = Marionette(port)
-    pages.run_checks(Firefox(m), tool, built_share, work, hide_host, failures)
+    pages.run_checks(Firefox(m), tool, built_share, work, hide_host, failures, share)
 except Exception as e:  # noqa: BLE001 - every failure is reported with the log
     failures.append(f"{type(e).__name__}: {e}")
 finally:

@@ -148,6 +148,22 @@ code, got, err = run(request({"id": 1, "dir": "ru-pl", "units": ["Книга"]})
 check("no dictionaries: exit status", code, 0)
 check("no dictionaries: answers", [(a.get("id"), "error" in a) for a in got], [(1, True), (1, True)])
 
+# A Russian dictionary file that cannot be read (a folder stands in its
+# place) is an error: when the host starts in that direction, and when it
+# switches to it from the other, which does not read it.
+damaged = os.path.join(work, "damaged")
+shutil.copytree(share, damaged)
+os.remove(os.path.join(damaged, "rus2.so"))
+os.mkdir(os.path.join(damaged, "rus2.so"))
+env["PRAMIK2_PROGRAM_DIR"] = damaged + "/"
+for requests, translated in (([("ru-pl", "Книга")], [False]), ([("pl-ru", "Książka"), ("ru-pl", "Книга")], [True, False])):
+    code, got, err = run(b"".join(request({"id": 5, "dir": d, "units": [u]}) for d, u in requests))
+    case = " then ".join(d for d, _ in requests)
+    check(f"unreadable dictionary, {case}: answers", [(a.get("id"), "units" in a) for a in got],
+          [(5, t) for t in translated])
+    check(f"unreadable dictionary, {case}: message",
+          ["Nie udało się wczytać słowników tłumacza" in a["error"] for a in got if "error" in a], [True])
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)

@@ -13,6 +13,8 @@ A browser is given to run_checks as an object with:
   translate_and_stop(path, dir)  a run stopped at once: {stop, result}
 hide_host() takes the test's host manifest away; False (and says why) when
 the browser would still find one of the machine's.
+unreadable_dictionary(share) makes a dictionary file of the host's program
+folder unreadable for it; the function it returns makes it readable again.
 """
 import atexit
 import http.server
@@ -91,7 +93,9 @@ TRICKY = ('<!doctype html><html><head><meta charset="utf-8"><title>x</title></he
           '<div id="t4" style="white-space: pre-wrap">Книга в столе.\nМама читает.</div>'
           '<p id="t5"><span style="display:none">Книга</span> в столе.</p>'
           '<p id="t6">' + "книга " * 500 + '</p></body></html>')
-PAGES = {"/tricky.html": TRICKY, "/page.html": SMALL, "/frame.html": FRAME, "/big.html": "\n".join(big), "/other": "<p>x</p>",
+# The unreadable-dictionary check has a page of its own: a run finds its tab by
+# address, and a second tab at the same address would take the next check's run.
+PAGES = {"/tricky.html": TRICKY, "/page.html": SMALL, "/frame.html": FRAME, "/unreadable.html": FRAME, "/big.html": "\n".join(big), "/other": "<p>x</p>",
          "/ru-pl.html": SENTENCES["ru-pl"], "/pl-ru.html": SENTENCES["pl-ru"], "/long.html": LONG}
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 
@@ -144,6 +148,15 @@ def hide_manifest(manifest, system_folders):
     return True
 
 
+def unreadable_dictionary(share):
+    """Takes the read permission of the Russian word-form index away (the host
+    runs as the unprivileged user); the function returned gives it back."""
+    index = os.path.join(share, "rus2.so")
+    mode = os.stat(index).st_mode
+    os.chmod(index, 0)
+    return lambda: os.chmod(index, mode)
+
+
 def private_browser_work(name, built_host, built_share):
     """The private folder of one browser's test (removed at the end, also on
     SIGTERM) with copies of the native host and the dictionaries in it:
@@ -168,7 +181,7 @@ def flat(text):
     return re.sub(r"\s+", " ", text).strip()
 
 
-def run_checks(b, tool, share, work, hide_host, failures):
+def run_checks(b, tool, share, work, hide_host, failures, host_share=None):
     def check(what, got, want):
         if got != want:
             failures.append(f"{what}: got {repr(got)[:400]}, want {repr(want)[:400]}")
@@ -287,6 +300,23 @@ def run_checks(b, tool, share, work, hide_host, failures):
           ["Książka jest w stole."] * 1000)
     seconds = result["ms"] / 1000
     print(f"1000 sentences ({result['units']} units) in {seconds:.2f} s: {1000 / seconds:.0f} sentences/s")
+
+    # A dictionary the host cannot read is an error the user sees, and the
+    # page stays as it was.
+    if host_share:
+        page = b.open("/unreadable.html")
+        readable_again = unreadable_dictionary(host_share)
+        try:
+            b.translate("/unreadable.html", "ru-pl")
+            failures.append("a run with an unreadable dictionary succeeded")
+        except RuntimeError as e:
+            check(f"unreadable dictionary: message ({e})", "Nie udało się wczytać słowników tłumacza" in str(e), True)
+        finally:
+            readable_again()
+        check("unreadable dictionary: notice in the page",
+              b.run(page, "document.querySelectorAll('pramik2-notice').length"), 1)
+        check("unreadable dictionary: page as it was", b.run(page, "document.getElementById('fp').textContent"),
+              SENTENCE)
 
     # A host that is missing is an error the user sees, not a silent nothing
     # (unless the machine names one for every user: someone else's state).
