@@ -26,10 +26,22 @@ class TwoDirections : public test::GoldenDictionary {
     struct Run {
         Run(const std::u16string& text, int source, int target)
             : view(text, source), worker(calls, view, Engine().Context(source, target)) {}
+        // Translated alone, start to end, before anything else runs.
+        void Alone() {
+            worker.Start();
+            worker.WaitFor();
+        }
         InlineMainThreadCalls calls;
         TTekstTranslatorView view;
         TTranslatorThread worker;
     };
+    // Both started before either is waited for.
+    static void AtOnce(Run& a, Run& b) {
+        a.worker.Start();
+        b.worker.Start();
+        a.worker.WaitFor();
+        b.worker.WaitFor();
+    }
 };
 
 std::u16string Repeat(const std::u16string& lines, int times) {
@@ -43,18 +55,13 @@ TEST_F(TwoDirections, AtOnceAsOneAfterTheOther) {
     const std::u16string polish = Repeat(u"dom\nOkno i drzwi.\n\nOjciec czyta książkę w domu.\n", 200);
 
     Run ruFirst(russian, kLangRussian, kLangPolish);
-    ruFirst.worker.Start();
-    ruFirst.worker.WaitFor();
+    ruFirst.Alone();
     Run plFirst(polish, kLangPolish, kLangRussian);
-    plFirst.worker.Start();
-    plFirst.worker.WaitFor();
+    plFirst.Alone();
 
     Run ru(russian, kLangRussian, kLangPolish);
     Run pl(polish, kLangPolish, kLangRussian);
-    ru.worker.Start();
-    pl.worker.Start();
-    ru.worker.WaitFor();
-    pl.worker.WaitFor();
+    AtOnce(ru, pl);
 
     for (const Run* r : {&ruFirst, &plFirst, &ru, &pl}) {
         EXPECT_EQ(r->worker.ErrorCode(), 0);
@@ -71,11 +78,9 @@ TEST_F(TwoDirections, NeitherWaitsOnTheProcesssInflectionLocks) {
     const std::u16string russian = Repeat(u"Новый человек читает интересную книгу.\n", 50);
     const std::u16string polish = Repeat(u"Ojciec czyta ciekawą książkę w domu.\n", 50);
     Run ruAlone(russian, kLangRussian, kLangPolish);
-    ruAlone.worker.Start();
-    ruAlone.worker.WaitFor();
+    ruAlone.Alone();
     Run plAlone(polish, kLangPolish, kLangRussian);
-    plAlone.worker.Start();
-    plAlone.worker.WaitFor();
+    plAlone.Alone();
 
     Run ru(russian, kLangRussian, kLangPolish);
     Run pl(polish, kLangPolish, kLangRussian);
@@ -85,10 +90,7 @@ TEST_F(TwoDirections, NeitherWaitsOnTheProcesssInflectionLocks) {
         // would wait here for ever.
         TZestawOdmian& process = TZestawOdmian::Process();
         std::scoped_lock busy(process.RussianLock(), process.PolishLock());
-        ru.worker.Start();
-        pl.worker.Start();
-        ru.worker.WaitFor();
-        pl.worker.WaitFor();
+        AtOnce(ru, pl);
     }
     EXPECT_EQ(ru.worker.ErrorCode(), 0);
     EXPECT_EQ(pl.worker.ErrorCode(), 0);
