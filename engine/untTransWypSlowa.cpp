@@ -105,10 +105,6 @@ TCustomWypGrupa* TCustomWypSlowa::DefaultGroup() const {
     return defaultGroup_.get();
 }
 
-TCustomWypSlowo* TCustomWypSlowa::GetWord(int i) const {
-    return ValidWord(i) ? &W(i) : DefaultWord();
-}
-
 void TCustomWypSlowa::PutWord(int i, std::unique_ptr<TCustomWypSlowo> word) {
     if (!ValidWord(i) || !word) return;
     word->Owner = this;

@@ -116,7 +116,6 @@ class TCustomWypSlowa {
     void SetContext(TKontekstTlumaczenia* context) { context_ = context; }
 
     // ---- virtual slots ----
-    virtual TCustomWypSlowo* GetWord(int i) const;
     virtual void PutWord(int i, std::unique_ptr<TCustomWypSlowo> word);
     virtual TCustomWypGrupa* GetGroup(int g) const;
     virtual void PutGroup(int g, std::unique_ptr<TCustomWypGrupa> group);
@@ -145,6 +144,9 @@ class TCustomWypSlowa {
     int GroupHeadOf(int i) const;
 
     int Count() const { return static_cast<int>(words_.size()); }
+    TCustomWypSlowo* GetWord(int i) const { return ValidWord(i) ? &W(i) : DefaultWord(); }
+    // The words in order, for the utterance's direct word access.
+    const std::vector<std::unique_ptr<TCustomWypSlowo>>& WordRecords() const { return words_; }
     int GroupCount() const { return static_cast<int>(groups_.size()); }
     TPrzedPo& BeforeAfter(int i);
     int IndexOfWord(const TCustomWypSlowo* word) const;

@@ -31,11 +31,6 @@ bool TWypGrupaPl::CanBeSubject() const {
 TWypSlowaPl::TWypSlowaPl(TCustomWypowiedzenie* utterance, TKontekstTlumaczenia* context)
     : TCustomWypSlowa(utterance, context) {}
 
-TCustomWypSlowo* TWypSlowaPl::GetWord(int i) const {
-    if (i < 0 || i >= Count()) return DefaultWord();
-    return TCustomWypSlowa::GetWord(i);
-}
-
 void TWypSlowaPl::PutWord(int, std::unique_ptr<TCustomWypSlowo>) {
     // Keeping a pointer to a word the list does not own would leave it
     // dangling once the argument is freed, so the list stays as it is.

@@ -225,27 +225,30 @@ bool SameBytesIgnoringCase(std::string_view a, std::string_view b) {
 // than a search per character.
 bool HasAngleBracket(std::string_view word) {
     for (const char c : word)
-        if (c == '<' || c == '>') return true;
+        if ((static_cast<unsigned char>(c) | 2) == '>') return true; // '<' or '>'
     return false;
 }
 
 } // namespace
 
+void TCustomWypSlowo::RemakeMatchForms(bool fold) const {
+    TMatchForms& f = match_;
+    f.From = Text;
+    f.Folded = fold;
+    f.Lowered = false;
+    if (fold)
+        f.Text = FoldAccents(Text, kLangRussian, false);
+    else
+        f.Text = Text;
+    // As StripHomonymNumber: trailing digits, but never the first character.
+    f.Bare = f.Text.size();
+    while (f.Bare > 1 && IsDigitChar(static_cast<unsigned char>(f.Text[f.Bare - 1]))) --f.Bare;
+}
+
 std::string_view TCustomWypSlowo::MatchText(TWordMatch match, bool fold) const {
     TMatchForms& f = match_;
-    if (f.Folded != fold || f.From != Text) {
-        f.From = Text;
-        f.Folded = fold;
-        f.Lowered = false;
-        if (fold)
-            f.Text = FoldAccents(Text, kLangRussian, false);
-        else
-            f.Text = Text;
-    }
-    std::size_t n = f.Text.size();
-    // As StripHomonymNumber: trailing digits, but never the first character.
-    if (Asks(match, TWordMatch::IgnoreHomonymNumber))
-        while (n > 1 && IsDigitChar(static_cast<unsigned char>(f.Text[n - 1]))) --n;
+    if (f.Folded != fold || f.From != Text) RemakeMatchForms(fold);
+    const std::size_t n = Asks(match, TWordMatch::IgnoreHomonymNumber) ? f.Bare : f.Text.size();
     if (!Asks(match, TWordMatch::IgnoreCase)) return std::string_view(f.Text).substr(0, n);
     if (!f.Lowered) {
         f.Lower = LowerCase1250(f.Text);

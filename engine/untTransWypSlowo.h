@@ -289,10 +289,12 @@ class TCustomWypSlowo {
         std::string From;
         bool Folded = false;
         bool Lowered = false;
-        std::string Text;  // From, folded when Folded
-        std::string Lower; // Text in lower case, made when first asked
+        std::string Text;     // From, folded when Folded
+        std::string Lower;    // Text in lower case, made when first asked
+        std::size_t Bare = 0; // Text's length without a homonym number
     };
     mutable TMatchForms match_;
+    void RemakeMatchForms(bool fold) const;
 };
 
 } // namespace pramik2

@@ -186,7 +186,6 @@ class TWypSlowaPl : public TCustomWypSlowa {
   public:
     explicit TWypSlowaPl(TCustomWypowiedzenie* utterance = nullptr, TKontekstTlumaczenia* context = nullptr);
 
-    TCustomWypSlowo* GetWord(int i) const override;
     // No caller replaces a word or group; the list keeps its own.
     void PutWord(int i, std::unique_ptr<TCustomWypSlowo> word) override;
     TCustomWypGrupa* GetGroup(int g) const override;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pramik2 {
@@ -157,6 +158,43 @@ const std::vector<TOdczytTekstu>& RussianTextReadings() {
     return rows;
 }
 
+// The first row of RussianTextReadings whose list holds a word folded and
+// lowered as the lists are (TextInList's match: stress and case ignored);
+// the row count when none does. The rows' items are hashed once for the
+// process, so a reading costs one probe rather than a search of every row.
+std::size_t RussianTextReadingRow(const std::string& text) {
+    const auto& rows = RussianTextReadings();
+    static const std::vector<std::string> lists = [&rows] {
+        std::vector<std::string> out;
+        for (const auto& row : rows) out.push_back(LowerCase1250(FoldAccents(row.List, kLangRussian, false)));
+        return out;
+    }();
+    // An item is the text from a '<' to the next '>' with no '<' between.
+    static const std::unordered_map<std::string, std::size_t> firstRow = [] {
+        std::unordered_map<std::string, std::size_t> out;
+        for (std::size_t r = 0; r < lists.size(); ++r) {
+            const std::string& list = lists[r];
+            for (std::size_t open = list.find('<'); open != std::string::npos;) {
+                const std::size_t close = list.find('>', open + 1);
+                if (close == std::string::npos) break;
+                const std::size_t next = list.find('<', open + 1);
+                if (next == std::string::npos || next > close)
+                    out.emplace(list.substr(open + 1, close - open - 1), r);
+                open = next;
+            }
+        }
+        return out;
+    }();
+    // A text with a bracket of its own is a list of its own.
+    if (text.find_first_of("<>") != std::string::npos) {
+        std::size_t r = 0;
+        while (r < rows.size() && !InAngleList(text, lists[r], false, false)) ++r;
+        return r;
+    }
+    const auto it = firstRow.find(text);
+    return it == firstRow.end() ? rows.size() : it->second;
+}
+
 bool ApplyTable(const TOdczyt* begin, const TOdczyt* end, int c, TRodzajCasus& casus) {
     for (const TOdczyt* row = begin; row != end; ++row) {
         if (!OneOf(c, row->Categories)) continue;
@@ -271,19 +309,8 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
 
     if (S == kLangRussian) {
         const auto& rows = RussianTextReadings();
-        // TextInList's match (stress and case ignored), with the word folded
-        // and lowered once for all the rows and the rows' lists once for the
-        // process: doing both for every row of every meaning of every word
-        // was some five per cent of a Russian run.
-        static const std::vector<std::string> lists = [&rows] {
-            std::vector<std::string> out;
-            for (const auto& row : rows)
-                out.push_back(LowerCase1250(FoldAccents(row.List, kLangRussian, false)));
-            return out;
-        }();
-        const std::string text = LowerCase1250(FoldAccents(Text, kLangRussian, false));
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (!InAngleList(text, lists[r], false, false)) continue;
+        const std::size_t r = RussianTextReadingRow(LowerCase1250(FoldAccents(Text, kLangRussian, false)));
+        if (r < rows.size()) {
             for (const auto& [set, cases] : rows[r].Readings) SetGenderSetCases(casus, set, cases);
             if (r >= 2) {
                 m.GenderCases.Assign(casus);
@@ -293,7 +320,6 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
             e = 3;
             number = 1;
             genders = ByteSet{2, 3};
-            break;
         }
     }
 

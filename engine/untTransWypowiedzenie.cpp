@@ -53,12 +53,12 @@ unsigned char TCustomWypowiedzenie::TargetLang() {
     return Words().Context().TargetLanguage();
 }
 
-TCustomWypSlowo& TCustomWypowiedzenie::Word(int i) {
-    return *Words().GetWord(i);
+void TCustomWypowiedzenie::BindWords() {
+    words_ = &Words().WordRecords();
 }
 
-bool TCustomWypowiedzenie::ValidWord(int i) {
-    return i >= 0 && i < Words().Count();
+TCustomWypSlowo& TCustomWypowiedzenie::DefaultWord() {
+    return *Words().DefaultWord();
 }
 
 void TCustomWypowiedzenie::MakeGroupHead(int i) {

@@ -20,8 +20,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pramik2 {
 
@@ -72,9 +74,16 @@ class TCustomWypowiedzenie {
     unsigned char SourceLang();
     unsigned char TargetLang();
 
-    // The word at i, or the list's default word outside the list.
-    TCustomWypSlowo& Word(int i);
-    bool ValidWord(int i);
+    // The word at i, or the list's default word outside the list. The rules
+    // ask these for nearly every test, so they reach the list's words
+    // directly rather than through the Words and GetWord slots.
+    TCustomWypSlowo& Word(int i) {
+        return ValidWord(i) ? *(*words_)[static_cast<std::size_t>(i)] : DefaultWord();
+    }
+    bool ValidWord(int i) {
+        if (!words_) BindWords();
+        return i >= 0 && static_cast<std::size_t>(i) < words_->size();
+    }
 
     // s occurs in the text after the last word or in the closing text.
     bool EndsWith(std::string_view s);
@@ -187,6 +196,13 @@ class TCustomWypowiedzenie {
     int FindGroupNearby(int i, const ByteSet& kinds, const ByteSet& types, bool preferForward,
                         bool beyondOwnGroup);
     int DiscontinuousPartner(int i);
+
+  private:
+    void BindWords();
+    TCustomWypSlowo& DefaultWord();
+    // The word list's own vector: the list a pair returns from Words() is a
+    // member of the utterance and lives as long as it.
+    const std::vector<std::unique_ptr<TCustomWypSlowo>>* words_ = nullptr;
 };
 
 } // namespace pramik2
