@@ -20,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 
+from bench_text import text_of
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 PACKAGES = ("apertium", "apertium-pol-szl")
@@ -46,19 +48,6 @@ def install():
         sys.exit("apertium -l does not list pol-szl after the install")
 
 
-def text_of(lang, words):
-    with open(os.path.join(HERE, "text", lang + ".txt"), encoding="utf-8") as f:
-        paragraphs = [p for p in f.read().split("\n") if p.strip()]
-    out, count = [], 0
-    while count < words:
-        for p in paragraphs:
-            out.append(p)
-            count += len(p.split())
-            if count >= words:
-                break
-    return "\n".join(out) + "\n"
-
-
 def cpu_of(cmd, text, env=None):
     """CPU seconds of cmd and every process it starts, and its output."""
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -81,7 +70,7 @@ def main():
         sys.exit(f"no tool at {a.tool} (build first, or pass --tool)")
     install()
 
-    polish, russian = text_of("pl", a.words), text_of("ru", a.words)
+    polish, russian = text_of("pl", a.words)[0], text_of("ru", a.words)[0]
     with tempfile.TemporaryDirectory() as tmp:
         env = dict(os.environ, PRAMIK2_DATA_DIR=tmp, PRAMIK2_CONFIG_DIR=tmp)
         runs = [

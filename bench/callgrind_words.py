@@ -21,21 +21,10 @@ import subprocess
 import sys
 import tempfile
 
+from bench_text import text_of
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-
-
-def text_of(lang, words):
-    with open(os.path.join(HERE, "text", lang + ".txt"), encoding="utf-8") as f:
-        paragraphs = [p for p in f.read().split("\n") if p.strip()]
-    out, count = [], 0
-    while count < words:
-        for p in paragraphs:
-            out.append(p)
-            count += len(p.split())
-            if count >= words:
-                break
-    return "\n".join(out) + "\n", count
 
 
 def thread_totals(outdir, tag):
