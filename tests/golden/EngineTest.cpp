@@ -27,8 +27,8 @@ class EngineTest : public ::testing::Test {
         // A folder of each test's own: ctest runs the tests of this file
         // side by side, and one's clean-up must not empty another's folder.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        tmp_ = fs::path(root ? root : "/tmp") / ("engine-object-" + std::string(test->name()) + "-" +
-                                                 std::to_string(::getpid()));
+        tmp_ = fs::path(root ? root : "/tmp") /
+               ("engine-object-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
         fs::remove_all(tmp_);
         fs::create_directories(tmp_ / "data");
         SetFolderVariable("PRAMIK2_PROGRAM_DIR", PRAMIK2_GOLDEN_SHARE_DIR);
