@@ -144,7 +144,7 @@ void TWypowiedzeniePl::TranslatePolishImpersonalSie() {
         TCustomWypSlowo& w = Word(i);
         if (!w.Emitted || !HasFlag(i, wf::ReflexiveAcrossModal)) continue;
         if (!OneOf(w.Category, {cat::Present3Sg, cat::Past3SgNeut})) continue;
-        if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
+        if (ClauseHasSubjectGroup(i, kAnySubject)) continue;
         // robić się is becoming (robi się chłodno: становится), zanosić się
         // is looming; a dative is the one it happens to (Kręci mi się w
         // głowie): none of them is what people do.
@@ -253,7 +253,7 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
 void TWypowiedzeniePl::MarkImpersonalNalezy() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<należy><należało>"_cp) || HasFlag(i, wf::Reflexive)) continue;
-        if (ClauseHasSubjectGroup(i, true, false, false, false, false)) continue;
+        if (ClauseHasSubjectGroup(i, {.Nominative = true})) continue;
         int first, last;
         ClauseSpan(i, first, last);
         bool infinitive = false;
@@ -447,7 +447,7 @@ void TWypowiedzeniePl::TranslateRussianPersonAffected() {
         // is boli mnie głowa.
         const bool pain = WordInList(v, "<bolet'>"_cp);
         // Something of the person's is the subject: a noun group of its own.
-        if (!ClauseHasSubjectGroup(v, true, true, true, true, true)) continue;
+        if (!ClauseHasSubjectGroup(v, kAnySubject)) continue;
         Word(i).Emitted = false;
         TCustomWypGrupa& g = *Word(x).Group();
         g.ChosenCase = pain ? 4 : 3;
@@ -645,14 +645,14 @@ void TWypowiedzeniePl::TranslatePolishModalMiec() {
         } else if (OneOf(c, {cat::Present1Pl, cat::Present2Pl, cat::Present3Pl})) {
             form = 3;
         } else if (c == cat::Present3Sg) {
-            const int s = FindSubjectGroupWord(v, true, true, false, true, true);
+            const int s = FindSubjectGroupWord(v, kSubjectNotByAgreement);
             if (WordIs(s, "ona")) form = 1;
             if (WordIs(s, "ono")) form = 2;
         }
         // A third-person noun subject: должен agrees with its Russian
         // equivalent (spotkanie miało: встреча должна была).
         if (OneOf(c, {cat::Present3Sg, cat::Past3SgMasc, cat::Past3SgFem, cat::Past3SgNeut})) {
-            const int s = FindSubjectGroupWord(v, true, true, false, true, true);
+            const int s = FindSubjectGroupWord(v, kSubjectNotByAgreement);
             const int h = s >= 0 ? NounGroupHead(s) : -1;
             if (ValidWord(h) && ClassIs(h, kClassNoun)) {
                 const int gender = Word(h).EquivalentTargetGender(),
@@ -812,7 +812,7 @@ int TWypowiedzeniePl::FindPolishPossessionGroups(TPolishPossession& clause) {
     for (int k = first; k <= last; ++k) {
         if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
         const bool pronoun = WordIn(k, kPossessionPersonal);
-        if (InSubjectGroup(k, true, true, true, true, true) && (pronoun || OneOf(person, {3, 6})) &&
+        if (InSubjectGroup(k, kAnySubject) && (pronoun || OneOf(person, {3, 6})) &&
             (o < 0 || (pronoun && subjects.empty())))
             subjects.push_back(k);
         else if (o < 0 && k > v)

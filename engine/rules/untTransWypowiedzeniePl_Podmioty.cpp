@@ -443,7 +443,7 @@ void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
             for (int k = first; k <= last; ++k) {
                 if (InNounGroup(k) && IsGroupStart(k)) Word(k).Group()->PersonNumber = vg.PersonNumber;
                 // An unset gender does not wipe one an earlier word gave.
-                if (InSubjectGroup(k, true, true, true, true, true) && Word(k).Group()->TargetGender >= 0)
+                if (InSubjectGroup(k, kAnySubject) && Word(k).Group()->TargetGender >= 0)
                     vg.TargetGender = Word(k).Group()->TargetGender;
             }
         }

@@ -405,7 +405,7 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
         }
         const bool both = (s.find('1') != std::string::npos && s.find('4') != std::string::npos) ||
                           (s.find('A') != std::string::npos && s.find('D') != std::string::npos);
-        if (both && !InSubjectGroup(i, true, true, true, true, true)) RemoveChars(s, "1A");
+        if (both && !InSubjectGroup(i, kAnySubject)) RemoveChars(s, "1A");
         if (agrees && j < i && SourceLang() == kLangPolish && TargetLang() == kLangRussian)
             AgreeClauseAfterRelative(i, j);
         if (agrees) {

@@ -142,7 +142,7 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
             g.SetType(gt::CopulaAdjective);
             // The complement agrees with the subject: its case string is
             // that of its form in a gender the subject's head admits.
-            int h = FindSubjectGroupWord(i, true, true, true, true, true);
+            int h = FindSubjectGroupWord(i, kAnySubject);
             if (h >= 0) h = NounGroupHead(h);
             const int subjectGender = ValidWord(h) ? Word(h).Gender : -1;
             // The subject's number also decides between forms that are both
@@ -187,7 +187,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
                 for (int p = 0; p < 6; ++p)
                     if (WordIs(i - 1, kBedzie[p], TWordMatch::IgnoreCase)) person = p + 1;
             }
-            const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+            const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
             const bool pronounSubject =
                 s >= 0 && GroupTypeIs(s, gt::Subject) && IsOneWordGroup(s) &&
                 WordIn(s, "<ja><ty><on><ona><ono><my><wy><oni><one>", TWordMatch::IgnoreCase);
@@ -242,7 +242,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
             if (hidePrevious) Word(i - 1).Emitted = false;
             if (!WordIs(i, "musi", TWordMatch::IgnoreCase)) {
                 WordList.Word(i)->DroppedPronoun.clear();
-                const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+                const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
                 if (s >= 0 && GroupTypeIs(s, gt::Subject) &&
                     WordIn(s, "<ja><ty><Ty><my><wy><oni><one>", TWordMatch::IgnoreCase))
                     Word(s).Emitted = false;
@@ -304,7 +304,7 @@ bool TWypowiedzeniePl::TranslatePolishMoc(int i) {
     if (question && infinitive && !negated && WordIs(i, "mogę"_cp, TWordMatch::IgnoreCase)) {
         w.NumberText = "možno"_cp.str();
         WordList.Word(i)->DroppedPronoun.clear();
-        const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+        const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
         if (s >= 0 && GroupTypeIs(s, gt::Subject) && WordIs(s, "ja", TWordMatch::IgnoreCase))
             Word(s).Emitted = false;
         return true;

@@ -108,7 +108,7 @@ void TWypowiedzeniePl::TranslatePolishCountedMen() {
         // always the genitive), and not as the attribute of a noun before.
         const bool men = Word(i).Group()->SourceGender == 0 && !InNounGroup(i - 1);
         if (!personal || !men || !GroupCaseIn(i, "BD", false) ||
-            ClauseHasSubjectGroup(i, true, false, false, false, false)) {
+            ClauseHasSubjectGroup(i, {.Nominative = true})) {
             i = end;
             continue;
         }

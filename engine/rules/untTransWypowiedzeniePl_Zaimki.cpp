@@ -265,8 +265,7 @@ void TWypowiedzeniePl::ResolvePanie(int a) {
                            {cat::Present3Pl, cat::Past3PlOther, cat::Conditional3PlOther, cat::Future3Pl});
     if (CategoryIs(b, cat::AdjectiveNeutNom) || CategoryIs(c, cat::AdjectiveNeutNom) ||
         ClassIs(b, kClassNumeral) || WordIn(b, "<dwa><trzy><cztery>") ||
-        (pluralVerb && !comma(b) && !comma(c) &&
-         FindSubjectGroupWord(a, true, true, true, true, true) == a)) {
+        (pluralVerb && !comma(b) && !comma(c) && FindSubjectGroupWord(a, kAnySubject) == a)) {
         pani("AD");
         return;
     }

@@ -188,7 +188,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         // The verb takes its person from a subject that is known and stands
         // before it (or is a plain subject group).
         if (IsVerbGroupStart(i)) {
-            const int s = FindSubjectGroupWord(i, true, true, false, true, true);
+            const int s = FindSubjectGroupWord(i, kSubjectNotByAgreement);
             if (s >= 0) {
                 const int head = NounGroupHead(s);
                 if (known(head >= 0 ? head : s) && (s < i || GroupTypeIs(s, gt::Subject)))
@@ -199,7 +199,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         // A subject after its verb: the output looks for it to the right.
         if (StartsClause(i) || ClauseStart(i) == i) {
             const int v = FindClauseVerb(i);
-            const int s = FindSubjectGroupWord(i, true, true, false, true, true);
+            const int s = FindSubjectGroupWord(i, kSubjectNotByAgreement);
             if (v >= 0 && s > v && InGroup(v) && GroupTypeIn(s, ByteSet{gt::Subject, gt::SubjectOrObject}))
                 Word(v).Group()->IncludeFlag(gf::SubjectToTheRight);
         }
@@ -223,7 +223,7 @@ void TWypowiedzeniePl::InsertPoliteSubject() {
         if (!IsVerbGroupStart(i) || Word(i).Group()->PersonNumber != 5) continue;
         const int form = Word(i).FormCode > 0 ? Word(i).FormCode : Word(i).Group()->Form;
         if (IsImperativeForm(form) || IsImperativeForm(Word(i).Group()->Form)) continue;
-        if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
+        if (ClauseHasSubjectGroup(i, kAnySubject)) continue;
         const bool clauseStart = Word(i).HasFlag(wf::ClauseStart);
         if (!WordList.InsertWord(i, rules::RuleKeyText("vy0", kLangRussian), false, false)) continue;
         // Without its dictionary entry the new word would print its key.
@@ -385,7 +385,7 @@ void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
         TCustomWypSlowo& w = Word(i);
         const bool inGroup = InGroup(i);
         if (inGroup && w.Group()->PersonNumber == 5 && (InVerbGroup(i) || IsAdjectivalGroup(i))) {
-            const int s = FindSubjectGroupWord(i, true, true, true, true, true);
+            const int s = FindSubjectGroupWord(i, kAnySubject);
             if (s >= 0 && InGroup(s)) {
                 const TCustomWypGrupa& subject = *Word(s).Group();
                 w.Group()->IncludeFlag(gf::GenderOfSubject);
