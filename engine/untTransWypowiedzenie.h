@@ -69,8 +69,8 @@ class TCustomWypowiedzenie {
     // The owner list reports a stop request (never without an owner).
     bool Aborted() const;
     // The languages of the utterance: those of its translation context.
-    unsigned char SourceLang();
-    unsigned char TargetLang();
+    TJezyk SourceLang();
+    TJezyk TargetLang();
 
     // The word at i, or the list's default word outside the list.
     TCustomWypSlowo& Word(int i);

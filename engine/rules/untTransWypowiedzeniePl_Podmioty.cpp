@@ -489,7 +489,8 @@ int TWypowiedzeniePl::TargetGenderOf(int i) {
     const TCustomWypGrupa* g = InGroup(i) ? Word(i).Group() : nullptr;
     if (g && g->TargetGender >= 0) return g->TargetGender;
     const int source = g && g->SourceGender >= 0 ? g->SourceGender : Word(i).Gender;
-    return source >= 0 ? ConvertGenderCode(SourceLang(), TargetLang(), source) : -1;
+    return source >= 0 ? ToStored(ConvertGenderCode(SourceLang(), TargetLang(), RodzajFromStored(source)))
+                       : -1;
 }
 
 void TWypowiedzeniePl::AgreeRussianReflexiveAfterPreposition() {

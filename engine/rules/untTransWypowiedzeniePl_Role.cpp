@@ -620,7 +620,7 @@ void TWypowiedzeniePl::SetGroupCaseAndGender(int word) {
                 if (CommonChars(g.CaseString, "1234567").empty()) g.SourceNumber = 2;
                 if (russianTarget && !InPrepositionalGroup(c) &&
                     (g.CaseString == "24" || g.CaseString == "BDF"))
-                    g.ChosenCase = 2;
+                    g.ChosenCase = TPrzypadek::Genitive;
             }
         }
         k = g.Last() + 1;

@@ -73,7 +73,7 @@ TEST_F(ContextTest, AWordOutputUntranslatedStillGetsTheReflexiveOfTheTarget) {
     w.Meanings.Clear();
     TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
     const int k = m.Entry.SubRecords.AddParsed("", "", *test::Ctx().MainDictionary());
-    m.Entry.SubRecords.GetItem(k)->Code = DefaultCodeOfWordClass(kClassVerb, kLangRussian);
+    m.Entry.SubRecords.GetItem(k)->Code = DefaultCodeOfWordClass(TKategoria::Verb, kLangRussian);
     m.Entry.SubRecords.GetItem(k)->Senses.AddCopy(test::MakeSense({{"robić"_cp, "*5"}}));
     w.IncludeFlag(wf::ReflexiveAcrossModal);
     w.BuildTranslations();

@@ -501,7 +501,7 @@ TEST_F(WordTest, TakeFoundEntryCopiesWhatTheLookUpDelivered) {
     EXPECT_EQ(w.Text, "kota");
     EXPECT_EQ(w.FoundText2, "kot");
     EXPECT_EQ(w.Meanings.Item(0).Gender, 2);
-    EXPECT_EQ(w.CaseOverride, 4);
+    EXPECT_EQ(ToStored(w.CaseOverride), 4);
     EXPECT_EQ(w.Degree, 1);
     EXPECT_TRUE(w.HasFlag(wf::Surname));
     EXPECT_EQ(w.FoundBefore, (std::vector<std::string>{"przed"}));
