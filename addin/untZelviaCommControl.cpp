@@ -162,7 +162,7 @@ bool TZelviaCommControl::SyncDirection() {
     // changes no setting while it translates (its options dialog saves what
     // it changes), so there is nothing to store before the switch, and a
     // browser that switches between two pages costs no writes to disk.
-    SetDirection(PartnerMode);
+    SetDirection(TTrybProgramu{PartnerMode});
     const std::string said = SettingsMessagesOf([] { Settings().LoadAll(false); });
     const TWynikLadowania main = engine_->CheckMainDictionary();
     Pytanie().Hide();

@@ -82,11 +82,13 @@ std::string CountedNounForm(int interfaceLanguage, std::string_view noun, int co
     const auto star = noun.find(" *");
     const std::string lemma(noun.substr(0, star));
     if (interfaceLanguage != 0) return lemma;
-    const int number = count == 1 ? 1 : 2;
+    const TLiczba number = count == 1 ? TLiczba::Singular : TLiczba::Plural;
     const int last = count % 10;
     const bool nominative = count == 1 || ((last == 2 || last == 3 || last == 4) && count % 100 / 10 != 1);
     std::string out;
-    GeneratePolishForm(noun, nominative ? 1 : 2, number, 0, 0, 0, 0, 0, 0, false, false, false, false, out);
+    GeneratePolishForm(noun, nominative ? TPrzypadek::Nominative : TPrzypadek::Genitive, number,
+                       TRodzaj::MasculinePersonal, TRodzaj::MasculinePersonal, TLiczba::None, 0, 0, 0, {},
+                       out);
     return out.empty() ? lemma : out;
 }
 

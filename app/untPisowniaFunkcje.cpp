@@ -8,6 +8,7 @@
 #include "dictionary/untTransSlownik.h"
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
 #include "foundation/Utf8.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untZnajdzOpcje.h"
@@ -16,9 +17,6 @@
 namespace pramik2 {
 
 namespace {
-
-constexpr int kLangPolish = 0;
-constexpr int kLangRussian = 6;
 
 std::string Cp(std::string_view utf8) {
     return Utf8ToCp1250Text(utf8);

@@ -31,7 +31,7 @@ struct FileSetFixture {
 
     FileSetFixture() {
         bench::StartDictionaries();
-        SetDirection(1);
+        SetDirection(kModeTranslateRuPl);
         root = fs::temp_directory_path() / ("pramik2-bench-files-" + std::to_string(::getpid()));
         fs::create_directories(root / "program");
         fs::create_directories(root / "data");

@@ -95,7 +95,7 @@ void TimeLoad(const char* what, int mode, bool bothDirections, const std::string
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(pipeEnds[0]);
-            SetDirection(mode);
+            SetDirection(TTrybProgramu{mode});
             CreateDictionaries();
             long long n = 0;
             const TLoadTimes first = LoadOnce(mode, bothDirections, data, n);
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
 
     // This process loads both directions once and looks up as a translation
     // does, in both directions.
-    SetDirection(1);
+    SetDirection(kModeTranslateRuPl);
     CreateDictionaries();
     long long lines = 0;
     LoadOnce(1, true, data, lines);

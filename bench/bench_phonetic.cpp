@@ -35,7 +35,7 @@ struct Fixture {
         InitUtils();
         InitStaleApp();
         SetAppId(14, 2, 0, 1);
-        SetDirection(1);
+        SetDirection(kModeTranslateRuPl);
         CreateLineCodec();
         index =
             std::make_unique<TTransSlownikOdwolan>(kKindFormIndex, kCodecFormIndex, 6, 0, kIndexSeparator);

@@ -54,11 +54,15 @@ void Run(benchmark::State& state, const std::vector<Request>& requests, bool cle
             if (clearCache) pramik2::PolishInflection().Verbs().ClearParadigmCache();
         }
         if (kept)
-            pramik2::GeneratePolishForm(r.entry, r.nounCase, r.number, r.gender, r.subjectGender, -1, r.tense,
-                                        r.person, 0, false, false, false, false, result);
+            pramik2::GeneratePolishForm(
+                r.entry, pramik2::PrzypadekFromStored(r.nounCase), pramik2::LiczbaFromStored(r.number),
+                pramik2::RodzajFromStored(r.gender), pramik2::RodzajFromStored(r.subjectGender),
+                pramik2::LiczbaFromStored(-1), r.tense, r.person, 0, {}, result);
         else
-            pramik2::BuildPolishForm(r.entry, r.nounCase, r.number, r.gender, r.subjectGender, -1, r.tense,
-                                     r.person, 0, false, false, false, false, result);
+            pramik2::BuildPolishForm(r.entry, pramik2::PrzypadekFromStored(r.nounCase),
+                                     pramik2::LiczbaFromStored(r.number), pramik2::RodzajFromStored(r.gender),
+                                     pramik2::RodzajFromStored(r.subjectGender),
+                                     pramik2::LiczbaFromStored(-1), r.tense, r.person, 0, {}, result);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations());

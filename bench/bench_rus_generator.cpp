@@ -49,8 +49,10 @@ void BM_RussianNounAdjectiveForms(benchmark::State& state) {
         const Word& w = words[i % words.size()];
         const int cas = static_cast<int>(i / words.size() % 6) + 1;
         const int number = static_cast<int>(i / (words.size() * 6) % 2) + 1;
-        pramik2::BuildRussianForm(w.lemma, w.code, cas, number, 1, 1, 1, 0, 3, 0, false, false, false,
-                                  result);
+        pramik2::BuildRussianForm(w.lemma, w.code, pramik2::PrzypadekFromStored(cas),
+                                  pramik2::LiczbaFromStored(number), pramik2::TRodzaj::MasculineInanimate,
+                                  pramik2::TRodzaj::MasculineInanimate, pramik2::TLiczba::Singular, 0, 3, 0,
+                                  {}, result);
         benchmark::DoNotOptimize(result);
         ++i;
     }
@@ -68,11 +70,15 @@ void VerbForms(benchmark::State& state, bool kept) {
         const int tense = kTenses[i / words.size() % 8];
         const int person = static_cast<int>(i % 6) + 1;
         if (kept)
-            pramik2::GenerateRussianForm(w.lemma, w.code, 1, 1, 1, 1, 1, tense, person, 0, false, false,
-                                         false, result);
+            pramik2::GenerateRussianForm(w.lemma, w.code, pramik2::TPrzypadek::Nominative,
+                                         pramik2::TLiczba::Singular, pramik2::TRodzaj::MasculineInanimate,
+                                         pramik2::TRodzaj::MasculineInanimate, pramik2::TLiczba::Singular,
+                                         tense, person, 0, {}, result);
         else
-            pramik2::BuildRussianForm(w.lemma, w.code, 1, 1, 1, 1, 1, tense, person, 0, false, false, false,
-                                      result);
+            pramik2::BuildRussianForm(w.lemma, w.code, pramik2::TPrzypadek::Nominative,
+                                      pramik2::TLiczba::Singular, pramik2::TRodzaj::MasculineInanimate,
+                                      pramik2::TRodzaj::MasculineInanimate, pramik2::TLiczba::Singular, tense,
+                                      person, 0, {}, result);
         benchmark::DoNotOptimize(result);
         ++i;
     }

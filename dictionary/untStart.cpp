@@ -16,7 +16,7 @@ TWynikLadowania StartUp(const TStartOptions& options) {
         InitStaleApp();
         InitAppTrans(options.Release);
     }
-    if (options.Mode) SetDirection(*options.Mode);
+    if (options.Mode) SetDirection(TTrybProgramu{*options.Mode});
     if (options.ReadSettings) InitUstawienia();
     if (options.AfterSettings) options.AfterSettings();
     CreateLineCodec();

@@ -205,7 +205,8 @@ int TTransSlownikGlowny::AddTranslation(std::string_view headword, std::string_v
     const std::string h = NormaliseHeadword(headword);
     const std::string t = NormaliseTyped(translation);
     const std::string codeText =
-        code.empty() ? DefaultCodeOfWordClass(wordClass, Language) : std::string(code);
+        code.empty() ? DefaultCodeOfWordClass(KategoriaFromStored(wordClass), TJezyk{Language})
+                     : std::string(code);
     if (!CheckHeadword(h, LastError) || !CheckTranslation(t, LastError) ||
         !CheckCode(codeText, true, LastError) || !CheckCode(senseCode, false, LastError) ||
         !CheckCode(senseInflectionCode, false, LastError))

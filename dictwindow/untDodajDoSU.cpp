@@ -68,7 +68,9 @@ int TAddWordSide::WordClass() const {
 std::string TAddWordSide::Code() const {
     if (kind_ >= 0 && kind_ < KindCount()) return kSlowoRodzaje[static_cast<std::size_t>(rows_[kind_])].Code;
     const int wordClass = WordClass();
-    return wordClass == kUnknownWordClass ? std::string() : DefaultCodeOfWordClass(wordClass, language_);
+    return wordClass == kUnknownWordClass
+               ? std::string()
+               : DefaultCodeOfWordClass(KategoriaFromStored(wordClass), TJezyk{language_});
 }
 
 void TAddWordSide::ChoosePosition(int position) {

@@ -74,21 +74,20 @@ TGeneratory::TGeneratory() : TGeneratory(std::make_shared<TZestawOdmian>()) {}
 
 TGeneratory::TGeneratory(std::shared_ptr<TZestawOdmian> inflections) : Inflections(std::move(inflections)) {
     // Each call runs in the set, on whichever thread calls.
-    Polish = [set = Inflections](std::string_view entry, int nounCase, int number, int gender,
-                                 int subjectGender, int subjectNumber, int tense, int person, int degree,
-                                 bool afterPreposition, bool adverb, bool obliquePronoun, bool combining,
-                                 std::string& result) {
+    Polish = [set = Inflections](std::string_view entry, TPrzypadek nounCase, TLiczba number, TRodzaj gender,
+                                 TRodzaj subjectGender, TLiczba subjectNumber, int tense, int person,
+                                 int degree, TOpcjeFormyPl options, std::string& result) {
         TZestawOdmian::TZakres scope(*set);
         GeneratePolishForm(entry, nounCase, number, gender, subjectGender, subjectNumber, tense, person,
-                           degree, afterPreposition, adverb, obliquePronoun, combining, result);
+                           degree, options, result);
     };
-    Russian = [set = Inflections](std::string_view lemma, std::string_view code, int nounCase, int number,
-                                  int gender, int subjectGender, int subjectNumber, int tense, int person,
-                                  int degree, bool afterPreposition, bool afterVVoNa, bool shortForm,
-                                  std::string& result) {
+    Russian = [set = Inflections](std::string_view lemma, std::string_view code, TPrzypadek nounCase,
+                                  TLiczba number, TRodzaj gender, TRodzaj subjectGender,
+                                  TLiczba subjectNumber, int tense, int person, int degree,
+                                  TOpcjeFormyRu options, std::string& result) {
         TZestawOdmian::TZakres scope(*set);
         GenerateRussianForm(lemma, code, nounCase, number, gender, subjectGender, subjectNumber, tense,
-                            person, degree, afterPreposition, afterVVoNa, shortForm, result);
+                            person, degree, options, result);
     };
 }
 

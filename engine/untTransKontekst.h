@@ -27,6 +27,9 @@
 #include "dictionary/untTransSlownikZdan.h"
 #include "engine/untPamiecWyszukan.h"
 #include "foundation/ByteSet.h"
+#include "foundation/Languages.h"
+#include "morphology/untGenTlumaczPl.h"
+#include "morphology/untGenTlumaczRu.h"
 #include "morphology/untZestawOdmian.h"
 #include "settings/untUstawienia.h"
 
@@ -113,13 +116,13 @@ TLinieKierunku LinesOfDirection(TSlowniki& dictionaries, int source, int loadedS
 // that two contexts never wait on each other's generators. A copy shares
 // the set.
 struct TGeneratory {
-    std::function<void(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
-                       int subjectNumber, int tense, int person, int degree, bool afterPreposition,
-                       bool adverb, bool obliquePronoun, bool combining, std::string& result)>
+    std::function<void(std::string_view entry, TPrzypadek nounCase, TLiczba number, TRodzaj gender,
+                       TRodzaj subjectGender, TLiczba subjectNumber, int tense, int person, int degree,
+                       TOpcjeFormyPl options, std::string& result)>
         Polish;
-    std::function<void(std::string_view lemma, std::string_view code, int nounCase, int number, int gender,
-                       int subjectGender, int subjectNumber, int tense, int person, int degree,
-                       bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result)>
+    std::function<void(std::string_view lemma, std::string_view code, TPrzypadek nounCase, TLiczba number,
+                       TRodzaj gender, TRodzaj subjectGender, TLiczba subjectNumber, int tense, int person,
+                       int degree, TOpcjeFormyRu options, std::string& result)>
         Russian;
     // The state the morphology's generators work in; the worker of the
     // context installs it on its thread for every other inflection request.
@@ -167,8 +170,8 @@ class TKontekstTlumaczenia {
     // Russian); what a word outside any list reads.
     static TKontekstTlumaczenia& Detached();
 
-    unsigned char SourceLanguage() const { return source_; }
-    unsigned char TargetLanguage() const { return target_; }
+    TJezyk SourceLanguage() const { return TJezyk{source_}; }
+    TJezyk TargetLanguage() const { return TJezyk{target_}; }
     bool RussianSource() const;
     bool PolishSource() const;
     bool RussianTarget() const;

@@ -84,13 +84,12 @@ bool TCustomTransThread::Sync(const std::function<void()>& function) {
     return false;
 }
 
-void TCustomTransThread::ResetFlags(bool clearContinue, bool clearEnd, bool clearTranslation,
-                                    bool clearVariant) {
+void TCustomTransThread::ResetFlags(TFlagsToClear clear) {
     std::lock_guard lock(flagsMutex_);
-    if (clearContinue) flags_.Continue = false;
-    if (clearEnd) flags_.End = false;
-    if (clearTranslation) flags_.ChosenTranslation = -1;
-    if (clearVariant) flags_.ChosenVariant = -1;
+    if (clear.Continue) flags_.Continue = false;
+    if (clear.End) flags_.End = false;
+    if (clear.Translation) flags_.ChosenTranslation = -1;
+    if (clear.Variant) flags_.ChosenVariant = -1;
 }
 
 bool TCustomTransThread::WaitForFlags(const std::function<bool(const TFlags&)>& ready) {

@@ -42,6 +42,13 @@ class TCustomTransThread : public TBaseThread {
         int ChosenTranslation = -1;
         int ChosenVariant = -1;
     };
+    // The flags ResetFlags clears.
+    struct TFlagsToClear {
+        bool Continue = false;
+        bool End = false;
+        bool Translation = false;
+        bool Variant = false;
+    };
 
     explicit TCustomTransThread(MainThreadCalls& calls);
     ~TCustomTransThread() override;
@@ -69,7 +76,7 @@ class TCustomTransThread : public TBaseThread {
     bool Sync(const std::function<void()>& function);
 
     // Clears the flags named, before the worker shows what it waits for.
-    void ResetFlags(bool clearContinue, bool clearEnd, bool clearTranslation, bool clearVariant);
+    void ResetFlags(TFlagsToClear clear);
     // Sleeps until ready (tested under the flag lock, with the flags as its
     // arguments) holds or a stop is requested; true when ready held. While
     // it sleeps, word operations are accepted (see RunWordOperation).

@@ -132,7 +132,7 @@ void TTranslatorThread::Run() {
         if (PauseAfterParagraph && utterances_->Count() > 0 &&
             utterances_->WordListOf(utterances_->Count() - 1)->Count() > 0 &&
             Sync([&] { more = !view_.AtRangeEnd(ParagraphStart); }) && more && view_.Interactive()) {
-            ResetFlags(true, false, false, false);
+            ResetFlags({.Continue = true});
             if (Sync([&] { view_.BeginPause(); })) {
                 WaitForFlags([](const TFlags& f) { return f.Continue; });
                 TZmianyPauzy changes;

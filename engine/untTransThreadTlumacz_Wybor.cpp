@@ -95,7 +95,7 @@ bool TTranslatorThread::WordByWord(TCustomWypowiedzenie& u) {
             continue;
         }
         CurrentWord = w;
-        ResetFlags(false, true, true, false);
+        ResetFlags({.End = true, .Translation = true});
         if (!ShowAndWaitForFlags([&] { view_.ShowWordDialog(TStanOknaSlowa::WordByWord, u, w); },
                                  [](const TFlags& f) { return f.End || f.ChosenTranslation >= 0; }))
             return false;
@@ -107,7 +107,7 @@ bool TTranslatorThread::WordByWord(TCustomWypowiedzenie& u) {
 
 bool TTranslatorThread::CurrentCorrection(TCustomWypowiedzenie& u) {
     if (!view_.Interactive()) return true;
-    ResetFlags(true, true, false, false);
+    ResetFlags({.Continue = true, .End = true});
     CurrentWord = FlatWord(0);
     if (!CurrentWord) return true;
     return ShowAndWaitForFlags([&] { view_.ShowWordDialog(TStanOknaSlowa::Correction, u, nullptr); },
@@ -116,7 +116,7 @@ bool TTranslatorThread::CurrentCorrection(TCustomWypowiedzenie& u) {
 
 bool TTranslatorThread::MeaningsGrid(TCustomWypowiedzenie& u) {
     if (!view_.Interactive() || !u.HasAmbiguousWord()) return true;
-    ResetFlags(true, true, false, false);
+    ResetFlags({.Continue = true, .End = true});
     FitColumns = true;
     if (!ShowAndWaitForFlags(
             [&] {
@@ -139,7 +139,7 @@ bool TTranslatorThread::SentenceVariants(TCustomWypowiedzenie& u) {
         list.ApplyVariant(0);
         return true;
     }
-    ResetFlags(false, true, false, true);
+    ResetFlags({.End = true, .Variant = true});
     bool show = true;
     if (VariantCount > kShownVariants) {
         const std::u16string question =

@@ -51,8 +51,8 @@ class TCustomWypGrupa {
     int TargetGender = -1;
     std::string CaseString;
     std::string ChosenCaseString;
-    int SourceCase = 0;
-    int ChosenCase = 0;
+    TPrzypadek SourceCase = TPrzypadek::None;
+    TPrzypadek ChosenCase = TPrzypadek::None;
     TRodzajCasus GenderCases;
     std::vector<std::string> BeforeTexts;
     std::vector<std::string> AfterTexts;

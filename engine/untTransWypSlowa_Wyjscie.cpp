@@ -115,9 +115,11 @@ std::string ReplaceEnding(std::string_view word, std::string_view list) {
 
 std::string GeneratePl(const TKontekstTlumaczenia& context, std::string_view line, const TCechyWyjscia& f) {
     std::string out;
-    context.Generators.Polish(line, f.Case, f.Number, f.Gender, f.SubjectGender, f.SubjectNumber, f.Form,
-                              f.Person, f.Degree, f.AfterPreposition, f.AdverbFlag, f.ShortPronoun, false,
-                              out);
+    context.Generators.Polish(
+        line, PrzypadekFromStored(f.Case), LiczbaFromStored(f.Number), RodzajFromStored(f.Gender),
+        RodzajFromStored(f.SubjectGender), LiczbaFromStored(f.SubjectNumber), f.Form, f.Person, f.Degree,
+        {.AfterPreposition = f.AfterPreposition, .Adverb = f.AdverbFlag, .ObliquePronoun = f.ShortPronoun},
+        out);
     return out;
 }
 
@@ -145,7 +147,7 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
     std::string text =
         ApplyCaseStyle(w.Text, CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
     const TKontekstTlumaczenia& context = w.Context();
-    const int source = context.SourceLanguage(), target = context.TargetLanguage();
+    const TJezyk source = context.SourceLanguage(), target = context.TargetLanguage();
     w.TargetLanguage = source;
     if (w.Resolved || w.TextInList("<,><-><..>") || w.Text == kCopulaDash) return text;
     const TUstawieniaSilnika& s = context.Settings;
@@ -227,7 +229,7 @@ struct TClauseSubject {
 TClauseSubject ResolveClauseSubject(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
     const TCustomWypSlowo& w = *l.GetWord(i);
     const TKontekstTlumaczenia& context = l.Context();
-    const int source = context.SourceLanguage(), target = context.TargetLanguage();
+    const TJezyk source = context.SourceLanguage(), target = context.TargetLanguage();
     const bool polishTarget = context.PolishTarget();
     f.SubjectGender = w.SubjectGender;
     f.SubjectNumber = w.SubjectNumber;
@@ -239,8 +241,10 @@ TClauseSubject ResolveClauseSubject(const TCustomWypSlowa& l, int i, TCechyWyjsc
             const TCustomWypGrupa& sg = GroupOrDefault(l, s.Word);
             const TCustomWypGrupa& hg = GroupOrDefault(l, s.Head);
             if (f.SubjectGender < 0)
-                f.SubjectGender = sg.TargetGender >= 0 ? sg.TargetGender
-                                                       : ConvertGenderCode(source, target, sg.SourceGender);
+                f.SubjectGender =
+                    sg.TargetGender >= 0
+                        ? sg.TargetGender
+                        : ToStored(ConvertGenderCode(source, target, RodzajFromStored(sg.SourceGender)));
             if (f.SubjectNumber < 0) {
                 if (hg.TargetNumber > 0)
                     f.SubjectNumber =
@@ -270,7 +274,7 @@ void ResolveAgreementFeatures(const TCustomWypSlowa& l, int i, const TClauseSubj
                               TCechyWyjscia& f) {
     const TCustomWypSlowo& w = *l.GetWord(i);
     const TKontekstTlumaczenia& context = l.Context();
-    const int source = context.SourceLanguage(), target = context.TargetLanguage();
+    const TJezyk source = context.SourceLanguage(), target = context.TargetLanguage();
     const bool polishTarget = context.PolishTarget();
     const TCustomWypGrupa& subjectHeadGroup = GroupOrDefault(l, subject.Head);
 
@@ -287,7 +291,9 @@ void ResolveAgreementFeatures(const TCustomWypSlowa& l, int i, const TClauseSubj
         const TCustomWypSlowo* p = j >= 0 ? l.GetWord(j) : nullptr;
         return p ? *p : *l.DefaultWord();
     };
-    auto convertGender = [&](int g) { return g < 0 ? -1 : ConvertGenderCode(source, target, g); };
+    auto convertGender = [&](int g) {
+        return g < 0 ? -1 : ToStored(ConvertGenderCode(source, target, RodzajFromStored(g)));
+    };
 
     // Person.
     if (polishTarget && subject.NumeralClass > 0) {
@@ -321,12 +327,12 @@ void ResolveAgreementFeatures(const TCustomWypSlowa& l, int i, const TClauseSubj
 
     // Case.
     const TCustomWypGrupa& cg = GroupOrDefault(l, caseSrc);
-    if (w.CaseOverride > 0)
-        f.Case = w.CaseOverride;
-    else if (cg.ChosenCase > 0)
-        f.Case = cg.ChosenCase;
+    if (w.CaseOverride > TPrzypadek::None)
+        f.Case = ToStored(w.CaseOverride);
+    else if (cg.ChosenCase > TPrzypadek::None)
+        f.Case = ToStored(cg.ChosenCase);
     else
-        f.Case = ConvertCaseCode(source, target, cg.SourceCase);
+        f.Case = ToStored(ConvertCaseCode(source, target, cg.SourceCase));
 
     // Number.
     const TCustomWypGrupa& ng = GroupOrDefault(l, numberSrc);
@@ -661,9 +667,14 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                     lineCase = 2;
                     lineNumber = noun && !(f.Case == 4 && AnimateRussianNounCode(code)) ? 1 : 2;
                 }
-                context.Generators.Russian(head, code, lineCase, lineNumber, f.Gender, f.SubjectGender,
-                                           f.SubjectNumber, f.Form, f.Person, f.Degree, f.AfterPreposition,
-                                           f.AfterVVoNa, w.HasFlag(wf::RussianShortForm), form);
+                context.Generators.Russian(head, code, PrzypadekFromStored(lineCase),
+                                           LiczbaFromStored(lineNumber), RodzajFromStored(f.Gender),
+                                           RodzajFromStored(f.SubjectGender),
+                                           LiczbaFromStored(f.SubjectNumber), f.Form, f.Person, f.Degree,
+                                           {.AfterPreposition = f.AfterPreposition,
+                                            .AfterVVoNa = f.AfterVVoNa,
+                                            .ShortForm = w.HasFlag(wf::RussianShortForm)},
+                                           form);
                 // What is being done is said with the verb in -ся, as help
                 // says it: Документ создаётся, not создаваем.
                 if (w.HasFlag(wf::RussianShortForm) && context.PolishSource() && lines.size() == 1 &&
@@ -673,9 +684,10 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                     // The participle agrees with the subject: its number is the
                     // verb's, the third person singular or plural (3 or 6).
                     const int number = f.Number > 0 ? f.Number : f.SubjectNumber;
-                    context.Generators.Russian(head, code, lineCase, number, f.Gender, f.SubjectGender,
-                                               number, 1, number == 2 ? 6 : 3, 0, false, false, false,
-                                               present);
+                    context.Generators.Russian(head, code, PrzypadekFromStored(lineCase),
+                                               LiczbaFromStored(number), RodzajFromStored(f.Gender),
+                                               RodzajFromStored(f.SubjectGender), LiczbaFromStored(number), 1,
+                                               number == 2 ? 6 : 3, 0, {}, present);
                     if (present.ends_with('t')) form = present + "sâ"_cp.str();
                 }
                 // The genitive plural of год is лет (пять лет, много лет);

@@ -304,7 +304,7 @@ void TCustomWypSlowo::TakeFoundEntry(const TZnajdzOpcje& o) {
     FoundText2 = o.FoundForm;
     if (o.GuessValue1 >= 0)
         for (int i = 0; i < Meanings.Count(); ++i) Meanings.Item(i).Gender = o.GuessValue1;
-    if (o.GuessValue2 > 0) CaseOverride = o.GuessValue2;
+    if (o.GuessValue2 > 0) CaseOverride = PrzypadekFromStored(o.GuessValue2);
     if (o.GuessValue3 > 0) Degree = o.GuessValue3;
     Flags |= o.GuessFeatures;
     auto lines = [](const std::string& text) {

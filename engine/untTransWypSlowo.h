@@ -98,7 +98,7 @@ class TCustomWypSlowo {
     int TargetGender = -1;
     ByteSet GenderSet;
     std::string CaseString;
-    int CaseOverride = -1;
+    TPrzypadek CaseOverride = PrzypadekFromStored(-1); // none
     int Number = -1;
     int TargetNumber = -1;
     int Degree = 0;

@@ -45,11 +45,11 @@ bool TCustomWypowiedzenie::Aborted() const {
     return Owner && Owner->Aborted();
 }
 
-unsigned char TCustomWypowiedzenie::SourceLang() {
+TJezyk TCustomWypowiedzenie::SourceLang() {
     return Words().Context().SourceLanguage();
 }
 
-unsigned char TCustomWypowiedzenie::TargetLang() {
+TJezyk TCustomWypowiedzenie::TargetLang() {
     return Words().Context().TargetLanguage();
 }
 

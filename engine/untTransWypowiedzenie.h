@@ -71,8 +71,8 @@ class TCustomWypowiedzenie {
     // The owner list reports a stop request (never without an owner).
     bool Aborted() const;
     // The languages of the utterance: those of its translation context.
-    unsigned char SourceLang();
-    unsigned char TargetLang();
+    TJezyk SourceLang();
+    TJezyk TargetLang();
 
     // The word at i, or the list's default word outside the list. The rules
     // ask these for nearly every test, so they reach the list's words

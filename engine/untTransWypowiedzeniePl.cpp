@@ -417,8 +417,8 @@ std::string DefaultsFingerprint(TCustomWypSlowa& list) {
     put(g.SourceNumber);
     put(g.TargetNumber);
     put(g.Person);
-    put(g.SourceCase);
-    put(g.ChosenCase);
+    put(ToStored(g.SourceCase));
+    put(ToStored(g.ChosenCase));
     for (int n = 0; n < 48; ++n)
         if (g.Flags.Has(n)) put(n);
     return f;

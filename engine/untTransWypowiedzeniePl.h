@@ -65,6 +65,20 @@ std::span<const TKrokTransferu> TransferSteps();
 std::span<const TKrokTransferu> GenerationSteps();
 std::span<const TKrokTransferu> FinishSteps();
 
+// The kinds of group a search for the subject of a clause accepts, by the
+// group types the clause roles give: FindSubjectGroupWord(i, kAnySubject),
+// FindSubjectGroupWord(i, {.Nominative = true}).
+struct TRodzajePodmiotu {
+    bool Nominative = false;             // types 6, 9, 10, 31: a subject in the nominative
+    bool NominativeOrAccusative = false; // types 15, 34: subject or object by the form alone
+    bool AgreeingThirdPerson = false;    // type 35: found by a third-person verb's agreement
+    bool GenderOfSubject = false;        // type 36
+    bool CaseLinked = false;             // type 32
+};
+inline constexpr TRodzajePodmiotu kAnySubject{true, true, true, true, true};
+// Any subject but one found by the verb's agreement alone.
+inline constexpr TRodzajePodmiotu kSubjectNotByAgreement{true, true, false, true, true};
+
 class TWypowiedzeniePl : public TCustomWypowiedzenie {
   public:
     explicit TWypowiedzeniePl(TWypowiedzenia* owner = nullptr);
@@ -732,9 +746,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void ReadCountryGenitive();
     bool IsIntransitiveVerb(int i);
     bool VerbCodeIs6(int i);
-    bool InSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5);
-    int FindSubjectGroupWord(int i, bool s1, bool s2, bool s3, bool s4, bool s5);
-    bool ClauseHasSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5);
+    bool InSubjectGroup(int i, TRodzajePodmiotu kinds);
+    int FindSubjectGroupWord(int i, TRodzajePodmiotu kinds);
+    bool ClauseHasSubjectGroup(int i, TRodzajePodmiotu kinds);
     bool ClauseHasObjectGroup(int i);
     bool InChainedNounGroup(int i);
     bool ClauseHasChainedNounGroup(int i);

@@ -62,7 +62,7 @@ bool TWypowiedzeniePl::IsAdjectivalGroup(int i) {
 }
 
 int TWypowiedzeniePl::ClauseSubject(int i, int) {
-    return FindSubjectGroupWord(i, true, true, true, true, true);
+    return FindSubjectGroupWord(i, kAnySubject);
 }
 
 bool TWypowiedzeniePl::MatchesToken(int i, std::string_view token) {
@@ -215,24 +215,25 @@ bool TWypowiedzeniePl::VerbCodeIs6(int i) {
     return FirstChar(code) == '6';
 }
 
-bool TWypowiedzeniePl::InSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5) {
+bool TWypowiedzeniePl::InSubjectGroup(int i, TRodzajePodmiotu kinds) {
     if (!ValidWord(i)) return false;
     const int t = Word(i).Group() ? Word(i).Group()->GroupType : -1;
-    return (s1 && (t == 6 || t == 9 || t == 10 || t == 31)) || (s2 && (t == 15 || t == 34)) ||
-           (s3 && t == 35) || (s4 && t == 36) || (s5 && t == 32);
+    return (kinds.Nominative && (t == 6 || t == 9 || t == 10 || t == 31)) ||
+           (kinds.NominativeOrAccusative && (t == 15 || t == 34)) || (kinds.AgreeingThirdPerson && t == 35) ||
+           (kinds.GenderOfSubject && t == 36) || (kinds.CaseLinked && t == 32);
 }
 
-int TWypowiedzeniePl::FindSubjectGroupWord(int i, bool s1, bool s2, bool s3, bool s4, bool s5) {
+int TWypowiedzeniePl::FindSubjectGroupWord(int i, TRodzajePodmiotu kinds) {
     int first, last;
     ClauseSpan(i, first, last);
     if (first < 0) return -1;
     for (int k = first; k <= last; ++k)
-        if (InSubjectGroup(k, s1, s2, s3, s4, s5)) return k;
+        if (InSubjectGroup(k, kinds)) return k;
     return -1;
 }
 
-bool TWypowiedzeniePl::ClauseHasSubjectGroup(int i, bool s1, bool s2, bool s3, bool s4, bool s5) {
-    return FindSubjectGroupWord(i, s1, s2, s3, s4, s5) >= 0;
+bool TWypowiedzeniePl::ClauseHasSubjectGroup(int i, TRodzajePodmiotu kinds) {
+    return FindSubjectGroupWord(i, kinds) >= 0;
 }
 
 bool TWypowiedzeniePl::ClauseHasObjectGroup(int i) {
@@ -263,8 +264,7 @@ bool TWypowiedzeniePl::ClauseHasRelativeKtory(int i) {
     ClauseSpan(i, first, last);
     if (first < 0) return false;
     for (int k = first; k <= last; ++k)
-        if (WordInList(k, kKtory) &&
-            (InSubjectGroup(k, true, true, true, true, true) || GroupTypeIs(k, gt::DirectObject)))
+        if (WordInList(k, kKtory) && (InSubjectGroup(k, kAnySubject) || GroupTypeIs(k, gt::DirectObject)))
             return true;
     return false;
 }

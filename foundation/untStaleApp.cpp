@@ -199,7 +199,7 @@ bool SetAppId(int appId, int major, int minor, int release) {
     return known;
 }
 
-bool SetDirection(int mode) {
+bool SetDirection(TTrybProgramu mode) {
     if (!IsMode(mode)) return false;
     const bool odd = mode % 2 == 1;
     ProgramMode = mode;

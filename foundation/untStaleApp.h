@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "foundation/ByteSet.h"
+#include "foundation/Languages.h"
 
 namespace pramik2 {
 
@@ -67,7 +68,7 @@ bool SetAppId(int appId, int major, int minor, int release);
 // caption and the letter sets of the source language. A mode outside 1..8 is
 // refused (false) and changes nothing, so ProgramMode always indexes the
 // per-mode tables.
-bool SetDirection(int mode);
+bool SetDirection(TTrybProgramu mode);
 
 // Subject code of a qualifier label of a dictionary line ("ar" 1, "mz" 27...);
 // an unknown label is read as a decimal number (low 8 bits), else 0.

@@ -9,6 +9,7 @@
 
 #include "foundation/ByteSet.h"
 #include "foundation/FeatureSet.h"
+#include "grammar/GrammarTypes.h"
 #include "grammar/untGramKody.h"
 #include "grammar/untZnajdzOpcje.h"
 

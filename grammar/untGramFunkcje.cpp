@@ -61,7 +61,7 @@ const ByteSet& PolishVowels() {
 
 } // namespace
 
-int ConvertTenseCode(int sourceLanguage, int targetLanguage, int code, int fallbackCode) {
+int ConvertTenseCode(TJezyk sourceLanguage, TJezyk targetLanguage, int code, int fallbackCode) {
     if (code <= 0) code = fallbackCode;
     if (sourceLanguage == kLangPolish && targetLanguage == kLangRussian) return code;
     if (sourceLanguage == kLangRussian && targetLanguage == kLangPolish) return code == 79 ? 7 : code;
@@ -78,16 +78,19 @@ std::string TenseNameGenitive(int language, int code) {
     return t ? t->genitive : std::string();
 }
 
-int ConvertGenderCode(int sourceLanguage, int targetLanguage, int gender) {
+TRodzaj ConvertGenderCode(TJezyk sourceLanguage, TJezyk targetLanguage, TRodzaj genderCode) {
     static constexpr int kPolishToRussian[7] = {0, 1, 1, 3, 4, 1, 0};
     static constexpr int kRussianToPolish[7] = {0, 1, 3, 3, 4, 1, 0};
-    if (gender < 0 || gender > 6) return -1;
-    if (sourceLanguage == kLangPolish && targetLanguage == kLangRussian) return kPolishToRussian[gender];
-    if (sourceLanguage == kLangRussian && targetLanguage == kLangPolish) return kRussianToPolish[gender];
-    return -1;
+    const int gender = ToStored(genderCode);
+    if (gender < 0 || gender > 6) return TRodzaj::None;
+    if (sourceLanguage == kLangPolish && targetLanguage == kLangRussian)
+        return RodzajFromStored(kPolishToRussian[gender]);
+    if (sourceLanguage == kLangRussian && targetLanguage == kLangPolish)
+        return RodzajFromStored(kRussianToPolish[gender]);
+    return TRodzaj::None;
 }
 
-int ConvertCaseCode(int /*sourceLanguage*/, int /*targetLanguage*/, int caseNumber) {
+TPrzypadek ConvertCaseCode(TJezyk /*sourceLanguage*/, TJezyk /*targetLanguage*/, TPrzypadek caseNumber) {
     return caseNumber;
 }
 

@@ -21,7 +21,7 @@ namespace pramik2 {
 // Tense or mood code for the target generator; a code of 0 or below is first
 // replaced by fallbackCode. Russian to Polish turns 79 into 7; Polish to
 // Russian keeps the code; any other pair gives 0.
-int ConvertTenseCode(int sourceLanguage, int targetLanguage, int code, int fallbackCode);
+int ConvertTenseCode(TJezyk sourceLanguage, TJezyk targetLanguage, int code, int fallbackCode);
 
 // Polish name of a tense or mood code (languages 0 and 6), empty when unknown.
 std::string TenseName(int language, int code);
@@ -29,10 +29,10 @@ std::string TenseName(int language, int code);
 std::string TenseNameGenitive(int language, int code);
 
 // Gender in the target language's numbering, -1 when there is none.
-int ConvertGenderCode(int sourceLanguage, int targetLanguage, int gender);
+TRodzaj ConvertGenderCode(TJezyk sourceLanguage, TJezyk targetLanguage, TRodzaj gender);
 
 // Case in the target language; unchanged for both pairs of this product.
-int ConvertCaseCode(int sourceLanguage, int targetLanguage, int caseNumber);
+TPrzypadek ConvertCaseCode(TJezyk sourceLanguage, TJezyk targetLanguage, TPrzypadek caseNumber);
 
 // "m", "f", "n", "pl" for a Russian gender number; Polish gives no label.
 std::string GenderNumberLabel(int language, int gender);

@@ -169,10 +169,10 @@ int DefaultTypeOfWordClass(int wordClass, int language, bool zeroWhenNone) {
     }
 }
 
-std::string DefaultCodeOfWordClass(int wordClass, int language) {
+std::string DefaultCodeOfWordClass(TKategoria wordClass, TJezyk language) {
     if (language != kLangPolish && language != kLangRussian) return {};
     const bool polish = language == kLangPolish;
-    switch (wordClass) {
+    switch (ToStored(wordClass)) {
     case 0: return "1";
     case 1: return polish ? "5" : "6";
     case 2: return polish ? "8" : "7";

@@ -12,6 +12,8 @@
 // unknown code gives the stated default.
 #pragma once
 
+#include "grammar/GrammarTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -74,7 +76,7 @@ int NarrowTypeToWordClass(int type, int wordClass, int language);
 int DefaultTypeOfWordClass(int wordClass, int language, bool zeroWhenNone);
 
 // Default grammar code of a class, empty for a class without one.
-std::string DefaultCodeOfWordClass(int wordClass, int language);
+std::string DefaultCodeOfWordClass(TKategoria wordClass, TJezyk language);
 
 // Gender of a noun code (Polish: 0 masc. personal, 1 masc. inanimate, 2 masc.
 // animate, 3 feminine, 4 neuter; Russian: 0 masc. animate, 1 masc. inanimate,

@@ -70,15 +70,17 @@ std::string PolishRequest(std::string_view word, std::string_view code) {
 std::string GenerateEquivalent(int formLanguage, int otherLanguage, std::string_view word,
                                std::string_view code, int nounCase, int number, int gender, int tense,
                                int person) {
-    const int otherGender = ConvertGenderCode(formLanguage, otherLanguage, gender);
-    const int otherTense = ConvertTenseCode(formLanguage, otherLanguage, tense, tense);
+    const TRodzaj otherGender =
+        ConvertGenderCode(TJezyk{formLanguage}, TJezyk{otherLanguage}, RodzajFromStored(gender));
+    const int otherTense = ConvertTenseCode(TJezyk{formLanguage}, TJezyk{otherLanguage}, tense, tense);
     std::string result;
     if (otherLanguage == kLangPolish)
-        GeneratePolishForm(PolishRequest(word, code), nounCase, number, otherGender, 0, 0, otherTense, person,
-                           0, false, false, false, false, result);
+        GeneratePolishForm(PolishRequest(word, code), PrzypadekFromStored(nounCase), LiczbaFromStored(number),
+                           otherGender, TRodzaj::MasculinePersonal, TLiczba::None, otherTense, person, 0, {},
+                           result);
     else if (otherLanguage == kLangRussian)
-        GenerateRussianForm(word, code, nounCase, number, otherGender, 0, 0, otherTense, person, 0, false,
-                            false, false, result);
+        GenerateRussianForm(word, code, PrzypadekFromStored(nounCase), LiczbaFromStored(number), otherGender,
+                            TRodzaj::MasculinePersonal, TLiczba::None, otherTense, person, 0, {}, result);
     return result;
 }
 
@@ -121,15 +123,17 @@ void AdjustDerivedFormEquivalents(int otherLanguage, TTransSlownikSlowo& entry, 
             }
             if (diminutive) {
                 std::string small;
-                GenerateRussianForm("malen'kij", "7", 1, number, gender, 0, 0, 0, 0, 0, false, false, false,
-                                    small);
+                GenerateRussianForm("malen'kij", "7", TPrzypadek::Nominative, LiczbaFromStored(number),
+                                    RodzajFromStored(gender), TRodzaj::MasculinePersonal, TLiczba::None, 0, 0,
+                                    0, {}, small);
                 sense->InsertWord(0, small, "*7");
             }
             if (nounAdjective) {
                 for (int w = 0; w < sense->WordCount(); ++w) {
                     std::string genitive;
-                    GenerateRussianForm(sense->GetWord(w), sense->GetCode(w), 2, number, gender, 0, 0, 0, 0,
-                                        0, false, false, false, genitive);
+                    GenerateRussianForm(sense->GetWord(w), sense->GetCode(w), TPrzypadek::Genitive,
+                                        LiczbaFromStored(number), RodzajFromStored(gender),
+                                        TRodzaj::MasculinePersonal, TLiczba::None, 0, 0, 0, {}, genitive);
                     sense->SetWord(w, genitive);
                     sense->SetCode(w, "");
                 }

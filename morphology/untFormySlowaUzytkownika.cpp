@@ -375,7 +375,8 @@ std::string ProposeInflectionCode(int language, int wordClass, std::string_view 
                                                          : Ends(plain, "nąć"_cp) || Ends(plain, "nąć się"_cp);
         return perfective ? "6" : "5";
     }
-    if (wordClass != kClassNoun) return DefaultCodeOfWordClass(wordClass, language);
+    if (wordClass != kClassNoun)
+        return DefaultCodeOfWordClass(KategoriaFromStored(wordClass), TJezyk{language});
     if (language == kLangRussian) {
         const auto last = lemma.empty() ? 0 : UnstressRusChar(static_cast<unsigned char>(lemma.back()));
         const std::string lower = LowerCase1250(std::string(1, static_cast<char>(last)));

@@ -118,26 +118,28 @@ void Generate(std::string_view entry, int nounCase, int number, int gender, int 
 
 } // namespace
 
-void GeneratePolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
-                        int subjectNumber, int tense, int person, int degree, bool afterPreposition,
-                        bool adverb, bool obliquePronoun, bool combining, std::string& result) {
+void GeneratePolishForm(std::string_view entry, TPrzypadek nounCase, TLiczba number, TRodzaj gender,
+                        TRodzaj subjectGender, TLiczba subjectNumber, int tense, int person, int degree,
+                        TOpcjeFormyPl options, std::string& result) {
     // A form depends on the request alone (the modules keep only the last
     // paradigm they built, as scratch).
     TPamiecForm& built = TZestawOdmian::Current().Part<TPamiecForm>(TCzescOdmian::PolishForms);
-    std::string key =
-        TPamiecForm::Key({entry}, {nounCase, number, gender, subjectGender, subjectNumber, tense, person,
-                                   degree, afterPreposition, adverb, obliquePronoun, combining});
+    std::string key = TPamiecForm::Key({entry}, {ToStored(nounCase), ToStored(number), ToStored(gender),
+                                                 ToStored(subjectGender), ToStored(subjectNumber), tense,
+                                                 person, degree, options.AfterPreposition, options.Adverb,
+                                                 options.ObliquePronoun, options.Combining});
     if (built.Find(key, result)) return;
     BuildPolishForm(entry, nounCase, number, gender, subjectGender, subjectNumber, tense, person, degree,
-                    afterPreposition, adverb, obliquePronoun, combining, result);
+                    options, result);
     built.Keep(std::move(key), result);
 }
 
-void BuildPolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
-                     int subjectNumber, int tense, int person, int degree, bool afterPreposition, bool adverb,
-                     bool obliquePronoun, bool combining, std::string& result) {
-    Generate(entry, nounCase, number, gender, subjectGender, subjectNumber, tense, person, degree,
-             afterPreposition, adverb, obliquePronoun, combining, result);
+void BuildPolishForm(std::string_view entry, TPrzypadek nounCase, TLiczba number, TRodzaj gender,
+                     TRodzaj subjectGender, TLiczba subjectNumber, int tense, int person, int degree,
+                     TOpcjeFormyPl options, std::string& result) {
+    Generate(entry, ToStored(nounCase), ToStored(number), ToStored(gender), ToStored(subjectGender),
+             ToStored(subjectNumber), tense, person, degree, options.AfterPreposition, options.Adverb,
+             options.ObliquePronoun, options.Combining, result);
 }
 
 bool DecodePolishTypeId(std::string_view /*form*/, int type, int& person, int& tense, int& gender,

@@ -12,11 +12,22 @@
 #pragma once
 
 #include "foundation/ByteSet.h"
+#include "grammar/GrammarTypes.h"
 
 #include <string>
 #include <string_view>
 
 namespace pramik2 {
+
+// What a Polish form is asked for besides its features.
+struct TOpcjeFormyPl {
+    bool AfterPreposition = false; // the pronoun form used after a preposition ("niego")
+    bool Adverb = false;           // the adverb of an adjective
+    // An oblique personal pronoun given as the lemma ("nim") is declined from
+    // its own lemma.
+    bool ObliquePronoun = false;
+    bool Combining = false; // the numeral form that begins a compound ("pięcio-")
+};
 
 // entry: the lemma, optionally followed by " *" and the grammar code (the code
 // ends before a 0x86 or 0x87 marker byte). nounCase 1..7, number 1..2, gender
@@ -24,18 +35,14 @@ namespace pramik2 {
 // masculine animate, 3 feminine, 4 neuter), subjectNumber 1..2, tense a verb
 // tense or mood code (see verbtense), person 1..6 or 9 / 10 (the polite forms),
 // degree 0..2. Values out of range are normalised, never rejected.
-// afterPreposition: the pronoun form used after a preposition ("niego");
-// adverb: the adverb of an adjective; obliquePronoun: an oblique personal
-// pronoun given as the lemma ("nim") is declined from its own lemma;
-// combining: the numeral form that begins a compound ("pięcio-").
-void GeneratePolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
-                        int subjectNumber, int tense, int person, int degree, bool afterPreposition,
-                        bool adverb, bool obliquePronoun, bool combining, std::string& result);
+void GeneratePolishForm(std::string_view entry, TPrzypadek nounCase, TLiczba number, TRodzaj gender,
+                        TRodzaj subjectGender, TLiczba subjectNumber, int tense, int person, int degree,
+                        TOpcjeFormyPl options, std::string& result);
 // The same, built every time: what a request the kept forms have not seen
 // costs. For the benchmarks; the engine asks GeneratePolishForm.
-void BuildPolishForm(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
-                     int subjectNumber, int tense, int person, int degree, bool afterPreposition, bool adverb,
-                     bool obliquePronoun, bool combining, std::string& result);
+void BuildPolishForm(std::string_view entry, TPrzypadek nounCase, TLiczba number, TRodzaj gender,
+                     TRodzaj subjectGender, TLiczba subjectNumber, int tense, int person, int degree,
+                     TOpcjeFormyPl options, std::string& result);
 
 // The features of a numeric Polish grammar type. False, with the results at
 // their starting values (person 0, tense 0, gender -1, number -1, case 0, empty

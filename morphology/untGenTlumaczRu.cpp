@@ -129,27 +129,29 @@ void Generate(std::string_view lemmaIn, std::string_view codeIn, int cas, int nu
 
 } // namespace
 
-void GenerateRussianForm(std::string_view lemma, std::string_view code, int cas, int number, int gender,
-                         int subjGender, int subjNumber, int tense, int person, int degree,
-                         bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result) {
+void GenerateRussianForm(std::string_view lemma, std::string_view code, TPrzypadek cas, TLiczba number,
+                         TRodzaj gender, TRodzaj subjGender, TLiczba subjNumber, int tense, int person,
+                         int degree, TOpcjeFormyRu options, std::string& result) {
     // A form depends on the request alone: the modules' tables are scratch,
     // rebuilt for every word.
     TPamiecForm& built = TZestawOdmian::Current().Part<TPamiecForm>(TCzescOdmian::RussianForms);
     std::string key =
-        TPamiecForm::Key({lemma, code}, {cas, number, gender, subjGender, subjNumber, tense, person, degree,
-                                         afterPreposition, afterVVoNa, shortForm});
+        TPamiecForm::Key({lemma, code}, {ToStored(cas), ToStored(number), ToStored(gender),
+                                         ToStored(subjGender), ToStored(subjNumber), tense, person, degree,
+                                         options.AfterPreposition, options.AfterVVoNa, options.ShortForm});
     if (built.Find(key, result)) return;
-    BuildRussianForm(lemma, code, cas, number, gender, subjGender, subjNumber, tense, person, degree,
-                     afterPreposition, afterVVoNa, shortForm, result);
+    BuildRussianForm(lemma, code, cas, number, gender, subjGender, subjNumber, tense, person, degree, options,
+                     result);
     built.Keep(std::move(key), result);
 }
 
-void BuildRussianForm(std::string_view lemma, std::string_view code, int cas, int number, int gender,
-                      int subjGender, int subjNumber, int tense, int person, int degree,
-                      bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result) {
+void BuildRussianForm(std::string_view lemma, std::string_view code, TPrzypadek cas, TLiczba number,
+                      TRodzaj gender, TRodzaj subjGender, TLiczba subjNumber, int tense, int person,
+                      int degree, TOpcjeFormyRu options, std::string& result) {
     std::lock_guard<std::recursive_mutex> lock(RussianInflectionLock());
-    Generate(lemma, code, cas, number, gender, subjGender, subjNumber, tense, person, degree,
-             afterPreposition, afterVVoNa, shortForm, result);
+    Generate(lemma, code, ToStored(cas), ToStored(number), ToStored(gender), ToStored(subjGender),
+             ToStored(subjNumber), tense, person, degree, options.AfterPreposition, options.AfterVVoNa,
+             options.ShortForm, result);
 }
 
 bool DecodeRussianTypeId(int type, int& person, int& tense, int& gender, int& number, int& cas,

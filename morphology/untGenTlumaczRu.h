@@ -14,22 +14,30 @@
 #include <string_view>
 
 #include "foundation/ByteSet.h"
+#include "grammar/GrammarTypes.h"
 
 namespace pramik2 {
+
+// What a Russian form is asked for besides its features.
+struct TOpcjeFormyRu {
+    bool AfterPreposition = false; // the pronoun form after a preposition ("него")
+    bool AfterVVoNa = false;       // after в, во, на: the second locative (в лесу)
+    bool ShortForm = false;        // the short form of an adjective or participle
+};
 
 // Callers fill the features they know and pass 0 (or false) for the rest:
 // case 1..7 (outside: nominative), number 2 plural (else singular), gender and
 // subject gender 0..4 (outside: 1), subject number 2 plural, tense or mood code
 // (passed to the verb module as is), person 1..6 (9 polite; 10 and more divided
 // by 10 until below 10; outside 1..6: third), degree 0..2 (outside: positive).
-void GenerateRussianForm(std::string_view lemma, std::string_view code, int cas, int number, int gender,
-                         int subjGender, int subjNumber, int tense, int person, int degree,
-                         bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result);
+void GenerateRussianForm(std::string_view lemma, std::string_view code, TPrzypadek cas, TLiczba number,
+                         TRodzaj gender, TRodzaj subjGender, TLiczba subjNumber, int tense, int person,
+                         int degree, TOpcjeFormyRu options, std::string& result);
 // The same, built every time: what a request the kept forms have not seen
 // costs. For the benchmarks; the engine asks GenerateRussianForm.
-void BuildRussianForm(std::string_view lemma, std::string_view code, int cas, int number, int gender,
-                      int subjGender, int subjNumber, int tense, int person, int degree,
-                      bool afterPreposition, bool afterVVoNa, bool shortForm, std::string& result);
+void BuildRussianForm(std::string_view lemma, std::string_view code, TPrzypadek cas, TLiczba number,
+                      TRodzaj gender, TRodzaj subjGender, TLiczba subjNumber, int tense, int person,
+                      int degree, TOpcjeFormyRu options, std::string& result);
 
 // Decodes the verb form types 100..149, 151..189, 191..207 and 221..237 into
 // generator features; false, with person 0, tense 0, case 0, gender -1, number

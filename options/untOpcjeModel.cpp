@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "foundation/Languages.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untKeyboardInput.h"
 #include "foundation/untRecentFiles.h"
@@ -16,7 +17,6 @@ namespace pramik2 {
 
 namespace {
 
-constexpr int kLangRussian = 6;
 constexpr int kTextNotAssigned = 800;
 
 THotKeyState HotKeyStateOf(const TTransUstawienia& s) {

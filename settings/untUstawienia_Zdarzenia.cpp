@@ -188,13 +188,13 @@ void TTransUstawienia::ApplyInterfaceLanguage() {
 
 void TTransUstawienia::SwapDirection() {
     SaveAll();
-    SetDirection(PartnerMode);
+    SetDirection(TTrybProgramu{PartnerMode});
     LoadAll(false);
 }
 
 void TTransUstawienia::SwapDirectionDictionaryWindow() {
     SaveAllDictionaryWindow();
-    SetDirection(PartnerMode);
+    SetDirection(TTrybProgramu{PartnerMode});
     LoadAllDictionaryWindow(false);
 }
 

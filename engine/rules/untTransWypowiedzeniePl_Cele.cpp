@@ -91,7 +91,7 @@ void TWypowiedzeniePl::TranslatePolishPurposeDo(std::string_view motion, std::st
                 returning = WordInList(k, "<wrócić><wracać><powrócić><powracać>"_cp);
             if (returning && WordInList(h >= 0 ? h : p + 1, kPolishReturnedToNouns)) {
                 Word(p).ReplaceEquivalent("k $3");
-                Word(p + 1).Group()->ChosenCase = 3;
+                Word(p + 1).Group()->ChosenCase = TPrzypadek::Dative;
                 continue;
             }
         }
@@ -110,7 +110,7 @@ void TWypowiedzeniePl::TranslatePolishPurposeDo(std::string_view motion, std::st
         // (włóż ładowarkę do torby, wrzuć ubrania do prania).
         if (ClauseMovesTowards(p, motion, put)) continue;
         Word(p).ReplaceEquivalent("dlâ $2"_cp);
-        Word(p + 1).Group()->ChosenCase = 2;
+        Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
     }
 }
 

@@ -49,7 +49,7 @@ void TWypowiedzeniePl::ChooseRussianTimePhrases() {
                        "<algebra><geometriâ><ěkonomika><fizkul'tura><muzyka><âzyk><russkij><anglijskij>"
                        "<nemeckij><francuzskij>"_cp)) {
             w.ForceEquivalent("z $2");
-            Word(i + 1).Group()->ChosenCase = 2;
+            Word(i + 1).Group()->ChosenCase = TPrzypadek::Genitive;
             continue;
         }
         if (!WordIn(i, "<v><vo>", kAnyCase)) continue;
@@ -69,7 +69,7 @@ void TWypowiedzeniePl::ChooseRussianTimePhrases() {
             const bool time = WordEquals(i + 2, "vremâ"_cp), turn = WordIs(i + 2, "raz", kAnyCase);
             if ((inGroup || before) && (time || turn)) {
                 w.ForceEquivalent(time ? "w $6" : "$5");
-                Word(i + 2).Group()->ChosenCase = time ? 6 : 5;
+                Word(i + 2).Group()->ChosenCase = time ? TPrzypadek::Locative : TPrzypadek::Instrumental;
                 if (before) Word(i + 1).ForceEquivalent("tym");
                 continue;
             }
@@ -82,7 +82,7 @@ void TWypowiedzeniePl::ChooseRussianTimePhrases() {
         if (WordInList(head, "<ponedel'nik><vtornik><sreda><četverg><pâtnica><subbota><voskresen'e>"_cp) &&
             (!WordEquals(head, "sreda") || GroupCaseIn(i + 1, "4", false))) {
             w.ForceEquivalent("w $4");
-            Word(i + 1).Group()->ChosenCase = 4;
+            Word(i + 1).Group()->ChosenCase = TPrzypadek::Accusative;
             continue;
         }
         // How often: раз в неделю is raz w tygodniu, два раза в месяц dwa razy
@@ -92,7 +92,7 @@ void TWypowiedzeniePl::ChooseRussianTimePhrases() {
             if (head == i + 1 && WordInList(head, "<nedelâ><mesâc><god>"_cp) &&
                 GroupCaseIn(i + 1, "4", false)) {
                 w.ForceEquivalent("w $6");
-                Word(i + 1).Group()->ChosenCase = 6;
+                Word(i + 1).Group()->ChosenCase = TPrzypadek::Locative;
                 continue;
             }
             if (head > i + 1 && ClassIs(i + 1, kClassNumeral)) {
@@ -104,7 +104,7 @@ void TWypowiedzeniePl::ChooseRussianTimePhrases() {
         if (WordEquals(head, "dvor")) {
             const bool where = GroupCaseIn(i + 1, "6", false);
             w.ForceEquivalent(where ? "na $6" : "na $4");
-            Word(i + 1).Group()->ChosenCase = where ? 6 : 4;
+            Word(i + 1).Group()->ChosenCase = where ? TPrzypadek::Locative : TPrzypadek::Accusative;
         }
     }
 }

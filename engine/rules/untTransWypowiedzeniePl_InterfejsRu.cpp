@@ -28,7 +28,7 @@ using namespace pramik2::literals;
 
 namespace {
 
-constexpr int kGenitive = 2;
+constexpr TPrzypadek kGenitive = TPrzypadek::Genitive;
 // The Polish imperative's form code.
 constexpr int kImperativeForm = 5;
 
@@ -198,7 +198,7 @@ void TWypowiedzeniePl::RenderRussianDefaults() {
         }
         int number = Word(head).EquivalentTargetNumber();
         if (number != 2) number = g.TargetNumber > 0 ? g.TargetNumber : g.SourceNumber;
-        const int polishCase = g.ChosenCase > 0 ? g.ChosenCase : 1;
+        const int polishCase = IsChosen(g.ChosenCase) ? ToStored(g.ChosenCase) : 1;
         std::string adjective = DefaultAdjective(gender, number, polishCase);
         // At the start of a sentence the adjective takes the capital the
         // noun had only for standing first.

@@ -68,12 +68,12 @@ void TWypowiedzeniePl::RenderImpersonalStatusMessages() {
     TCustomWypGrupa& object = *Word(k).Group();
     const std::string& cases = object.CaseString;
     if (cases.find_first_of("24BD") == std::string::npos) return;
-    object.ChosenCase = 1;
+    object.ChosenCase = TPrzypadek::Nominative;
     object.ChosenCaseString.assign(1, '1');
     TCustomWypSlowo& verb = *WordList.Word(v);
     verb.TenseOverride = 7;
     verb.IncludeFlag(wf::RussianShortForm);
-    verb.CaseOverride = 1;
+    verb.CaseOverride = TPrzypadek::Nominative;
     // The participle takes the gender of the Russian noun (Найдена
     // собака for Znaleziono psa), known only once its equivalent is.
     Word(v).Group()->IncludeFlag(gf::GenderLinkRight);

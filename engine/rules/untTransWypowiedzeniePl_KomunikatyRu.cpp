@@ -53,8 +53,8 @@ const std::string kPuttingVerbs =
     "<pomestit'><pomeşat'><pereslat'><peresylat'>"_cp;
 
 // The Polish case numbers of the object of such a verb.
-constexpr int kGenitive = 2;
-constexpr int kAccusative = 4;
+constexpr TPrzypadek kGenitive = TPrzypadek::Genitive;
+constexpr TPrzypadek kAccusative = TPrzypadek::Accusative;
 // The Polish imperative's form code; with the second person, Dodaj.
 constexpr int kImperativeForm = 5;
 

@@ -144,7 +144,7 @@ void TWypowiedzeniePl::TranslatePolishImpersonalSie() {
         TCustomWypSlowo& w = Word(i);
         if (!w.Emitted || !HasFlag(i, wf::ReflexiveAcrossModal)) continue;
         if (!OneOf(w.Category, {cat::Present3Sg, cat::Past3SgNeut})) continue;
-        if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
+        if (ClauseHasSubjectGroup(i, kAnySubject)) continue;
         // robić się is becoming (robi się chłodno: становится), zanosić się
         // is looming; a dative is the one it happens to (Kręci mi się w
         // głowie): none of them is what people do.
@@ -253,7 +253,7 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
 void TWypowiedzeniePl::MarkImpersonalNalezy() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<należy><należało>"_cp) || HasFlag(i, wf::Reflexive)) continue;
-        if (ClauseHasSubjectGroup(i, true, false, false, false, false)) continue;
+        if (ClauseHasSubjectGroup(i, {.Nominative = true})) continue;
         int first, last;
         ClauseSpan(i, first, last);
         bool infinitive = false;
@@ -366,9 +366,9 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
         if (!holds) continue;
         Word(i).Emitted = false;
         TCustomWypGrupa& gx = *Word(x).Group();
-        gx.ChosenCase = 1;
+        gx.ChosenCase = TPrzypadek::Nominative;
         gx.SetType(10);
-        gy.ChosenCase = n < 0 ? 4 : 2;
+        gy.ChosenCase = n < 0 ? TPrzypadek::Accusative : TPrzypadek::Genitive;
         // After нет and не было a form that can be the genitive singular is
         // that (у меня не было машины: nie miałem samochodu); the plural
         // would be машин.
@@ -447,10 +447,10 @@ void TWypowiedzeniePl::TranslateRussianPersonAffected() {
         // is boli mnie głowa.
         const bool pain = WordInList(v, "<bolet'>"_cp);
         // Something of the person's is the subject: a noun group of its own.
-        if (!ClauseHasSubjectGroup(v, true, true, true, true, true)) continue;
+        if (!ClauseHasSubjectGroup(v, kAnySubject)) continue;
         Word(i).Emitted = false;
         TCustomWypGrupa& g = *Word(x).Group();
-        g.ChosenCase = pain ? 4 : 3;
+        g.ChosenCase = pain ? TPrzypadek::Accusative : TPrzypadek::Dative;
         g.SetType(pain ? gt::DirectObject : gt::DativeObject);
         // The dative is a clitic: it follows the verb it stood before.
         if (v > x) WordList.MoveWord(x, v + 1);
@@ -491,7 +491,7 @@ void TWypowiedzeniePl::TranslateRussianAge() {
         int person = PersonOfDativePronoun(d);
         if (person == 0) person = Word(d).Group()->SourceNumber == 2 ? 6 : 3;
         TCustomWypGrupa& gd = *Word(d).Group();
-        gd.ChosenCase = 1;
+        gd.ChosenCase = TPrzypadek::Nominative;
         gd.SetType(gt::Subject);
         // The third person goes too, as a subject pronoun would (Когда ей
         // было четыре года: Kiedy miała cztery lata), unless another third
@@ -505,7 +505,7 @@ void TWypowiedzeniePl::TranslateRussianAge() {
              third))
             Word(d).Emitted = false;
         for (int j = n; j <= years; j = GroupEnd(j) + 1)
-            if (InNounGroup(j)) Word(j).Group()->ChosenCase = 4;
+            if (InNounGroup(j)) Word(j).Group()->ChosenCase = TPrzypadek::Accusative;
         if (b >= 0) {
             Word(b).ForceEquivalent("mieć *59"_cp);
             if (InGroup(b)) Word(b).Group()->Person = person;
@@ -525,7 +525,7 @@ void TWypowiedzeniePl::TranslateRussianInstrumentalAgent() {
             if (WordIs(k, "im") && IsOneWordNounGroup(k) && GroupCaseIn(k + 1, "5E", false)) ++k;
             if (InNounGroup(k) && GroupCaseIn(k, "5E", false)) {
                 TCustomWypGrupa& g = *Word(k).Group();
-                g.ChosenCase = 4;
+                g.ChosenCase = TPrzypadek::Accusative;
                 g.BeforeTexts.push_back("przez");
                 Word(k).IncludeFlag(wf::AgentPrzez);
             }
@@ -579,7 +579,7 @@ void TWypowiedzeniePl::TranslateRussianNado() {
         for (char ch : gd.CaseString)
             if (ch == '3' || ch == 'C') cut += ch;
         gd.CaseString = cut;
-        gd.ChosenCase = 1;
+        gd.ChosenCase = TPrzypadek::Nominative;
         int person = PersonOfDativePronoun(d);
         if (person == 0 && cut.find('3') != std::string::npos) {
             person = 3;
@@ -645,14 +645,14 @@ void TWypowiedzeniePl::TranslatePolishModalMiec() {
         } else if (OneOf(c, {cat::Present1Pl, cat::Present2Pl, cat::Present3Pl})) {
             form = 3;
         } else if (c == cat::Present3Sg) {
-            const int s = FindSubjectGroupWord(v, true, true, false, true, true);
+            const int s = FindSubjectGroupWord(v, kSubjectNotByAgreement);
             if (WordIs(s, "ona")) form = 1;
             if (WordIs(s, "ono")) form = 2;
         }
         // A third-person noun subject: должен agrees with its Russian
         // equivalent (spotkanie miało: встреча должна была).
         if (OneOf(c, {cat::Present3Sg, cat::Past3SgMasc, cat::Past3SgFem, cat::Past3SgNeut})) {
-            const int s = FindSubjectGroupWord(v, true, true, false, true, true);
+            const int s = FindSubjectGroupWord(v, kSubjectNotByAgreement);
             const int h = s >= 0 ? NounGroupHead(s) : -1;
             if (ValidWord(h) && ClassIs(h, kClassNoun)) {
                 const int gender = Word(h).EquivalentTargetGender(),
@@ -702,12 +702,12 @@ void TWypowiedzeniePl::TranslatePolishComparatives() {
         if (than && WordIn(n, "<od><ode>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             IsNounGroupStart(n + 1)) {
             Word(n).Emitted = false;
-            Word(n + 1).Group()->ChosenCase = 2;
+            Word(n + 1).Group()->ChosenCase = TPrzypadek::Genitive;
         }
         if (measure >= 0) {
             Word(measure).NumberText = "na";
             Word(measure).TargetLanguage = TargetLang();
-            Word(measure + 1).Group()->ChosenCase = 4;
+            Word(measure + 1).Group()->ChosenCase = TPrzypadek::Accusative;
         }
     }
 }
@@ -812,7 +812,7 @@ int TWypowiedzeniePl::FindPolishPossessionGroups(TPolishPossession& clause) {
     for (int k = first; k <= last; ++k) {
         if (!IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
         const bool pronoun = WordIn(k, kPossessionPersonal);
-        if (InSubjectGroup(k, true, true, true, true, true) && (pronoun || OneOf(person, {3, 6})) &&
+        if (InSubjectGroup(k, kAnySubject) && (pronoun || OneOf(person, {3, 6})) &&
             (o < 0 || (pronoun && subjects.empty())))
             subjects.push_back(k);
         else if (o < 0 && k > v)
@@ -842,7 +842,7 @@ void TWypowiedzeniePl::TranslatePolishPersonMissing(const TPolishPossession& cla
         Word(v - 1).Emitted = false;
         WordList.Word(v)->DroppedPronoun.clear();
         Word(v).NumberText = "net";
-        if (InGroup(missing)) Word(missing).Group()->ChosenCase = 2;
+        if (InGroup(missing)) Word(missing).Group()->ChosenCase = TPrzypadek::Genitive;
     }
 }
 
@@ -915,19 +915,20 @@ void TWypowiedzeniePl::SetPossessedCases(TPolishPossession& clause) {
     // A numeral or quantifier keeps the case it gives its noun (пять
     // лет, много работы); only its own group becomes the nominative.
     for (int k = o; k <= counted && !quantityBefore; k = GroupEnd(k) + 1)
-        if (k == o || !quantity) Word(k).Group()->ChosenCase = negated && !age ? 2 : 1;
+        if (k == o || !quantity)
+            Word(k).Group()->ChosenCase = negated && !age ? TPrzypadek::Genitive : TPrzypadek::Nominative;
     // Things possessed along with it (mam psa i dwa koty: у меня собака и
     // два кота) take the same case, a counted one in its numeral's group.
     if (!age && !quantityBefore)
         for (int k = GroupEnd(counted) + 1; k <= last && WordIn(k, "<i><oraz><,>", TWordMatch::IgnoreCase);) {
             const int g = k + 1;
             if (!IsNounGroupStart(g) || InPrepositionalGroup(g) || !GroupCaseIn(g, "4D", false)) break;
-            Word(g).Group()->ChosenCase = negated ? 2 : 1;
+            Word(g).Group()->ChosenCase = negated ? TPrzypadek::Genitive : TPrzypadek::Nominative;
             k = GroupEnd(g) + 1;
         }
     if (age && clause.ile) {
         // Сколько тебе лет: the years in the genitive plural.
-        Word(counted).Group()->ChosenCase = 2;
+        Word(counted).Group()->ChosenCase = TPrzypadek::Genitive;
         Word(counted).Group()->TargetNumber = 2;
     }
 }
@@ -1001,7 +1002,7 @@ std::string TWypowiedzeniePl::RussianPossessor(TPolishPossession& clause) {
     }
     for (std::size_t n = 0; n < subjects.size(); ++n) {
         TCustomWypGrupa& gs = *Word(subjects[n]).Group();
-        gs.ChosenCase = age ? 3 : 2;
+        gs.ChosenCase = age ? TPrzypadek::Dative : TPrzypadek::Genitive;
         if (n == 0 && !age) {
             gs.BeforeTexts.push_back("u");
             const int a = subjects[n];

@@ -51,7 +51,7 @@ void TWypowiedzeniePl::TranslatePolishConnectives() {
             w.ForceEquivalent("tot *96"_cp);
             w.TargetGender = 4;
             w.TargetNumber = 1;
-            w.CaseOverride = cases.front() - '0';
+            w.CaseOverride = PrzypadekFromStored(cases.front() - '0');
             if (InNounGroup(i)) {
                 w.Group()->TargetGender = 4;
                 w.Group()->TargetNumber = 1;

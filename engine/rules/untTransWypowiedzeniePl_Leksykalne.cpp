@@ -258,7 +258,7 @@ bool TWypowiedzeniePl::ForceRussianWordSenses(int i) {
         const int head = NounGroupHead(i + 1);
         if (WordEquals(head, "večer"_cp) || WordEquals(head, "noč'"_cp)) {
             w.ForceEquivalent("$5");
-            Word(i + 1).Group()->ChosenCase = 5;
+            Word(i + 1).Group()->ChosenCase = TPrzypadek::Instrumental;
             return true;
         }
         if (WordIn(
@@ -266,7 +266,7 @@ bool TWypowiedzeniePl::ForceRussianWordSenses(int i) {
                 "<ponedel'nikam><vtornikam><sredam><četvergam><pâtnicam><subbotam><voskresen'âm><vyhodnym><prazdnikam>"_cp,
                 TWordMatch::IgnoreCase)) {
             w.ForceEquivalent("w $4");
-            Word(i + 1).Group()->ChosenCase = 4;
+            Word(i + 1).Group()->ChosenCase = TPrzypadek::Accusative;
             return true;
         }
     }
@@ -342,12 +342,12 @@ bool TWypowiedzeniePl::ForceRussianEvery(int i) {
                     TWordMatch::IgnoreHomonymNumber)) {
             if (WordEquals(h, "god")) {
                 w.ForceEquivalent("co");
-                Word(h).CaseOverride = 2;
+                Word(h).CaseOverride = TPrzypadek::Genitive;
                 return true;
             }
             if (WordInList(h, "<nedelâ><mesâc><noč'><čas><minuta><sekunda>"_cp)) {
                 w.ForceEquivalent("co");
-                Word(h).CaseOverride = 4;
+                Word(h).CaseOverride = TPrzypadek::Accusative;
                 return true;
             }
             // Polish środa, piątek, sobota and niedziela: feminine but

@@ -34,10 +34,10 @@ void TWypowiedzeniePl::AgreeNumeralsEndingInOne() {
         const int noun = j + 1;
         if (!ClassIs(noun, kClassNoun) || !InNounGroup(noun) || !IsNounGroupEnd(noun)) continue;
         Word(j).NumberText = "jeden";
-        Word(noun).CaseOverride = 2;
+        Word(noun).CaseOverride = TPrzypadek::Genitive;
         Word(noun).TargetNumber = 2;
         TCustomWypGrupa& g = *Word(noun).Group();
-        g.ChosenCase = 2;
+        g.ChosenCase = TPrzypadek::Genitive;
         g.TargetNumber = 2;
         // год counts its many in lat.
         if (WordIs(noun, "god", kAnyForm)) Word(noun).NumberText = "lat";
@@ -74,7 +74,7 @@ void TWypowiedzeniePl::TranslateRussianCherezWithTime() {
         Word(p).ForceEquivalent(past ? "po *91 $6" : "za *91 $4");
         if (past)
             for (int k = p + 1; k <= e; ++k)
-                if (InGroup(k)) Word(k).Group()->ChosenCase = 6;
+                if (InGroup(k)) Word(k).Group()->ChosenCase = TPrzypadek::Locative;
     }
 }
 

@@ -50,10 +50,10 @@ void TWypowiedzeniePl::TranslatePolishPlacesWithNa() {
         if (WordIn(p, "<w><we><w1><w2><w3>", kAnyPo) && v) {
             // w wakacje (the time of the holidays) is на каникулах too.
             Word(p).NumberText = "na";
-            Word(p + 1).Group()->ChosenCase = 6;
+            Word(p + 1).Group()->ChosenCase = TPrzypadek::Locative;
         } else if (WordIn(p, "<do>", kAnyPo) && v) {
             Word(p).NumberText = "na";
-            Word(p + 1).Group()->ChosenCase = 4;
+            Word(p + 1).Group()->ChosenCase = TPrzypadek::Accusative;
         } else if (WordIn(p, "<z><ze><z1><z2><z3>", kAnyPo) && now == "iz") {
             Word(p).NumberText = "s";
         } else {
@@ -75,7 +75,7 @@ void TWypowiedzeniePl::TranslateSubjectOfSchoolWork() {
             continue;
         Word(p).NumberText = "po";
         Word(p).TargetLanguage = TargetLang();
-        Word(p + 1).Group()->ChosenCase = 3;
+        Word(p + 1).Group()->ChosenCase = TPrzypadek::Dative;
     }
 }
 

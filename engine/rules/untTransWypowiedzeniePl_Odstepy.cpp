@@ -97,14 +97,14 @@ void TWypowiedzeniePl::TranslatePolishIntervalsAndDifferences() {
         }
         if (!Word(p).NumberText.empty()) Word(p).NumberText = po ? "čerez"_cp.str() : std::string("na");
         for (int k = p + 1; k <= h; ++k)
-            if (InNounGroup(k)) Word(k).Group()->ChosenCase = 4;
+            if (InNounGroup(k)) Word(k).Group()->ChosenCase = TPrzypadek::Accusative;
         // The unit agrees with an oblique count in Polish (po pięciu
         // godzinach); after a Russian count in the accusative it is a
         // genitive, singular after два, три, четыре (через два часа, через
         // пять часов, на десять процентов).
         if (h > p + 1 && ClassIs(h - 1, kClassNumeral) &&
             !InAngleList(Word(h - 1).Lemma, "<jeden>", true, true)) {
-            Word(h).CaseOverride = 2;
+            Word(h).CaseOverride = TPrzypadek::Genitive;
             Word(h).TargetNumber =
                 InAngleList(Word(h - 1).Lemma, "<dwa><trzy><cztery><oba>", true, true) ? 1 : 2;
         }

@@ -109,7 +109,7 @@ void TWypowiedzeniePl::StandaloneAllAsPronoun(int i) {
         // both are "wszystkim".
         if (cases.find_first_not_of("56C") != std::string::npos) return;
     }
-    const int polishCase = g && g->ChosenCase > 0 ? g->ChosenCase : 1;
+    const int polishCase = g && IsChosen(g->ChosenCase) ? ToStored(g->ChosenCase) : 1;
     static const TPluralDeterminer kEverybody{"wszyscy", "wszystkie", "wszystki"};
     const std::string text = plural     ? PluralForm(kEverybody, polishCase, true)
                              : singular ? EverythingForm(polishCase)
@@ -150,7 +150,7 @@ void TWypowiedzeniePl::AgreePluralAllWithNoun() {
             const std::string code = Word(n).EquivalentCodeOfClasses(false, WordClassBit(kClassNoun));
             gender = code.empty() ? -1 : GenderOfCode(code, kLangPolish, true);
         }
-        const int polishCase = g.ChosenCase > 0 ? g.ChosenCase : 1;
+        const int polishCase = IsChosen(g.ChosenCase) ? ToStored(g.ChosenCase) : 1;
         w.NumberText = PluralForm(vse ? kWszystek : kNiektory, polishCase, gender == 0);
     }
 }

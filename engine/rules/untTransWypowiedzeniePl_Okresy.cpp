@@ -56,10 +56,10 @@ void TWypowiedzeniePl::TranslatePolishTimeSpans() {
             if (plural && !modified) {
                 // przez lata: годами.
                 Word(p).Emitted = false;
-                g.ChosenCase = 5;
+                g.ChosenCase = TPrzypadek::Instrumental;
             } else {
                 Word(p).Emitted = false;
-                g.ChosenCase = 4;
+                g.ChosenCase = TPrzypadek::Accusative;
             }
             continue;
         }
@@ -67,7 +67,7 @@ void TWypowiedzeniePl::TranslatePolishTimeSpans() {
             // od lat: уже много лет; z których wiele od lat stays.
             if (WordIn(p - 1, "<wiele><dużo><kilka>"_cp, kAnyPo)) continue;
             Word(p).ForceEquivalent("uže mnogo"_cp);
-            g.ChosenCase = 2;
+            g.ChosenCase = TPrzypadek::Genitive;
             continue;
         }
         // A singular unit alone or a count of them lasts until now; od roku
@@ -81,7 +81,7 @@ void TWypowiedzeniePl::TranslatePolishTimeSpans() {
             Word(p).Emitted = false;
         else
             Word(p).ForceEquivalent("uže"_cp);
-        g.ChosenCase = 4;
+        g.ChosenCase = TPrzypadek::Accusative;
     }
 }
 

@@ -443,7 +443,7 @@ void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
             for (int k = first; k <= last; ++k) {
                 if (InNounGroup(k) && IsGroupStart(k)) Word(k).Group()->PersonNumber = vg.PersonNumber;
                 // An unset gender does not wipe one an earlier word gave.
-                if (InSubjectGroup(k, true, true, true, true, true) && Word(k).Group()->TargetGender >= 0)
+                if (InSubjectGroup(k, kAnySubject) && Word(k).Group()->TargetGender >= 0)
                     vg.TargetGender = Word(k).Group()->TargetGender;
             }
         }
@@ -489,7 +489,8 @@ int TWypowiedzeniePl::TargetGenderOf(int i) {
     const TCustomWypGrupa* g = InGroup(i) ? Word(i).Group() : nullptr;
     if (g && g->TargetGender >= 0) return g->TargetGender;
     const int source = g && g->SourceGender >= 0 ? g->SourceGender : Word(i).Gender;
-    return source >= 0 ? ConvertGenderCode(SourceLang(), TargetLang(), source) : -1;
+    return source >= 0 ? ToStored(ConvertGenderCode(SourceLang(), TargetLang(), RodzajFromStored(source)))
+                       : -1;
 }
 
 void TWypowiedzeniePl::AgreeRussianReflexiveAfterPreposition() {

@@ -89,14 +89,14 @@ void TWypowiedzeniePl::TranslateRussianNeedOfThing() {
             Word(d).Emitted = false;
         bool noun = false;
         for (int k = GroupStart(thing); k <= GroupEnd(thing); ++k) {
-            Word(k).CaseOverride = 2;
+            Word(k).CaseOverride = TPrzypadek::Genitive;
             noun = noun || ClassIs(k, kClassNoun);
         }
         // Adjectives joined by a comma (недорогой, но надёжный ноутбук) reach
         // their noun past the group: they all go into the genitive.
         for (int k = GroupEnd(thing) + 1; !noun && ValidWord(k); ++k) {
             if (ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective))) {
-                Word(k).CaseOverride = 2;
+                Word(k).CaseOverride = TPrzypadek::Genitive;
                 noun = ClassIs(k, kClassNoun);
             } else if (!WordIs(k, ",") && !WordIn(k, "<no><i><a>", match)) {
                 break;

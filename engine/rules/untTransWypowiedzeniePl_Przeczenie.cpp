@@ -387,7 +387,7 @@ void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
             measure = measure || ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number) || IsTimeUnit(k);
         if (measure) {
             Word(i).ForceEquivalent("bol'še $2"_cp);
-            Word(i + 1).Group()->ChosenCase = 2;
+            Word(i + 1).Group()->ChosenCase = TPrzypadek::Genitive;
         }
     } else if (polish && TargetLang() == kLangRussian && WordIs(i, "bardziej") && ValidWord(i + 1) &&
                !ClassIn(i + 1, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
@@ -415,10 +415,10 @@ void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
                 number = number || ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number) || IsTimeUnit(k);
             if (number) {
                 Word(i).ForceEquivalent("ponad $4");
-                Word(next).Group()->ChosenCase = 4;
+                Word(next).Group()->ChosenCase = TPrzypadek::Accusative;
             } else {
                 if (ClassIs(head, kClassPronoun)) Word(i).ForceEquivalent("więcej od $2"_cp);
-                Word(next).Group()->ChosenCase = 2;
+                Word(next).Group()->ChosenCase = TPrzypadek::Genitive;
             }
         } else if (WordIs(i, "bol'še"_cp) && !InNounGroup(next) &&
                    WordInList(FindClauseVerb(i), "<lűbit'><nravit'sâ><ponravit'sâ><hotet'><cenit'><bojat'sâ>"

@@ -62,7 +62,7 @@ void TWypowiedzeniePl::TranslateRussianNegatedNi() {
         if (headCases.find_first_of("2B") == std::string::npos &&
             g.CaseString.find_first_of("2B") == std::string::npos)
             continue;
-        g.ChosenCase = 2;
+        g.ChosenCase = TPrzypadek::Genitive;
         // A form that can be the genitive singular is that (ни машины: ani
         // samochodu), as after нет.
         if (headCases.find('2') != std::string::npos) {
@@ -76,7 +76,7 @@ void TWypowiedzeniePl::TranslateRussianNegatedNi() {
         for (int k = y; k <= GroupEnd(y); ++k)
             if (ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
                                WordClassBit(kClassPronoun)))
-                Word(k).CaseOverride = 2;
+                Word(k).CaseOverride = TPrzypadek::Genitive;
         if (g.GroupType == gt::Subject || g.GroupType == gt::SubjectOrObject ||
             g.GroupType == gt::PredicateNoun || g.GroupType == 35)
             g.SetType(gt::DirectObject);

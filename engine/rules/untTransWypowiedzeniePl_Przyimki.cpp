@@ -826,10 +826,13 @@ void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
     auto nominative = [&](const std::string& lemma, const std::string& code, int number, int gender) {
         std::string out;
         if (S == kLangPolish && gen.Polish)
-            gen.Polish(lemma + " *" + code, 1, number, gender, gender, number, 0, 0, 0, false, false, false,
-                       false, out);
+            gen.Polish(lemma + " *" + code, TPrzypadek::Nominative, LiczbaFromStored(number),
+                       RodzajFromStored(gender), RodzajFromStored(gender), LiczbaFromStored(number), 0, 0, 0,
+                       {}, out);
         else if (S == kLangRussian && gen.Russian)
-            gen.Russian(lemma, code, 1, number, gender, gender, number, 0, 0, 0, false, false, false, out);
+            gen.Russian(lemma, code, TPrzypadek::Nominative, LiczbaFromStored(number),
+                        RodzajFromStored(gender), RodzajFromStored(gender), LiczbaFromStored(number), 0, 0, 0,
+                        {}, out);
         return out.empty() ? lemma : out;
     };
     // Deleting the adjective shifts the words after it: the count is read

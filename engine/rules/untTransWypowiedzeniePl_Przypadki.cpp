@@ -33,22 +33,22 @@ bool IsPluralCaseChar(char c) {
 
 // The case number of a chosen case character for the direction; 0 leaves
 // the case open.
-int CaseOfChosenChar(char c, bool russianSource) {
+TPrzypadek CaseOfChosenChar(char c, bool russianSource) {
     switch (c) {
     case '1':
-    case 'A': return 1;
-    case '7': return russianSource ? 1 : 0;
+    case 'A': return TPrzypadek::Nominative;
+    case '7': return russianSource ? TPrzypadek::Nominative : TPrzypadek::None;
     case '2':
-    case 'B': return 2;
+    case 'B': return TPrzypadek::Genitive;
     case '3':
-    case 'C': return 3;
+    case 'C': return TPrzypadek::Dative;
     case '4':
-    case 'D': return 4;
+    case 'D': return TPrzypadek::Accusative;
     case '5':
-    case 'E': return 5;
+    case 'E': return TPrzypadek::Instrumental;
     case '6':
-    case 'F': return 6;
-    default: return 0;
+    case 'F': return TPrzypadek::Locative;
+    default: return TPrzypadek::None;
     }
 }
 
@@ -229,7 +229,7 @@ void TWypowiedzeniePl::AssignTargetCases() {
             // The other way round Russian mostly keeps the accusative of a
             // thing it does not do: nie dostałem wypłaty is не получил
             // зарплату, nie lubi ryb не любит рыбу.
-            if (polishSource && g.ChosenCase <= 0 && g.GroupType == gt::GenitiveObject &&
+            if (polishSource && g.ChosenCase <= TPrzypadek::None && g.GroupType == gt::GenitiveObject &&
                 (chosen == '2' || chosen == 'B') && NegatedObjectTakesAccusative(a))
                 chosen = chosen == '2' ? '4' : 'D';
             g.ChosenCaseString = std::string(1, chosen);
@@ -260,16 +260,16 @@ void TWypowiedzeniePl::AssignTargetCases() {
             g.ChosenCaseString = "A";
             g.TargetNumber = 2;
         }
-        if (g.ChosenCase == 0) {
-            const int own = CaseOfChosenChar(g.ChosenCaseString.empty() ? '1' : g.ChosenCaseString.front(),
-                                             russianSource);
+        if (g.ChosenCase == TPrzypadek::None) {
+            const TPrzypadek own = CaseOfChosenChar(
+                g.ChosenCaseString.empty() ? '1' : g.ChosenCaseString.front(), russianSource);
             if (g.HasFlag(gf::PersonLinkLeft) || g.HasFlag(gf::LinkLeft)) {
                 // A second conjunct, or a group agreeing with the noun before
                 // it, stands in the case of that group.
                 int left = a - 1;
                 while (left >= 0 && !InNounGroup(left)) --left;
-                const int shared = left >= 0 ? Word(left).Group()->ChosenCase : 0;
-                g.ChosenCase = shared > 0 ? shared : own;
+                const TPrzypadek shared = left >= 0 ? Word(left).Group()->ChosenCase : TPrzypadek::None;
+                g.ChosenCase = shared > TPrzypadek::None ? shared : own;
             } else {
                 g.ChosenCase = own;
             }
@@ -290,10 +290,11 @@ void TWypowiedzeniePl::AssignTargetCases() {
                 Word(adjective).Group() == Word(i).Group())
                 continue;
             const TCustomWypGrupa& pronoun = *Word(i).Group();
-            if (pronoun.ChosenCase != 1 && pronoun.ChosenCase != 4) continue;
+            if (pronoun.ChosenCase != TPrzypadek::Nominative && pronoun.ChosenCase != TPrzypadek::Accusative)
+                continue;
             TCustomWypGrupa& g = *Word(adjective).Group();
             g.ChosenCase = pronoun.ChosenCase;
-            g.ChosenCaseString = pronoun.ChosenCase == 1 ? "1" : "4";
+            g.ChosenCaseString = pronoun.ChosenCase == TPrzypadek::Nominative ? "1" : "4";
             g.TargetGender = 4;
             g.TargetNumber = 1;
         }
@@ -313,7 +314,7 @@ void TWypowiedzeniePl::AgreeClauseAfterRelative(int ktory, int antecedent) {
     const TCustomWypGrupa& ante = *Word(antecedent).Group();
     // Only a subject goes on as one: not W hostelu, w którym…, mieszkali
     // studenci.
-    if (ClassIs(ante.First() - 1, kClassPreposition) || ante.ChosenCase != 1) return;
+    if (ClassIs(ante.First() - 1, kClassPreposition) || ante.ChosenCase != TPrzypadek::Nominative) return;
     int end = start;
     while (ValidWord(end + 1) && !WordIn(end + 1, "<,><.><;><:><?><!>")) ++end;
     // A subject of its own ends the matter (…, kupił go brat).
@@ -405,7 +406,7 @@ void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
         }
         const bool both = (s.find('1') != std::string::npos && s.find('4') != std::string::npos) ||
                           (s.find('A') != std::string::npos && s.find('D') != std::string::npos);
-        if (both && !InSubjectGroup(i, true, true, true, true, true)) RemoveChars(s, "1A");
+        if (both && !InSubjectGroup(i, kAnySubject)) RemoveChars(s, "1A");
         if (agrees && j < i && SourceLang() == kLangPolish && TargetLang() == kLangRussian)
             AgreeClauseAfterRelative(i, j);
         if (agrees) {

@@ -44,7 +44,7 @@ constexpr int kSecondPlural = 5;
 constexpr int kImperativeGroupForm = 55;
 // The Polish imperative's form code.
 constexpr int kImperativeForm = 5;
-constexpr int kNominative = 1;
+constexpr TPrzypadek kNominative = TPrzypadek::Nominative;
 
 // The words for the controls a label names, as lemmas.
 const std::string kPolishControls =

@@ -219,7 +219,7 @@ void TWypowiedzeniePl::FindPolishSubject(int verb) {
             found = true;
         }
     }
-    if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) && IsThirdPersonCategory(c)) {
+    if (!ClauseHasSubjectGroup(verb, kAnySubject) && IsThirdPersonCategory(c)) {
         const int before = GroupStart(verb) - 1;
         if (before >= first && InNounGroup(before) && GroupTypeIs(before, 19))
             Word(before).Group()->SetType(34);
@@ -326,7 +326,7 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
             }
         }
     }
-    if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) &&
+    if (!ClauseHasSubjectGroup(verb, kAnySubject) &&
         (OneOf(c, {cat::Present3Sg, cat::Present3Pl, cat::Past3PlPersonal, cat::Past3PlOther,
                    cat::Conditional3PlPersonal, cat::Conditional3PlOther, cat::Future3Sg, cat::Future3Pl}) ||
          cat::Past3Sg.Has(c) || cat::Conditional3Sg.Has(c))) {
@@ -334,7 +334,7 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
         if (before >= first && InNounGroup(before) && GroupTypeIs(before, 19))
             Word(before).Group()->SetType(34);
     }
-    if (!ClauseHasSubjectGroup(verb, true, true, true, true, true) && WordIs(verb, "est'")) {
+    if (!ClauseHasSubjectGroup(verb, kAnySubject) && WordIs(verb, "est'")) {
         const int b = firstGroup([&](int k) { return caseIn(k, "A") && !in(k, "<my><vy>"); });
         if (b >= 0) {
             Word(b).Group()->SetType(35);
@@ -357,7 +357,7 @@ void TWypowiedzeniePl::AssignClauseRoles() {
             !OneOf(Word(v).Category, {cat::Infinitive, cat::Imperative2Sg, cat::Imperative1Pl,
                                       cat::Imperative2Pl, cat::ImpersonalPast, cat::ImpersonalPredicative})) {
             FindSubject(v);
-            if (!ClauseHasSubjectGroup(first, true, true, true, true, true)) {
+            if (!ClauseHasSubjectGroup(first, kAnySubject)) {
                 SetGroupCaseAndGender(first);
                 FindSubject(v);
             }
@@ -592,7 +592,7 @@ void TWypowiedzeniePl::SetGroupCaseAndGender(int word) {
         const int cat = Word(c).Category;
         const bool adjective = cat::AdjectiveForms.Has(cat) || CategoryIn(c, ParticipleCategories);
         if (SourceLang() == kLangRussian) {
-            const bool subjectVse = InSubjectGroup(c, true, true, true, true, true) && WordIs(c, "vse");
+            const bool subjectVse = InSubjectGroup(c, kAnySubject) && WordIs(c, "vse");
             if (IsAdjectivalGroup(c) && IsNounGroupEnd(c) && adjective && !subjectVse) {
                 const TRodzajCasus& gc = Word(c).GenderCases;
                 g.CaseString = GetGenderCases(gc, TRodzajCasus::kAllGenders);
@@ -620,7 +620,7 @@ void TWypowiedzeniePl::SetGroupCaseAndGender(int word) {
                 if (CommonChars(g.CaseString, "1234567").empty()) g.SourceNumber = 2;
                 if (russianTarget && !InPrepositionalGroup(c) &&
                     (g.CaseString == "24" || g.CaseString == "BDF"))
-                    g.ChosenCase = 2;
+                    g.ChosenCase = TPrzypadek::Genitive;
             }
         }
         k = g.Last() + 1;

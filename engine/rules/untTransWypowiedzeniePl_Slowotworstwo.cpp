@@ -166,7 +166,7 @@ void SucceedAsAdjectiveOfNoun(TProba& p, int category) {
 void GenitiveForAdjectivesOfNouns(TWypowiedzeniePl& u) {
     if (u.TargetLang() != kLangRussian) return;
     for (int i = 0; i < u.WordList.Count(); ++i)
-        if (u.Word(i).HasFlag(wf::AdjectiveFromNoun)) u.Word(i).CaseOverride = 2;
+        if (u.Word(i).HasFlag(wf::AdjectiveFromNoun)) u.Word(i).CaseOverride = TPrzypadek::Genitive;
 }
 
 // ---- diminutives ----

@@ -190,7 +190,7 @@ void TWypowiedzeniePl::TranslateComparedWith(int c) {
         const bool half = WordIn(first, "<pół><półtora>"_cp, kAnyPo);
         for (int k = first; !half && k < WordList.Count() && InNounGroup(k) && (k < c || o > c);
              k = GroupEnd(k) + 1) {
-            Word(k).Group()->ChosenCase = 4;
+            Word(k).Group()->ChosenCase = TPrzypadek::Accusative;
             if (o > c) break;
         }
     }
@@ -203,7 +203,7 @@ void TWypowiedzeniePl::TranslateComparedWith(int c) {
         if (!where && WordIn(p, "<od><ode>", kAnyPo) && IsNounGroupStart(p + 1) &&
             (p > c || GroupEnd(p + 1) == c - 1)) {
             Word(p).Emitted = false;
-            Word(p + 1).Group()->ChosenCase = 2;
+            Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
         }
     // niż before a count is the plain genitive with no чем: więcej niż trzy
     // godziny is больше трёх часов, nie dłużej niż osiem minut не дольше
@@ -215,7 +215,7 @@ void TWypowiedzeniePl::TranslateComparedWith(int c) {
         for (int k = c + 2; InNounGroup(k) && (k == c + 2 || ClassIs(GroupStart(k), kClassNumeral) ||
                                                ClassIs(GroupStart(k), kClassNoun));
              k = GroupEnd(k) + 1) {
-            Word(k).Group()->ChosenCase = 2;
+            Word(k).Group()->ChosenCase = TPrzypadek::Genitive;
             if (!ClassIs(k, kClassNumeral) && !HasFlag(k, wf::Number)) break;
         }
     }

@@ -142,7 +142,7 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
             g.SetType(gt::CopulaAdjective);
             // The complement agrees with the subject: its case string is
             // that of its form in a gender the subject's head admits.
-            int h = FindSubjectGroupWord(i, true, true, true, true, true);
+            int h = FindSubjectGroupWord(i, kAnySubject);
             if (h >= 0) h = NounGroupHead(h);
             const int subjectGender = ValidWord(h) ? Word(h).Gender : -1;
             // The subject's number also decides between forms that are both
@@ -161,7 +161,7 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
             }
             // Polish puts an adjective complement in the nominative whatever
             // the Russian case (была красивой: była piękna).
-            if (russianInstrumental && TargetLang() == kLangPolish) g.ChosenCase = 1;
+            if (russianInstrumental && TargetLang() == kLangPolish) g.ChosenCase = TPrzypadek::Nominative;
         }
     }
 }
@@ -187,7 +187,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
                 for (int p = 0; p < 6; ++p)
                     if (WordIs(i - 1, kBedzie[p], TWordMatch::IgnoreCase)) person = p + 1;
             }
-            const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+            const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
             const bool pronounSubject =
                 s >= 0 && GroupTypeIs(s, gt::Subject) && IsOneWordGroup(s) &&
                 WordIn(s, "<ja><ty><on><ona><ono><my><wy><oni><one>", TWordMatch::IgnoreCase);
@@ -211,7 +211,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
                     dative + (dative.empty() ? "" : " ") + (negated ? "ne " : "") +
                     (form == 3 ? std::string("pridëtsâ"_cp.view()) : std::string("prišlos'"_cp.view())) +
                     (form == 4 ? " by" : "");
-                if (nounSubject) Word(s).Group()->ChosenCase = 3;
+                if (nounSubject) Word(s).Group()->ChosenCase = TPrzypadek::Dative;
                 if (negated) Word(i - 1).Emitted = false;
                 WordList.Word(i)->DroppedPronoun.clear();
                 if (pronounSubject) Word(s).Emitted = false;
@@ -242,7 +242,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
             if (hidePrevious) Word(i - 1).Emitted = false;
             if (!WordIs(i, "musi", TWordMatch::IgnoreCase)) {
                 WordList.Word(i)->DroppedPronoun.clear();
-                const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+                const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
                 if (s >= 0 && GroupTypeIs(s, gt::Subject) &&
                     WordIn(s, "<ja><ty><Ty><my><wy><oni><one>", TWordMatch::IgnoreCase))
                     Word(s).Emitted = false;
@@ -278,7 +278,8 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
             // A complement outside any group has no group of its own to
             // take the case.
             for (int j = first; j <= last && j >= 0; ++j)
-                if (HasFlag(j, wf::Predicative) && InGroup(j)) Word(j).Group()->ChosenCase = 1;
+                if (HasFlag(j, wf::Predicative) && InGroup(j))
+                    Word(j).Group()->ChosenCase = TPrzypadek::Nominative;
         if (!byc)
             w.IncludeFlag(alone ? wf::CopulaAsEst : wf::DropCopula);
         else if (simple)
@@ -304,7 +305,7 @@ bool TWypowiedzeniePl::TranslatePolishMoc(int i) {
     if (question && infinitive && !negated && WordIs(i, "mogę"_cp, TWordMatch::IgnoreCase)) {
         w.NumberText = "možno"_cp.str();
         WordList.Word(i)->DroppedPronoun.clear();
-        const int s = FindSubjectGroupWord(i, true, false, false, true, false);
+        const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
         if (s >= 0 && GroupTypeIs(s, gt::Subject) && WordIs(s, "ja", TWordMatch::IgnoreCase))
             Word(s).Emitted = false;
         return true;
@@ -705,7 +706,7 @@ bool TWypowiedzeniePl::InsertCopulaBeforeComplement(int i, int c, int e, bool ad
                 (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
                  GroupCaseIn(e, "A", false)))) {
         ge.BeforeTexts.push_back(PolishCopulaForm(i));
-        ge.ChosenCase = 5;
+        ge.ChosenCase = TPrzypadek::Instrumental;
     } else {
         return false;
     }
@@ -729,7 +730,7 @@ void TWypowiedzeniePl::AgreeRussianDepictiveAdjectives() {
         const int v = FindClauseVerb(i);
         if (v < 0 || v > i || !WordInList(v, kArriving)) continue;
         g.SetType(gt::CopulaAdjective);
-        g.ChosenCase = 1;
+        g.ChosenCase = TPrzypadek::Nominative;
         g.IncludeFlag(gf::GenderOfSubject);
         g.IncludeFlag(gf::NumberOfSubject);
     }
@@ -839,7 +840,7 @@ bool TWypowiedzeniePl::RussianDashAsCopula(int k, int from, int a, bool verbBefo
         Word(a).AddInsertedBefore("to");
     } else {
         Word(a).AddInsertedBefore(PolishCopulaForm(from));
-        Word(a).Group()->ChosenCase = 5;
+        Word(a).Group()->ChosenCase = TPrzypadek::Instrumental;
     }
     return true;
 }
@@ -1242,7 +1243,8 @@ void TWypowiedzeniePl::ApplyGovernmentToGroup(int a, const std::string& source,
             if (afterPreposition) Word(a - 1).SetCategory(cat::Silent);
         } else if (afterPreposition) {
             Word(a - 1).NumberText = preposition;
-            if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+            if (caseNumber > 0 && g.ChosenCase <= TPrzypadek::None)
+                g.ChosenCase = PrzypadekFromStored(caseNumber);
         } else {
             // A group two governors reach (Można dojechać autobusem: the
             // predicative's range and the infinitive's) takes the
@@ -1254,7 +1256,8 @@ void TWypowiedzeniePl::ApplyGovernmentToGroup(int a, const std::string& source,
             // a common word (Маме я позвоню: Do mamy zadzwonię).
             TCustomWypSlowo& head = Word(g.First());
             if (head.SentenceStart && LowerCase1250(head.Lemma) == head.Lemma) head.CapitalisedSource = false;
-            if (caseNumber > 0 && g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+            if (caseNumber > 0 && g.ChosenCase <= TPrzypadek::None)
+                g.ChosenCase = PrzypadekFromStored(caseNumber);
         }
     } else if (caseNumber <= 0) {
         if (afterPreposition) {
@@ -1265,12 +1268,12 @@ void TWypowiedzeniePl::ApplyGovernmentToGroup(int a, const std::string& source,
             // to its homograph key) has no one target case to give.
             if (governed.size() == 2 && governed.find_first_of(g.CaseString) != std::string::npos &&
                 target > 0) {
-                if (g.ChosenCase <= 0) g.ChosenCase = target;
+                if (g.ChosenCase <= TPrzypadek::None) g.ChosenCase = PrzypadekFromStored(target);
                 g.IncludeFlag(gf::CoordinatedAfterPreposition);
             }
         }
     } else {
-        if (g.ChosenCase <= 0) g.ChosenCase = caseNumber;
+        if (g.ChosenCase <= TPrzypadek::None) g.ChosenCase = PrzypadekFromStored(caseNumber);
         g.IncludeFlag(gf::CoordinatedAfterPreposition);
         if (afterPreposition) Word(a - 1).Emitted = false;
     }

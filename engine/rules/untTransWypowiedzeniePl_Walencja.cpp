@@ -116,7 +116,7 @@ bool TWypowiedzeniePl::OpensItsClause(int i) {
 std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
     const bool masculine = OneOf(category, {cat::Past3SgMasc, cat::Conditional3SgMasc});
     const bool feminine = OneOf(category, {cat::Past3SgFem, cat::Conditional3SgFem});
-    if (ClauseHasSubjectGroup(v, true, true, true, true, true)) return {};
+    if (ClauseHasSubjectGroup(v, kAnySubject)) return {};
     if (!masculine && !feminine) return PronounOfAntecedent(v, category);
     int first, last;
     ClauseSpan(v, first, last);
@@ -347,7 +347,7 @@ void TWypowiedzeniePl::SetVerbPersonAndMood() {
             if (cat::PresentForms.Has(c) && g.Form == 1 && w.Lemma == "byt'" && w.Text.starts_with("bud"))
                 g.Form = 3;
             const bool past = cat::RussianPastForms.Has(c) || cat::RussianConditionalForms.Has(c);
-            if (past && g.PersonNumber < 1 && !ClauseHasSubjectGroup(j, true, true, true, true, true)) {
+            if (past && g.PersonNumber < 1 && !ClauseHasSubjectGroup(j, kAnySubject)) {
                 // A coordinated verb without a subject shares the person of
                 // the verb of the clause before.
                 const int v = FindClauseVerb(ClauseStart(j) - 1);

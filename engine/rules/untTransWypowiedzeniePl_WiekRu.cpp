@@ -85,9 +85,9 @@ void TWypowiedzeniePl::TranslateRussianAgeWithoutYears() {
         bool dropped = false;
         const int person = AgeOwnerPerson(d, dropped);
         TCustomWypGrupa& gd = *Word(d).Group();
-        gd.ChosenCase = 1;
+        gd.ChosenCase = TPrzypadek::Nominative;
         gd.SetType(gt::Subject);
-        for (int j = n; j <= e; j = GroupEnd(j) + 1) Word(j).Group()->ChosenCase = 4;
+        for (int j = n; j <= e; j = GroupEnd(j) + 1) Word(j).Group()->ChosenCase = TPrzypadek::Accusative;
         // 1 is rok, 2 to 4 (also closing 22, 33 …) lata, the rest lat.
         const char* years = "lat";
         if (WordIn(e, "<dva><dve><tri><četyre>"_cp, kMatch))
@@ -143,7 +143,7 @@ void TWypowiedzeniePl::TranslateRussianAgeQuestion() {
         bool dropped = false;
         const int person = AgeOwnerPerson(d, dropped);
         TCustomWypGrupa& gd = *Word(d).Group();
-        gd.ChosenCase = 1;
+        gd.ChosenCase = TPrzypadek::Nominative;
         gd.SetType(gt::Subject);
         if (dropped) Word(d).Emitted = false;
         Word(years).NumberText = "lat";
@@ -176,8 +176,8 @@ void TWypowiedzeniePl::TranslateRussianAgeAtWhich() {
             continue;
         Word(p).NumberText = "w wieku";
         for (int j = p + 1; j <= e; ++j) {
-            Word(j).CaseOverride = 2;
-            if (InNounGroup(j)) Word(j).Group()->ChosenCase = 2;
+            Word(j).CaseOverride = TPrzypadek::Genitive;
+            if (InNounGroup(j)) Word(j).Group()->ChosenCase = TPrzypadek::Genitive;
         }
         Word(e).NumberText = "lat";
         p = e;

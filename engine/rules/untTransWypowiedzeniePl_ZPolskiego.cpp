@@ -87,7 +87,7 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
             Word(i).ForceEquivalent("posle $2"_cp);
             // The count and the noun may stand in groups of their own.
             for (int k : {i + 1, i + 2})
-                if (InNounGroup(k)) Word(k).Group()->ChosenCase = 2;
+                if (InNounGroup(k)) Word(k).Group()->ChosenCase = TPrzypadek::Genitive;
             continue;
         }
     }
@@ -108,14 +108,14 @@ void TWypowiedzeniePl::TranslatePolishCountedMen() {
         // always the genitive), and not as the attribute of a noun before.
         const bool men = Word(i).Group()->SourceGender == 0 && !InNounGroup(i - 1);
         if (!personal || !men || !GroupCaseIn(i, "BD", false) ||
-            ClauseHasSubjectGroup(i, true, false, false, false, false)) {
+            ClauseHasSubjectGroup(i, {.Nominative = true})) {
             i = end;
             continue;
         }
         const int v = FindClauseVerb(ClauseStart(i));
         if (v >= 0 && OneOf(Word(v).Category, {cat::Past3SgNeut, cat::Present3Sg}) && InVerbGroup(v) &&
             !WordIs(v - 1, "nie", kAnyPo))
-            Word(i).Group()->ChosenCase = 1;
+            Word(i).Group()->ChosenCase = TPrzypadek::Nominative;
         i = end;
     }
 }
@@ -171,10 +171,10 @@ void TWypowiedzeniePl::TranslatePolishAgeReached() {
                 subject = k;
         std::string text = past ? "ispolnilos'" : perfective ? "ispolnitsâ"_cp.str() : "ispolnâetsâ"_cp.str();
         if (subject >= 0) {
-            Word(subject).Group()->ChosenCase = 3;
+            Word(subject).Group()->ChosenCase = TPrzypadek::Dative;
             // który takes its case from here, not from its antecedent (który
             // skończył siedemdziesiąt lat: которому исполнилось).
-            if (WordIs(subject, "który"_cp, kAnyPo)) Word(subject).CaseOverride = 3;
+            if (WordIs(subject, "który"_cp, kAnyPo)) Word(subject).CaseOverride = TPrzypadek::Dative;
         } else {
             int person = Word(v).Group()->PersonNumber;
             if (!rules::Between(person, 1, 6)) person = 3;
@@ -182,7 +182,7 @@ void TWypowiedzeniePl::TranslatePolishAgeReached() {
                 person == 3 && c == cat::Past3SgFem ? std::string("ej") : kOwner[person];
             text = owner + " " + text;
         }
-        Word(years).Group()->ChosenCase = 1;
+        Word(years).Group()->ChosenCase = TPrzypadek::Nominative;
         WordList.Word(v)->DroppedPronoun.clear();
         Word(v).NumberText = text;
     }
@@ -221,10 +221,10 @@ bool TWypowiedzeniePl::TranslateCoBeforeTime(int i) {
         every = OneOf(gender, {2, 3}) ? "každuű"_cp.str()
                 : gender == 4         ? "každoe"_cp.str()
                                       : "každyj"_cp.str();
-        Word(h).Group()->ChosenCase = 4;
+        Word(h).Group()->ChosenCase = TPrzypadek::Accusative;
     } else {
         for (int k : {count, h})
-            if (InNounGroup(k)) Word(k).Group()->ChosenCase = 4;
+            if (InNounGroup(k)) Word(k).Group()->ChosenCase = TPrzypadek::Accusative;
     }
     Word(i).ForceEquivalent(every + " *90");
     return true;

@@ -131,7 +131,7 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
         } else if (!InGroup(a) || Word(a).Group() != next) {
             if (InGroup(a)) WordList.DeleteGroup(Word(a).Group()->Index());
             next->SetFirstWord(a);
-            Word(a).CaseOverride = 2;
+            Word(a).CaseOverride = TPrzypadek::Genitive;
         }
     } else if (!russian && text == "jej" &&
                !((!ValidWord(b) || WordIn(b, "<,><;><:>")) && (!ValidWord(c) || WordIn(c, "<!><,>")))) {
@@ -186,7 +186,7 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
             key = text + "2";
     }
     if (key.empty()) return;
-    const int override = Word(a).CaseOverride;
+    const TPrzypadek override = Word(a).CaseOverride;
     const std::string cases = Word(a).CaseString;
     SetWordText(a, key);
     Word(a).CaseOverride = override;
@@ -265,8 +265,7 @@ void TWypowiedzeniePl::ResolvePanie(int a) {
                            {cat::Present3Pl, cat::Past3PlOther, cat::Conditional3PlOther, cat::Future3Pl});
     if (CategoryIs(b, cat::AdjectiveNeutNom) || CategoryIs(c, cat::AdjectiveNeutNom) ||
         ClassIs(b, kClassNumeral) || WordIn(b, "<dwa><trzy><cztery>") ||
-        (pluralVerb && !comma(b) && !comma(c) &&
-         FindSubjectGroupWord(a, true, true, true, true, true) == a)) {
+        (pluralVerb && !comma(b) && !comma(c) && FindSubjectGroupWord(a, kAnySubject) == a)) {
         pani("AD");
         return;
     }
@@ -528,7 +527,7 @@ void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
 void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
-            InPrepositionalGroup(i) || Word(i).Group()->ChosenCase != 3 ||
+            InPrepositionalGroup(i) || Word(i).Group()->ChosenCase != TPrzypadek::Dative ||
             !WordIn(i, "<mi><ci><mu><jej><nam><wam><im>", TWordMatch::IgnoreCase))
             continue;
         int p = i - 1;
@@ -582,18 +581,18 @@ void TWypowiedzeniePl::PlacePolishClitics() {
         // "Я ему сказал") the object opens the clause too, whatever its case:
         // Kocham cię, Powiedziałem mu.
         const bool afterDroppedSubject = i > 0 && !Word(i - 1).Emitted && GroupTypeIs(i - 1, gt::Subject);
-        const int chosen = Word(i).Group()->ChosenCase;
+        const TPrzypadek chosen = Word(i).Group()->ChosenCase;
         // A Russian object pronoun opening its clause before the verb is no
         // stress of its own either: Меня вчера уволили: Wczoraj mnie
         // zwolnili; Его не пустили: Nie wpuścili go.
-        const bool object = chosen == 4 || chosen == 2;
+        const bool object = chosen == TPrzypadek::Accusative || chosen == TPrzypadek::Genitive;
         // Only a personal pronoun, right before its verb: Тебя я не видел
         // (Ciebie nie widziałem) and Кого ты видел keep theirs first.
         const bool russianObject = SourceLang() == kLangRussian && object &&
                                    WordIn(i, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp,
                                           TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
                                    Word(i + 1).Emitted;
-        if (!(chosen == 3 || (object && (afterDroppedSubject || russianObject)))) continue;
+        if (!(chosen == TPrzypadek::Dative || (object && (afterDroppedSubject || russianObject)))) continue;
         // First in its sentence or after a comma; after a conjunction
         // ("kiedy jej powiedzieli") the pronoun already follows a word.
         int before = i - 1;
@@ -671,13 +670,15 @@ void TWypowiedzeniePl::PlacePolishClitics() {
     for (int k = first + 1; ValidWord(k) && !WordIs(k, ",") && !verb; ++k)
         verb = Word(k).Emitted && IsFiniteVerbCategory(Word(k).Category);
     if (!verb) return;
-    const int chosen = Word(first).Group()->ChosenCase;
+    const TPrzypadek chosen = Word(first).Group()->ChosenCase;
+    using enum TPrzypadek;
     static const struct {
         std::string_view source;
-        int nounCase;
+        TPrzypadek nounCase;
         std::string_view stressed;
-    } kStressed[] = {{"mne", 3, "mnie"},       {"tebe", 3, "tobie"}, {"emu", 3, "jemu"},
-                     {"tebâ"_cp, 4, "ciebie"}, {"ego", 4, "jego"},   {"ego", 2, "jego"}};
+    } kStressed[] = {{"mne", Dative, "mnie"},     {"tebe", Dative, "tobie"},
+                     {"emu", Dative, "jemu"},     {"tebâ"_cp, Accusative, "ciebie"},
+                     {"ego", Accusative, "jego"}, {"ego", Genitive, "jego"}};
     for (const auto& s : kStressed)
         if (chosen == s.nounCase &&
             WordIs(first, s.source, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
@@ -722,7 +723,7 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (WordIn(i, "<vse><vsë>"_cp) && IsOneWordNounGroup(i) && !InPrepositionalGroup(i) &&
-            w.Group()->ChosenCase == 0 && w.Group()->SourceNumber < 2)
+            w.Group()->ChosenCase == TPrzypadek::None && w.Group()->SourceNumber < 2)
             w.ForceEquivalent(rules::RuleKeyText("wszystko", kLangPolish));
         else if (RussianVseIsEverything(i) && WordIs(i + 1, ",") &&
                  WordIs(i + 2, "čto"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
@@ -730,7 +731,7 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
             // of всё itself is chosen with the other determiners).
             Word(i + 2).ForceEquivalent("co");
         else if (WordIs(i, "godu"))
-            w.CaseOverride = 6;
+            w.CaseOverride = TPrzypadek::Locative;
         else if (WordIs(i, "ěto"_cp) && IsOneWordNounGroup(i))
             // Standing alone, это is the pronoun "to", not the neuter of этот
             // with no noun to go with ("To {Ten} było").

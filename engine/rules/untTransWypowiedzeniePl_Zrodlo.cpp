@@ -394,7 +394,8 @@ bool TWypowiedzeniePl::TryJoinMultiword(int a, bool clitic, bool baseForm) {
         const TGeneratory& g = WordList.Context().Generators;
         if (code.empty() || !g.Polish) return false;
         const std::string entry = w.Lemma + " *" + code;
-        g.Polish(entry, 1, 2, 0, 0, 0, 0, 0, 0, false, false, false, false, firstText);
+        g.Polish(entry, TPrzypadek::Nominative, TLiczba::Plural, TRodzaj::MasculinePersonal,
+                 TRodzaj::MasculinePersonal, TLiczba::None, 0, 0, 0, {}, firstText);
         if (firstText.empty() || firstText == w.Lemma) return false;
     }
 

@@ -132,13 +132,13 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
             if (person && WordInList(FindClauseVerb(i), kPolishCallVerbs)) {
                 // zadzwonić do brata: позвонить брату, the plain dative.
                 w.Emitted = false;
-                Word(i + 1).Group()->ChosenCase = 3;
+                Word(i + 1).Group()->ChosenCase = TPrzypadek::Dative;
             } else if (person) {
                 w.ForceEquivalent("k $3");
                 // The government of the verb may have fixed the preposition's
                 // text already.
                 if (!w.NumberText.empty()) w.NumberText = "k";
-                Word(i + 1).Group()->ChosenCase = 3;
+                Word(i + 1).Group()->ChosenCase = TPrzypadek::Dative;
             } else if (ClassIs(head, kClassNoun) && !HasFlag(head, wf::TimeNoun) &&
                        (!HasFlag(head, wf::Person) || Word(head).NotFound) && !WordEquals(head, "dom") &&
                        ClauseMovesTowards(i, kPolishMotionVerbs, kPolishPutVerbs)) {
@@ -148,7 +148,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
                 const bool na = WordInList(head, kNaPlaces);
                 w.ForceEquivalent(na ? "na $4" : "v $4");
                 if (!w.NumberText.empty()) w.NumberText = na ? "na" : "v";
-                Word(i + 1).Group()->ChosenCase = 4;
+                Word(i + 1).Group()->ChosenCase = TPrzypadek::Accusative;
             }
         }
 
@@ -161,7 +161,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         // genitive in Russian ("kilka książek" -> "neskol'ko knig").
         if (polish && InNounGroup(i) && !IsGroupStart(i) &&
             WordIn(GroupStart(i), kQuantifiers, TWordMatch::IgnoreCase)) {
-            w.CaseOverride = 2;
+            w.CaseOverride = TPrzypadek::Genitive;
             // A noun that can only be a genitive singular there is a mass
             // (dużo wody, ile czasu: много воды), not a plural.
             const int h = NounGroupHead(i);
@@ -188,7 +188,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         // The verb takes its person from a subject that is known and stands
         // before it (or is a plain subject group).
         if (IsVerbGroupStart(i)) {
-            const int s = FindSubjectGroupWord(i, true, true, false, true, true);
+            const int s = FindSubjectGroupWord(i, kSubjectNotByAgreement);
             if (s >= 0) {
                 const int head = NounGroupHead(s);
                 if (known(head >= 0 ? head : s) && (s < i || GroupTypeIs(s, gt::Subject)))
@@ -199,7 +199,7 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
         // A subject after its verb: the output looks for it to the right.
         if (StartsClause(i) || ClauseStart(i) == i) {
             const int v = FindClauseVerb(i);
-            const int s = FindSubjectGroupWord(i, true, true, false, true, true);
+            const int s = FindSubjectGroupWord(i, kSubjectNotByAgreement);
             if (v >= 0 && s > v && InGroup(v) && GroupTypeIn(s, ByteSet{gt::Subject, gt::SubjectOrObject}))
                 Word(v).Group()->IncludeFlag(gf::SubjectToTheRight);
         }
@@ -223,7 +223,7 @@ void TWypowiedzeniePl::InsertPoliteSubject() {
         if (!IsVerbGroupStart(i) || Word(i).Group()->PersonNumber != 5) continue;
         const int form = Word(i).FormCode > 0 ? Word(i).FormCode : Word(i).Group()->Form;
         if (IsImperativeForm(form) || IsImperativeForm(Word(i).Group()->Form)) continue;
-        if (ClauseHasSubjectGroup(i, true, true, true, true, true)) continue;
+        if (ClauseHasSubjectGroup(i, kAnySubject)) continue;
         const bool clauseStart = Word(i).HasFlag(wf::ClauseStart);
         if (!WordList.InsertWord(i, rules::RuleKeyText("vy0", kLangRussian), false, false)) continue;
         // Without its dictionary entry the new word would print its key.
@@ -367,7 +367,7 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
                 // long form the reflexive agreement chose stands ("do siebie",
                 // "ze sobą"); the clitic "się" never follows a preposition.
                 const bool afterPreposition =
-                    (ClassIs(i - 1, kClassPreposition) && g && g->ChosenCase >= 2) ||
+                    (ClassIs(i - 1, kClassPreposition) && g && g->ChosenCase >= TPrzypadek::Genitive) ||
                     w.HasFlag(wf::ForcedEquivalent);
                 if (!afterPreposition)
                     w.NumberText = WordIs(i, "sebe", TWordMatch::IgnoreCase) ? "sobie" : "sobą"_cp.str();
@@ -385,7 +385,7 @@ void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
         TCustomWypSlowo& w = Word(i);
         const bool inGroup = InGroup(i);
         if (inGroup && w.Group()->PersonNumber == 5 && (InVerbGroup(i) || IsAdjectivalGroup(i))) {
-            const int s = FindSubjectGroupWord(i, true, true, true, true, true);
+            const int s = FindSubjectGroupWord(i, kAnySubject);
             if (s >= 0 && InGroup(s)) {
                 const TCustomWypGrupa& subject = *Word(s).Group();
                 w.Group()->IncludeFlag(gf::GenderOfSubject);
@@ -408,7 +408,8 @@ void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
             }
         } else if ((cat::Past3Sg.Has(w.Category) || cat::Conditional3Sg.Has(w.Category)) && inGroup &&
                    OneOf(w.Group()->PersonNumber, {1, 2, 4, 5})) {
-            w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
+            w.TargetGender =
+                ToStored(ConvertGenderCode(SourceLang(), TargetLang(), RodzajFromStored(w.Gender)));
         }
     }
 }
@@ -443,7 +444,8 @@ void TWypowiedzeniePl::MarkRussianAdverbialForms() {
         } else if (cat::RussianShortNeutForms.Has(c)) {
             w.AddMarker("[NEUT_PRZYSŁ?]"_cp);
             if (EndsEtoPredicate(i))
-                w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
+                w.TargetGender =
+                    ToStored(ConvertGenderCode(SourceLang(), TargetLang(), RodzajFromStored(w.Gender)));
             else if (!copulaClause(i) &&
                      w.Meanings.FindCategoryIn(ByteSet{cat::RussianShortPassiveParticipleNeut}) < 0)
                 w.IncludeFlag(wf::AdverbFromAdjective);
@@ -482,7 +484,7 @@ bool TWypowiedzeniePl::PredicativeComparative(int i) {
     const int equivalentGender = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
     w.TargetGender = equivalentGender >= 0 ? equivalentGender : TargetGenderOf(h);
     w.TargetNumber = plural ? 2 : 1;
-    if (InGroup(i)) Word(i).Group()->ChosenCase = 1;
+    if (InGroup(i)) Word(i).Group()->ChosenCase = TPrzypadek::Nominative;
     if (v < 0) w.AddInsertedBefore(PolishCopulaForm(s));
     // младше is młodszy already: no second degree (bardziej młodsza).
     if (w.FirstEquivalent(true).ends_with("szy")) w.Degree = 0;
@@ -508,7 +510,7 @@ void TWypowiedzeniePl::ComparedWithGenitive(int i) {
     TCustomWypGrupa& g = *Word(n).Group();
     g.BeforeTexts.push_back(WordIs(n, "menâ"_cp, TWordMatch::IgnoreCase) ? "ode" : "od");
     g.IncludeFlag(gf::TargetCase39);
-    g.ChosenCase = 2;
+    g.ChosenCase = TPrzypadek::Genitive;
 }
 
 // "Знаешь ли ты ..." is a yes-no question: Polish opens it with "czy".

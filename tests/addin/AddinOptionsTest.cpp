@@ -17,7 +17,7 @@ namespace {
 class AddinOptions : public test::DefaultsEnv {
   protected:
     TTransUstawienia& Fresh(int mode) {
-        SetDirection(mode);
+        SetDirection(TTrybProgramu{mode});
         InitUstawienia();
         Settings().SetDefaults();
         return Settings();

@@ -98,7 +98,7 @@ class DokumentyTest : public ::testing::Test {
         InitUtils();
         InitStaleApp();
         InitAppTrans();
-        SetDirection(1);
+        SetDirection(kModeTranslateRuPl);
         InitUstawienia();
         Settings().SetDefaults();
         Settings().DataFolderPath = Data();

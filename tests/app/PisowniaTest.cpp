@@ -23,7 +23,7 @@ class PolishWords : public pramik2::test::DictionaryTest {
   protected:
     void SetUp() override {
         DictionaryTest::SetUp();
-        SetDirection(2);
+        SetDirection(kModeTranslatePlRu);
         InitUstawienia();
         index_ =
             std::make_unique<TTransSlownikOdwolan>(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);

@@ -89,7 +89,7 @@ TEST_F(MainFormat, AddTranslationInsertsSortedAndFillsSubRecords) {
     EXPECT_EQ(Keys(*user), (std::vector<std::string>{"dom", "kot", "zamek"}));
     EXPECT_EQ(user->MainPositions, (std::vector<std::string>{"1", "1", "2"}));
     EXPECT_EQ(changes, 1);
-    const std::string code = DefaultCodeOfWordClass(0, 0);
+    const std::string code = DefaultCodeOfWordClass(TKategoria::Noun, kLangPolish);
     EXPECT_EQ(Shape(user->GetEntry(1)), code + ":koška"_cp.str());
     EXPECT_EQ(user->GetEntry(1).SubRecords.GetItem(0)->UserInfo.Cm, 0);
 

@@ -52,7 +52,7 @@ TEST_F(QualifierLists, LoadedForTheDirectionOfTheProgramMode) {
         std::ofstream out(folder / "rus.sk", std::ios::binary);
         for (const TLinia& line : lines.Items) out << line.View() << "\r\n";
     }
-    ASSERT_TRUE(SetDirection(1)); // Russian to Polish; there is no "pol.sk"
+    ASSERT_TRUE(SetDirection(kModeTranslateRuPl)); // Russian to Polish; there is no "pol.sk"
     LoadQualifierLists(folder.string());
     TTransSlownikKwal& source = QualifierList1();
     TTransSlownikKwal& target = QualifierList2();
@@ -67,7 +67,7 @@ TEST_F(QualifierLists, LoadedForTheDirectionOfTheProgramMode) {
     EXPECT_EQ(source.GetKey(index), "vodá"_cp.str());
 
     // The other direction: the Russian list is now the target one.
-    ASSERT_TRUE(SetDirection(2));
+    ASSERT_TRUE(SetDirection(kModeTranslatePlRu));
     LoadQualifierLists(folder.string());
     EXPECT_EQ(QualifierList1().Count(), 0);
     EXPECT_EQ(QualifierList2().Count(), 2);

@@ -101,7 +101,7 @@ class FileSet : public pramik2::test::DictionaryTest {
         return d && d->FindWord(word, index);
     }
     TWynikLadowania Load(int mode, bool both, bool reloadAll = false) {
-        SetDirection(mode);
+        SetDirection(TTrybProgramu{mode});
         return LoadDictionaries(both, data_ + (mode % 2 ? "ruspol2.su" : "polrus2.su"), data_, reloadAll);
     }
 

@@ -29,7 +29,7 @@ inline TKontekstTlumaczenia& Ctx() {
 // settings and the empty dictionaries of the file set.
 inline void StartEngine(int mode) {
     SetAppId(14, 2, 0, 1);
-    SetDirection(mode);
+    SetDirection(TTrybProgramu{mode});
     InitUstawienia();
     CreateDictionaries();
     CtxPtr() = TKontekstTlumaczenia::OfProcess();

@@ -45,7 +45,7 @@ TEST_F(ContextTest, TakesTheDirectionAndACopyOfTheSettings) {
     EXPECT_EQ(context->Settings.RuKonwersjaNieznanych, 1);
     // Later changes of the live settings or of the direction do not reach it.
     Settings().TrybPracy = 5;
-    SetDirection(2);
+    SetDirection(kModeTranslatePlRu);
     EXPECT_EQ(context->Settings.TrybPracy, 3);
     EXPECT_EQ(context->SourceLanguage(), kLangRussian);
     // The soft sign is a letter of the Russian source only.
@@ -73,7 +73,7 @@ TEST_F(ContextTest, AWordOutputUntranslatedStillGetsTheReflexiveOfTheTarget) {
     w.Meanings.Clear();
     TZnaczenie& m = w.Meanings.Item(w.Meanings.Add());
     const int k = m.Entry.SubRecords.AddParsed("", "", *test::Ctx().MainDictionary());
-    m.Entry.SubRecords.GetItem(k)->Code = DefaultCodeOfWordClass(kClassVerb, kLangRussian);
+    m.Entry.SubRecords.GetItem(k)->Code = DefaultCodeOfWordClass(TKategoria::Verb, kLangRussian);
     m.Entry.SubRecords.GetItem(k)->Senses.AddCopy(test::MakeSense({{"robić"_cp, "*5"}}));
     w.IncludeFlag(wf::ReflexiveAcrossModal);
     w.BuildTranslations();

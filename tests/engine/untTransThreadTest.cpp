@@ -40,7 +40,7 @@ class WaitingWorker : public TCustomTransThread {
             Outcome.store(0);
             return;
         }
-        ResetFlags(true, true, true, true);
+        ResetFlags({.Continue = true, .End = true, .Translation = true, .Variant = true});
         Outcome.store((Show ? ShowAndWaitForFlags(Show, Ready) : WaitForFlags(Ready)) ? 1 : 0);
     }
 };

@@ -107,27 +107,27 @@ TEST_F(OutputTest, FeaturesComeFromTheGroupsAndTheSubject) {
         {"noun in a genitive group",
          [](OutputTest& t) {
              const int g = t.Group(0, 0, kGroupNoun);
-             t.list.GetGroup(g)->ChosenCase = 2;
+             t.list.GetGroup(g)->ChosenCase = TPrzypadek::Genitive;
              t.list.GetGroup(g)->TargetNumber = 1;
          },
          0, 2, 1, -1},
         {"word's own case before the group's",
          [](OutputTest& t) {
-             t.list.GetGroup(t.Group(0, 0, kGroupNoun))->ChosenCase = 2;
-             t.W(0).CaseOverride = 3;
+             t.list.GetGroup(t.Group(0, 0, kGroupNoun))->ChosenCase = TPrzypadek::Genitive;
+             t.W(0).CaseOverride = TPrzypadek::Dative;
          },
          0, 3, -1, -1},
         {"numeral of class 1 makes a nominative genitive",
          [](OutputTest& t) {
              const int g = t.Group(0, 1, kGroupNoun);
-             t.list.GetGroup(g)->ChosenCase = 1;
+             t.list.GetGroup(g)->ChosenCase = TPrzypadek::Nominative;
              t.W(0).NumeralClass = 1;
          },
          1, 2, -1, -1},
         {"numeral of class 3 also makes it singular",
          [](OutputTest& t) {
              const int g = t.Group(0, 1, kGroupNoun);
-             t.list.GetGroup(g)->ChosenCase = 4;
+             t.list.GetGroup(g)->ChosenCase = TPrzypadek::Accusative;
              t.list.GetGroup(g)->TargetNumber = 2;
              t.W(0).NumeralClass = 3;
          },

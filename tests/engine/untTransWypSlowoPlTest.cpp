@@ -142,7 +142,7 @@ TEST_F(PlWordTest, UnknownWordsEndAsNounsAndTrailingDigitsAreRetried) {
 }
 
 TEST_F(PlWordTest, LookUpCascadeSetsKindPriorityAndCategory) {
-    const std::string code = DefaultCodeOfWordClass(kClassNoun, 0);
+    const std::string code = DefaultCodeOfWordClass(TKategoria::Noun, kLangPolish);
     const int nounCategory = TypeOfCode(code, 0, false, false);
     Main({"kot _##" + code + " koska", "dom _##" + code + " dom"});
     User({"kot _##" + code + " (PODSUINFO cm:0 kwal:" + code + " formy:0 kwalodm: ) kisa"});
@@ -203,7 +203,7 @@ TEST_F(PlWordTest, AWordOfAFormLookedUpBeforeEndsAsTheFirstDid) {
     auto state = [](const TWypSlowoPl& w) {
         std::string s = w.Text + "|" + w.FoundText2 + "|" + std::to_string(w.CapitalisedSource) +
                         std::to_string(w.EachWordCapitalised) + std::to_string(w.AllCapsSource) + "|" +
-                        std::to_string(w.CaseOverride) + "|";
+                        std::to_string(ToStored(w.CaseOverride)) + "|";
         for (const std::string& n : w.FoundBefore) s += n + ",";
         for (const std::string& n : w.FoundAfter) s += n + ",";
         for (int i = 0; i < w.Meanings.Count(); ++i) {
@@ -406,7 +406,7 @@ class PlWordTranslations : public testing::Test {
 };
 
 TEST_F(PlWordTranslations, VerbSubrecordFollowsTheVerbFlags) {
-    const std::string verb = DefaultCodeOfWordClass(kClassVerb, 0);
+    const std::string verb = DefaultCodeOfWordClass(TKategoria::Verb, kLangPolish);
     const struct {
         std::vector<TFlagaSlowa> flags;
         int chosen;
@@ -435,7 +435,7 @@ TEST_F(PlWordTranslations, VerbSubrecordFollowsTheVerbFlags) {
 }
 
 TEST_F(PlWordTranslations, AutomaticModeKeepsThePreferredAndTheFirstReadingWithASubrecord) {
-    const std::string noun = DefaultCodeOfWordClass(kClassNoun, 0);
+    const std::string noun = DefaultCodeOfWordClass(TKategoria::Noun, kLangPolish);
     const int category = TypeOfCode(noun, 0, false, false);
     test::Ctx().Settings.TrybPracy = 0;
     TWypSlowoPl w;
@@ -461,7 +461,7 @@ TEST_F(PlWordTranslations, AutomaticModeKeepsThePreferredAndTheFirstReadingWithA
 }
 
 TEST_F(PlWordTranslations, TranslationsAreBuiltOnceEach) {
-    const std::string noun = DefaultCodeOfWordClass(kClassNoun, 0);
+    const std::string noun = DefaultCodeOfWordClass(TKategoria::Noun, kLangPolish);
     const struct {
         int mode;
         const char* lemma;
@@ -600,7 +600,7 @@ TEST(PlWordGovernment, FirstPatternOfTheTranslatedSense) {
     test::StartEngine(2);
     Settings().Profiles.Clear();
     test::Ctx().Settings.ProfileCodes = Settings().Profiles.SelectedCodes();
-    const std::string noun = DefaultCodeOfWordClass(kClassNoun, 0);
+    const std::string noun = DefaultCodeOfWordClass(TKategoria::Noun, kLangPolish);
     const struct {
         std::vector<std::string> targetCases; // one meaning each; "" for a sense without a pattern
         unsigned char firstKind;

@@ -147,7 +147,7 @@ TEST_F(WordTest, SetCategoryReadsTheClassByLanguageAndFlags) {
                  {2, 211, std::nullopt, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << "/" << c.category << "/" << c.wordClass);
-        SetDirection(c.mode);
+        SetDirection(TTrybProgramu{c.mode});
         const auto context = TKontekstTlumaczenia::OfProcess();
         TCustomWypSlowo w;
         w.SetContext(context.get());
@@ -395,7 +395,7 @@ TEST_F(WordTest, SelectTranslationBringsTheChoiceToTheFrontAndReports) {
 }
 
 TEST_F(WordTest, GroupHeadReadsNumberAndGenderOfThePolishEquivalent) {
-    SetDirection(1); // Russian into Polish
+    SetDirection(kModeTranslateRuPl); // Russian into Polish
     test::CtxPtr() = TKontekstTlumaczenia::OfProcess();
     const struct {
         std::vector<std::string> words;
@@ -501,7 +501,7 @@ TEST_F(WordTest, TakeFoundEntryCopiesWhatTheLookUpDelivered) {
     EXPECT_EQ(w.Text, "kota");
     EXPECT_EQ(w.FoundText2, "kot");
     EXPECT_EQ(w.Meanings.Item(0).Gender, 2);
-    EXPECT_EQ(w.CaseOverride, 4);
+    EXPECT_EQ(ToStored(w.CaseOverride), 4);
     EXPECT_EQ(w.Degree, 1);
     EXPECT_TRUE(w.HasFlag(wf::Surname));
     EXPECT_EQ(w.FoundBefore, (std::vector<std::string>{"przed"}));

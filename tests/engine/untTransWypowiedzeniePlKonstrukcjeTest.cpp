@@ -136,7 +136,7 @@ TEST_F(VerbFamilyTest, CopulaComplementsOutsideGroupsLeaveTheDefaultGroupAlone) 
     const std::string before = DefaultsFingerprint(u.WordList);
     u.TranslateCopulaIntoRussian();
     EXPECT_EQ(DefaultsFingerprint(u.WordList), before);
-    EXPECT_EQ(u.Word(2).Group()->ChosenCase, 1);
+    EXPECT_EQ(ToStored(u.Word(2).Group()->ChosenCase), 1);
     // Not a clause of one-word subject and object groups: the copula goes.
     EXPECT_FALSE(u.Word(1).Emitted);
 
@@ -246,8 +246,8 @@ TEST_F(RussianConstructionTest, PoliteVyCountsAsTheSettingSays) {
         TWypowiedzeniePl& u = Possession(r.setting);
         u.RunStepGroup(48);
         EXPECT_FALSE(u.Word(0).Emitted) << r.setting;
-        EXPECT_EQ(u.Word(1).Group()->ChosenCase, 1) << r.setting;
-        EXPECT_EQ(u.Word(3).Group()->ChosenCase, 4) << r.setting;
+        EXPECT_EQ(ToStored(u.Word(1).Group()->ChosenCase), 1) << r.setting;
+        EXPECT_EQ(ToStored(u.Word(3).Group()->ChosenCase), 4) << r.setting;
         EXPECT_EQ(u.Word(3).Group()->GroupType, gt::DirectObject) << r.setting;
         EXPECT_EQ(u.Word(2).Group()->Person, r.person) << r.setting;
         EXPECT_TRUE(u.HasFlag(2, wf::ForcedEquivalent)) << r.setting;
@@ -271,7 +271,7 @@ TEST_F(RussianConstructionTest, PossessionNeedsTheWholeUtterance) {
     u.Word(2).Group()->CaseString = "1";
     u.RunStepGroup(48);
     EXPECT_TRUE(u.Word(0).Emitted);
-    EXPECT_EQ(u.Word(1).Group()->ChosenCase, 0);
+    EXPECT_EQ(ToStored(u.Word(1).Group()->ChosenCase), 0);
 }
 
 TEST_F(RussianConstructionTest, ConditionalWithoutAVerbChangesNothing) {
@@ -311,7 +311,7 @@ TEST_F(RussianConstructionTest, NadoNeedsTheInfinitiveWithinThreeWords) {
         EXPECT_EQ(u.HasFlag(1, wf::ForcedEquivalent), false) << r.text; // no meaning to force on
         EXPECT_EQ(u.Word(0).Group()->GroupType, r.rebuilt ? 9 : 0) << r.text;
         if (r.rebuilt) {
-            EXPECT_EQ(u.Word(0).Group()->ChosenCase, 1);
+            EXPECT_EQ(ToStored(u.Word(0).Group()->ChosenCase), 1);
             ASSERT_TRUE(u.InGroup(1));
             EXPECT_EQ(u.Word(1).Group()->Person, 1);
             EXPECT_EQ(u.Word(1).Group()->TenseCode, 1);

@@ -106,8 +106,8 @@ TEST_F(RoleTest, SubjectAndDirectObjectOfAThirdPersonVerb) {
     EXPECT_EQ(GroupOf(subject).GroupType, gt::Subject);
     EXPECT_EQ(GroupOf(object).GroupType, gt::DirectObject);
     u.AssignTargetCases();
-    EXPECT_EQ(GroupOf(subject).ChosenCase, 1);
-    EXPECT_EQ(GroupOf(object).ChosenCase, 4);
+    EXPECT_EQ(ToStored(GroupOf(subject).ChosenCase), 1);
+    EXPECT_EQ(ToStored(GroupOf(object).ChosenCase), 4);
     EXPECT_EQ(GroupOf(object).TargetNumber, 1);
 }
 
@@ -162,7 +162,7 @@ TEST_F(RoleTest, AnAccusativeOrGenitiveObjectFollowsTheNegationOfItsVerb) {
         EXPECT_EQ(GroupOf(object).GroupType, row.type) << row.mode << " " << row.negation;
         EXPECT_EQ(GroupOf(object).CaseString, row.cases) << row.mode << " " << row.negation;
         u.AssignTargetCases();
-        EXPECT_EQ(GroupOf(object).ChosenCase, row.chosenCase) << row.mode << " " << row.negation;
+        EXPECT_EQ(ToStored(GroupOf(object).ChosenCase), row.chosenCase) << row.mode << " " << row.negation;
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(RoleTest, AnObjectOfANegatedVerbIsGenitiveInPolish) {
     EXPECT_TRUE(GroupOf(object).HasFlag(gf::NegationScope));
     u.AssignTargetCases();
     EXPECT_EQ(GroupOf(object).ChosenCaseString, "2");
-    EXPECT_EQ(GroupOf(object).ChosenCase, 2);
+    EXPECT_EQ(ToStored(GroupOf(object).ChosenCase), 2);
 }
 
 TEST_F(RoleTest, ASecondConjunctTakesTheCaseOfTheFirst) {
@@ -196,8 +196,8 @@ TEST_F(RoleTest, ASecondConjunctTakesTheCaseOfTheFirst) {
     EXPECT_TRUE(GroupOf(father).HasFlag(gf::PersonLinkLeft));
     u.AssignClauseRoles();
     u.AssignTargetCases();
-    EXPECT_EQ(GroupOf(mother).ChosenCase, 4);
-    EXPECT_EQ(GroupOf(father).ChosenCase, 4);
+    EXPECT_EQ(ToStored(GroupOf(mother).ChosenCase), 4);
+    EXPECT_EQ(ToStored(GroupOf(father).ChosenCase), 4);
 }
 
 TEST_F(RoleTest, AVocativeGroupIsOpenForRussianAndNominativeForPolish) {
@@ -207,7 +207,7 @@ TEST_F(RoleTest, AVocativeGroupIsOpenForRussianAndNominativeForPolish) {
         const int noun = Noun("mamo", 3, "7");
         Build();
         u.AssignTargetCases();
-        EXPECT_EQ(GroupOf(noun).ChosenCase, mode == 1 ? 1 : 0) << mode;
+        EXPECT_EQ(ToStored(GroupOf(noun).ChosenCase), mode == 1 ? 1 : 0) << mode;
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(WordFormationTest, DerivedWordsTakeTheirBaseAndKeepTheirText) {
         EXPECT_EQ(w.Degree, r.degree) << r.text;
     }
     // An adjective of a noun is rendered by the noun in the genitive.
-    EXPECT_EQ(Run("i zamkowego").Word(1).CaseOverride, 2);
+    EXPECT_EQ(ToStored(Run("i zamkowego").Word(1).CaseOverride), 2);
 }
 
 TEST_F(WordFormationTest, ShortAndCapitalisedWordsAreNoCandidates) {

@@ -97,7 +97,7 @@ TEST_F(KeyboardInput, TypedLetterSwallowsTheFollowingCharacter) {
         void ActivateKeyboardLayout(std::uintptr_t) override {}
         std::string typed;
     } edit;
-    ASSERT_TRUE(SetDirection(1)); // Russian to Polish: the source document is Russian
+    ASSERT_TRUE(SetDirection(kModeTranslateRuPl)); // Russian to Polish: the source document is Russian
     TKeyInputFlags flags;
     TEditOutputSettings out;
     int key = 'A';

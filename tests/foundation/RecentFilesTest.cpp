@@ -76,10 +76,10 @@ TEST(SessionStart, SetUruchomPrzyStarcieWritesOrRemovesTheEntry) {
     test::FolderVariables folders;
     folders.Set("XDG_CONFIG_HOME", home);
 
-    ASSERT_TRUE(SetDirection(5));
+    ASSERT_TRUE(SetDirection(kModeDictionaryRuPl));
     EXPECT_TRUE(SetUruchomPrzyStarcie(true, "/opt/p/Pramik2"));
     EXPECT_TRUE(AutostartEntryExists("SlZew14"));
-    ASSERT_TRUE(SetDirection(1));
+    ASSERT_TRUE(SetDirection(kModeTranslateRuPl));
     EXPECT_FALSE(SetUruchomPrzyStarcie(true, "/opt/p/Pramik2"))
         << "only modes 5 and 6 start with the session";
     EXPECT_FALSE(AutostartEntryExists("SlZew14"));

@@ -64,7 +64,7 @@ TEST_F(StaleApp, DirectionFollowsTheParityOfTheMode) {
         {5, 6, 6, 0, 9, 4}, {6, 5, 0, 6, 4, 9}, {7, 8, 6, 0, 9, 4}, {8, 7, 0, 6, 4, 9},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(SetDirection(c.mode)) << c.mode;
+        ASSERT_TRUE(SetDirection(TTrybProgramu{c.mode})) << c.mode;
         EXPECT_EQ(ProgramMode, c.mode);
         EXPECT_EQ(PartnerMode, c.partner) << c.mode;
         EXPECT_EQ(SourceLanguage, c.source) << c.mode;
@@ -79,19 +79,19 @@ TEST_F(StaleApp, DirectionFollowsTheParityOfTheMode) {
 }
 
 TEST_F(StaleApp, DirectionRebuildsTheLetterSetsOfTheSource) {
-    SetDirection(1);
+    SetDirection(kModeTranslateRuPl);
     EXPECT_TRUE(Letters().Has('\''));
     EXPECT_TRUE(Letters().Has('$'));
-    SetDirection(2);
+    SetDirection(kModeTranslatePlRu);
     EXPECT_FALSE(Letters().Has('\''));
     EXPECT_FALSE(Letters().Has('$'));
 }
 
 // A mode outside 1..8 would make every per-mode table be read out of range.
 TEST_F(StaleApp, ModeOutsideOneToEightIsRefusedAndChangesNothing) {
-    SetDirection(2);
+    SetDirection(kModeTranslatePlRu);
     for (int bad : {0, 9, -1, -2, 100, INT_MIN, INT_MAX}) {
-        EXPECT_FALSE(SetDirection(bad)) << bad;
+        EXPECT_FALSE(SetDirection(TTrybProgramu{bad})) << bad;
         EXPECT_EQ(ProgramMode, 2);
         EXPECT_EQ(PartnerMode, 1);
         EXPECT_EQ(SourceLanguage, 0);
@@ -110,7 +110,7 @@ TEST_F(StaleApp, UnknownProductIsReportedAndTablesStaySafe) {
         EXPECT_EQ(reported, std::vector<std::string>{"Unknown AppId !"}) << bad;
         EXPECT_EQ(AppId, bad);
         EXPECT_EQ(ForeignLanguage, 6) << "kept as it was";
-        ASSERT_TRUE(SetDirection(1));
+        ASSERT_TRUE(SetDirection(kModeTranslateRuPl));
         EXPECT_EQ(ModeCaption, " 2");
         for (int mode = -1; mode <= 9; ++mode) {
             EXPECT_TRUE(ModeKeys(AppId, mode).empty());

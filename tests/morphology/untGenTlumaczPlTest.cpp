@@ -27,8 +27,15 @@ struct FormCase {
 
 std::string Generate(const FormCase& c) {
     std::string result = "unchanged";
-    GeneratePolishForm(Cp(c.entry), c.nounCase, c.number, c.gender, c.subjectGender, c.subjectNumber, c.tense,
-                       c.person, c.degree, c.afterPreposition, c.adverb, c.oblique, c.combining, result);
+    // The table keeps the numbers as requests carry them, out-of-range ones too.
+    GeneratePolishForm(Cp(c.entry), PrzypadekFromStored(c.nounCase), LiczbaFromStored(c.number),
+                       RodzajFromStored(c.gender), RodzajFromStored(c.subjectGender),
+                       LiczbaFromStored(c.subjectNumber), c.tense, c.person, c.degree,
+                       {.AfterPreposition = c.afterPreposition,
+                        .Adverb = c.adverb,
+                        .ObliquePronoun = c.oblique,
+                        .Combining = c.combining},
+                       result);
     return Utf8(result);
 }
 
@@ -49,7 +56,8 @@ TEST(PolishInflectionFacade, ModulesAndTheirOwnedModules) {
     // module's last paradigm survives.
     facade.Adjectives().Generate(Cp("dobry"), "8");
     std::string result;
-    GeneratePolishForm(Cp("czytać *5"), 2, 1, 3, 3, 1, 7, 3, 0, false, false, false, false, result);
+    GeneratePolishForm(Cp("czytać *5"), TPrzypadek::Genitive, TLiczba::Singular, TRodzaj::Feminine,
+                       TRodzaj::Feminine, TLiczba::Singular, 7, 3, 0, {}, result);
     EXPECT_EQ(Utf8(result), "czytanej");
     EXPECT_EQ(Utf8(facade.Adjectives().Lemma()), "dobry");
     FreePolishInflection();
@@ -111,8 +119,9 @@ TEST(PolishSingleForm, NormalisesFeatures) {
     };
     for (const Case& c : cases) {
         std::string result;
-        GeneratePolishForm("kot *10", c.nounCase, c.number, U, U, U, U, c.person, U, false, false, false,
-                           false, result);
+        GeneratePolishForm("kot *10", PrzypadekFromStored(c.nounCase), LiczbaFromStored(c.number),
+                           RodzajFromStored(U), RodzajFromStored(U), LiczbaFromStored(U), U, c.person, U, {},
+                           result);
         EXPECT_EQ(Utf8(result), c.form) << c.nounCase << " " << c.number;
     }
     struct PersonCase {
@@ -124,8 +133,8 @@ TEST(PolishSingleForm, NormalisesFeatures) {
     };
     for (const PersonCase& p : persons) {
         std::string result;
-        GeneratePolishForm(Cp("czytać *5"), U, U, U, U, U, 1, p.person, U, false, false, false, false,
-                           result);
+        GeneratePolishForm(Cp("czytać *5"), PrzypadekFromStored(U), LiczbaFromStored(U), RodzajFromStored(U),
+                           RodzajFromStored(U), LiczbaFromStored(U), 1, p.person, U, {}, result);
         EXPECT_EQ(Utf8(result), p.form) << "person " << p.person;
     }
 }

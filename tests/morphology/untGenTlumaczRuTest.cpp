@@ -36,8 +36,12 @@ std::string GenName(const ::testing::TestParamInfo<GenCase>& info) {
 TEST_P(Generate, Form) {
     const GenCase& c = GetParam();
     std::string result = "junk";
-    GenerateRussianForm(c.lemma, c.code, c.cas, c.number, c.gender, c.subjGender, c.subjNumber, c.tense,
-                        c.person, c.degree, c.afterPreposition, c.afterVVoNa, c.shortForm, result);
+    // The table keeps the numbers as requests carry them, out-of-range ones too.
+    GenerateRussianForm(
+        c.lemma, c.code, PrzypadekFromStored(c.cas), LiczbaFromStored(c.number), RodzajFromStored(c.gender),
+        RodzajFromStored(c.subjGender), LiczbaFromStored(c.subjNumber), c.tense, c.person, c.degree,
+        {.AfterPreposition = c.afterPreposition, .AfterVVoNa = c.afterVVoNa, .ShortForm = c.shortForm},
+        result);
     EXPECT_EQ(result, c.expected) << c.lemma << " / " << c.code;
 }
 
@@ -212,8 +216,9 @@ TEST(GenerateRussianForm, ConcurrentCallersGetTheirOwnForms) {
             std::string result;
             for (int i = 0; i < 300; ++i) {
                 const Req& r = reqs[static_cast<std::size_t>(i + t) % reqs.size()];
-                GenerateRussianForm(r.lemma, r.code, r.cas, 1, 1, 0, 1, r.tense, r.person, 0, false, false,
-                                    false, result);
+                GenerateRussianForm(r.lemma, r.code, PrzypadekFromStored(r.cas), TLiczba::Singular,
+                                    TRodzaj::MasculineInanimate, TRodzaj::MasculinePersonal,
+                                    TLiczba::Singular, r.tense, r.person, 0, {}, result);
                 if (result != r.expected) ++mismatches;
             }
         });
@@ -233,7 +238,9 @@ TEST(GenerateRussianForm, OddWordsNeverComeBackEmpty) {
     for (const auto& w : words) {
         for (const char* code : {"5", "6", "%5", "1", "7", "90"}) {
             for (int tense : kTenses) {
-                GenerateRussianForm(w, code, 2, 1, 1, 3, 1, tense, 2, 0, false, false, false, result);
+                GenerateRussianForm(w, code, TPrzypadek::Genitive, TLiczba::Singular,
+                                    TRodzaj::MasculineInanimate, TRodzaj::Feminine, TLiczba::Singular, tense,
+                                    2, 0, {}, result);
                 EXPECT_FALSE(result.empty()) << w << " " << code << " " << tense;
             }
         }

@@ -15,18 +15,15 @@ using namespace pramik2::literals;
 
 TEST(GramFunkcje, ConvertTenseCode) {
     struct Case {
-        int source, target, code, fallback, want;
+        TJezyk source, target;
+        int code, fallback, want;
     };
     const Case cases[] = {
-        {kLangRussian, kLangPolish, 0, 79, 7},
-        {kLangRussian, kLangPolish, 79, 1, 7},
-        {kLangRussian, kLangPolish, -3, 2, 2},
-        {kLangRussian, kLangPolish, 61, 1, 61},
-        {kLangPolish, kLangRussian, 79, 1, 79},
-        {kLangPolish, kLangRussian, 0, 5, 5},
-        {kLangPolish, kLangPolish, 3, 1, 0},
-        {kLangRussian, kLangRussian, 3, 1, 0},
-        {kLangPolish, 1, 3, 1, 0},
+        {kLangRussian, kLangPolish, 0, 79, 7},  {kLangRussian, kLangPolish, 79, 1, 7},
+        {kLangRussian, kLangPolish, -3, 2, 2},  {kLangRussian, kLangPolish, 61, 1, 61},
+        {kLangPolish, kLangRussian, 79, 1, 79}, {kLangPolish, kLangRussian, 0, 5, 5},
+        {kLangPolish, kLangPolish, 3, 1, 0},    {kLangRussian, kLangRussian, 3, 1, 0},
+        {kLangPolish, TJezyk{1}, 3, 1, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConvertTenseCode(c.source, c.target, c.code, c.fallback), c.want) << c.code;
@@ -58,15 +55,19 @@ TEST(GramFunkcje, ConvertGenderCodeAndLabels) {
     const int polishToRussian[] = {0, 1, 1, 3, 4, 1, 0};
     const int russianToPolish[] = {0, 1, 3, 3, 4, 1, 0};
     for (int g = 0; g < 7; ++g) {
-        EXPECT_EQ(ConvertGenderCode(kLangPolish, kLangRussian, g), polishToRussian[g]) << g;
-        EXPECT_EQ(ConvertGenderCode(kLangRussian, kLangPolish, g), russianToPolish[g]) << g;
-        EXPECT_EQ(ConvertGenderCode(kLangPolish, kLangPolish, g), -1) << g;
+        EXPECT_EQ(ToStored(ConvertGenderCode(kLangPolish, kLangRussian, RodzajFromStored(g))),
+                  polishToRussian[g])
+            << g;
+        EXPECT_EQ(ToStored(ConvertGenderCode(kLangRussian, kLangPolish, RodzajFromStored(g))),
+                  russianToPolish[g])
+            << g;
+        EXPECT_EQ(ToStored(ConvertGenderCode(kLangPolish, kLangPolish, RodzajFromStored(g))), -1) << g;
     }
     for (int g : {-1, 7, 255}) {
-        EXPECT_EQ(ConvertGenderCode(kLangPolish, kLangRussian, g), -1) << g;
-        EXPECT_EQ(ConvertGenderCode(kLangRussian, kLangPolish, g), -1) << g;
+        EXPECT_EQ(ToStored(ConvertGenderCode(kLangPolish, kLangRussian, RodzajFromStored(g))), -1) << g;
+        EXPECT_EQ(ToStored(ConvertGenderCode(kLangRussian, kLangPolish, RodzajFromStored(g))), -1) << g;
     }
-    EXPECT_EQ(ConvertCaseCode(kLangRussian, kLangPolish, 6), 6);
+    EXPECT_EQ(ConvertCaseCode(kLangRussian, kLangPolish, TPrzypadek::Locative), TPrzypadek::Locative);
 
     const char* labels[] = {"m", "m", "f", "f", "n", "pl", "pl", ""};
     for (int g = 0; g < 8; ++g) {

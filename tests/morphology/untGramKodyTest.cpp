@@ -165,8 +165,10 @@ TEST(GramKody, DefaultTypeAndCodeOfWordClass) {
     for (const auto& c : cases) {
         EXPECT_EQ(DefaultTypeOfWordClass(c.wordClass, kLangPolish, false), c.typePl) << c.wordClass;
         EXPECT_EQ(DefaultTypeOfWordClass(c.wordClass, kLangRussian, false), c.typeRu) << c.wordClass;
-        EXPECT_EQ(DefaultCodeOfWordClass(c.wordClass, kLangPolish), c.codePl) << c.wordClass;
-        EXPECT_EQ(DefaultCodeOfWordClass(c.wordClass, kLangRussian), c.codeRu) << c.wordClass;
+        EXPECT_EQ(DefaultCodeOfWordClass(KategoriaFromStored(c.wordClass), kLangPolish), c.codePl)
+            << c.wordClass;
+        EXPECT_EQ(DefaultCodeOfWordClass(KategoriaFromStored(c.wordClass), kLangRussian), c.codeRu)
+            << c.wordClass;
     }
     EXPECT_EQ(DefaultTypeOfWordClass(140, kLangPolish, false), 219); // the 128 mark is ignored
     EXPECT_EQ(DefaultTypeOfWordClass(13, kLangPolish, true), 0);

@@ -43,7 +43,7 @@ class OpcjeModel : public test::DefaultsEnv {
         DefaultsEnv::TearDown();
     }
     TTransUstawienia& Fresh(int mode) {
-        SetDirection(mode);
+        SetDirection(TTrybProgramu{mode});
         InitUstawienia();
         Settings().SetDefaults();
         return Settings();

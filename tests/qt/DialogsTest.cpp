@@ -64,7 +64,7 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
     void Fresh(int mode) {
-        SetDirection(mode);
+        SetDirection(TTrybProgramu{mode});
         InitUstawienia();
         Settings().SetDefaults();
     }

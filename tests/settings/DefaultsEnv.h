@@ -39,7 +39,7 @@ class DefaultsEnv : public ::testing::Test {
         InitUtils();
         InitStaleApp();
         InitAppTrans();
-        SetDirection(1);
+        SetDirection(kModeTranslateRuPl);
         InitUstawienia();
     }
     void TearDown() override {

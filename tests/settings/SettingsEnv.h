@@ -90,7 +90,7 @@ class SettingsEnv : public ::testing::Test {
 
     // A program started in the mode: fresh settings with their defaults.
     TTransUstawienia& StartMode(int mode) {
-        SetDirection(mode);
+        SetDirection(TTrybProgramu{mode});
         InitUstawienia();
         Settings().SetDefaults();
         Settings().DataFolderPath = DataDir();

@@ -35,7 +35,7 @@ TEST_F(UstawieniaTest, DefaultsDependOnTheDirection) {
         const char* suffix;
     };
     for (const Case c : {Case{1, "_pl"}, Case{2, "_ru"}, Case{5, "_pl"}, Case{6, "_ru"}}) {
-        SetDirection(c.mode);
+        SetDirection(TTrybProgramu{c.mode});
         Settings().SetDefaults();
         EXPECT_EQ(Settings().DomyslneRozszerzenie, c.suffix) << c.mode;
     }
@@ -162,14 +162,14 @@ TEST_F(UstawieniaTest, StartHiddenOnlyForTheDictionaryWindowWithSlashM) {
         {5, {"/m "}, false},
     };
     for (const auto& c : cases) {
-        SetDirection(c.mode);
+        SetDirection(TTrybProgramu{c.mode});
         Settings().SetDefaults(c.params);
         EXPECT_EQ(Settings().StartHidden, c.hidden) << c.mode << " " << c.params.size();
     }
 }
 
 TEST_F(UstawieniaTest, LanguageOfSide) {
-    SetDirection(2);
+    SetDirection(kModeTranslatePlRu);
     const auto& s = Settings();
     for (int side : {0, 2, -1, 99}) EXPECT_EQ(s.LanguageOfSide(side), 0) << side;
     EXPECT_EQ(s.LanguageOfSide(1), 6);

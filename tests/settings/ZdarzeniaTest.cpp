@@ -180,15 +180,15 @@ TEST_F(ZdarzeniaTest, TwoRealChannels) {
 
     // The other instance takes the message once in each direction.
     for (int mode : {1, 2}) {
-        SetDirection(mode);
+        SetDirection(TTrybProgramu{mode});
         TTransUstawienia receiving;
         receiving.SetDefaults();
         int reloads = 0;
         receiving.OnUserDictionaryReloaded = [&](TTransUstawienia&) { ++reloads; };
         if (mode == 2) {
-            SetDirection(1);
+            SetDirection(kModeTranslateRuPl);
             s.BroadcastUserDictionaryChange(false);
-            SetDirection(2);
+            SetDirection(kModeTranslatePlRu);
         }
         ASSERT_TRUE(other.Wait(5000));
         other.Dispatch([&](const InstanceMessage& m) {

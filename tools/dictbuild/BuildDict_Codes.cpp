@@ -182,7 +182,7 @@ std::string HandCode(std::string_view handCode, const std::string& word, const C
     // A bare verb code other than the verb class's default names an aspect: a
     // verb the lexicon lists with both aspects keeps the one the hand row gives
     // (Russian "5": бежать is imperfective).
-    const bool namesAspect = handCode != DefaultCodeOfWordClass(1, fitted.language);
+    const bool namesAspect = handCode != DefaultCodeOfWordClass(TKategoria::Verb, TJezyk{fitted.language});
     if (pos == FitPos::Verb && namesAspect && (code == "56" || code == "65")) {
         pinned = true;
         return std::string(handCode);

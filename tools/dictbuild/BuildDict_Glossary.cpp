@@ -459,7 +459,7 @@ std::string DefaultPolishCode(std::string_view pos, std::string_view gram) {
     // imperfective one its present would read as a present, not a future.
     if (cls == 1 && SplitList(gram, ",") == std::vector<std::string>{"perf"}) return "6";
     if (cls == 12) return "79";
-    return cls < 0 ? std::string() : DefaultCodeOfWordClass(cls, 0);
+    return cls < 0 ? std::string() : DefaultCodeOfWordClass(KategoriaFromStored(cls), kLangPolish);
 }
 
 std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram) {
@@ -484,7 +484,7 @@ std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram) {
         return anim ? "10" : "1";
     }
     if (cls == 12) return "99";
-    return cls < 0 ? std::string() : DefaultCodeOfWordClass(cls, 6);
+    return cls < 0 ? std::string() : DefaultCodeOfWordClass(KategoriaFromStored(cls), kLangRussian);
 }
 
 std::string QualifierOfLabel(std::string_view label) {

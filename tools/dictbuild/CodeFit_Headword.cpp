@@ -109,7 +109,7 @@ CodedHeadword ByRule(const Headword& h, int wordClass, int language) {
     CodedHeadword out;
     out.lemma = h.lemma;
     out.pos = h.pos;
-    out.code = DefaultCodeOfWordClass(wordClass, language);
+    out.code = DefaultCodeOfWordClass(KategoriaFromStored(wordClass), TJezyk{language});
     if (out.code.empty()) out.note = "no code for the part of speech '" + h.pos + "'";
     return out;
 }

@@ -129,9 +129,15 @@ int RunFormPolish(const Args& args, ToolIo& io) {
         }
         const std::string entry = request.code.empty() ? request.lemma : request.lemma + " *" + request.code;
         std::string form;
-        GeneratePolishForm(entry, request.nounCase, request.number, request.gender, request.subjectGender,
-                           request.subjectNumber, request.tense, request.person, request.degree,
-                           request.afterPreposition, request.adverb, request.oblique, request.combining,
+        // The request's numbers are read from the command's input as they stand.
+        GeneratePolishForm(entry, PrzypadekFromStored(request.nounCase), LiczbaFromStored(request.number),
+                           RodzajFromStored(request.gender), RodzajFromStored(request.subjectGender),
+                           LiczbaFromStored(request.subjectNumber), request.tense, request.person,
+                           request.degree,
+                           {.AfterPreposition = request.afterPreposition,
+                            .Adverb = request.adverb,
+                            .ObliquePronoun = request.oblique,
+                            .Combining = request.combining},
                            form);
         io.out << Cp1250ToUtf8(form) << '\n';
     }

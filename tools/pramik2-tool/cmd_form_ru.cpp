@@ -93,8 +93,13 @@ int RunFormRussian(const Args& args, ToolIo& io) {
         try {
             const FormRequest r = ParseRequest(line, internalNotation);
             std::string form;
-            GenerateRussianForm(r.lemma, r.code, r.cas, r.number, r.gender, r.subjGender, r.subjNumber,
-                                r.tense, r.person, r.degree, r.afterPreposition, r.afterVVoNa, r.shortForm,
+            // The request's numbers are read from the command's input as they stand.
+            GenerateRussianForm(r.lemma, r.code, PrzypadekFromStored(r.cas), LiczbaFromStored(r.number),
+                                RodzajFromStored(r.gender), RodzajFromStored(r.subjGender),
+                                LiczbaFromStored(r.subjNumber), r.tense, r.person, r.degree,
+                                {.AfterPreposition = r.afterPreposition,
+                                 .AfterVVoNa = r.afterVVoNa,
+                                 .ShortForm = r.shortForm},
                                 form);
             io.out << RussianToUtf8(form, internalNotation) << '\n';
         } catch (const UsageError& e) {

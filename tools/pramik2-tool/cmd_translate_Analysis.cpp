@@ -80,9 +80,9 @@ void WriteList(std::ostream& out, TCustomWypSlowa& list, int source, const std::
             << ", type " << int(group.GroupType) << RoleLabel(group.GroupType) << ", case \""
             << group.CaseString << "\", flags [" << Numbers(group.Flags) << "]";
         // The target case and number the group committed to.
-        if (!group.ChosenCaseString.empty() || group.ChosenCase > 0)
-            out << ", target case \"" << group.ChosenCaseString << "\" " << group.ChosenCase << ", number "
-                << group.TargetNumber;
+        if (!group.ChosenCaseString.empty() || group.ChosenCase > TPrzypadek::None)
+            out << ", target case \"" << group.ChosenCaseString << "\" " << ToStored(group.ChosenCase)
+                << ", number " << group.TargetNumber;
         // Verb family: what the generator realises for the group.
         if (group.PersonNumber != 0) out << ", person " << group.PersonNumber;
         if (group.Person != 0) out << ", target person " << group.Person;
