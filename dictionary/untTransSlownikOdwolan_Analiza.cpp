@@ -5,16 +5,32 @@
 // stand for the unknown form.
 #include "dictionary/untTransSlownikOdwolan.h"
 
+#include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
 
 namespace pramik2 {
 
+using namespace literals;
+
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kShortestSecondPart = 4;
+
+// The spelling of a Russian form with ё written as е, as most text and the
+// forms generated from a code have it (внедрённые: внедренные); the text
+// itself when it has no ё.
+std::string WithoutYo(const std::string& text) {
+    static const std::string yo = "ë"_cp, bigYo = "Ë"_cp;
+    std::string plain = text;
+    for (char& c : plain) {
+        if (c == yo[0]) c = 'e';
+        if (c == bigYo[0]) c = 'E';
+    }
+    return plain;
+}
 
 // True when every reference leads to a headword with a capital first letter.
 bool NamesOnly(const TOdwolania& refs) {
@@ -68,7 +84,16 @@ bool TTransSlownikOdwolan::AnalyseUnknown(TZnajdzOpcje& r) {
     const std::string text = r.Text;
     const std::uint8_t strategies = GuessStrategies();
     bool found = false;
-    if (strategies & (1u << kGuessByEnding)) {
+    // A form with ё the index holds only with е is that form, before any guess.
+    if (Language == kLangRussian) {
+        TZnajdzOpcje k = r;
+        k.Text = WithoutYo(text);
+        if (k.Text != text && FindReferences(k)) {
+            r = k;
+            found = true;
+        }
+    }
+    if (!found && (strategies & (1u << kGuessByEnding))) {
         TZnajdzOpcje k = r;
         found = GuessByEnding(k, kGuessByEnding);
         if (found) r = k;

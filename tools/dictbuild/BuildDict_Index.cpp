@@ -174,14 +174,20 @@ bool AddGeneratedForms(const Entry& e, const EntrySet& entries, const std::set<s
                        const std::set<std::string>& listedNotAsVerb, std::vector<Reference>& refs) {
     const int language = entries.language;
     const std::string own = PlainKey(e.headword, language);
-    bool adjective = !e.subRecords.empty();
-    for (const SubRecord& r : e.subRecords)
+    bool adjective = !e.subRecords.empty(), noun = !e.subRecords.empty();
+    for (const SubRecord& r : e.subRecords) {
         adjective = adjective && WordClassOfCode(r.code, language, true, false) == kClassAdjective;
+        noun = noun && WordClassOfCode(r.code, language, true, false) == kClassNoun;
+    }
     const std::set<std::string>& taken = adjective ? listedNotAsVerb : listedForms;
     // A headword the lists know as a form of another word (dzieci, pieniądze)
-    // inflects as that word; a rule's own numbered headword (chcieć2) is no
-    // word of running text.
-    if (taken.count(own) || std::any_of(own.begin(), own.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    // inflects as that word; a noun the lists know only as a verb's form
+    // (wykup, the imperative of wykupić; podświetlenie, its verb's gerund)
+    // still needs a paradigm of its own. A rule's own numbered headword
+    // (chcieć2) is no word of running text.
+    const std::set<std::string>& ownTaken = noun ? listedNotAsVerb : taken;
+    if (ownTaken.count(own) ||
+        std::any_of(own.begin(), own.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     std::set<std::pair<std::string, int>> added;
     for (const SubRecord& r : e.subRecords) {
