@@ -145,9 +145,23 @@ bool QuotedAsciiWord(const TCustomWypSlowo& w) {
 // identifier (Data_końcowa, A10), a function's name in capitals
 // (LICZ.JEŻELI, MAKS.A), or a word with letters Polish does not write
 // (Béziera, Böger, Xform), which is a foreign name or loan and stays in the
-// letters it came in.
+// letters it came in; so does one joined to a part kept as typed.
 bool KeepsItsLatinLetters(const TCustomWypSlowo& w) {
     const std::string& t = w.Text;
+    // Joined by a hyphen to a part written as typed (e-booków, op-code), an
+    // unknown word is kept as that part is, never half in Cyrillic.
+    const int i = w.Index();
+    if (w.Owner && i >= 0) {
+        TCustomWypSlowa& l = *w.Owner;
+        auto asTyped = [&](int k) {
+            const TCustomWypSlowo* o = l.GetWord(k);
+            return o && (o->WrittenFromSource() || o->HasFlag(wf::Untranslated));
+        };
+        if ((i > 0 && l.BeforeAfter(i - 1).After + l.BeforeAfter(i).Before == "-" && asTyped(i - 1)) ||
+            (i + 1 < l.Count() && l.BeforeAfter(i).After + l.BeforeAfter(i + 1).Before == "-" &&
+             asTyped(i + 1)))
+            return true;
+    }
     // A name in capitals (ZOFIA) is a name all the same; only one with a dot
     // inside is a function's.
     const bool capitals = w.AllCapsSource || (UpperCase1250(t) == t && LowerCase1250(t) != t);
