@@ -194,6 +194,8 @@ class TCustomWypSlowa {
     void AddVariant();
     bool AdvanceNested(int i);
     static void EnsureBlankBetween(TPrzedPo& earlier, TPrzedPo& later, bool toLater);
+    // Moves the blanks that end from's text after the word to the end of to's
+    static void MoveTrailingBlanks(TPrzedPo& from, TPrzedPo& to);
 
     std::vector<std::unique_ptr<TCustomWypSlowo>> words_;
     std::vector<std::unique_ptr<TPrzedPo>> around_;

@@ -17,6 +17,14 @@ void TCustomWypSlowa::EnsureBlankBetween(TPrzedPo& earlier, TPrzedPo& later, boo
         earlier.After.insert(0, " ");
 }
 
+void TCustomWypSlowa::MoveTrailingBlanks(TPrzedPo& from, TPrzedPo& to) {
+    const std::size_t text = from.After.find_last_not_of(' ');
+    const std::size_t start = text == std::string::npos ? 0 : text + 1;
+    if (start >= from.After.size() || (!to.After.empty() && to.After.back() == ' ')) return;
+    to.After += from.After.substr(start);
+    from.After.erase(start);
+}
+
 void TCustomWypSlowa::RecomputeGroupBounds() {
     for (auto& g : groups_) {
         int first = -1;
@@ -55,6 +63,13 @@ void TCustomWypSlowa::MoveWord(int i, int to) {
         MoveGroup(i, to);
         return;
     }
+    // The blanks that end a word's text after it belong to the place, not
+    // to the word (the one before the dash of "menu kontekstowe - wybierz"):
+    // they stay where they stood.
+    if (to < i)
+        MoveTrailingBlanks(A(i), A(i - 1));
+    else if (ValidWord(to - 1))
+        MoveTrailingBlanks(A(to - 1), A(i));
     // The text before the first word stays in front, and a capital the
     // first word had only for standing first does not go with it.
     const bool firstChanges = i == 0 || to == 0;

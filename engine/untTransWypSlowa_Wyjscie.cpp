@@ -7,6 +7,7 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils.h"
+#include "foundation/untUtils_CodePage.h"
 #include "grammar/untGramFunkcje.h"
 #include "grammar/untGramKody.h"
 
@@ -142,6 +143,49 @@ bool QuotedAsciiWord(const TCustomWypSlowo& w) {
     });
 }
 
+// Whether an unknown Polish word is no Polish word to spell in Cyrillic: an
+// identifier (Data_końcowa, A10), a function's name in capitals
+// (LICZ.JEŻELI, MAKS.A), or a word with letters Polish does not write
+// (Béziera, Böger, Xform), which is a foreign name or loan and stays in the
+// letters it came in; so does one joined to a part kept as typed.
+bool KeepsItsLatinLetters(const TCustomWypSlowo& w) {
+    const std::string& t = w.Text;
+    // Joined by a hyphen to a part written as typed (e-booków, op-code), an
+    // unknown word is kept as that part is, never half in Cyrillic.
+    const int i = w.Index();
+    if (w.Owner && i >= 0) {
+        TCustomWypSlowa& l = *w.Owner;
+        auto asTyped = [&](int k) {
+            const TCustomWypSlowo* o = l.GetWord(k);
+            return o && (o->WrittenFromSource() || o->HasFlag(wf::Untranslated));
+        };
+        if ((i > 0 && l.BeforeAfter(i - 1).After + l.BeforeAfter(i).Before == "-" && asTyped(i - 1)) ||
+            (i + 1 < l.Count() && l.BeforeAfter(i).After + l.BeforeAfter(i + 1).Before == "-" &&
+             asTyped(i + 1)))
+            return true;
+    }
+    // A name in capitals (ZOFIA) is a name all the same; only one with a dot
+    // inside is a function's.
+    const bool capitals = w.AllCapsSource || (UpperCase1250(t) == t && LowerCase1250(t) != t);
+    const std::size_t dot = t.find('.');
+    if (capitals && dot != std::string::npos && dot > 0 && dot + 1 < t.size()) return true;
+    // The letters of Polish in its code page beyond ASCII: ą ć ę ł ń ó ś ź ż
+    // and their capitals.
+    static constexpr std::string_view kPolishLetters = "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF"
+                                                       "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const auto c = static_cast<unsigned char>(t[k]);
+        if (c == '_' || (c >= '0' && c <= '9')) return true;
+        if (c == 'q' || c == 'Q' || c == 'v' || c == 'V' || c == 'x' || c == 'X') return true;
+        // A letter the code page does not hold (the à of Déjà) came in as
+        // another: the word is spelt in Cyrillic as before rather than
+        // misspelt in Latin.
+        if (c >= 0x80 && kPolishLetters.find(static_cast<char>(c)) == std::string_view::npos)
+            return w.WideText.empty() || TextToWide(t, kLangPolish, true) == w.WideText;
+    }
+    return false;
+}
+
 // The text a word with no usable translation is written as.
 std::string UntranslatedText(TCustomWypSlowo& w) {
     std::string text =
@@ -172,6 +216,8 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
         // An address changed into another script is no address any more.
         if (untranslated && LooksLikeAddress(w.Text)) return w.Text;
         if (QuotedAsciiWord(w)) return text;
+        // As typed: the capitals are the name's own (LICZ.JEŻELI).
+        if (KeepsItsLatinLetters(w)) return LowerCase1250(w.Text) != w.Text ? w.Text : text;
         const int how = untranslated ? s.PolKonwersjaNietlumaczonych : s.PolKonwersjaNieznanych;
         if (how == 0 || (how == 1 && LowerCase1250(text) != text)) {
             std::string out;

@@ -617,6 +617,12 @@ bool TWypSlowoPl::RetryWithoutYo() {
 void TWypSlowoPl::CutTrailingDigits() {
     if (Meanings.Count() > 0 || Text.size() <= 2 || !IsDigitChar(static_cast<unsigned char>(Text.back())))
         return;
+    // A capital or two before the digits name a cell or a key (A10, F12):
+    // no word with a number stuck to it. The keys of dropped pronouns (ty0)
+    // are lower case.
+    std::size_t letters = Text.size();
+    while (letters > 0 && IsDigitChar(static_cast<unsigned char>(Text[letters - 1]))) --letters;
+    if (letters <= 2 && Text[0] >= 'A' && Text[0] <= 'Z') return;
     Text.pop_back();
     if (!Text.empty() && IsDigitChar(static_cast<unsigned char>(Text.back()))) Text.pop_back();
     if (!LookUpWord() && Meanings.Count() == 0) ResetText(preparedText_);

@@ -141,6 +141,7 @@ constexpr std::array kSteps{
     Step(69, "TranslatePolishTimeSpans", Pol, &P::TranslatePolishTimeSpans).IntoRussian(),
     Step(69, "TranslatePolishIntervalsAndDifferences", Pol, &P::TranslatePolishIntervalsAndDifferences)
         .IntoRussian(),
+    Step(69, "TranslatePolishAfterActionPo", Pol, &P::TranslatePolishAfterActionPo).IntoRussian(),
     Step(69, "KeepGenitiveSingularGroups", Pol, &P::KeepGenitiveSingularGroups).IntoRussian(),
     Step(69, "ApplyPairLexicalRules", Both, &P::ApplyPairLexicalRules),
     Step(71, "ResolvePrzez", Both, &P::ResolvePrzez),

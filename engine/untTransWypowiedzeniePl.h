@@ -160,6 +160,13 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Drops the readings of word i that are only a locative when no
     // preposition stands before its group
     void DropLocativeWithoutPreposition(int i);
+    // Drops the finite verb readings of word i where its neighbours make it
+    // the noun it also spells (wykonaj kopię zapasową)
+    void PreferNounInNounPhrase(int i);
+    // Drops the verbal noun reading of an auxiliary before a participle
+    void KeepAuxiliaryBeforeParticiple(int i);
+    // Whether adjective a agrees in case with a noun right after it
+    bool AgreesWithNextNoun(int a);
     // Drops the noun readings of word i in none of the cases its group's
     // role or preposition allows, when another reading is in one of them
     void DropReadingsOutsideGroupCase(int a);
@@ -618,6 +625,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // час) and o before the measure of a change (o pięć minut: на пять
     // минут).
     void TranslatePolishIntervalsAndDifferences();
+    // po before the noun of an action done: после and the genitive
+    void TranslatePolishAfterActionPo();
     // Whether do at i points where someone or something moves: a verb,
     // participle or infinitive of the clause among motion, put or the verbs
     // of taking and getting in, or a noun of moving just before it.

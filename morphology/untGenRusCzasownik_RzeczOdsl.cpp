@@ -28,6 +28,7 @@
 namespace pramik2 {
 
 namespace morphology_data {
+extern const std::string_view kRussianVerbalNounsReviewed;
 extern const std::string_view kRussianVerbalNouns;
 extern const std::string_view kRussianNoPastPassive;
 } // namespace morphology_data
@@ -105,8 +106,13 @@ std::unordered_set<std::string> ParseList(std::string_view text) {
 } // namespace
 
 TRusNounOfAction RussianNounOfAction(std::string_view verb) {
+    // The reviewed nouns come first: the derivations miss the nouns Russian
+    // makes otherwise (выбрать: выбор, вставить: вставка).
+    static const NounTable reviewed = ParseTable(morphology_data::kRussianVerbalNounsReviewed);
     static const NounTable table = ParseTable(morphology_data::kRussianVerbalNouns);
-    const auto it = table.find(Key(verb));
+    const std::string key = Key(verb);
+    if (const auto it = reviewed.find(key); it != reviewed.end()) return it->second;
+    const auto it = table.find(key);
     return it == table.end() ? TRusNounOfAction{} : it->second;
 }
 

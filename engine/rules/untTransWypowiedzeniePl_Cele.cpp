@@ -41,6 +41,11 @@ const std::string kPolishToolNouns =
     "<płyn><szampon><część><akcesoria><filtr><tusz><pojemnik><naczynie><środek><maszyna><sprzęt><przybory>"
     "<papier><worek><nóż>"_cp;
 
+// Words of serving and being meant for: do + a noun after them is what
+// for.
+const std::string kPolishServingWords =
+    "<służyć><służący><przeznaczyć><przeznaczony><potrzebny><niezbędny><używać><używany>"_cp;
+
 // Verbal nouns that name a place or an event, not an activity a thing serves
 // (do mieszkania, do spotkania).
 const std::string kPolishEventNouns =
@@ -95,16 +100,23 @@ void TWypowiedzeniePl::TranslatePolishPurposeDo(std::string_view motion, std::st
                 continue;
             }
         }
-        if (!WordIs(p, "do", kAnyPo) || !ClassIs(p, kClassPreposition) || !ClassIs(p - 1, kClassNoun) ||
-            !IsNounGroupStart(p + 1))
+        // What serves or is meant for something names its purpose too
+        // (służy do organizowania: служит для организации).
+        const bool serving = WordInList(p - 1, kPolishServingWords);
+        if (!WordIs(p, "do", kAnyPo) || !ClassIs(p, kClassPreposition) ||
+            !(ClassIs(p - 1, kClassNoun) || serving) || !IsNounGroupStart(p + 1))
             continue;
         const int h = NounGroupHead(p + 1);
         const int head = h >= 0 ? h : p + 1;
-        if (!ClassIs(head, kClassNoun) || HasFlag(head, wf::TimeNoun) || HasFlag(head, wf::Person)) continue;
+        if (!(ClassIs(head, kClassNoun) || cat::PolishVerbalNouns.Has(Word(head).Category)) ||
+            HasFlag(head, wf::TimeNoun) || HasFlag(head, wf::Person))
+            continue;
         // An activity (szycia, parkowania, picia) or the thing a tool serves.
         const std::string& lemma = Word(head).Lemma;
-        const bool activity = head == p + 1 && (LemmaEndsWith(lemma, "nie") || LemmaEndsWith(lemma, "cie")) &&
-                              !WordInList(head, kPolishEventNouns);
+        const bool activity =
+            head == p + 1 && (((LemmaEndsWith(lemma, "nie") || LemmaEndsWith(lemma, "cie")) &&
+                               !WordInList(head, kPolishEventNouns)) ||
+                              serving);
         if (!activity && !WordInList(p - 1, kPolishToolNouns)) continue;
         // After a verb of moving or putting it is where the thing goes
         // (włóż ładowarkę do torby, wrzuć ubrania do prania).

@@ -188,6 +188,7 @@ void TWypowiedzeniePl::ChooseWordMeaning(int i) {
     // scaffolding, in в лесу) is no alternative beside a reading of the
     // common one: the reader would only wonder at it.
     DropLocativeWithoutPreposition(i);
+    PreferNounInNounPhrase(i);
     for (int k = 0; k < w.Meanings.Count() && !TakeRareGenitiveNoun(i); ++k) {
         if (w.Meanings.Item(k).IsDemoted()) continue;
         const std::string common = w.Meanings.Item(k).Lemma;
