@@ -450,6 +450,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool NamesSubjectAgain(int u, int person);
     // A request made with proszę and an infinitive into the imperative.
     void TranslatePoliteRequest(int& u);
+    bool ContinuesPoliteRequest(int k);
     std::string ThirdPersonPronounFor(int v, int category);
     std::string PronounOfAntecedent(int v, int category);
     void PlaceRussianDativeExperiencer();
