@@ -476,6 +476,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateCopulaIntoRussian();
     bool TranslatePolishMoc(int i);
     void InsertPolishCopula();
+    void InsertCopulaAfterOpeningPlace();
     bool FullAdjectiveComplement(int i, int e);
     int InsertCopulaInsideNounGroup(int i);
     int CopulaSite(int c, int before);
