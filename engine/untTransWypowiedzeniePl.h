@@ -432,6 +432,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AgreeNumeralsEndingInOne();
     // через пятнадцать минут: za piętnaście minut.
     void TranslateRussianCherezWithTime();
+    void TranslateRussianDifferenceNa();
+    bool ChangedByCount(int p);
+    bool CountAfterNa(int p);
     static std::string PoliteNounOfVy(int choice);
     // The last RuZaimekVy value that fixes the rendering; above it the
     // sentence decides.
