@@ -491,17 +491,23 @@ void TWypowiedzeniePl::InsertCopulaAfterGdzie() {
     if (g < 0 || g >= last ||
         (g > 0 && !ClassIn(g - 1, WordClassBit(kClassNone) | WordClassBit(kClassConjunction))))
         return;
-    for (int k = g + 1; k <= last; ++k)
+    // здесь, тут, там, сейчас between где and what is asked after stay
+    // before the copula (Где здесь банкомат: Gdzie tu jest bankomat).
+    int first = g + 1;
+    while (first < last && WordIn(first, "<zdes'><tut><tam><sejčas><teper'>"_cp,
+                                  TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        ++first;
+    for (int k = first; k <= last; ++k)
         if (!InNounGroup(k) || ClassIs(k, kClassVerb) || CategoryIs(k, cat::Infinitive)) return;
     const int head = NounGroupHead(last);
     const int subject = head >= 0 ? head : last;
     if (!GroupCaseIn(subject, "1A", false) && !ClassIs(subject, kClassPronoun)) return;
     const std::string copula = PolishCopulaForm(subject);
-    if (g + 1 == last &&
+    if (first == last &&
         WordIn(last, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
         Word(last).NumberText = copula;
     else
-        Word(g + 1).AddInsertedBefore(copula);
+        Word(first).AddInsertedBefore(copula);
 }
 
 // самый left out before the adjective it makes a superlative.
