@@ -778,6 +778,14 @@ bool TWypowiedzeniePl::PolishPossessionClause(int v, TPolishPossession& clause) 
     int first, last;
     ClauseSpan(v, first, last);
     if (first < 0) return false;
+    // ani after a negated mieć opens no clause of its own: what it names is
+    // the thing not had (Nie miałem ani grosza).
+    if (last == v && WordIs(v + 1, "ani", TWordMatch::IgnoreCase) &&
+        WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
+        int f2, l2;
+        ClauseSpan(v + 1, f2, l2);
+        if (f2 == v + 1) last = l2;
+    }
     bool modal = false;
     for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, cat::Infinitive);
     if (modal) return false;
@@ -855,6 +863,8 @@ bool TWypowiedzeniePl::PossessedThingFollowsVerb(const TPolishPossession& clause
     const int v = clause.verb, o = clause.possessed;
     const TZbiorKlas skipped = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
     int next = SkipClasses(v + 1, skipped, false);
+    // ani before the thing under negation (Nie mamy ani jednego krzesła).
+    if (next < o && WordIs(next, "ani", TWordMatch::IgnoreCase)) next = SkipClasses(next + 1, skipped, false);
     bool place = false;
     while (o > v && next < o && ClassIs(next, kClassPreposition) && InPrepositionalGroup(next + 1)) {
         place = true;
