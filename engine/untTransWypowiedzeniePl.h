@@ -396,6 +396,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SetPossessedCases(TPolishPossession& clause);
     std::string RussianVerbOfPossession(const TPolishPossession& clause, bool question);
     std::string RussianPossessor(TPolishPossession& clause);
+    void NameSubjectAfterPossession(const TPolishPossession& clause);
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
     // person the past verb at verb shares, being coordinated with it and
