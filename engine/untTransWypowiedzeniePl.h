@@ -417,6 +417,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SetPossessedCases(TPolishPossession& clause);
     std::string RussianVerbOfPossession(const TPolishPossession& clause, bool question);
     std::string RussianPossessor(TPolishPossession& clause);
+    void NameSubjectAfterPossession(const TPolishPossession& clause);
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Russian source: the verb of the clause before whose first or second
     // person the past verb at verb shares, being coordinated with it and
@@ -453,6 +454,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AgreeNumeralsEndingInOne();
     // через пятнадцать минут: za piętnaście minut.
     void TranslateRussianCherezWithTime();
+    void TranslateRussianDifferenceNa();
+    bool ChangedByCount(int p);
+    bool CountAfterNa(int p);
     static std::string PoliteNounOfVy(int choice);
     // The last RuZaimekVy value that fixes the rendering; above it the
     // sentence decides.
@@ -471,6 +475,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool NamesSubjectAgain(int u, int person);
     // A request made with proszę and an infinitive into the imperative.
     void TranslatePoliteRequest(int& u);
+    bool ContinuesPoliteRequest(int k);
     std::string ThirdPersonPronounFor(int v, int category);
     std::string PronounOfAntecedent(int v, int category);
     void PlaceRussianDativeExperiencer();
@@ -496,6 +501,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateCopulaIntoRussian();
     bool TranslatePolishMoc(int i);
     void InsertPolishCopula();
+    void InsertCopulaAfterOpeningPlace();
     bool FullAdjectiveComplement(int i, int e);
     int InsertCopulaInsideNounGroup(int i);
     int CopulaSite(int c, int before);

@@ -763,6 +763,51 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
             Word(v).Emitted = false;
         else
             Word(v).NumberText = text;
+        NameSubjectAfterPossession(clause);
+    }
+}
+
+// The subject of mieć became the owner (Ей тридцать лет, У брата машина): a
+// verb joined after it that shared that subject names it again in Russian
+// (Ona ma trzydzieści lat i pracuje w banku: Ей тридцать лет и она работает
+// в банке).
+void TWypowiedzeniePl::NameSubjectAfterPossession(const TPolishPossession& clause) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kPersons[] = {"", "ja0", "ty0", "", "my0", "wy0", "oni0"};
+    std::string pronoun = Between(clause.person, 1, 6) ? kPersons[clause.person] : "";
+    if (clause.person == 3) {
+        if (clause.subjects.empty()) return;
+        const int head =
+            NounGroupHead(clause.subjects[0]) >= 0 ? NounGroupHead(clause.subjects[0]) : clause.subjects[0];
+        if (WordIn(head, "<oni><one>", kAny)) return;
+        const int gender = WordIs(head, "ona", kAny)   ? 3
+                           : WordIs(head, "ono", kAny) ? 4
+                           : WordIs(head, "on", kAny)  ? 0
+                                                       : Word(head).EquivalentTargetGender();
+        pronoun = OneOf(gender, {2, 3}) ? "ona0" : gender == 4 ? "ono0" : "on0";
+    }
+    if (pronoun.empty()) return;
+    // A relative clause's owner (która ma dziewięćdziesiąt lat) is not the
+    // subject of the clause around it.
+    for (int k = clause.first; k < clause.verb; ++k)
+        if (LowerCase1250(Word(k).Text).starts_with("któr"_cp.view())) return;
+    bool joined = false;
+    for (int k = clause.last + 1; ValidWord(k); ++k) {
+        if (WordIn(k, "<,><i><a><ale><oraz>", kAny)) {
+            joined = true;
+            continue;
+        }
+        if (ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) ||
+            WordIs(k, "się"_cp, kAny))
+            continue;
+        // An imperative names no subject (zrób omlet: сделай омлет).
+        if (!joined || !InVerbGroup(k) || !IsFiniteVerbCategory(Word(k).Category) ||
+            OneOf(Word(k).Category, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl}))
+            return;
+        // musieć says it in the dative (мне надо) and names no subject.
+        if (Word(k).Group()->PersonNumber != clause.person || Word(k).Lemma == "musieć"_cp.view()) return;
+        if (WordList.Word(k)->DroppedPronoun.empty()) WordList.Word(k)->DroppedPronoun = pronoun;
+        return;
     }
 }
 
@@ -778,6 +823,14 @@ bool TWypowiedzeniePl::PolishPossessionClause(int v, TPolishPossession& clause) 
     int first, last;
     ClauseSpan(v, first, last);
     if (first < 0) return false;
+    // ani after a negated mieć opens no clause of its own: what it names is
+    // the thing not had (Nie miałem ani grosza).
+    if (last == v && WordIs(v + 1, "ani", TWordMatch::IgnoreCase) &&
+        WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
+        int f2, l2;
+        ClauseSpan(v + 1, f2, l2);
+        if (f2 == v + 1) last = l2;
+    }
     bool modal = false;
     for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, cat::Infinitive);
     if (modal) return false;
@@ -855,6 +908,8 @@ bool TWypowiedzeniePl::PossessedThingFollowsVerb(const TPolishPossession& clause
     const int v = clause.verb, o = clause.possessed;
     const TZbiorKlas skipped = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
     int next = SkipClasses(v + 1, skipped, false);
+    // ani before the thing under negation (Nie mamy ani jednego krzesła).
+    if (next < o && WordIs(next, "ani", TWordMatch::IgnoreCase)) next = SkipClasses(next + 1, skipped, false);
     bool place = false;
     while (o > v && next < o && ClassIs(next, kClassPreposition) && InPrepositionalGroup(next + 1)) {
         place = true;

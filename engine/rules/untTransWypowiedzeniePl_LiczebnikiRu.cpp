@@ -9,6 +9,10 @@
 //
 // A span of time counted from now is Polish za: через пятнадцать минут is za
 // piętnaście minut, через неделю za tydzień (przez is "during").
+//
+// The difference a comparative measures is на in Russian and o in Polish:
+// на пять лет младше is o pięć lat młodszy, with the copula before it
+// (Jest o pięć lat młodszy).
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransWypowiedzeniePl.h"
@@ -75,6 +79,53 @@ void TWypowiedzeniePl::TranslateRussianCherezWithTime() {
         if (past)
             for (int k = p + 1; k <= e; ++k)
                 if (InGroup(k)) Word(k).Group()->ChosenCase = TPrzypadek::Locative;
+    }
+}
+
+// Whether the group after на at p is a count or a unit of measure (на
+// пять лет, на год), not a thing (на каждого ребёнка).
+bool TWypowiedzeniePl::CountAfterNa(int p) {
+    static const std::string kUnits =
+        "<god><mesâc><nedelâ><den'><čas><minuta><metr><santimetr><kilogramm><gradus><procent><raz>"_cp;
+    bool counted = false;
+    for (int k = p + 1; ValidWord(k) && k <= GroupEnd(p + 1); ++k)
+        counted = counted || ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number);
+    return counted || (IsOneWordNounGroup(p + 1) && WordInList(p + 1, kUnits));
+}
+
+// Whether на at p counts how much the verb of its clause changed something
+// (Цены выросли на десять процентов: Ceny wzrosły o dziesięć procent).
+bool TWypowiedzeniePl::ChangedByCount(int p) {
+    static const std::string kChange =
+        "<vyrasti><rasti><uveličit'sâ><uveličit'><umen'šit'sâ><umen'šit'><snizit'sâ><snizit'><povysit'sâ>"
+        "<povysit'><podorožat'><podeševet'><sokratit'sâ><sokratit'><upast'><pohudet'><popravit'sâ>"_cp;
+    const int v = FindClauseVerb(p);
+    return v >= 0 && v < p && WordInList(v, kChange);
+}
+
+void TWypowiedzeniePl::TranslateRussianDifferenceNa() {
+    constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int p = 0; p + 2 < WordList.Count(); ++p) {
+        if (!WordIs(p, "na", kAnyForm) || !ClassIs(p, kClassPreposition) || !InNounGroup(p + 1)) continue;
+        const int comparative = GroupEnd(p + 1) + 1;
+        if (!CountAfterNa(p)) continue;
+        if (ChangedByCount(p)) {
+            Word(p).ReplaceEquivalent("o");
+            continue;
+        }
+        if (!ValidWord(comparative) || Word(comparative).Category != cat::RussianComparative) continue;
+        Word(p).ReplaceEquivalent("o");
+        // The copula put in before the comparative goes before o.
+        if (!Word(comparative).InsertedBefore.empty() && Word(p).InsertedBefore.empty()) {
+            Word(p).InsertedBefore = Word(comparative).InsertedBefore;
+            Word(comparative).InsertedBefore.clear();
+        }
+        if (InGroup(comparative) && Word(p).InsertedBefore.empty()) {
+            std::vector<std::string>& before = Word(comparative).Group()->BeforeTexts;
+            for (const std::string& t : before) Word(p).AddInsertedBefore(t);
+            before.clear();
+        }
+        p = comparative;
     }
 }
 

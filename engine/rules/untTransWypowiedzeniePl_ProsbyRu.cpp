@@ -61,18 +61,51 @@ void TWypowiedzeniePl::RenderRussianRequests() {
     // пожалуйста, which proszę makes to anyone.
     if (s.ImperativProsze || s.RusGramTrybRozkazujacy > 4) return;
     const bool anyone = s.RusGramTrybRozkazujacy == 0;
-    const bool several = AddressesSeveralPeople();
+    // Outside a program's text a plural imperative without пожалуйста is a
+    // request too when the sentence speaks to someone: by вы, ваш, a person
+    // named, a question, or a verb of the second person plural (Перейдите мост, потом
+    // идите прямо, справа увидите театр: Proszę przejść przez most, potem
+    // iść prosto). One proszę opens the whole request. An instruction to no
+    // one (a recipe, a label) keeps the second person singular. A вы the
+    // sentence shows to be several people (Вы все, идите домой) asks them in
+    // the plain plural.
+    bool vy = false, second = false;
+    for (int k = 0; k < WordList.Count(); ++k) {
+        vy = vy || WordIn(k, "<vy><vas><vam><vami>", kAnyCase);
+        // Not the imperative itself, which may read as the future (Установите).
+        const bool imperative = InVerbGroup(k) && Word(k).Group()->Form == 55;
+        second = second ||
+                 ((Word(k).Category == cat::Present2Pl || Word(k).Category == cat::Future2Pl) && !imperative);
+    }
+    const bool plainRequests = anyone && !WordList.SoftwareText && !PoliteAddressFixedByUser() &&
+                               (second || IsQuestion() || SentenceAddressesSomeone());
+    const bool several = AddressesSeveralPeople() || (plainRequests && vy && VyChoice() == 0);
+    bool asked = false;
     for (int j = 0; j < WordList.Count(); ++j) {
         if (!InVerbGroup(j) || !Word(j).Emitted) continue;
         TCustomWypGrupa& g = *Word(j).Group();
         if (!(Word(j).Category == cat::Imperative2Pl || g.Form == 55)) continue;
+        // давайте proposes doing it together (Давайте пойдём: Chodźmy).
+        if (WordIs(j, "davajte"_cp, kAnyCase)) continue;
         if (several) {
             Word(j).IncludeFlag(wf::AddressedToMany);
             continue;
         }
-        if (!anyone || !StandsByPozalujsta(j) || HasFlag(j, wf::NoProsze) || HasFlag(j, wf::NoProsze2))
-            continue;
+        if (!anyone || HasFlag(j, wf::NoProsze) || HasFlag(j, wf::NoProsze2)) continue;
+        const bool byPlease = StandsByPozalujsta(j);
+        if (!byPlease && !plainRequests) continue;
         g.Form = 27;
+        if (!byPlease && asked) continue;
+        asked = true;
+        // пожалуйста away from the verb (Не закройте окно, пожалуйста) is
+        // said by the proszę the request opens with, and goes with its comma.
+        if (!byPlease)
+            for (int k = 0; k < WordList.Count(); ++k) {
+                if (!WordIs(k, "požalujsta"_cp, kAnyCase) || !Word(k).Emitted) continue;
+                Word(k).Emitted = false;
+                if (WordIs(k - 1, ",")) Word(k - 1).Emitted = false;
+                if (WordIs(k - 1, ",") && WordIs(k + 1, ",")) Word(k + 1).Emitted = false;
+            }
         // не before the verb follows proszę: proszę nie hałasować.
         const int at = ValidWord(j - 1) && WordIs(j - 1, "ne", kAnyCase) ? j - 1 : j;
         auto please = [&](int k) { return ValidWord(k) && WordIs(k, "požalujsta"_cp, kAnyCase); };
@@ -85,7 +118,7 @@ void TWypowiedzeniePl::RenderRussianRequests() {
             continue;
         }
         // The sentence's capital goes to proszę (Proszę zapakować).
-        const bool capital = Word(at).SentenceStart;
+        const bool capital = Word(at).SentenceStart || Word(at).CapitalisedSource;
         Word(at).AddInsertedBefore(capital ? CapitalizeWord("proszę"_cp.view(), false) : "proszę"_cp.str());
         if (capital) {
             Word(at).SentenceStart = false;
@@ -105,7 +138,10 @@ void TWypowiedzeniePl::RenderRussianRequests() {
         bool clause = WordIn(k + 2, "<čto><gde><kogda><kuda><otkuda><počemu><začem><skol'ko><esli><kakoj>"_cp,
                              kAnyCase);
         for (int m = k + 2; ValidWord(m) && !ClassIs(m, kClassNone) && !clause; ++m)
-            clause = IsFiniteVerbCategory(Word(m).Category) || IsRussianModalPredicative(m);
+            // A second imperative is more of the same request (Закройте,
+            // пожалуйста, окно и сядьте).
+            clause = (IsFiniteVerbCategory(Word(m).Category) && Word(m).Category != cat::Imperative2Pl) ||
+                     IsRussianModalPredicative(m);
         if (!clause) Word(k + 1).Emitted = false;
     }
 }

@@ -84,8 +84,14 @@ void TWypowiedzeniePl::PlacePolishSieBeforeRussianVerbs() {
         if (text.size() <= kSie.size() || !text.ends_with(kSie)) continue;
         // One written word before "się": a compound form is left as it is.
         if (text.find(' ') != text.size() - kSie.size()) continue;
-        if (rules::OneOf(verb.Category, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl,
-                                         cat::Present2PlOrImperative, cat::Future2PlOrImperative})) {
+        // A plural imperative may have been read as the present it looks
+        // like (Не сердитесь); a proszę before its "nie" settles it.
+        const int no = previous(b);
+        const bool asked =
+            rules::OneOf(verb.Category, {cat::Present2Pl, cat::Future2Pl}) && no >= 0 && lower(no) == "nie" &&
+            TrimSet(LowerCase1250(Word(no).InsertedBefore), ByteSet::Of(" ")) == "proszę"_cp.view();
+        if (asked || rules::OneOf(verb.Category, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl,
+                                                  cat::Present2PlOrImperative, cat::Future2PlOrImperative})) {
             // A request with proszę and a negated infinitive: "Proszę się nie
             // martwić", not "Proszę nie martwić się".
             const int n = previous(b);

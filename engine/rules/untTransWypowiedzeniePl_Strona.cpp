@@ -492,17 +492,23 @@ void TWypowiedzeniePl::InsertCopulaAfterGdzie() {
     if (g < 0 || g >= last ||
         (g > 0 && !ClassIn(g - 1, WordClassBit(kClassNone) | WordClassBit(kClassConjunction))))
         return;
-    for (int k = g + 1; k <= last; ++k)
+    // здесь, тут, там, сейчас between где and what is asked after stay
+    // before the copula (Где здесь банкомат: Gdzie tu jest bankomat).
+    int first = g + 1;
+    while (first < last && WordIn(first, "<zdes'><tut><tam><sejčas><teper'>"_cp,
+                                  TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        ++first;
+    for (int k = first; k <= last; ++k)
         if (!InNounGroup(k) || ClassIs(k, kClassVerb) || CategoryIs(k, cat::Infinitive)) return;
     const int head = NounGroupHead(last);
     const int subject = head >= 0 ? head : last;
     if (!GroupCaseIn(subject, "1A", false) && !ClassIs(subject, kClassPronoun)) return;
     const std::string copula = PolishCopulaForm(subject);
-    if (g + 1 == last &&
+    if (first == last &&
         WordIn(last, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
         Word(last).NumberText = copula;
     else
-        Word(g + 1).AddInsertedBefore(copula);
+        Word(first).AddInsertedBefore(copula);
 }
 
 // самый left out before the adjective it makes a superlative.
@@ -512,7 +518,67 @@ bool TWypowiedzeniePl::LeftOutSamyj(int i) {
            CategoryIs(i + 1, Word(i).Category);
 }
 
+// A clause without a verb that opens with a place says what is there (На
+// кассе опять какая-то ошибка: Na kasie znowu jest jakiś błąd; На фото мой
+// брат: Na zdjęciu jest mój brat): Polish puts the copula before the
+// nominative that ends it. A counted nominative is left to the numerals.
+void TWypowiedzeniePl::InsertCopulaAfterOpeningPlace() {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    const TZbiorKlas opening = WordClassBit(kClassNone) | WordClassBit(kClassConjunction);
+    auto genitive = [this](int k) {
+        return InPlainNounGroup(k) && GroupStart(k) == k && GroupCaseIn(k, "2B", false) &&
+               !GroupCaseIn(k, "1A", false);
+    };
+    // Help names menus after в (в меню Файл): no place is described there.
+    if (WordList.SoftwareText) return;
+    for (int p = 0; p < WordList.Count(); ++p) {
+        if (!ClassIs(p, kClassPreposition) || !WordIn(p, "<v><vo><na>", kAny)) continue;
+        // The part between commas, brackets or dashes (or the sentence's
+        // edges) that p opens, with no verb or predicative word in it.
+        int start = p;
+        while (start > 0 && !ClassIs(start - 1, kClassNone)) --start;
+        int end = p;
+        while (ValidWord(end + 1) && !ClassIs(end + 1, kClassNone)) ++end;
+        if (SkipClasses(start, opening, false) != p) continue;
+        bool verbless = true;
+        for (int k = p; k <= end && verbless; ++k)
+            verbless = !ClassIs(k, kClassVerb) && !WordIn(k, "<net><možno><nužno><nado><nel'zâ>"_cp, kAny);
+        if (!verbless || !InNounGroup(p + 1) || !GroupCaseIn(p + 1, "6F", false)) continue;
+        int c = GroupEnd(p + 1) + 1;
+        while (c <= end && genitive(c)) c = GroupEnd(c) + 1;
+        const int s = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+        if (s > end || !ValidWord(s) || !InPlainNounGroup(s) || GroupStart(s) < c ||
+            !GroupCaseIn(s, "1A", false))
+            continue;
+        const int head = NounGroupHead(s);
+        if (head != GroupEnd(s) || !ClassIn(head, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))
+            continue;
+        // A quantity (столько музеев: jest tyle muzeów) is one thing there;
+        // another noun must be the nominative itself.
+        const bool quantity = WordIn(GroupStart(s), "<stol'ko><mnogo><malo><neskol'ko>"_cp, kAny);
+        const std::string& own = Word(head).CaseString;
+        if (!quantity && !own.empty() && own.find_first_of("1A") == std::string::npos) continue;
+        // Nothing but the things there, their genitives and "и" may follow.
+        bool only = true;
+        for (int k = GroupEnd(s) + 1; only && k <= end; ++k) {
+            if (ClassIs(k, kClassNone)) continue;
+            if (genitive(k) || (InPlainNounGroup(k) && GroupStart(k) == k && GroupCaseIn(k, "1A", false) &&
+                                WordIs(k - 1, "i", kAny)))
+                k = GroupEnd(k);
+            else
+                only = WordIs(k, "i", kAny);
+        }
+        if (!only) continue;
+        if (quantity)
+            Word(GroupStart(s)).AddInsertedBefore("jest");
+        else
+            Word(s).AddInsertedBefore(PolishCopulaForm(head));
+        p = end;
+    }
+}
+
 void TWypowiedzeniePl::InsertPolishCopula() {
+    InsertCopulaAfterOpeningPlace();
     for (int i = 0; i < WordList.Count(); ++i) {
         if (FindClauseVerb(i) >= 0) continue;
         if (!InPlainNounGroup(i) || !ClassIn(i, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))

@@ -264,6 +264,25 @@ bool TWypowiedzeniePl::NamesSubjectAgain(int u, int person) {
     return WordIs(b - 1, ",");
 }
 
+// Whether the word at k joins an infinitive to a request made before it in
+// the same clause: "i", "a", "oraz", "lub", "albo" or a comma, with at most
+// an adverb after it (a potem), after an infinitive already a request.
+bool TWypowiedzeniePl::ContinuesPoliteRequest(int k) {
+    if (ValidWord(k) && ClassIs(k, kClassAdverb) && ValidWord(k - 1) && !ClassIs(k - 1, kClassVerb)) --k;
+    if (!WordIn(k, "<i><a><oraz><lub><albo><,>"_cp, TWordMatch::IgnoreCase)) return false;
+    for (int v = k - 1; v >= 0; --v) {
+        if (!ClassIs(v, kClassVerb)) {
+            if (WordIn(v, "<że><żeby><aby><bo><jeśli><jeżeli><gdy><kiedy><który><która><które>"_cp,
+                       TWordMatch::IgnoreCase))
+                return false;
+            continue;
+        }
+        return InVerbGroup(v) && Word(v).Category == cat::Infinitive && Word(v).Group()->Form == 55 &&
+               Word(v).Group()->PersonNumber == 5;
+    }
+    return false;
+}
+
 // An infinitive after a polite "proszę" (past "nie") is a request, which
 // Russian makes with the plural imperative: Proszę czekać: Ждите,
 // пожалуйста. u is the infinitive, and moves with the words before it.
@@ -275,6 +294,20 @@ void TWypowiedzeniePl::TranslatePoliteRequest(int& u) {
     while (before > 0 && u - before <= 3 &&
            WordIn(before, kBetween, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
         --before;
+    // So may an adverb (Proszę najpierw wyłączyć komputer), though not after
+    // a "bardzo proszę", which keeps its words.
+    if (ValidWord(before) && ClassIs(before, kClassAdverb) &&
+        WordIs(before - 1, "proszę"_cp, TWordMatch::IgnoreCase) &&
+        !WordIs(before - 2, "bardzo", TWordMatch::IgnoreCase))
+        --before;
+    if (ContinuesPoliteRequest(before)) {
+        // Proszę zamknąć drzwi i usiąść: one proszę asks for both, and
+        // Russian says each in the imperative (Закройте дверь и сядьте).
+        TCustomWypGrupa& g = *Word(u).Group();
+        g.Form = 55;
+        g.PersonNumber = 5;
+        return;
+    }
     if (WordIs(before, "proszę"_cp, TWordMatch::IgnoreCase)) {
         TCustomWypGrupa& g = *Word(u).Group();
         g.Form = 55;
