@@ -167,6 +167,7 @@ void ResetCachedPositions(TSlowniki& s) {
 
 TWynikLadowania LoadDictionaries(bool bothDirections, const std::string& userPath,
                                  const std::string& dataFolder, bool reloadAll) {
+    FinishLoadingBehind();
     TSlowniki& s = Dictionaries();
     const std::string program = ProgramFolder();
     const std::string data = WithTrailingSlash(dataFolder);
