@@ -47,11 +47,26 @@ double PeakMb() {
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
-double ResidentMb() {
+// A field of /proc/self/status in MB ("VmRSS", "RssAnon", "RssFile").
+double StatusMb(const std::string& field) {
     std::ifstream status("/proc/self/status");
+    const std::string key = field + ":";
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size()) / 1024.0;
     return 0;
+}
+
+double ResidentMb() {
+    return StatusMb("VmRSS");
+}
+
+// The resident memory split: the process's own (heap, stacks) and the pages
+// of mapped files (the program, its libraries, the dictionary files).
+std::string ResidentSplit() {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f MB own, %.1f MB of mapped files", StatusMb("RssAnon"),
+                  StatusMb("RssFile"));
+    return text;
 }
 
 // Milliseconds since the process was started by the system (its exec), so
@@ -153,9 +168,9 @@ int main(int argc, char** argv) {
     const double loaded = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     std::printf("start: %.0f ms to main, QApplication %.0f ms, program made %.0f ms, "
                 "editor usable %.0f ms (%.0f ms from the process start), dictionaries in %.0f ms "
-                "(longest event-loop gap meanwhile %.0f ms); %.1f MB resident%s\n",
+                "(longest event-loop gap meanwhile %.0f ms); %.1f MB resident (%s)%s\n",
                 toMain, application, started, usable, usable + toMain, loaded, longestGap, ResidentMb(),
-                both ? " (both directions)" : "");
+                ResidentSplit().c_str(), both ? ", both directions" : "");
 
     if (pages > 0) {
         const TWindowRun run = TranslatePages(*window, pages, 1800000);

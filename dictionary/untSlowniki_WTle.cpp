@@ -57,18 +57,18 @@ void RunBehind(std::function<TWynikLadowania()> load, std::function<void(const T
     std::thread before = std::move(b.Last);
     b.Pending.fetch_add(1, std::memory_order_relaxed);
     try {
-        b.Last = std::thread([&b, before = std::move(before), load = std::move(load),
-                              done = std::move(done)]() mutable {
-            tLoadingHere = true;
-            if (before.joinable()) before.join();
-            const TWynikLadowania result = Caught(load);
-            {
-                std::lock_guard lock(b.Mutex);
-                b.Pending.fetch_sub(1, std::memory_order_release);
-            }
-            b.Finished.notify_all();
-            if (done) done(result);
-        });
+        b.Last = std::thread(
+            [&b, before = std::move(before), load = std::move(load), done = std::move(done)]() mutable {
+                tLoadingHere = true;
+                if (before.joinable()) before.join();
+                const TWynikLadowania result = Caught(load);
+                {
+                    std::lock_guard lock(b.Mutex);
+                    b.Pending.fetch_sub(1, std::memory_order_release);
+                }
+                b.Finished.notify_all();
+                if (done) done(result);
+            });
     } catch (...) {
         // No thread: the load before is joined here, and this one never ran.
         if (before.joinable()) before.join();
