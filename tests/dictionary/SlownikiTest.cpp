@@ -599,7 +599,14 @@ TEST_F(FileSet, ReadersOfALoadBehindWaitForTheWholeSet) {
                Has(s.ReverseMainDictionary.get(), "stół"_cp) && Has(s.UserDictionary.get(), "kit") &&
                s.UserDictionary->MainLink == s.MainDictionary.get() && s.ShownDictionaries.Count() == 3;
     };
-    std::future<bool> other = std::async(std::launch::async, [&] { return whole(Dictionaries()); });
+    // The other reader counts lines only: a dictionary object searches for
+    // one thread at a time.
+    std::future<bool> other = std::async(std::launch::async, [] {
+        TSlowniki& s = Dictionaries();
+        return s.ForeignMainLines.Count() == 3 && s.NativeMainLines.Count() == 3 &&
+               s.NativeIndexLines.Count() == 1 && s.UserLines.Count() == 1 &&
+               s.ShownDictionaries.Count() == 3;
+    });
     EXPECT_TRUE(whole(Dictionaries()));
     EXPECT_TRUE(DictionariesReady());
     EXPECT_TRUE(other.get());
