@@ -12,7 +12,9 @@ using M = TMenu;
 
 // While a translation runs the worker reads the source editor and writes the
 // target editor: every command that would replace, reload or reformat either
-// of them waits until it has ended.
+// of them waits until it has ended. The window takes typing before its
+// dictionaries have loaded: what looks words up, edits the user's lists or
+// changes the direction waits until they have.
 constexpr std::array kCommands = {
     TCommandInfo{"actNowy", M::Plik, "Ctrl+N", true},
     TCommandInfo{"actOtworz", M::Plik, "Ctrl+O", true},
@@ -37,18 +39,18 @@ constexpr std::array kCommands = {
     TCommandInfo{"actTlumaczBiezaceZdanie", M::Narzedzia, "", true},
     TCommandInfo{"actTlumaczZaznaczenie", M::Narzedzia, "", true},
     TCommandInfo{"actTlumaczPoZdaniu", M::Narzedzia, "", true},
-    TCommandInfo{"mniNarzedziaSprawdzPisownie", M::Narzedzia, "F7", true},
+    TCommandInfo{"mniNarzedziaSprawdzPisownie", M::Narzedzia, "F7", true, true},
     TCommandInfo{"actPisowniaOpcje", M::Narzedzia, "", false},
     TCommandInfo{"actWordEksport", M::Narzedzia, "", true},
     TCommandInfo{"mniNarzedziaUsunZnaki", M::Narzedzia, "", true},
-    TCommandInfo{"actSlownik", M::Slowniki, "F11", false},
-    TCommandInfo{"actDodaj", M::Slowniki, "F10", false},
-    TCommandInfo{"actSlownikiUzytkownika", M::Slowniki, "", false},
-    TCommandInfo{"actArchiwumZdan", M::Slowniki, "F9", false},
-    TCommandInfo{"actArchiwumZdanDodaj", M::Slowniki, "", false},
-    TCommandInfo{"actSlowaNietlumaczone", M::Slowniki, "", false},
-    TCommandInfo{"actSlownikiArchiwizacjaZapis", M::Slowniki, "", false},
-    TCommandInfo{"actSlownikiArchiwizacjaOdczyt", M::Slowniki, "", false},
+    TCommandInfo{"actSlownik", M::Slowniki, "F11", false, true},
+    TCommandInfo{"actDodaj", M::Slowniki, "F10", false, true},
+    TCommandInfo{"actSlownikiUzytkownika", M::Slowniki, "", false, true},
+    TCommandInfo{"actArchiwumZdan", M::Slowniki, "F9", false, true},
+    TCommandInfo{"actArchiwumZdanDodaj", M::Slowniki, "", false, true},
+    TCommandInfo{"actSlowaNietlumaczone", M::Slowniki, "", false, true},
+    TCommandInfo{"actSlownikiArchiwizacjaZapis", M::Slowniki, "", false, true},
+    TCommandInfo{"actSlownikiArchiwizacjaOdczyt", M::Slowniki, "", false, true},
     TCommandInfo{"mniOpcjeTrybPracy", M::Opcje, "Ctrl+F1", false},
     TCommandInfo{"mniOpcjeTekst", M::Opcje, "Ctrl+F2", false},
     TCommandInfo{"mniOpcjeInne", M::Opcje, "Ctrl+F3", false},
@@ -56,7 +58,7 @@ constexpr std::array kCommands = {
     TCommandInfo{"mniOpcjeKlawiatura", M::Opcje, "Ctrl+F5", false},
     TCommandInfo{"mniOpcjeGramatyka", M::Opcje, "Ctrl+F6", false},
     TCommandInfo{"mniOpcjeHotKey", M::Opcje, "Ctrl+F7", false},
-    TCommandInfo{"mniKierunekTlumaczenia", M::Opcje, "", false},
+    TCommandInfo{"mniKierunekTlumaczenia", M::Opcje, "", false, true},
     TCommandInfo{"mniOpcjeZapiszPref", M::Opcje, "", false},
     TCommandInfo{"actPomoc", M::Pomoc, "", false},
     TCommandInfo{"mniPomocGramatyka", M::Pomoc, "", false},
@@ -85,9 +87,10 @@ const TCommandInfo* FindCommand(std::string_view name) {
     return it == kCommands.end() ? nullptr : &*it;
 }
 
-bool CommandEnabled(std::string_view name, bool busy) {
+bool CommandEnabled(std::string_view name, bool busy, bool dictionariesLoading) {
     const TCommandInfo* c = FindCommand(name);
-    return !(c && c->IdleOnly && busy);
+    if (!c) return true;
+    return !(c->IdleOnly && busy) && !(c->NeedsDictionaries && dictionariesLoading);
 }
 
 int OptionsPageOf(std::string_view name) {

@@ -18,6 +18,9 @@ struct TCommandInfo {
     TMenu Menu;
     std::string_view Shortcut; // "Ctrl+N"; empty for none
     bool IdleOnly;             // disabled while a translation runs
+    // Reads the dictionaries: disabled while they load behind the window.
+    // (A translation asked for meanwhile waits for them instead.)
+    bool NeedsDictionaries = false;
 };
 
 // The entries in menu order.
@@ -25,8 +28,9 @@ std::span<const TCommandInfo> MainCommands();
 // The entry of a name, or null.
 const TCommandInfo* FindCommand(std::string_view name);
 // Whether the command may run: a command that a running translation
-// disables is enabled exactly when none runs; the others always.
-bool CommandEnabled(std::string_view name, bool busy);
+// disables is enabled exactly when none runs, one that reads the dictionaries
+// once they have loaded; the others always.
+bool CommandEnabled(std::string_view name, bool busy, bool dictionariesLoading = false);
 
 // The options dialog page a command opens (1..9), or 0.
 int OptionsPageOf(std::string_view name);

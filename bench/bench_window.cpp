@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The translator window as a user meets it: how long from the start of the
-// process until its editor takes typing, the longest time its event loop
-// stood still while it translated a hundred pages, and the memory of the
-// process.
+// process until its editor takes typing, until the dictionaries loading
+// behind it are in, the longest time its event loop stood still meanwhile and
+// while it translated a hundred pages, and the memory of the process.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bench/pramik2-bench-window [--both] [--pages N]
 // --both loads the dictionaries of both directions, as the setting
@@ -47,11 +47,26 @@ double PeakMb() {
     return static_cast<double>(u.ru_maxrss) / 1024.0;
 }
 
-double ResidentMb() {
+// A field of /proc/self/status in MB ("VmRSS", "RssAnon", "RssFile").
+double StatusMb(const std::string& field) {
     std::ifstream status("/proc/self/status");
+    const std::string key = field + ":";
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size()) / 1024.0;
     return 0;
+}
+
+double ResidentMb() {
+    return StatusMb("VmRSS");
+}
+
+// The resident memory split: the process's own (heap, stacks) and the pages
+// of mapped files (the program, its libraries, the dictionary files).
+std::string ResidentSplit() {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f MB own, %.1f MB of mapped files", StatusMb("RssAnon"),
+                  StatusMb("RssFile"));
+    return text;
 }
 
 // Milliseconds since the process was started by the system (its exec), so
@@ -138,11 +153,24 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&] { turned = true; });
     WaitFor([&] { return window->isVisible() && turned; }, 60000);
     const double usable = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    // The dictionaries load with the settings, before the window shows.
-    std::printf("start: %.0f ms to main, QApplication %.0f ms, program made (dictionaries loaded) %.0f ms, "
-                "editor usable %.0f ms (%.0f ms from the process start); %.1f MB resident%s\n",
-                toMain, application, started, usable, usable + toMain, ResidentMb(),
-                both ? " (both directions)" : "");
+    // The dictionaries load behind the window: the loop keeps turning, and
+    // its longest stand-still until they are in is what a user typing then
+    // would feel.
+    double longestGap = 0, last = usable;
+    WaitFor(
+        [&] {
+            const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            longestGap = std::max(longestGap, now - last);
+            last = now;
+            return !window->DictionariesLoading();
+        },
+        60000);
+    const double loaded = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    std::printf("start: %.0f ms to main, QApplication %.0f ms, program made %.0f ms, "
+                "editor usable %.0f ms (%.0f ms from the process start), dictionaries in %.0f ms "
+                "(longest event-loop gap meanwhile %.0f ms); %.1f MB resident (%s)%s\n",
+                toMain, application, started, usable, usable + toMain, loaded, longestGap, ResidentMb(),
+                ResidentSplit().c_str(), both ? ", both directions" : "");
 
     if (pages > 0) {
         const TWindowRun run = TranslatePages(*window, pages, 1800000);

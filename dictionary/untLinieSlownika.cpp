@@ -315,13 +315,17 @@ TLinieSlownika::TBlok::TBlok(std::size_t size) : size_(size) {
     if (p != MAP_FAILED) data_ = static_cast<char*>(p);
 }
 
-TLinieSlownika::TBlok TLinieSlownika::TBlok::Mapped(int fd, std::size_t size) {
+TLinieSlownika::TBlok TLinieSlownika::TBlok::Mapped(int fd, std::size_t size, bool populate) {
     TBlok block;
     block.size_ = size;
     if (size == 0) return block;
-    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | (populate ? MAP_POPULATE : 0), fd, 0);
     if (p != MAP_FAILED) block.data_ = static_cast<char*>(p);
     return block;
+}
+
+void TLinieSlownika::TBlok::LetPagesGo() const {
+    if (data_) ::madvise(data_, size_, MADV_DONTNEED);
 }
 
 TLinieSlownika::TBlok::~TBlok() {
@@ -350,8 +354,9 @@ bool ReadRegularFile(const std::string& path, TLinieSlownika::TBlok& block, TLin
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0;
-    if (ok && how == TLinieSlownika::TOdczyt::Shared) {
-        block = TLinieSlownika::TBlok::Mapped(fd, static_cast<std::size_t>(st.st_size));
+    if (ok && how != TLinieSlownika::TOdczyt::Copied) {
+        block = TLinieSlownika::TBlok::Mapped(fd, static_cast<std::size_t>(st.st_size),
+                                              how == TLinieSlownika::TOdczyt::Shared);
         ok = block.Ok();
     } else if (ok) {
         const auto size = static_cast<std::size_t>(st.st_size);
@@ -418,10 +423,10 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode, TOdczy
     // or checked now. Any doubt about the index (missing, from another
     // version of the file, damaged, checked under another codec) and the file
     // is read line by line below.
-    if (how == TOdczyt::Shared) {
+    if (how != TOdczyt::Copied) {
         TBlok index;
         TIndeksLinii lines;
-        if (ReadRegularFile(LineIndexFileOf(path), index, TOdczyt::Shared) &&
+        if (ReadRegularFile(LineIndexFileOf(path), index, how) &&
             ReadLineIndex(index.View(), block.View(), lines) &&
             (codecMode <= 0 || (lines.CodecMode == codecMode && lines.Product == AppId))) {
             std::unique_lock lock(Mutex);
@@ -431,6 +436,12 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode, TOdczy
             ChangeBases.clear();
             Items.UseMapped(block.data(), lines.Starts);
             Indexed = true;
+            // Checking the index against the file read all of both; a file
+            // that may not be read keeps none of them.
+            if (how == TOdczyt::SharedOnDemand) {
+                block.LetPagesGo();
+                index.LetPagesGo();
+            }
             block_ = std::move(block);
             index_ = std::move(index);
             return true;

@@ -375,8 +375,11 @@ class TLinieSlownika {
     // no copy to make at every start, and the pages are shared by every
     // running program. Only for files always replaced whole (a new file
     // renamed over the old one), never written in place: the user's files
-    // are read into memory of their own.
-    enum class TOdczyt { Copied, Shared };
+    // are read into memory of their own. Its pages are made present at once,
+    // for a file read from the start; SharedOnDemand maps it the same way but
+    // leaves its pages to come as they are read, for a file that may not be
+    // read at all (the other direction's), which then takes no memory.
+    enum class TOdczyt { Copied, Shared, SharedOnDemand };
     bool LoadFromFile(const std::string& path, int codecMode = 0, TOdczyt how = TOdczyt::Copied);
 
     // The last load read the lines through the file's line index.
@@ -404,8 +407,12 @@ class TLinieSlownika {
       public:
         TBlok() = default;
         explicit TBlok(std::size_t size);
-        // The file of fd mapped read-only, its pages present at once.
-        static TBlok Mapped(int fd, std::size_t size);
+        // The file of fd mapped read-only, its pages present at once when
+        // populate says so.
+        static TBlok Mapped(int fd, std::size_t size, bool populate);
+        // A mapped file's pages leave this process (not the page cache): they
+        // come back, unchanged, when next read.
+        void LetPagesGo() const;
         ~TBlok();
         TBlok(TBlok&& other) noexcept;
         TBlok& operator=(TBlok&& other) noexcept;

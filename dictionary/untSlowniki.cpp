@@ -164,6 +164,7 @@ std::string_view DictionaryFileName(TPlikSlownika file, int appId, int mode) {
 }
 
 void CreateDictionaries() {
+    FinishLoadingBehind();
     auto s = std::make_unique<TSlowniki>();
     s->DoNotTranslateList =
         std::make_unique<TTransSlownikNieTlum>(kKindWordLists, kCodecOtherList, kLangPolish, '_');
@@ -205,11 +206,13 @@ void CreateDictionaries() {
 }
 
 void FreeDictionaries() {
+    FinishLoadingBehind();
     FreeQualifierLists();
     Instance().reset();
 }
 
 TSlowniki& Dictionaries() {
+    WaitForDictionaries();
     if (!Instance()) throw std::logic_error("dictionaries used before CreateDictionaries");
     return *Instance();
 }

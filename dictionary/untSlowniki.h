@@ -16,7 +16,9 @@
 //
 // Threads: loading and saving run on the main thread while no translation
 // runs; the objects are then read by the windows and the engine as their own
-// headers say.
+// headers say. A window may load the set behind itself instead
+// (LoadDictionariesBehind): then Dictionaries() waits, on any thread, until
+// the whole set is in place, so that nothing reads it half-loaded.
 #pragma once
 
 #include "dictionary/untLinieSlownika.h"
@@ -28,6 +30,7 @@
 #include "dictionary/untTransSlownikZdan.h"
 #include "platform/SafeFile.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,7 +73,9 @@ struct TSlowniki {
 
 // Creates every list and object empty (again, for tests), and the qualifier
 // lists. FreeDictionaries frees them. Dictionaries() before
-// CreateDictionaries throws std::logic_error.
+// CreateDictionaries throws std::logic_error; while a load behind runs it
+// waits for it (but on the loading thread itself). Creating and freeing wait
+// for a load behind to end.
 void CreateDictionaries();
 void FreeDictionaries();
 TSlowniki& Dictionaries();
@@ -115,6 +120,31 @@ struct TWynikLadowania {
 // direction), otherwise lists already filled are kept.
 TWynikLadowania LoadDictionaries(bool bothDirections, const std::string& userPath,
                                  const std::string& dataFolder, bool reloadAll);
+// A load of the file set on a thread of its own (LoadDictionaries with these
+// arguments), for a window that takes typing while it runs. Loads started
+// behind run one after another, in the order started. Done is called on the
+// loading thread once this load's part is in place, with its result; a load
+// that throws gives a failed result naming why. Started by one thread, the
+// one that loads and frees the set, which never waits to start one; the mode
+// and the folders must not change until the loads are done.
+struct TLadowanieWTle {
+    bool BothDirections = false;
+    std::string UserPath;
+    std::string DataFolder;
+    bool ReloadAll = true;
+    std::function<void(const TWynikLadowania&)> Done{};
+};
+void LoadDictionariesBehind(TLadowanieWTle load);
+// LoadUserDictionary behind, the same way; failed when the file could not be
+// read.
+void LoadUserDictionaryBehind(std::string path, std::function<void(const TWynikLadowania&)> done);
+// False while a load behind runs (true on the loading thread itself).
+bool DictionariesReady();
+// Waits until no load behind runs; any thread.
+void WaitForDictionaries();
+// Waits for a load behind and for its thread (and its Done) to end.
+void FinishLoadingBehind();
+
 // The main dictionary of the other direction, when its list is still empty.
 void LoadReverseMainDictionary();
 void ConfigureDictionaryCharSets();

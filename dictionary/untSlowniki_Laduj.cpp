@@ -87,13 +87,16 @@ class TLoader {
   public:
     TWynikLadowania Result;
 
+    // onDemand: a file of the program's folder that may not be read at all.
     void Add(TLinieSlownika& list, const std::string& folder, std::string_view name, TWatek thread,
-             int codecMode, TStanPliku* state = nullptr) {
+             int codecMode, TStanPliku* state = nullptr, bool onDemand = false) {
         if (name.empty()) return;
         // The files of the program's folder are replaced only whole, by an
         // installation: they are mapped. The user's files are saved again
         // and may be written in place by other programs: they are copied.
-        const auto how = state ? TLinieSlownika::TOdczyt::Copied : TLinieSlownika::TOdczyt::Shared;
+        const auto how = state      ? TLinieSlownika::TOdczyt::Copied
+                         : onDemand ? TLinieSlownika::TOdczyt::SharedOnDemand
+                                    : TLinieSlownika::TOdczyt::Shared;
         TTask task{&list, folder + std::string(name), codecMode, state, how};
         if (state) *state = TStanPliku{task.path, false};
         tasks_[static_cast<std::size_t>(thread)].push_back(std::move(task));
@@ -167,6 +170,7 @@ void ResetCachedPositions(TSlowniki& s) {
 
 TWynikLadowania LoadDictionaries(bool bothDirections, const std::string& userPath,
                                  const std::string& dataFolder, bool reloadAll) {
+    FinishLoadingBehind();
     TSlowniki& s = Dictionaries();
     const std::string program = ProgramFolder();
     const std::string data = WithTrailingSlash(dataFolder);
@@ -212,12 +216,15 @@ TWynikLadowania LoadDictionaries(bool bothDirections, const std::string& userPat
             loader.Add(sourceIndex, program, FileOf(TPlikSlownika::Index, mode), TWatek::Indexes,
                        kCodecFormIndex);
     }
+    // The other direction's is read only when a translation goes that way
+    // (or the dictionary looks a word up backwards): its pages come as they
+    // are read, and a program that never goes that way keeps none of them.
     if (bothDirections && targetMain.Count() == 0) {
         loader.Add(targetMain, program, FileOf(TPlikSlownika::Main, PartnerOf(mode)), TWatek::Others,
-                   kCodecMainDictionary);
+                   kCodecMainDictionary, nullptr, true);
         if (!dictionaryWindow)
             loader.Add(targetIndex, program, FileOf(TPlikSlownika::Index, PartnerOf(mode)), TWatek::Indexes,
-                       kCodecFormIndex);
+                       kCodecFormIndex, nullptr, true);
     }
     if (mode >= 1 && mode <= 4) {
         loader.Add(s.ArchiveLines, data, FileOf(TPlikSlownika::Archive, mode), TWatek::Others,

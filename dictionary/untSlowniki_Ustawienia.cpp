@@ -22,7 +22,7 @@ template <typename F> TDictionaryLoadResult Guarded(F&& load) {
     }
 }
 
-class FileSetDictionaryLoader final : public IDictionaryLoader {
+class FileSetDictionaryLoader : public IDictionaryLoader {
   public:
     TDictionaryLoadResult LoadDictionaries(bool bothDirections, std::string_view userDictionaryPath,
                                            std::string_view dataFolder) override {
@@ -64,10 +64,47 @@ class FileSetDictionaryLoader final : public IDictionaryLoader {
     }
 };
 
+class BehindDictionaryLoader final : public FileSetDictionaryLoader {
+  public:
+    explicit BehindDictionaryLoader(std::function<void(const TWynikLadowania&)> done)
+        : done_(std::move(done)) {}
+
+    TDictionaryLoadResult LoadDictionaries(bool bothDirections, std::string_view userDictionaryPath,
+                                           std::string_view dataFolder) override {
+        return Guarded([&] {
+            TLadowanieWTle load;
+            load.BothDirections = bothDirections;
+            load.UserPath = std::string(userDictionaryPath);
+            load.DataFolder = std::string(dataFolder);
+            load.ReloadAll = true;
+            load.Done = done_;
+            LoadDictionariesBehind(std::move(load));
+            return TDictionaryLoadResult::Ok;
+        });
+    }
+
+    // The settings read the user dictionary just before the whole set, which
+    // reads it again: behind too, so that the window never waits for it.
+    TDictionaryLoadResult LoadUserDictionary(std::string_view path) override {
+        return Guarded([&] {
+            LoadUserDictionaryBehind(std::string(path), done_);
+            return TDictionaryLoadResult::Ok;
+        });
+    }
+
+  private:
+    std::function<void(const TWynikLadowania&)> done_;
+};
+
 } // namespace
 
 std::unique_ptr<IDictionaryLoader> MakeFileSetDictionaryLoader() {
     return std::make_unique<FileSetDictionaryLoader>();
+}
+
+std::unique_ptr<IDictionaryLoader>
+MakeFileSetDictionaryLoaderBehind(std::function<void(const TWynikLadowania&)> done) {
+    return std::make_unique<BehindDictionaryLoader>(std::move(done));
 }
 
 } // namespace pramik2

@@ -5,8 +5,10 @@
 //     InstallDictionaryLoader(MakeFileSetDictionaryLoader());
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "dictionary/untSlowniki.h"
 #include "settings/untUstawienia.h"
 
 namespace pramik2 {
@@ -16,5 +18,12 @@ namespace pramik2 {
 // not be read. A file that could not be read gives Failed (its names go to
 // ReportError), a lack of memory OutOfMemory.
 std::unique_ptr<IDictionaryLoader> MakeFileSetDictionaryLoader();
+
+// The same, but LoadDictionaries and LoadUserDictionary start their load
+// behind (LoadDictionariesBehind, LoadUserDictionaryBehind) and say Ok at
+// once: done hears each result on the loading thread, and the saves wait for
+// the set first.
+std::unique_ptr<IDictionaryLoader>
+MakeFileSetDictionaryLoaderBehind(std::function<void(const TWynikLadowania&)> done);
 
 } // namespace pramik2

@@ -473,8 +473,9 @@ void TfrmMain::SizeDictionaryPane() {
 }
 
 void TfrmMain::LookUpCaretWord() {
-    // Idle while a translation runs and while a mapped letter is typed.
-    if (Busy() || closing_ || keyFlags_.InsertingMappedLetter) return;
+    // Idle while a translation runs, while a mapped letter is typed and
+    // while the dictionaries load.
+    if (Busy() || closing_ || keyFlags_.InsertingMappedLetter || DictionariesLoading()) return;
     const bool pane = pnlTransSlownik->isVisible();
     const bool window = dictionary_ && dictionary_->isVisible() && Settings().PokazujBiezaceSlowoWSlowniku;
     if (!pane && !window) return;
@@ -560,9 +561,51 @@ void TfrmMain::ShowProgress() {
     UpdateWindowCaption();
 }
 
+void TfrmMain::FollowDictionaryLoad() {
+    if (DictionariesReady()) return;
+    dictionariesLoading_ = true;
+    for (QAction* b : btnKierunek) b->setEnabled(false);
+    ApplyCommandStates();
+    statusBar()->showMessage(QStringLiteral("Wczytywanie słowników…"));
+}
+
+void TfrmMain::DictionariesLoaded(const TWynikLadowania& result) {
+    // The files that could not be read are named once all loads have ended,
+    // each once (the user dictionary is read by more than one load); what
+    // did load is used.
+    for (const QString& line : QString::fromStdString(result.Message).split(QLatin1Char('\n')))
+        if (!result.Ok && !line.isEmpty() && !loadFailures_.contains(line)) loadFailures_.append(line);
+    // A load started after this one is still running: its end comes too.
+    if (!DictionariesReady()) return;
+    dictionariesLoading_ = false;
+    for (QAction* b : btnKierunek) b->setEnabled(true);
+    ApplyCommandStates();
+    statusBar()->clearMessage();
+    if (!loadFailures_.isEmpty()) {
+        const QString failures = loadFailures_.join(QLatin1Char('\n'));
+        loadFailures_.clear();
+        Tell(failures);
+    }
+    if (pendingTranslation_) {
+        std::function<void()> run = std::move(pendingTranslation_);
+        pendingTranslation_ = nullptr;
+        run();
+    }
+    LookUpCaretWord();
+}
+
 void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keepTarget,
                                 bool sentenceBySentence, bool retranslate) {
     if (Busy() || worker_) return;
+    if (DictionariesLoading()) {
+        // Loading until the end of the load is heard, which starts it.
+        dictionariesLoading_ = true;
+        pendingTranslation_ = [=, this] {
+            StartTranslation(source, first, end, keepTarget, sentenceBySentence, retranslate);
+        };
+        statusBar()->showMessage(QStringLiteral("Wczytywanie słowników… Tłumaczenie zacznie się po nich."));
+        return;
+    }
     TTransUstawienia& settings = Settings();
     TextEditAdapter& sourceEdit = source == redUkryty ? *hidden_ : *top_;
     // The language check reads the text that is to be translated: for the

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@
 #include "app/untSledzOkno.h"
 #include "app/untSlownikWOknie.h"
 #include "app/untZnaczeniaPopup.h"
+#include "dictionary/untSlowniki.h"
 #include "foundation/untKeyboardInput.h"
 
 class QAction;
@@ -110,6 +112,17 @@ class TfrmMain : public QMainWindow {
     // busy state when it has ended.
     void StopTranslation();
     void TranslateClipboard(bool keepTarget);
+
+    // The dictionaries loading behind the window: while they load, the window
+    // takes typing, the commands that read them are disabled and a
+    // translation asked for waits (the last one asked for runs once they are
+    // in). FollowDictionaryLoad starts that state when a load is running;
+    // DictionariesLoaded (on this thread, however a load's end was heard)
+    // shows a failed load and ends the state once no load is left.
+    void FollowDictionaryLoad();
+    void DictionariesLoaded(const TWynikLadowania& result);
+    // Also before FollowDictionaryLoad: from the moment the load starts.
+    bool DictionariesLoading() const { return dictionariesLoading_ || !DictionariesReady(); }
 
     TfrmPoZdaniu* PoZdaniu() const { return poZdaniu_; }
     TfrmZdania* Zdania() const { return zdania_; } // the side-by-side view, a panel of the window
@@ -323,6 +336,9 @@ class TfrmMain : public QMainWindow {
     std::unique_ptr<TTranslatorThread> worker_;
     QTextEdit* translatedSource_ = nullptr;
     bool closing_ = false;
+    bool dictionariesLoading_ = false;
+    std::function<void()> pendingTranslation_;
+    QStringList loadFailures_;
     bool fillingGrid_ = false;
     TKeyInputFlags keyFlags_;
     QSplitter* splTrans_ = nullptr;

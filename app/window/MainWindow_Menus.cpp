@@ -413,7 +413,8 @@ void TfrmMain::UpdateDirectionButtons() {
 
 void TfrmMain::ApplyCommandStates() {
     const bool busy = Busy();
-    for (const auto& [name, action] : commands_) action->setEnabled(CommandEnabled(name, busy));
+    for (const auto& [name, action] : commands_)
+        action->setEnabled(CommandEnabled(name, busy, DictionariesLoading()));
     // The clipboard translation starts a run of its own.
     for (QAction* a : {mniTlumaczSchowekDolacz, mniTlumaczSchowekNowy})
         if (a) a->setEnabled(!busy);

@@ -136,6 +136,9 @@ class TWindowDirectionUi : public TDirectionUi {
 } // namespace
 
 bool TfrmMain::ChangeDirection() {
+    // Its command waits for the dictionaries; a change asked for some other
+    // way (the direction buttons' keys) waits here.
+    WaitForDictionaries();
     TWindowDirectionUi ui(
         *this,
         [this] {
@@ -160,6 +163,7 @@ bool TfrmMain::ChangeDirection() {
         documents_->ProgramMode = ProgramMode;
         Command("mniOpcjeGramatyka")->setVisible(SourceLanguage < 7);
         UpdateWindowCaption();
+        FollowDictionaryLoad();
     }
     UpdateDirectionButtons();
     return changed;

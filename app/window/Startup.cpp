@@ -108,6 +108,18 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
     LoadQtPolishTranslations(app);
     InstallQtDesktop();
     program->Mode = ProgramModeOfArgs(params);
+    const bool dictionaryMode = program->Mode == 5 || program->Mode == 6;
+    // The translator's dictionaries load behind its window; their end is
+    // heard on the loading thread and handed to the window's thread.
+    auto translator = std::make_shared<QPointer<TfrmMain>>();
+    const auto loaded = [translator](const TWynikLadowania& result) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [translator, result] {
+                if (*translator) (*translator)->DictionariesLoaded(result);
+            },
+            Qt::QueuedConnection);
+    };
     TStartOptions start;
     start.Mode = program->Mode;
     start.AfterSettings = [&] {
@@ -115,7 +127,8 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
         program->StartHidden = Settings().StartHidden;
         InstallQuestionService(std::make_unique<QtQuestionService>(QApplication::font()));
         InitPytanie();
-        InstallDictionaryLoader(MakeFileSetDictionaryLoader());
+        InstallDictionaryLoader(dictionaryMode ? MakeFileSetDictionaryLoader()
+                                               : MakeFileSetDictionaryLoaderBehind(loaded));
     };
     // The dictionaries load with the settings below, once the window listens;
     // the settings show a load that fails.
@@ -123,13 +136,19 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
     if (!opened.Load.Ok) ShowSettingsMessage(opened.Load.Message);
     program->Engine = std::move(opened.Engine);
 
-    const bool dictionaryMode = program->Mode == 5 || program->Mode == 6;
     // The translator listens to the loading; the dictionary window reads the
     // dictionaries as they are when it is made, after they have loaded.
-    if (!dictionaryMode) program->MainWindow = std::make_unique<TfrmMain>();
+    if (!dictionaryMode) {
+        auto window = std::make_unique<TfrmMain>();
+        *translator = window.get();
+        program->MainWindow = std::move(window);
+    }
 
+    // The dictionary window waits for its dictionaries under a splash; the
+    // translator's window comes at once and says in its status bar that they
+    // are loading (a splash would stand in front of it until it shows).
     std::unique_ptr<QSplashScreen> splash;
-    if (showSplash && !program->StartHidden) {
+    if (showSplash && !program->StartHidden && dictionaryMode) {
         // "winieta.bmp" beside the dictionaries; without it the splash is empty.
         QPixmap picture(QString::fromStdString(ProgramFolder() + "winieta.bmp"));
         if (picture.isNull()) {
@@ -148,6 +167,7 @@ std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std:
         program->MainWindow = MakeDictionaryWindow(*program);
     } else {
         Settings().LoadAll(true);
+        static_cast<TfrmMain*>(program->MainWindow.get())->FollowDictionaryLoad();
     }
     if (splash) splash->finish(program->MainWindow.get());
     return program;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up of Pramik2: the command line gives the program mode, the
-// settings take their defaults, the windows are made, the settings and the
-// dictionaries load under a splash window. The program and its window tests
-// share it.
+// settings take their defaults, the windows are made, the settings load, and
+// the dictionaries load behind the translator's window (the stand-alone
+// dictionary's under a splash window). The program and its window tests share
+// it.
 #pragma once
 
 #include "engine/untSilnik.h"
@@ -33,7 +34,8 @@ struct TProgram {
 };
 
 // Everything before the message loop. params: the command line without the
-// program name. showSplash: a splash window while loading (unless hidden).
+// program name. showSplash: a splash window while the stand-alone dictionary
+// loads (unless hidden); the translator's dictionaries load behind its window.
 std::unique_ptr<TProgram> StartProgram(QApplication& app, const std::vector<std::string>& params,
                                        bool showSplash);
 

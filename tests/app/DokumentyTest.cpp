@@ -570,6 +570,19 @@ TEST(MainCommands, ARunningTranslationDisablesWhatWouldChangeTheEditors) {
     EXPECT_EQ(OptionsPageOf("actPomoc"), 0);
 }
 
+// While the dictionaries load behind the window, what reads them or swaps them
+// waits; typing, files and translating (which waits for them itself) do not.
+TEST(MainCommands, LoadingDictionariesDisableWhatReadsThem) {
+    for (const char* name :
+         {"actSlownik", "actDodaj", "actSlownikiUzytkownika", "actArchiwumZdan", "actSlowaNietlumaczone",
+          "actSlownikiArchiwizacjaOdczyt", "mniNarzedziaSprawdzPisownie", "mniKierunekTlumaczenia"}) {
+        EXPECT_FALSE(CommandEnabled(name, false, true)) << name;
+        EXPECT_TRUE(CommandEnabled(name, false, false)) << name;
+    }
+    for (const char* name : {"actTlumacz", "actTlumaczZaznaczenie", "actOtworz", "actZapisz", "mniOpcjeInne"})
+        EXPECT_TRUE(CommandEnabled(name, false, true)) << name;
+}
+
 TEST(AboutBox, VersionLineAndMemoryLines) {
     EXPECT_EQ(AboutText("Tytuł", "Tłumacz", 2, 0, 1, "Koniec"),
               "Tytuł\r\n\r\nTłumacz  wersja 2.0.1\r\n\r\nKoniec");

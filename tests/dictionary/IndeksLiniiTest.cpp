@@ -78,23 +78,25 @@ class LineIndex : public pramik2::test::DictionaryTest {
 };
 
 TEST_F(LineIndex, ASoundIndexGivesTheLinesOfTheFile) {
-    // An empty file has an index too.
-    for (const std::vector<std::string>& lines : {Lines(), std::vector<std::string>{}}) {
-        WriteIndexed(lines);
-        TLinieSlownika list;
-        ASSERT_TRUE(list.LoadFromFile(path_, kCodecMainDictionary, TLinieSlownika::TOdczyt::Shared));
-        EXPECT_TRUE(list.Indexed);
-        EXPECT_EQ(Read(list), lines);
-        EXPECT_EQ(list.Count(), static_cast<int>(lines.size()));
-        if (!lines.empty()) {
-            EXPECT_EQ(list.Get(2), lines[2]);
+    // An empty file has an index too. A file mapped on demand gives its pages
+    // up after the check and reads them again when asked: the same lines.
+    for (const auto how : {TLinieSlownika::TOdczyt::Shared, TLinieSlownika::TOdczyt::SharedOnDemand})
+        for (const std::vector<std::string>& lines : {Lines(), std::vector<std::string>{}}) {
+            WriteIndexed(lines);
+            TLinieSlownika list;
+            ASSERT_TRUE(list.LoadFromFile(path_, kCodecMainDictionary, how));
+            EXPECT_TRUE(list.Indexed);
+            EXPECT_EQ(Read(list), lines);
+            EXPECT_EQ(list.Count(), static_cast<int>(lines.size()));
+            if (!lines.empty()) {
+                EXPECT_EQ(list.Get(2), lines[2]);
+            }
+            EXPECT_EQ(list.Get(static_cast<int>(lines.size())), "");
+            // A file of the user's, copied, does not go by an index.
+            ASSERT_TRUE(list.LoadFromFile(path_, kCodecMainDictionary));
+            EXPECT_FALSE(list.Indexed);
+            EXPECT_EQ(Read(list), lines);
         }
-        EXPECT_EQ(list.Get(static_cast<int>(lines.size())), "");
-        // A file of the user's, copied, does not go by an index.
-        ASSERT_TRUE(list.LoadFromFile(path_, kCodecMainDictionary));
-        EXPECT_FALSE(list.Indexed);
-        EXPECT_EQ(Read(list), lines);
-    }
 }
 
 TEST_F(LineIndex, AnIndexThatDoesNotFitItsFileIsPassedOver) {
@@ -150,17 +152,18 @@ TEST_F(LineIndex, AnIndexThatDoesNotFitItsFileIsPassedOver) {
          },
          0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(LineIndexFileOf(path_));
-        WriteIndexed(lines);
-        c.spoil();
-        TLinieSlownika list;
-        ASSERT_TRUE(list.LoadFromFile(path_, kCodecMainDictionary, TLinieSlownika::TOdczyt::Shared));
-        EXPECT_FALSE(list.Indexed);
-        EXPECT_EQ(Read(list), ReadLineByLine());
-        EXPECT_EQ(list.DamagedLines, c.damaged);
-    }
+    for (const auto how : {TLinieSlownika::TOdczyt::Shared, TLinieSlownika::TOdczyt::SharedOnDemand})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            fs::remove_all(LineIndexFileOf(path_));
+            WriteIndexed(lines);
+            c.spoil();
+            TLinieSlownika list;
+            ASSERT_TRUE(list.LoadFromFile(path_, kCodecMainDictionary, how));
+            EXPECT_FALSE(list.Indexed);
+            EXPECT_EQ(Read(list), ReadLineByLine());
+            EXPECT_EQ(list.DamagedLines, c.damaged);
+        }
 }
 
 TEST_F(LineIndex, AFileAnIndexCannotDescribeGetsNone) {

@@ -13,10 +13,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -557,4 +562,87 @@ TEST_F(FileSet, ParallelMainPositionsEqualTheSerialOnes) {
         ASSERT_EQ(parallel->MainPositions.size(), side.size());
         EXPECT_EQ(parallel->MainPositions, serial->MainPositions) << language;
     }
+}
+
+// The window loads the set behind itself. Held in the middle of the load (its
+// report of a damaged line waits a while on the loading thread), a reader on
+// this thread and one on another both get the whole set, bound and
+// configured, never the half that was read by then; the end is heard once,
+// with the result.
+TEST_F(FileSet, ReadersOfALoadBehindWaitForTheWholeSet) {
+    Write(program_ + "rus.str", {"ja_â"_cp, "ty_ty"}, kCodecOtherList, 6);
+    std::string coded = ReadAll(program_ + "rus.str");
+    const std::size_t second = coded.find('\n') + 1;
+    coded[second + 1] = static_cast<char>(static_cast<unsigned char>(coded[second + 1]) ^ 0x11);
+    std::ofstream(program_ + "rus.str", std::ios::binary) << coded;
+    std::atomic<bool> held{false};
+    SetErrorReportHook([&held](std::string_view) {
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    std::atomic<int> ends{0};
+    std::promise<TWynikLadowania> result;
+    SetDirection(1);
+    TLadowanieWTle load;
+    load.BothDirections = true;
+    load.UserPath = data_ + "ruspol2.su";
+    load.DataFolder = data_;
+    load.Done = [&](const TWynikLadowania& r) {
+        if (++ends == 1) result.set_value(r);
+    };
+    LoadDictionariesBehind(std::move(load));
+    while (!held) std::this_thread::yield();
+    EXPECT_FALSE(DictionariesReady());
+
+    const auto whole = [](TSlowniki& s) {
+        return Has(s.MainDictionary.get(), "stol") && Has(s.EngineFormIndex.get(), "koty") &&
+               Has(s.ReverseMainDictionary.get(), "stół"_cp) && Has(s.UserDictionary.get(), "kit") &&
+               s.UserDictionary->MainLink == s.MainDictionary.get() && s.ShownDictionaries.Count() == 3;
+    };
+    // The other reader counts lines only: a dictionary object searches for
+    // one thread at a time.
+    std::future<bool> other = std::async(std::launch::async, [] {
+        TSlowniki& s = Dictionaries();
+        return s.ForeignMainLines.Count() == 3 && s.NativeMainLines.Count() == 3 &&
+               s.NativeIndexLines.Count() == 1 && s.UserLines.Count() == 1 &&
+               s.ShownDictionaries.Count() == 3;
+    });
+    EXPECT_TRUE(whole(Dictionaries()));
+    EXPECT_TRUE(DictionariesReady());
+    EXPECT_TRUE(other.get());
+    const TWynikLadowania r = result.get_future().get();
+    EXPECT_TRUE(r.Ok) << r.Message;
+    FinishLoadingBehind();
+    EXPECT_EQ(ends, 1);
+}
+
+// A file that cannot be read is told to the end of the load, as a load on
+// this thread returns it; a load of the user dictionary started at once runs
+// after the whole set's, and the set is freed only when both have ended.
+TEST_F(FileSet, ALoadBehindTellsItsFailureAndLoadsRunOneAfterTheOther) {
+    fs::remove(data_ + "ruspol2.su");
+    fs::create_directories(data_ + "ruspol2.su/keep");
+    std::mutex mutex;
+    std::vector<TWynikLadowania> results;
+    SetDirection(1);
+    const auto done = [&](const TWynikLadowania& r) {
+        std::lock_guard lock(mutex);
+        results.push_back(r);
+        // The whole set's load came first: the main dictionary is in.
+        EXPECT_TRUE(Has(Dictionaries().MainDictionary.get(), "kot"));
+    };
+    TLadowanieWTle load;
+    load.UserPath = data_ + "ruspol2.su";
+    load.DataFolder = data_;
+    load.Done = done;
+    LoadDictionariesBehind(std::move(load));
+    LoadUserDictionaryBehind(data_ + "ruspol2.su", done);
+    FreeDictionaries();
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(results.size(), 2u);
+    for (const TWynikLadowania& r : results) {
+        EXPECT_FALSE(r.Ok);
+        EXPECT_NE(r.Message.find("ruspol2.su"), std::string::npos) << r.Message;
+    }
+    CreateDictionaries(); // for the fixture's end
 }

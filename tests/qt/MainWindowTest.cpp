@@ -13,16 +13,23 @@
 #include <QTextTable>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
 
 #include "app/window/ChoiceDialogs.h"
 #include "app/window/MainWindow.h"
 #include "app/window/SentenceView.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
+#include "dictionary/untLinieSlownika.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
 #include "foundation/untKeyboardInput.h"
 #include "foundation/untTransTeksty.h"
+#include "platform/ErrorReport.h"
 #include "platform/Question.h"
 #include "platform/qt/QtEditors.h"
 #include "platform/qt/QtKeys.h"
@@ -77,6 +84,7 @@ class MainWindowTest : public QObject {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(WaitForDictionaries(*window));
     }
     bool WaitIdle() {
         return QTest::qWaitFor([this] { return !window->Busy(); }, 120000);
@@ -96,6 +104,71 @@ class MainWindowTest : public QObject {
         if (window) window->close();
         program.reset();
         window = nullptr;
+    }
+
+    // The dictionaries load behind the window. Held in the middle of the
+    // load (its report of a damaged line of the user dictionary waits on the
+    // loading thread), the window takes typing, what reads the dictionaries
+    // is disabled, and a translation waits for them: it comes once they
+    // are in, and the commands come back. A load that fails is told.
+    void TheWindowTakesTypingWhileItsDictionariesLoad() {
+        cleanup();
+        const std::string user = *FolderVariable("PRAMIK2_DATA_DIR") + "/ruspol2.su";
+        std::ofstream(user, std::ios::binary) << "not a dictionary line\r\n";
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> held{false};
+        SetErrorReportHook([&held, released](std::string_view) {
+            if (QThread::currentThread() == qApp->thread()) return;
+            held = true;
+            released.wait_for(std::chrono::seconds(20));
+        });
+        program = StartProgram(*qApp, {}, false);
+        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        QVERIFY(window);
+        Settings().SprawdzajKierunekTekstu = false;
+        Settings().FirstRunKeyboardQuestion = false;
+        Settings().SetTrybPracy(0);
+        window->show();
+        QVERIFY(WaitFor([&] { return held.load(); }, 20000));
+        QVERIFY(window->DictionariesLoading());
+        for (const char* name : {"actSlownik", "actDodaj", "actArchiwumZdan", "mniKierunekTlumaczenia"})
+            QVERIFY2(!window->Command(name)->isEnabled(), name);
+        QVERIFY(!window->btnKierunek[1]->isEnabled());
+        window->redTop->setFocus();
+        TypeText(window->redTop, QStringLiteral("Я читаю книгу."));
+        QCOMPARE(window->redTop->toPlainText(), QStringLiteral("Я читаю книгу."));
+        window->actTlumacz->trigger();
+        QVERIFY(!window->Busy());
+        QVERIFY(window->redBottom->toPlainText().isEmpty());
+
+        release.set_value();
+        QVERIFY(QTest::qWaitFor([this] { return !window->Busy() && !window->DictionariesLoading(); }, 60000));
+        SetErrorReportHook({});
+        const QString target = window->redBottom->toPlainText();
+        QVERIFY2(target.contains(QStringLiteral("książk")), qPrintable(target));
+        for (const char* name : {"actSlownik", "actDodaj", "actArchiwumZdan", "mniKierunekTlumaczenia"})
+            QVERIFY2(window->Command(name)->isEnabled(), name);
+        QVERIFY(window->btnKierunek[1]->isEnabled());
+
+        // A folder where the user dictionary should be cannot be read.
+        cleanup();
+        std::filesystem::remove(user);
+        std::filesystem::remove(DamagedLinesFileOf(user));
+        std::filesystem::create_directories(user + "/keep");
+        QuestionAnswerer ok(mrYes);
+        program = StartProgram(*qApp, {}, false);
+        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        QVERIFY(window);
+        window->show();
+        QVERIFY(QTest::qWaitFor([this] { return !window->DictionariesLoading(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&ok] { return !ok.Texts.empty(); }, 10000));
+        const std::vector<QString> told = ok.Texts;
+        cleanup();
+        std::filesystem::remove_all(user);
+        QVERIFY2(told.size() == 1 && told[0].contains(QStringLiteral("ruspol2.su")),
+                 qPrintable(told.empty() ? QString() : told.back()));
+        Start();
     }
 
     void TypedRussianIsTranslatedIntoTheLowerEditorByF12() {

@@ -42,6 +42,7 @@ class WindowMenusTest : public QObject {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(WaitForDictionaries(*window));
     }
     // Closes as the user would, answering every question with the answer.
     void Close(int answer) {
@@ -267,8 +268,10 @@ class WindowMenusTest : public QObject {
         QVERIFY(window->btnKierunek[1]->isChecked());
         QVERIFY(window->redTop->toPlainText().isEmpty());
         window->redTop->setPlainText(QStringLiteral("Czytam książkę."));
+        // Asked for while the other direction's dictionaries load, the
+        // translation waits for them.
         window->actTlumacz->trigger();
-        QVERIFY(QTest::qWaitFor([this] { return !window->Busy(); }, 60000));
+        QVERIFY(QTest::qWaitFor([this] { return !window->Busy() && !window->DictionariesLoading(); }, 60000));
         QVERIFY2(window->redBottom->toPlainText().contains(QStringLiteral("чита")),
                  qPrintable(window->redBottom->toPlainText()));
         window->redTop->document()->setModified(false);

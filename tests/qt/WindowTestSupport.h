@@ -63,6 +63,13 @@ inline bool WaitFor(const std::function<bool()>& done, int ms) {
 // questions of a first start (the text's direction, the keyboard layout) are
 // switched off and the mode is the plain one. Null when the program has no
 // translator window; the caller waits until it is exposed.
+// The dictionaries load behind the window; a test that translates or looks a
+// word up next waits for them (the window would, but Busy() says nothing of a
+// translation that waits).
+inline bool WaitForDictionaries(const TfrmMain& window, int ms = 60000) {
+    return WaitFor([&] { return !window.DictionariesLoading(); }, ms);
+}
+
 inline TfrmMain* ShowQuietMainWindow(TProgram& program) {
     auto* window = qobject_cast<TfrmMain*>(program.MainWindow.get());
     if (!window) return nullptr;
@@ -70,7 +77,7 @@ inline TfrmMain* ShowQuietMainWindow(TProgram& program) {
     Settings().FirstRunKeyboardQuestion = false;
     Settings().SetTrybPracy(0);
     window->show();
-    return window;
+    return WaitForDictionaries(*window) ? window : nullptr;
 }
 
 // Answers every modal question that comes with the result and records its
