@@ -582,7 +582,7 @@ TEST_F(FileSet, ReadersOfALoadBehindWaitForTheWholeSet) {
     });
     std::atomic<int> ends{0};
     std::promise<TWynikLadowania> result;
-    SetDirection(1);
+    SetDirection(kModeTranslateRuPl);
     TLadowanieWTle load;
     load.BothDirections = true;
     load.UserPath = data_ + "ruspol2.su";
@@ -624,7 +624,7 @@ TEST_F(FileSet, ALoadBehindTellsItsFailureAndLoadsRunOneAfterTheOther) {
     fs::create_directories(data_ + "ruspol2.su/keep");
     std::mutex mutex;
     std::vector<TWynikLadowania> results;
-    SetDirection(1);
+    SetDirection(kModeTranslateRuPl);
     const auto done = [&](const TWynikLadowania& r) {
         std::lock_guard lock(mutex);
         results.push_back(r);
