@@ -153,6 +153,8 @@ constexpr std::array kSteps{
     Step(75, "TranslateClockTime", Both, &P::TranslateClockTime),
     Step(75, "WriteRussianCompoundOrdinals", Pol, &P::WriteRussianCompoundOrdinals).IntoRussian(),
     Step(78, "MoveAdjectiveBeforeNoun", Both, &P::MoveAdjectiveBeforeNoun),
+    Step(78, "PlaceClassifyingAdjectivesAfterNoun", Rus, &P::PlaceClassifyingAdjectivesAfterNoun)
+        .IntoPolish(),
     Step(79, "AssignTargetCases", Both, &P::AssignTargetCases),
     Step(80, "AgreeKtoryWithAntecedent", Both, &P::AgreeKtoryWithAntecedent),
     Step(86, "AgreeReflexivesWithSubject", Both, &P::AgreeReflexivesWithSubject),

@@ -658,7 +658,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void JoinFixedTerms(); // 88
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun(); // 78
-    void AssignTargetCases();       // 79
+    // ---- Polish term order ----
+    void PlaceClassifyingAdjectivesAfterNoun(); // 78
+    bool IsClassifyingAdjective(int i);
+    std::string PolishAdjectiveLemma(int i);
+    bool GenitiveFollows(int n);
+    void AssignTargetCases(); // 79
     bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
     void AgreeClauseAfterRelative(int ktory, int antecedent);
