@@ -663,6 +663,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool IsClassifyingAdjective(int i);
     std::string PolishAdjectiveLemma(int i);
     bool GenitiveFollows(int n);
+    bool PlainTermRun(int first, int n);
     void AssignTargetCases(); // 79
     bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80

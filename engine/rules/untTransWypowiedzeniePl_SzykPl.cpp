@@ -39,7 +39,8 @@ bool ClassifyingPolishAdjective(const std::string& lemma) {
     // colours, how usual or basic a thing is.
     static const std::string kDescribing =
         "<nowy><gotowy><zdrowy><surowy><różowy><fioletowy><pomarańczowy><brązowy><granatowy><bordowy>"
-        "<typowy><wyjątkowy><wzorowy><jałowy><podstawowy><dodatkowy><standardowy><częściowy><ogólnikowy>"
+        "<typowy><prawidłowy><wyjątkowy><wzorowy><jałowy><podstawowy><dodatkowy><standardowy><częściowy><"
+        "ogólnikowy>"
         "<kolorowy><odpowiedni><śliczny><liczny><praktyczny><specyficzny><identyczny><analogiczny>"
         "<klasyczny><fantastyczny><sympatyczny><energiczny><ironiczny><tragiczny><krytyczny><dynamiczny>"
         "<automatyczny><symetryczny><atrakcyjny><tradycyjny><intuicyjny><jednakowy><drastyczny>"
@@ -53,6 +54,8 @@ bool ClassifyingPolishAdjective(const std::string& lemma) {
     if (lemma.size() < 5) return false;
     if (InAngleList(lemma, kClassifying, false, false)) return true;
     if (InAngleList(lemma, kDescribing, false, false)) return false;
+    // and their opposites (niegotowy, nieprawidłowy).
+    if (lemma.starts_with("nie") && InAngleList(lemma.substr(3), kDescribing, false, false)) return false;
     // Not -ski: a nationality describes as often as it classifies (polskie
     // książki, włoska restauracja).
     static const std::array<std::string_view, 5> kSuffixes{"owy", "iczny", "yczny", "yjny", "ijny"};
@@ -80,6 +83,29 @@ bool TWypowiedzeniePl::IsClassifyingAdjective(int i) {
     // zaznaczony tekst), not its kind.
     if (Word(i).Meanings.HasCategoryIn(ParticipleCategories)) return false;
     return ClassifyingPolishAdjective(PolishAdjectiveLemma(i));
+}
+
+// Whether only blanks stand between the words first..n, before first and
+// after n but for a mark that stays glued to the word before it: quotes and
+// brackets around a part of the term tie it to its place.
+bool TWypowiedzeniePl::PlainTermRun(int first, int n) {
+    auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+    for (int k = first; k <= n; ++k) {
+        if (!blank(WordList.BeforeAfter(k).Before)) return false;
+        if (k < n && !blank(WordList.BeforeAfter(k).After)) return false;
+    }
+    const std::string& after = WordList.BeforeAfter(n).After;
+    // The dash between a subject and its predicate keeps its own spacing.
+    if (ValidWord(n + 1) && (Word(n + 1).Text == kCopulaDash || WordIs(n + 1, "-"))) return false;
+    // Nor does the text closing the utterance after a blank (" -").
+    if (!ValidWord(n + 1)) return after.empty() && !WordList.ClosingText.starts_with(' ');
+    if (!blank(after) || !blank(WordList.BeforeAfter(n + 1).Before)) return false;
+    // A mark that is a word of its own stays glued to the word before it
+    // only when it is one of these (an ellipsis would follow the noun).
+    const std::string& next = Word(n + 1).Text;
+    const auto c = static_cast<unsigned char>(next.empty() ? ' ' : next[0]);
+    return IsLetterOrDigit(c) ||
+           (next.size() == 1 && std::string_view(",.:;!?)").find(next[0]) != std::string_view::npos);
 }
 
 // Whether a genitive noun group completes the noun at n (тип данных).
@@ -121,6 +147,7 @@ void TWypowiedzeniePl::PlaceClassifyingAdjectivesAfterNoun() {
             break;
         }
         if (first == n || (joined && describing)) continue;
+        if (!PlainTermRun(first, n)) continue;
         if (GenitiveFollows(n) &&
             !InAngleList(PolishAdjectiveLemma(n - 1), "<dialogowy><kontekstowy>"_cp, false, false))
             continue;
