@@ -658,6 +658,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void JoinFixedTerms(); // 88
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun(); // 78
+    // ---- constructions of Russian manuals ----
+    void RenderRussianSleduet(); // 90
     // ---- Polish term order ----
     void PlaceClassifyingAdjectivesAfterNoun(); // 78
     bool IsClassifyingAdjective(int i);
