@@ -6,6 +6,9 @@
 // manuals say "należy" (Należy zapisać plik; Nie należy używać wartości 0).
 // Word by word следовать is "wynikać" or "następować", which reads as
 // "it follows to save the file".
+//
+// A double click is дважды щёлкнуть, the adverb first; Polish manuals put
+// it after the verb: kliknij dwukrotnie, można kliknąć dwukrotnie.
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -30,6 +33,19 @@ void TWypowiedzeniePl::RenderRussianSleduet() {
         if (WordIn(before, "<mne><tebe><emu><ej><nam><vam><im>"_cp, kAnyCase)) continue;
         Word(i).NumberText = present ? "należy"_cp.str() : "należało"_cp.str();
         Word(i).FoundAfter.clear();
+    }
+}
+
+void TWypowiedzeniePl::PlaceDoubleClickAdverb() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i, "dvaždy"_cp, kAnyCase) ||
+            !WordInList(i + 1, "<şëlknut'><şelknut'><şëlkat'><şelkat'><nažat'><nažimat'>"_cp))
+            continue;
+        if (!WordList.BeforeAfter(i).After.empty() && WordList.BeforeAfter(i).After != " ") continue;
+        WordList.MoveWord(i, i + 2);
+        ++i;
     }
 }
 
