@@ -202,6 +202,13 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
             return text;
         }
         const int how = untranslated ? s.RuKonwersjaNietlumaczonych : s.RuKonwersjaNieznanych;
+        // An unknown word in small letters in software text is a term, not a
+        // name: spelt in Polish letters it would be a word of no language
+        // that a reader takes for a Polish one, so it keeps its own script
+        // and its mark as unknown. Names are capitalised. (Everyday text
+        // still spells its unknown words, mostly colloquial forms, in
+        // Polish letters.)
+        if (!untranslated && w.Owner && w.Owner->SoftwareText && LowerCase1250(text) == text) return text;
         std::string out;
         if (how == 0)
             CyrillicToTranscription(text, true, out);

@@ -154,6 +154,8 @@ constexpr std::array kSteps{
     Step(75, "TranslateClockTime", Both, &P::TranslateClockTime),
     Step(75, "WriteRussianCompoundOrdinals", Pol, &P::WriteRussianCompoundOrdinals).IntoRussian(),
     Step(78, "MoveAdjectiveBeforeNoun", Both, &P::MoveAdjectiveBeforeNoun),
+    Step(78, "PlaceClassifyingAdjectivesAfterNoun", Rus, &P::PlaceClassifyingAdjectivesAfterNoun)
+        .IntoPolish(),
     Step(79, "AssignTargetCases", Both, &P::AssignTargetCases),
     Step(80, "AgreeKtoryWithAntecedent", Both, &P::AgreeKtoryWithAntecedent),
     Step(86, "AgreeReflexivesWithSubject", Both, &P::AgreeReflexivesWithSubject),
@@ -188,6 +190,8 @@ constexpr std::array kSteps{
     Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
     Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),
     Step(90, "RenderRussianInterfaceTerms", Rus, &P::RenderRussianInterfaceTerms),
+    Step(90, "RenderRussianSleduet", Rus, &P::RenderRussianSleduet).IntoPolish(),
+    Step(90, "PlaceDoubleClickAdverb", Rus, &P::PlaceDoubleClickAdverb).IntoPolish(),
     Step(90, "DropCommaBeforePolishAnd", Rus, &P::DropCommaBeforePolishAnd).IntoPolish(),
     // the Polish source
     Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),

@@ -687,7 +687,16 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void JoinFixedTerms(); // 88
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun(); // 78
-    void AssignTargetCases();       // 79
+    // ---- constructions of Russian manuals ----
+    void RenderRussianSleduet();   // 90
+    void PlaceDoubleClickAdverb(); // 90
+    // ---- Polish term order ----
+    void PlaceClassifyingAdjectivesAfterNoun(); // 78
+    bool IsClassifyingAdjective(int i);
+    std::string PolishAdjectiveLemma(int i);
+    bool GenitiveFollows(int n);
+    bool PlainTermRun(int first, int n);
+    void AssignTargetCases(); // 79
     bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
     void AgreeClauseAfterRelative(int ktory, int antecedent);

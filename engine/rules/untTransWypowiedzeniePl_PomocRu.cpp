@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Constructions of Russian manuals in Polish.
+//
+// A manual says what ought to be done with следует and an infinitive
+// (Следует сохранить файл; Не следует использовать значение 0); Polish
+// manuals say "należy" (Należy zapisać plik; Nie należy używać wartości 0).
+// Word by word следовать is "wynikać" or "następować", which reads as
+// "it follows to save the file".
+//
+// A double click is дважды щёлкнуть, the adverb first; Polish manuals put
+// it after the verb: kliknij dwukrotnie, można kliknąć dwukrotnie.
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+void TWypowiedzeniePl::RenderRussianSleduet() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        const bool present = WordIs(i, "sleduet"_cp, kAnyCase);
+        if ((!present && !WordIs(i, "sledovalo"_cp, kAnyCase)) || Word(i + 1).Category != cat::Infinitive ||
+            HasFlag(i, wf::ForcedEquivalent))
+            continue;
+        // Whom it is advised to (Вам следует отдохнуть) is a person's duty,
+        // which Polish says with powinien.
+        const int before =
+            WordIs(i - 1, "ne"_cp, kAnyCase) || WordIs(i - 1, "ne1"_cp, kAnyCase) ? i - 2 : i - 1;
+        if (WordIn(before, "<mne><tebe><emu><ej><nam><vam><im>"_cp, kAnyCase)) continue;
+        Word(i).NumberText = present ? "należy"_cp.str() : "należało"_cp.str();
+        Word(i).FoundAfter.clear();
+    }
+}
+
+void TWypowiedzeniePl::PlaceDoubleClickAdverb() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i, "dvaždy"_cp, kAnyCase) ||
+            !WordInList(i + 1, "<şëlknut'><şelknut'><şëlkat'><şelkat'><nažat'><nažimat'>"_cp))
+            continue;
+        if (!WordList.BeforeAfter(i).After.empty() && WordList.BeforeAfter(i).After != " ") continue;
+        WordList.MoveWord(i, i + 2);
+        ++i;
+    }
+}
+
+} // namespace pramik2

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The order of a Polish noun and the adjective that says what kind of thing
+// it is.
+//
+// Russian puts every adjective before its noun (диалоговое окно, текстовый
+// документ, контекстное меню). Polish does so with an adjective that
+// describes (nowy dokument, duże okno), but an adjective that classifies,
+// made from a noun and naming the kind, follows its noun: okno dialogowe,
+// dokument tekstowy, menu kontekstowe, język polski, wartość logiczna.
+// Word by word the Russian order reads as a description ("dialogowe okno"),
+// which no Polish manual writes. The classifying adjectives are told by
+// their suffixes (-owy, -iczny, -yjny) less the describing words that share
+// them (nowy, gotowy, typowy, drastyczny), and by a short list of the others
+// (kontrolny, binarny, zewnętrzny, miejski). Before a noun that a genitive
+// completes (niestandardowy typ danych, źródłowy zakres komórek) the
+// adjective stays in front: it belongs to the whole term, and only the
+// dialogue window and the context menu are named the other way even there
+// (okno dialogowe właściwości).
+#include "engine/rules/RuleCategories.h"
+#include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+// Whether the Polish adjective lemma names a kind rather than a quality.
+bool ClassifyingPolishAdjective(const std::string& lemma) {
+    // Describing adjectives with a classifying suffix: age, readiness, health,
+    // colours, how usual or basic a thing is.
+    static const std::string kDescribing =
+        "<nowy><gotowy><zdrowy><surowy><różowy><fioletowy><pomarańczowy><brązowy><granatowy><bordowy>"
+        "<typowy><prawidłowy><wyjątkowy><wzorowy><jałowy><podstawowy><dodatkowy><standardowy><częściowy><"
+        "ogólnikowy>"
+        "<kolorowy><odpowiedni><śliczny><liczny><praktyczny><specyficzny><identyczny><analogiczny>"
+        "<klasyczny><fantastyczny><sympatyczny><energiczny><ironiczny><tragiczny><krytyczny><dynamiczny>"
+        "<automatyczny><symetryczny><atrakcyjny><tradycyjny><intuicyjny><jednakowy><drastyczny>"
+        "<dramatyczny><stopniowy><miejscowy><szczegółowy><charakterystyczny><systematyczny><realistyczny>"
+        "<optymistyczny><pesymistyczny><entuzjastyczny><romantyczny><egzotyczny>"_cp;
+    // Classifying adjectives with other suffixes.
+    static const std::string kClassifying =
+        "<kontrolny><binarny><zewnętrzny><wewnętrzny><globalny><lokalny><regionalny><wirtualny>"
+        "<komunalny><centralny><federalny><przestrzenny><prostokątny><potomny><dziesiętny><specjalny>"
+        "<dwójkowy><ósemkowy><pionowy><poziomy><kalkulacyjny><funkcyjny><miejski><wiejski>"_cp;
+    if (lemma.size() < 5) return false;
+    if (InAngleList(lemma, kClassifying, false, false)) return true;
+    if (InAngleList(lemma, kDescribing, false, false)) return false;
+    // and their opposites (niegotowy, nieprawidłowy).
+    if (lemma.starts_with("nie") && InAngleList(lemma.substr(3), kDescribing, false, false)) return false;
+    // Not -ski: a nationality describes as often as it classifies (polskie
+    // książki, włoska restauracja).
+    static const std::array<std::string_view, 5> kSuffixes{"owy", "iczny", "yczny", "yjny", "ijny"};
+    for (std::string_view s : kSuffixes)
+        if (std::string_view(lemma).ends_with(s)) return true;
+    return false;
+}
+
+} // namespace
+
+// The Polish lemma of the adjective at i, when it is one plain word.
+std::string TWypowiedzeniePl::PolishAdjectiveLemma(int i) {
+    std::string equivalent = Word(i).FirstEquivalent(true);
+    const std::size_t cut = equivalent.find(" *");
+    if (cut != std::string::npos) equivalent.resize(cut);
+    if (equivalent.empty() || equivalent.find(' ') != std::string::npos) return "";
+    return LowerCase1250(equivalent);
+}
+
+// Whether the word at i is an adjective that classifies its Polish noun.
+bool TWypowiedzeniePl::IsClassifyingAdjective(int i) {
+    if (!ClassIs(i, kClassAdjective) || HasFlag(i, wf::AsWritten) || HasFlag(i, wf::Untranslated))
+        return false;
+    // A participle says what was done to the thing (выделенный текст:
+    // zaznaczony tekst), not its kind.
+    if (Word(i).Meanings.HasCategoryIn(ParticipleCategories)) return false;
+    return ClassifyingPolishAdjective(PolishAdjectiveLemma(i));
+}
+
+// Whether only blanks stand between the words first..n, before first and
+// after n but for a mark that stays glued to the word before it: quotes and
+// brackets around a part of the term tie it to its place.
+bool TWypowiedzeniePl::PlainTermRun(int first, int n) {
+    auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+    for (int k = first; k <= n; ++k) {
+        if (!blank(WordList.BeforeAfter(k).Before)) return false;
+        if (k < n && !blank(WordList.BeforeAfter(k).After)) return false;
+    }
+    const std::string& after = WordList.BeforeAfter(n).After;
+    // The dash between a subject and its predicate keeps its own spacing.
+    if (ValidWord(n + 1) && (Word(n + 1).Text == kCopulaDash || WordIs(n + 1, "-"))) return false;
+    // Nor does the text closing the utterance after a blank (" -").
+    if (!ValidWord(n + 1)) return after.empty() && !WordList.ClosingText.starts_with(' ');
+    if (!blank(after) || !blank(WordList.BeforeAfter(n + 1).Before)) return false;
+    // A mark that is a word of its own stays glued to the word before it
+    // only when it is one of these (an ellipsis would follow the noun).
+    const std::string& next = Word(n + 1).Text;
+    const auto c = static_cast<unsigned char>(next.empty() ? ' ' : next[0]);
+    return IsLetterOrDigit(c) ||
+           (next.size() == 1 && std::string_view(",.:;!?)").find(next[0]) != std::string_view::npos);
+}
+
+// Whether a genitive noun group completes the noun at n (тип данных).
+bool TWypowiedzeniePl::GenitiveFollows(int n) {
+    const int k = n + 1;
+    if (!ValidWord(k) || !InNounGroup(k) || Word(k).Group() == Word(n).Group() || GroupStart(k) != k)
+        return false;
+    const std::string& cases = Word(k).Group()->CaseString;
+    return cases.find_first_of("2B") != std::string::npos;
+}
+
+void TWypowiedzeniePl::PlaceClassifyingAdjectivesAfterNoun() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    for (int n = 1; n < WordList.Count(); ++n) {
+        if (!ClassIs(n, kClassNoun) || !InNounGroup(n) || HasFlag(n, wf::AsWritten)) continue;
+        // A name or a label keeps the words before it (Текстовый Документ).
+        if (Word(n).CapitalisedSource && !Word(n).SentenceStart) continue;
+        TCustomWypGrupa* g = Word(n).Group();
+        // The adjectives right before the noun, joined by и, или or a comma
+        // (текстовые и графические объекты: obiekty tekstowe i graficzne).
+        // A describing adjective before them stays in front (простой
+        // текстовый файл: prosty plik tekstowy), but not one joined to them.
+        int first = n;
+        bool joined = false, describing = false;
+        for (int k = n - 1; k >= 0 && Word(k).Group() == g; --k) {
+            if (ClassIs(k, kClassAdjective) && !CategoryIn(k, ParticipleCategories)) {
+                if (!IsClassifyingAdjective(k)) {
+                    describing = true;
+                    break;
+                }
+                first = k;
+                continue;
+            }
+            if (first < n && k < first && WordIn(k, "<i><ili><,>"_cp, TWordMatch::IgnoreCase) &&
+                ClassIs(k - 1, kClassAdjective) && Word(k - 1).Group() == g) {
+                joined = true;
+                continue;
+            }
+            break;
+        }
+        if (first == n || (joined && describing)) continue;
+        if (!PlainTermRun(first, n)) continue;
+        if (GenitiveFollows(n) &&
+            !InAngleList(PolishAdjectiveLemma(n - 1), "<dialogowy><kontekstowy>"_cp, false, false))
+            continue;
+        // A conjunction left at the start of the run belongs before it.
+        while (first < n && !ClassIs(first, kClassAdjective)) ++first;
+        // The noun goes before the run, which keeps its own order.
+        WordList.MoveWord(n, first);
+        if (Word(first).Group() != g && g && g->Index() >= 0) g->SetFirstWord(first);
+    }
+}
+
+} // namespace pramik2
