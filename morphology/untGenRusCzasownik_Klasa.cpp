@@ -122,7 +122,7 @@ inline constexpr auto kLS4 =
 
 constexpr auto kPrefixes =
     "v,vz,vs,voz,vos,vy,vý,za,do,iz,is,na,nad,nedo,niz,nis,o,obez,obes,ob,ot,pere,po,pod,pre,pred,prinad,pri,"
-    "proiz,protivo,pro,raz,ras,s,u"_cp;
+    "proiz,protivo,pro,raz,ras,s,u,vosproiz"_cp;
 // These are readings only before two consonants (vo-gnat', so-brat').
 constexpr auto kVowelPrefixes = "vo,vzo,vozo,izo,nado,nizo,obo,oto,podo,predo,razo,so"_cp;
 
@@ -541,7 +541,7 @@ bool VerbBuilder::BlockB_Evat() {
     } else if (WvEndsAny("gostevat',gorevat'")) {
         cls_ = 6;
         ReplaceReadingEnding("evat'=űűt"_cp, r, 0);
-    } else if (WvEndsAny("tlevat',silevat',obomlevat',okolevat',revat',dolevat',kolevat'")) {
+    } else if (WvEndsAny("tlevat',silevat',obomlevat',okolevat',revat',dolevat',kolevat',velevat'")) {
         cls_ = 1;
         F(r, 0) = Less2() + "űt"_cp.str();
     } else if (WvEndsAny("levat',voevat',čaevat'"_cp)) {
