@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -174,7 +175,11 @@ TEST_F(EditorViewPause, BatchedWritesGiveTheTargetOfWordByWordWrites) {
         int served = 0;
         while (!thread.Finished()) {
             const std::u16string before = bottom.Text();
-            calls.WaitAndRun(5ms);
+            // One call a round: served in a batch, two word-by-word writes
+            // would count as one, as often as the scheduler lets the worker
+            // queue its next call before the round ends.
+            for (int wait = 0; wait < 5 && !calls.HasPending(); ++wait) std::this_thread::sleep_for(1ms);
+            calls.RunPending(std::chrono::steady_clock::time_point::min());
             if (bottom.Text() != before) ++out.CallsThatWrote;
             // Now and then the loop turns: what waits goes in.
             if (++served % 3 == 0) {
