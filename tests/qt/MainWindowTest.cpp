@@ -124,12 +124,8 @@ class MainWindowTest : public QObject {
             released.wait_for(std::chrono::seconds(20));
         });
         program = StartProgram(*qApp, {}, false);
-        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        window = ShowQuietMainWindowLoading(*program);
         QVERIFY(window);
-        Settings().SprawdzajKierunekTekstu = false;
-        Settings().FirstRunKeyboardQuestion = false;
-        Settings().SetTrybPracy(0);
-        window->show();
         QVERIFY(WaitFor([&] { return held.load(); }, 20000));
         QVERIFY(window->DictionariesLoading());
         for (const char* name : {"actSlownik", "actDodaj", "actArchiwumZdan", "mniKierunekTlumaczenia"})

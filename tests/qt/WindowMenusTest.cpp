@@ -33,12 +33,8 @@ class WindowMenusTest : public QObject {
 
     void Start() {
         program = StartProgram(*qApp, {}, false);
-        window = qobject_cast<TfrmMain*>(program->MainWindow.get());
+        window = ShowQuietMainWindowLoading(*program);
         QVERIFY(window);
-        Settings().SprawdzajKierunekTekstu = false;
-        Settings().FirstRunKeyboardQuestion = false;
-        Settings().SetTrybPracy(0);
-        window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(QTest::qWaitForWindowActive(window));

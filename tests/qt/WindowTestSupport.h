@@ -59,10 +59,6 @@ inline bool WaitFor(const std::function<bool()>& done, int ms) {
     return true;
 }
 
-// The translator window of a started program, shown for scripted input: the
-// questions of a first start (the text's direction, the keyboard layout) are
-// switched off and the mode is the plain one. Null when the program has no
-// translator window; the caller waits until it is exposed.
 // The dictionaries load behind the window; a test that translates or looks a
 // word up next waits for them (the window would, but Busy() says nothing of a
 // translation that waits).
@@ -70,14 +66,25 @@ inline bool WaitForDictionaries(const TfrmMain& window, int ms = 60000) {
     return WaitFor([&] { return !window.DictionariesLoading(); }, ms);
 }
 
-inline TfrmMain* ShowQuietMainWindow(TProgram& program) {
+// The translator window of a started program, shown for scripted input: the
+// questions of a first start (the text's direction, the keyboard layout) are
+// switched off and the mode is the plain one. Null when the program has no
+// translator window; the caller waits until it is exposed. The dictionaries
+// may still be loading.
+inline TfrmMain* ShowQuietMainWindowLoading(TProgram& program) {
     auto* window = qobject_cast<TfrmMain*>(program.MainWindow.get());
     if (!window) return nullptr;
     Settings().SprawdzajKierunekTekstu = false;
     Settings().FirstRunKeyboardQuestion = false;
     Settings().SetTrybPracy(0);
     window->show();
-    return WaitForDictionaries(*window) ? window : nullptr;
+    return window;
+}
+
+// The same, once the dictionaries are in (null when they did not come).
+inline TfrmMain* ShowQuietMainWindow(TProgram& program) {
+    TfrmMain* window = ShowQuietMainWindowLoading(program);
+    return window && WaitForDictionaries(*window) ? window : nullptr;
 }
 
 // Answers every modal question that comes with the result and records its
