@@ -71,6 +71,7 @@ constexpr std::array kSteps{
     Step(37, "AssignClauseRoles", Both, &P::AssignClauseRoles),
     Step(38, "TranslateRussianConditional", Rus, &P::TranslateRussianConditional),
     Step(39, "MarkImpersonalNalezy", Both, &P::MarkImpersonalNalezy),
+    Step(39, "MarkRussianSleduetObjects", Rus, &P::MarkRussianSleduetObjects),
     Step(40, "MarkVerbValency", Both, &P::MarkVerbValency),
     Step(41, "ResolveSubjectObjectOrder", Both, &P::ResolveSubjectObjectOrder),
     Step(42, "ResolveNegationAndParticles", Both, &P::ResolveNegationAndParticles),

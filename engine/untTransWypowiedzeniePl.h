@@ -688,8 +688,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun(); // 78
     // ---- constructions of Russian manuals ----
-    void RenderRussianSleduet();   // 90
-    void PlaceDoubleClickAdverb(); // 90
+    void MarkRussianSleduetObjects(); // 39
+    void RenderRussianSleduet();      // 90
+    void PlaceDoubleClickAdverb();    // 90
     // ---- Polish term order ----
     void PlaceClassifyingAdjectivesAfterNoun(); // 78
     bool IsClassifyingAdjective(int i);

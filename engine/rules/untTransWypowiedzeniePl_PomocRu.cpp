@@ -18,6 +18,23 @@ namespace pramik2 {
 
 using namespace pramik2::literals;
 
+// With следует and an infinitive nobody is the subject: in Следует
+// сохранить документ the noun is what is to be saved, as after należy, so
+// that the verb's object templates (zapisać dokument) see an object.
+void TWypowiedzeniePl::MarkRussianSleduetObjects() {
+    if (SourceLang() != kLangRussian) return;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIn(i, "<sleduet><sledovalo><rekomenduetsâ><rekomendovalos'>"_cp, kAnyCase) ||
+            Word(i + 1).Category != cat::Infinitive || ClauseHasSubjectGroup(i, {.Nominative = true}))
+            continue;
+        int first, last;
+        ClauseSpan(i, first, last);
+        for (int k = i + 2; k <= last; ++k)
+            if (GroupTypeIs(k, gt::SubjectOrObject)) Word(k).Group()->SetType(gt::DirectObject);
+    }
+}
+
 void TWypowiedzeniePl::RenderRussianSleduet() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
