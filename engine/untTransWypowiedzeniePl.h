@@ -687,6 +687,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void JoinFixedTerms(); // 88
     // ---- target case, adjective order, relative pronoun ----
     void MoveAdjectiveBeforeNoun(); // 78
+    // ---- impersonal predicates with an infinitive ----
+    void MakeSubjectOrObjectGroupsObjects(int first, int last);
     // ---- constructions of Russian manuals ----
     void MarkRussianSleduetObjects(); // 39
     void RenderRussianSleduet();      // 90

@@ -250,6 +250,13 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
     }
 }
 
+// With an impersonal predicate and an infinitive nobody is the subject: the
+// groups of first..last that could be subject or object are objects.
+void TWypowiedzeniePl::MakeSubjectOrObjectGroupsObjects(int first, int last) {
+    for (int k = first; k <= last; ++k)
+        if (GroupTypeIs(k, gt::SubjectOrObject)) Word(k).Group()->SetType(gt::DirectObject);
+}
+
 void TWypowiedzeniePl::MarkImpersonalNalezy() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<należy><należało>"_cp) || HasFlag(i, wf::Reflexive)) continue;
@@ -260,8 +267,7 @@ void TWypowiedzeniePl::MarkImpersonalNalezy() {
         for (int k = first; k <= last && k >= 0; ++k)
             infinitive = infinitive || CategoryIs(k, cat::Infinitive);
         if (!infinitive) continue;
-        for (int k = first; k <= last; ++k)
-            if (GroupTypeIs(k, gt::SubjectOrObject)) Word(k).Group()->SetType(gt::DirectObject);
+        MakeSubjectOrObjectGroupsObjects(first, last);
         const bool present = WordIs(i, "należy"_cp);
         SetWordText(i, present ? rules::RuleKeyText("należy1", kLangPolish)
                                : rules::RuleKeyText("należało1", kLangPolish));

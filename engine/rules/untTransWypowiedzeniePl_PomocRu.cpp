@@ -30,8 +30,7 @@ void TWypowiedzeniePl::MarkRussianSleduetObjects() {
             continue;
         int first, last;
         ClauseSpan(i, first, last);
-        for (int k = i + 2; k <= last; ++k)
-            if (GroupTypeIs(k, gt::SubjectOrObject)) Word(k).Group()->SetType(gt::DirectObject);
+        MakeSubjectOrObjectGroupsObjects(i + 2, last);
     }
 }
 
