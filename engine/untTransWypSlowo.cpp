@@ -211,15 +211,6 @@ bool TCustomWypSlowo::ReanalyseAsKey(std::string_view key) {
 
 namespace {
 
-bool SameBytesIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerChar1250(static_cast<unsigned char>(a[i])) !=
-            LowerChar1250(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // Whether a word handed to a test holds an angle bracket: such a word is a
 // list of its own. Most are a few letters, which a plain loop scans sooner
 // than a search per character.
@@ -274,16 +265,15 @@ bool TCustomWypSlowo::TextIs(std::string_view word, TWordMatch match) const {
     // Against a list of one item the match is the word's equality with it,
     // unless the item holds an angle bracket itself.
     if (HasAngleBracket(word)) return TextInList("<" + std::string(word) + ">", match);
-    const bool fold = Context().RussianSource();
-    const std::string_view text = MatchText(
-        Asks(match, TWordMatch::IgnoreHomonymNumber) ? TWordMatch::IgnoreHomonymNumber : TWordMatch::Exact,
-        fold);
-    // Folding and lowering map byte to byte, so a word of another length
-    // is another word; most tests end here.
-    if (text.size() != word.size()) return false;
-    std::string wordStorage;
-    if (fold) word = FoldAccentsView(word, kLangRussian, false, wordStorage);
-    return Asks(match, TWordMatch::IgnoreCase) ? SameBytesIgnoringCase(text, word) : text == word;
+    // Folding and lowering map byte to byte (and never make or unmake a
+    // digit), so the text is compared through the byte maps as it stands:
+    // a word of another length is another word, and most tests end there.
+    std::size_t n = Text.size();
+    if (Asks(match, TWordMatch::IgnoreHomonymNumber)) // as StripHomonymNumber
+        while (n > 1 && IsDigitChar(static_cast<unsigned char>(Text[n - 1]))) --n;
+    if (n != word.size()) return false;
+    return SameFoldedText(std::string_view(Text).substr(0, n), word, Context().RussianSource(),
+                          Asks(match, TWordMatch::IgnoreCase));
 }
 
 void TCustomWypSlowo::AddInsertedBefore(std::string_view s) {

@@ -134,6 +134,37 @@ std::string LowerCase1250(std::string_view s) {
     return r;
 }
 
+namespace {
+
+// The four byte maps of SameFoldedText: as written, lower case, Russian
+// stress folded, and folded then lower case.
+struct SameTextTables {
+    std::array<FoldTable, 4> map;
+};
+
+constexpr SameTextTables MakeSameTextTables() {
+    SameTextTables t{};
+    for (int c = 0; c < 256; ++c) {
+        t.map[0][c] = static_cast<unsigned char>(c);
+        t.map[1][c] = kCase.lower[c];
+        t.map[2][c] = kRussianFold[c];
+        t.map[3][c] = kCase.lower[kRussianFold[c]];
+    }
+    return t;
+}
+
+constexpr SameTextTables kSameText = MakeSameTextTables();
+
+} // namespace
+
+bool SameFoldedText(std::string_view a, std::string_view b, bool foldRussian, bool ignoreCase) {
+    if (a.size() != b.size()) return false;
+    const FoldTable& m = kSameText.map[(foldRussian ? 2 : 0) + (ignoreCase ? 1 : 0)];
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (m[static_cast<unsigned char>(a[i])] != m[static_cast<unsigned char>(b[i])]) return false;
+    return true;
+}
+
 std::string FoldAccents(std::string_view s, int language, bool foldYo) {
     std::string r(s);
     if (language == kLangRussian) {

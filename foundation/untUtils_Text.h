@@ -40,6 +40,10 @@ std::string FoldAccents(std::string_view s, int language, bool foldYo);
 // The same as a view: s itself when folding changes no byte of it (most
 // texts and the rules' word lists), else the folded text kept in storage.
 std::string_view FoldAccentsView(std::string_view s, int language, bool foldYo, std::string& storage);
+// Whether a and b are the same text once both have their Russian stress marks
+// folded (as FoldAccents of Russian without foldYo) when foldRussian, and
+// letter case lowered when ignoreCase; without building either text.
+bool SameFoldedText(std::string_view a, std::string_view b, bool foldRussian, bool ignoreCase);
 
 // Classes over the current letter sets (see BuildLetterSets).
 bool IsLetterChar(unsigned char c);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "foundation/Languages.h"
 #include "foundation/untUtils.h"
 
 #include <gtest/gtest.h>
@@ -180,3 +181,25 @@ TEST_F(CaseTest, DetectAndApplyCaseStyles) {
 }
 
 } // namespace
+
+TEST(SameFoldedText, EveryPairOfBytesAsTheTextsFoldedAndLowered) {
+    // The comparison without building the texts agrees with comparing the
+    // texts FoldAccents and LowerCase1250 make, for every byte against every
+    // byte, in each of its four modes.
+    for (int a = 1; a < 256; ++a)
+        for (int b = 1; b < 256; ++b) {
+            const std::string x(1, static_cast<char>(a)), y(1, static_cast<char>(b));
+            for (const bool fold : {false, true})
+                for (const bool lower : {false, true}) {
+                    auto made = [&](const std::string& s) {
+                        const std::string folded = fold ? FoldAccents(s, kLangRussian, false) : s;
+                        return lower ? LowerCase1250(folded) : folded;
+                    };
+                    ASSERT_EQ(SameFoldedText(x, y, fold, lower), made(x) == made(y)) << a << " " << b;
+                }
+        }
+    EXPECT_TRUE(SameFoldedText("Mam\xE1", "mama", true, true));
+    EXPECT_FALSE(SameFoldedText("Mam\xE1", "mama", true, false));
+    EXPECT_FALSE(SameFoldedText("mam\xE1", "mama", false, true));
+    EXPECT_FALSE(SameFoldedText("mama", "mam", true, true));
+}
