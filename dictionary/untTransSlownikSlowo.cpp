@@ -9,6 +9,8 @@
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramFunkcje.h"
 
+#include <utility>
+
 namespace pramik2 {
 
 namespace {
@@ -123,15 +125,25 @@ void TTransSlownikPodrekord::Parse(std::string_view text, std::string_view label
 // ---------------------------------------------------------------------------
 // Sub-record list
 
-TTransSlownikPodrekord* TTransSlownikPodrekordy::GetItem(int i) const {
-    return i >= 0 && i < Count() ? items_[static_cast<std::size_t>(i)].get() : nullptr;
+TTransSlownikPodrekord* TTransSlownikPodrekordy::GetItem(int i) {
+    if (i < 0 || i >= Count()) return nullptr;
+    TPozycja& item = items_[static_cast<std::size_t>(i)];
+    if (item.Frozen) {
+        item.Record = std::make_shared<TTransSlownikPodrekord>(*item.Record);
+        item.Frozen = false;
+    }
+    return item.Record.get();
+}
+
+const TTransSlownikPodrekord* TTransSlownikPodrekordy::GetItem(int i) const {
+    return i >= 0 && i < Count() ? items_[static_cast<std::size_t>(i)].Record.get() : nullptr;
 }
 
 int TTransSlownikPodrekordy::AddParsed(std::string_view text, std::string_view label,
                                        const TTransSlownik& dictionary) {
-    auto record = std::make_unique<TTransSlownikPodrekord>();
+    auto record = std::make_shared<TTransSlownikPodrekord>();
     if (!text.empty() || !label.empty()) record->Parse(text, label, dictionary);
-    items_.push_back(std::move(record));
+    items_.push_back(TPozycja{std::move(record), false});
     return Count() - 1;
 }
 
@@ -140,20 +152,33 @@ void TTransSlownikPodrekordy::Delete(int i) {
 }
 
 bool TTransSlownikPodrekordy::Move(int from, int to) {
-    return MoveOwnedItem(items_, from, to);
+    const int count = Count();
+    if (from < 0 || from >= count || to < 0 || to > count || from == to) return false;
+    TPozycja item = std::move(items_[static_cast<std::size_t>(from)]);
+    items_.erase(items_.begin() + from);
+    if (to > from) --to;
+    items_.insert(items_.begin() + to, std::move(item));
+    return true;
 }
 
 void TTransSlownikPodrekordy::Assign(const TTransSlownikPodrekordy& other) {
     if (this == &other) return;
     Clear();
     items_.reserve(other.items_.size());
-    for (const auto& r : other.items_) items_.push_back(std::make_unique<TTransSlownikPodrekord>(*r));
+    for (const TPozycja& r : other.items_)
+        items_.push_back(r.Frozen ? r : TPozycja{std::make_shared<TTransSlownikPodrekord>(*r.Record), false});
+}
+
+void TTransSlownikPodrekordy::Freeze() {
+    for (TPozycja& r : items_) r.Frozen = true;
 }
 
 std::string TTransSlownikPodrekordy::ToText() const {
     std::string r;
-    for (const auto& s : items_)
+    for (const TPozycja& item : items_) {
+        const TTransSlownikPodrekord* s = item.Record.get();
         r += "##" + s->Code + " (PODSUINFO " + s->UserInfo.ToText() + " ) " + s->Senses.ToText() + " ";
+    }
     return r;
 }
 
@@ -400,38 +425,55 @@ void TTransSlownikSlowo::KeepGroup(std::string_view groupId) {
     Filtered = true;
 }
 
-void TTransSlownikSlowo::RemoveExcludedSenses() {
-    for (int s = 0; s < SubRecords.Count(); ++s) {
-        TTransSlownikZnaczenia& senses = SubRecords.GetItem(s)->Senses;
+namespace {
+
+// Drops the senses of each sub-record that drop says so of. A sub-record is
+// read before it is asked for to change, so that one shared with a frozen
+// list is copied only when it loses a sense.
+template <class F> void RemoveSensesWhere(TTransSlownikPodrekordy& subRecords, F drop) {
+    for (int s = 0; s < subRecords.Count(); ++s) {
+        const TTransSlownikZnaczenia& seen = std::as_const(subRecords).GetItem(s)->Senses;
+        bool any = false;
+        for (int i = 0; i < seen.Count() && !any; ++i) any = drop(*seen.GetItem(i));
+        if (!any) continue;
+        TTransSlownikZnaczenia& senses = subRecords.GetItem(s)->Senses;
         for (int i = senses.Count() - 1; i >= 0; --i)
-            if (senses.GetItem(i)->Excluded) senses.Delete(i);
+            if (drop(*senses.GetItem(i))) senses.Delete(i);
     }
 }
 
+} // namespace
+
+void TTransSlownikSlowo::RemoveExcludedSenses() {
+    RemoveSensesWhere(SubRecords, [](const TTransSlownikZnaczenie& sense) { return sense.Excluded; });
+}
+
 void TTransSlownikSlowo::RemoveSlashedSenses() {
-    for (int s = 0; s < SubRecords.Count(); ++s) {
-        TTransSlownikZnaczenia& senses = SubRecords.GetItem(s)->Senses;
-        for (int i = senses.Count() - 1; i >= 0; --i)
-            if (senses.GetItem(i)->Slashed) senses.Delete(i);
-    }
+    RemoveSensesWhere(SubRecords, [](const TTransSlownikZnaczenie& sense) { return sense.Slashed; });
 }
 
 void TTransSlownikSlowo::RemoveSpecialCodes(int language) {
     if (language != kLangPolish) return;
     for (int i = SubRecords.Count() - 1; i >= 0; --i)
-        if (InAngleList(SubRecords.GetItem(i)->Code, "<991><992><993><994><995><996>", false, false))
+        if (InAngleList(std::as_const(SubRecords).GetItem(i)->Code, "<991><992><993><994><995><996>", false,
+                        false))
             SubRecords.Delete(i);
 }
 
 void TTransSlownikSlowo::FillMissingCodes(int language, int secondLanguage) {
     for (int s = 0; s < SubRecords.Count(); ++s) {
-        TTransSlownikPodrekord* r = SubRecords.GetItem(s);
+        // Read, and asked for to change only when a sense gets a code (see
+        // RemoveSensesWhere).
+        const TTransSlownikPodrekord* r = std::as_const(SubRecords).GetItem(s);
         for (int i = 0; i < r->Senses.Count(); ++i) {
-            TTransSlownikZnaczenie* sense = r->Senses.GetItem(i);
+            const TTransSlownikZnaczenie* sense = r->Senses.GetItem(i);
             if (sense->WordCount() != 1 || !sense->GetCode(0).empty()) continue;
             const std::string code =
                 PolishCodeFromRussian(language, secondLanguage, sense->GetWord(0), r->Code, Categories);
-            if (!code.empty()) sense->SetCode(0, "*" + code);
+            if (code.empty()) continue;
+            TTransSlownikPodrekord* own = SubRecords.GetItem(s);
+            own->Senses.GetItem(i)->SetCode(0, "*" + code);
+            r = own;
         }
     }
 }

@@ -40,21 +40,39 @@ class TTransSlownikPodrekord {
     void Assign(const TTransSlownikPodrekord& other);
 };
 
+// The sub-records of an entry. A list can be frozen (Freeze): its sub-records
+// are never changed again, and a list assigned from it shares them instead of
+// copying them. A list that shares a frozen sub-record copies it the first
+// time it is asked for it through a list that may change (GetItem of a
+// non-const list), so that a change reaches only its own copy; read through a
+// const list, a shared sub-record is never copied.
 class TTransSlownikPodrekordy {
   public:
+    TTransSlownikPodrekordy() = default;
+    TTransSlownikPodrekordy(const TTransSlownikPodrekordy&) = delete;
+    TTransSlownikPodrekordy& operator=(const TTransSlownikPodrekordy&) = delete;
+
     // Null for a position out of range.
-    TTransSlownikPodrekord* GetItem(int i) const;
+    TTransSlownikPodrekord* GetItem(int i);
+    const TTransSlownikPodrekord* GetItem(int i) const;
     int Count() const { return static_cast<int>(items_.size()); }
     int AddParsed(std::string_view text, std::string_view label, const TTransSlownik& dictionary);
     void Delete(int i);
     bool Move(int from, int to);
     void Clear() { items_.clear(); }
     void Assign(const TTransSlownikPodrekordy& other);
+    // The sub-records as they are now, for good: for a list that is only
+    // read from here on and assigned from often.
+    void Freeze();
     // The sub-record part of a line as ToLine writes it.
     std::string ToText() const;
 
   private:
-    std::vector<std::unique_ptr<TTransSlownikPodrekord>> items_;
+    struct TPozycja {
+        std::shared_ptr<TTransSlownikPodrekord> Record;
+        bool Frozen = false;
+    };
+    std::vector<TPozycja> items_;
 };
 
 class TTransSlownikSlowo {

@@ -320,6 +320,9 @@ bool TWypSlowoPl::LookUp(std::string_view textIn, bool relaxed, bool lookUpOnly)
             for (int i = 0; i < Meanings.Count(); ++i) {
                 result.Meanings.push_back(std::make_unique<TZnaczenie>());
                 result.Meanings.back()->Assign(std::as_const(Meanings).Item(i));
+                // Only read from here on: the words that take these meanings
+                // share their sub-records until one of them changes one.
+                result.Meanings.back()->Entry.SubRecords.Freeze();
             }
             kept.Keep(std::move(key), std::move(result));
         }

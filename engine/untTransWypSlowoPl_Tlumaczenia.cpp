@@ -11,6 +11,7 @@
 #include "grammar/untGramKody.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace pramik2 {
@@ -148,7 +149,7 @@ void TWypSlowoPl::PruneMeanings() {
         TZnaczenie& m = Meanings.Item(i);
         TTransSlownikPodrekordy& subs = m.Entry.SubRecords;
         for (int k = subs.Count() - 1; k >= 0; --k) {
-            const int cls = WordClassOfCode(subs.GetItem(k)->Code, S, false, true);
+            const int cls = WordClassOfCode(std::as_const(subs).GetItem(k)->Code, S, false, true);
             bool keep;
             if (byMask) {
                 keep = (ClassMask & WordClassBit(cls)) != 0;

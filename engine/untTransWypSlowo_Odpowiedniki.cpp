@@ -9,6 +9,7 @@
 #include "grammar/untGramKody.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pramik2 {
 
@@ -33,7 +34,8 @@ std::string TCustomWypSlowo::FirstEquivalent(bool firstOnly) {
         if (firstOnly) break;
     }
     if (firstUsable >= 0) {
-        const TTransSlownikPodrekord* sub = Meanings.Item(firstUsable).Entry.SubRecords.GetItem(0);
+        const TTransSlownikPodrekord* sub =
+            std::as_const(Meanings.Item(firstUsable).Entry.SubRecords).GetItem(0);
         const TTransSlownikZnaczenie* sense = sub ? sub->Senses.GetItem(0) : nullptr;
         if (sense) return sense->Text();
     }
@@ -57,7 +59,7 @@ std::string TCustomWypSlowo::EquivalentCodeOfClasses(bool keepMark, TZbiorKlas c
     // one's sense (see FirstEquivalent): its code is that sense's.
     for (int i = 0; i < Meanings.Count(); ++i) {
         if (!!Meanings.Item(i).IsFromUserDictionary()) continue;
-        const TTransSlownikPodrekord* sub = Meanings.Item(i).Entry.SubRecords.GetItem(0);
+        const TTransSlownikPodrekord* sub = std::as_const(Meanings.Item(i).Entry.SubRecords).GetItem(0);
         const TTransSlownikZnaczenie* sense = sub ? sub->Senses.GetItem(0) : nullptr;
         if (!sense || sense->WordCount() == 0) break;
         std::string code = sense->GetCode(0);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace pramik2;
 using namespace pramik2::literals;
 
@@ -202,4 +204,32 @@ TEST(SubRecordList, LookupsAndMoves) {
     copy.Assign(e);
     e.Clear();
     EXPECT_EQ(Shape(copy), "3/:z|y # 1/:x");
+}
+
+TEST(SubRecordList, AFrozenListIsSharedUntilACopyChanges) {
+    const auto d = MakeMainFormatDictionary(kKindMain, 6, 0);
+    TTransSlownikSlowo kept;
+    kept.Parse("a _##1 x##2 y", false, *d);
+    kept.SubRecords.Freeze();
+    TTransSlownikSlowo first;
+    TTransSlownikSlowo second;
+    first.Assign(kept);
+    second.Assign(kept);
+    // Read through a const list, the sub-records are the kept ones.
+    EXPECT_EQ(std::as_const(first.SubRecords).GetItem(0), std::as_const(kept.SubRecords).GetItem(0));
+    // A change through one copy reaches neither the kept list nor the other copy.
+    first.SubRecords.GetItem(0)->Code = "5";
+    first.SubRecords.GetItem(1)->Senses.Clear();
+    first.RemoveExcludedSenses();
+    EXPECT_EQ(Shape(first), "5/:x # 2/:");
+    EXPECT_EQ(Shape(kept), "1/:x # 2/:y");
+    EXPECT_EQ(Shape(second), "1/:x # 2/:y");
+    // A list assigned from one that is not frozen owns copies of its own.
+    TTransSlownikSlowo third;
+    third.Assign(first);
+    third.SubRecords.GetItem(0)->Code = "7";
+    EXPECT_EQ(Shape(first), "5/:x # 2/:");
+    // Dropping the kept list leaves its sharers whole.
+    kept.Clear();
+    EXPECT_EQ(Shape(second), "1/:x # 2/:y");
 }
