@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -83,6 +82,54 @@ bool HasAngleItem(std::string_view item, std::string_view list) {
 
 namespace {
 
+// A hash of a list item, the same whether taken of the item or of a word
+// (FNV-1a); each byte's step is also where InKeptItems looks for brackets.
+constexpr std::uint32_t kItemHashStart = 2166136261u;
+constexpr std::uint32_t ItemHashStep(std::uint32_t h, unsigned char c) {
+    return (h ^ c) * 16777619u;
+}
+
+// The items of a kept list, as an open table probed by the item's hash: a
+// slot compares its stored hash and length before any byte, and most words
+// asked of a list are in no slot of their probe.
+class TItemSet {
+  public:
+    void Assign(const std::vector<std::string_view>& items) {
+        std::size_t size = 8;
+        while (size < 2 * items.size()) size *= 2;
+        slots_.assign(size, TSlot{});
+        shift_ = 32;
+        for (std::size_t s = size; s > 1; s /= 2) --shift_;
+        for (const std::string_view item : items) {
+            std::uint32_t h = kItemHashStart;
+            for (const char c : item) h = ItemHashStep(h, static_cast<unsigned char>(c));
+            if (Contains(item, h)) continue;
+            std::size_t at = Home(h);
+            while (slots_[at].Data) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = TSlot{item.data(), static_cast<std::uint32_t>(item.size()), h};
+        }
+    }
+    bool Contains(std::string_view item, std::uint32_t hash) const {
+        for (std::size_t at = Home(hash);; at = (at + 1) & (slots_.size() - 1)) {
+            const TSlot& slot = slots_[at];
+            if (!slot.Data) return false;
+            if (slot.Hash == hash && slot.Length == item.size() &&
+                std::memcmp(slot.Data, item.data(), item.size()) == 0)
+                return true;
+        }
+    }
+
+  private:
+    struct TSlot {
+        const char* Data = nullptr; // null: an empty slot
+        std::uint32_t Length = 0;
+        std::uint32_t Hash = 0;
+    };
+    std::size_t Home(std::uint32_t hash) const { return (hash * 2654435769u) >> shift_; }
+    std::vector<TSlot> slots_;
+    int shift_ = 32;
+};
+
 // The items of an angle list: for each '<', the text up to the next '>' when
 // it holds no other '<'. A word without brackets stands as "<word>" in the
 // list exactly when it is one of them (its '<' opens an item and its '>' is
@@ -92,7 +139,7 @@ struct TKeptAngleList {
     int Kind = -1;
     std::string Original;
     std::string Prepared;
-    std::unordered_set<std::string_view> Items; // views into Prepared
+    TItemSet Items; // views into Prepared
     // A list seen once in this slot and not yet kept: many lists are built
     // for one call only, and keeping those would cost more than searching.
     int SeenKind = -1;
@@ -100,16 +147,17 @@ struct TKeptAngleList {
 };
 
 void KeepItems(TKeptAngleList& k) {
-    k.Items.clear();
+    std::vector<std::string_view> items;
     const std::string_view list = k.Prepared;
     for (std::size_t open = list.find('<'); open != std::string_view::npos;) {
         const std::size_t close = list.find('>', open + 1);
         if (close == std::string_view::npos) break;
         const std::size_t next = list.find('<', open + 1);
         if (next == std::string_view::npos || next > close)
-            k.Items.insert(list.substr(open + 1, close - open - 1));
+            items.push_back(list.substr(open + 1, close - open - 1));
         open = next;
     }
+    k.Items.Assign(items);
 }
 
 // A list as written is searched in place: the search runs at the speed of the
@@ -180,10 +228,16 @@ struct THashKluczaListy {
 constexpr std::size_t kShortList = 64;
 
 bool InKeptItems(std::string_view preparedWord, const TKeptAngleList& k) {
-    // A plain loop: find_first_of searches the two brackets at every byte.
-    for (const char c : preparedWord)
-        if (c == '<' || c == '>') return HasAngleItem(preparedWord, k.Prepared);
-    return k.Items.contains(preparedWord);
+    // One pass hashes the word and looks for a bracket ('<' or '>').
+    std::uint32_t h = kItemHashStart;
+    bool bracket = false;
+    for (const char c : preparedWord) {
+        const auto u = static_cast<unsigned char>(c);
+        bracket |= (u | 2) == '>';
+        h = ItemHashStep(h, u);
+    }
+    if (bracket) return HasAngleItem(preparedWord, k.Prepared);
+    return k.Items.Contains(preparedWord, h);
 }
 
 // The kept items of a literal list; null for a list elsewhere.
