@@ -8,6 +8,10 @@
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 namespace pramik2 {
 
 using namespace pramik2::literals;
@@ -86,7 +90,9 @@ unsigned char RussianClassOfCode(std::string_view rawCode, const std::string& co
 
 } // namespace
 
-unsigned char WordClassOfCode(std::string_view code, int language, bool strict, bool stripStar) {
+namespace {
+
+unsigned char ReadWordClassOfCode(std::string_view code, int language, bool strict, bool stripStar) {
     std::string prepared = PrepareCode(code, language, stripStar);
     // What follows a dagger mark is a note, not part of the code.
     prepared = DeleteFromSetChar(prepared, ByteSet{0x86, 0x87}, false);
@@ -94,6 +100,33 @@ unsigned char WordClassOfCode(std::string_view code, int language, bool strict, 
     if (language == kLangPolish) return PolishClassOfCode(prepared, fallback);
     if (language == kLangRussian) return RussianClassOfCode(code, prepared, fallback);
     return fallback;
+}
+
+} // namespace
+
+unsigned char WordClassOfCode(std::string_view code, int language, bool strict, bool stripStar) {
+    // The translation asks this of the same few hundred codes for every
+    // word's every reading: each thread keeps the answers of the codes it
+    // read last, one per slot of a table chosen by the code's bytes.
+    struct TSlot {
+        std::string Code;
+        int Language = -1;
+        unsigned char Flags = 0;
+        unsigned char WordClass = 0;
+    };
+    constexpr std::size_t kSlots = 512;
+    thread_local std::array<TSlot, kSlots> kept;
+    const unsigned char flags = static_cast<unsigned char>((strict ? 1 : 0) | (stripStar ? 2 : 0));
+    std::uint32_t h = 2166136261u ^ flags ^ static_cast<std::uint32_t>(language) << 8;
+    for (const char c : code) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    TSlot& slot = kept[(h * 2654435769u) >> 23];
+    if (slot.Language != language || slot.Flags != flags || slot.Code != code) {
+        slot.WordClass = ReadWordClassOfCode(code, language, strict, stripStar);
+        slot.Code.assign(code);
+        slot.Language = language;
+        slot.Flags = flags;
+    }
+    return slot.WordClass;
 }
 
 int TypeOfCode(std::string_view code, int language, bool strict, bool stripStar) {
