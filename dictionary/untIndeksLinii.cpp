@@ -72,6 +72,10 @@ std::string_view StartsBytes(std::span<const std::uint32_t> starts) {
 } // namespace
 
 std::uint64_t HashOfBytes(std::string_view bytes) {
+    return HashOfBytes(bytes, nullptr);
+}
+
+std::uint64_t HashOfBytes(std::string_view bytes, const std::function<void(std::string_view)>& hashed) {
     // A start hashes every shipped file of a direction, some tens of
     // megabytes, on the way to its first word: the bulk goes eight
     // independent lanes at a time with one short multiplication per eight
@@ -95,11 +99,18 @@ std::uint64_t HashOfBytes(std::string_view bytes) {
             acc[k] += (x & 0xFFFFFFFFu) * (x >> 32);
         }
     };
-    for (; static_cast<std::size_t>(stop - p) >= kStripe * kStripesPerBlock;
-         p += kStripe * kStripesPerBlock) {
+    // Whoever watches is told of each megabyte once its blocks are hashed.
+    constexpr std::size_t kBlock = kStripe * kStripesPerBlock;
+    constexpr std::size_t kBlocksPerReport = 1024;
+    const char* reported = p;
+    for (std::size_t blocks = 1; static_cast<std::size_t>(stop - p) >= kBlock; p += kBlock, ++blocks) {
 #pragma GCC unroll 16
         for (std::size_t s = 0; s < kStripesPerBlock; ++s) stripe(p + s * kStripe, kSecret + s);
         for (int k = 0; k < 8; ++k) acc[k] = (acc[k] ^ (acc[k] >> 47) ^ kSecret[k]) * kPrime1;
+        if (hashed && blocks % kBlocksPerReport == 0) {
+            hashed(std::string_view(reported, static_cast<std::size_t>(p + kBlock - reported)));
+            reported = p + kBlock;
+        }
     }
     for (std::size_t s = 0; static_cast<std::size_t>(stop - p) >= kStripe; p += kStripe, ++s)
         stripe(p, kSecret + s);
@@ -109,6 +120,8 @@ std::uint64_t HashOfBytes(std::string_view bytes) {
     std::uint64_t tail = 0;
     if (stop > p) std::memcpy(&tail, p, static_cast<std::size_t>(stop - p));
     h = Round(h, tail ^ (static_cast<std::uint64_t>(stop - p) << 59));
+    if (hashed && stop > reported)
+        hashed(std::string_view(reported, static_cast<std::size_t>(stop - reported)));
     return Mix(h);
 }
 
@@ -186,7 +199,8 @@ bool WriteLineIndex(const std::string& path, int codecMode, int product, std::st
     return true;
 }
 
-bool ReadLineIndex(std::string_view index, std::string_view data, TIndeksLinii& out) {
+bool ReadLineIndex(std::string_view index, std::string_view data, TIndeksLinii& out,
+                   const std::function<void(std::string_view)>& hashed) {
     THeader header{};
     if (index.size() < sizeof header) return false;
     std::memcpy(&header, index.data(), sizeof header);
@@ -201,7 +215,7 @@ bool ReadLineIndex(std::string_view index, std::string_view data, TIndeksLinii& 
     if (starts.front() != 0 || starts.back() != data.size()) return false;
     for (std::size_t i = 1; i < entries; ++i)
         if (starts[i] <= starts[i - 1]) return false;
-    if (HashOfBytes(data) != header.DataHash) return false;
+    if (HashOfBytes(data, hashed) != header.DataHash) return false;
     out.Starts = starts;
     out.CodecMode = header.CodecMode;
     out.Product = header.Product;

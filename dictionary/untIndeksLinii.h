@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ bool WriteLineIndex(const std::string& path, int codecMode, int product, std::st
 // A 64-bit hash of bytes, for telling a file from another version of it
 // (not for hostile input).
 std::uint64_t HashOfBytes(std::string_view bytes);
+// The same hash, telling hashed of each part of bytes once it has been read
+// for the last time, in order (about a megabyte each; the rest at the end).
+std::uint64_t HashOfBytes(std::string_view bytes, const std::function<void(std::string_view)>& hashed);
 
 // What an index file says of its dictionary file, once checked.
 struct TIndeksLinii {
@@ -49,7 +53,10 @@ struct TIndeksLinii {
 };
 
 // Reads the index bytes written for a dictionary file whose bytes are data.
-// False when they are not an index of exactly these bytes.
-bool ReadLineIndex(std::string_view index, std::string_view data, TIndeksLinii& out);
+// False when they are not an index of exactly these bytes. The bytes of data
+// are read once, in order, each part told to hashed (when given) as soon as
+// it has been read.
+bool ReadLineIndex(std::string_view index, std::string_view data, TIndeksLinii& out,
+                   const std::function<void(std::string_view)>& hashed = nullptr);
 
 } // namespace pramik2

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -328,6 +329,14 @@ void TLinieSlownika::TBlok::LetPagesGo() const {
     if (data_) ::madvise(data_, size_, MADV_DONTNEED);
 }
 
+void TLinieSlownika::TBlok::LetPagesGo(std::string_view part) const {
+    if (!data_ || part.empty()) return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(part.data()) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(part.data()) + part.size()) / page * page;
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 TLinieSlownika::TBlok::~TBlok() {
     if (data_) ::munmap(data_, size_);
 }
@@ -426,8 +435,14 @@ bool TLinieSlownika::LoadFromFile(const std::string& path, int codecMode, TOdczy
     if (how != TOdczyt::Copied) {
         TBlok index;
         TIndeksLinii lines;
+        // A file that may not be read gives back each part of its pages as
+        // soon as the check has read it, so that a start loading several
+        // files at once never holds all of them.
+        std::function<void(std::string_view)> hashed;
+        if (how == TOdczyt::SharedOnDemand)
+            hashed = [&block](std::string_view part) { block.LetPagesGo(part); };
         if (ReadRegularFile(LineIndexFileOf(path), index, how) &&
-            ReadLineIndex(index.View(), block.View(), lines) &&
+            ReadLineIndex(index.View(), block.View(), lines, hashed) &&
             (codecMode <= 0 || (lines.CodecMode == codecMode && lines.Product == AppId))) {
             std::unique_lock lock(Mutex);
             DamagedLines = 0;

@@ -413,6 +413,8 @@ class TLinieSlownika {
         // A mapped file's pages leave this process (not the page cache): they
         // come back, unchanged, when next read.
         void LetPagesGo() const;
+        // The same for the whole pages of part, a part of this block.
+        void LetPagesGo(std::string_view part) const;
         ~TBlok();
         TBlok(TBlok&& other) noexcept;
         TBlok& operator=(TBlok&& other) noexcept;

@@ -247,4 +247,25 @@ TEST(LineIndexHash, EveryByteItsPlaceAndTheLengthCount) {
     EXPECT_NE(HashOfBytes(""), HashOfBytes(std::string(1, '\0')));
 }
 
+TEST(LineIndexHash, TellsEachPartOnceInOrderAndHashesTheSame) {
+    // The parts told are what a load gives back while it checks: together
+    // they are the bytes, each after it was read for the last time.
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1000}, std::size_t{1024 * 1024}, std::size_t{3 * 1024 * 1024 + 777}}) {
+        std::string text(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 131 % 251);
+        std::vector<std::string_view> parts;
+        const std::uint64_t told = HashOfBytes(text, [&](std::string_view part) { parts.push_back(part); });
+        EXPECT_EQ(told, HashOfBytes(text)) << size;
+        const char* next = text.data();
+        for (const std::string_view part : parts) {
+            EXPECT_EQ(part.data(), next) << size;
+            EXPECT_LE(part.size(), std::size_t{1024 * 1024}) << size;
+            next = part.data() + part.size();
+        }
+        EXPECT_EQ(next, text.data() + size) << size;
+        EXPECT_EQ(parts.size(), (size + 1024 * 1024 - 1) / (1024 * 1024)) << size;
+    }
+}
+
 } // namespace
