@@ -387,6 +387,9 @@ bool TCustomWypSlowo::DetectRomanNumeral(bool upperOnly) {
 bool LooksLikeAddress(std::string_view text) {
     const std::string_view rest = text.size() > 1 ? text.substr(1) : std::string_view();
     if (rest.find('@') != std::string_view::npos && rest.find('.') != std::string_view::npos) return true;
+    // Every mark holds a '.' or a ':', which no word without one can get by
+    // its case: most words end here, before any copy of their text.
+    if (text.find_first_of(".:") == std::string_view::npos) return false;
     static const std::vector<std::string> marks{"http:", "https:", "ftp:", "mailto:", "www.", ".com",
                                                 ".htm",  ".exe",   ".zip", ".pas",    ".pdf", ".rar"};
     return ContainsAnyOf(text, marks, false);
