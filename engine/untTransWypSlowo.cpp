@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace pramik2 {
 
@@ -212,11 +213,35 @@ bool TCustomWypSlowo::ReanalyseAsKey(std::string_view key) {
 namespace {
 
 // Whether a word handed to a test holds an angle bracket: such a word is a
-// list of its own. Most are a few letters, which a plain loop scans sooner
-// than a search per character.
+// list of its own. '<' and '>' are the bytes b with (b | 2) == '>', so a
+// read of four or eight bytes tests each of them at once (the last read of
+// a word overlapping the one before it, never past its end): most words are
+// a few letters, asked of a hundred times per word of the text.
 bool HasAngleBracket(std::string_view word) {
-    for (const char c : word)
-        if ((static_cast<unsigned char>(c) | 2) == '>') return true; // '<' or '>'
+    auto bracketIn = [](auto bytes) {
+        using T = decltype(bytes);
+        constexpr T kOnes = static_cast<T>(~T{0}) / 0xFF;
+        const T x = (bytes | kOnes * 2) ^ kOnes * '>';
+        return ((x - kOnes) & ~x & kOnes * 0x80) != 0; // a zero byte in x
+    };
+    const char* p = word.data();
+    const std::size_t n = word.size();
+    if (n >= 8) {
+        std::uint64_t v = 0;
+        for (std::size_t at = 0;; at += 8) {
+            std::memcpy(&v, p + std::min(at, n - 8), 8);
+            if (bracketIn(v)) return true;
+            if (at + 8 >= n) return false;
+        }
+    }
+    if (n >= 4) {
+        std::uint32_t a = 0, b = 0;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        return bracketIn(a) || bracketIn(b);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if ((static_cast<unsigned char>(p[i]) | 2) == '>') return true;
     return false;
 }
 
