@@ -9,7 +9,10 @@ or x lists p (X-pol), and x lists r (X-rus).  A pair is a candidate when
   * X-pol and X-rus list p and r under the same sense of x: both dictionaries
     come from the same Wiktionary, so a sense of x carries the same gloss
     lines in both; or
-  * at least MIN_PATHS distinct pivot words (over all languages) link them.
+  * at least MIN_PATHS distinct pivot words (over all languages) link them; or
+  * any pivot word links them and the two are cognates: the same consonants
+    once both are spelt in plain Latin letters (aproksymacja = аппроксимация,
+    ostrożność = осторожность, analizator = анализатор), see cognate().
 
 Only single words of a part of speech the pivot entry names (noun, verb,
 adjective, adverb) are taken; build_lexicon.py then checks part of speech and
@@ -17,6 +20,7 @@ verb aspect against PoliMorf and OpenCorpora.
 """
 
 import collections
+import difflib
 import re
 import unicodedata
 
@@ -26,6 +30,43 @@ PIVOTS = ('deu', 'fra', 'ita', 'nld', 'swe', 'ell')
 MIN_PATHS = 3
 DICTD = '/usr/share/dictd'
 POS = {'n': 'n', 'v': 'v', 'adj': 'adj', 'adv': 'adv'}
+
+# Both spellings reduced to plain Latin letters for cognate(): the Russian
+# letters by their usual Polish counterparts, the Polish digraphs and
+# diacritics by one plain letter, so that the consonants of a shared word line
+# up (порт-фель / port-fel, сочинение / soczinienie).
+_RU_LATIN = dict(zip('абвгдеёжзийклмнопрстуфхцчшщъыьэюя',
+                     ('a', 'b', 'w', 'g', 'd', 'e', 'e', 'z', 'z', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p', 'r',
+                      's', 't', 'u', 'f', 'h', 'c', 'c', 's', 's', '', 'y', '', 'e', 'u', 'a')))
+_PL_LATIN = (('rz', 'z'), ('sz', 's'), ('cz', 'c'), ('ch', 'h'), ('dz', 'z'), ('ą', 'a'), ('ę', 'e'), ('ć', 'c'),
+             ('ł', 'l'), ('ń', 'n'), ('ó', 'o'), ('ś', 's'), ('ź', 'z'), ('ż', 'z'), ('v', 'w'), ('x', 'ks'))
+_VOWELS = re.compile('[aeiouyj]')
+COGNATE_RATIO = 0.85
+
+
+def _consonants_pl(word):
+    w = word.lower()
+    for a, b in _PL_LATIN:
+        w = w.replace(a, b)
+    return _VOWELS.sub('', w)
+
+
+def _consonants_ru(word):
+    w = word.replace('\u0301', '').lower()
+    return _VOWELS.sub('', ''.join(_RU_LATIN.get(c, c) for c in w))
+
+
+def cognate(p, r):
+    """Whether Polish p and Russian r are one word spelt two ways: their consonants
+    agree without the last one (the endings differ: -ja/-я, -ny/-ный) at a ratio of
+    COGNATE_RATIO or more, and with it too (robotnik is not работница).  Stems of
+    fewer than four consonants are too short to tell."""
+    a, b = _consonants_pl(p), _consonants_ru(r)
+    if len(a) < 5 or len(b) < 5:
+        return False
+    ratio = lambda x, y: difflib.SequenceMatcher(None, x, y).ratio()
+    return ratio(a[:-1], b[:-1]) >= COGNATE_RATIO and ratio(a, b) >= COGNATE_RATIO
+
 
 _PL_SINGLE = re.compile(r'[a-ząćęłńóśźż]+')
 _RU_SINGLE = re.compile(r'[а-яё\u0301]+(?:-[а-яё\u0301]+)?')
@@ -101,7 +142,7 @@ def candidates(pivots=PIVOTS, reader=_read):
                         links[(p, pos, r)].paths.add((x, xw))
     out = collections.defaultdict(dict)
     for (p, pos, r), pair in links.items():
-        if pair.same_sense or len(pair.paths) >= MIN_PATHS:
+        if pair.same_sense or len(pair.paths) >= MIN_PATHS or cognate(p, r):
             out[(p, pos)][r] = pair
     return out
 

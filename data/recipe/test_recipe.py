@@ -447,7 +447,11 @@ class Pivots(unittest.TestCase):
     }
 
     def reader(self, name, target):
-        text = self.DICTS[name]
+        return self.reader_of(self.DICTS, name, target)
+
+    @staticmethod
+    def reader_of(dicts, name, target):
+        text = dicts[name]
         entries = [l for l in text.split('\n') if l.endswith('>')]
         chunks, cur = [], []
         for line in text.split('\n'):
@@ -468,6 +472,21 @@ class Pivots(unittest.TestCase):
         self.assertEqual(sorted(c[('ród', 'n')]), ['род'])
         # Zimmer and chambre: different glosses, two paths, fewer than three.
         self.assertNotIn(('pokój', 'n'), c)
+
+    def test_cognates_need_one_path_only(self):
+        # One path of different glosses links a word spelt alike in both
+        # languages; the same path links no look-alike of another stem.
+        dicts = dict(self.DICTS)
+        dicts['deu-rus'] += 'Näherung <n>\nаппроксимация\nMathematik\nрасчёт\n'
+        dicts['deu-pol'] += 'Näherung <n>\naproksymacja\nRechnen\nprzybliżenie\n'
+        c = pivot.candidates(('deu', 'fra'), lambda name, target: self.reader_of(dicts, name, target))
+        self.assertEqual(sorted(c[('aproksymacja', 'n')]), ['аппроксимация'])
+        self.assertNotIn(('przybliżenie', 'n'), c)
+        cases = [('aproksymacja', 'аппроксимация', True), ('ostrożność', 'осторожность', True),
+                 ('koordynata', 'координата', True), ('robotnik', 'работница', False),
+                 ('dom', 'дом', False), ('przybliżenie', 'аппроксимация', False)]
+        for p, r, want in cases:
+            self.assertEqual(pivot.cognate(p, r), want, (p, r))
 
     def test_part_of_speech_aspect_and_reflexives(self):
         plm = build_lexicon.PolishMorphology.__new__(build_lexicon.PolishMorphology)

@@ -145,7 +145,10 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
         if (std::all_of(run.begin(), run.end(), [](char16_t c) { return IsWordChar(c); })) {
             std::vector<std::u16string_view> parts{run};
             std::size_t j = i;
-            while (j + 1 < n && text[j] == u'-' && letterAt(j + 1)) {
+            // Parts joined by a hyphen, or by a dot between letters (a
+            // spreadsheet function name such as БЕТА.РАСП is one dictionary
+            // word), are looked up whole first as the translation does.
+            while (j + 1 < n && (text[j] == u'-' || text[j] == u'.') && letterAt(j + 1)) {
                 std::size_t k = j + 1;
                 while (k < n && IsWordChar(text[k])) ++k;
                 const std::u16string_view part = text.substr(j + 1, k - j - 1);
