@@ -99,6 +99,7 @@ constexpr std::array kSteps{
     // The rewriting of the copula reads the marks set above.
     Step(54, "MarkRussianShortPredicates", Pol, &P::MarkRussianShortPredicates).IntoRussian(),
     Step(54, "ChooseRussianAspectOfLiking", Pol, &P::ChooseRussianAspectOfLiking).IntoRussian(),
+    Step(54, "ChooseRussianGladness", Pol, &P::ChooseRussianGladness).IntoRussian(),
     Step(54, "TranslateCopulaIntoRussian", Pol, &P::TranslateCopulaIntoRussian).IntoRussian(),
     Step(54, "RenderRussianEventPassive", Rus, &P::RenderRussianEventPassive).IntoPolish(),
     Step(54, "InsertCopulaAfterGdzie", Rus, &P::InsertCopulaAfterGdzie).IntoPolish(),
@@ -111,6 +112,7 @@ constexpr std::array kSteps{
     Step(56, "TranslatePolishModalMiec", Pol, &P::TranslatePolishModalMiec).IntoRussian(),
     Step(56, "TranslatePolishComparatives", Pol, &P::TranslatePolishComparatives).IntoRussian(),
     Step(56, "TranslatePolishPossession", Pol, &P::TranslatePolishPossession),
+    Step(56, "TranslatePolishNeed", Pol, &P::TranslatePolishNeed).IntoRussian(),
     Step(57, "MarkQuestions", Both, &P::MarkQuestions),
     Step(58, "TranslateRussianNado", Rus, &P::TranslateRussianNado),
     Step(58, "TranslateRussianNadoWithTense", Rus, &P::TranslateRussianNadoWithTense),
@@ -202,6 +204,7 @@ constexpr std::array kSteps{
     Step(90, "AddCommaBeforeRussianAnd", Pol, &P::AddCommaBeforeRussianAnd).IntoRussian(),
     Step(91, "PlaceRussianDativeExperiencer", Pol, &P::PlaceRussianDativeExperiencer).IntoRussian(),
     Step(91, "PlaceRussianPersonInPain", Pol, &P::PlaceRussianPersonInPain).IntoRussian(),
+    Step(91, "PlaceRussianPersonAffected", Pol, &P::PlaceRussianPersonAffected).IntoRussian(),
     Step(91, "PlaceRussianDativeBeforeNielzya", Pol, &P::PlaceRussianDativeBeforeNielzya).IntoRussian(),
     Step(91, "PlacePolishClitics", Both, &P::PlacePolishClitics),
     Step(92, "MarkSobieCzas", Both, &P::MarkSobieCzas),

@@ -743,7 +743,8 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
     const bool question = IsQuestion();
     for (int v = 0; v < WordList.Count(); ++v) {
         TPolishPossession clause;
-        if (!PolishPossessionClause(v, clause)) continue;
+        // mieć dość is the Russian надоесть (TranslatePolishNeed).
+        if (FedUpWord(v) >= 0 || !PolishPossessionClause(v, clause)) continue;
         const int o = FindPolishPossessionGroups(clause);
         if (o < 0 || (o > v && WordIn(o, kPossessionMissingPerson, TWordMatch::IgnoreCase))) {
             TranslatePolishPersonMissing(clause);
