@@ -93,6 +93,7 @@ constexpr std::array kSteps{
     Step(50, "BuildPassiveVoice", Pol, &P::BuildPassiveVoice),
     Step(51, "TranslateProszeO", Pol, &P::TranslateProszeO),
     Step(51, "ResolvePanPaniPanstwo", Both, &P::ResolvePanPaniPanstwo),
+    Step(51, "TranslateNiechPan", Pol, &P::TranslateNiechPan).IntoRussian(),
     Step(52, "SetClauseGroupCases", Both, &P::SetClauseGroupCases),
     Step(53, "MarkCopulaPredicates", Both, &P::MarkCopulaPredicates),
     Step(54, "AgreeCopulaComplements", Both, &P::AgreeCopulaComplements),

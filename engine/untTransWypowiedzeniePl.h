@@ -667,6 +667,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The person a mishap befalls is у + genitive before the Russian verb
     // (zepsuł mi się telefon: у меня сломался телефон).
     void PlaceRussianPersonAffected();
+    // 51: niech with pan, pani or państwo is the Russian plural imperative
+    // (Niech pan siada: Садитесь).
+    void TranslateNiechPan();
     // The dative after nie wolno goes before нельзя (nie wolno ci: тебе
     // нельзя).
     void PlaceRussianDativeBeforeNielzya();

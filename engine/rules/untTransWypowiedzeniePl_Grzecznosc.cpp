@@ -210,6 +210,41 @@ int TWypowiedzeniePl::PoliteAddressVerb(int i) {
     return -1;
 }
 
+void TWypowiedzeniePl::TranslateNiechPan() {
+    // Niech pan siada, Niech pani spojrzy, Niech państwo wejdą: the polite
+    // request through niech is the Russian imperative of the plural
+    // (Садитесь, Посмотрите, Входите); пусть with вы is no Russian.
+    constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 2 < WordList.Count(); ++i) {
+        if (!WordIs(i, "niech", kAny) || !Word(i).Emitted) continue;
+        const int p = i + 1;
+        if (!WordIn(p, "<pan><pani><państwo><wy>"_cp, kAny) &&
+            !InAngleList(Word(p).Lemma, "<pan4><pani4><pan3><pani3>", false, false))
+            continue;
+        int v = WordIs(p + 1, "się"_cp, kAny) ? p + 2 : p + 1;
+        if (WordIn(v, kNegations, TWordMatch::IgnoreCase)) ++v;
+        if (!InVerbGroup(v) ||
+            !OneOf(Word(v).Category, {cat::Present3Sg, cat::Present3Pl, cat::Future3Sg, cat::Future3Pl}))
+            continue;
+        Word(i).Emitted = false;
+        Word(p).Emitted = false;
+        Word(v).SetCategory(cat::Imperative2Pl);
+        WordList.Word(v)->RereadFirstMeaningGrammar(cat::Imperative2Pl);
+        WordList.Word(v)->DroppedPronoun.clear();
+        TCustomWypGrupa& g = *Word(v).Group();
+        g.PersonNumber = 5;
+        g.Person = 5;
+        g.Form = 55;
+        // The capital of the sentence's first word goes to the first word
+        // written.
+        if (Word(i).SentenceStart) {
+            const int first = v > p + 1 ? p + 1 : v;
+            Word(first).SentenceStart = true;
+            Word(first).CapitalisedSource = true;
+        }
+    }
+}
+
 void TWypowiedzeniePl::TranslatePolishReflexiveForms() {
     // The reflexive pronoun keeps its case: sobie is себе (zrób sobie
     // herbatę, o sobie), sobą is собой (ze sobą).

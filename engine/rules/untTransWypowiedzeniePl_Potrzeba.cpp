@@ -107,12 +107,14 @@ void TWypowiedzeniePl::TranslatePolishNeed() {
                 subject = k;
                 continue;
             }
-            if (o < 0 && k != subject && k != fedUp && !infinitive && (k > v || GroupCaseIn(k, "24BD", false)))
+            if (o < 0 && k != subject && k != fedUp && !infinitive &&
+                (k > v || GroupCaseIn(k, "24BD", false)))
                 o = k;
         }
         // A question word or quantity before the verb leaves the thing its
         // genitive (Сколько денег тебе нужно).
-        const bool quantityBefore = o >= 0 && o < v && (WordIn(o, "<ile>", kAny) || WordIs(o - 1, "ile", kAny));
+        const bool quantityBefore =
+            o >= 0 && o < v && (WordIn(o, "<ile>", kAny) || WordIs(o - 1, "ile", kAny));
         // The person: a subject pronoun, a noun subject (in the dative), or
         // the verb's own person.
         std::string owner;
