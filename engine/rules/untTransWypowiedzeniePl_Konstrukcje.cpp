@@ -1022,7 +1022,13 @@ std::string TWypowiedzeniePl::RussianVerbOfPossession(const TPolishPossession& c
             verb = "byl";
     } else if (clause.future) {
         verb = go.SourceNumber == 2 && !age && !quantity ? "budut" : "budet";
-    } else if (question && !age) {
+    } else if (question && !age &&
+               !InAngleList(Word(h).Lemma,
+                            "<gorączka><katar><kaszel><grypa><alergia><przeziębienie><biegunka><dreszcze>"
+                            "<mdłości><zawroty><temperatura><angina><zapalenie>"_cp,
+                            false, false)) {
+        // An illness one has is asked about without есть: Czy ma pani
+        // gorączkę? У вас температура?
         verb = "est'";
     }
     return verb;
