@@ -399,6 +399,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // After generation, into Russian: бы after a subject pronoun (я бы купил)
     void PlaceRussianConditionalParticle();
     void TranslatePolishPossession();
+    // 56: Polish potrzebować is the Russian dative person with нужен
+    // agreeing with the thing needed (Potrzebuję pomocy: Мне нужна помощь),
+    // mieć dość the dative with надоесть (Mam dość tej pracy: Мне надоела
+    // эта работа).
+    void TranslatePolishNeed();
+    int AgreementWithThing(int o, int last);
+    // The dość or dosyć of mieć dość after the verb at v; -1 when there is none.
+    int FedUpWord(int v);
     // One clause of Polish possession (mam, miała, nie będziesz mieć) on its
     // way into Russian (у меня есть, у неё было, у тебя не будет).
     struct TPolishPossession {
@@ -490,6 +498,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // zamknięty (закрыт), podobało mi się (понравилось).
     void MarkRussianShortPredicates();
     void ChooseRussianAspectOfLiking();
+    // 54: a present cieszyć się is Russian рад agreeing with its person.
+    void ChooseRussianGladness();
     void RenderRussianEventPassive(); // был построен: został zbudowany
     bool ClauseNamesWhenDone(int i);
     // Russian plural imperatives said to someone: пожалуйста (proszę +
@@ -500,6 +510,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
     bool TranslatePolishMoc(int i);
+    std::string ThirdPersonMust(int i, bool negated);
     void InsertPolishCopula();
     void InsertCopulaAfterOpeningPlace();
     bool FullAdjectiveComplement(int i, int e);
@@ -653,6 +664,12 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The person boleć hurts is у + genitive before the verb in Russian
     // (boli mnie głowa: у меня болит голова).
     void PlaceRussianPersonInPain();
+    // The person a mishap befalls is у + genitive before the Russian verb
+    // (zepsuł mi się telefon: у меня сломался телефон).
+    void PlaceRussianPersonAffected();
+    // 51: niech with pan, pani or państwo is the Russian plural imperative
+    // (Niech pan siada: Садитесь).
+    void TranslateNiechPan();
     // The dative after nie wolno goes before нельзя (nie wolno ci: тебе
     // нельзя).
     void PlaceRussianDativeBeforeNielzya();

@@ -2,7 +2,10 @@
 // Whose body hurts: Polish boleć takes the person in the accusative (boli
 // mnie głowa), Russian says у and the genitive before the verb (у меня
 // болит голова, у него болел животик). Who may not: the dative after nie
-// wolno goes before нельзя (nie wolno ci: тебе нельзя).
+// wolno goes before нельзя (nie wolno ci: тебе нельзя). Whom a mishap befalls:
+// the Polish dative beside a verb of breaking down, running out or getting
+// lost is у + genitive before the Russian verb (zepsuł mi się telefon: у
+// меня сломался телефон).
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
@@ -64,6 +67,63 @@ void TWypowiedzeniePl::PlaceRussianPersonInPain() {
         Word(i).ReplaceEquivalent(russian);
         if (v > i) continue;
         // Before its verb, and before nie that goes with it.
+        int p = v;
+        if (WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) --p;
+        MovePersonBefore(i, p);
+    }
+}
+
+void TWypowiedzeniePl::PlaceRussianPersonAffected() {
+    constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // What breaks down, runs out or gets lost on somebody: with się (zepsuł
+    // mi się telefon, skończyło nam się mleko) or by itself (uciekł mi
+    // autobus, zegarek mi stanął).
+    static const std::string kWithSie =
+        "<zepsuć><popsuć><psuć><rozładować><skończyć><kończyć><zgubić><gubić><złamać><rozbić><urwać>"
+        "<spalić><przepalić><rozlać><zawiesić><zaciąć><zacinać><wyczerpać><rozsypać><przypalić>"
+        "<rozwiązać><podrzeć><rozerwać><pobrudzić><zablokować>"_cp;
+    static const std::string kAlone =
+        "<umrzeć><uciec><zginąć><zniknąć><wypaść><pęknąć><stanąć><zdechnąć><wysiąść><przepaść><odjechać>"_cp;
+    static const TPainPerson kAffected[] = {
+        {"<mi>", "u menâ"_cp}, {"<ci>", "u tebâ"_cp}, {"<mu>", "u nego"}, {"<jej>", "u neë"_cp},
+        {"<nam>", "u nas"},    {"<wam>", "u vas"},    {"<im>", "u nih"},
+    };
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
+            InPrepositionalGroup(i) || !GroupCaseIn(i, "3C", false))
+            continue;
+        std::string russian;
+        for (const TPainPerson& p : kAffected)
+            if (WordIn(i, p.Polish, kAnyPo)) russian = p.Russian;
+        if (russian.empty()) continue;
+        // The verb next to the pronoun, either side, się perhaps between.
+        int v = -1;
+        bool sie = false;
+        for (int k : {i - 1, i + 1, i + 2}) {
+            if (WordIs(k, "się"_cp, kAnyPo)) sie = true;
+            if (v < 0 && ValidWord(k) && InVerbGroup(k) && IsFiniteVerbCategory(Word(k).Category) &&
+                (k != i + 2 || WordIs(i + 1, "się"_cp, kAnyPo)))
+                v = k;
+        }
+        if (v < 0) continue;
+        if (WordIs(v - 1, "się"_cp, kAnyPo) || WordIs(v + 1, "się"_cp, kAnyPo)) sie = true;
+        // Kręci mi się w głowie: the head itself spins in Russian (у меня
+        // кружится голова).
+        const bool dizzy = sie && Word(v).Lemma == "kręcić"_cp.view() && WordIs(v + 3, "w", kAnyPo) &&
+                           WordIs(v + 4, "głowie"_cp, TWordMatch::IgnoreCase);
+        const bool listed = dizzy || (sie && InAngleList(Word(v).Lemma, kWithSie, false, false)) ||
+                            (!sie && InAngleList(Word(v).Lemma, kAlone, false, false));
+        if (!listed) continue;
+        if (dizzy) {
+            const bool past = cat::PastForms.Has(Word(v).Category);
+            Word(v).NumberText = past ? "kružilas'"_cp.str() : "kružitsâ"_cp.str();
+            Word(v).TargetLanguage = TargetLang();
+            Word(v + 3).Emitted = false;
+            Word(v + 4).NumberText = "golova";
+            Word(v + 4).TargetLanguage = TargetLang();
+        }
+        Word(i).ReplaceEquivalent(russian);
+        if (v > i) continue;
         int p = v;
         if (WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) --p;
         MovePersonBefore(i, p);

@@ -428,6 +428,12 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
             if (isModifier(i)) {
                 if (isPronoun(i) || (russian && head >= 0 && isPronoun(head))) break;
                 if (head < 0) continue;
+                // After być an adjective after pan or pani is what is said of
+                // the person spoken to: Jest pan pewien? (Вы уверены?)
+                if (!russian && head == s && i == s + 1 &&
+                    InAngleList(LowerCase1250(Word(s).Lemma), "<pan><pani>", false, false) &&
+                    ValidWord(s - 1) && Word(s - 1).Lemma == "być"_cp.view())
+                    break;
                 for (int j = s; j <= i; ++j)
                     if (j != head && (j == i || !skipped(j)))
                         agree = CommonChars(agree, AgreementCaseString(head, j));

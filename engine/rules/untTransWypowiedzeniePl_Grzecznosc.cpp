@@ -81,20 +81,33 @@ bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
     // Where nothing else tells, a lower-case pan or pani standing alone is
     // somebody spoken to in a question, in a request with proszę, beside the
     // speaker's own verb (Dziękuję panu, bez pana bym nie poradziła) or as
-    // the subject after a verb of the present or the conditional (Może pan
-    // zostawić, Jeśli chce pan); in a third-person account it is the common
-    // noun (Przyszedł jakiś pan, Ten pan jest sąsiadem).
+    // the subject right after a verb of the present or the conditional, or
+    // of the past with its object after it (Może pan zostawić, Jeśli chce
+    // pan, Zostawiła pani klucze); in a third-person account it is the
+    // common noun (Przyszedł jakiś pan, Ten pan jest sąsiadem).
     // A title or a relative clause makes it somebody talked about: pan
     // doktor, pana, który pracuje w banku.
     static const std::string kTitles =
         "<doktor><profesor><dyrektor><prezes><kierownik><kierowca><minister><premier><prezydent><poseł>"
         "<sędzia><inżynier><magister><mecenas><redaktor><komisarz><ksiądz><kapitan><porucznik><major>"
         "<pułkownik><generał><sierżant><burmistrz><marszałek><władza><prokurator><adwokat><hrabia>"_cp;
+    // Right after a finite verb of the third person singular a nominative
+    // pan or pani is that verb's subject, and the noun after it the verb's
+    // object, not its possession: Czy ma pan bilet?, Zapomniała pani
+    // parasola.
+    const bool nominative = InGroup(i) && Word(i).Group()->CaseString.find('1') != std::string::npos;
+    const int c = i > 0 && InVerbGroup(i - 1) && GroupEnd(i - 1) == i - 1 ? Word(i - 1).Category : -1;
+    // In the past only with the object after it: Przyszedł pan i zapytał
+    // tells of a man who came.
+    const bool objectAfter = ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) && IsNounGroupStart(i + 1);
+    const bool subjectAfterVerb =
+        nominative && (c == cat::Present3Sg || cat::ConditionalForms.Has(c) ||
+                       (objectAfter && OneOf(c, {cat::Past3SgMasc, cat::Past3SgFem})));
     if (ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) && InNounGroup(i + 1) && GroupStart(i + 1) == i + 1) {
         if (InAngleList(LowerCase1250(Word(i + 1).Lemma), kTitles, false, false)) return false;
         // Any other noun after a genitive pan has it for its possessor, and
         // only the person spoken to is named so: na pana adres.
-        return PossessiveAddress(i);
+        if (!subjectAfterVerb) return PossessiveAddress(i);
     }
     if (WordIs(i + 1, ",") && WordIn(i + 2, "<który><która><które><którego><której><którym><którą>"_cp,
                                      TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
@@ -107,12 +120,7 @@ bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
             return true;
         if (InVerbGroup(k) && GroupStart(k) == k && OneOf(Word(k).Group()->PersonNumber, {1, 4})) return true;
     }
-    const bool nominative = InGroup(i) && Word(i).Group()->CaseString.find('1') != std::string::npos;
-    if (nominative && i > 0 && InVerbGroup(i - 1) && GroupEnd(i - 1) == i - 1) {
-        const int c = Word(i - 1).Category;
-        if (c == cat::Present3Sg || cat::ConditionalForms.Has(c)) return true;
-    }
-    return false;
+    return subjectAfterVerb;
 }
 
 void TWypowiedzeniePl::ReadPoliteAddressAsWy(int i, int verb) {
@@ -200,6 +208,41 @@ int TWypowiedzeniePl::PoliteAddressVerb(int i) {
         if (InVerbGroup(k) && GroupStart(k) == k) return k;
     }
     return -1;
+}
+
+void TWypowiedzeniePl::TranslateNiechPan() {
+    // Niech pan siada, Niech pani spojrzy, Niech państwo wejdą: the polite
+    // request through niech is the Russian imperative of the plural
+    // (Садитесь, Посмотрите, Входите); пусть with вы is no Russian.
+    constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 2 < WordList.Count(); ++i) {
+        if (!WordIs(i, "niech", kAny) || !Word(i).Emitted) continue;
+        const int p = i + 1;
+        if (!WordIn(p, "<pan><pani><państwo><wy>"_cp, kAny) &&
+            !InAngleList(Word(p).Lemma, "<pan4><pani4><pan3><pani3>", false, false))
+            continue;
+        int v = WordIs(p + 1, "się"_cp, kAny) ? p + 2 : p + 1;
+        if (WordIn(v, kNegations, TWordMatch::IgnoreCase)) ++v;
+        if (!InVerbGroup(v) ||
+            !OneOf(Word(v).Category, {cat::Present3Sg, cat::Present3Pl, cat::Future3Sg, cat::Future3Pl}))
+            continue;
+        Word(i).Emitted = false;
+        Word(p).Emitted = false;
+        Word(v).SetCategory(cat::Imperative2Pl);
+        WordList.Word(v)->RereadFirstMeaningGrammar(cat::Imperative2Pl);
+        WordList.Word(v)->DroppedPronoun.clear();
+        TCustomWypGrupa& g = *Word(v).Group();
+        g.PersonNumber = 5;
+        g.Person = 5;
+        g.Form = 55;
+        // The capital of the sentence's first word goes to the first word
+        // written.
+        if (Word(i).SentenceStart) {
+            const int first = v > p + 1 ? p + 1 : v;
+            Word(first).SentenceStart = true;
+            Word(first).CapitalisedSource = true;
+        }
+    }
 }
 
 void TWypowiedzeniePl::TranslatePolishReflexiveForms() {

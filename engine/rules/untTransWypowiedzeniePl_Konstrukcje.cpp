@@ -743,7 +743,8 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
     const bool question = IsQuestion();
     for (int v = 0; v < WordList.Count(); ++v) {
         TPolishPossession clause;
-        if (!PolishPossessionClause(v, clause)) continue;
+        // mieć dość is the Russian надоесть (TranslatePolishNeed).
+        if (FedUpWord(v) >= 0 || !PolishPossessionClause(v, clause)) continue;
         const int o = FindPolishPossessionGroups(clause);
         if (o < 0 || (o > v && WordIn(o, kPossessionMissingPerson, TWordMatch::IgnoreCase))) {
             TranslatePolishPersonMissing(clause);
@@ -1021,7 +1022,13 @@ std::string TWypowiedzeniePl::RussianVerbOfPossession(const TPolishPossession& c
             verb = "byl";
     } else if (clause.future) {
         verb = go.SourceNumber == 2 && !age && !quantity ? "budut" : "budet";
-    } else if (question && !age) {
+    } else if (question && !age &&
+               !InAngleList(Word(h).Lemma,
+                            "<gorączka><katar><kaszel><grypa><alergia><przeziębienie><biegunka><dreszcze>"
+                            "<mdłości><zawroty><temperatura><angina><zapalenie>"_cp,
+                            false, false)) {
+        // An illness one has is asked about without есть: Czy ma pani
+        // gorączkę? У вас температура?
         verb = "est'";
     }
     return verb;

@@ -57,6 +57,12 @@ void TWypowiedzeniePl::MarkRussianShortPredicates() {
         const std::string russian = FoldAccents(Word(i).FirstEquivalent(true), kLangRussian, false);
         if (!InAngleList(lemma, kShortStates, false, false) && !IsParticipialPair(lemma, russian)) continue;
         Word(i).IncludeFlag(wf::RussianShortForm);
+        // Said of the person spoken to as Pan or Pani, the short form is
+        // plural like вы: Jest pan pewien? is Вы уверены?
+        if (HasFlag(v, wf::PoliteVerb)) {
+            Word(i).TargetNumber = 2;
+            if (InGroup(i)) Word(i).Group()->TargetNumber = 2;
+        }
     }
 }
 // A past podobać się tells how something one met went down: Russian says
@@ -75,6 +81,41 @@ void TWypowiedzeniePl::ChooseRussianAspectOfLiking() {
                              "<długo><wciąż><od><latami><przez>"_cp,
                              kAnyCase);
         if (!lasting) Word(i).ForceEquivalent("ponravit'sâ *6"_cp);
+    }
+}
+
+// cieszyć się in the present says how glad one is: Russian says it with the
+// short adjective рад, agreeing with the person (Cieszę się, że przyszedłeś:
+// Я рад, что ты пришёл; Cieszymy się z wygranej: Мы рады победе), which
+// governs the dative as радоваться does. радоваться is kept where the
+// gladness lasts or looks ahead (cieszyć się na wakacje) and for cieszyć się
+// with the instrumental, which enjoys (cieszyć się zdrowiem).
+void TWypowiedzeniePl::ChooseRussianGladness() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Lemma != "cieszyć"_cp.view() || !InVerbGroup(i) ||
+            !cat::PresentForms.Has(Word(i).Category))
+            continue;
+        int first, last;
+        ClauseSpan(i, first, last);
+        bool sie = false, other = false;
+        for (int k = first; k >= 0 && k <= last; ++k) {
+            sie = sie || WordIs(k, "się"_cp, kAnyCase);
+            other = other || WordIn(k, "<na><zawsze><często><ciągle><wciąż><zwykle>"_cp, kAnyCase) ||
+                    (k > i && IsNounGroupStart(k) && !InPrepositionalGroup(k) && GroupCaseIn(k, "5E", true));
+        }
+        if (!sie || other) continue;
+        const int person = Word(i).Group()->PersonNumber;
+        bool feminine = false;
+        const std::string& dropped = WordList.Word(i)->DroppedPronoun;
+        if (dropped == "ona0") feminine = true;
+        const int s = FindSubjectGroupWord(i, kAnySubject);
+        if (s >= 0) {
+            const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
+            if (WordIs(h, "ona", kAnyCase)) feminine = true;
+            if (ClassIs(h, kClassNoun) && OneOf(Word(h).EquivalentTargetGender(), {2, 3})) feminine = true;
+        }
+        Word(i).NumberText = OneOf(person, {4, 5, 6}) ? "rady" : feminine ? "rada" : "rad";
+        Word(i).TargetLanguage = TargetLang();
     }
 }
 

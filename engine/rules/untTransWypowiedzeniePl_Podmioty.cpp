@@ -222,8 +222,19 @@ void TWypowiedzeniePl::MarkQuestions() {
                     WordList.MoveGroup(predicate, i);
                 else
                     WordList.MoveWord(predicate, i);
+            } else if ((CategoryIs(i + 1, cat::ImpersonalPredicative) ||
+                        WordIn(i + 1, "<warto><można><trzeba><wolno><lepiej>"_cp, TWordMatch::IgnoreCase)) &&
+                       Word(i + 1).Emitted) {
+                // A predicative stands for the verb: czy warto: стоит ли.
+                WordList.MoveWord(i + 1, i);
             } else if (verb > i && verb <= last && Word(verb).Emitted && !WordIn(verb - 1, kNegations)) {
                 WordList.MoveWord(verb, i);
+            } else if (verb > i + 1 && verb <= last && Word(verb).Emitted && WordIn(verb - 1, kNegations) &&
+                       Word(verb - 1).Emitted) {
+                // ли follows the negated verb, не before it: Zapytaj, czy
+                // nie przyjdzie: Спроси, не придёт ли он.
+                WordList.MoveWord(verb - 1, i);
+                WordList.MoveWord(verb, i + 1);
             }
             return;
         }

@@ -223,24 +223,44 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
             std::string fixed;
             bool hidePrevious = false;
             if (WordIs(i, "muszę"_cp, TWordMatch::IgnoreCase))
-                fixed = "mne nado";
+                fixed = "mne nužno"_cp;
             else if (WordIs(i, "musisz", TWordMatch::IgnoreCase))
-                fixed = "tebe nado";
+                fixed = "tebe nužno"_cp;
             else if (WordIs(i, "musimy", TWordMatch::IgnoreCase))
-                fixed = "nam nado";
+                fixed = "nam nužno"_cp;
             else if (WordIs(i, "musicie", TWordMatch::IgnoreCase))
-                fixed = "vam nado";
+                fixed = "vam nužno"_cp;
             else if (WordIs(i, "musi", TWordMatch::IgnoreCase) && WordIs(i - 1, "on", TWordMatch::IgnoreCase))
-                fixed = "emu nado", hidePrevious = true;
+                fixed = "emu nužno"_cp, hidePrevious = true;
             else if (WordIs(i, "musi", TWordMatch::IgnoreCase) &&
                      WordIs(i - 1, "ona", TWordMatch::IgnoreCase))
-                fixed = "ej nado", hidePrevious = true;
+                fixed = "ej nužno"_cp, hidePrevious = true;
             else if (WordIs(i, "muszą"_cp, TWordMatch::IgnoreCase) &&
                      WordIn(i - 1, "<oni><one>", TWordMatch::IgnoreCase))
-                fixed = "im nado", hidePrevious = true;
+                fixed = "im nužno"_cp, hidePrevious = true;
+            // A third person with a noun or a dropped subject must as
+            // должен agreeing with it (Mój brat musi pracować: Мой брат
+            // должен работать); придётся would leave the subject in the
+            // nominative beside an impersonal verb.
+            const bool negated = WordIn(i - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) && !hidePrevious;
+            if (fixed.empty()) fixed = ThirdPersonMust(i, negated);
+            // nie goes with the predicate, after the dative: Nie musisz: Тебе
+            // не нужно.
+            if (!fixed.empty() && negated) {
+                const std::size_t space = fixed.find(' ');
+                if (fixed.starts_with("ne ") || fixed.find(" ne ") != std::string::npos) {
+                    // ThirdPersonMust has placed it.
+                } else if (space != std::string::npos &&
+                           fixed.compare(space + 1, std::string::npos, "nužno"_cp.view()) == 0) {
+                    fixed.insert(space + 1, "ne ");
+                } else {
+                    fixed = "ne " + fixed;
+                }
+                Word(i - 1).Emitted = false;
+            }
             if (!fixed.empty()) w.NumberText = fixed;
             if (hidePrevious) Word(i - 1).Emitted = false;
-            if (!WordIs(i, "musi", TWordMatch::IgnoreCase)) {
+            if (!WordIs(i, "musi", TWordMatch::IgnoreCase) && !fixed.starts_with("dolž"_cp.view())) {
                 WordList.Word(i)->DroppedPronoun.clear();
                 const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
                 if (s >= 0 && GroupTypeIs(s, gt::Subject) &&
@@ -287,6 +307,55 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
         else
             w.Emitted = false;
     }
+}
+
+// должен for a present musieć of the third person, agreeing with its
+// subject, or under nie the dative with не нужно; empty when the subject is
+// none of those.
+std::string TWypowiedzeniePl::ThirdPersonMust(int i, bool negated) {
+    static const std::string kDolzen[] = {"dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp};
+    if (!WordIn(i, "<musi><muszą>"_cp, TWordMatch::IgnoreCase)) return {};
+    const bool plural = WordIs(i, "muszą"_cp, TWordMatch::IgnoreCase);
+    const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
+    if (negated) {
+        // Not having to is не нужно with the dative (Mama nie musi pracować:
+        // Маме не нужно работать); не должна would forbid it.
+        const std::string none = "ne nužno"_cp.str();
+        if (s >= 0 && GroupTypeIs(s, gt::Subject)) {
+            if (!IsOneWordGroup(s) || !ClassIs(s, kClassPronoun)) {
+                if (!NounGroupHasNoun(s)) return {};
+                Word(s).Group()->ChosenCase = TPrzypadek::Dative;
+                return none;
+            }
+            const char* dative = WordIn(s, "<on><ono>", TWordMatch::IgnoreCase)    ? "emu"
+                                 : WordIs(s, "ona", TWordMatch::IgnoreCase)        ? "ej"
+                                 : WordIn(s, "<oni><one>", TWordMatch::IgnoreCase) ? "im"
+                                                                                   : nullptr;
+            if (!dative) return {};
+            Word(s).Emitted = false;
+            return std::string(dative) + " " + none;
+        }
+        if (s >= 0) return {};
+        const std::string& dropped = WordList.Word(i)->DroppedPronoun;
+        const std::string dative = plural ? "im" : dropped == "ona0" ? "ej" : "emu";
+        WordList.Word(i)->DroppedPronoun.clear();
+        return dative + " " + none;
+    }
+    if (s >= 0 && GroupTypeIs(s, gt::Subject)) {
+        const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
+        if (plural) return kDolzen[3];
+        if (WordIs(h, "ona", TWordMatch::IgnoreCase)) return kDolzen[1];
+        if (WordIs(h, "ono", TWordMatch::IgnoreCase)) return kDolzen[2];
+        if (WordIs(h, "on", TWordMatch::IgnoreCase)) return kDolzen[0];
+        if (!ClassIs(h, kClassNoun)) return {};
+        if (Word(h).EquivalentTargetNumber() == 2) return kDolzen[3];
+        const int gender = Word(h).EquivalentTargetGender();
+        return OneOf(gender, {2, 3}) ? kDolzen[1] : gender == 4 ? kDolzen[2] : kDolzen[0];
+    }
+    if (s >= 0) return {};
+    const std::string& dropped = WordList.Word(i)->DroppedPronoun;
+    if (plural) return kDolzen[3];
+    return dropped == "ona0" ? kDolzen[1] : dropped == "ono0" ? kDolzen[2] : kDolzen[0];
 }
 
 // móc said as Russian says it: a question asking leave (Czy mogę otworzyć

@@ -148,10 +148,10 @@ TEST_F(VerbFamilyTest, CopulaComplementsOutsideGroupsLeaveTheDefaultGroupAlone) 
     EXPECT_EQ(simple.Word(1).NumberText, "est'");
 }
 
-TEST_F(VerbFamilyTest, MusiAfterAPronounBecomesTheDativeOfNado) {
+TEST_F(VerbFamilyTest, MusiAfterAPronounBecomesTheDativeOfNuzhno) {
     TWypowiedzeniePl& u = Split(2, "On musi pracować.", {210, 103, 100}, {0, 1, 1});
     u.TranslateCopulaIntoRussian();
-    EXPECT_EQ(u.Word(1).NumberText, "emu nado");
+    EXPECT_EQ(u.Word(1).NumberText, "emu nužno"_cp.view());
     EXPECT_FALSE(u.Word(0).Emitted);
 }
 
