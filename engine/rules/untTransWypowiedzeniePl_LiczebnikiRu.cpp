@@ -18,6 +18,7 @@
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <string>
@@ -126,6 +127,39 @@ void TWypowiedzeniePl::TranslateRussianDifferenceNa() {
             before.clear();
         }
         p = comparative;
+    }
+}
+
+} // namespace pramik2
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// двадцать три ученика, двадцать пять студентов: a compound number that
+// counts men is one genitive in Polish, every part of it and the noun
+// (dwudziestu trzech uczniów, dwudziestu pięciu studentów); word by word
+// only its last part took the men's form (dwadzieścia trzej uczniowie).
+// After a preposition the case is the preposition's and is left alone.
+void TWypowiedzeniePl::AgreeCompoundNumeralsWithMen() {
+    auto numeral = [this](int k) { return ClassIs(k, kClassNumeral) && !HasFlag(k, wf::Number); };
+    for (int j = 0; j + 2 < WordList.Count(); ++j) {
+        if (!numeral(j) || numeral(j - 1) || InPrepositionalGroup(j)) continue;
+        int noun = j + 1;
+        while (numeral(noun)) ++noun;
+        if (noun - j < 2 || !ClassIs(noun, kClassNoun) || !InNounGroup(noun)) continue;
+        if (WordIn(noun - 1, "<odin><odna><odno><odnu>", TWordMatch::IgnoreCase)) continue;
+        if (Word(noun).EquivalentTargetGender() != kGenderMasculinePersonal) {
+            j = noun;
+            continue;
+        }
+        const std::string& cases = Word(noun).Group()->CaseString;
+        if (cases.find_first_of("1A4D2B") == std::string::npos || InPrepositionalGroup(noun)) continue;
+        for (int k = j; k <= GroupEnd(noun); ++k) {
+            Word(k).CaseOverride = TPrzypadek::Genitive;
+            if (k >= noun) Word(k).TargetNumber = 2;
+        }
+        j = noun;
     }
 }
 
