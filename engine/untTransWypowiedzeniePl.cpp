@@ -184,6 +184,7 @@ constexpr std::array kSteps{
     // Russian numerals, quantifiers and the texts of software
     Step(90, "AgreeNumeralsEndingInOne", Rus, &P::AgreeNumeralsEndingInOne),
     Step(90, "AgreeCompoundNumeralsWithMen", Rus, &P::AgreeCompoundNumeralsWithMen),
+    Step(90, "TranslateRussianDurationSoFar", Rus, &P::TranslateRussianDurationSoFar),
     Step(90, "TranslateRussianCherezWithTime", Rus, &P::TranslateRussianCherezWithTime),
     Step(90, "TranslateRussianDifferenceNa", Rus, &P::TranslateRussianDifferenceNa),
     Step(90, "AgreePluralAllWithNoun", Rus, &P::AgreePluralAllWithNoun),

@@ -458,6 +458,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // двадцать один год: dwadzieścia jeden lat.
     void AgreeNumeralsEndingInOne();
     void AgreeCompoundNumeralsWithMen(); // 90
+    // уже пять лет with a verb of the present: od pięciu lat.
+    void TranslateRussianDurationSoFar();
     // через пятнадцать минут: za piętnaście minut.
     void TranslateRussianCherezWithTime();
     void TranslateRussianDifferenceNa();

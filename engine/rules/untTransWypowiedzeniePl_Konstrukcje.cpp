@@ -201,6 +201,12 @@ void TWypowiedzeniePl::TranslateRussianDolzen() {
         if (!byl && InGroup(i)) Word(i).Group()->TenseCode = 1;
         Word(i).ForceEquivalent("powinien *5");
         WordList.Word(i)->RereadFirstMeaningGrammar(category);
+        // я должен, ты должен: the pronoun's group reads as the third person
+        // beside the masculine form, which would give "Powinien" for
+        // Powinienem, Powinieneś.
+        const int s = WordIn(i - 1, "<ne><ne1>", TWordMatch::IgnoreCase) ? i - 2 : i - 1;
+        if (WordIs(s, "â"_cp, TWordMatch::IgnoreCase)) Word(i).SubjectPerson = 1;
+        if (WordIs(s, "ty", TWordMatch::IgnoreCase)) Word(i).SubjectPerson = 2;
         changed = true;
     }
     // The clauses are marked again, with the passes of their step.
@@ -571,9 +577,11 @@ void TWypowiedzeniePl::TranslateRussianNado() {
         int d = -1;
         // A group that may be the nominative is the subject or the object
         // of the infinitive ("Сочинение нужно сдать"), not the person.
+        // A relative word after its preposition (в которой необходимо
+        // создать) is no person.
         for (int j = ClauseStart(i); j >= 0 && j <= inf && d < 0; ++j)
-            if (InNounGroup(j) && GroupCaseIn(j, "3C", false) && !GroupCaseIn(j, "1A", false) &&
-                SkipNegationAdverbsPrepGroups(GroupEnd(j) + 1, false) >= i)
+            if (InNounGroup(j) && !InPrepositionalGroup(j) && GroupCaseIn(j, "3C", false) &&
+                !GroupCaseIn(j, "1A", false) && SkipNegationAdverbsPrepGroups(GroupEnd(j) + 1, false) >= i)
                 d = j;
         if (d < 0) {
             // Without a person the obligation is nobody's in particular:

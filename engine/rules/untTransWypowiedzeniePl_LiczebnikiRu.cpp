@@ -164,3 +164,41 @@ void TWypowiedzeniePl::AgreeCompoundNumeralsWithMen() {
 }
 
 } // namespace pramik2
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// Я не ем мяса уже пять лет, Сын уже неделю живёт у друга: уже before a
+// span of time with a verb of the present counts how long it has lasted so
+// far, which Polish says with od and the genitive (od pięciu lat, od
+// tygodnia); word for word "już pięć lat" reads as an age or a distance.
+void TWypowiedzeniePl::TranslateRussianDurationSoFar() {
+    constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kUnits = "<god><mesâc><nedelâ><den'><čas><minuta><let><sutki>"_cp;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i, "uže"_cp, kAnyForm) || !Word(i).Emitted) continue;
+        int e = i + 1;
+        while (ValidWord(e) && (ClassIs(e, kClassNumeral) || HasFlag(e, wf::Number))) ++e;
+        const bool counted = e > i + 1;
+        if (!ValidWord(e) || !(WordInList(e, kUnits) || WordIs(e, "let", kAnyForm)) ||
+            InPrepositionalGroup(e))
+            continue;
+        if (!counted && !WordIn(e, "<god><mesâc><nedelű><den'><čas>"_cp, kAnyForm)) continue;
+        int first, last;
+        CommaSpan(i, first, last);
+        int verb = -1;
+        for (int k = first; k <= last && verb < 0; ++k)
+            if (IsFiniteVerb(k)) verb = k;
+        if (verb < 0 || !rules::Between(Word(verb).Category, cat::Present1Sg, cat::Present3Pl)) continue;
+        Word(i).NumberText = "od";
+        for (int k = i + 1; k <= e; ++k) {
+            Word(k).CaseOverride = TPrzypadek::Genitive;
+            if (InGroup(k)) Word(k).Group()->ChosenCase = TPrzypadek::Genitive;
+        }
+        if (counted) Word(e).TargetNumber = 2;
+        i = e;
+    }
+}
+
+} // namespace pramik2

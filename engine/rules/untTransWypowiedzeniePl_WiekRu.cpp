@@ -146,6 +146,14 @@ void TWypowiedzeniePl::TranslateRussianAgeQuestion() {
         gd.ChosenCase = TPrzypadek::Nominative;
         gd.SetType(gt::Subject);
         if (dropped) Word(d).Emitted = false;
+        // The dative may come as more than one group (Самому старшему |
+        // участнику): the noun's group goes into the nominative too.
+        for (int k = GroupEnd(d) + 1; IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                                      GroupCaseIn(k, "3C", false) && !GroupCaseIn(k, "1A", false);
+             k = GroupEnd(k) + 1) {
+            Word(k).Group()->ChosenCase = TPrzypadek::Nominative;
+            Word(k).Group()->SetType(gt::Subject);
+        }
         Word(years).NumberText = "lat";
         if (b >= 0) {
             Word(b).ForceEquivalent("mieć *59"_cp);
@@ -221,6 +229,14 @@ void TWypowiedzeniePl::TranslateRussianAgeReached() {
         gd.ChosenCase = TPrzypadek::Nominative;
         gd.SetType(gt::Subject);
         if (dropped) Word(d).Emitted = false;
+        // The dative may come as more than one group (Самому старшему |
+        // участнику): the noun's group goes into the nominative too.
+        for (int k = GroupEnd(d) + 1; IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                                      GroupCaseIn(k, "3C", false) && !GroupCaseIn(k, "1A", false);
+             k = GroupEnd(k) + 1) {
+            Word(k).Group()->ChosenCase = TPrzypadek::Nominative;
+            Word(k).Group()->SetType(gt::Subject);
+        }
         if (cat::RussianPastForms.Has(Word(v).Category)) {
             const int category = rules::Between(person, 4, 6) ? cat::RussianPastPlural
                                  : feminine                   ? cat::Past3SgFem
