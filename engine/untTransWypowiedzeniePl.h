@@ -373,13 +373,18 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianExistentialNet();    // 48, after the age
     void TranslateRussianInstrumentalAgent(); // 49
     void TranslateRussianNado();              // 58
-    void TranslateRussianNadoWithTense();     // 58, after нужно/надо
+    void PutNadoBeforeItsInfinitive(int i);
+    void TranslateRussianNadoWithTense(); // 58, after нужно/надо
+    void TranslateRussianAskingLeave();   // 58, можно asking leave
+    void MarkRussianNadoObjects();        // 39, надо + infinitive: objects
+    void CommaSpan(int i, int& first, int& last);
     void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
     void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
     // 48, after the age with лет: the years unsaid, Сколько тебе лет, в сорок лет
     void TranslateRussianAgeWithoutYears();
     void TranslateRussianAgeQuestion();
     void TranslateRussianAgeAtWhich();
+    void TranslateRussianAgeReached();
     int AgeOwnerPerson(int d, bool& dropped);
     // 48, after the existential нет: не было ни мебели, ни света
     void TranslateRussianNegatedNi();
@@ -460,6 +465,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- Russian compound numerals ----
     // двадцать один год: dwadzieścia jeden lat.
     void AgreeNumeralsEndingInOne();
+    void AgreeCompoundNumeralsWithMen(); // 90
+    // уже пять лет with a verb of the present: od pięciu lat.
+    void TranslateRussianDurationSoFar();
     // через пятнадцать минут: za piętnaście minut.
     void TranslateRussianCherezWithTime();
     void TranslateRussianDifferenceNa();

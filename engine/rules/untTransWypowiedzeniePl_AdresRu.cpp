@@ -165,11 +165,18 @@ void TWypowiedzeniePl::PlacePoliteSubjectAfterVerb() {
     const std::string polite = PoliteNounOfVy(choice);
     bool questionDone = false;
     for (int i = 0; i < WordList.Count(); ++i) {
+        // у вас есть made the owner the subject of mieć (Czy ma Pan …?),
+        // Вам нужно made the dative the subject of musieć (Musi Pan oddać).
+        const bool owner =
+            WordEquals(i, "vy") && ((WordIs(i - 1, "u", kAnyForm) && !Word(i - 1).Emitted &&
+                                     WordIs(i + 1, "est'"_cp, kAnyForm) && Word(i + 1).Emitted) ||
+                                    (WordIn(i + 1, "<nužno><nado1><neobhodimo>"_cp, kAnyForm) &&
+                                     HasFlag(i + 1, wf::ForcedEquivalent)));
         if (!(WordEquals(i, "vy") || WordEquals(i, "vy0")) || !Word(i).Emitted ||
-            !GroupTypeIs(i, gt::Subject))
+            !(GroupTypeIs(i, gt::Subject) || owner))
             continue;
-        const int v = FindClauseVerb(i);
-        if (v <= i || !InVerbGroup(v) || !IsFiniteVerb(v) || !Word(v).Emitted) continue;
+        int v = owner ? i + 1 : FindClauseVerb(i);
+        if (v <= i || !InVerbGroup(v) || !(owner || IsFiniteVerb(v)) || !Word(v).Emitted) continue;
         // Only adverbs and the negation stand between: anything else (an
         // object before its verb) keeps the written order.
         bool plain = true;
@@ -178,8 +185,15 @@ void TWypowiedzeniePl::PlacePoliteSubjectAfterVerb() {
                     WordIs(k, "sebâ"_cp, kAnyForm) || WordIs(k, "by", kAnyForm) || WordIs(k, "ne1", kAnyForm);
         if (!plain) continue;
         TCustomWypSlowo& subject = Word(i);
-        TCustomWypSlowo& verb = Word(v);
         subject.Emitted = false;
+        // An unstressed pronoun after the verb comes before the polite noun
+        // (czy mogłaby mi Pani pomóc): the noun follows the verb's clitics.
+        int after = v;
+        const int c = WordIs(v + 1, "by", kAnyForm) ? v + 2 : v + 1;
+        if (ValidWord(c) && Word(c).Emitted && ClassIs(c, kClassPronoun) &&
+            WordIn(c, "<mne><tebe><emu><ej><nam><nas><im><ego>"_cp, kAnyForm))
+            after = c;
+        TCustomWypSlowo& verb = Word(after);
         verb.TextAfter = " " + polite + verb.TextAfter;
         // The sentence's capital goes to whatever now opens it.
         const int first = std::max(0, ClauseStart(i));
@@ -209,6 +223,21 @@ void TWypowiedzeniePl::PlacePoliteSubjectAfterVerb() {
         TCustomWypSlowo& w = Word(open);
         w.TextBefore = "czy " + w.TextBefore;
         w.CapitalisedSource = false;
+        // уже, ещё before the verb follow the polite noun in the question
+        // when more follows (Czy był Pan już w Krakowie?, but Czy już
+        // wybrał Pan?).
+        const bool more = after + 1 <= ClauseEnd(after) && ValidWord(after + 1);
+        for (int k = v - 1; more && k > i; --k) {
+            if (!Word(k).Emitted || !WordIn(k, "<uže><eşë><eşe>"_cp, kAnyForm)) continue;
+            if (k == open) {
+                Word(k + 1).TextBefore = w.TextBefore + Word(k + 1).TextBefore;
+                w.TextBefore.clear();
+            }
+            Word(k).CapitalisedSource = false;
+            WordList.MoveWord(k, after + 1);
+            --v;
+            --after;
+        }
     }
 }
 
@@ -244,10 +273,13 @@ std::string PolishVocativeOfName(std::string name) {
 void TWypowiedzeniePl::RenderNameAndPatronymicAddress() {
     const int n = WordList.Count();
     for (int k = 0; k + 1 < n; ++k) {
-        // …, пан Новак?: the address takes the vocative panie.
-        if (WordIs(k, "pan", kAnyForm) && WordIs(k - 1, ",") && Word(k + 1).CapitalisedSource &&
+        // …, пан Новак?: the address takes the vocative panie. A surname
+        // the dictionary lacks shows its capital only in its text.
+        const TCustomWypSlowo& next = Word(k + 1);
+        const bool named = next.CapitalisedSource || (next.NotFound && next.Text != LowerCase1250(next.Text));
+        if (WordIn(k, "<pan><pani>", kAnyForm) && WordIs(k - 1, ",") && named &&
             (k + 2 >= n || ClassIs(k + 2, kClassNone))) {
-            Word(k).NumberText = "panie";
+            Word(k).NumberText = WordIs(k, "pan", kAnyForm) ? "panie" : "pani";
             Word(k).TargetLanguage = TargetLang();
             Word(k).IncludeFlag(wf::ForcedEquivalent);
             continue;

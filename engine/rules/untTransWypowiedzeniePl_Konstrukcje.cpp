@@ -201,6 +201,12 @@ void TWypowiedzeniePl::TranslateRussianDolzen() {
         if (!byl && InGroup(i)) Word(i).Group()->TenseCode = 1;
         Word(i).ForceEquivalent("powinien *5");
         WordList.Word(i)->RereadFirstMeaningGrammar(category);
+        // я должен, ты должен: the pronoun's group reads as the third person
+        // beside the masculine form, which would give "Powinien" for
+        // Powinienem, Powinieneś.
+        const int s = WordIn(i - 1, "<ne><ne1>", TWordMatch::IgnoreCase) ? i - 2 : i - 1;
+        if (WordIs(s, "â"_cp, TWordMatch::IgnoreCase)) Word(i).SubjectPerson = 1;
+        if (WordIs(s, "ty", TWordMatch::IgnoreCase)) Word(i).SubjectPerson = 2;
         changed = true;
     }
     // The clauses are marked again, with the passes of their step.
@@ -555,16 +561,27 @@ void TWypowiedzeniePl::TranslateRussianNado() {
         const bool verb = WordIn(i, kPrijtis, TWordMatch::IgnoreCase);
         if (!verb && !WordIn(i, kPredicatives, TWordMatch::IgnoreCase)) continue;
         if (FindWordInClause(i, "<bylo><budet>", TWordMatch::IgnoreCase) >= 0) continue;
-        const int clauseVerb = FindClauseVerb(i);
-        if (clauseVerb >= 0 && !(verb && clauseVerb == i)) continue;
+        // A verb of its own between the commas around надо makes it no
+        // predicate (когда идёт дождь, а мне надо ехать: the verb is in the
+        // clause before the comma).
+        int first, last;
+        CommaSpan(i, first, last);
+        bool finite = false;
+        for (int k = first; k <= last; ++k) finite = finite || (k != i && IsFiniteVerb(k));
+        if (finite) continue;
         const int inf = FindCategory(i + 1, ByteSet{cat::Infinitive}, false);
-        if (!ValidWord(inf) || inf - i < 1 || inf - i > 3) continue;
+        if (!ValidWord(inf) || inf - i < 1 || inf - i > 3) {
+            if (!verb) PutNadoBeforeItsInfinitive(i);
+            continue;
+        }
         int d = -1;
         // A group that may be the nominative is the subject or the object
         // of the infinitive ("Сочинение нужно сдать"), not the person.
+        // A relative word after its preposition (в которой необходимо
+        // создать) is no person.
         for (int j = ClauseStart(i); j >= 0 && j <= inf && d < 0; ++j)
-            if (InNounGroup(j) && GroupCaseIn(j, "3C", false) && !GroupCaseIn(j, "1A", false) &&
-                SkipNegationAdverbsPrepGroups(GroupEnd(j) + 1, false) >= i)
+            if (InNounGroup(j) && !InPrepositionalGroup(j) && GroupCaseIn(j, "3C", false) &&
+                !GroupCaseIn(j, "1A", false) && SkipNegationAdverbsPrepGroups(GroupEnd(j) + 1, false) >= i)
                 d = j;
         if (d < 0) {
             // Without a person the obligation is nobody's in particular:
@@ -616,6 +633,21 @@ void TWypowiedzeniePl::TranslateRussianNado() {
             if (!past) Word(i).Group()->TenseCode = 1;
         }
     }
+}
+
+// Записываться надо заранее, выходить надо не позже восьми: an infinitive
+// before надо or нужно nobody's in particular follows trzeba in Polish
+// (trzeba się zapisywać wcześniej, trzeba wychodzić).
+void TWypowiedzeniePl::PutNadoBeforeItsInfinitive(int i) {
+    const int inf = i - 1;
+    if (!CategoryIs(inf, cat::Infinitive) || !Word(inf).Emitted) return;
+    for (int k = ClauseStart(i); k >= 0 && k < inf; ++k)
+        if (InNounGroup(k) && GroupCaseIn(k, "3C", false) && !GroupCaseIn(k, "1A", false)) return;
+    if (Word(inf).SentenceStart || Word(inf).CapitalisedSource) {
+        Word(i).CapitalisedSource = true;
+        Word(inf).CapitalisedSource = false;
+    }
+    WordList.MoveWord(i, inf);
 }
 
 // Polish "X ma Y" is Russian "u X (est') Y": the possessor goes into the

@@ -148,3 +148,110 @@ void TWypowiedzeniePl::TranslateRussianNadoWithTense() {
 }
 
 } // namespace pramik2
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// Можно мне выйти?, Можно я открою окно?, Можно это примерить?: asking
+// leave, Russian names the permission and the person in the dative or by a
+// verb of the first person; Polish asks with móc in that person (Mogę
+// wyjść?, Mogę otworzyć okno?, Mogę to przymierzyć?), the first person
+// singular when no person is named. An indirect question does the same
+// (можно ли нам пойти: czy możemy pójść). Without a question можно stays
+// the possibility open to anyone (Здесь можно курить: Tu można palić).
+void TWypowiedzeniePl::TranslateRussianAskingLeave() {
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "možno"_cp, match) || !Word(i).Emitted) continue;
+        const bool li = WordIs(i + 1, "li", match);
+        // A direct question opens with можно.
+        const bool direct = (i == 0 || WordIs(i - 1, ",") || WordIs(i - 1, "a", match)) && IsQuestion();
+        if (!direct && !li) continue;
+        int j = li ? i + 2 : i + 1;
+        int person = 1, pronoun = -1, verb = -1;
+        if (WordIn(j, "<mne><nam>"_cp, match)) {
+            person = WordIs(j, "nam", match) ? 4 : 1;
+            pronoun = j++;
+        } else if (WordIn(j, "<â><my>"_cp, match) && InVerbGroup(j + 1) &&
+                   OneOf(Word(j + 1).Category, {cat::Present1Sg, cat::Present1Pl})) {
+            person = WordIs(j, "my", match) ? 4 : 1;
+            pronoun = j;
+            verb = ++j;
+        }
+        // The infinitive follows at once or after its pronoun object
+        // (можно это примерить).
+        if (verb < 0 && !CategoryIs(j, cat::Infinitive) &&
+            !(CategoryIs(j + 1, cat::Infinitive) && ClassIs(j, kClassPronoun)))
+            continue;
+        if (pronoun >= 0) Word(pronoun).Emitted = false;
+        if (verb >= 0) {
+            Word(verb).SetCategory(cat::Infinitive);
+            WordList.Word(verb)->RereadFirstMeaningGrammar(cat::Infinitive);
+            if (InGroup(verb)) {
+                Word(verb).Group()->Person = 0;
+                Word(verb).Group()->PersonNumber = 0;
+                Word(verb).Group()->Form = 27;
+            }
+        }
+        if (!InGroup(i)) BuildVerbGroup(i);
+        Word(i).ForceEquivalent("móc *52"_cp);
+        if (InGroup(i)) {
+            Word(i).Group()->Person = person;
+            Word(i).Group()->PersonNumber = person;
+            Word(i).Group()->TenseCode = 1;
+        }
+    }
+}
+
+} // namespace pramik2
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// The words between the commas (or the clause's ends) around i.
+void TWypowiedzeniePl::CommaSpan(int i, int& first, int& last) {
+    ClauseSpan(i, first, last);
+    for (int k = i - 1; k >= first && k >= 0; --k)
+        if (WordIs(k, ",")) {
+            first = k + 1;
+            break;
+        }
+    for (int k = i + 1; k <= last; ++k)
+        if (WordIs(k, ",")) {
+            last = k - 1;
+            break;
+        }
+}
+
+// Суп надо варить, Морковь надо почистить: with надо, нужно or необходимо
+// and an infinitive nobody is the subject; a group that could be either is
+// the infinitive's object (Zupę trzeba gotować), so that the verb's object
+// templates see it before the valency is read.
+void TWypowiedzeniePl::MarkRussianNadoObjects() {
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<nado><nado1><nužno><neobhodimo>"_cp, match)) continue;
+        int first, last;
+        CommaSpan(i, first, last);
+        bool infinitive = false;
+        for (int k = first; k <= last; ++k) {
+            if (k != i && IsFiniteVerbCategory(Word(k).Category)) {
+                infinitive = false;
+                break;
+            }
+            infinitive = infinitive || CategoryIs(k, cat::Infinitive);
+        }
+        if (!infinitive) continue;
+        // Only the groups before it: those after are the infinitive's to
+        // read (на улицу Мира keeps its genitive name).
+        MakeSubjectOrObjectGroupsObjects(first, i - 1);
+        // A noun read as the predicate of надо (Суп надо) is the object too.
+        for (int k = first; k < i; ++k)
+            if (GroupTypeIs(k, gt::PredicateNoun) && GroupCaseIn(k, "4", false) && !InPrepositionalGroup(k))
+                Word(k).Group()->SetType(gt::DirectObject);
+    }
+}
+
+} // namespace pramik2

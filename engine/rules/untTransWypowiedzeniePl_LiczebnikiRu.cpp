@@ -18,6 +18,7 @@
 #include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <string>
@@ -126,6 +127,77 @@ void TWypowiedzeniePl::TranslateRussianDifferenceNa() {
             before.clear();
         }
         p = comparative;
+    }
+}
+
+} // namespace pramik2
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// двадцать три ученика, двадцать пять студентов: a compound number that
+// counts men is one genitive in Polish, every part of it and the noun
+// (dwudziestu trzech uczniów, dwudziestu pięciu studentów); word by word
+// only its last part took the men's form (dwadzieścia trzej uczniowie).
+// After a preposition the case is the preposition's and is left alone.
+void TWypowiedzeniePl::AgreeCompoundNumeralsWithMen() {
+    auto numeral = [this](int k) { return ClassIs(k, kClassNumeral) && !HasFlag(k, wf::Number); };
+    for (int j = 0; j + 2 < WordList.Count(); ++j) {
+        if (!numeral(j) || numeral(j - 1) || InPrepositionalGroup(j)) continue;
+        int noun = j + 1;
+        while (numeral(noun)) ++noun;
+        if (noun - j < 2 || !ClassIs(noun, kClassNoun) || !InNounGroup(noun)) continue;
+        if (WordIn(noun - 1, "<odin><odna><odno><odnu>", TWordMatch::IgnoreCase)) continue;
+        if (Word(noun).EquivalentTargetGender() != kGenderMasculinePersonal) {
+            j = noun;
+            continue;
+        }
+        const std::string& cases = Word(noun).Group()->CaseString;
+        if (cases.find_first_of("1A4D2B") == std::string::npos || InPrepositionalGroup(noun)) continue;
+        for (int k = j; k <= GroupEnd(noun); ++k) {
+            Word(k).CaseOverride = TPrzypadek::Genitive;
+            if (k >= noun) Word(k).TargetNumber = 2;
+        }
+        j = noun;
+    }
+}
+
+} // namespace pramik2
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// Я не ем мяса уже пять лет, Сын уже неделю живёт у друга: уже before a
+// span of time with a verb of the present counts how long it has lasted so
+// far, which Polish says with od and the genitive (od pięciu lat, od
+// tygodnia); word for word "już pięć lat" reads as an age or a distance.
+void TWypowiedzeniePl::TranslateRussianDurationSoFar() {
+    constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kUnits = "<god><mesâc><nedelâ><den'><čas><minuta><let><sutki>"_cp;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i, "uže"_cp, kAnyForm) || !Word(i).Emitted) continue;
+        int e = i + 1;
+        while (ValidWord(e) && (ClassIs(e, kClassNumeral) || HasFlag(e, wf::Number))) ++e;
+        const bool counted = e > i + 1;
+        if (!ValidWord(e) || !(WordInList(e, kUnits) || WordIs(e, "let", kAnyForm)) ||
+            InPrepositionalGroup(e))
+            continue;
+        if (!counted && !WordIn(e, "<god><mesâc><nedelű><den'><čas>"_cp, kAnyForm)) continue;
+        int first, last;
+        CommaSpan(i, first, last);
+        int verb = -1;
+        for (int k = first; k <= last && verb < 0; ++k)
+            if (IsFiniteVerb(k)) verb = k;
+        if (verb < 0 || !rules::Between(Word(verb).Category, cat::Present1Sg, cat::Present3Pl)) continue;
+        Word(i).NumberText = "od";
+        for (int k = i + 1; k <= e; ++k) {
+            Word(k).CaseOverride = TPrzypadek::Genitive;
+            if (InGroup(k)) Word(k).Group()->ChosenCase = TPrzypadek::Genitive;
+        }
+        if (counted) Word(e).TargetNumber = 2;
+        i = e;
     }
 }
 

@@ -10,6 +10,7 @@
 namespace pramik2 {
 
 using namespace pramik2::literals;
+using rules::OneOf;
 
 // Мне нужна помощь, если нам нужны продукты, Ему нужен компьютер: the dative
 // person needs the nominative thing. Polish potrzebować takes the person as
@@ -69,13 +70,19 @@ void TWypowiedzeniePl::TranslateRussianNeedOfThing() {
         if (person == 0 && WordIn(d, "<emu><nemu>"_cp, match)) person = 3, subject = "on";
         if (person == 0 && WordIn(d, "<ej><nej>"_cp, match)) person = 3, feminine = true, subject = "ona";
         if (person == 6) subject = "oni";
-        // вам said to one person as Pan or Pani is left as it was.
-        if (person == 0 || (person == 3 && !subject)) continue;
+        // вам said to one person is Pan or Pani with the third person after
+        // the verb (Potrzebuje Pan torby?).
+        std::string polite;
+        if (WordIs(d, "vam", match) && VyChoice() >= 2 && OneOf(person, {3, 6})) {
+            polite = " " + PoliteNounOfVy(VyChoice());
+            subject = nullptr;
+        }
+        if (person == 0 || (person == 3 && !subject && polite.empty())) continue;
         const bool past = WordIn(tense, "<byl><byla><bylo><byli>"_cp, match);
         const bool future = tense >= 0 && !past;
         std::string verb = past ? kPast[person] : future ? kFuture[person] : kPresent[person];
-        if (feminine && tense >= 0) verb += 'a';
-        Word(n).NumberText = verb;
+        if ((feminine || VyChoice() == 3) && tense >= 0) verb += 'a';
+        Word(n).NumberText = verb + polite;
         // The copula put before the short adjective has no place before a verb
         // (Вам пакет нужен? was "Torby jest potrzebujecie?").
         if (InGroup(n) && GroupStart(n) == n) {

@@ -146,6 +146,14 @@ void TWypowiedzeniePl::TranslateRussianAgeQuestion() {
         gd.ChosenCase = TPrzypadek::Nominative;
         gd.SetType(gt::Subject);
         if (dropped) Word(d).Emitted = false;
+        // The dative may come as more than one group (Самому старшему |
+        // участнику): the noun's group goes into the nominative too.
+        for (int k = GroupEnd(d) + 1; IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                                      GroupCaseIn(k, "3C", false) && !GroupCaseIn(k, "1A", false);
+             k = GroupEnd(k) + 1) {
+            Word(k).Group()->ChosenCase = TPrzypadek::Nominative;
+            Word(k).Group()->SetType(gt::Subject);
+        }
         Word(years).NumberText = "lat";
         if (b >= 0) {
             Word(b).ForceEquivalent("mieć *59"_cp);
@@ -181,6 +189,72 @@ void TWypowiedzeniePl::TranslateRussianAgeAtWhich() {
         }
         Word(e).NumberText = "lat";
         p = e;
+    }
+}
+
+} // namespace pramik2
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+// Моему деду исполнилось восемьдесят лет, Ей скоро исполнится тридцать:
+// Russian says the years came to the person; Polish says the person
+// finished them (Mój dziadek skończył osiemdziesiąt lat, Skończy
+// trzydzieści lat), the dative becoming the subject, its pronoun left out as
+// Polish leaves out subject pronouns. Word by word it was "spełniło się".
+void TWypowiedzeniePl::TranslateRussianAgeReached() {
+    constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!WordEquals(v, "ispolnit'sâ"_cp) || !InVerbGroup(v)) continue;
+        int first, last;
+        CommaSpan(v, first, last);
+        int d = -1;
+        bool years = false;
+        for (int k = first; k <= last; ++k) {
+            if (d < 0 && IsNounGroupStart(k) && !InPrepositionalGroup(k) && GroupCaseIn(k, "3C", false) &&
+                !GroupCaseIn(k, "1A", false))
+                d = k;
+            years = years || WordIn(k, "<let><god><goda>", kMatch) || ClassIs(k, kClassNumeral);
+        }
+        if (d < 0 || !years) continue;
+        bool dropped = false;
+        const int person = AgeOwnerPerson(d, dropped);
+        const bool pronoun = IsOneWordGroup(d) && ClassIs(d, kClassPronoun);
+        const int h = NounGroupHead(d);
+        const bool feminine =
+            WordIs(d, "ej", kMatch) ||
+            (!pronoun && ValidWord(h) && Word(h).EquivalentTargetGender() == kGenderFeminine);
+        TCustomWypGrupa& gd = *Word(d).Group();
+        gd.ChosenCase = TPrzypadek::Nominative;
+        gd.SetType(gt::Subject);
+        if (dropped) Word(d).Emitted = false;
+        // The dative may come as more than one group (Самому старшему |
+        // участнику): the noun's group goes into the nominative too.
+        for (int k = GroupEnd(d) + 1; IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                                      GroupCaseIn(k, "3C", false) && !GroupCaseIn(k, "1A", false);
+             k = GroupEnd(k) + 1) {
+            Word(k).Group()->ChosenCase = TPrzypadek::Nominative;
+            Word(k).Group()->SetType(gt::Subject);
+        }
+        if (cat::RussianPastForms.Has(Word(v).Category)) {
+            const int category = rules::Between(person, 4, 6) ? cat::RussianPastPlural
+                                 : feminine                   ? cat::Past3SgFem
+                                                              : cat::Past3SgMasc;
+            Word(v).SetCategory(category);
+            WordList.Word(v)->RereadFirstMeaningGrammar(category);
+        }
+        // skończyć is itself a verb that takes się for a Russian -ся verb
+        // (the lesson ended); the age has none: the lemma loses its -ся.
+        Word(v).Lemma = "ispolnit'"_cp;
+        Word(v).ForceEquivalent("skończyć *52"_cp);
+        Word(v).Group()->Person = person;
+        Word(v).Group()->PersonNumber = person;
+        // The subject before its verb, as Polish has it.
+        if (d > v && !dropped) {
+            const int end = GroupEnd(d);
+            for (int k = d; k <= end; ++k) WordList.MoveWord(k, v + (k - d));
+        }
     }
 }
 
