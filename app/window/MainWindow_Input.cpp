@@ -80,7 +80,8 @@ void TfrmMain::Paste() {
 
 void TfrmMain::SetClipboardImport(bool on) {
     importOn_ = on;
-    mniNarzedziaImportuj->setText(Text(on ? 411 : 410));
+    mniNarzedziaImportuj->setText(
+        Text(on ? TTextId::DisableAutomaticImport : TTextId::EnableAutomaticImport));
 }
 
 void TfrmMain::ClipboardChanged() {
