@@ -50,7 +50,7 @@ std::unique_ptr<TZelviaCommControl>& ControlInstance() {
 // The user dictionary the add-in always works with: the default one of the
 // direction in the data folder.
 std::string DefaultUserDictionary() {
-    return UserDataFolder() + (ProgramMode == 3 ? "ruspol2.su" : "polrus2.su");
+    return UserDataFolder() + (ProgramMode == kModeInternetRuPl ? "ruspol2.su" : "polrus2.su");
 }
 
 // Runs a load with what the settings say about it (in the interface's code
@@ -160,7 +160,7 @@ bool TZelviaCommControl::SyncDirection() {
     // changes no setting while it translates (its options dialog saves what
     // it changes), so there is nothing to store before the switch, and a
     // browser that switches between two pages costs no writes to disk.
-    SetDirection(TTrybProgramu{PartnerMode});
+    SetDirection(PartnerMode);
     const std::string said = SettingsMessagesOf([] { Settings().LoadAll(false); });
     const TWynikLadowania main = engine_->CheckMainDictionary();
     Pytanie().Hide();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/InterfaceTextIds.h"
+#include "foundation/Languages.h"
 #include "platform/Editor.h"
 
 namespace pramik2 {
@@ -142,7 +143,7 @@ class TDokumenty {
         ToWordProcessor;
     // The folder of the autosave files, with a trailing separator.
     std::string DataFolder;
-    int ProgramMode = 1;
+    TTrybProgramu ProgramMode = kModeTranslateRuPl;
 
   private:
     bool SaveWordDocument(int side, const std::string& name);

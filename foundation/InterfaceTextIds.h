@@ -91,6 +91,14 @@ enum class TTextId : int {
     HotKey = 468,
     TextInputMethod = 474,
     OpenFile = 551,
+    // The kinds of files of the open list, then of the save list (from
+    // SaveKindFirst: the save name of kind k is SaveKindFirst + k).
+    AllDocuments = 558,
+    RtfTexts = 559,
+    PlainTexts = 560,
+    UnicodeTexts = 561,
+    AllFiles = 562,
+    SaveKindFirst = 562,
     SaveFileAs = 553,
     Search = 602,
     HistoryMenu = 621,

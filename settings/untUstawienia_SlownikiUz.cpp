@@ -361,7 +361,7 @@ std::string TTransUstawienia::DefaultUserDictionaryPath() const {
 }
 
 std::string TTransUstawienia::UserDictionaryPath() const {
-    if (ProgramMode == 5 || ProgramMode == 6) {
+    if (ProgramMode == kModeDictionaryRuPl || ProgramMode == kModeDictionaryPlRu) {
         const int mode = SlownikTranslatora ? ProgramMode - 4 : ProgramMode;
         return DataFolderPath + std::string(UserDictionaryFileNames(AppId, mode));
     }

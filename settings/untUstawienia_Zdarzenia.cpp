@@ -156,7 +156,7 @@ void TTransUstawienia::LoadTexts() {
 }
 
 void TTransUstawienia::SelectHelpFile() {
-    const bool dictionary = ProgramMode == 5 || ProgramMode == 6;
+    const bool dictionary = ProgramMode == kModeDictionaryRuPl || ProgramMode == kModeDictionaryPlRu;
     const std::string_view main = dictionary ? DictionaryHelpFiles(AppId) : TranslatorHelpFiles(AppId);
     const std::string_view alt = dictionary ? DictionaryHelpFilesAlt(AppId) : TranslatorHelpFilesAlt(AppId);
     std::string folder;
@@ -186,13 +186,13 @@ void TTransUstawienia::ApplyInterfaceLanguage() {
 
 void TTransUstawienia::SwapDirection() {
     SaveAll();
-    SetDirection(TTrybProgramu{PartnerMode});
+    SetDirection(PartnerMode);
     LoadAll(false);
 }
 
 void TTransUstawienia::SwapDirectionDictionaryWindow() {
     SaveAllDictionaryWindow();
-    SetDirection(TTrybProgramu{PartnerMode});
+    SetDirection(PartnerMode);
     LoadAllDictionaryWindow(false);
 }
 

@@ -255,7 +255,7 @@ TfrmMain::TfrmMain() {
         if (self->worker_) self->worker_->RequestMode(s.TrybPracy);
         for (QAction* a : self->pmnTrybPracy_->actions()) a->setChecked(a->data().toInt() == s.TrybPracy);
     };
-    if (ProgramMode != 5 && ProgramMode != 6) {
+    if (ProgramMode != kModeDictionaryRuPl && ProgramMode != kModeDictionaryPlRu) {
         settings.AddAfterLoadListener([self] {
             if (self) self->AfterLoad();
         });

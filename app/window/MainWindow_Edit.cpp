@@ -149,7 +149,7 @@ void TfrmMain::SetUpEditTools() {
     // dialog, the user dictionary editor), so that a crash loses nothing
     // and the other programs see it at once. The object is the program's
     // one user dictionary, kept across direction changes.
-    if (ProgramMode != 5 && ProgramMode != 6) {
+    if (ProgramMode != kModeDictionaryRuPl && ProgramMode != kModeDictionaryPlRu) {
         userChanges_ = std::make_unique<TZmianySU>();
         userChanges_->OnRefresh = [self] {
             if (self) self->UserDictionaryEdited();

@@ -195,7 +195,8 @@ void TfrmMain::SetUpDocuments() {
 
 void TfrmMain::ApplyAutosaveTimer() {
     const TTransUstawienia& s = Settings();
-    if ((ProgramMode == 1 || ProgramMode == 2) && s.Autozapis && s.AutozapisTimeMin > 0) {
+    if ((ProgramMode == kModeTranslateRuPl || ProgramMode == kModeTranslatePlRu) && s.Autozapis &&
+        s.AutozapisTimeMin > 0) {
         tmrAutozapis_->start(s.AutozapisTimeMin * 60000);
     } else {
         tmrAutozapis_->stop();
