@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "addin/AddinOptions.h"
 
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 
 #include <array>
 #include <initializer_list>
@@ -21,13 +21,13 @@ std::u16string Caption(std::u16string_view shown) {
     return text.substr(first, text.find_last_not_of(u' ') - first + 1);
 }
 
-std::u16string Caption(int id) {
+std::u16string Caption(TTextId id) {
     return Caption(InterfaceText(0, id, false));
 }
 
-std::vector<std::u16string> Captions(std::initializer_list<int> ids) {
+std::vector<std::u16string> Captions(std::initializer_list<TTextId> ids) {
     std::vector<std::u16string> out;
-    for (int id : ids) out.push_back(Caption(id));
+    for (TTextId id : ids) out.push_back(Caption(id));
     return out;
 }
 
@@ -45,7 +45,7 @@ struct Binding {
 std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& pages) {
     using Kind = AddinOptionControl::Kind;
     std::vector<Binding> out;
-    const auto check = [&](int caption, bool& flag) {
+    const auto check = [&](TTextId caption, bool& flag) {
         out.push_back(
             {pages.size() - 1, {Kind::Check, Caption(caption), {}, 0, {}, -1}, &flag, nullptr, nullptr});
     };
@@ -57,39 +57,59 @@ std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& 
                        nullptr});
     };
 
-    pages.push_back(Caption(705)); // "Preferencje": the options of translating
-    check(754, m.DrugieZnaczenie);
-    check(755, m.TlumaczWielkimi);
-    check(756, m.TlumaczZWielkiej);
-    if (m.ShowsPanPani()) check(768, m.PanPaniGrzecznosciowe);
-    const std::array<int, 3> conversions = m.ConversionItemIds();
+    pages.push_back(Caption(TTextId::Preferences)); // "Preferencje": the options of translating
+    check(TTextId::GiveSecondMeaning, m.DrugieZnaczenie);
+    check(TTextId::TranslateUpperCaseWords, m.TlumaczWielkimi);
+    check(TTextId::TranslateCapitalisedWords, m.TlumaczZWielkiej);
+    if (m.ShowsPanPani()) check(TTextId::LowerCasePanPaniPolite, m.PanPaniGrzecznosciowe);
+    const std::array<TTextId, 3> conversions = m.ConversionItemIds();
     const std::vector<std::u16string> conversionItems =
         Captions({conversions[0], conversions[1], conversions[2]});
     choice(Caption(m.NietlumaczoneLabelId()), conversionItems, m.Nietlumaczone);
     choice(Caption(m.NieznaneLabelId()), conversionItems, m.Nieznane);
 
-    pages.push_back(Caption(703)); // "Rodzaj tekstu"
-    check(742, m.RodzajTekstuAuto);
+    pages.push_back(Caption(TTextId::TextKind)); // "Rodzaj tekstu"
+    check(TTextId::AutomaticTextKind, m.RodzajTekstuAuto);
     // The list of kinds is of no use while the kind is chosen automatically.
-    out.push_back(
-        {pages.size() - 1, {Kind::TickedList, Caption(741), {}, 0, {}, 0}, nullptr, nullptr, &m.TextKinds});
+    out.push_back({pages.size() - 1,
+                   {Kind::TickedList, Caption(TTextId::TranslatedTextKindGroup), {}, 0, {}, 0},
+                   nullptr,
+                   nullptr,
+                   &m.TextKinds});
 
-    pages.push_back(Caption(707)); // "Gramatyka" of the source language
+    pages.push_back(Caption(TTextId::Grammar)); // "Gramatyka" of the source language
     if (m.SourcePolish()) {
-        choice(Caption(946), Captions({947, 948, 949}), m.GramatykaPl.TrybRozkazujacy);
-        check(820, m.GramatykaPl.ZmieniajSzyk);
+        choice(Caption(TTextId::CommandsGroup),
+               Captions({TTextId::CommandsSecondSingular, TTextId::CommandsSecondPlural,
+                         TTextId::CommandsInfinitive}),
+               m.GramatykaPl.TrybRozkazujacy);
+        check(TTextId::ReorderAdjectiveAttribute, m.GramatykaPl.ZmieniajSzyk);
     } else {
         TOpcjeGramatykaRu& g = m.GramatykaRu;
         // The Russian words these options are about are shown in Cyrillic.
-        const auto russian = [](int id) { return Caption(RussianGrammarCaption(id)); };
-        choice(russian(900), Captions({892, 893, 894, 895, 896, 897, 898, 899}), g.ZaimekVy);
-        choice(russian(918), Captions({919, 920}), g.ZaimekMy);
-        choice(russian(931), Captions({932, 933}), g.ZaimekOni);
-        check(817, g.PomijajZaimki);
-        check(765, g.TyWyZWielkiej);
-        choice(Caption(934), Captions({935, 936, 937}), g.CzasPrzyszly);
-        choice(Caption(938), Captions({939, 940, 941, 942, 943, 944, 945}), g.TrybRozkazujacy);
-        choice(russian(876), Captions({877, 878}), g.Sovetskij);
+        const auto russian = [](TTextId id) { return Caption(RussianGrammarCaption(id)); };
+        choice(russian(TTextId::VyGroup),
+               Captions({TTextId::VyAsWy, TTextId::VyAsWyWomen, TTextId::VyAsPan, TTextId::VyAsPani,
+                         TTextId::VyAsPanowie, TTextId::VyAsPanie, TTextId::VyAsPanstwo,
+                         TTextId::VyFromContext}),
+               g.ZaimekVy);
+        choice(russian(TTextId::MyGroup),
+               Captions({TTextId::MyMasculinePersonal, TTextId::MyNonMasculinePersonal}), g.ZaimekMy);
+        choice(russian(TTextId::OniGroup),
+               Captions({TTextId::OniMasculinePersonal, TTextId::OniNonMasculinePersonal}), g.ZaimekOni);
+        check(TTextId::OmitPersonalPronouns, g.PomijajZaimki);
+        check(TTextId::CapitaliseTyWy, g.TyWyZWielkiej);
+        choice(
+            Caption(TTextId::FutureImperfectiveGroup),
+            Captions({TTextId::FutureWithInfinitive, TTextId::FutureWithPastForm, TTextId::FutureAutomatic}),
+            g.CzasPrzyszly);
+        choice(Caption(TTextId::ImperativeGroup),
+               Captions({TTextId::ImperativePan, TTextId::ImperativePani, TTextId::ImperativePanowie,
+                         TTextId::ImperativePanie, TTextId::ImperativePanstwo,
+                         TTextId::ImperativeProszeInfinitive, TTextId::ImperativeSecondSingular}),
+               g.TrybRozkazujacy);
+        choice(russian(TTextId::SovetskijGroup),
+               Captions({TTextId::SovetskijRadziecki, TTextId::SovetskijSowiecki}), g.Sovetskij);
     }
     return out;
 }
@@ -98,9 +118,9 @@ std::vector<Binding> Bindings(TOpcjeTransModel& m, std::vector<std::u16string>& 
 
 AddinOptionsForm OptionsFormOf(TOpcjeTransModel& model) {
     AddinOptionsForm form;
-    form.Title = Caption(167);
-    form.Confirm = Caption(24);
-    form.Cancel = Caption(23);
+    form.Title = Caption(TTextId::Options);
+    form.Confirm = Caption(TTextId::Confirm);
+    form.Cancel = Caption(TTextId::Cancel);
     std::vector<std::u16string> pages;
     std::vector<Binding> bindings = Bindings(model, pages);
     for (const std::u16string& caption : pages) form.Pages.push_back({caption, {}});

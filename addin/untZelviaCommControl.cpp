@@ -9,12 +9,12 @@
 #include "dictionary/untSlowniki_Ustawienia.h"
 #include "engine/untSilnik.h"
 #include "engine/untTransKontekst.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/Utf8.h"
 #include "foundation/untKod.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/Folders.h"
@@ -29,8 +29,6 @@ namespace pramik2 {
 
 namespace {
 
-constexpr int kTextPleaseWait = 134;
-constexpr int kTextTranslating = 143;
 constexpr int kAddinProduct = 14;
 constexpr int kAddinRelease = 2;
 constexpr int kAlignCentre = 2;
@@ -52,7 +50,7 @@ std::unique_ptr<TZelviaCommControl>& ControlInstance() {
 // The user dictionary the add-in always works with: the default one of the
 // direction in the data folder.
 std::string DefaultUserDictionary() {
-    return UserDataFolder() + (ProgramMode == 3 ? "ruspol2.su" : "polrus2.su");
+    return UserDataFolder() + (ProgramMode == kModeInternetRuPl ? "ruspol2.su" : "polrus2.su");
 }
 
 // Runs a load with what the settings say about it (in the interface's code
@@ -100,7 +98,7 @@ TZelviaCommControl::TZelviaCommControl() = default;
 // shown, and the dialog's service may already be gone.
 TZelviaCommControl::~TZelviaCommControl() = default;
 
-void TZelviaCommControl::ShowWait(int textId, bool progress) {
+void TZelviaCommControl::ShowWait(TTextId textId, bool progress) {
     Pytanie().Ask(std::nullopt, InterfaceText(0, textId, true), progress ? 4 : 3, kAlignCentre, false,
                   progress);
 }
@@ -116,7 +114,7 @@ bool TZelviaCommControl::Initialize() {
         start.Mode = Direction == 1 ? 3 : 4;
         start.AfterSettings = [this] {
             Settings().SetDefaults();
-            ShowWait(kTextPleaseWait, false);
+            ShowWait(TTextId::PleaseWait, false);
             BuildLetterSets(SourceLanguage);
             InstallDictionaryLoader(MakeFileSetDictionaryLoader());
         };
@@ -156,13 +154,13 @@ bool TZelviaCommControl::Initialize() {
 bool TZelviaCommControl::SyncDirection() {
     const bool loadedFromRussian = SourceLanguage == ForeignLanguage;
     if (loadedFromRussian == (Direction == 1)) return true;
-    ShowWait(kTextPleaseWait, false);
+    ShowWait(TTextId::PleaseWait, false);
     // The direction belongs to the request: the partner mode's settings are
     // read and its dictionaries loaded, and nothing is written. The add-in
     // changes no setting while it translates (its options dialog saves what
     // it changes), so there is nothing to store before the switch, and a
     // browser that switches between two pages costs no writes to disk.
-    SetDirection(TTrybProgramu{PartnerMode});
+    SetDirection(PartnerMode);
     const std::string said = SettingsMessagesOf([] { Settings().LoadAll(false); });
     const TWynikLadowania main = engine_->CheckMainDictionary();
     Pytanie().Hide();
@@ -193,7 +191,7 @@ template <class F> bool TZelviaCommControl::RunRequest(int kind, std::int32_t di
         }
     } end{*this};
     Pytanie().OnAbort = [this] { RequestStop(); };
-    ShowWait(kTextTranslating, true);
+    ShowWait(TTextId::TranslationInProgress, true);
     run();
     return true;
 }

@@ -24,6 +24,7 @@
 //   host answers the page with them.
 #pragma once
 
+#include "foundation/InterfaceTextIds.h"
 #include "platform/AddinHosts.h"
 
 #include <cstdint>
@@ -103,7 +104,7 @@ class TZelviaCommControl {
     // Starts the engine, takes the direction and runs one request with the
     // busy state and the wait window around it; false when none ran.
     template <class F> bool RunRequest(int kind, std::int32_t direction, F&& run);
-    void ShowWait(int textId, bool progress);
+    void ShowWait(TTextId textId, bool progress);
     void SetProgressRange(int min, int max);
     void SetProgressPosition(int position);
     template <class Worker> void RunLines(Worker& worker, QueuedMainThreadCalls& calls);

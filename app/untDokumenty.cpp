@@ -181,7 +181,7 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
     case TRodzajPliku::Regular: break;
     case TRodzajPliku::Missing:
         if (RemoveRecentFile(settings.RecentFiles, name)) ui_.RecentFilesChanged();
-        ui_.ShowError(104, FileNameOnly(name));
+        ui_.ShowError(TTextId::FileNotFound, FileNameOnly(name));
         return false;
     case TRodzajPliku::NotRegular:
         ui_.ShowText("„" + FileNameOnly(name) +
@@ -210,7 +210,7 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
     bool convert = false;
     if (converter.empty() && (format == 3 || format == 6) &&
         NeedsNativeInput(SourceLanguage, TEditOutputSettings{})) {
-        const int answer = ui_.Ask(138, 2);
+        const int answer = ui_.Ask(TTextId::AskConvertFile, 2);
         if (answer != mrYes && answer != mrNo) return false;
         convert = answer == mrYes;
     }
@@ -220,7 +220,7 @@ bool TDokumenty::OpenFile(Editor& editor, int side, std::string name, bool impor
     // An 8-bit file without a mark is read in the code page of the language
     // of the editor it goes into.
     if (!LoadTextFile(editor, name, format, converter, convert, LanguageOf(side))) {
-        ui_.ShowError(converter.empty() ? 130 : 125);
+        ui_.ShowError(converter.empty() ? TTextId::OpenFailed : TTextId::ImportFailed);
         return false;
     }
     // What the document held that the editor cannot, said once it is open.
@@ -271,7 +271,7 @@ bool TDokumenty::SaveFile(int side, std::string name, bool ask, int format) {
     if (!MayReplace(name)) return false;
     if (format == kFileDocument) return SaveWordDocument(side, name);
     if (!SaveTextFile(EditorOf(side), name, format, "", LanguageOf(side))) {
-        ui_.ShowError(131);
+        ui_.ShowError(TTextId::SaveFailed);
         return false;
     }
     DocumentSaved(side, name, format);
@@ -401,7 +401,7 @@ bool TDokumenty::Export(int side) {
         if (!first.empty()) name += "." + first;
     }
     if (!ExportThroughConverter(name, c.Name, EditorOf(side))) {
-        ui_.ShowError(126);
+        ui_.ShowError(TTextId::ExportFailed);
         return false;
     }
     return true;
@@ -435,7 +435,7 @@ void TDokumenty::AutosaveTick(bool busy) {
             if (SaveTextFile(EditorOf(side), doc.FileName, doc.Format, "", LanguageOf(side)))
                 DocumentSaved(side, doc.FileName, doc.Format);
             else
-                ui_.ShowError(131);
+                ui_.ShowError(TTextId::SaveFailed);
             continue;
         }
         SaveToAutosave(side); // a failure is left for the next tick

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/InterfaceTextIds.h"
+#include "foundation/Languages.h"
 #include "platform/Editor.h"
 
 namespace pramik2 {
@@ -66,9 +68,9 @@ class TDocumentUi {
     // The save question for a side's document (Yes, No, Cancel: mrYes, mrNo, mrCancel).
     virtual int AskSaveChanges(int side) = 0;
     // A question of the interface texts with its buttons (0 OK, 1 yes/no, 2 yes/no/cancel).
-    virtual int Ask(int textId, int buttons) = 0;
+    virtual int Ask(TTextId textId, int buttons) = 0;
     // An error message of the interface texts, "%s" replaced by arg.
-    virtual void ShowError(int textId, std::string_view arg = {}) = 0;
+    virtual void ShowError(TTextId textId, std::string_view arg = {}) = 0;
     // The open dialog; kind: the chosen entry's document kind. False: cancelled.
     virtual bool AskOpenName(std::string& name, int& kind) = 0;
     // The save dialog filled with name on the entry of kind; both are updated. False: cancelled.
@@ -141,7 +143,7 @@ class TDokumenty {
         ToWordProcessor;
     // The folder of the autosave files, with a trailing separator.
     std::string DataFolder;
-    int ProgramMode = 1;
+    TTrybProgramu ProgramMode = kModeTranslateRuPl;
 
   private:
     bool SaveWordDocument(int side, const std::string& name);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "foundation/Format.h"
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untUtils_CodePage.h"
 #include "morphology/untGenTlumaczPl.h"
 
@@ -19,15 +19,9 @@ std::u16string Trimmed(std::u16string_view s) {
     return std::u16string(s.substr(b, e - b));
 }
 
-constexpr int kTextCountInArchive = 1881;
-constexpr int kTextSearching = 1882;
-constexpr int kTextFound = 1883;
-constexpr int kTextNoMatch = 1884;
-constexpr int kTextSentenceNoun = 1885;
-
 // "%d %s" of a text with a count and its noun.
-std::u16string CountText(int id, int count) {
-    const std::string noun = CountedNounForm(0, InterfaceTextAnsi(0, kTextSentenceNoun), count);
+std::u16string CountText(TTextId id, int count) {
+    const std::string noun = CountedNounForm(0, InterfaceTextAnsi(0, TTextId::SentenceNoun), count);
     std::string text = InterfaceTextAnsi(0, id);
     const auto d = text.find("%d");
     if (d != std::string::npos) text.replace(d, 2, std::to_string(count));
@@ -121,7 +115,7 @@ void TArchiwumZdanModel::Hide() {
 
 void TArchiwumZdanModel::RefreshCount() {
     count_ = archive_.Count();
-    if (!filter_) status_ = CountText(kTextCountInArchive, count_);
+    if (!filter_) status_ = CountText(TTextId::SentencesInArchive, count_);
 }
 
 void TArchiwumZdanModel::ShowPage(int position, int row) {
@@ -237,14 +231,14 @@ void TArchiwumZdanModel::SetFilter(bool on) {
 
 int TArchiwumZdanModel::Search(std::u16string_view text, bool wholeWord, bool matchCase) {
     SetFilter(false);
-    status_ = InterfaceText(0, kTextSearching, false);
+    status_ = InterfaceText(0, TTextId::Searching, false);
     const int n = archive_.FilterWide(text, wholeWord, matchCase);
     if (n <= 0) {
-        status_ = InterfaceText(0, kTextNoMatch, false);
+        status_ = InterfaceText(0, TTextId::NoSentencesFound, false);
         return 0;
     }
     SetFilter(true);
-    status_ = CountText(kTextFound, n);
+    status_ = CountText(TTextId::SentencesFound, n);
     return n;
 }
 

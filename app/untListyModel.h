@@ -10,6 +10,7 @@
 
 #include "dictionary/untTransSlownikNieTlum.h"
 #include "dictionary/untTransSlownikZdan.h"
+#include "foundation/InterfaceTextIds.h"
 
 namespace pramik2 {
 
@@ -134,7 +135,11 @@ class TArchiwumZdanModel {
 // The add dialog of the archive: which button is enabled and its texts.
 struct TArchiwumZdanDodaj {
     int Mode = 0; // 0 new sentence, 1 new translation, 2 edit a translation
-    int CaptionId() const { return Mode == 2 ? 1873 : Mode == 1 ? 1872 : 1871; }
+    TTextId CaptionId() const {
+        return Mode == 2   ? TTextId::EditSentenceTranslation
+               : Mode == 1 ? TTextId::AddTranslationToArchive
+                           : TTextId::AddSentenceToArchive;
+    }
     bool SentenceReadOnly() const { return Mode != 0; }
     static bool OkEnabled(std::u16string_view sentence, std::u16string_view translation) {
         return !sentence.empty() && !translation.empty();

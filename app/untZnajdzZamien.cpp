@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 
 namespace pramik2 {
 
 namespace {
 
-std::u16string WithArgument(int textId, std::u16string_view marker, std::u16string_view value) {
+std::u16string WithArgument(TTextId textId, std::u16string_view marker, std::u16string_view value) {
     std::u16string text = InterfaceText(0, textId, false);
     const std::size_t at = text.find(marker);
     if (at != std::u16string::npos) text.replace(at, marker.size(), value);
@@ -64,12 +64,12 @@ int ReplaceAll(Editor& editor, const TSzukajOpcje& options, const TZamienHooks& 
 }
 
 std::u16string NotFoundMessage(std::u16string_view text) {
-    return WithArgument(107, u"%s", text);
+    return WithArgument(TTextId::TextNotFound, u"%s", text);
 }
 
 std::u16string ReplacedMessage(int count) {
     const std::string n = std::to_string(count);
-    return WithArgument(108, u"%d", std::u16string(n.begin(), n.end()));
+    return WithArgument(TTextId::ReplacementCount, u"%d", std::u16string(n.begin(), n.end()));
 }
 
 } // namespace pramik2

@@ -42,26 +42,27 @@ std::u16string KonfigFormat(std::u16string_view format, std::initializer_list<st
     return out;
 }
 
-std::u16string KonfigText(int id, int language) {
+std::u16string KonfigText(TKonfigText id, int language) {
     struct Texts {
         std::u16string_view Polish, Russian;
     };
-    static const std::map<int, Texts> texts = {
-        {5, {u"Zamknij", u"Закрыть"}},
-        {6, {u"Anuluj", u"Отмена"}},
-        {181, {u"Uwaga", u"Внимание"}},
-        {182, {u"Tak", u"Да"}},
-        {183, {u"Nie", u"Нет"}},
-        {264, {u"Uaktualnij", u"Обновить"}},
-        {310, {u"%s - Konfiguracja dodatków", u"%s - Настройка дополнений"}},
-        {311,
+    static const std::map<TKonfigText, Texts> texts = {
+        {TKonfigText::Close, {u"Zamknij", u"Закрыть"}},
+        {TKonfigText::Cancel, {u"Anuluj", u"Отмена"}},
+        {TKonfigText::Attention, {u"Uwaga", u"Внимание"}},
+        {TKonfigText::Yes, {u"Tak", u"Да"}},
+        {TKonfigText::No, {u"Nie", u"Нет"}},
+        {TKonfigText::Update, {u"Uaktualnij", u"Обновить"}},
+        {TKonfigText::WindowTitle, {u"%s - Konfiguracja dodatków", u"%s - Настройка дополнений"}},
+        {TKonfigText::Instructions,
          {u"Zaznacz dodatki, które chcesz zainstalować, odznacz te, które chcesz usunąć. Należy zamknąć "
           u"wybrane "
           u"aplikacje przed dokonaniem aktualizacji.",
           u"Отметьте дополнения, которые хотите установить, снимите отметку с тех, которые хотите удалить. "
           u"Перед обновлением закройте выбранные приложения."}},
-        {312, {u"Pomyślnie dokonano aktualizacji dodatku dla %s.", u"Дополнение для %s успешно обновлено."}},
-        {313,
+        {TKonfigText::UpdateSucceeded,
+         {u"Pomyślnie dokonano aktualizacji dodatku dla %s.", u"Дополнение для %s успешно обновлено."}},
+        {TKonfigText::UpdateFailed,
          {u"Wystąpił błąd podczas aktualizacji dodatku dla %s.",
           u"Ошибка при обновлении дополнения для %s."}},
     };
@@ -149,7 +150,9 @@ std::u16string TKonfigurator::Update(const std::string& installFolder) {
                 result = RemoveHostRow(*t.Host);
             if (!first) report += u'\r';
             first = false;
-            report += KonfigFormat(KonfigText(result.Ok ? 312 : 313, Language), {Wide(t.Name)});
+            report += KonfigFormat(
+                KonfigText(result.Ok ? TKonfigText::UpdateSucceeded : TKonfigText::UpdateFailed, Language),
+                {Wide(t.Name)});
             if (!result.Ok) report += u" " + Wide(result.Reason);
             continue;
         }
@@ -157,7 +160,9 @@ std::u16string TKonfigurator::Update(const std::string& installFolder) {
             t.Windows && UpdateWindowsTarget(*t.Windows, t.Folder, t.Checked, Language, installFolder);
         if (!first) report += u'\r';
         first = false;
-        report += KonfigFormat(KonfigText(ok ? 312 : 313, Language), {Wide(t.Name)});
+        report +=
+            KonfigFormat(KonfigText(ok ? TKonfigText::UpdateSucceeded : TKonfigText::UpdateFailed, Language),
+                         {Wide(t.Name)});
     }
     RefreshChecks();
     return report;
@@ -167,7 +172,7 @@ std::u16string TKonfigurator::Caption() const {
     const int column = Language == kNative ? 1 : 2;
     const std::u16string title = LatinTextToWide(ProductTitles(kKonfigProduct, column),
                                                  Language == kNative ? kNative : kForeign, true);
-    return KonfigFormat(KonfigText(310, Language), {title});
+    return KonfigFormat(KonfigText(TKonfigText::WindowTitle, Language), {title});
 }
 
 } // namespace pramik2

@@ -29,9 +29,23 @@ inline constexpr int kKonfigProduct = 14;
 
 // ---- texts ----
 
-// The configurator's own texts by id and interface language (0 Polish, 6
-// Russian); an id it does not use gives empty text.
-std::u16string KonfigText(int id, int language);
+// The configurator's own texts, by name; the numbers are those the texts are
+// stored under.
+enum class TKonfigText : int {
+    Close = 5,
+    Cancel = 6,
+    Attention = 181,
+    Yes = 182,
+    No = 183,
+    Update = 264,
+    WindowTitle = 310, // "%s - Konfiguracja dodatków"
+    Instructions = 311,
+    UpdateSucceeded = 312, // "... dodatku dla %s."
+    UpdateFailed = 313,
+};
+
+// A text of the configurator in an interface language (0 Polish, 6 Russian).
+std::u16string KonfigText(TKonfigText id, int language);
 // Formats the "%s" items of a text with wide arguments, in order.
 std::u16string KonfigFormat(std::u16string_view format, std::initializer_list<std::u16string_view> args);
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwindow/untDodaj.h"
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "grammar/untGramKody.h"
 #include "settings/untUstawienia.h"
@@ -13,8 +13,6 @@ namespace pramik2 {
 
 namespace {
 
-constexpr int kAddedText = 115;
-constexpr int kRemainingText = 116;
 // The import reads the part-of-speech letters of this language.
 constexpr int kImportLanguage = kLangPolish;
 // Typed text reaches the dictionary through the merged table of the code pages.
@@ -122,8 +120,9 @@ TQuickAddResult TUserDictEditor::QuickAdd(std::u16string_view text) {
         at += coded.size();
     }
     if (at < bytes.size()) result.Remaining += AnsiToWideLang(bytes.substr(at), user_.Language, true);
-    std::u16string message = InterfaceText(kLangPolish, kAddedText, false);
-    if (!result.Remaining.empty()) message += InterfaceText(kLangPolish, kRemainingText, false);
+    std::u16string message = InterfaceText(kLangPolish, TTextId::WordsAddedToDictionary, false);
+    if (!result.Remaining.empty())
+        message += InterfaceText(kLangPolish, TTextId::RejectedWordsLeftInWindow, false);
     const std::u16string number = AnsiToWideLang(std::to_string(result.Added), kLangPolish, true);
     if (const std::size_t p = message.find(u"%d"); p != std::u16string::npos) message.replace(p, 2, number);
     result.Message = message;

@@ -11,18 +11,18 @@
 namespace pramik2 {
 
 // Class 10 (particle) stands before class 9 (numeral), as the lists always had it.
-const std::array<TCzescMowy, 12> kCzesciMowy = {{{0, 655},
-                                                 {1, 656},
-                                                 {2, 657},
-                                                 {3, 658},
-                                                 {4, 659},
-                                                 {5, 660},
-                                                 {6, 661},
-                                                 {7, 662},
-                                                 {10, 676},
-                                                 {9, 677},
-                                                 {12, 678},
-                                                 {kUnknownWordClass, 663}}};
+const std::array<TCzescMowy, 12> kCzesciMowy = {{{0, TTextId::NounClass},
+                                                 {1, TTextId::VerbClass},
+                                                 {2, TTextId::AdjectiveClass},
+                                                 {3, TTextId::AdverbClass},
+                                                 {4, TTextId::PronounClass},
+                                                 {5, TTextId::PrepositionClass},
+                                                 {6, TTextId::ConjunctionClass},
+                                                 {7, TTextId::InterjectionClass},
+                                                 {10, TTextId::ParticleClass},
+                                                 {9, TTextId::NumeralClass},
+                                                 {12, TTextId::PhraseClass},
+                                                 {kUnknownWordClass, TTextId::UnknownClass}}};
 
 const std::array<TSlowoRodzajInfo, 16> kSlowoRodzaje = {{
     {kLangPolish, 0, "1", "męski"},

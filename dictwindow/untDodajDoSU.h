@@ -26,6 +26,7 @@
 
 #include "dictionary/untTransSlownikGlowny.h"
 #include "foundation/ByteSet.h"
+#include "foundation/InterfaceTextIds.h"
 
 #include <array>
 #include <string>
@@ -40,7 +41,7 @@ class TProfileTekstu;
 // that names it.
 struct TCzescMowy {
     int WordClass;
-    int TextId;
+    TTextId TextId;
 };
 inline constexpr int kUnknownWordClass = 13;
 extern const std::array<TCzescMowy, 12> kCzesciMowy;

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwindow/untSlownikiUzytkownika.h"
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "settings/untUstawienia.h"
 
 namespace pramik2 {
 
 namespace {
-
-constexpr int kAlreadyListedText = 1927;
-constexpr int kCannotWriteText = 1929;
 
 std::u16string Wide(std::string_view text) {
     return AnsiToWideLang(text, kLangPolish, true);
@@ -77,9 +74,9 @@ bool TUserDictManager::DialogOk(TManagerDialogMode mode, int row, std::u16string
     }
     if (ok) return true;
     if (list.LastError == kSlownikJuzJest)
-        message = InterfaceText(kLangPolish, kAlreadyListedText, false);
+        message = InterfaceText(kLangPolish, TTextId::DictionaryFileExists, false);
     else
-        message = InterfaceText(kLangPolish, kCannotWriteText, false);
+        message = InterfaceText(kLangPolish, TTextId::CannotWriteDictionaryFile, false);
     return false;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwindow/untSzukaj.h"
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 
 #include <algorithm>
@@ -11,16 +11,12 @@ namespace pramik2 {
 
 namespace {
 
-constexpr int kFoundText = 122;
-constexpr int kCappedText = 123;
-constexpr int kNoneText = 124;
-
 std::u16string Number(int n) {
     return AnsiToWideLang(std::to_string(n), kLangPolish, true);
 }
 
 // Replaces the "%d" items of an interface text in order.
-std::u16string Fill(int id, std::initializer_list<int> numbers) {
+std::u16string Fill(TTextId id, std::initializer_list<int> numbers) {
     std::u16string text = InterfaceText(kLangPolish, id, false);
     std::size_t at = 0;
     for (int n : numbers) {
@@ -50,8 +46,8 @@ TPatternSearchResult RunPatternSearch(TSlownikiWyswietlane& shown, std::u16strin
     if (pattern.empty()) return r;
     r.Found = shown.Filter(pattern, wholeWord && WholeWordAllowed(pattern), matchCase);
     if (r.Found < 1) {
-        r.TextId = kNoneText;
-        r.Message = Fill(kNoneText, {});
+        r.TextId = TTextId::NoEntriesFound;
+        r.Message = Fill(TTextId::NoEntriesFound, {});
         return r;
     }
     r.Listed = r.Found;
@@ -71,11 +67,11 @@ TPatternSearchResult RunPatternSearch(TSlownikiWyswietlane& shown, std::u16strin
             excess -= drop;
         }
         r.Listed = cap;
-        r.TextId = kCappedText;
-        r.Message = Fill(kCappedText, {cap, cap});
+        r.TextId = TTextId::EntriesFoundCapped;
+        r.Message = Fill(TTextId::EntriesFoundCapped, {cap, cap});
     } else {
-        r.TextId = kFoundText;
-        r.Message = Fill(kFoundText, {r.Found});
+        r.TextId = TTextId::EntriesFound;
+        r.Message = Fill(TTextId::EntriesFound, {r.Found});
     }
     return r;
 }

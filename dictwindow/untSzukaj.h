@@ -12,6 +12,7 @@
 #pragma once
 
 #include "dictionary/untSlownikiWyswietlane.h"
+#include "foundation/InterfaceTextIds.h"
 
 #include <string>
 #include <string_view>
@@ -21,9 +22,9 @@ namespace pramik2 {
 inline constexpr int kPatternSearchCap = 1000;
 
 struct TPatternSearchResult {
-    int Found = 0;  // matches over the shown dictionaries
-    int Listed = 0; // matches left in the list
-    int TextId = 0; // 124 none, 122 all listed, 123 capped
+    int Found = 0;                            // matches over the shown dictionaries
+    int Listed = 0;                           // matches left in the list
+    TTextId TextId = TTextId::NoEntriesFound; // or EntriesFound, EntriesFoundCapped
     std::u16string Message;
 };
 

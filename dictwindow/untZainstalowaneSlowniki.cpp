@@ -3,9 +3,9 @@
 
 #include "dictionary/untSlowniki.h"
 #include "foundation/Cp1250Lit.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtilsTrans.h"
 #include "settings/untUstawienia.h"
 
@@ -19,7 +19,6 @@ using namespace literals;
 
 namespace {
 
-constexpr int kDefaultDictionaryText = 1926;
 constexpr int kLanguageCount = 8;
 // The modes whose default file a kind takes: foreign-to-native first.
 constexpr int kModesOfKind[kPlikUzRodzajeCount][2] = {{1, 2}, {5, 6}, {5, 6}, {1, 2}, {1, 2}};
@@ -76,7 +75,7 @@ std::string FileNameOf(const std::string& path) {
 TSlownikiUzytkownika ListOfMode(int appId, int mode, const std::string& dataFolder) {
     TSlownikiUzytkownika list;
     list.LoadFromRegistry(UserDictionaryListKeys(appId, mode), dataFolder + DefaultFileName(0, appId, mode),
-                          InterfaceTextAnsi(kLangPolish, kDefaultDictionaryText));
+                          InterfaceTextAnsi(kLangPolish, TTextId::DefaultDictionary));
     return list;
 }
 

@@ -39,6 +39,8 @@ class TTrybProgramu {
     int n_;
 };
 
+// No mode yet: the program has not chosen its direction (SetDirection).
+inline constexpr TTrybProgramu kNoMode{0};
 inline constexpr TTrybProgramu kModeTranslateRuPl{1};
 inline constexpr TTrybProgramu kModeTranslatePlRu{2};
 inline constexpr TTrybProgramu kModeInternetRuPl{3};

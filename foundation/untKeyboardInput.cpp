@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 
 namespace pramik2 {
 
@@ -51,8 +51,6 @@ int KeyNumber(const std::vector<std::string>& list, const std::string& text) {
     const auto it = std::find(list.begin(), list.end(), text);
     return it == list.end() ? 0 : static_cast<int>(it - list.begin()) + 1;
 }
-
-constexpr int kTextKeyboardQuestion = 141;
 
 } // namespace
 
@@ -138,7 +136,8 @@ std::optional<int> AskKeyboardLayoutOnFirstRun(bool& firstRunQuestion, int progr
     if (!firstRunQuestion) return std::nullopt;
     if (programMode != 1 && programMode != 2 && programMode != 5 && programMode != 6) return std::nullopt;
     const int answer = Pytanie().Ask(
-        owner, InterfaceText(DefaultInterfaceLanguage, kTextKeyboardQuestion, false), 1, 2, false, false);
+        owner, InterfaceText(DefaultInterfaceLanguage, TTextId::AskRussianKeyboardLayout, false), 1, 2, false,
+        false);
     firstRunQuestion = false;
     return answer == mrYes ? 2 : 1;
 }

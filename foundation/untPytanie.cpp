@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 #include "platform/Desktop.h"
 
 namespace pramik2 {
@@ -17,12 +17,6 @@ std::unique_ptr<TfrmPytanie>& Instance() {
 }
 
 // Interface texts of the dialog.
-constexpr int kTextTitle = 101;
-constexpr int kTextYes = 21;
-constexpr int kTextNo = 22;
-constexpr int kTextCancel = 23;
-constexpr int kTextAbort = 32;
-constexpr int kTextDontShow = 142;
 
 QuestionButton MakeButton(int modalResult) {
     QuestionButton b;
@@ -114,11 +108,11 @@ TfrmPytanie::TfrmPytanie() {
 }
 
 void TfrmPytanie::ApplyTexts() {
-    title_ = InterfaceText(0, kTextTitle, false);
-    yes_ = InterfaceText(0, kTextYes, false);
-    no_ = InterfaceText(0, kTextNo, false);
-    cancel_ = InterfaceText(0, kTextCancel, false);
-    checkBox_ = InterfaceText(0, kTextDontShow, false);
+    title_ = InterfaceText(0, TTextId::AttentionTitle, false);
+    yes_ = InterfaceText(0, TTextId::Yes, false);
+    no_ = InterfaceText(0, TTextId::No, false);
+    cancel_ = InterfaceText(0, TTextId::Cancel, false);
+    checkBox_ = InterfaceText(0, TTextId::DontShowWarningAgain, false);
 }
 
 int TfrmPytanie::Ask(std::optional<QuestionRect> owner, std::u16string_view text, int buttons, int alignment,
@@ -127,7 +121,7 @@ int TfrmPytanie::Ask(std::optional<QuestionRect> owner, std::u16string_view text
     if (buttons < 0 || buttons > 4) buttons = 0;
     std::u16string yesCaption = yes_;
     if (buttons == 0) yesCaption = u"OK";
-    if (buttons == 4) yesCaption = InterfaceText(0, kTextAbort, false);
+    if (buttons == 4) yesCaption = InterfaceText(0, TTextId::Abort, false);
 
     QuestionService& service = Questions();
     layout_ =

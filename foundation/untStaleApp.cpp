@@ -18,8 +18,8 @@ unsigned char DefaultInterfaceLanguage = 0;
 unsigned char InterfaceLanguage = 0;
 std::string VersionSuffix;
 
-int ProgramMode = 0;
-int PartnerMode = 0;
+TTrybProgramu ProgramMode = kNoMode;
+TTrybProgramu PartnerMode = kNoMode;
 unsigned char SourceLanguage = 0;
 unsigned char TargetLanguage = 0;
 unsigned char SourceAlphabet = 0;
@@ -169,7 +169,7 @@ void InitStaleApp() {
     ForeignLanguage = NativeLanguage = DefaultInterfaceLanguage = 0;
     InterfaceLanguage = 0;
     VersionSuffix.clear();
-    ProgramMode = PartnerMode = 0;
+    ProgramMode = PartnerMode = kNoMode;
     SourceLanguage = TargetLanguage = SourceAlphabet = TargetAlphabet = 0;
     ModeCaption.clear();
 }
@@ -203,7 +203,7 @@ bool SetDirection(TTrybProgramu mode) {
     if (!IsMode(mode)) return false;
     const bool odd = mode % 2 == 1;
     ProgramMode = mode;
-    PartnerMode = odd ? mode + 1 : mode - 1;
+    PartnerMode = TTrybProgramu{odd ? mode + 1 : mode - 1};
     SourceLanguage = odd ? ForeignLanguage : NativeLanguage;
     TargetLanguage = odd ? NativeLanguage : ForeignLanguage;
     SourceAlphabet = static_cast<unsigned char>(AlphabetOfLanguage(SourceLanguage));

@@ -36,8 +36,8 @@ extern unsigned char InterfaceLanguage;
 extern std::string VersionSuffix; // " 2" for version 2.0
 
 // -- program mode (SetDirection)
-extern int ProgramMode; // 1..8
-extern int PartnerMode; // the mode of the opposite direction
+extern TTrybProgramu ProgramMode; // 1..8; kNoMode before SetDirection
+extern TTrybProgramu PartnerMode; // the mode of the opposite direction
 extern unsigned char SourceLanguage;
 extern unsigned char TargetLanguage;
 extern unsigned char SourceAlphabet;

@@ -3,21 +3,19 @@
 
 #include <algorithm>
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untHotKey.h"
 #include "foundation/untKeyboardInput.h"
 #include "foundation/untRecentFiles.h"
 #include "foundation/untSendKeys.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/HotKey.h"
 
 namespace pramik2 {
 
 namespace {
-
-constexpr int kTextNotAssigned = 800;
 
 THotKeyState HotKeyStateOf(const TTransUstawienia& s) {
     THotKeyState h;
@@ -151,7 +149,7 @@ void TOpcjeKlawiaturaModel::Rebuild() {
     if (!HasLetterTable()) return;
     const TMapKeysInfo& map = layout == 2 ? RussianAltKeyboardMap() : KeyboardMaps(l);
     const auto& list = CurrentList();
-    const std::u16string none = InterfaceText(0, kTextNotAssigned, false);
+    const std::u16string none = InterfaceText(0, TTextId::NotAssigned, false);
     for (std::size_t i = 0; i < list.size(); ++i) {
         TShortcutRow row;
         if (i < static_cast<std::size_t>(map.KeyCount)) {
@@ -268,9 +266,10 @@ TOpcjePage TOpcjeTransModel::PageOfNumber(int number) const {
     return std::find(pages.begin(), pages.end(), p) != pages.end() ? p : pages.front();
 }
 
-std::array<int, 3> TOpcjeTransModel::ConversionItemIds() const {
-    if (SourcePolish()) return {913, 914, 915};
-    return {838, 839, 840};
+std::array<TTextId, 3> TOpcjeTransModel::ConversionItemIds() const {
+    if (SourcePolish())
+        return {TTextId::AllWordsToCyrillic, TTextId::OnlyNamesToCyrillic, TTextId::NoWordsToCyrillic};
+    return {TTextId::Transcribe, TTextId::Transliterate, TTextId::LeaveInCyrillic};
 }
 
 void TOpcjeTransModel::Load(const TTransUstawienia& s) {
@@ -524,7 +523,7 @@ int TDodajProfilModel::Confirm(TTransUstawienia& s) const {
     return EditedIndex;
 }
 
-std::u16string RussianGrammarCaption(int id) {
+std::u16string RussianGrammarCaption(TTextId id) {
     std::u16string text = InterfaceText(0, id, false);
     const std::size_t open = text.find(u'"');
     const std::size_t close = open == std::u16string::npos ? open : text.find(u'"', open + 1);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/InterfaceTextIds.h"
 #include "settings/untUstawienia.h"
 
 namespace pramik2 {
@@ -200,9 +201,13 @@ class TOpcjeTransModel {
     bool ShowsPanPani() const { return SourcePolish(); }
     // Texts of the two conversion choices for the source language:
     // label ids and the three item ids.
-    int NietlumaczoneLabelId() const { return SourcePolish() ? 911 : 836; }
-    int NieznaneLabelId() const { return SourcePolish() ? 912 : 837; }
-    std::array<int, 3> ConversionItemIds() const;
+    TTextId NietlumaczoneLabelId() const {
+        return SourcePolish() ? TTextId::PolishUntranslatedWords : TTextId::RussianUntranslatedWords;
+    }
+    TTextId NieznaneLabelId() const {
+        return SourcePolish() ? TTextId::PolishUnknownWords : TTextId::RussianUnknownWords;
+    }
+    std::array<TTextId, 3> ConversionItemIds() const;
 
     // ---- "Preferencje"
     bool AutozapisPreferencji = true, ZapamietujPolozenieOkna = true, PytajCzyZapisac = true;
@@ -255,11 +260,11 @@ class TOpcjeSlZewModel {
 // when that is above 60.
 int NextUserProfileCode(const TProfileTekstu& profiles);
 
-// The caption of a Russian grammar option (interface text id, Polish column)
+// The caption of a Russian grammar option (Polish column)
 // as the user reads it: the Russian word it quotes ("vy", "sovetskij") is
 // written in the table in the internal transliteration and shown in
 // Cyrillic ("вы", "советский").
-std::u16string RussianGrammarCaption(int id);
+std::u16string RussianGrammarCaption(TTextId id);
 
 class TDodajProfilModel {
   public:

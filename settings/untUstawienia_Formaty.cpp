@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File format lists of the open and save dialogs.
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_Registry.h"
 #include "foundation/untUtils_Text.h"
 #include "settings/untUstawienia.h"
+
+#include <optional>
 
 namespace pramik2 {
 
@@ -13,26 +15,28 @@ namespace {
 
 constexpr int kAnyFile = 6;
 
-// Interface text of a kind's name in the open and in the save list (0: none).
-int OpenNameText(int kind) {
+// Interface text of a kind's name in the open and in the save list (none:
+// the entry keeps its name).
+std::optional<TTextId> OpenNameText(int kind) {
     switch (kind) {
-    case 1: return 558;
-    case 2: return 559;
-    case 3: return 560;
-    case 4: return 561;
-    case 6: return 562;
-    default: return 0;
+    case 1: return TTextId::AllDocuments;
+    case 2: return TTextId::RtfTexts;
+    case 3: return TTextId::PlainTexts;
+    case 4: return TTextId::UnicodeTexts;
+    case 6: return TTextId::AllFiles;
+    default: return std::nullopt;
     }
 }
 
-int SaveNameText(int kind) {
-    return kind >= 2 && kind <= 6 ? 562 + kind : 0;
+std::optional<TTextId> SaveNameText(int kind) {
+    if (kind < 2 || kind > 6) return std::nullopt;
+    return TTextId::SaveKindFirst + kind;
 }
 
-void NameEntries(TFormatyPlikow& list, int (*textOfKind)(int), int language) {
+void NameEntries(TFormatyPlikow& list, std::optional<TTextId> (*textOfKind)(int), int language) {
     for (int i = 0; i < list.Count(); ++i) {
         TFormatPliku* entry = list.GetItem(i);
-        if (const int id = textOfKind(entry->DocKind); id != 0) entry->Name = InterfaceTextAnsi(language, id);
+        if (const auto id = textOfKind(entry->DocKind)) entry->Name = InterfaceTextAnsi(language, *id);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils.h"
 #include "settings/untUstawienia.h"
 
@@ -12,8 +12,7 @@ namespace pramik2 {
 
 namespace {
 
-constexpr int kProfileNameBase = 1751; // interface text of subject code 0
-constexpr int kNamedCodes = 58;        // codes 0..58 have names
+constexpr int kNamedCodes = 58; // codes 0..58 have names
 
 // Profiles that stand for related subjects as well as their own (unused
 // slots are -1, which no set takes).
@@ -133,8 +132,8 @@ void TTransUstawienia::LoadProfileNames() {
     for (int i = 0; i < Profiles.Count(); ++i) {
         TProfilTekstu* p = Profiles.GetItem(i);
         if (p->Kod < 0 || p->Kod > kNamedCodes) continue;
-        p->Nazwa =
-            RemoveCharsOfSet(InterfaceTextAnsi(JezykInterfejsu, kProfileNameBase + p->Kod), ByteSet::Of("&"));
+        p->Nazwa = RemoveCharsOfSet(InterfaceTextAnsi(JezykInterfejsu, TTextId::ProfileNameFirst + p->Kod),
+                                    ByteSet::Of("&"));
     }
 }
 

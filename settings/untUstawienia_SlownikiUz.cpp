@@ -10,9 +10,9 @@
 #include <iterator>
 #include <random>
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Registry.h"
 #include "foundation/untUtils_Text.h"
@@ -23,10 +23,6 @@
 namespace pramik2 {
 
 namespace {
-
-constexpr int kDefaultDictionaryText = 1926;
-constexpr int kOutOfMemoryText = 128;
-constexpr int kUnknownErrorText = 129;
 
 // A loader for a process that has no dictionaries (the configurator, tests):
 // nothing to load, nothing to save.
@@ -119,7 +115,8 @@ void ShowSettingsMessage(const std::string& text) {
 
 void TTransUstawienia::ReportDictionaryLoad(TDictionaryLoadResult result) {
     if (result == TDictionaryLoadResult::Ok) return;
-    const int text = result == TDictionaryLoadResult::OutOfMemory ? kOutOfMemoryText : kUnknownErrorText;
+    const TTextId text =
+        result == TDictionaryLoadResult::OutOfMemory ? TTextId::OutOfMemory : TTextId::UnknownError;
     ShowSettingsMessage(InterfaceTextAnsi(JezykInterfejsu, text));
 }
 
@@ -364,7 +361,7 @@ std::string TTransUstawienia::DefaultUserDictionaryPath() const {
 }
 
 std::string TTransUstawienia::UserDictionaryPath() const {
-    if (ProgramMode == 5 || ProgramMode == 6) {
+    if (ProgramMode == kModeDictionaryRuPl || ProgramMode == kModeDictionaryPlRu) {
         const int mode = SlownikTranslatora ? ProgramMode - 4 : ProgramMode;
         return DataFolderPath + std::string(UserDictionaryFileNames(AppId, mode));
     }
@@ -383,7 +380,7 @@ void TTransUstawienia::LoadUserDictionaries() {
     if (HasUserDictionaryList(ProgramMode))
         UserDictionaries.LoadFromRegistry(UserDictionaryListKeys(AppId, ProgramMode),
                                           DefaultUserDictionaryPath(),
-                                          InterfaceTextAnsi(JezykInterfejsu, kDefaultDictionaryText));
+                                          InterfaceTextAnsi(JezykInterfejsu, TTextId::DefaultDictionary));
     DictionaryLoader().LoadUserDictionary(UserDictionaryPath());
 }
 

@@ -5,8 +5,8 @@
 // dictionary.
 #include <filesystem>
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_Registry.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/InstanceMessages.h"
@@ -15,8 +15,6 @@
 namespace pramik2 {
 
 namespace {
-
-constexpr int kWorkModeNameBase = 713;
 
 void Fire(const TSettingsEvent& event, TTransUstawienia& sender) {
     if (event) event(sender);
@@ -158,7 +156,7 @@ void TTransUstawienia::LoadTexts() {
 }
 
 void TTransUstawienia::SelectHelpFile() {
-    const bool dictionary = ProgramMode == 5 || ProgramMode == 6;
+    const bool dictionary = ProgramMode == kModeDictionaryRuPl || ProgramMode == kModeDictionaryPlRu;
     const std::string_view main = dictionary ? DictionaryHelpFiles(AppId) : TranslatorHelpFiles(AppId);
     const std::string_view alt = dictionary ? DictionaryHelpFilesAlt(AppId) : TranslatorHelpFilesAlt(AppId);
     std::string folder;
@@ -180,21 +178,21 @@ void TTransUstawienia::ApplyInterfaceLanguage() {
     LoadProfileNames();
     LoadFormatNames();
     for (auto& mode : WorkModes) {
-        mode.Name = InterfaceTextAnsi(JezykInterfejsu, kWorkModeNameBase + mode.Mode);
-        mode.NameW = InterfaceText(JezykInterfejsu, kWorkModeNameBase + mode.Mode, false);
+        mode.Name = InterfaceTextAnsi(JezykInterfejsu, TTextId::WorkModeFirst + mode.Mode);
+        mode.NameW = InterfaceText(JezykInterfejsu, TTextId::WorkModeFirst + mode.Mode, false);
     }
     FireListeners(LanguageListeners);
 }
 
 void TTransUstawienia::SwapDirection() {
     SaveAll();
-    SetDirection(TTrybProgramu{PartnerMode});
+    SetDirection(PartnerMode);
     LoadAll(false);
 }
 
 void TTransUstawienia::SwapDirectionDictionaryWindow() {
     SaveAllDictionaryWindow();
-    SetDirection(TTrybProgramu{PartnerMode});
+    SetDirection(PartnerMode);
     LoadAllDictionaryWindow(false);
 }
 

@@ -20,8 +20,8 @@
 #include "engine/untTransWypSlowo.h"
 #include "engine/untTransWypowiedzenie.h"
 #include "engine/untTransZnaczenia.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/qt/QtEditors.h"
 #include "settings/untUstawienia.h"
@@ -48,10 +48,10 @@ void CentreOn(QWidget& w, QWidget* owner) {
 TfrmPoZdaniu::TfrmPoZdaniu(QWidget* owner, TWorkerOf worker, std::function<void()> onContinue)
     : QDialog(owner), worker_(std::move(worker)), onContinue_(std::move(onContinue)) {
     MakeToolWindow(*this);
-    setWindowTitle(Text(406));
+    setWindowTitle(Text(TTextId::ConfirmingSentences));
     auto* row = new QHBoxLayout(this);
-    btnKontynuuj = new QPushButton(Text(29), this);
-    btnPrzerwij = new QPushButton(Text(30), this);
+    btnKontynuuj = new QPushButton(Text(TTextId::Continue), this);
+    btnPrzerwij = new QPushButton(Text(TTextId::Finish), this);
     row->addWidget(btnKontynuuj);
     row->addWidget(btnPrzerwij);
     connect(btnKontynuuj, &QPushButton::clicked, this, [this] {
@@ -81,13 +81,13 @@ TfrmTlumaczZdanie::TfrmTlumaczZdanie(QWidget* owner, TWorkerOf worker)
     : QDialog(owner), worker_(std::move(worker)) {
     MakeToolWindow(*this);
     setWindowFlag(Qt::WindowSystemMenuHint, false);
-    setWindowTitle(Text(1071));
+    setWindowTitle(Text(TTextId::ChooseTranslation));
     auto* column = new QVBoxLayout(this);
     lsbZdania = new QListWidget(this);
     column->addWidget(lsbZdania);
     auto* row = new QHBoxLayout;
-    btnWybierz = new QPushButton(Text(31), this);
-    btnKoniec = new QPushButton(Text(30), this);
+    btnWybierz = new QPushButton(Text(TTextId::Choose), this);
+    btnKoniec = new QPushButton(Text(TTextId::Finish), this);
     row->addWidget(btnWybierz);
     row->addWidget(btnKoniec);
     row->addStretch();
@@ -132,7 +132,7 @@ void TfrmTlumaczZdanie::Choose() {
 TfrmTlumaczReczne::TfrmTlumaczReczne(QWidget* owner, TWorkerOf worker)
     : QDialog(owner), worker_(std::move(worker)) {
     MakeToolWindow(*this);
-    setWindowTitle(Text(951));
+    setWindowTitle(Text(TTextId::ChoosingTranslation));
     auto* column = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* editors = new QVBoxLayout;
@@ -159,15 +159,15 @@ TfrmTlumaczReczne::TfrmTlumaczReczne(QWidget* owner, TWorkerOf worker)
     top->addLayout(right, 2);
     column->addLayout(top);
     auto* buttons = new QHBoxLayout;
-    btnDodaj = new QPushButton(Text(26), this);
-    btnWybrane = new QPushButton(Text(954), this);
-    btnIgnoruj = new QPushButton(Text(955), this);
-    btnKoniec = new QPushButton(Text(956), this);
+    btnDodaj = new QPushButton(Text(TTextId::Add), this);
+    btnWybrane = new QPushButton(Text(TTextId::ChosenOnes), this);
+    btnIgnoruj = new QPushButton(Text(TTextId::Ignore), this);
+    btnKoniec = new QPushButton(Text(TTextId::End), this);
     for (QPushButton* b : {btnDodaj, btnWybrane, btnIgnoruj, btnKoniec}) buttons->addWidget(b);
     column->addLayout(buttons);
     resize(640, 320);
-    const QString language = SourceLanguage == 6 ? Text(49) : Text(11);
-    lblWyraz->setText(Text(952).replace(QStringLiteral("%s"), language));
+    const QString language = SourceLanguage == 6 ? Text(TTextId::Russian) : Text(TTextId::Polish);
+    lblWyraz->setText(Text(TTextId::WordOfLanguagePrompt).replace(QStringLiteral("%s"), language));
 
     connect(lsbOdpowiedniki, &QListWidget::itemClicked, this, [this] { Preview(); });
     connect(lsbOdpowiedniki, &QListWidget::itemActivated, this, [this] { Chosen(); });
@@ -274,7 +274,7 @@ void TfrmTlumaczReczne::Fill(TStanOknaSlowa state, TCustomWypowiedzenie& utteran
         lblWyrazTlum->setText(Wide(WithoutHomonymNumbers(word->Text), SourceLanguage));
         SetWord(*word);
     }
-    btnIgnoruj->setText(correction_ ? Text(29) : Text(955));
+    btnIgnoruj->setText(correction_ ? Text(TTextId::Continue) : Text(TTextId::Ignore));
     const Qt::CursorShape cursor = correction_ ? Qt::PointingHandCursor : Qt::IBeamCursor;
     redZrodlo->viewport()->setCursor(cursor);
     redTlumaczenie->viewport()->setCursor(cursor);

@@ -18,7 +18,7 @@
 
 namespace pramik2::dlg {
 
-inline QCheckBox* Check(QWidget* parent, const char* name, int textId) {
+inline QCheckBox* Check(QWidget* parent, const char* name, TTextId textId) {
     auto* c = new QCheckBox(Text(textId), parent);
     c->setObjectName(name);
     return c;
@@ -36,10 +36,10 @@ inline QLabel* Label(QWidget* parent, const char* name, const QString& caption) 
     return l;
 }
 
-inline QComboBox* Combo(QWidget* parent, const char* name, std::initializer_list<int> itemIds) {
+inline QComboBox* Combo(QWidget* parent, const char* name, std::initializer_list<TTextId> itemIds) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    for (int id : itemIds) c->addItem(Text(id));
+    for (TTextId id : itemIds) c->addItem(Text(id));
     return c;
 }
 
@@ -68,9 +68,9 @@ inline RadioGroup Radio(QWidget* parent, const char* name, const QString& title,
     return g;
 }
 
-inline QStringList Texts(std::initializer_list<int> ids) {
+inline QStringList Texts(std::initializer_list<TTextId> ids) {
     QStringList list;
-    for (int id : ids) list << Text(id);
+    for (TTextId id : ids) list << Text(id);
     return list;
 }
 

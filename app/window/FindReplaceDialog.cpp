@@ -58,11 +58,11 @@ TSzukajOpcje TfrmSzukajBase::Options() const {
 }
 
 void TfrmSzukajBase::ApplyTexts() {
-    lblZnajdz->setText(Text(2003));
-    chbTylkoCaleWyrazy->setText(Text(2005));
-    chbUwzgledniajWielkoscLiter->setText(Text(2006));
-    btnZnajdzNastepny->setText(Text(2007));
-    btnAnuluj->setText(Text(23));
+    lblZnajdz->setText(Text(TTextId::FindLabel));
+    chbTylkoCaleWyrazy->setText(Text(TTextId::WholeWords));
+    chbUwzgledniajWielkoscLiter->setText(Text(TTextId::MatchCaseFind));
+    btnZnajdzNastepny->setText(Text(TTextId::FindNext));
+    btnAnuluj->setText(Text(TTextId::Cancel));
 }
 
 void TfrmSzukajBase::Call(int code) {
@@ -121,7 +121,7 @@ TfrmZnajdz::TfrmZnajdz(QWidget* parent) : TfrmSzukajBase(parent) {
 
 void TfrmZnajdz::ApplyTexts() {
     TfrmSzukajBase::ApplyTexts();
-    setWindowTitle(Text(160));
+    setWindowTitle(Text(TTextId::Find));
 }
 
 TfrmZamien::TfrmZamien(QWidget* parent) : TfrmSzukajBase(parent) {
@@ -176,10 +176,10 @@ TSzukajOpcje TfrmZamien::Options() const {
 
 void TfrmZamien::ApplyTexts() {
     TfrmSzukajBase::ApplyTexts();
-    setWindowTitle(Text(161));
-    lblZamien->setText(Text(2004));
-    btnZamien->setText(Text(161));
-    btnZamienWszystko->setText(Text(2009));
+    setWindowTitle(Text(TTextId::Replace));
+    lblZamien->setText(Text(TTextId::ReplaceWithLabel));
+    btnZamien->setText(Text(TTextId::Replace));
+    btnZamienWszystko->setText(Text(TTextId::ReplaceAll));
 }
 
 void TfrmZamien::UpdateButtons() {

@@ -42,10 +42,10 @@
 #include "engine/untTransKontekst.h"
 #include "engine/untTransThreadTlumacz.h"
 #include "engine/untTransWypSlowo.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "options/untOpcjeModel.h"
 #include "platform/qt/QtDesktop.h"
@@ -139,9 +139,9 @@ TfrmMain::TfrmMain() {
     sgrZnaczenia->verticalHeader()->hide();
     middle->addWidget(sgrZnaczenia);
     auto* buttons = new QHBoxLayout;
-    btnZnaczeniaDodaj = new QPushButton(Text(26), pnlMiddle);
-    btnZnaczeniaKontynuuj = new QPushButton(Text(29), pnlMiddle);
-    btnZnaczeniaKoniec = new QPushButton(Text(30), pnlMiddle);
+    btnZnaczeniaDodaj = new QPushButton(Text(TTextId::Add), pnlMiddle);
+    btnZnaczeniaKontynuuj = new QPushButton(Text(TTextId::Continue), pnlMiddle);
+    btnZnaczeniaKoniec = new QPushButton(Text(TTextId::Finish), pnlMiddle);
     buttons->addWidget(btnZnaczeniaDodaj);
     buttons->addWidget(btnZnaczeniaKontynuuj);
     buttons->addWidget(btnZnaczeniaKoniec);
@@ -164,7 +164,7 @@ TfrmMain::TfrmMain() {
         auto* l = new QVBoxLayout(pnlTransSlownik);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(1);
-        lblTransSlownik = new QLabel(Text(165), pnlTransSlownik);
+        lblTransSlownik = new QLabel(Text(TTextId::Dictionary), pnlTransSlownik);
         redTransSlownik = new QTextEdit(pnlTransSlownik);
         redTransSlownik->setObjectName(QStringLiteral("redTransSlownik"));
         redTransSlownik->setReadOnly(true);
@@ -255,7 +255,7 @@ TfrmMain::TfrmMain() {
         if (self->worker_) self->worker_->RequestMode(s.TrybPracy);
         for (QAction* a : self->pmnTrybPracy_->actions()) a->setChecked(a->data().toInt() == s.TrybPracy);
     };
-    if (ProgramMode != 5 && ProgramMode != 6) {
+    if (ProgramMode != kModeDictionaryRuPl && ProgramMode != kModeDictionaryPlRu) {
         settings.AddAfterLoadListener([self] {
             if (self) self->AfterLoad();
         });
@@ -351,7 +351,7 @@ void TfrmMain::BeforeSave() {
     if (zdania_->LeftWidth() > 0) s.OknoZdaniaLeftWidth = zdania_->LeftWidth();
 }
 
-int TfrmMain::Ask(int textId, int buttons) {
+int TfrmMain::Ask(TTextId textId, int buttons) {
     const QRect g = frameGeometry();
     return Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
                          InterfaceText(0, textId, false), buttons, 2, false, false);
@@ -514,7 +514,7 @@ void TfrmMain::UpdatePaneCaptions() {
     auto caption = [&s](int side, bool modified) {
         const TOkno& doc = s.Documents[static_cast<std::size_t>(side)];
         const unsigned char language = side == 0 ? SourceLanguage : TargetLanguage;
-        const QString name = Text(language == kLangRussian ? 49 : 11).toUpper();
+        const QString name = Text(language == kLangRussian ? TTextId::Russian : TTextId::Polish).toUpper();
         const QString file = QString::fromStdString(FileNameOnly(doc.FileName));
         return QStringLiteral("%1  [%2%3]").arg(name, file, modified ? QStringLiteral(" *") : QString());
     };
@@ -525,7 +525,7 @@ void TfrmMain::UpdatePaneCaptions() {
 void TfrmMain::SetBusy(bool on) {
     state_.SetBusy(on);
     if (on) {
-        actTlumacz->setToolTip(Text(111));
+        actTlumacz->setToolTip(Text(TTextId::StopTranslating));
         actTlumacz->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
         elapsedLabel_->setText(QStringLiteral("00:00"));
     } else {
@@ -614,8 +614,9 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
         DetectTextLanguage(sourceEdit, SourceLanguage, TargetLanguage, settings.GetFormatTekstuIn()) ==
             TargetLanguage) {
         const QRect g = frameGeometry();
-        const int answer = Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
-                                         InterfaceText(0, 145, false), 2, 2, true, false);
+        const int answer = Pytanie().Ask(
+            QuestionRect{g.left(), g.top(), g.width(), g.height()},
+            InterfaceText(0, TTextId::AskChangeDirectionForTargetLanguageText, false), 2, 2, true, false);
         if (answer != mrYes && answer != mrNo) return;
         if (Pytanie().DontShowAgain()) settings.SprawdzajKierunekTekstu = false;
         if (answer == mrYes) {
@@ -629,7 +630,9 @@ void TfrmMain::StartTranslation(QTextEdit* source, int first, int end, bool keep
         }
     }
     // Lines broken by hand (mail, PDF) would cut sentences apart.
-    if (!retranslate && LooksHardWrapped(top_->Text()) && Ask(110, 1) == mrYes) JoinLines(false);
+    if (!retranslate && LooksHardWrapped(top_->Text()) &&
+        Ask(TTextId::AskJoinLikelyHardWrappedLines, 1) == mrYes)
+        JoinLines(false);
     if (!keepTarget) {
         topMap_.Clear();
         bottomMap_.Clear();
@@ -766,7 +769,7 @@ void TfrmMain::TlumaczTerminate() {
     top_->SetPlainTextMode(false);
     state_.SetProgressPos(state_.ProgressMax());
     ShowProgress();
-    if (!closing_ && error <= 0 && !finished) Ask(113, 0);
+    if (!closing_ && error <= 0 && !finished) Ask(TTextId::TranslationStoppedByUser, 0);
     if (closing_) return;
     QTextEdit* focus = Settings().KursorWDolnym ? redBottom : redTop;
     focus->setFocus();
@@ -791,7 +794,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         int answer;
         {
             MainThreadGate gate(*calls_); // the worker waits at its next call, not in the middle of one
-            answer = Ask(112, 1);
+            answer = Ask(TTextId::AskStopTranslating, 1);
         }
         if (answer != mrYes) {
             event->ignore();
@@ -805,7 +808,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     }
     const bool unsaved = (redTop->document()->isModified() && !redTop->document()->isEmpty()) ||
                          (redBottom->document()->isModified() && !redBottom->document()->isEmpty());
-    if (unsaved && Settings().PytajCzyZapisac ? !documents_->AskSaveEditors(-1) : Ask(102, 1) != mrYes) {
+    if (unsaved && Settings().PytajCzyZapisac ? !documents_->AskSaveEditors(-1)
+                                              : Ask(TTextId::AskQuitProgram, 1) != mrYes) {
         event->ignore();
         return;
     }
@@ -879,7 +883,7 @@ void TfrmMain::TranslateClipboard(bool keepTarget) {
     redUkryty->paste();
     redUkryty->setReadOnly(true);
     if (redUkryty->toPlainText().isEmpty()) {
-        Ask(136, 0);
+        Ask(TTextId::ClipboardEmpty, 0);
         return;
     }
     StartTranslation(redUkryty, -1, -1, keepTarget, false);

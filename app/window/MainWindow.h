@@ -317,7 +317,7 @@ class TfrmMain : public QMainWindow {
     void GridAddWord();
     // A column dragged from one place to another moves its word.
     void GridColumnMoved(int from, int to);
-    int Ask(int textId, int buttons);
+    int Ask(TTextId textId, int buttons);
     // A key typed into an editor goes through the keyboard maps: a key that
     // types a mapped letter writes it and is swallowed. check: only whether
     // it would (a shortcut must then leave the key to the editor).

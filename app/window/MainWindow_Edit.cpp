@@ -108,7 +108,7 @@ void TfrmMain::SetUpEditTools() {
     });
 
     mniNarzedziaImportuj = action("", "mniNarzedziaImportuj");
-    mniNarzedziaImportuj->setText(Text(410));
+    mniNarzedziaImportuj->setText(Text(TTextId::EnableAutomaticImport));
     connect(mniNarzedziaImportuj, &QAction::triggered, this, [this] { SetClipboardImport(!importOn_); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TfrmMain::ClipboardChanged);
 
@@ -149,7 +149,7 @@ void TfrmMain::SetUpEditTools() {
     // dialog, the user dictionary editor), so that a crash loses nothing
     // and the other programs see it at once. The object is the program's
     // one user dictionary, kept across direction changes.
-    if (ProgramMode != 5 && ProgramMode != 6) {
+    if (ProgramMode != kModeDictionaryRuPl && ProgramMode != kModeDictionaryPlRu) {
         userChanges_ = std::make_unique<TZmianySU>();
         userChanges_->OnRefresh = [self] {
             if (self) self->UserDictionaryEdited();
@@ -383,9 +383,10 @@ void TfrmMain::SearchCallback(TfrmSzukajBase& dialog, int code) {
 
 void TfrmMain::JoinLines(bool ask) {
     if (Busy() || redTop->isReadOnly()) return;
-    if (ask && Ask(109, 1) != mrYes) return;
-    QProgressDialog progress(Text(1002), Text(32), 0, std::max(top_->TextLength(), 1), this);
-    progress.setWindowTitle(Text(1002));
+    if (ask && Ask(TTextId::AskJoinSingleLineBreaks, 1) != mrYes) return;
+    QProgressDialog progress(Text(TTextId::JoiningSingleLineBreaks), Text(TTextId::Abort), 0,
+                             std::max(top_->TextLength(), 1), this);
+    progress.setWindowTitle(Text(TTextId::JoiningSingleLineBreaks));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     TUsunZnakiHooks hooks;

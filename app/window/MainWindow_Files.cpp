@@ -16,10 +16,10 @@
 #include "app/window/MainWindow.h"
 #include "app/window/WindowHooks.h"
 #include "app/window/WindowTexts.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "platform/qt/QtEditors.h"
 #include "settings/untUstawienia.h"
 
@@ -54,12 +54,13 @@ class TfrmMain::TWindowDocumentUi : public TDocumentUi {
     int AskSaveChanges(int side) override {
         // "Tekst w oknie %s ...": the locative name of the document's language.
         const int language = Settings().Documents[static_cast<std::size_t>(side)].TextLanguage;
-        QString text = Text(103);
-        text.replace(QLatin1String("%s"), Text(language == kLangRussian ? 50 : 14));
+        QString text = Text(TTextId::AskSaveUnsavedText);
+        text.replace(QLatin1String("%s"),
+                     Text(language == kLangRussian ? TTextId::RussianLocative : TTextId::PolishLocative));
         return AskText(text, 2);
     }
-    int Ask(int textId, int buttons) override { return AskText(Text(textId), buttons); }
-    void ShowError(int textId, std::string_view arg) override {
+    int Ask(TTextId textId, int buttons) override { return AskText(Text(textId), buttons); }
+    void ShowError(TTextId textId, std::string_view arg) override {
         QString text = Text(textId);
         if (!arg.empty()) text.replace(QLatin1String("%s"), Utf8(arg));
         AskText(text, 0);
@@ -194,7 +195,8 @@ void TfrmMain::SetUpDocuments() {
 
 void TfrmMain::ApplyAutosaveTimer() {
     const TTransUstawienia& s = Settings();
-    if ((ProgramMode == 1 || ProgramMode == 2) && s.Autozapis && s.AutozapisTimeMin > 0) {
+    if ((ProgramMode == kModeTranslateRuPl || ProgramMode == kModeTranslatePlRu) && s.Autozapis &&
+        s.AutozapisTimeMin > 0) {
         tmrAutozapis_->start(s.AutozapisTimeMin * 60000);
     } else {
         tmrAutozapis_->stop();

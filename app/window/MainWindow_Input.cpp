@@ -80,7 +80,8 @@ void TfrmMain::Paste() {
 
 void TfrmMain::SetClipboardImport(bool on) {
     importOn_ = on;
-    mniNarzedziaImportuj->setText(Text(on ? 411 : 410));
+    mniNarzedziaImportuj->setText(
+        Text(on ? TTextId::DisableAutomaticImport : TTextId::EnableAutomaticImport));
 }
 
 void TfrmMain::ClipboardChanged() {
@@ -138,7 +139,7 @@ void TfrmMain::HotKeyPressed() {
     if (!s.HotKeyWlaczony) return;
     const std::u16string text = ForegroundSelection();
     THotKeyUstawienia how;
-    how.DictionaryMode = ProgramMode == 5 || ProgramMode == 6;
+    how.DictionaryMode = ProgramMode == kModeDictionaryRuPl || ProgramMode == kModeDictionaryPlRu;
     how.HotKeySlownik = s.HotKeySlownik;
     how.HotKeyTlumacz = s.HotKeyTlumacz;
     how.Busy = Busy();

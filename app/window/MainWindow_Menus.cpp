@@ -347,7 +347,7 @@ void TfrmMain::BuildToolBar() {
     const std::uint32_t allowed = AllowedWorkModes(AppId);
     for (int mode = 0; mode <= 10; ++mode) {
         if (!(allowed & (1u << mode))) continue;
-        QAction* a = pmnTrybPracy_->addAction(Text(713 + mode));
+        QAction* a = pmnTrybPracy_->addAction(Text(TTextId::WorkModeFirst + mode));
         a->setCheckable(true);
         a->setData(mode);
         group->addAction(a);
@@ -381,7 +381,9 @@ void TfrmMain::BuildToolBar() {
     for (int i = 0; i < 2; ++i) {
         const int from = i == 0 ? ForeignLanguage : NativeLanguage;
         const int to = i == 0 ? NativeLanguage : ForeignLanguage;
-        const auto name = [](int language) { return Text(language == kLangRussian ? 49 : 11); };
+        const auto name = [](int language) {
+            return Text(language == kLangRussian ? TTextId::Russian : TTextId::Polish);
+        };
         QString hint = CommandText("btnKierunek");
         hint.replace(hint.indexOf(QLatin1String("%s")), 2, name(from));
         hint.replace(hint.indexOf(QLatin1String("%s")), 2, name(to));

@@ -76,7 +76,7 @@ void TfrmMain::RunTool(const char* name) {
     } else if (n == "actPisowniaOpcje") {
         run(hooks.SpellingOptions);
     } else if (n == "mniNarzedziaUsunZnaki") {
-        if (Ask(109, 1) == mrYes) run(hooks.JoinLines);
+        if (Ask(TTextId::AskJoinSingleLineBreaks, 1) == mrYes) run(hooks.JoinLines);
     } else if (n == "actArchiwumZdan") {
         run(hooks.SentenceArchive);
     } else if (n == "actArchiwumZdanDodaj") {
@@ -121,8 +121,8 @@ class TWindowDirectionUi : public TDirectionUi {
             return;
         }
         const QRect g = w_.frameGeometry();
-        Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()}, FromQString(Text(134)), 3, 2,
-                      false, false);
+        Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
+                      FromQString(Text(TTextId::PleaseWait)), 3, 2, false, false);
     }
     void SwapDirection() override { Settings().SwapDirection(); }
     void DirectionChanged() override {}
@@ -143,7 +143,7 @@ bool TfrmMain::ChangeDirection() {
         *this,
         [this] {
             MainThreadGate gate(*calls_); // the worker waits at its next call
-            return Ask(127, 1);
+            return Ask(TTextId::AskStopTranslatingToChangeDirection, 1);
         },
         [this] {
             // Stopped for the change: no stopped-by-the-user message, and the
@@ -202,8 +202,8 @@ void TfrmMain::ExportToWord() {
     TextEditAdapter adapter(copy);
     const std::string rtf = (stem + QStringLiteral(".rtf")).toStdString();
     if (!SaveEditLines(adapter, rtf, false)) {
-        Say(*this,
-            Text(114) + QStringLiteral("\nNie można zapisać pliku %1.").arg(QString::fromStdString(rtf)));
+        Say(*this, Text(TTextId::CommunicationError) +
+                       QStringLiteral("\nNie można zapisać pliku %1.").arg(QString::fromStdString(rtf)));
         return;
     }
     std::string document = rtf, error;
@@ -219,9 +219,10 @@ void TfrmMain::ExportToWord() {
     }
     exportedFiles_.push_back(document);
     if (!Desktop().shell->Open(document, "")) {
-        Say(*this, Text(114) + QStringLiteral("\nSystem nie otworzył pliku %1: brak programu dla "
-                                              "dokumentów tego rodzaju (np. LibreOffice Writer).")
-                                   .arg(QString::fromStdString(document)));
+        Say(*this, Text(TTextId::CommunicationError) +
+                       QStringLiteral("\nSystem nie otworzył pliku %1: brak programu dla "
+                                      "dokumentów tego rodzaju (np. LibreOffice Writer).")
+                           .arg(QString::fromStdString(document)));
     }
 }
 
@@ -237,10 +238,11 @@ void TfrmMain::MailTranslation() {
         DesktopHandlerFor(QStringLiteral("x-scheme-handler/mailto")) == TDesktopHandler::No;
     if (noMailProgram || !SendTextByMail(text)) {
         QGuiApplication::clipboard()->setText(ToQString(text));
-        Say(*this, Text(135) + QStringLiteral("\nNie znaleziono programu pocztowego: w systemie nie ma "
-                                              "ustawionego domyślnego programu do poczty. Tłumaczenie "
-                                              "skopiowano do schowka; wklej je do wiadomości albo zapisz "
-                                              "je poleceniem „Zapisz jako...”."));
+        Say(*this, Text(TTextId::SendingFailed) +
+                       QStringLiteral("\nNie znaleziono programu pocztowego: w systemie nie ma "
+                                      "ustawionego domyślnego programu do poczty. Tłumaczenie "
+                                      "skopiowano do schowka; wklej je do wiadomości albo zapisz "
+                                      "je poleceniem „Zapisz jako...”."));
     }
 }
 
@@ -248,7 +250,7 @@ void TfrmMain::PrintEditor(bool setupOnly) {
     const bool printers = !QPrinterInfo::availablePrinters().isEmpty();
     if (setupOnly) {
         if (!printers) {
-            Ask(106, 0);
+            Ask(TTextId::NoPrinterInstalled, 0);
             return;
         }
         QPrinter printer;

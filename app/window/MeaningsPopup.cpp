@@ -78,10 +78,10 @@ void TfrmMain::ShowMeanings(TStanSlowa& word, bool popUp, bool fillPane, const Q
             }
         }
     } catch (const std::bad_alloc&) {
-        Ask(128, 0);
+        Ask(TTextId::OutOfMemory, 0);
         return;
     } catch (const std::exception&) {
-        Ask(129, 0);
+        Ask(TTextId::UnknownError, 0);
         return;
     }
     if (!popUp) return;

@@ -190,8 +190,8 @@ void ShowMainWindow(TProgram& program, bool trayAvailable) {
     // The tip is the window's title, as far as a tip may be long.
     tray->setToolTip(window->windowTitle().left(63));
     auto* menu = new QMenu(window);
-    QAction* open = menu->addAction(Text(153));
-    QAction* end = menu->addAction(Text(260));
+    QAction* open = menu->addAction(Text(TTextId::Open));
+    QAction* end = menu->addAction(Text(TTextId::Quit));
     menu->setDefaultAction(open);
     tray->setContextMenu(menu);
     const auto show = [window, tray] {

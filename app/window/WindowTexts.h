@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/qt/QtEditors.h"
 
 namespace pramik2 {
 
-inline QString Text(int id) {
+inline QString Text(TTextId id) {
     return ToQString(InterfaceText(0, id, false));
 }
 

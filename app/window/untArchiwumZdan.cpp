@@ -17,18 +17,18 @@ namespace pramik2 {
 TfrmArchiwumZdanDodaj::TfrmArchiwumZdanDodaj(QWidget* parent) : QDialog(parent) {
     setObjectName("frmArchiwumZdanDodaj");
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dlg::Label(this, "lblZdanie", Text(1874)));
+    layout->addWidget(dlg::Label(this, "lblZdanie", Text(TTextId::SentenceLabel)));
     edtZdanie = new QLineEdit(this);
     edtZdanie->setObjectName("edtZdanie");
     layout->addWidget(edtZdanie);
-    layout->addWidget(dlg::Label(this, "lblTlumaczenie", Text(1875)));
+    layout->addWidget(dlg::Label(this, "lblTlumaczenie", Text(TTextId::ArchiveTranslationLabel)));
     edtTlumaczenie = new QLineEdit(this);
     edtTlumaczenie->setObjectName("edtTlumaczenie");
     layout->addWidget(edtTlumaczenie);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    btnDodaj = dlg::Button(this, "btnDodaj", Text(dlgtext::kDodaj));
-    auto* cancel = dlg::Button(this, "btnAnuluj", Text(dlgtext::kAnuluj));
+    btnDodaj = dlg::Button(this, "btnDodaj", Text(TTextId::Add));
+    auto* cancel = dlg::Button(this, "btnAnuluj", Text(TTextId::Cancel));
     row->addWidget(btnDodaj);
     row->addWidget(cancel);
     layout->addLayout(row);
@@ -44,7 +44,7 @@ void TfrmArchiwumZdanDodaj::Prepare(const std::u16string& sentence, const std::u
     mode_.Mode = mode;
     old_ = translation;
     setWindowTitle(Text(mode_.CaptionId()));
-    btnDodaj->setText(mode == 2 ? QStringLiteral("OK") : Text(dlgtext::kDodaj));
+    btnDodaj->setText(mode == 2 ? QStringLiteral("OK") : Text(TTextId::Add));
     edtZdanie->setText(ToQString(sentence));
     edtTlumaczenie->setText(ToQString(translation));
     edtZdanie->setReadOnly(mode_.SentenceReadOnly());
@@ -62,30 +62,30 @@ std::u16string TfrmArchiwumZdanDodaj::Translation() const {
 TfrmArchiwumZdan::TfrmArchiwumZdan(TTransSlownikZdan& archive, QWidget* parent)
     : QDialog(parent), model_(std::make_unique<TArchiwumZdanModel>(archive)) {
     setObjectName("frmArchiwumZdan");
-    setWindowTitle(Text(dlgtext::kArchiwumZdan));
+    setWindowTitle(Text(TTextId::SentenceArchive));
     resize(640, 480);
     dodaj_ = new TfrmArchiwumZdanDodaj(this);
     auto* layout = new QVBoxLayout(this);
 
     auto* search = new QHBoxLayout;
-    search->addWidget(dlg::Label(this, "lblSzukaj", Text(1865)));
+    search->addWidget(dlg::Label(this, "lblSzukaj", Text(TTextId::SearchedTextLabel)));
     edtSzukaj = new QLineEdit(this);
     edtSzukaj->setObjectName("edtSzukaj");
     search->addWidget(edtSzukaj, 1);
-    btnSzukaj = dlg::Button(this, "btnSzukaj", Text(602));
-    btnPokazWszystkie = dlg::Button(this, "btnPokazWszystkie", Text(1859));
+    btnSzukaj = dlg::Button(this, "btnSzukaj", Text(TTextId::Search));
+    btnPokazWszystkie = dlg::Button(this, "btnPokazWszystkie", Text(TTextId::ShowAll));
     search->addWidget(btnSzukaj);
     search->addWidget(btnPokazWszystkie);
     layout->addLayout(search);
     auto* searchOptions = new QHBoxLayout;
-    chbCaleSlowa = dlg::Check(this, "chbCaleSlowa", 1705);
-    chbMatchCase = dlg::Check(this, "chbMatchCase", 1704);
+    chbCaleSlowa = dlg::Check(this, "chbCaleSlowa", TTextId::WholeWordsOnly);
+    chbMatchCase = dlg::Check(this, "chbMatchCase", TTextId::MatchCase);
     searchOptions->addWidget(chbCaleSlowa);
     searchOptions->addWidget(chbMatchCase);
     searchOptions->addStretch(1);
     layout->addLayout(searchOptions);
 
-    layout->addWidget(dlg::Label(this, "lblZdania", Text(1852)));
+    layout->addWidget(dlg::Label(this, "lblZdania", Text(TTextId::SentencesLabel)));
     auto* sentences = new QHBoxLayout;
     lsbZdania = new QListWidget(this);
     lsbZdania->setObjectName("lsbZdania");
@@ -96,23 +96,23 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TTransSlownikZdan& archive, QWidget* parent)
     sentences->addWidget(lsbZdania, 1);
     sentences->addWidget(scbZdania);
     auto* sentenceButtons = new QVBoxLayout;
-    btnDodaj = dlg::Button(this, "btnDodaj", Text(dlgtext::kDodaj));
-    btnUsun = dlg::Button(this, "btnUsun", Text(dlgtext::kUsun));
+    btnDodaj = dlg::Button(this, "btnDodaj", Text(TTextId::Add));
+    btnUsun = dlg::Button(this, "btnUsun", Text(TTextId::Remove));
     sentenceButtons->addWidget(btnDodaj);
     sentenceButtons->addWidget(btnUsun);
     sentenceButtons->addStretch(1);
     sentences->addLayout(sentenceButtons);
     layout->addLayout(sentences, 2);
 
-    layout->addWidget(dlg::Label(this, "lblTlum", Text(1853)));
+    layout->addWidget(dlg::Label(this, "lblTlum", Text(TTextId::TranslationsLabel)));
     auto* translations = new QHBoxLayout;
     lsbTlum = new QListWidget(this);
     lsbTlum->setObjectName("lsbTlum");
     translations->addWidget(lsbTlum, 1);
     auto* translationButtons = new QVBoxLayout;
-    btnDodajTlum = dlg::Button(this, "btnDodajTlum", Text(1862));
-    btnUsunTlum = dlg::Button(this, "btnUsunTlum", Text(1863));
-    btnEdytujTlum = dlg::Button(this, "btnEdytujTlum", Text(1864));
+    btnDodajTlum = dlg::Button(this, "btnDodajTlum", Text(TTextId::AddTranslation));
+    btnUsunTlum = dlg::Button(this, "btnUsunTlum", Text(TTextId::RemoveTranslation));
+    btnEdytujTlum = dlg::Button(this, "btnEdytujTlum", Text(TTextId::EditTranslation));
     translationButtons->addWidget(btnDodajTlum);
     translationButtons->addWidget(btnUsunTlum);
     translationButtons->addWidget(btnEdytujTlum);
@@ -120,12 +120,13 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TTransSlownikZdan& archive, QWidget* parent)
     translations->addLayout(translationButtons);
     layout->addLayout(translations, 1);
 
-    chbUzywajArchiwum = dlg::Check(this, "chbUzywajArchiwum", 1854);
-    chbTlumaczenieDoArchiwum = dlg::Check(this, "chbTlumaczenieDoArchiwum", 1855);
+    chbUzywajArchiwum = dlg::Check(this, "chbUzywajArchiwum", TTextId::UseSentenceArchive);
+    chbTlumaczenieDoArchiwum =
+        dlg::Check(this, "chbTlumaczenieDoArchiwum", TTextId::AddTranslatedSentencesToArchive);
     layout->addWidget(chbUzywajArchiwum);
     layout->addWidget(chbTlumaczenieDoArchiwum);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(dlg::Label(this, "lblProcent", Text(1866)));
+    bottom->addWidget(dlg::Label(this, "lblProcent", Text(TTextId::SimilarityDegree)));
     edtProcent = new QSpinBox(this);
     edtProcent->setObjectName("edtProcent");
     edtProcent->setRange(50, 100);
@@ -133,7 +134,7 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TTransSlownikZdan& archive, QWidget* parent)
     edtProcent->setValue(100);
     bottom->addWidget(edtProcent);
     bottom->addStretch(1);
-    auto* close = dlg::Button(this, "btnZamknij", Text(dlgtext::kZamknij));
+    auto* close = dlg::Button(this, "btnZamknij", Text(TTextId::Close));
     bottom->addWidget(close);
     layout->addLayout(bottom);
     lblStatus = dlg::Label(this, "lblStatus", QString());
@@ -177,8 +178,8 @@ TfrmArchiwumZdan::TfrmArchiwumZdan(TTransSlownikZdan& archive, QWidget* parent)
     });
     connect(btnUsunTlum, &QPushButton::clicked, this, [this] {
         if (model_->DeletingTranslationDeletesSentence() &&
-            Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kUsunJedyneTlumaczenie, false), 1, 2, false,
-                          false) != mrYes)
+            Pytanie().Ask(std::nullopt, InterfaceText(0, TTextId::AskRemoveOnlyTranslation, false), 1, 2,
+                          false, false) != mrYes)
             return;
         model_->DeleteSelectedTranslation();
         ShowModelPage();

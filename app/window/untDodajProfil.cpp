@@ -11,21 +11,21 @@ namespace pramik2 {
 
 TfrmDodajProfil::TfrmDodajProfil(QWidget* parent) : QDialog(parent) {
     setObjectName("frmDodajProfil");
-    setWindowTitle(Text(dlgtext::kEdycjaProfilu));
+    setWindowTitle(Text(TTextId::EditProfile));
     resize(401, 294);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(dlg::Label(this, "lblProfilNazwa", Text(dlgtext::kNazwaProfilu)));
+    layout->addWidget(dlg::Label(this, "lblProfilNazwa", Text(TTextId::ProfileName)));
     edtProfilNazwa = new QLineEdit(this);
     edtProfilNazwa->setObjectName("edtProfilNazwa");
     layout->addWidget(edtProfilNazwa);
-    layout->addWidget(dlg::Label(this, "lblProfilObejmuje", Text(dlgtext::kObejmujeProfile)));
+    layout->addWidget(dlg::Label(this, "lblProfilObejmuje", Text(TTextId::ProfileIncludes)));
     lsbProfile = new QListWidget(this);
     lsbProfile->setObjectName("lsbProfile");
     layout->addWidget(lsbProfile, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    btnOK = dlg::Button(this, "btnOK", Text(dlgtext::kDodaj));
-    auto* cancel = dlg::Button(this, "btnAnuluj", Text(dlgtext::kAnuluj));
+    btnOK = dlg::Button(this, "btnOK", Text(TTextId::Add));
+    auto* cancel = dlg::Button(this, "btnAnuluj", Text(TTextId::Cancel));
     row->addWidget(btnOK);
     row->addWidget(cancel);
     layout->addLayout(row);

@@ -9,12 +9,16 @@ TfraOpcjeGramatykaPl::TfraOpcjeGramatykaPl(TOpcjeGramatykaPl& model, QWidget* pa
     : QWidget(parent), model_(model) {
     setObjectName("fraGramatykaPl");
     auto* layout = new QVBoxLayout(this);
-    auto* inne = new QGroupBox(Text(797), this);
+    auto* inne = new QGroupBox(Text(TTextId::OtherSettingsGroup), this);
     inne->setObjectName("gbxInne");
     auto* form = new QFormLayout(inne);
-    cmbPolGramTrybRozkazujacy = dlg::Combo(inne, "cmbPolGramTrybRozkazujacy", {947, 948, 949});
-    form->addRow(dlg::Label(inne, "lblPolGramTrybRozkazujacy", Text(946)), cmbPolGramTrybRozkazujacy);
-    chbZmieniajSzykPrzydawkiPrzym = dlg::Check(inne, "chbZmieniajSzykPrzydawkiPrzym", 820);
+    cmbPolGramTrybRozkazujacy = dlg::Combo(
+        inne, "cmbPolGramTrybRozkazujacy",
+        {TTextId::CommandsSecondSingular, TTextId::CommandsSecondPlural, TTextId::CommandsInfinitive});
+    form->addRow(dlg::Label(inne, "lblPolGramTrybRozkazujacy", Text(TTextId::CommandsGroup)),
+                 cmbPolGramTrybRozkazujacy);
+    chbZmieniajSzykPrzydawkiPrzym =
+        dlg::Check(inne, "chbZmieniajSzykPrzydawkiPrzym", TTextId::ReorderAdjectiveAttribute);
     form->addRow(chbZmieniajSzykPrzydawkiPrzym);
     layout->addWidget(inne);
     layout->addStretch(1);

@@ -8,7 +8,7 @@ namespace pramik2 {
 namespace {
 
 // The caption of an option about a Russian word, with the word in Cyrillic.
-QString RussianCaption(int id) {
+QString RussianCaption(TTextId id) {
     return ToQString(RussianGrammarCaption(id));
 }
 
@@ -18,32 +18,45 @@ TfraOpcjeGramatykaRu::TfraOpcjeGramatykaRu(TOpcjeGramatykaRu& model, QWidget* pa
     : QWidget(parent), model_(model) {
     setObjectName("fraGramatykaRu");
     auto* layout = new QVBoxLayout(this);
-    rdgZaimekVy = dlg::Radio(this, "rdgZaimekVy", RussianCaption(900),
-                             dlg::Texts({892, 893, 894, 895, 896, 897, 898, 899}));
-    rdgRusGramZaimekMy = dlg::Radio(this, "rdgRusGramZaimekMy", RussianCaption(918), dlg::Texts({919, 920}));
+    rdgZaimekVy = dlg::Radio(
+        this, "rdgZaimekVy", RussianCaption(TTextId::VyGroup),
+        dlg::Texts({TTextId::VyAsWy, TTextId::VyAsWyWomen, TTextId::VyAsPan, TTextId::VyAsPani,
+                    TTextId::VyAsPanowie, TTextId::VyAsPanie, TTextId::VyAsPanstwo, TTextId::VyFromContext}));
+    rdgRusGramZaimekMy =
+        dlg::Radio(this, "rdgRusGramZaimekMy", RussianCaption(TTextId::MyGroup),
+                   dlg::Texts({TTextId::MyMasculinePersonal, TTextId::MyNonMasculinePersonal}));
     rdgRusGramZaimekOni =
-        dlg::Radio(this, "rdgRusGramZaimekOni", RussianCaption(931), dlg::Texts({932, 933}));
+        dlg::Radio(this, "rdgRusGramZaimekOni", RussianCaption(TTextId::OniGroup),
+                   dlg::Texts({TTextId::OniMasculinePersonal, TTextId::OniNonMasculinePersonal}));
     layout->addWidget(rdgZaimekVy.Box);
     layout->addWidget(rdgRusGramZaimekMy.Box);
     layout->addWidget(rdgRusGramZaimekOni.Box);
-    auto* inne = new QGroupBox(Text(816), this);
+    auto* inne = new QGroupBox(Text(TTextId::OtherGroup), this);
     inne->setObjectName("grbInne");
     auto* form = new QFormLayout(inne);
-    chbRuPomijajZaimki = dlg::Check(inne, "chbRuPomijajZaimki", 817);
-    chbRuTyWyZWielkiej = dlg::Check(inne, "chbRuTyWyZWielkiej", 765);
+    chbRuPomijajZaimki = dlg::Check(inne, "chbRuPomijajZaimki", TTextId::OmitPersonalPronouns);
+    chbRuTyWyZWielkiej = dlg::Check(inne, "chbRuTyWyZWielkiej", TTextId::CapitaliseTyWy);
     form->addRow(chbRuPomijajZaimki);
     form->addRow(chbRuTyWyZWielkiej);
-    cmbRusGramCzasPrzyszly = dlg::Combo(inne, "cmbRusGramCzasPrzyszly", {935, 936, 937});
-    form->addRow(dlg::Label(inne, "lblRusGramCzasPrzyszly", Text(934)), cmbRusGramCzasPrzyszly);
+    cmbRusGramCzasPrzyszly =
+        dlg::Combo(inne, "cmbRusGramCzasPrzyszly",
+                   {TTextId::FutureWithInfinitive, TTextId::FutureWithPastForm, TTextId::FutureAutomatic});
+    form->addRow(dlg::Label(inne, "lblRusGramCzasPrzyszly", Text(TTextId::FutureImperfectiveGroup)),
+                 cmbRusGramCzasPrzyszly);
     cmbRusGramTrybRozkazujacy =
-        dlg::Combo(inne, "cmbRusGramTrybRozkazujacy", {939, 940, 941, 942, 943, 944, 945});
-    form->addRow(dlg::Label(inne, "lblRusGramTrybRozkazujacy", Text(938)), cmbRusGramTrybRozkazujacy);
+        dlg::Combo(inne, "cmbRusGramTrybRozkazujacy",
+                   {TTextId::ImperativePan, TTextId::ImperativePani, TTextId::ImperativePanowie,
+                    TTextId::ImperativePanie, TTextId::ImperativePanstwo, TTextId::ImperativeProszeInfinitive,
+                    TTextId::ImperativeSecondSingular});
+    form->addRow(dlg::Label(inne, "lblRusGramTrybRozkazujacy", Text(TTextId::ImperativeGroup)),
+                 cmbRusGramTrybRozkazujacy);
     // "radziecki" and "sowiecki" are Polish words whatever the interface language.
     cmbTlumaczSovetskij = new QComboBox(inne);
     cmbTlumaczSovetskij->setObjectName("cmbTlumaczSovetskij");
-    cmbTlumaczSovetskij->addItem(ToQString(InterfaceText(0, 877, false)));
-    cmbTlumaczSovetskij->addItem(ToQString(InterfaceText(0, 878, false)));
-    form->addRow(dlg::Label(inne, "lblTlumaczSovetskij", RussianCaption(876)), cmbTlumaczSovetskij);
+    cmbTlumaczSovetskij->addItem(ToQString(InterfaceText(0, TTextId::SovetskijRadziecki, false)));
+    cmbTlumaczSovetskij->addItem(ToQString(InterfaceText(0, TTextId::SovetskijSowiecki, false)));
+    form->addRow(dlg::Label(inne, "lblTlumaczSovetskij", RussianCaption(TTextId::SovetskijGroup)),
+                 cmbTlumaczSovetskij);
     layout->addWidget(inne);
     layout->addStretch(1);
 }

@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 
+#include <optional>
+
 #include "app/window/DialogWidgets.h"
+#include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
 #include "platform/qt/QtEditors.h"
 #include "platform/qt/QtKeys.h"
@@ -14,28 +17,33 @@
 namespace pramik2 {
 
 namespace {
-constexpr int kLanguageNameIds[8] = {11, 0, 0, 0, 0, 0, 49, 0};
+// The name of a language of the keyboard maps, where the program has one.
+std::optional<TTextId> LanguageName(int language) {
+    if (language == kLangPolish) return TTextId::Polish;
+    if (language == kLangRussian) return TTextId::Russian;
+    return std::nullopt;
 }
+} // namespace
 
 TfraOpcjeKlawiatura::TfraOpcjeKlawiatura(TOpcjeKlawiaturaModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
     setObjectName("fraKlawiatura");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(dlg::Label(this, "lblSkrotyJezyk", Text(791)));
+    top->addWidget(dlg::Label(this, "lblSkrotyJezyk", Text(TTextId::LanguageLabel)));
     cmbSkrotyJezyk = new QComboBox(this);
     cmbSkrotyJezyk->setObjectName("cmbSkrotyJezyk");
     top->addWidget(cmbSkrotyJezyk);
-    lblUklad = dlg::Label(this, "lblUklad", Text(1659));
+    lblUklad = dlg::Label(this, "lblUklad", Text(TTextId::LayoutLabel));
     top->addWidget(lblUklad);
-    cmbUklad = dlg::Combo(this, "cmbUklad", {1660, 1661});
+    cmbUklad = dlg::Combo(this, "cmbUklad", {TTextId::PolishKeyboardLayout, TTextId::RussianKeyboardLayout});
     top->addWidget(cmbUklad);
     layout->addLayout(top);
-    chbKlawiaturaWlaczSkroty = dlg::Check(this, "chbKlawiaturaWlaczSkroty", 790);
+    chbKlawiaturaWlaczSkroty = dlg::Check(this, "chbKlawiaturaWlaczSkroty", TTextId::UseShortcutsForLanguage);
     layout->addWidget(chbKlawiaturaWlaczSkroty);
     sgrSkroty = new QTableWidget(0, 2, this);
     sgrSkroty->setObjectName("sgrSkroty");
-    sgrSkroty->setHorizontalHeaderLabels({Text(792), Text(793)});
+    sgrSkroty->setHorizontalHeaderLabels({Text(TTextId::LetterColumn), Text(TTextId::KeyCombinationColumn)});
     sgrSkroty->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgrSkroty->setSelectionMode(QAbstractItemView::SingleSelection);
     sgrSkroty->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -45,8 +53,8 @@ TfraOpcjeKlawiatura::TfraOpcjeKlawiatura(TOpcjeKlawiaturaModel& model, QWidget* 
     sgrSkroty->horizontalHeader()->setStretchLastSection(true);
     sgrSkroty->installEventFilter(this);
     layout->addWidget(sgrSkroty, 1);
-    layout->addWidget(dlg::Label(this, "lblSkrotInfo", Text(794)));
-    chbKlawiaturaBlokujUklad = dlg::Check(this, "chbKlawiaturaBlokujUklad", 789);
+    layout->addWidget(dlg::Label(this, "lblSkrotInfo", Text(TTextId::ShortcutChangeHint)));
+    chbKlawiaturaBlokujUklad = dlg::Check(this, "chbKlawiaturaBlokujUklad", TTextId::LockKeyboardLayout);
     layout->addWidget(chbKlawiaturaBlokujUklad);
 
     connect(cmbSkrotyJezyk, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -76,8 +84,7 @@ void TfraOpcjeKlawiatura::ShowModel() {
     loading_ = true;
     cmbSkrotyJezyk->clear();
     for (int lang : model_.Languages)
-        cmbSkrotyJezyk->addItem(lang >= 0 && lang < 8 && kLanguageNameIds[lang] ? Text(kLanguageNameIds[lang])
-                                                                                : QString::number(lang));
+        cmbSkrotyJezyk->addItem(LanguageName(lang) ? Text(*LanguageName(lang)) : QString::number(lang));
     cmbSkrotyJezyk->setCurrentIndex(model_.ChosenIndex);
     chbKlawiaturaBlokujUklad->setChecked(model_.BlokujUklad);
     loading_ = false;
@@ -122,7 +129,7 @@ bool TfraOpcjeKlawiatura::eventFilter(QObject* watched, QEvent* event) {
     switch (model_.AssignKey(row, k.Key, k.ShiftState)) {
     case TShortcutAssign::Assigned: ShowLanguageMap(); break;
     case TShortcutAssign::Duplicate:
-        Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kKombinacjaIstnieje, false), 0, 2, false,
+        Pytanie().Ask(std::nullopt, InterfaceText(0, TTextId::KeyCombinationTaken, false), 0, 2, false,
                       false);
         break;
     case TShortcutAssign::Ignored: break;

@@ -28,7 +28,7 @@ TColor FromQColor(const QColor& c) {
 
 TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     setObjectName("frmOpcjeSlZew");
-    setWindowTitle(Text(dlgtext::kKonfiguracja));
+    setWindowTitle(Text(TTextId::Configuration));
     auto* layout = new QVBoxLayout(this);
     pgcOpcje = new QTabWidget(this);
     pgcOpcje->setObjectName("pgcOpcje");
@@ -37,30 +37,31 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     auto* opcje = new QWidget(pgcOpcje);
     opcje->setObjectName("tabOpcje");
     auto* ol = new QVBoxLayout(opcje);
-    auto* slownik = new QGroupBox(Text(1571), opcje);
+    auto* slownik = new QGroupBox(Text(TTextId::AdditionsDictionaryGroup), opcje);
     slownik->setObjectName("gbxSlownik");
     auto* sl = new QVBoxLayout(slownik);
-    rdbSlownikWlasny = new QRadioButton(Text(1572), slownik);
+    rdbSlownikWlasny = new QRadioButton(Text(TTextId::UseSeparateAdditionsDictionary), slownik);
     rdbSlownikWlasny->setObjectName("rdbSlownikWlasny");
-    rdbSlownikTrans = new QRadioButton(Text(1573), slownik);
+    rdbSlownikTrans = new QRadioButton(Text(TTextId::UseTranslatorAdditionsDictionary), slownik);
     rdbSlownikTrans->setObjectName("rdbSlownikTrans");
     sl->addWidget(rdbSlownikWlasny);
     sl->addWidget(rdbSlownikTrans);
     ol->addWidget(slownik);
-    auto* druk = new QGroupBox(Text(1581), opcje);
+    auto* druk = new QGroupBox(Text(TTextId::PrintContentsGroup), opcje);
     druk->setObjectName("gbxDrukowanie");
     auto* dl = new QVBoxLayout(druk);
-    chbDrukujHaslo = dlg::Check(druk, "chbDrukujHaslo", 1582);
-    chbDrukujNotatki = dlg::Check(druk, "chbDrukujNotatki", 1583);
+    chbDrukujHaslo = dlg::Check(druk, "chbDrukujHaslo", TTextId::PrintEntryMeaning);
+    chbDrukujNotatki = dlg::Check(druk, "chbDrukujNotatki", TTextId::PrintNotes);
     dl->addWidget(chbDrukujHaslo);
     dl->addWidget(chbDrukujNotatki);
     ol->addWidget(druk);
-    auto* app = new QGroupBox(Text(1584), opcje);
+    auto* app = new QGroupBox(Text(TTextId::DictionaryOtherSettingsGroup), opcje);
     app->setObjectName("gbxAplikacja");
     auto* al = new QVBoxLayout(app);
-    chbMinimalizujDoTraya = dlg::Check(app, "chbMinimalizujDoTraya", 1591);
-    chbUruchamiajPrzyStarcie = dlg::Check(app, "chbUruchamiajPrzyStarcie", 1592);
-    chbPrzechodzeniePrzezKlik = dlg::Check(app, "chbPrzechodzeniePrzezKlik", 1585);
+    chbMinimalizujDoTraya = dlg::Check(app, "chbMinimalizujDoTraya", TTextId::MinimiseToTray);
+    chbUruchamiajPrzyStarcie = dlg::Check(app, "chbUruchamiajPrzyStarcie", TTextId::StartMinimised);
+    chbPrzechodzeniePrzezKlik =
+        dlg::Check(app, "chbPrzechodzeniePrzezKlik", TTextId::ClickWordToSwitchDictionary);
     al->addWidget(chbMinimalizujDoTraya);
     if (!SystemTrayAvailable() || !SystemTrayAvailable()()) {
         // The option is kept for a desktop that has one; here it minimises.
@@ -75,12 +76,12 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     al->addWidget(chbPrzechodzeniePrzezKlik);
     ol->addWidget(app);
     ol->addStretch(1);
-    pgcOpcje->addTab(opcje, Text(dlgtext::kOpcje));
+    pgcOpcje->addTab(opcje, Text(TTextId::Options));
 
     auto* kolory = new QWidget(pgcOpcje);
     kolory->setObjectName("tabKolory");
     auto* kl = new QVBoxLayout(kolory);
-    auto* box = new QGroupBox(Text(1602), kolory);
+    auto* box = new QGroupBox(Text(TTextId::ColoursGroup), kolory);
     box->setObjectName("gbxKolory");
     auto* bl = new QGridLayout(box);
     const char* labels[] = {"lblKolorHaslo",    "lblKolorGramCzescMowy", "lblKolorGramRodzaj",
@@ -88,7 +89,7 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     const char* buttons[] = {"btnKolorHaslo",    "btnKolorGramCzescMowy", "btnKolorGramRodzaj",
                              "btnKolorGramInne", "btnKolorOdpowiednik",   "btnKolorTlo"};
     for (int i = 0; i < 6; ++i) {
-        auto* l = dlg::Label(box, labels[i], Text(1603 + i));
+        auto* l = dlg::Label(box, labels[i], Text(TTextId::ColourFirst + i));
         l->setAutoFillBackground(true);
         lblKolor[static_cast<std::size_t>(i)] = l;
         auto* b = dlg::Button(box, buttons[i], QStringLiteral("..."));
@@ -104,14 +105,14 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     }
     kl->addWidget(box);
     kl->addStretch(1);
-    pgcOpcje->addTab(kolory, Text(dlgtext::kKolory));
+    pgcOpcje->addTab(kolory, Text(TTextId::Colours));
 
     auto* klaw = new QWidget(pgcOpcje);
     klaw->setObjectName("tabKlawiatura");
     auto* kkl = new QVBoxLayout(klaw);
     fraKlawiatura = new TfraOpcjeKlawiatura(model_.Klawiatura, klaw);
     kkl->addWidget(fraKlawiatura);
-    pgcOpcje->addTab(klaw, Text(dlgtext::kKlawiatura));
+    pgcOpcje->addTab(klaw, Text(TTextId::Keyboard));
 
     auto* hot = new QWidget(pgcOpcje);
     hot->setObjectName("tabHotKey");
@@ -122,12 +123,12 @@ TfrmOpcjeSlZew::TfrmOpcjeSlZew(QWidget* parent) : QDialog(parent) {
     chbHotKeyAktywujOkno = hotKey.AktywujOkno;
     hl->addWidget(hotKey.Box);
     hl->addStretch(1);
-    pgcOpcje->addTab(hot, Text(dlgtext::kGoracyKlawisz));
+    pgcOpcje->addTab(hot, Text(TTextId::HotKey));
 
     auto* buttonsRow = new QHBoxLayout;
     buttonsRow->addStretch(1);
-    auto* ok = dlg::Button(this, "btnZatwierdz", dlgtext::NoAmp(dlgtext::kZatwierdz));
-    auto* cancel = dlg::Button(this, "btnAnuluj", dlgtext::NoAmp(dlgtext::kAnuluj));
+    auto* ok = dlg::Button(this, "btnZatwierdz", dlgtext::NoAmp(TTextId::Confirm));
+    auto* cancel = dlg::Button(this, "btnAnuluj", dlgtext::NoAmp(TTextId::Cancel));
     ok->setDefault(true);
     buttonsRow->addWidget(ok);
     buttonsRow->addWidget(cancel);

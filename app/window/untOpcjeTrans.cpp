@@ -49,7 +49,7 @@ void ShowSample(QLabel* label, const TFontRecord& f) {
 
 TfrmOpcjeTrans::TfrmOpcjeTrans(int programMode, QWidget* parent) : QDialog(parent), model_(programMode) {
     setObjectName("frmOpcjeTrans");
-    setWindowTitle(Text(dlgtext::kOpcje));
+    setWindowTitle(Text(TTextId::Options));
     resize(594, 411);
     auto* layout = new QVBoxLayout(this);
     pgcOpcje = new QTabWidget(this);
@@ -57,8 +57,8 @@ TfrmOpcjeTrans::TfrmOpcjeTrans(int programMode, QWidget* parent) : QDialog(paren
     layout->addWidget(pgcOpcje, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = dlg::Button(this, "btnZatwierdz", dlgtext::NoAmp(dlgtext::kZatwierdz));
-    auto* cancel = dlg::Button(this, "btnAnuluj", dlgtext::NoAmp(dlgtext::kAnuluj));
+    auto* ok = dlg::Button(this, "btnZatwierdz", dlgtext::NoAmp(TTextId::Confirm));
+    auto* cancel = dlg::Button(this, "btnAnuluj", dlgtext::NoAmp(TTextId::Cancel));
     ok->setDefault(true);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -86,10 +86,11 @@ void TfrmOpcjeTrans::BuildPages() {
         QWidget* page = newPage(TOpcjePage::Tryb, "tabTryb");
         auto* l = new QVBoxLayout(page);
         QStringList modes;
-        for (int m : model_.WorkModes) modes << Text(713 + m);
-        rdgTrybPracy = dlg::Radio(page, "rdgTrybPracy", Text(711), modes);
-        rdgTrybTlum = dlg::Radio(page, "rdgTrybTlum", Text(841), dlg::Texts({842, 843}));
-        chbUzywajAutokorekty = dlg::Check(page, "chbUzywajAutokorekty", 712);
+        for (int m : model_.WorkModes) modes << Text(TTextId::WorkModeFirst + m);
+        rdgTrybPracy = dlg::Radio(page, "rdgTrybPracy", Text(TTextId::TranslationModeGroup), modes);
+        rdgTrybTlum = dlg::Radio(page, "rdgTrybTlum", Text(TTextId::SpeedAndQualityGroup),
+                                 dlg::Texts({TTextId::AccurateTranslation, TTextId::FastTranslation}));
+        chbUzywajAutokorekty = dlg::Check(page, "chbUzywajAutokorekty", TTextId::UseAutocorrection);
         l->addWidget(rdgTrybPracy.Box);
         l->addWidget(rdgTrybTlum.Box);
         l->addWidget(chbUzywajAutokorekty);
@@ -103,18 +104,18 @@ void TfrmOpcjeTrans::BuildPages() {
     {
         QWidget* page = newPage(TOpcjePage::RodzajTekstu, "tabRodzajTekstu");
         auto* l = new QVBoxLayout(page);
-        chbRodzajTekstuAuto = dlg::Check(page, "chbRodzajTekstuAuto", 742);
+        chbRodzajTekstuAuto = dlg::Check(page, "chbRodzajTekstuAuto", TTextId::AutomaticTextKind);
         l->addWidget(chbRodzajTekstuAuto);
-        auto* box = new QGroupBox(Text(741), page);
+        auto* box = new QGroupBox(Text(TTextId::TranslatedTextKindGroup), page);
         box->setObjectName("gbxRodzajTekstu");
         auto* bl = new QHBoxLayout(box);
         lsbRodzajTekstu = new QListWidget(box);
         lsbRodzajTekstu->setObjectName("lsbRodzajTekstu");
         bl->addWidget(lsbRodzajTekstu, 1);
         auto* side = new QVBoxLayout;
-        btnProfilDodaj = dlg::Button(box, "btnProfilDodaj", Text(dlgtext::kDodaj));
-        btnProfilModyfikuj = dlg::Button(box, "btnProfilModyfikuj", Text(dlgtext::kModyfikuj));
-        btnProfilUsun = dlg::Button(box, "btnProfilUsun", Text(dlgtext::kUsun));
+        btnProfilDodaj = dlg::Button(box, "btnProfilDodaj", Text(TTextId::Add));
+        btnProfilModyfikuj = dlg::Button(box, "btnProfilModyfikuj", Text(TTextId::Modify));
+        btnProfilUsun = dlg::Button(box, "btnProfilUsun", Text(TTextId::Remove));
         side->addWidget(btnProfilDodaj);
         side->addWidget(btnProfilModyfikuj);
         side->addWidget(btnProfilUsun);
@@ -125,7 +126,7 @@ void TfrmOpcjeTrans::BuildPages() {
             lsbRodzajTekstu->setEnabled(!on);
             if (loading_) return;
             if (model_.SetRodzajTekstuAutoByUser(on))
-                Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kAutoRodzajOstrzezenie, false), 0, 2,
+                Pytanie().Ask(std::nullopt, InterfaceText(0, TTextId::AutomaticTextKindWarning, false), 0, 2,
                               false, false);
         });
         connect(lsbRodzajTekstu, &QListWidget::currentRowChanged, this, [this] { UpdateProfileButtons(); });
@@ -155,16 +156,17 @@ void TfrmOpcjeTrans::BuildPages() {
     {
         QWidget* page = newPage(TOpcjePage::Tlumaczenie, "tabTlumaczenie");
         auto* l = new QVBoxLayout(page);
-        grbInne = new QGroupBox(Text(751), page);
+        grbInne = new QGroupBox(Text(TTextId::TranslationOptionsGroup), page);
         grbInne->setObjectName("grbInne");
         auto* gl = new QFormLayout(grbInne);
-        chbAutoTlumacz = dlg::Check(grbInne, "chbAutoTlumacz", 753);
-        chbDrugieZnaczenie = dlg::Check(grbInne, "chbDrugieZnaczenie", 754);
-        chbTlumaczWielkimi = dlg::Check(grbInne, "chbTlumaczWielkimi", 755);
-        chbTlumaczZWielkiej = dlg::Check(grbInne, "chbTlumaczZWielkiej", 756);
-        chbKursorWDolnym = dlg::Check(grbInne, "chbKursorWDolnym", 759);
-        chbZachowujPrzeklad = dlg::Check(grbInne, "chbZachowujPrzeklad", 760);
-        chbPanPaniGrzecznosciowe = dlg::Check(grbInne, "chbPanPaniGrzecznosciowe", 768);
+        chbAutoTlumacz = dlg::Check(grbInne, "chbAutoTlumacz", TTextId::TranslateAfterImport);
+        chbDrugieZnaczenie = dlg::Check(grbInne, "chbDrugieZnaczenie", TTextId::GiveSecondMeaning);
+        chbTlumaczWielkimi = dlg::Check(grbInne, "chbTlumaczWielkimi", TTextId::TranslateUpperCaseWords);
+        chbTlumaczZWielkiej = dlg::Check(grbInne, "chbTlumaczZWielkiej", TTextId::TranslateCapitalisedWords);
+        chbKursorWDolnym = dlg::Check(grbInne, "chbKursorWDolnym", TTextId::CursorInLowerWindow);
+        chbZachowujPrzeklad = dlg::Check(grbInne, "chbZachowujPrzeklad", TTextId::KeepOldTranslation);
+        chbPanPaniGrzecznosciowe =
+            dlg::Check(grbInne, "chbPanPaniGrzecznosciowe", TTextId::LowerCasePanPaniPolite);
         for (QCheckBox* c : {chbAutoTlumacz, chbDrugieZnaczenie, chbTlumaczWielkimi, chbTlumaczZWielkiej,
                              chbKursorWDolnym, chbZachowujPrzeklad, chbPanPaniGrzecznosciowe})
             gl->addRow(c);
@@ -180,7 +182,7 @@ void TfrmOpcjeTrans::BuildPages() {
         gl->addRow(dlg::Label(grbInne, "lblRuNieznane", Text(model_.NieznaneLabelId())), cmbRuNieznane);
         l->addWidget(grbInne);
 
-        auto* marks = new QGroupBox(Text(781), page);
+        auto* marks = new QGroupBox(Text(TTextId::MarkInTextGroup), page);
         marks->setObjectName("grbTlumaczenieZaznacz");
         auto* ml = new QGridLayout(marks);
         const char* checks[] = {"chbZaznaczNieznane", "chbZaznaczNieprzetlumaczone",
@@ -188,8 +190,8 @@ void TfrmOpcjeTrans::BuildPages() {
         const char* labels[] = {"lblNieznane", "lblNieprzetlumaczone", "lblWieloznaczne"};
         const char* buttons[] = {"btnNieznane", "btnNieprzetlumaczone", "btnWieloznaczne"};
         for (int i = 0; i < 3; ++i) {
-            chbZaznacz[static_cast<std::size_t>(i)] = dlg::Check(marks, checks[i], 782 + i);
-            lblSample[static_cast<std::size_t>(i)] = dlg::Label(marks, labels[i], Text(785));
+            chbZaznacz[static_cast<std::size_t>(i)] = dlg::Check(marks, checks[i], TTextId::MarkFirst + i);
+            lblSample[static_cast<std::size_t>(i)] = dlg::Label(marks, labels[i], Text(TTextId::MarkSample));
             auto* b = dlg::Button(marks, buttons[i], QStringLiteral("..."));
             ml->addWidget(chbZaznacz[static_cast<std::size_t>(i)], i, 0);
             ml->addWidget(lblSample[static_cast<std::size_t>(i)], i, 1);
@@ -197,7 +199,10 @@ void TfrmOpcjeTrans::BuildPages() {
             connect(b, &QPushButton::clicked, this, [this, i] { ChooseSampleFont(i + 1); });
         }
         l->addWidget(marks);
-        rdgKopiujTekst = dlg::Radio(page, "rdgKopiujTekst", Text(881), dlg::Texts({882, 883, 884, 885}));
+        rdgKopiujTekst =
+            dlg::Radio(page, "rdgKopiujTekst", Text(TTextId::CopySourceTextGroup),
+                       dlg::Texts({TTextId::CopySourceNot, TTextId::CopySourceBefore,
+                                   TTextId::CopySourceAfter, TTextId::CopySourceBeforeEachParagraph}));
         l->addWidget(rdgKopiujTekst.Box);
         l->addStretch(1);
         if (!desktop) {
@@ -212,43 +217,46 @@ void TfrmOpcjeTrans::BuildPages() {
     {
         QWidget* page = newPage(TOpcjePage::Preferencje, "tabPreferencje");
         auto* l = new QVBoxLayout(page);
-        auto* close = new QGroupBox(Text(771), page);
+        auto* close = new QGroupBox(Text(TTextId::OnClosingGroup), page);
         close->setObjectName("gbxPrzyZamknieciu");
         auto* cl = new QVBoxLayout(close);
-        chbAutozapisPreferencji = dlg::Check(close, "chbAutozapisPreferencji", 772);
-        chbZapamietujPolozenieOkna = dlg::Check(close, "chbZapamietujPolozenieOkna", 773);
-        chbPytajCzyZapisac = dlg::Check(close, "chbPytajCzyZapisac", 774);
+        chbAutozapisPreferencji = dlg::Check(close, "chbAutozapisPreferencji", TTextId::SavePreferences);
+        chbZapamietujPolozenieOkna =
+            dlg::Check(close, "chbZapamietujPolozenieOkna", TTextId::RememberWindowPlacement);
+        chbPytajCzyZapisac = dlg::Check(close, "chbPytajCzyZapisac", TTextId::AskToSaveChanges);
         cl->addWidget(chbAutozapisPreferencji);
         cl->addWidget(chbZapamietujPolozenieOkna);
         cl->addWidget(chbPytajCzyZapisac);
         l->addWidget(close);
-        auto* name = new QGroupBox(Text(776), page);
+        auto* name = new QGroupBox(Text(TTextId::ResultFileExtensionGroup), page);
         name->setObjectName("gbxNazwaPliku");
         auto* nl = new QFormLayout(name);
         edtDomyslneRozszerzenieNazwy = new QLineEdit(name);
         edtDomyslneRozszerzenieNazwy->setObjectName("edtDomyslneRozszerzenieNazwy");
-        nl->addRow(dlg::Label(name, "lblDomyslneRozszerenieNazwyPliku", Text(777)),
-                   edtDomyslneRozszerzenieNazwy);
+        nl->addRow(
+            dlg::Label(name, "lblDomyslneRozszerenieNazwyPliku", Text(TTextId::DefaultResultFileExtension)),
+            edtDomyslneRozszerzenieNazwy);
         l->addWidget(name);
-        auto* other = new QGroupBox(Text(797), page);
+        auto* other = new QGroupBox(Text(TTextId::OtherSettingsGroup), page);
         other->setObjectName("gbxPrefUstawienia");
         auto* ol = new QVBoxLayout(other);
-        chbObaSlowniki = dlg::Check(other, "chbObaSlowniki", 799);
-        chbSprawdzajKierunekTekstu = dlg::Check(other, "chbSprawdzajKierunekTekstu", 844);
+        chbObaSlowniki = dlg::Check(other, "chbObaSlowniki", TTextId::LoadBothDictionaries);
+        chbSprawdzajKierunekTekstu =
+            dlg::Check(other, "chbSprawdzajKierunekTekstu", TTextId::CheckTextLanguage);
         ol->addWidget(chbObaSlowniki);
         ol->addWidget(chbSprawdzajKierunekTekstu);
         l->addWidget(other);
-        auto* autosave = new QGroupBox(Text(846), page);
+        auto* autosave = new QGroupBox(Text(TTextId::AutosaveGroup), page);
         autosave->setObjectName("gbxAutozapis");
         auto* al = new QGridLayout(autosave);
-        chbAutozapis = dlg::Check(autosave, "chbAutozapis", 847);
+        chbAutozapis = dlg::Check(autosave, "chbAutozapis", TTextId::SaveDocumentsEvery);
         edtAutozapis = new QSpinBox(autosave);
         edtAutozapis->setObjectName("edtAutozapis");
         edtAutozapis->setRange(1, 1000);
-        chbAutozapisTylkoWynik = dlg::Check(autosave, "chbAutozapisTylkoWynik", 849);
+        chbAutozapisTylkoWynik = dlg::Check(autosave, "chbAutozapisTylkoWynik", TTextId::SaveOnlyTranslation);
         al->addWidget(chbAutozapis, 0, 0);
         al->addWidget(edtAutozapis, 0, 1);
-        al->addWidget(dlg::Label(autosave, "lblAutozapis", Text(848)), 0, 2);
+        al->addWidget(dlg::Label(autosave, "lblAutozapis", Text(TTextId::Minutes)), 0, 2);
         al->addWidget(chbAutozapisTylkoWynik, 1, 0, 1, 3);
         l->addWidget(autosave);
         l->addStretch(1);
@@ -278,13 +286,13 @@ void TfrmOpcjeTrans::BuildPages() {
         edtHotKey = hot.Field;
         chbHotKeyWlacz = hot.Wlacz;
         chbHotKeyAktywujOkno = hot.AktywujOkno;
-        bl->addWidget(dlg::Label(box, "lblHotKeyNacisk", Text(905)));
-        rdbHotKeySlownik = new QRadioButton(Text(906), box);
+        bl->addWidget(dlg::Label(box, "lblHotKeyNacisk", Text(TTextId::OnHotKeyPress)));
+        rdbHotKeySlownik = new QRadioButton(Text(TTextId::HotKeyShowInDictionary), box);
         rdbHotKeySlownik->setObjectName("rdbHotKeySlownik");
-        rdbHotKeyTlumacz = new QRadioButton(Text(907), box);
+        rdbHotKeyTlumacz = new QRadioButton(Text(TTextId::HotKeyPasteToTranslator), box);
         rdbHotKeyTlumacz->setObjectName("rdbHotKeyTlumacz");
-        chbHotKeyTlumaczUsun = dlg::Check(box, "chbHotKeyTlumaczUsun", 908);
-        chbHotKeyTlumaczOdRazu = dlg::Check(box, "chbHotKeyTlumaczOdRazu", 909);
+        chbHotKeyTlumaczUsun = dlg::Check(box, "chbHotKeyTlumaczUsun", TTextId::HotKeyRemovePreviousText);
+        chbHotKeyTlumaczOdRazu = dlg::Check(box, "chbHotKeyTlumaczOdRazu", TTextId::HotKeyStartTranslation);
         for (QWidget* w : std::initializer_list<QWidget*>{rdbHotKeySlownik, rdbHotKeyTlumacz,
                                                           chbHotKeyTlumaczUsun, chbHotKeyTlumaczOdRazu})
             bl->addWidget(w);
@@ -294,16 +302,16 @@ void TfrmOpcjeTrans::BuildPages() {
 
     static const struct {
         TOpcjePage page;
-        int caption;
-    } kCaptions[] = {{TOpcjePage::Tryb, dlgtext::kTrybPracy},
-                     {TOpcjePage::TlumaczInt, dlgtext::kPreferencje},
-                     {TOpcjePage::RodzajTekstu, dlgtext::kRodzajTekstu},
-                     {TOpcjePage::Tlumaczenie, dlgtext::kTlumaczenie},
-                     {TOpcjePage::Preferencje, dlgtext::kPreferencje},
-                     {TOpcjePage::Klawiatura, dlgtext::kKlawiatura},
-                     {TOpcjePage::GramatykaRu, dlgtext::kGramatyka},
-                     {TOpcjePage::GramatykaPl, dlgtext::kGramatyka},
-                     {TOpcjePage::HotKey, dlgtext::kGoracyKlawisz}};
+        TTextId caption;
+    } kCaptions[] = {{TOpcjePage::Tryb, TTextId::WorkMode},
+                     {TOpcjePage::TlumaczInt, TTextId::Preferences},
+                     {TOpcjePage::RodzajTekstu, TTextId::TextKind},
+                     {TOpcjePage::Tlumaczenie, TTextId::TranslationPage},
+                     {TOpcjePage::Preferencje, TTextId::Preferences},
+                     {TOpcjePage::Klawiatura, TTextId::Keyboard},
+                     {TOpcjePage::GramatykaRu, TTextId::Grammar},
+                     {TOpcjePage::GramatykaPl, TTextId::Grammar},
+                     {TOpcjePage::HotKey, TTextId::HotKey}};
     const auto visible = model_.VisiblePages();
     for (const auto& c : kCaptions) {
         QWidget* page = PageWidget(c.page);
@@ -453,19 +461,19 @@ const char* const kNoGlobalHotKeys =
 
 THotKeyBox BuildHotKeyBox(QWidget* parent, QObject* filter) {
     THotKeyBox hot;
-    hot.Box = new QGroupBox(Text(901), parent);
+    hot.Box = new QGroupBox(Text(TTextId::HotKeyGroup), parent);
     hot.Box->setObjectName("gbxHotKey");
     hot.Layout = new QVBoxLayout(hot.Box);
     auto* row = new QHBoxLayout;
-    row->addWidget(dlg::Label(hot.Box, "lblHotKey", Text(902)));
+    row->addWidget(dlg::Label(hot.Box, "lblHotKey", Text(TTextId::HotKeyLabel)));
     hot.Field = new QLineEdit(hot.Box);
     hot.Field->setObjectName("edtHotKey");
     hot.Field->setReadOnly(true);
     hot.Field->installEventFilter(filter);
     row->addWidget(hot.Field);
     hot.Layout->addLayout(row);
-    hot.Wlacz = dlg::Check(hot.Box, "chbHotKeyWlacz", 903);
-    hot.AktywujOkno = dlg::Check(hot.Box, "chbHotKeyAktywujOkno", 904);
+    hot.Wlacz = dlg::Check(hot.Box, "chbHotKeyWlacz", TTextId::HotKeyEnable);
+    hot.AktywujOkno = dlg::Check(hot.Box, "chbHotKeyAktywujOkno", TTextId::ActivateProgramWindow);
     hot.Layout->addWidget(hot.Wlacz);
     hot.Layout->addWidget(hot.AktywujOkno);
     if (!GlobalHotKeysAvailable()) {
@@ -488,7 +496,8 @@ void HotKeyFieldKeyPress(QLineEdit& field, const QKeyEvent& event) {
     switch (HotKeyFieldKeyDown(text, k.Key, k.ShiftState, Settings())) {
     case THotKeyPress::Taken: field.setText(QString::fromStdString(text)); break;
     case THotKeyPress::Busy:
-        Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kSkrotZajety, false), 0, 2, false, false);
+        Pytanie().Ask(std::nullopt, InterfaceText(0, TTextId::HotKeyUsedByAnotherProgram, false), 0, 2, false,
+                      false);
         break;
     default: break;
     }

@@ -28,24 +28,24 @@ void SetSpellingAddWordHook(TAddWordHook hook) {
 
 TfrmPisowniaOpcje::TfrmPisowniaOpcje(QWidget* parent) : QDialog(parent) {
     setObjectName("frmPisowniaOpcje");
-    setWindowTitle(Text(dlgtext::kOpcjeSprawdzania));
+    setWindowTitle(Text(TTextId::SpellingOptions));
     auto* layout = new QVBoxLayout(this);
-    auto* ignore = new QGroupBox(Text(1022), this);
+    auto* ignore = new QGroupBox(Text(TTextId::SpellIgnoreGroup), this);
     ignore->setObjectName("grbIgnoruj");
     auto* il = new QVBoxLayout(ignore);
-    chbIgnorujDuze = dlg::Check(ignore, "chbIgnorujDuze", 1023);
-    chbIgnorujZCyframi = dlg::Check(ignore, "chbIgnorujZCyframi", 1024);
-    chbIgnorujPowtorzone = dlg::Check(ignore, "chbIgnorujPowtorzone", 1025);
+    chbIgnorujDuze = dlg::Check(ignore, "chbIgnorujDuze", TTextId::SpellIgnoreUpperCase);
+    chbIgnorujZCyframi = dlg::Check(ignore, "chbIgnorujZCyframi", TTextId::SpellIgnoreWithDigits);
+    chbIgnorujPowtorzone = dlg::Check(ignore, "chbIgnorujPowtorzone", TTextId::SpellIgnoreRepeated);
     il->addWidget(chbIgnorujDuze);
     il->addWidget(chbIgnorujZCyframi);
     il->addWidget(chbIgnorujPowtorzone);
     layout->addWidget(ignore);
-    auto* offer = new QGroupBox(Text(1026), this);
+    auto* offer = new QGroupBox(Text(TTextId::SpellSuggestGroup), this);
     offer->setObjectName("grbPropozycje");
     auto* ol = new QVBoxLayout(offer);
-    chbProponujZSG = dlg::Check(offer, "chbProponujZSG", 1027);
-    chbProponujZSO = dlg::Check(offer, "chbProponujZSO", 1028);
-    chbProponujZSU = dlg::Check(offer, "chbProponujZSU", 1029);
+    chbProponujZSG = dlg::Check(offer, "chbProponujZSG", TTextId::SpellSuggestMainDictionary);
+    chbProponujZSO = dlg::Check(offer, "chbProponujZSO", TTextId::SpellSuggestFormsDictionary);
+    chbProponujZSU = dlg::Check(offer, "chbProponujZSU", TTextId::SpellSuggestUserDictionary);
     ol->addWidget(chbProponujZSG);
     ol->addWidget(chbProponujZSO);
     ol->addWidget(chbProponujZSU);
@@ -53,7 +53,7 @@ TfrmPisowniaOpcje::TfrmPisowniaOpcje(QWidget* parent) : QDialog(parent) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     auto* ok = dlg::Button(this, "btnOK", QStringLiteral("OK"));
-    auto* cancel = dlg::Button(this, "btnAnuluj", Text(dlgtext::kAnuluj));
+    auto* cancel = dlg::Button(this, "btnAnuluj", Text(TTextId::Cancel));
     row->addWidget(ok);
     row->addWidget(cancel);
     layout->addLayout(row);
@@ -85,7 +85,7 @@ void TfrmPisowniaOpcje::Prepare() {
 TfrmPisownia2::TfrmPisownia2(QTextEdit& source, int sourceLanguage, QWidget* parent)
     : QDialog(parent), source_(source), language_(sourceLanguage) {
     setObjectName("frmPisownia2");
-    setWindowTitle(Text(dlgtext::kSprawdzPisownie));
+    setWindowTitle(Text(TTextId::CheckSpelling));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     lblSlowo = dlg::Label(this, "lblSlowo", QString());
@@ -98,13 +98,13 @@ TfrmPisownia2::TfrmPisownia2(QTextEdit& source, int sourceLanguage, QWidget* par
     left->addWidget(lsbZmien, 1);
     layout->addLayout(left, 1);
     auto* right = new QVBoxLayout;
-    auto* btnIgnoruj = dlg::Button(this, "btnIgnoruj", Text(1012));
-    auto* btnIgnorujAll = dlg::Button(this, "btnIgnorujAll", Text(1013));
-    btnZmien = dlg::Button(this, "btnZmien", Text(1014));
-    btnZmienAll = dlg::Button(this, "btnZmienAll", Text(1015));
-    btnDodaj = dlg::Button(this, "btnDodaj", Text(dlgtext::kDodaj));
-    auto* btnOpcje = dlg::Button(this, "btnOpcje", Text(1016));
-    auto* btnZamknij = dlg::Button(this, "btnZamknij", Text(dlgtext::kZamknij));
+    auto* btnIgnoruj = dlg::Button(this, "btnIgnoruj", Text(TTextId::SpellIgnore));
+    auto* btnIgnorujAll = dlg::Button(this, "btnIgnorujAll", Text(TTextId::SpellIgnoreAll));
+    btnZmien = dlg::Button(this, "btnZmien", Text(TTextId::SpellChange));
+    btnZmienAll = dlg::Button(this, "btnZmienAll", Text(TTextId::SpellChangeAll));
+    btnDodaj = dlg::Button(this, "btnDodaj", Text(TTextId::Add));
+    auto* btnOpcje = dlg::Button(this, "btnOpcje", Text(TTextId::SpellOptions));
+    auto* btnZamknij = dlg::Button(this, "btnZamknij", Text(TTextId::Close));
     for (QPushButton* b : {btnIgnoruj, btnIgnorujAll, btnZmien, btnZmienAll, btnDodaj, btnOpcje, btnZamknij})
         right->addWidget(b);
     right->addStretch(1);
@@ -174,7 +174,7 @@ void TfrmPisownia2::ShowWord(const std::string& word) {
 }
 
 void TfrmPisownia2::AddSuggestion(const std::string& word, bool noSuggestion) {
-    lsbZmien->addItem(noSuggestion ? Text(dlgtext::kBrakPropozycji) : Wide(word, language_));
+    lsbZmien->addItem(noSuggestion ? Text(TTextId::NoSpellingSuggestions) : Wide(word, language_));
 }
 
 void TfrmPisownia2::Pump() {
@@ -186,12 +186,12 @@ void TfrmPisownia2::Wait() {
 }
 
 bool TfrmPisownia2::AskContinue() {
-    return Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kSprawdzicReszte, false), 1, 2, false,
+    return Pytanie().Ask(std::nullopt, InterfaceText(0, TTextId::AskCheckRestOfText, false), 1, 2, false,
                          false) == mrYes;
 }
 
 void TfrmPisownia2::Finished() {
-    Pytanie().Ask(std::nullopt, InterfaceText(0, dlgtext::kKoniecSprawdzania, false), 0, 2, false, false);
+    Pytanie().Ask(std::nullopt, InterfaceText(0, TTextId::SpellingCheckFinished, false), 0, 2, false, false);
 }
 
 } // namespace pramik2

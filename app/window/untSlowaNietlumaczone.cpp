@@ -12,7 +12,7 @@ TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(TTransSlownikNieTlum& list, int s
                                                QWidget* parent)
     : QDialog(parent), model_(list, sourceLanguage) {
     setObjectName("frmSlowaNietlumaczone");
-    setWindowTitle(Text(dlgtext::kSlowaNietlumaczone));
+    setWindowTitle(Text(TTextId::UntranslatedWords));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     edtSlowo = new QLineEdit(this);
@@ -23,9 +23,9 @@ TfrmSlowaNietlumaczone::TfrmSlowaNietlumaczone(TTransSlownikNieTlum& list, int s
     left->addWidget(lsbNieTlum, 1);
     layout->addLayout(left, 1);
     auto* right = new QVBoxLayout;
-    btnDodaj = dlg::Button(this, "btnDodaj", Text(dlgtext::kDodaj));
-    btnUsun = dlg::Button(this, "btnUsun", Text(dlgtext::kUsun));
-    auto* close = dlg::Button(this, "btnZamknij", Text(dlgtext::kZamknij));
+    btnDodaj = dlg::Button(this, "btnDodaj", Text(TTextId::Add));
+    btnUsun = dlg::Button(this, "btnUsun", Text(TTextId::Remove));
+    auto* close = dlg::Button(this, "btnZamknij", Text(TTextId::Close));
     right->addWidget(btnDodaj);
     right->addWidget(btnUsun);
     right->addStretch(1);

@@ -42,10 +42,10 @@ void TfrmKonfigPytanie::ApplyTexts(int language, const QString& fontName) {
     QFont f = font();
     f.setFamily(fontName);
     setFont(f);
-    setWindowTitle(Q(KonfigText(181, language)));
-    btnTak->setText(Q(KonfigText(182, language)));
-    btnNie->setText(Q(KonfigText(183, language)));
-    btnAnuluj->setText(Q(KonfigText(6, language)));
+    setWindowTitle(Q(KonfigText(TKonfigText::Attention, language)));
+    btnTak->setText(Q(KonfigText(TKonfigText::Yes, language)));
+    btnNie->setText(Q(KonfigText(TKonfigText::No, language)));
+    btnAnuluj->setText(Q(KonfigText(TKonfigText::Cancel, language)));
 }
 
 int TfrmKonfigPytanie::ShowMessage(QWidget* owner, const QString& text) {
@@ -168,9 +168,9 @@ void TfrmMainKonfigurator::ApplyLanguage(int language) {
     const QString caption = Q(Model.Caption());
     setWindowTitle(caption);
     QApplication::setApplicationDisplayName(caption);
-    lblKonfig->setText(Q(KonfigText(311, language)));
-    btnUpdate->setText(Q(KonfigText(264, language)));
-    btnZamknij->setText(Q(KonfigText(5, language)));
+    lblKonfig->setText(Q(KonfigText(TKonfigText::Instructions, language)));
+    btnUpdate->setText(Q(KonfigText(TKonfigText::Update, language)));
+    btnZamknij->setText(Q(KonfigText(TKonfigText::Close, language)));
 }
 
 void TfrmMainKonfigurator::RefreshChecks() {

@@ -2,9 +2,9 @@
 #include "dictwindow/qt/TfrmDodaj.h"
 
 #include "dictwindow/qt/TfrmDodajDoSU.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
-#include "foundation/untTransTeksty.h"
 #include "platform/qt/QtEditors.h"
 
 #include <QHBoxLayout>
@@ -20,11 +20,11 @@ namespace pramik2 {
 
 namespace {
 
-QString Text(int id) {
+QString Text(TTextId id) {
     return ToQString(InterfaceText(kLangPolish, id, false));
 }
 
-QPushButton* Button(int textId, const char* name, QWidget* parent) {
+QPushButton* Button(TTextId textId, const char* name, QWidget* parent) {
     auto* b = new QPushButton(Text(textId), parent);
     b->setObjectName(name);
     return b;
@@ -35,7 +35,7 @@ QPushButton* Button(int textId, const char* name, QWidget* parent) {
 TfrmDodaj::TfrmDodaj(TTransSlownikGlowny& userDictionary, TProfileTekstu& profiles, QWidget* parent)
     : QDialog(parent), model_(userDictionary, profiles) {
     setObjectName("frmDodaj");
-    setWindowTitle(Text(651));
+    setWindowTitle(Text(TTextId::UserDictionary));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(578, 313);
     AddWord = [this](const QString& word) { return OpenAddWordDialog(this, word); };
@@ -58,24 +58,24 @@ TfrmDodaj::TfrmDodaj(TTransSlownikGlowny& userDictionary, TProfileTekstu& profil
     lsvZnaczenia_->setRootIsDecorated(false);
     lsvZnaczenia_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lsvZnaczenia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsvZnaczenia_->setHeaderLabels({Text(669), Text(668)});
+    lsvZnaczenia_->setHeaderLabels({Text(TTextId::PartOfSpeechColumn), Text(TTextId::TranslationColumn)});
     lsvZnaczenia_->setColumnWidth(0, 120);
     lsvZnaczenia_->setColumnWidth(1, 260);
     memProfile_ = new QPlainTextEdit(pnlDodajStandard_);
     memProfile_->setObjectName("memProfile");
     memProfile_->setReadOnly(true);
     memProfile_->setMaximumHeight(48);
-    btnDodajZnaczenie_ = Button(671, "btnDodajZnaczenie", pnlDodajStandard_);
-    btnUsunZnaczenie_ = Button(672, "btnUsunZnaczenie", pnlDodajStandard_);
-    btnEdytujZnaczenie_ = Button(674, "btnEdytujZnaczenie", pnlDodajStandard_);
-    btnDodaj_ = Button(26, "btnDodaj", pnlDodajStandard_);
-    btnUsun_ = Button(27, "btnUsun", pnlDodajStandard_);
-    auto* btnDodawanieSzybkie = Button(664, "btnDodawanieSzybkie", pnlDodajStandard_);
-    auto* btnZamknij = Button(25, "btnZamknij", pnlDodajStandard_);
+    btnDodajZnaczenie_ = Button(TTextId::AddMeaning, "btnDodajZnaczenie", pnlDodajStandard_);
+    btnUsunZnaczenie_ = Button(TTextId::RemoveMeaning, "btnUsunZnaczenie", pnlDodajStandard_);
+    btnEdytujZnaczenie_ = Button(TTextId::EditMeaning, "btnEdytujZnaczenie", pnlDodajStandard_);
+    btnDodaj_ = Button(TTextId::Add, "btnDodaj", pnlDodajStandard_);
+    btnUsun_ = Button(TTextId::Remove, "btnUsun", pnlDodajStandard_);
+    auto* btnDodawanieSzybkie = Button(TTextId::QuickAdding, "btnDodawanieSzybkie", pnlDodajStandard_);
+    auto* btnZamknij = Button(TTextId::Close, "btnZamknij", pnlDodajStandard_);
 
     auto* right = new QVBoxLayout();
     right->addWidget(lsvZnaczenia_, 1);
-    right->addWidget(new QLabel(Text(670), pnlDodajStandard_));
+    right->addWidget(new QLabel(Text(TTextId::TranslateInProfiles), pnlDodajStandard_));
     right->addWidget(memProfile_);
     auto* senseButtons = new QHBoxLayout();
     senseButtons->addWidget(btnDodajZnaczenie_);
@@ -98,15 +98,17 @@ TfrmDodaj::TfrmDodaj(TTransSlownikGlowny& userDictionary, TProfileTekstu& profil
     // The quick panel.
     pnlDodajSzybko_ = new QWidget(this);
     pnlDodajSzybko_->setObjectName("pnlDodajSzybko");
-    auto* lblSzybkoTekst = new QLabel(Text(666), pnlDodajSzybko_);
+    auto* lblSzybkoTekst = new QLabel(Text(TTextId::QuickAddInstructions), pnlDodajSzybko_);
     lblSzybkoTekst->setWordWrap(true);
-    auto* lblSzybkoCzesciMowy = new QLabel(Text(667).remove(QLatin1Char('&')), pnlDodajSzybko_);
+    auto* lblSzybkoCzesciMowy =
+        new QLabel(Text(TTextId::QuickAddPartOfSpeechCodes).remove(QLatin1Char('&')), pnlDodajSzybko_);
     lblSzybkoCzesciMowy->setWordWrap(true);
     memDodajSzybko_ = new QPlainTextEdit(pnlDodajSzybko_);
     memDodajSzybko_->setObjectName("memDodajSzybko");
-    btnDodajSzybko_ = Button(26, "btnDodajSzybko", pnlDodajSzybko_);
-    auto* btnDodawanieStandardowe = Button(665, "btnDodawanieStandardowe", pnlDodajSzybko_);
-    auto* btnZamknijSzybko = Button(25, "btnZamknijSzybko", pnlDodajSzybko_);
+    btnDodajSzybko_ = Button(TTextId::Add, "btnDodajSzybko", pnlDodajSzybko_);
+    auto* btnDodawanieStandardowe =
+        Button(TTextId::StandardAdding, "btnDodawanieStandardowe", pnlDodajSzybko_);
+    auto* btnZamknijSzybko = Button(TTextId::Close, "btnZamknijSzybko", pnlDodajSzybko_);
     auto* quickButtons = new QHBoxLayout();
     quickButtons->addWidget(btnDodajSzybko_);
     quickButtons->addWidget(btnDodawanieStandardowe);

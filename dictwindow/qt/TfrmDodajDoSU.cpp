@@ -2,9 +2,9 @@
 #include "dictwindow/qt/TfrmDodajDoSU.h"
 
 #include "dictionary/untSlowniki.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "morphology/untFormySlowaUzytkownika.h"
 #include "platform/qt/QtEditors.h"
@@ -25,7 +25,7 @@ namespace pramik2 {
 
 namespace {
 
-QString Text(int id) {
+QString Text(TTextId id) {
     return ToQString(InterfaceText(kLangPolish, id, false));
 }
 
@@ -36,7 +36,7 @@ TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu
     : QDialog(parent), model_(userDictionary, sourceLanguage, targetLanguage), profiles_(profiles),
       sourceLanguage_(sourceLanguage), targetLanguage_(targetLanguage) {
     setObjectName("frmDodajDoSU");
-    setWindowTitle(Text(673));
+    setWindowTitle(Text(TTextId::AddingWord));
     resize(561, 434);
     auto* form = new QFormLayout();
     edtWyraz_ = new QLineEdit(this);
@@ -51,7 +51,7 @@ TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu
     cmbCzescMowyTlum_->setObjectName("cmbCzescMowyTlum");
     cmbRodzajTlum_ = new QComboBox(this);
     cmbRodzajTlum_->setObjectName("cmbRodzajTlum");
-    chbUwzgledniajFormy_ = new QCheckBox(Text(680), this);
+    chbUwzgledniajFormy_ = new QCheckBox(Text(TTextId::IncludeInflectedForms), this);
     chbUwzgledniajFormy_->setObjectName("chbUwzgledniajFormy");
     lblFormy_ = new QLabel(this);
     lblFormy_->setObjectName("lblFormy");
@@ -65,29 +65,29 @@ TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu
     lsbProfile_->setResizeMode(QListView::Adjust);
     lsbProfile_->setGridSize(QSize(561 / 4 - 6, 20));
 
-    const QString language = Text(sourceLanguage == kLangRussian ? 49 : 11);
-    auto* lblWyraz = new QLabel(Text(652).replace("%s", language), this);
+    const QString language = Text(sourceLanguage == kLangRussian ? TTextId::Russian : TTextId::Polish);
+    auto* lblWyraz = new QLabel(Text(TTextId::WordOfLanguage).replace("%s", language), this);
     lblWyraz->setBuddy(edtWyraz_);
     form->addRow(lblWyraz, edtWyraz_);
-    form->addRow(new QLabel(Text(654), this), cmbCzescMowyWyraz_);
-    form->addRow(new QLabel(Text(679), this), cmbRodzajWyraz_);
+    form->addRow(new QLabel(Text(TTextId::PartOfSpeechLabel), this), cmbCzescMowyWyraz_);
+    form->addRow(new QLabel(Text(TTextId::GenderLabel), this), cmbRodzajWyraz_);
     form->addRow(QString(), chbUwzgledniajFormy_);
     form->addRow(QString(), lblFormy_);
-    auto* lblTlumaczenie = new QLabel(Text(653), this);
+    auto* lblTlumaczenie = new QLabel(Text(TTextId::TranslationLabel), this);
     lblTlumaczenie->setBuddy(edtTlumaczenie_);
     form->addRow(lblTlumaczenie, edtTlumaczenie_);
-    form->addRow(new QLabel(Text(654), this), cmbCzescMowyTlum_);
-    form->addRow(new QLabel(Text(679), this), cmbRodzajTlum_);
+    form->addRow(new QLabel(Text(TTextId::PartOfSpeechLabel), this), cmbCzescMowyTlum_);
+    form->addRow(new QLabel(Text(TTextId::GenderLabel), this), cmbRodzajTlum_);
 
     lblBlad_ = new QLabel(this);
     lblBlad_->setObjectName("lblBlad");
     lblBlad_->setWordWrap(true);
     lblBlad_->setStyleSheet("color: #b00000");
     lblBlad_->hide();
-    btnDodaj_ = new QPushButton(Text(26), this);
+    btnDodaj_ = new QPushButton(Text(TTextId::Add), this);
     btnDodaj_->setObjectName("btnDodaj");
     btnDodaj_->setDefault(true);
-    auto* btnAnuluj = new QPushButton(Text(23), this);
+    auto* btnAnuluj = new QPushButton(Text(TTextId::Cancel), this);
     btnAnuluj->setObjectName("btnAnuluj");
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
@@ -96,7 +96,7 @@ TfrmDodajDoSU::TfrmDodajDoSU(TTransSlownikGlowny& userDictionary, TProfileTekstu
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(Text(670), this));
+    layout->addWidget(new QLabel(Text(TTextId::TranslateInProfiles), this));
     layout->addWidget(lsbProfile_, 1);
     layout->addWidget(lblBlad_);
     layout->addLayout(buttons);
@@ -210,7 +210,7 @@ void TfrmDodajDoSU::UpdateButton() {
 
 void TfrmDodajDoSU::PrepareAdd(const QString& word) {
     written_ = -1;
-    btnDodaj_->setText(Text(26));
+    btnDodaj_->setText(Text(TTextId::Add));
     model_.StartAdd(FromQString(word), profiles_);
     ShowModel();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwindow/qt/TfrmNotatki.h"
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/Question.h"
 #include "platform/qt/QtEditors.h"
@@ -19,7 +19,7 @@ namespace pramik2 {
 
 namespace {
 
-QString Text(int id) {
+QString Text(TTextId id) {
     return ToQString(InterfaceText(kLangPolish, id, false));
 }
 
@@ -31,19 +31,19 @@ constexpr int kMergedTable = 1;
 TfrmNotatki::TfrmNotatki(TNotatki& notes, int sourceLanguage, int targetLanguage, QWidget* parent)
     : QDialog(parent), notes_(notes), source_(sourceLanguage), target_(targetLanguage) {
     setObjectName("frmNotatki");
-    setWindowTitle(Text(1451));
+    setWindowTitle(Text(TTextId::Notes));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     lsbNotatki_ = new QListWidget(this);
     lsbNotatki_->setObjectName("lsbNotatki");
     memNotatki_ = new QPlainTextEdit(this);
     memNotatki_->setObjectName("memNotatki");
-    btnDoHasla_ = new QPushButton(Text(1452), this);
+    btnDoHasla_ = new QPushButton(Text(TTextId::GoToEntry), this);
     btnDoHasla_->setObjectName("btnDoHasla");
-    btnUsun_ = new QPushButton(Text(27), this);
+    btnUsun_ = new QPushButton(Text(TTextId::Remove), this);
     btnUsun_->setObjectName("btnUsun");
-    btnUsunWszystkie_ = new QPushButton(Text(1453), this);
+    btnUsunWszystkie_ = new QPushButton(Text(TTextId::RemoveAll), this);
     btnUsunWszystkie_->setObjectName("btnUsunWszystkie");
-    auto* btnZamknij = new QPushButton(Text(25), this);
+    auto* btnZamknij = new QPushButton(Text(TTextId::Close), this);
     btnZamknij->setObjectName("btnZamknij");
     auto* lists = new QHBoxLayout();
     lists->addWidget(lsbNotatki_, 1);
@@ -67,7 +67,8 @@ TfrmNotatki::TfrmNotatki(TNotatki& notes, int sourceLanguage, int targetLanguage
     ConfirmDeleteAll = [this] {
         const QRect g = frameGeometry();
         return Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
-                             InterfaceText(kLangPolish, 121, false), 1, 2, false, false) == mrYes;
+                             InterfaceText(kLangPolish, TTextId::AskRemoveAllNotes, false), 1, 2, false,
+                             false) == mrYes;
     };
 
     connect(lsbNotatki_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -11,8 +11,8 @@
 #include "foundation/untUtils_Russian.h"
 #include "platform/Question.h"
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGenXTypy.h"
@@ -72,12 +72,12 @@ QString Display(std::string_view text, int language) {
 }
 
 // An interface text by its number, Polish column.
-QString Text(int id) {
+QString Text(TTextId id) {
     return ToQString(InterfaceText(kLangPolish, id, false));
 }
 
 // A caption without its "&" marker (the hint of an action).
-QString Hint(int id) {
+QString Hint(TTextId id) {
     return Text(id).remove(QLatin1Char('&'));
 }
 
@@ -139,13 +139,13 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
     listRow->addWidget(scroll_);
     auto* searchRow = new QHBoxLayout();
     searchRow->addWidget(search_, 1);
-    searchButton_ = new QPushButton(Text(602), left);
+    searchButton_ = new QPushButton(Text(TTextId::Search), left);
     searchButton_->setObjectName(face_ == Face::Tool ? "btnSzukajWew" : "btnSzukajZew");
     searchRow->addWidget(searchButton_);
     leftLayout->addLayout(searchRow);
     leftLayout->addLayout(listRow);
     // Back from the pattern search's matches to the full list.
-    showAll_ = new QPushButton(Text(1859), left);
+    showAll_ = new QPushButton(Text(TTextId::ShowAll), left);
     showAll_->setObjectName("btnPokazWszystkie");
     showAll_->hide();
     leftLayout->addWidget(showAll_);
@@ -197,8 +197,10 @@ TfrmSlownikZew::TfrmSlownikZew(Face face, const TDictWindowSources& sources, QWi
         BuildMenus();
     else
         BuildToolMenu();
-    setWindowTitle(face_ == Face::Tool ? Text(165)
-                                       : Text(sources_.SourceLanguage == kLangRussian ? 1368 : 1369));
+    setWindowTitle(face_ == Face::Tool
+                       ? Text(TTextId::Dictionary)
+                       : Text(sources_.SourceLanguage == kLangRussian ? TTextId::RussianPolishDictionary
+                                                                      : TTextId::PolishRussianDictionary));
     // The bounds of a first run; the settings may replace them.
     const QRect screen = ScreenArea(QPoint(0, 0));
     const TWindowRect first = InitialDictBounds(face_ == Face::Tool ? TDictFace::Tool : TDictFace::Dictionary,
@@ -262,7 +264,7 @@ void TfrmSlownikZew::ApplySettings() {
     searchButton_->setEnabled(!s.SzybkieSzukanie && !search_->text().isEmpty());
     if (quickSearch_) quickSearch_->setChecked(s.SzybkieSzukanie);
     if (letterBar_) letterBar_->setVisible(s.PasekLitery);
-    if (letters_) letters_->setText(Text(s.PasekLitery ? 1436 : 1435));
+    if (letters_) letters_->setText(Text(s.PasekLitery ? TTextId::HideLetters : TTextId::ShowLetters));
 }
 
 void TfrmSlownikZew::StoreGeometry() {
@@ -279,7 +281,8 @@ void TfrmSlownikZew::StoreGeometry() {
     s.SlListaSlowWidth = splitter_->sizes().value(0);
 }
 
-QAction* TfrmSlownikZew::AddOption(QMenu* menu, int textId, bool checked, std::function<void(bool)> changed) {
+QAction* TfrmSlownikZew::AddOption(QMenu* menu, TTextId textId, bool checked,
+                                   std::function<void(bool)> changed) {
     QAction* a = menu->addAction(Text(textId));
     a->setToolTip(Hint(textId));
     a->setCheckable(true);
@@ -290,27 +293,28 @@ QAction* TfrmSlownikZew::AddOption(QMenu* menu, int textId, bool checked, std::f
 
 void TfrmSlownikZew::BuildToolMenu() {
     // The translator's tool window: a reduced options menu; Esc hides it.
-    QMenu* options = menuBar()->addMenu(Text(451));
+    QMenu* options = menuBar()->addMenu(Text(TTextId::OptionsMenu));
     TTransUstawienia& s = Settings();
-    quickSearch_ = AddOption(options, 1431, s.SzybkieSzukanie, [this](bool on) {
+    quickSearch_ = AddOption(options, TTextId::QuickSearch, s.SzybkieSzukanie, [this](bool on) {
         Settings().SzybkieSzukanie = on;
         searchButton_->setEnabled(!on && !search_->text().isEmpty());
     });
-    AddOption(options, 625, s.WyswietlajZwroty, [](bool on) { Settings().WyswietlajZwroty = on; });
-    AddOption(options, 624, s.PokazujBiezaceSlowoWSlowniku,
+    AddOption(options, TTextId::ShowPhrasesUnderEntry, s.WyswietlajZwroty,
+              [](bool on) { Settings().WyswietlajZwroty = on; });
+    AddOption(options, TTextId::ShowCurrentWord, s.PokazujBiezaceSlowoWSlowniku,
               [](bool on) { Settings().PokazujBiezaceSlowoWSlowniku = on; });
     if (sources_.SourceLanguage == kLangRussian) BuildRussianMenus(options);
-    QMenu* history = menuBar()->addMenu(Text(621));
+    QMenu* history = menuBar()->addMenu(Text(TTextId::HistoryMenu));
     BuildHistoryMenu(history);
     options->addSeparator();
-    QAction* close = options->addAction(Text(25));
+    QAction* close = options->addAction(Text(TTextId::Close));
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
 
 void TfrmSlownikZew::BuildHistoryMenu(QMenu* menu) {
-    back_ = menu->addAction(Text(622));
-    next_ = menu->addAction(Text(623));
+    back_ = menu->addAction(Text(TTextId::PreviousWord));
+    next_ = menu->addAction(Text(TTextId::NextWord));
     back_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     next_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     connect(back_, &QAction::triggered, this, [this] { GoToHistory(history_.Position() - 1); });
@@ -364,22 +368,22 @@ TfrmSlownikZew::~TfrmSlownikZew() {
 
 void TfrmSlownikZew::BuildMenus() {
     TTransUstawienia& s = Settings();
-    QMenu* entry = menuBar()->addMenu(Text(1361));
+    QMenu* entry = menuBar()->addMenu(Text(TTextId::EntryMenu));
     BuildEntryMenu(entry);
 
-    QMenu* history = menuBar()->addMenu(Text(621));
+    QMenu* history = menuBar()->addMenu(Text(TTextId::HistoryMenu));
     BuildHistoryMenu(history);
 
     // The two directions; choosing the other one switches.
-    QMenu* dictionary = menuBar()->addMenu(Text(165));
+    QMenu* dictionary = menuBar()->addMenu(Text(TTextId::Dictionary));
     const bool russian = sources_.SourceLanguage == kLangRussian;
-    for (int id : {1368, 1369}) {
+    for (TTextId id : {TTextId::RussianPolishDictionary, TTextId::PolishRussianDictionary}) {
         QAction* a = dictionary->addAction(Text(id));
         a->setCheckable(true);
-        a->setChecked((id == 1368) == russian);
+        a->setChecked((id == TTextId::RussianPolishDictionary) == russian);
         connect(a, &QAction::triggered, this, [this, a, id, russian] {
-            a->setChecked((id == 1368) == russian);
-            if ((id == 1368) == russian) return;
+            a->setChecked((id == TTextId::RussianPolishDictionary) == russian);
+            if ((id == TTextId::RussianPolishDictionary) == russian) return;
             // Nothing of this window may run once the dictionaries change.
             typing_->Cancel();
             listWait_->Cancel();
@@ -389,13 +393,13 @@ void TfrmSlownikZew::BuildMenus() {
         });
     }
 
-    QMenu* options = menuBar()->addMenu(Text(451));
-    quickSearch_ = AddOption(options, 1431, s.SzybkieSzukanie, [this](bool on) {
+    QMenu* options = menuBar()->addMenu(Text(TTextId::OptionsMenu));
+    quickSearch_ = AddOption(options, TTextId::QuickSearch, s.SzybkieSzukanie, [this](bool on) {
         Settings().SzybkieSzukanie = on;
         searchButton_->setEnabled(!on && !search_->text().isEmpty());
     });
     if (ConfigurationDialog()) {
-        QAction* configure = options->addAction(Text(1433));
+        QAction* configure = options->addAction(Text(TTextId::ConfigureMenu));
         configure->setObjectName(QStringLiteral("actKonfiguracja"));
         configure->setShortcut(QKeySequence(Qt::Key_F2));
         connect(configure, &QAction::triggered, this, [this] {
@@ -403,14 +407,14 @@ void TfrmSlownikZew::BuildMenus() {
             if (ConfigurationDialog()(this)) RedisplayEntry();
         });
     }
-    letters_ = options->addAction(Text(s.PasekLitery ? 1436 : 1435));
+    letters_ = options->addAction(Text(s.PasekLitery ? TTextId::HideLetters : TTextId::ShowLetters));
     connect(letters_, &QAction::triggered, this, [this] {
         TTransUstawienia& settings = Settings();
         settings.PasekLitery = !settings.PasekLitery;
         letterBar_->setVisible(settings.PasekLitery);
-        letters_->setText(Text(settings.PasekLitery ? 1436 : 1435));
+        letters_->setText(Text(settings.PasekLitery ? TTextId::HideLetters : TTextId::ShowLetters));
     });
-    AddOption(options, 625, s.WyswietlajZwroty, [this](bool on) {
+    AddOption(options, TTextId::ShowPhrasesUnderEntry, s.WyswietlajZwroty, [this](bool on) {
         Settings().WyswietlajZwroty = on;
         sources_.Phrases = on;
         RedisplayEntry();
@@ -418,9 +422,10 @@ void TfrmSlownikZew::BuildMenus() {
     // The names and the user dictionary, when the set holds them, shown in
     // the list or left out.
     QMenu* shownMenu = nullptr;
-    for (auto [kind, id] : {std::pair{kKindProperNames, 637}, std::pair{kKindUser, 638}}) {
+    for (auto [kind, id] : {std::pair{kKindProperNames, TTextId::ProperNamesDictionary},
+                            std::pair{kKindUser, TTextId::UserDictionaryShown}}) {
         if (sources_.Shown->IndexOfKind(kind) < 0) continue;
-        if (!shownMenu) shownMenu = options->addMenu(Text(636));
+        if (!shownMenu) shownMenu = options->addMenu(Text(TTextId::ShowDictionaries));
         AddOption(shownMenu, id, sources_.Shown->IsKindShown(kind), [this, kind](bool on) {
             sources_.Shown->SetKindShown(kind, on);
             if (kind == kKindProperNames) ApplyNamesShown();
@@ -436,11 +441,11 @@ void TfrmSlownikZew::BuildRussianMenus(QMenu* options) {
     // how Russian is typed into the search field.
     const TTransUstawienia& s = Settings();
     // What stands under a Russian headword.
-    QMenu* under = options->addMenu(Text(631));
+    QMenu* under = options->addMenu(Text(TTextId::ShowUnderEntry));
     under->setObjectName(QStringLiteral("mniWyswietlajPodHaslem"));
     auto* group = new QActionGroup(under);
     for (int option = 0; option <= 3; ++option) {
-        QAction* a = under->addAction(Text(632 + option));
+        QAction* a = under->addAction(Text(TTextId::PronunciationTranscription + option));
         a->setCheckable(true);
         a->setChecked(option == s.RusWyswietlajPodHaslem);
         group->addAction(a);
@@ -449,7 +454,8 @@ void TfrmSlownikZew::BuildRussianMenus(QMenu* options) {
             if (option == 0 && !Settings().RusWymowaOstrzezenie) {
                 const QRect g = frameGeometry();
                 Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
-                              InterfaceText(kLangPolish, 140, false), 0, 2, false, false);
+                              InterfaceText(kLangPolish, TTextId::PronunciationDisclaimer, false), 0, 2,
+                              false, false);
                 Settings().RusWymowaOstrzezenie = true;
             }
             Settings().RusWyswietlajPodHaslem = static_cast<std::uint8_t>(option);
@@ -459,10 +465,12 @@ void TfrmSlownikZew::BuildRussianMenus(QMenu* options) {
         });
     }
     // How Russian is typed.
-    QMenu* input = options->addMenu(Text(474));
+    QMenu* input = options->addMenu(Text(TTextId::TextInputMethod));
     input->setObjectName(QStringLiteral("mniFormatTekstu"));
     auto* methods = new QActionGroup(input);
-    for (auto [format, id] : {std::pair{0, 475}, std::pair{1, 476}, std::pair{5, 480}, std::pair{6, 481}}) {
+    for (auto [format, id] :
+         {std::pair{0, TTextId::TypingCyrillic}, std::pair{1, TTextId::TypingTranscription},
+          std::pair{5, TTextId::TypingByPronunciation}, std::pair{6, TTextId::TypingByEar}}) {
         QAction* a = input->addAction(Text(id));
         a->setCheckable(true);
         a->setChecked(format == s.GetFormatTekstuIn());
@@ -483,13 +491,13 @@ void TfrmSlownikZew::BuildRussianMenus(QMenu* options) {
 }
 
 void TfrmSlownikZew::BuildEntryMenu(QMenu* entry) {
-    auto add = [this, entry](int textId, QKeySequence key, std::function<void()> run) {
+    auto add = [this, entry](TTextId textId, QKeySequence key, std::function<void()> run) {
         QAction* a = entry->addAction(Text(textId));
         a->setShortcut(key);
         connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
         return a;
     };
-    add(1401, QKeySequence(Qt::Key_F5), [this] {
+    add(TTextId::PatternSearchCommand, QKeySequence(Qt::Key_F5), [this] {
         if (!searchWindow_) {
             searchWindow_ = new TfrmSzukaj(*sources_.Shown, this);
             searchWindow_->OnBeforeSearch = [this] {
@@ -504,31 +512,31 @@ void TfrmSlownikZew::BuildEntryMenu(QMenu* entry) {
         searchWindow_->show();
         searchWindow_->raise();
     });
-    add(1402, QKeySequence(Qt::Key_F10), [this] {
+    add(TTextId::AddWordCommand, QKeySequence(Qt::Key_F10), [this] {
         TfrmDodaj& editor = UserDictionaryEditor();
         editor.show();
         editor.raise();
     });
-    add(1403, QKeySequence(Qt::Key_F7), [this] { AddNote(); });
-    add(1404, QKeySequence(Qt::Key_F8), [this] {
+    add(TTextId::AddNoteCommand, QKeySequence(Qt::Key_F7), [this] { AddNote(); });
+    add(TTextId::NoteListCommand, QKeySequence(Qt::Key_F8), [this] {
         NotesWindow().show();
         NotesWindow().raise();
     });
     entry->addSeparator();
-    add(1411, QKeySequence(Qt::CTRL | Qt::Key_H), [this] { CopyEntry(); });
-    add(1405, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Print(); });
-    add(1434, QKeySequence(), [this] {
+    add(TTextId::CopyEntryMeaning, QKeySequence(Qt::CTRL | Qt::Key_H), [this] { CopyEntry(); });
+    add(TTextId::PrintCommand, QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Print(); });
+    add(TTextId::PrinterSettings, QKeySequence(), [this] {
         if (QPrinterInfo::availablePrinters().isEmpty()) {
             const QRect g = frameGeometry();
             Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
-                          InterfaceText(kLangPolish, 106, false), 0, 2, false, false);
+                          InterfaceText(kLangPolish, TTextId::NoPrinterInstalled, false), 0, 2, false, false);
             return;
         }
         QPrinter printer;
         QPageSetupDialog(&printer, this).exec();
     });
     entry->addSeparator();
-    add(1406, QKeySequence(), [this] { Quit(); });
+    add(TTextId::EndCommand, QKeySequence(), [this] { Quit(); });
 }
 
 TfrmDodaj& TfrmSlownikZew::UserDictionaryEditor() {
@@ -588,7 +596,7 @@ void TfrmSlownikZew::Print() {
     const QRect g = frameGeometry();
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         Pytanie().Ask(QuestionRect{g.left(), g.top(), g.width(), g.height()},
-                      InterfaceText(kLangPolish, 106, false), 0, 2, false, false);
+                      InterfaceText(kLangPolish, TTextId::NoPrinterInstalled, false), 0, 2, false, false);
         return;
     }
     QString note;
@@ -746,9 +754,9 @@ void TfrmSlownikZew::HideToTray() {
         tray_->setObjectName(QStringLiteral("trayIcon"));
         auto* menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("pmnTray"));
-        QAction* open = menu->addAction(Text(153));
+        QAction* open = menu->addAction(Text(TTextId::Open));
         open->setObjectName(QStringLiteral("pmiTrayOtworz"));
-        QAction* end = menu->addAction(Text(260));
+        QAction* end = menu->addAction(Text(TTextId::Quit));
         end->setObjectName(QStringLiteral("pmiTrayZamknij"));
         menu->setDefaultAction(open);
         tray_->setContextMenu(menu);

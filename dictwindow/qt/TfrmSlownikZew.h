@@ -21,6 +21,7 @@
 #include "dictwindow/untEntryRenderer.h"
 #include "dictwindow/untHeadwordPager.h"
 #include "dictwindow/untNotatki.h"
+#include "foundation/InterfaceTextIds.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEditors.h"
 
@@ -163,7 +164,7 @@ class TfrmSlownikZew : public QMainWindow {
     void AddToHistory(std::string_view headword);
     void UpdateHistoryActions();
     void LookUpInternal(const std::string& word);
-    QAction* AddOption(QMenu* menu, int textId, bool checked, std::function<void(bool)> changed);
+    QAction* AddOption(QMenu* menu, TTextId textId, bool checked, std::function<void(bool)> changed);
     QWidget* BuildLetterBar();
     void Relayout();
     void SyncScrollBar();

@@ -82,7 +82,7 @@ void TfrmSlownikZew::BuildMoreMenus(QMenu* options) {
 
     // Opcje: stay on top and the three fonts.
     options->addSeparator();
-    onTop_ = AddOption(options, 1432, s.NaWierzchu, [this](bool on) {
+    onTop_ = AddOption(options, TTextId::AlwaysOnTop, s.NaWierzchu, [this](bool on) {
         Settings().NaWierzchu = on;
         ApplyStayOnTop();
     });

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictwindow/qt/TfrmSlownikiArchiwizacja.h"
 
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untStaleApp.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/qt/QtEditors.h"
 #include "settings/untUstawienia.h"
@@ -20,7 +20,7 @@ namespace pramik2 {
 
 namespace {
 
-QString Text(int id) {
+QString Text(TTextId id) {
     return ToQString(InterfaceText(kLangPolish, id, false));
 }
 
@@ -43,7 +43,7 @@ TfrmSlownikiArchiwizacja::TfrmSlownikiArchiwizacja(QWidget* parent) : QDialog(pa
     clbSlowniki_->setObjectName("clbSlowniki");
     auto* ok = new QPushButton("OK", this);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(Text(23), this);
+    auto* cancel = new QPushButton(Text(TTextId::Cancel), this);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -57,11 +57,12 @@ TfrmSlownikiArchiwizacja::TfrmSlownikiArchiwizacja(QWidget* parent) : QDialog(pa
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ChooseArchive = [this](bool save) {
-        const QString filter = Text(2048).section('|', 0, 0);
-        QFileDialog dialog(this, Text(save ? 2047 : 2046), QString(), filter);
+        const QString filter = Text(TTextId::DictionaryArchiveFilter).section('|', 0, 0);
+        QFileDialog dialog(this, Text(save ? TTextId::SaveDictionaryArchive : TTextId::OpenDictionaryArchive),
+                           QString(), filter);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(Text(2049));
+        dialog.setDefaultSuffix(Text(TTextId::DictionaryArchiveExtension));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                    ? dialog.selectedFiles().first()
                    : QString();
@@ -75,8 +76,9 @@ TfrmSlownikiArchiwizacja::TfrmSlownikiArchiwizacja(QWidget* parent) : QDialog(pa
 }
 
 int TfrmSlownikiArchiwizacja::Execute(bool save) {
-    setWindowTitle(Text(save ? 2041 : 2042));
-    label_->setText(Text(save ? 2043 : 2044));
+    setWindowTitle(
+        Text(save ? TTextId::SavingDictionariesToArchive : TTextId::ReadingDictionariesFromArchive));
+    label_->setText(Text(save ? TTextId::ChooseDictionariesToArchive : TTextId::ChooseDictionariesToRead));
     TZainstalowaneSlowniki list;
     if (save) {
         list.Enumerate(AppId, ForeignLanguage, NativeLanguage);
@@ -85,7 +87,9 @@ int TfrmSlownikiArchiwizacja::Execute(bool save) {
         if (path.isEmpty()) return 0;
         switch (list.LoadFromFile(path.toStdString())) {
         case TArchiveRead::Ok: break;
-        case TArchiveRead::OtherProduct: Ask(InterfaceText(kLangPolish, 2050, false), 0); return 0;
+        case TArchiveRead::OtherProduct:
+            Ask(InterfaceText(kLangPolish, TTextId::ArchiveOfUnknownVersion, false), 0);
+            return 0;
         case TArchiveRead::Damaged: Ask(kDamagedArchive, 0); return 0;
         case TArchiveRead::Unreadable: Ask(kArchiveUnreadable, 0); return 0;
         }
@@ -108,7 +112,7 @@ int TfrmSlownikiArchiwizacja::Execute(bool save) {
     }
     const std::vector<std::string> failures = list.RestoreSelected(
         [this](const TZainstalowanySlownik& item) {
-            std::u16string question = InterfaceText(kLangPolish, 2045, false);
+            std::u16string question = InterfaceText(kLangPolish, TTextId::AskReplaceDictionaryFile, false);
             const std::size_t p = question.find(u"%s");
             if (p != std::u16string::npos)
                 question.replace(p, 2, AnsiToWideLang(item.DisplayText(), kLangPolish, true));

@@ -2,9 +2,9 @@
 #include "dictwindow/qt/TfrmSlownikiUzytkownika.h"
 
 #include "dictionary/untSlowniki.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
-#include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
 #include "platform/Question.h"
 #include "platform/qt/QtEditors.h"
@@ -24,7 +24,7 @@ namespace pramik2 {
 
 namespace {
 
-QString Text(int id) {
+QString Text(TTextId id) {
     return ToQString(InterfaceText(kLangPolish, id, false));
 }
 
@@ -57,13 +57,13 @@ TfrmSlownikiUzytkownikaDodaj::TfrmSlownikiUzytkownikaDodaj(TUserDictManager& man
     btnDodaj_ = new QPushButton("OK", this);
     btnDodaj_->setObjectName("btnDodaj");
     btnDodaj_->setDefault(true);
-    auto* btnAnuluj = new QPushButton(Text(23), this);
+    auto* btnAnuluj = new QPushButton(Text(TTextId::Cancel), this);
     auto* file = new QHBoxLayout();
     file->addWidget(edtPlik_, 1);
     file->addWidget(btnPlik);
     auto* form = new QFormLayout();
-    form->addRow(Text(1924), file);
-    form->addRow(Text(1925), edtOpis_);
+    form->addRow(Text(TTextId::LocationLabel), file);
+    form->addRow(Text(TTextId::DescriptionLabel), edtOpis_);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(btnDodaj_);
@@ -76,13 +76,15 @@ TfrmSlownikiUzytkownikaDodaj::TfrmSlownikiUzytkownikaDodaj(TUserDictManager& man
     connect(btnDodaj_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnPlik, &QPushButton::clicked, this, [this] {
-        const QString filter = QtFilter(Text(1930));
-        const QString path = mode_ == TManagerDialogMode::Open
-                                 ? QFileDialog::getOpenFileName(this, Text(551), edtPlik_->text(), filter)
-                                 : QFileDialog::getSaveFileName(this, Text(553), edtPlik_->text(), filter);
+        const QString filter = QtFilter(Text(TTextId::UserDictionaryFileFilter));
+        const QString path =
+            mode_ == TManagerDialogMode::Open
+                ? QFileDialog::getOpenFileName(this, Text(TTextId::OpenFile), edtPlik_->text(), filter)
+                : QFileDialog::getSaveFileName(this, Text(TTextId::SaveFileAs), edtPlik_->text(), filter);
         if (path.isEmpty()) return;
         // The first file type gives the default extension.
-        SetLocation(QFileInfo(path).suffix().isEmpty() ? path + "." + Text(1931) : path);
+        SetLocation(QFileInfo(path).suffix().isEmpty() ? path + "." + Text(TTextId::UserDictionaryExtension)
+                                                       : path);
     });
 }
 
@@ -93,7 +95,7 @@ void TfrmSlownikiUzytkownikaDodaj::SetLocation(const QString& path) {
 int TfrmSlownikiUzytkownikaDodaj::Execute(int row, TManagerDialogMode mode) {
     mode_ = mode;
     row_ = row;
-    setWindowTitle(Text(1921 + static_cast<int>(mode)));
+    setWindowTitle(Text(TTextId::UserDictionaryDialogFirst + static_cast<int>(mode)));
     edtPlik_->clear();
     edtOpis_->clear();
     if (mode == TManagerDialogMode::Change)
@@ -120,18 +122,19 @@ TfrmSlownikiUzytkownika::TfrmSlownikiUzytkownika(TTransUstawienia& settings,
                                                  std::function<int()> currentEntries, QWidget* parent)
     : QDialog(parent), manager_(settings), currentEntries_(std::move(currentEntries)) {
     setObjectName("frmSlownikiUzytkownika");
-    setWindowTitle(Text(1901));
+    setWindowTitle(Text(TTextId::UserDictionaries));
     resize(600, 300);
     lsvSlowniki_ = new QTreeWidget(this);
     lsvSlowniki_->setObjectName("lsvSlowniki");
     lsvSlowniki_->setRootIsDecorated(false);
-    lsvSlowniki_->setHeaderLabels({Text(1902), Text(1903), Text(1904), Text(1905)});
-    auto* btnDodaj = new QPushButton(Text(1906), this);
-    auto* btnOtworz = new QPushButton(Text(1907), this);
-    btnEdytuj_ = new QPushButton(Text(1908), this);
-    btnUsun_ = new QPushButton(Text(1909), this);
-    btnUstawBiezacy_ = new QPushButton(Text(1910), this);
-    auto* btnZamknij = new QPushButton(Text(25), this);
+    lsvSlowniki_->setHeaderLabels({Text(TTextId::LocationColumn), Text(TTextId::DescriptionColumn),
+                                   Text(TTextId::EntryCountColumn), Text(TTextId::CurrentColumn)});
+    auto* btnDodaj = new QPushButton(Text(TTextId::NewDictionary), this);
+    auto* btnOtworz = new QPushButton(Text(TTextId::OpenDictionary), this);
+    btnEdytuj_ = new QPushButton(Text(TTextId::ChangeDictionary), this);
+    btnUsun_ = new QPushButton(Text(TTextId::RemoveDictionary), this);
+    btnUstawBiezacy_ = new QPushButton(Text(TTextId::SetAsCurrent), this);
+    auto* btnZamknij = new QPushButton(Text(TTextId::Close), this);
     auto* buttons = new QVBoxLayout();
     for (QPushButton* b : {btnDodaj, btnOtworz, btnEdytuj_, btnUsun_, btnUstawBiezacy_})
         buttons->addWidget(b);
@@ -155,7 +158,8 @@ TfrmSlownikiUzytkownika::TfrmSlownikiUzytkownika(TTransUstawienia& settings,
     });
     connect(btnUsun_, &QPushButton::clicked, this, [this] {
         const int row = SelectedRow();
-        if (Ask(this, InterfaceText(kLangPolish, 1911, false), 1) != mrYes) return;
+        if (Ask(this, InterfaceText(kLangPolish, TTextId::AskDeleteDictionaryFile, false), 1) != mrYes)
+            return;
         manager_.Delete(row);
         FillList(row);
     });

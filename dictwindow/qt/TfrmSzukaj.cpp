@@ -2,9 +2,9 @@
 #include "dictwindow/qt/TfrmSzukaj.h"
 
 #include "dictwindow/untSzukaj.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/Languages.h"
 #include "foundation/untPytanie.h"
-#include "foundation/untTransTeksty.h"
 #include "platform/qt/QtEditors.h"
 #include "settings/untUstawienia.h"
 
@@ -20,7 +20,7 @@ namespace pramik2 {
 
 namespace {
 
-QString Text(int id) {
+QString Text(TTextId id) {
     return ToQString(InterfaceText(kLangPolish, id, false));
 }
 
@@ -28,21 +28,21 @@ QString Text(int id) {
 
 TfrmSzukaj::TfrmSzukaj(TSlownikiWyswietlane& shown, QWidget* parent) : QDialog(parent), shown_(shown) {
     setObjectName("frmSzukaj");
-    setWindowTitle(Text(1701));
+    setWindowTitle(Text(TTextId::PatternSearch));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     edtSzukaj_ = new QLineEdit(this);
     edtSzukaj_->setObjectName("edtSzukaj");
-    auto* lblSzukaj = new QLabel(Text(1702), this);
+    auto* lblSzukaj = new QLabel(Text(TTextId::ExpressionLabel), this);
     lblSzukaj->setBuddy(edtSzukaj_);
-    chbMatchCase_ = new QCheckBox(Text(1704), this);
+    chbMatchCase_ = new QCheckBox(Text(TTextId::MatchCase), this);
     chbMatchCase_->setObjectName("chbMatchCase");
-    chbWholeWord_ = new QCheckBox(Text(1705), this);
+    chbWholeWord_ = new QCheckBox(Text(TTextId::WholeWordsOnly), this);
     chbWholeWord_->setObjectName("chbWholeWord");
-    btnSzukaj_ = new QPushButton(Text(602), this);
+    btnSzukaj_ = new QPushButton(Text(TTextId::Search), this);
     btnSzukaj_->setObjectName("btnSzukaj");
     btnSzukaj_->setDefault(true);
     btnSzukaj_->setEnabled(false);
-    auto* btnZamknij = new QPushButton(Text(25), this);
+    auto* btnZamknij = new QPushButton(Text(TTextId::Close), this);
     auto* field = new QHBoxLayout();
     field->addWidget(lblSzukaj);
     field->addWidget(edtSzukaj_, 1);
@@ -52,7 +52,7 @@ TfrmSzukaj::TfrmSzukaj(TSlownikiWyswietlane& shown, QWidget* parent) : QDialog(p
     buttons->addWidget(btnZamknij);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field);
-    layout->addWidget(new QLabel(Text(1703), this));
+    layout->addWidget(new QLabel(Text(TTextId::PatternWildcardsHint), this));
     layout->addWidget(chbMatchCase_);
     layout->addWidget(chbWholeWord_);
     layout->addLayout(buttons);

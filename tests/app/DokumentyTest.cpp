@@ -37,12 +37,12 @@ class FakeUi : public TDocumentUi {
         log += "ask" + std::to_string(side) + " ";
         return saveAnswer;
     }
-    int Ask(int textId, int) override {
-        log += "q" + std::to_string(textId) + " ";
+    int Ask(TTextId textId, int) override {
+        log += "q" + std::to_string(TextNumber(textId)) + " ";
         return mrNo;
     }
-    void ShowError(int textId, std::string_view arg) override {
-        errors.push_back(std::to_string(textId) + (arg.empty() ? "" : ":" + std::string(arg)));
+    void ShowError(TTextId textId, std::string_view arg) override {
+        errors.push_back(std::to_string(TextNumber(textId)) + (arg.empty() ? "" : ":" + std::string(arg)));
     }
     void ShowNoConverters(bool exporting) override { errors.push_back(exporting ? "noExport" : "noImport"); }
     void ShowText(std::string_view text) override { errors.push_back("text:" + std::string(text)); }

@@ -205,9 +205,9 @@ TEST_F(ArchiveModel, CyrillicSentencesRoundTrip) {
 }
 
 TEST(ArchiveAddDialog, ModesAndOk) {
-    EXPECT_EQ(TArchiwumZdanDodaj{0}.CaptionId(), 1871);
-    EXPECT_EQ(TArchiwumZdanDodaj{1}.CaptionId(), 1872);
-    EXPECT_EQ(TArchiwumZdanDodaj{2}.CaptionId(), 1873);
+    EXPECT_EQ(TArchiwumZdanDodaj{0}.CaptionId(), TTextId::AddSentenceToArchive);
+    EXPECT_EQ(TArchiwumZdanDodaj{1}.CaptionId(), TTextId::AddTranslationToArchive);
+    EXPECT_EQ(TArchiwumZdanDodaj{2}.CaptionId(), TTextId::EditSentenceTranslation);
     EXPECT_FALSE(TArchiwumZdanDodaj{0}.SentenceReadOnly());
     EXPECT_TRUE(TArchiwumZdanDodaj{2}.SentenceReadOnly());
     EXPECT_FALSE(TArchiwumZdanDodaj::OkEnabled(u"a", u""));

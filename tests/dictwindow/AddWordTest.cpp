@@ -8,7 +8,7 @@
 #include "dictwindow/untDodajDoSU.h"
 #include "dictwindow/untZmianySU.h"
 #include "foundation/Cp1250Lit.h"
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untUtils_CodePage.h"
 #include "grammar/untGramKody.h"
 
@@ -280,7 +280,8 @@ TEST_F(AddWordTest, QuickAddingKeepsTheRejectedDefinitionsAsTyped) {
     const TQuickAddResult r = editor.QuickAdd(u"кот+r+kot\r\nпёс без плюса;\n;рыба+x+ryba;  ");
     EXPECT_EQ(r.Added, 1);
     EXPECT_EQ(r.Remaining, u"пёс без плюса;рыба+x+ryba;  ;");
-    std::u16string expected = InterfaceText(0, 115, false) + InterfaceText(0, 116, false);
+    std::u16string expected = InterfaceText(0, TTextId::WordsAddedToDictionary, false) +
+                              InterfaceText(0, TTextId::RejectedWordsLeftInWindow, false);
     expected.replace(expected.find(u"%d"), 2, u"1");
     EXPECT_EQ(r.Message, expected);
     EXPECT_EQ(editor.Headwords, (std::vector<std::u16string>{u"кот"}));

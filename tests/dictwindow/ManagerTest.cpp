@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "dictwindow/untSlownikiUzytkownika.h"
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 #include "settings/SettingsEnv.h"
 
 using namespace pramik2;
@@ -73,12 +73,12 @@ TEST_F(ManagerTest, TheDialogRefusesADuplicateOrUnwritableLocationWithItsMessage
     const std::string a = DataDir() + "a.su";
     EXPECT_FALSE(
         manager.DialogOk(TManagerDialogMode::Open, -1, std::u16string(a.begin(), a.end()), u"x", message));
-    EXPECT_EQ(message, InterfaceText(0, 1927, false));
+    EXPECT_EQ(message, InterfaceText(0, TTextId::DictionaryFileExists, false));
     // A folder that is a file: nothing can be written there.
     const std::string n = a + "/n.su";
     EXPECT_FALSE(
         manager.DialogOk(TManagerDialogMode::New, -1, std::u16string(n.begin(), n.end()), u"", message));
-    EXPECT_EQ(message, InterfaceText(0, 1929, false));
+    EXPECT_EQ(message, InterfaceText(0, TTextId::CannotWriteDictionaryFile, false));
     EXPECT_EQ(Settings().UserDictionaries.Count(), 3);
     // Only the description changes: the file stays.
     EXPECT_TRUE(manager.DialogOk(TManagerDialogMode::Change, 1, std::u16string(a.begin(), a.end()), u"nowy",

@@ -5,7 +5,7 @@
 #include "dictionary/DictTestSupport.h"
 #include "dictwindow/untKopiujHaslo.h"
 #include "dictwindow/untSzukaj.h"
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 
 using namespace pramik2;
 using namespace pramik2::literals;
@@ -49,7 +49,7 @@ TEST_F(PatternSearchTest, PatternsMatchTheHeadwordsOfEveryShownDictionary) {
         shown_.SetFiltered(true);
         EXPECT_EQ(Listed(), c.listed) << std::string(c.pattern.begin(), c.pattern.end());
         EXPECT_EQ(r.Found, static_cast<int>(c.listed.size()));
-        EXPECT_EQ(r.TextId, 122);
+        EXPECT_EQ(r.TextId, TTextId::EntriesFound);
         shown_.SetFiltered(false);
     }
     EXPECT_FALSE(WholeWordAllowed(u"a*"));
@@ -61,8 +61,8 @@ TEST_F(PatternSearchTest, NoMatchLeavesTheFullListAndSaysSo) {
     shown_.SetFiltered(true);
     const TPatternSearchResult r = RunPatternSearch(shown_, u"xyz", false, false);
     EXPECT_EQ(r.Found, 0);
-    EXPECT_EQ(r.TextId, 124);
-    EXPECT_EQ(r.Message, InterfaceText(0, 124, false));
+    EXPECT_EQ(r.TextId, TTextId::NoEntriesFound);
+    EXPECT_EQ(r.Message, InterfaceText(0, TTextId::NoEntriesFound, false));
     EXPECT_FALSE(shown_.IsFiltered());
     EXPECT_EQ(Listed().size(), 10u);
 }
@@ -72,8 +72,8 @@ TEST_F(PatternSearchTest, TheCapHoldsForTheWholeListAndTheMessageTellsIt) {
     TPatternSearchResult r = RunPatternSearch(shown_, u"dom", false, false, 4);
     shown_.SetFiltered(true);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"dom", "Dom Handlowy", "domino", "Domańska"_cp}));
-    EXPECT_EQ(r.TextId, 123);
-    std::u16string expected = InterfaceText(0, 123, false);
+    EXPECT_EQ(r.TextId, TTextId::EntriesFoundCapped);
+    std::u16string expected = InterfaceText(0, TTextId::EntriesFoundCapped, false);
     expected.replace(expected.find(u"%d"), 2, u"4");
     expected.replace(expected.find(u"%d"), 2, u"4");
     EXPECT_EQ(r.Message, expected);
@@ -84,7 +84,7 @@ TEST_F(PatternSearchTest, TheCapHoldsForTheWholeListAndTheMessageTellsIt) {
     EXPECT_EQ(r.Listed, 1);
     // Exactly at the cap: all listed, the plain message.
     r = RunPatternSearch(shown_, u"dom", false, false, 5);
-    EXPECT_EQ(r.TextId, 122);
+    EXPECT_EQ(r.TextId, TTextId::EntriesFound);
 }
 
 TEST(CopyEntry, HiddenRangesAreLeftOutAndTheSelectionFollows) {

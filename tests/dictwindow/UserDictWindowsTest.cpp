@@ -18,7 +18,7 @@
 #include "dictwindow/qt/TfrmNotatki.h"
 #include "dictwindow/qt/TfrmSlownikiArchiwizacja.h"
 #include "foundation/Cp1250Lit.h"
-#include "foundation/untTransTeksty.h"
+#include "foundation/InterfaceTextIds.h"
 #include "platform/Question.h"
 #include "platform/qt/QtEditors.h"
 
@@ -245,7 +245,7 @@ TEST_F(UserDictWindowsTest, RestoringAsksBeforeReplacingAndRefusesADamagedArchiv
     said.clear();
     EXPECT_EQ(window.Execute(false), 0);
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_EQ(said[0], InterfaceText(0, 2050, false));
+    EXPECT_EQ(said[0], InterfaceText(0, TTextId::ArchiveOfUnknownVersion, false));
 }
 
 TEST_F(UserDictWindowsTest, SavingAnArchiveKeepsTheUntickedFilesOut) {

@@ -81,11 +81,13 @@ TEST_F(OpcjeModel, PagesFollowTheProgramMode) {
 TEST_F(OpcjeModel, SourceLanguageChoosesTheConversionTextsAndPanPani) {
     TOpcjeTransModel ru(1), pl(2), plAddin(4);
     EXPECT_FALSE(ru.ShowsPanPani());
-    EXPECT_EQ(ru.NietlumaczoneLabelId(), 836);
-    EXPECT_EQ(ru.ConversionItemIds(), (std::array<int, 3>{838, 839, 840}));
+    EXPECT_EQ(ru.NietlumaczoneLabelId(), TTextId::RussianUntranslatedWords);
+    EXPECT_EQ(ru.ConversionItemIds(),
+              (std::array{TTextId::Transcribe, TTextId::Transliterate, TTextId::LeaveInCyrillic}));
     EXPECT_TRUE(pl.ShowsPanPani());
-    EXPECT_EQ(pl.NieznaneLabelId(), 912);
-    EXPECT_EQ(pl.ConversionItemIds(), (std::array<int, 3>{913, 914, 915}));
+    EXPECT_EQ(pl.NieznaneLabelId(), TTextId::PolishUnknownWords);
+    EXPECT_EQ(pl.ConversionItemIds(), (std::array{TTextId::AllWordsToCyrillic, TTextId::OnlyNamesToCyrillic,
+                                                  TTextId::NoWordsToCyrillic}));
     EXPECT_TRUE(plAddin.ShowsPanPani());
     EXPECT_FALSE(plAddin.ShowsKursorWDolnym());
     EXPECT_FALSE(plAddin.ShowsTlumaczPoImporcie());
@@ -159,15 +161,18 @@ TEST_F(OpcjeModel, RussianGrammarRoundTrip) {
 }
 
 TEST_F(OpcjeModel, RussianGrammarCaptionsShowTheRussianWordInCyrillic) {
-    const std::pair<int, std::u16string_view> cases[] = {
-        {900, u"\"вы\""}, {918, u"\"мы\""}, {931, u"\"они\""}, {876, u"\"советский\""}};
+    const std::pair<TTextId, std::u16string_view> cases[] = {{TTextId::VyGroup, u"\"вы\""},
+                                                             {TTextId::MyGroup, u"\"мы\""},
+                                                             {TTextId::OniGroup, u"\"они\""},
+                                                             {TTextId::SovetskijGroup, u"\"советский\""}};
     for (const auto& [id, word] : cases) {
         const std::u16string caption = RussianGrammarCaption(id);
-        EXPECT_NE(caption.find(word), std::u16string::npos) << id;
-        EXPECT_NE(caption.find(u"jako:"), std::u16string::npos) << id; // the Polish text stays
+        EXPECT_NE(caption.find(word), std::u16string::npos) << TextNumber(id);
+        EXPECT_NE(caption.find(u"jako:"), std::u16string::npos) << TextNumber(id); // the Polish text stays
     }
     // A text without a quoted word is as the table has it.
-    EXPECT_EQ(RussianGrammarCaption(877), InterfaceText(0, 877, false));
+    EXPECT_EQ(RussianGrammarCaption(TTextId::SovetskijRadziecki),
+              InterfaceText(0, TTextId::SovetskijRadziecki, false));
 }
 
 TEST_F(OpcjeModel, AutocorrectAndTextKindRules) {

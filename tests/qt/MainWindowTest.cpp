@@ -27,8 +27,8 @@
 #include "app/window/WindowTexts.h"
 #include "dictionary/untLinieSlownika.h"
 #include "dictwindow/qt/TfrmSlownikZew.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untKeyboardInput.h"
-#include "foundation/untTransTeksty.h"
 #include "platform/ErrorReport.h"
 #include "platform/Question.h"
 #include "platform/qt/QtEditors.h"
@@ -276,7 +276,7 @@ class MainWindowTest : public QObject {
             QTest::qWait(100);
         }
         QCOMPARE(yes.Texts.size(), std::size_t{1});
-        QCOMPARE(yes.Texts[0], ToQString(InterfaceText(0, 141, false)));
+        QCOMPARE(yes.Texts[0], ToQString(InterfaceText(0, TTextId::AskRussianKeyboardLayout, false)));
         QCOMPARE(Settings().KeyboardTabNr[6], 2); // Yes: the Russian arrangement
         QVERIFY(!Settings().FirstRunKeyboardQuestion);
         Settings().KeyboardTabNr[6] = 1;
@@ -490,7 +490,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(d->redZrodlo->toPlainText(), QStringLiteral("я читаю книгу."));
         QCOMPARE(d->lblWyrazTlum->text(), QStringLiteral("читаю"));
         QCOMPARE(d->lsbOdpowiedniki->count(), 2);
-        QCOMPARE(d->btnIgnoruj->text(), Text(955));
+        QCOMPARE(d->btnIgnoruj->text(), Text(TTextId::Ignore));
         // A click on an item previews it inside the sentence.
         d->lsbOdpowiedniki->setCurrentRow(1);
         emit d->lsbOdpowiedniki->itemClicked(d->lsbOdpowiedniki->item(1));
@@ -521,7 +521,7 @@ class MainWindowTest : public QObject {
         TfrmTlumaczReczne* d = window->TlumaczReczne();
         QVERIFY(QTest::qWaitFor([&] { return d->isVisible() || !window->Busy(); }, 60000));
         QVERIFY(d->Correction());
-        QCOMPARE(d->btnIgnoruj->text(), Text(29));
+        QCOMPARE(d->btnIgnoruj->text(), Text(TTextId::Continue));
         // The pointer over книгу (characters 8 to 13 of "я читаю книгу.").
         QTextCursor at(d->redZrodlo->document());
         at.setPosition(10);
@@ -596,7 +596,7 @@ class MainWindowTest : public QObject {
             QVERIFY(QTest::qWaitFor([&] { return !ok.Texts.empty(); }, 5000));
             QTest::qWait(100);
             QCOMPARE(ok.Texts.size(), std::size_t{1});
-            QCOMPARE(ok.Texts[0], ToQString(InterfaceText(0, 113, false)));
+            QCOMPARE(ok.Texts[0], ToQString(InterfaceText(0, TTextId::TranslationStoppedByUser, false)));
             QVERIFY(!waiting->isVisible());
             QVERIFY(!window->redBottom->toPlainText().contains(QStringLiteral("pisze")));
         }
@@ -608,7 +608,7 @@ class MainWindowTest : public QObject {
         window->mniTlumaczSchowekNowy->trigger();
         QVERIFY(!window->Busy());
         QCOMPARE(ok.Texts.size(), std::size_t{1});
-        QCOMPARE(ok.Texts[0], ToQString(InterfaceText(0, 136, false)));
+        QCOMPARE(ok.Texts[0], ToQString(InterfaceText(0, TTextId::ClipboardEmpty, false)));
     }
 
     void TheClipboardIsCheckedForItsOwnLanguage() {
@@ -633,7 +633,8 @@ class MainWindowTest : public QObject {
         QuestionAnswerer cancel(mrCancel);
         window->mniTlumaczSchowekDolacz->trigger();
         QCOMPARE(cancel.Texts.size(), std::size_t{1});
-        QCOMPARE(cancel.Texts[0], ToQString(InterfaceText(0, 145, false)));
+        QCOMPARE(cancel.Texts[0],
+                 ToQString(InterfaceText(0, TTextId::AskChangeDirectionForTargetLanguageText, false)));
         QVERIFY(!window->Busy());
     }
 
@@ -748,7 +749,7 @@ class MainWindowTest : public QObject {
             QuestionAnswerer no(mrNo);
             QVERIFY(!window->close()); // No keeps the window open
             QCOMPARE(no.Texts.size(), std::size_t{1});
-            QCOMPARE(no.Texts[0], ToQString(InterfaceText(0, 102, false)));
+            QCOMPARE(no.Texts[0], ToQString(InterfaceText(0, TTextId::AskQuitProgram, false)));
         }
         {
             QuestionAnswerer yes(mrYes);
@@ -771,7 +772,7 @@ class MainWindowTest : public QObject {
             QuestionAnswerer no(mrNo);
             QVERIFY(!window->close());
             QVERIFY(window->Busy()); // No leaves the translation running
-            QCOMPARE(no.Texts[0], ToQString(InterfaceText(0, 112, false)));
+            QCOMPARE(no.Texts[0], ToQString(InterfaceText(0, TTextId::AskStopTranslating, false)));
         }
         // Unsaved text is not offered here: the quit question follows.
         Settings().PytajCzyZapisac = false;
@@ -780,7 +781,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!window->Busy());
         QVERIFY(!window->Worker());
         QCOMPARE(yes.Texts.size(), std::size_t{2}); // stop, quit; no "stopped by the user" after closing
-        QCOMPARE(yes.Texts[1], ToQString(InterfaceText(0, 102, false)));
+        QCOMPARE(yes.Texts[1], ToQString(InterfaceText(0, TTextId::AskQuitProgram, false)));
     }
 };
 
