@@ -499,6 +499,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool AddressesSeveralPeople();
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
+    std::string RussianDolzen(int i);
     bool TranslatePolishMoc(int i);
     void InsertPolishCopula();
     void InsertCopulaAfterOpeningPlace();
