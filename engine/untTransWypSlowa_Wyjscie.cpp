@@ -226,9 +226,10 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
         // As typed: the capitals are the name's own (LICZ.JEŻELI).
         if (KeepsItsLatinLetters(w)) return LowerCase1250(w.Text) != w.Text ? w.Text : text;
         if (!untranslated) {
-            // A capital letter standing alone (rozkład F, punkty Y) is the
-            // same letter in Russian text: Ф would be another one.
-            if (text.size() == 1 && LowerCase1250(text) != text) return text;
+            // A capital letter standing alone in help (rozkład F, punkty Y)
+            // is the same letter in Russian text: Ф would be another one.
+            const bool software = w.Owner && w.Owner->SoftwareText;
+            if (software && text.size() == 1 && LowerCase1250(text) != text) return text;
             // Help and program text name no people: its unknown words are
             // terms, labels and verb forms the dictionary lacks (wymiaruje,
             // Nawiguj) and product names (Draw). In Cyrillic letters they
@@ -240,7 +241,7 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
             const TCustomWypSlowo* before = w.Owner && i > 0 ? w.Owner->GetWord(i - 1) : nullptr;
             const bool unit =
                 before && !before->Text.empty() && before->Text.back() >= '0' && before->Text.back() <= '9';
-            if (w.Owner && w.Owner->SoftwareText && text.size() > 1 && !unit) return text;
+            if (software && text.size() > 1 && !unit) return text;
         }
         const int how = untranslated ? s.PolKonwersjaNietlumaczonych : s.PolKonwersjaNieznanych;
         if (how == 0 || (how == 1 && LowerCase1250(text) != text)) {
