@@ -49,9 +49,8 @@ const std::string kRussianWeak =
     "ssylk,ukazatel,master,diagramm,massiv,formul,slajd,po umolčaniű,argument,pol'zovatel,numerac,"
     "vyberite,ukažite,danny,vyraženi,čisl"_cp.str();
 
-// The words for the controls a label names.
+// The Polish words for the controls a label names.
 const std::string kPolishControls = "zakładk,menu,polecen,opcj,kart,okn"_cp.str();
-const std::string kRussianControls = "vkladk,menű,komand,punkt,okn"_cp.str();
 
 // Help paragraphs carry a weak sign in every few words; prose mentions them in passing.
 constexpr int kWordsPerWeakSign = 20;
@@ -114,11 +113,9 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
     }
     const bool russian = context.RussianSource();
     static const TPoczatki polishStrong(kPolishStrong), polishWeak(kPolishWeak),
-        russianStrong(kRussianStrong), russianWeak(kRussianWeak), polishControls(kPolishControls),
-        russianControls(kRussianControls);
+        russianStrong(kRussianStrong), russianWeak(kRussianWeak), polishControls(kPolishControls);
     const TPoczatki& strong = russian ? russianStrong : polishStrong;
     const TPoczatki& weak = russian ? russianWeak : polishWeak;
-    const TPoczatki& controls = russian ? russianControls : polishControls;
     int weakSigns = 0;
     int words = 0;
     std::string lastWeak;
@@ -141,7 +138,7 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         if (strong.BeginsWord(word) || (e > k && strong.BeginsPair(word, next))) return true;
         // The word for a control before a capitalised name is a label
         // (zakładkę Sieć, menu Widok, polecenie Zapisz).
-        if (e > k && words > 1 && controls.BeginsWord(word) &&
+        if (e > k && words > 1 && !russian && polishControls.BeginsWord(word) &&
             LowerCase1250(text.substr(k, 1)) != text.substr(k, 1))
             return true;
         if (weak.BeginsWord(word) || (e > k && weak.BeginsPair(word, next))) {

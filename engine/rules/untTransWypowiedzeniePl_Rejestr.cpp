@@ -127,10 +127,10 @@ void TWypowiedzeniePl::QuoteLabels() {
         const bool quoted = WordList.BeforeAfter(i).Before.find_first_of("\xAB\x84") != std::string::npos;
         // A label the dictionary holds with its capital (Sieć, a name
         // there) is written with it, not marked as capitalised.
-        const bool capital =
-            w.CapitalisedSource || (!w.AllCapsSource && !w.Lemma.empty() && UpperCase1250(w.Text) != w.Text &&
-                                    w.Text.find('_') == std::string::npos &&
-                                    LowerCase1250(w.Lemma.substr(0, 1)) != w.Lemma.substr(0, 1));
+        const bool capital = w.CapitalisedSource ||
+                             (russianTarget && !w.AllCapsSource && !w.Lemma.empty() &&
+                              UpperCase1250(w.Text) != w.Text && w.Text.find('_') == std::string::npos &&
+                              LowerCase1250(w.Lemma.substr(0, 1)) != w.Lemma.substr(0, 1));
         if (!quoted && (!capital || w.SentenceStart)) continue;
         if (russianTarget && !w.Lemma.empty() && LowerCase1250(w.Lemma) != w.Lemma &&
             w.Lemma.find(' ') == std::string::npos) {
