@@ -21,7 +21,7 @@ namespace {
 const std::string kPolishStrong =
     "klikn,dwuklik,przycisk,dialogow,ikon,kursor,klawisz,plik,folder,formant,czcionk,"
     "kontekstow,nawigator,pole wyboru,zaloguj,serwer,skrypt,makr,wtyczk,aplikacj,"
-    "przeglądark,libreoffice"_cp.str();
+    "przeglądark,libreoffice,drukark,sterownik"_cp.str();
 const std::string kPolishWeak =
     "komputer,zainstal,menu,skrót,okn,okien,dokument,arkusz,tabel,kolumn,komórk,wiersz,zakładk,ekran,"
     "opcj,ustawie,zaznacz,polecen,program,tekst,akapit,format,edyt,"
@@ -33,7 +33,10 @@ const std::string kPolishWeak =
     "edycj,wybierz,wpisz,dane,danych,wyraże,liczb,"
     // The steps of a task, and a dialog's field by its whole word (polu, not
     // polubić).
-    "czynnoś,polu ,pola "_cp.str();
+    "czynnoś,polu ,pola ,"
+    // What one does to a program and its data: komórek is the plural of
+    // komórk, which its letters do not begin.
+    "komórek,skopiuj,sformat,wydruk,aktualizac,instalac"_cp.str();
 const std::string kRussianStrong =
     "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros,komp'űter"_cp.str();
@@ -45,6 +48,9 @@ const std::string kRussianWeak =
     "značeni,opredel,ob$ekt,vozvraş,funkci,otobraža,vyčisl,tekuş,vvedite,vvod,diapazon,ělement,peremenn,"
     "ssylk,ukazatel,master,diagramm,massiv,formul,slajd,po umolčaniű,argument,pol'zovatel,numerac,"
     "vyberite,ukažite,danny,vyraženi,čisl"_cp.str();
+
+// The Polish words for the controls a label names.
+const std::string kPolishControls = "zakładk,menu,polecen,opcj,kart,okn"_cp.str();
 
 // Help paragraphs carry a weak sign in every few words; prose mentions them in passing.
 constexpr int kWordsPerWeakSign = 20;
@@ -107,7 +113,7 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
     }
     const bool russian = context.RussianSource();
     static const TPoczatki polishStrong(kPolishStrong), polishWeak(kPolishWeak),
-        russianStrong(kRussianStrong), russianWeak(kRussianWeak);
+        russianStrong(kRussianStrong), russianWeak(kRussianWeak), polishControls(kPolishControls);
     const TPoczatki& strong = russian ? russianStrong : polishStrong;
     const TPoczatki& weak = russian ? russianWeak : polishWeak;
     int weakSigns = 0;
@@ -130,6 +136,11 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         i = j;
         ++words;
         if (strong.BeginsWord(word) || (e > k && strong.BeginsPair(word, next))) return true;
+        // The word for a control before a capitalised name is a label
+        // (zakładkę Sieć, menu Widok, polecenie Zapisz).
+        if (e > k && words > 1 && !russian && polishControls.BeginsWord(word) &&
+            LowerCase1250(text.substr(k, 1)) != text.substr(k, 1))
+            return true;
         if (weak.BeginsWord(word) || (e > k && weak.BeginsPair(word, next))) {
             // The same weak sign twice (okno … okna) is one sign.
             if (!lastWeak.empty() && word.compare(0, 4, lastWeak, 0, 4) == 0) continue;

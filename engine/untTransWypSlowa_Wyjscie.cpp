@@ -225,6 +225,24 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
         if (QuotedAsciiWord(w)) return text;
         // As typed: the capitals are the name's own (LICZ.JEŻELI).
         if (KeepsItsLatinLetters(w)) return LowerCase1250(w.Text) != w.Text ? w.Text : text;
+        if (!untranslated) {
+            // A capital letter standing alone in help (rozkład F, punkty Y)
+            // is the same letter in Russian text: Ф would be another one.
+            const bool software = w.Owner && w.Owner->SoftwareText;
+            if (software && text.size() == 1 && LowerCase1250(text) != text) return text;
+            // Help and program text name no people: its unknown words are
+            // terms, labels and verb forms the dictionary lacks (wymiaruje,
+            // Nawiguj) and product names (Draw). In Cyrillic letters they
+            // would be words of no language; they keep their own script and
+            // their mark as unknown.
+            // A unit after its number (5 kb, 2 s) and a small letter of a
+            // list ((a), (b)) are spelt in Russian letters as before.
+            const int i = w.Index();
+            const TCustomWypSlowo* before = w.Owner && i > 0 ? w.Owner->GetWord(i - 1) : nullptr;
+            const bool unit =
+                before && !before->Text.empty() && before->Text.back() >= '0' && before->Text.back() <= '9';
+            if (software && text.size() > 1 && !unit) return text;
+        }
         const int how = untranslated ? s.PolKonwersjaNietlumaczonych : s.PolKonwersjaNieznanych;
         if (how == 0 || (how == 1 && LowerCase1250(text) != text)) {
             std::string out;

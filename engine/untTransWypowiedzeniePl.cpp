@@ -154,6 +154,9 @@ constexpr std::array kSteps{
     Step(71, "ResolvePrzez", Both, &P::ResolvePrzez),
     Step(72, "SetImpersonalComplements", Both, &P::SetImpersonalComplements),
     Step(73, "FilterThirdPersonPronounMeanings", Both, &P::FilterThirdPersonPronounMeanings),
+    Step(73, "AgreePolishPronounsWithAntecedent", Pol, &P::AgreePolishPronounsWithAntecedent)
+        .IntoRussian()
+        .OnSoftwareText(),
     Step(74, "FixRussianVseAndGodu", Rus, &P::FixRussianVseAndGodu),
     Step(74, "TranslateRussianDegreeWords", Rus, &P::TranslateRussianDegreeWords),
     Step(74, "TranslateRussianNeedOfThing", Rus, &P::TranslateRussianNeedOfThing),
@@ -205,6 +208,8 @@ constexpr std::array kSteps{
     // the Polish source
     Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),
     Step(90, "TranslatePolishPurposeDo", Pol, &P::TranslatePolishPurposeDo).IntoRussian(),
+    Step(90, "TranslatePolishNegatedInfinitiveObjects", Pol, &P::TranslatePolishNegatedInfinitiveObjects)
+        .IntoRussian(),
     Step(90, "TranslatePolishImpersonalSie", Pol, &P::TranslatePolishImpersonalSie).IntoRussian(),
     Step(90, "ChooseRussianIndefinites", Pol, &P::ChooseRussianIndefinites).IntoRussian(),
     Step(90, "AddCommaBeforeRussianAnd", Pol, &P::AddCommaBeforeRussianAnd).IntoRussian(),

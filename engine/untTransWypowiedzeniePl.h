@@ -348,10 +348,11 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The group head a takes the reading whose cases fit its group.
     void ChooseNounMeaningByGroupCase(int a);
     // ---- pronouns ----
-    void SetPronounPositions();              // 33
-    void ResolveToCiAniHomographs();         // 44
-    void FilterThirdPersonPronounMeanings(); // 73
-    void FixRussianVseAndGodu();             // 74
+    void SetPronounPositions();               // 33
+    void ResolveToCiAniHomographs();          // 44
+    void FilterThirdPersonPronounMeanings();  // 73
+    void AgreePolishPronounsWithAntecedent(); // 73
+    void FixRussianVseAndGodu();              // 74
     bool RussianVseIsEverything(int i);
     void PlacePolishClitics(); // 91
     bool VerbBeforeComma(int i);
@@ -517,6 +518,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool AddressesSeveralPeople();
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
+    std::string RussianDolzen(int i);
     bool TranslatePolishMoc(int i);
     std::string ThirdPersonMust(int i, bool negated);
     void InsertPolishCopula();
@@ -659,7 +661,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // do after a noun naming what the thing serves is для (maszyna do
     // szycia, ładowarka do telefonu).
     void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
-    void TranslatePolishPurposeDo(); // 90: after the Polish verbs of motion and putting
+    void TranslatePolishPurposeDo();                // 90: after the Polish verbs of motion and putting
+    void TranslatePolishNegatedInfinitiveObjects(); // 90
     // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
     // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy
     // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.

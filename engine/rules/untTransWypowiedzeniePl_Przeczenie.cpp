@@ -477,4 +477,46 @@ void TWypowiedzeniePl::MarkNegationScope() {
     }
 }
 
+// Polish puts the object of an infinitive into the genitive when anything
+// before it in the clause is negated (Nie można otworzyć pliku; Nie udało się
+// zapisać dokumentu; Nie chcę czytać tej książki); Russian keeps the
+// accusative of a transitive infinitive there: Невозможно открыть файл, Не
+// удалось сохранить документ. A genitive the infinitive governs itself
+// (bać się, potrzebować) is not the negation's.
+void TWypowiedzeniePl::TranslatePolishNegatedInfinitiveObjects() {
+    for (int v = 1; v < WordList.Count(); ++v) {
+        if (!CategoryIs(v, cat::Infinitive) || HasFlag(v, wf::Reflexive) ||
+            InAngleList(
+                Word(v).Lemma,
+                "<bać><brakować><zabraknąć><wymagać><unikać><uniknąć><potrzebować><pragnąć><życzyć><dotyczyć><żałować><słuchać>"_cp,
+                false, false))
+            continue;
+        if (WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) continue;
+        // The negated word governs the infinitive: it stands right before it
+        // (nie można, nie chcę, nie udało się, nie należy).
+        int p = v - 1;
+        while (p > 0 && (WordIs(p, "się"_cp) || ClassIs(p, kClassAdverb)) &&
+               !LowerCase1250(Word(p).Text).starts_with("nie "))
+            --p;
+        const bool negated =
+            LowerCase1250(Word(p).Text).starts_with("nie ") ||
+            (!ClassIs(p, kClassNone) && WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase));
+        if (!negated) continue;
+        const int o = SkipNegationAndAdverbs(v + 1, false);
+        if (!IsNounGroupStart(o) || InPrepositionalGroup(o) || ClauseStart(o) != ClauseStart(v) ||
+            InAngleList(LowerCase1250(Word(o).Text), "<wielu><kilku><paru><tylu><ilu><dużo><mało>"_cp, false,
+                        false))
+            continue;
+        TCustomWypGrupa& g = *Word(o).Group();
+        const bool genitiveOnly =
+            !g.CaseString.empty() && g.CaseString.find_first_not_of("2B") == std::string::npos;
+        if (g.CaseString.find('4') != std::string::npos ||
+            (!genitiveOnly &&
+             !(g.GroupType == gt::GenitiveObject && g.CaseString.find('2') != std::string::npos)))
+            continue;
+        if (g.ChosenCase != TPrzypadek::Genitive && g.ChosenCase != TPrzypadek::None) continue;
+        g.ChosenCase = TPrzypadek::Accusative;
+    }
+}
+
 } // namespace pramik2

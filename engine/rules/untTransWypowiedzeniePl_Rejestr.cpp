@@ -125,7 +125,20 @@ void TWypowiedzeniePl::QuoteLabels() {
         if (!lemmaIn(i - 1)) continue;
         TCustomWypSlowo& w = Word(i);
         const bool quoted = WordList.BeforeAfter(i).Before.find_first_of("\xAB\x84") != std::string::npos;
-        if (!quoted && (!w.CapitalisedSource || w.SentenceStart)) continue;
+        // A label the dictionary holds with its capital (Sieć, a name
+        // there) is written with it, not marked as capitalised.
+        const bool capital = w.CapitalisedSource ||
+                             (russianTarget && !w.AllCapsSource && !w.Lemma.empty() &&
+                              UpperCase1250(w.Text) != w.Text && w.Text.find('_') == std::string::npos &&
+                              LowerCase1250(w.Lemma.substr(0, 1)) != w.Lemma.substr(0, 1));
+        if (!quoted && (!capital || w.SentenceStart)) continue;
+        if (russianTarget && !w.Lemma.empty() && LowerCase1250(w.Lemma) != w.Lemma &&
+            w.Lemma.find(' ') == std::string::npos) {
+            // A label the dictionary also holds as a name (Sieć, a
+            // constellation there) names the common thing: вкладка «Сеть».
+            const std::string common = LowerCase1250(w.Lemma);
+            if (w.ReanalyseAsKey(common)) w.CapitalisedSource = true;
+        }
         if (russianTarget) {
             // A Polish label's imperative: the Russian label's infinitive.
             if (w.Category == cat::Imperative2Sg)

@@ -146,6 +146,15 @@ void TWypowiedzeniePl::ChooseBecomeOrRemain() {
 
         int first = -1, last = -1;
         ClauseSpanLimited(i, false, false, first, last);
+        // A passive participle right after zostać makes a passive whatever
+        // else the clause holds (zostaną wyświetlone w oknie: будут
+        // показаны в окне), also when its subject follows it.
+        if (const int p = SkipNegationAndAdverbs(i + 1, false);
+            zostac && ValidWord(p) && HasFlag(p, wf::RussianShortForm)) {
+            Word(i).ForceEquivalent("byt' *5");
+            if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
+            continue;
+        }
         if (!stacSie && StaysAtPlace(i, first, last)) {
             Word(i).ForceEquivalent(zostac ? kRemain.view() : kRemaining.view());
             if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);

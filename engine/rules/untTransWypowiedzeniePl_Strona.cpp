@@ -74,6 +74,17 @@ void TWypowiedzeniePl::BuildPassiveVoice() {
         else
             for (int k = c + 1; k <= last && g < 0; ++k)
                 if (IsOneWordNounGroup(k) && CategoryIn(k, p)) g = k;
+        // zostać with its participle right after it, the subject after
+        // both (zostanie utworzony obiekt, zostaną wyświetlone tabele): the
+        // participle opens the subject's group but is the predicate.
+        if (g < 0 && Word(c).Lemma != "być"_cp.view()) {
+            const int k = SkipNegationAndAdverbs(c + 1, false);
+            // An adjective that is a participle too (zamknięty, otwarty),
+            // taken for the predicate, is one as well.
+            if (k <= last && (CategoryIn(k, p) ||
+                              (ClassIs(k, kClassAdjective) && EndsWithAnyOf(Word(k).Lemma, "ny,ty", false))))
+                g = k;
+        }
         if (g >= 0 && TargetLang() == kLangRussian) Word(g).IncludeFlag(wf::RussianShortForm);
     }
 }
@@ -166,13 +177,37 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
     }
 }
 
+// должен for a third person musi or muszą (Kierowca musi czekać: Водитель
+// должен ждать; Pliki muszą być zapisane: Файлы должны быть сохранены),
+// agreeing with the Russian equivalent of a noun subject.
+std::string TWypowiedzeniePl::RussianDolzen(int i) {
+    static const std::string kDolzen[] = {"dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp};
+    int form = WordIs(i, "muszą"_cp, TWordMatch::IgnoreCase) ? 3 : 0;
+    const int s = FindSubjectGroupWord(i, kSubjectNotByAgreement);
+    const int h = s >= 0 ? NounGroupHead(s) : -1;
+    if (form == 0 && ValidWord(h) && ClassIs(h, kClassNoun)) {
+        const int gender = Word(h).EquivalentTargetGender(), number = Word(h).EquivalentTargetNumber();
+        if (number == 2)
+            form = 3;
+        else if (gender >= 0)
+            form = gender <= 1 ? 0 : gender <= 3 ? 1 : 2;
+    } else if (form == 0 && WordIs(s, "ono", TWordMatch::IgnoreCase)) {
+        form = 2;
+    }
+    Word(i).TargetLanguage = TargetLang();
+    return kDolzen[form];
+}
+
 void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
     static const std::string kMusi = "<muszę><musisz><musi><musimy><musicie><muszą>"_cp;
     static const std::string kByc = "<jestem><jesteś><jest><jesteśmy><jesteście><są>"_cp;
     static const std::string kQuestionAdverbs = "<gdzie><kiedy><dokąd><skąd><jak><dlaczego><czemu>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (Word(i).Lemma == "musieć"_cp.view() && InVerbGroup(i) && OneOf(w.Group()->Form, {2, 3, 4})) {
+        // A present musi is present whatever its group's other verbs are
+        // (musi zostać zdefiniowany: должен быть определён).
+        if (Word(i).Lemma == "musieć"_cp.view() && InVerbGroup(i) && OneOf(w.Group()->Form, {2, 3, 4}) &&
+            !WordIn(i, kMusi, TWordMatch::IgnoreCase)) {
             // The past, future and conditional of musieć are пришлось,
             // придётся, пришлось бы with the person in the dative (Musiałam
             // czekać: Мне пришлось ждать; nie musielibyśmy: нам не пришлось

@@ -516,6 +516,39 @@ void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
     }
 }
 
+// A Polish third person pronoun takes the gender of the noun it stands for;
+// in Russian it takes that of the noun's equivalent: Jeśli drukarka nie
+// odpowiada, uruchom ją ponownie: Если принтер не отвечает, запустите его
+// снова. The noun is the nearest one before the pronoun in the utterance
+// with the pronoun's Polish gender and a singular form; a person keeps the
+// pronoun as it is.
+void TWypowiedzeniePl::AgreePolishPronounsWithAntecedent() {
+    static constexpr int kFeminine = 3, kNeuter = 4;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassPronoun) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        const std::string& lemma = Word(i).Lemma;
+        const bool ona = lemma == "ona", ono = lemma == "ono", on = lemma == "on";
+        if (!ona && !ono && !on) continue;
+        // The plural forms the word lists file under on and ona as well.
+        if (WordIn(i, "<nich><nimi><im><ich><je><one><oni>", TWordMatch::IgnoreCase)) continue;
+        int noun = -1;
+        for (int k = i - 1; k >= 0 && noun < 0; --k) {
+            if (!ClassIs(k, kClassNoun) || !InNounGroup(k) || Word(k).Group()->SourceNumber == 2) continue;
+            const int g = Word(k).Gender;
+            const bool fits = ona ? g == kFeminine : ono ? g == kNeuter : (g >= 0 && g <= 2) || g == kNeuter;
+            if (fits) noun = k;
+        }
+        if (noun < 0 || HasFlag(noun, wf::Person) || Word(noun).Gender == 0) continue;
+        const int gender = Word(noun).EquivalentTargetGender();
+        if (gender < 0 || Word(noun).EquivalentTargetNumber() == 2) continue;
+        const std::string_view russian = gender <= 1   ? "on *90"_cp.view()
+                                         : gender <= 3 ? "oná *90"_cp.view()
+                                                       : "onó *90"_cp.view();
+        if ((gender <= 1 && on) || (gender > 1 && gender <= 3 && ona) || (gender == 4 && ono)) continue;
+        Word(i).ForceEquivalent(russian);
+    }
+}
+
 // ---- step 91 ----
 
 // A Polish unstressed pronoun never opens its clause: the dative that a
