@@ -35,7 +35,7 @@ const std::string kPolishWeak =
     // polubić).
     "czynnoś,polu ,pola "_cp.str();
 const std::string kRussianStrong =
-    "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,šrift,"
+    "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,âčeek,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros,komp'űter"_cp.str();
 const std::string kRussianWeak =
     "menű,ustanovit,ustanovk,okn,okon,dokument,list,tablic,stolbc,stolbec,strok,značk,papk,"
