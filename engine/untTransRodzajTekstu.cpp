@@ -38,7 +38,7 @@ const std::string kPolishWeak =
     // komórk, which its letters do not begin.
     "komórek,skopiuj,sformat,wydruk,aktualizac,instalac"_cp.str();
 const std::string kRussianStrong =
-    "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,šrift,"
+    "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,âčeek,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros,komp'űter"_cp.str();
 const std::string kRussianWeak =
     "menű,ustanovit,ustanovk,okn,okon,dokument,list,tablic,stolbc,stolbec,strok,značk,papk,"

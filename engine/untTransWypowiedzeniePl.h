@@ -727,6 +727,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     std::string PolishAdjectiveLemma(int i);
     bool GenitiveFollows(int n);
     bool PlainTermRun(int first, int n);
+    bool QuotedTermRun(int first, int n);
     void AssignTargetCases(); // 79
     bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
@@ -746,6 +747,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AddressHelpReaderInPolish();
     void QuoteLabels();
     void NameMenuOfPath(bool russianTarget);
+    void KeepQuotedLabelsNominative();
     bool IsInstructionInSoftwareText(int i);
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86

@@ -98,7 +98,8 @@ void TWypowiedzeniePl::ConstructionSpan(int i, int kind, int& first, int& last) 
     case 5:
     case 16:
     case 17:
-    case 18: ClauseSpan(i, first, last); break;
+    case 18:
+    case 19: ClauseSpan(i, first, last); break;
     default: TCustomWypowiedzenie::ConstructionSpan(i, kind, first, last); break;
     }
 }

@@ -133,6 +133,10 @@ int TWypowiedzeniePl::CollocationKind(int i, int c, TKolokacja& t) {
         if (t0.starts_with("W:")) return 14;
         if (prep0 || plus) return 18;
         if (HasTag(t, "vi") || HasTag(t, "S")) return passive ? 17 : active ? 3 : 1;
+        // A passive participle that is the predicate (Файл был сохранён,
+        // Документ сохранён) says of its subject what the verb does to its
+        // object: the object's template names it.
+        if (passive && IsOneWordNounGroup(i)) return 19;
         return passive ? 3 : 2;
     case kClassPreposition: return 15;
     case kClassNoun:
@@ -174,6 +178,9 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
         return head && (sameGroup || (IsOneWordNounGroup(a) && GroupTypeIs(a, gt::Excluded) &&
                                       InGroup(a - 1) && Word(a - 1).Group() == Word(b).Group()));
     case 17: return InNounGroup(b) && WordIn(GroupStart(b) - 1, "<przez><przeze>");
+    case 19:
+        return head && !sameGroup && !InPrepositionalGroup(b) &&
+               Word(b).Group()->CaseString.find_first_of("1A") != std::string::npos;
     // The verb may be an infinitive too: a label names its action so
     // (Взять трубку, Выполнить команду).
     case 5: return IsFiniteVerb(b) || Word(b).Category == cat::Infinitive;

@@ -14,6 +14,11 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace pramik2 {
 
 using namespace pramik2::literals;
@@ -42,12 +47,32 @@ void TWypowiedzeniePl::RenderRussianSleduet() {
         if ((!present && !WordIs(i, "sledovalo"_cp, kAnyCase)) || Word(i + 1).Category != cat::Infinitive ||
             HasFlag(i, wf::ForcedEquivalent))
             continue;
-        // Whom it is advised to (Вам следует отдохнуть) is a person's duty,
-        // which Polish says with powinien.
+        // Whom it is advised to (Тебе следует отдохнуть) is a person's duty,
+        // which Polish says with powinien in that person: Powinieneś
+        // odpocząć. The reader of help or one spoken to politely (Вам
+        // следует перезапустить компьютер) is told what to do, as without the
+        // dative: Należy ponownie uruchomić komputer.
         const int before =
             WordIs(i - 1, "ne"_cp, kAnyCase) || WordIs(i - 1, "ne1"_cp, kAnyCase) ? i - 2 : i - 1;
-        if (WordIn(before, "<mne><tebe><emu><ej><nam><vam><im>"_cp, kAnyCase)) continue;
-        Word(i).NumberText = present ? "należy"_cp.str() : "należało"_cp.str();
+        static const std::array<std::pair<std::string_view, std::string_view>, 6> kDuty{{
+            {"mne"_cp.view(), "powinienem"_cp.view()},
+            {"tebe"_cp.view(), "powinieneś"_cp.view()},
+            {"emu"_cp.view(), "powinien"_cp.view()},
+            {"ej"_cp.view(), "powinna"_cp.view()},
+            {"nam"_cp.view(), "powinniśmy"_cp.view()},
+            {"im"_cp.view(), "powinni"_cp.view()},
+        }};
+        std::string text = present ? "należy"_cp.str() : "należało"_cp.str();
+        // In help вам is already the one reader (the key ty).
+        if (WordIn(before, "<vam><ty>"_cp, kAnyCase)) {
+            Word(before).Emitted = false;
+        } else if (WordIn(before, "<mne><tebe><emu><ej><nam><im>"_cp, kAnyCase)) {
+            if (!present) continue;
+            for (const auto& [dative, duty] : kDuty)
+                if (WordIs(before, dative, kAnyCase)) text = duty;
+            Word(before).Emitted = false;
+        }
+        Word(i).NumberText = text;
         Word(i).FoundAfter.clear();
     }
 }

@@ -122,7 +122,10 @@ void TWypowiedzeniePl::QuoteLabels() {
                            controls, true, true);
     };
     for (int i = 1; i < WordList.Count(); ++i) {
-        if (!lemmaIn(i - 1)) continue;
+        // The adjective that classifies the control has gone after it (w
+        // oknie dialogowym „Otwórz plik”).
+        if (!lemmaIn(i - 1) && !(!russianTarget && ClassIs(i - 1, kClassAdjective) && lemmaIn(i - 2)))
+            continue;
         TCustomWypSlowo& w = Word(i);
         const bool quoted = WordList.BeforeAfter(i).Before.find_first_of("\xAB\x84") != std::string::npos;
         // A label the dictionary holds with its capital (Sieć, a name
@@ -155,6 +158,42 @@ void TWypowiedzeniePl::QuoteLabels() {
         if (!quoted) {
             WordList.BeforeAfter(i).Before += russianTarget ? "\xAB" : "\x84";
             WordList.BeforeAfter(i).After.insert(0, russianTarget ? "\xBB" : "\x94");
+        }
+    }
+    if (!russianTarget) KeepQuotedLabelsNominative();
+}
+
+// A quoted label that the Russian gives in its nominative (кнопку
+// «Полужирный», выберите «Подчёркнутый») is named in the Polish nominative
+// too: „Pogrubiony”, not the accusative of an adjective standing for a
+// person (Pogrubionego). A quoted word in another case (в «Полужирном»
+// режиме) follows the sentence.
+void TWypowiedzeniePl::KeepQuotedLabelsNominative() {
+    // A participle names a label as an adjective does (Подчёркнутый).
+    const auto nominal = [&](int k) {
+        return ClassIs(k, kClassNoun) || ClassIs(k, kClassAdjective) || CategoryIn(k, ParticipleCategories);
+    };
+    int open = -1;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (WordList.BeforeAfter(i).Before.find_first_of("\xAB\x84") != std::string::npos) open = i;
+        if (open < 0) continue;
+        // The closing quote is after the word or opens the text before the next one.
+        const std::string& next =
+            ValidWord(i + 1) ? WordList.BeforeAfter(i + 1).Before : WordList.ClosingText;
+        const std::size_t mark = next.find_first_not_of(' ');
+        const bool closes = WordList.BeforeAfter(i).After.find_first_of("\xBB\x94") != std::string::npos ||
+                            (mark != std::string::npos && (next[mark] == '\xBB' || next[mark] == '\x94'));
+        if (closes) {
+            bool nominative = true;
+            for (int k = open; k <= i && nominative; ++k)
+                if (nominal(k))
+                    nominative =
+                        InGroup(k) && Word(k).Group() == Word(open).Group() &&
+                        (Word(k).Group()->CaseString.find('1') != std::string::npos ||
+                         LowerCase1250(Word(k).Text) == FoldAccents(Word(k).Lemma, kLangRussian, false));
+            for (int k = open; k <= i && nominative; ++k)
+                if (nominal(k)) Word(k).CaseOverride = kNominative;
+            open = -1;
         }
     }
 }

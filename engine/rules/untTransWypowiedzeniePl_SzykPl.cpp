@@ -50,7 +50,8 @@ bool ClassifyingPolishAdjective(const std::string& lemma) {
     static const std::string kClassifying =
         "<kontrolny><binarny><zewnętrzny><wewnętrzny><globalny><lokalny><regionalny><wirtualny>"
         "<komunalny><centralny><federalny><przestrzenny><prostokątny><potomny><dziesiętny><specjalny>"
-        "<dwójkowy><ósemkowy><pionowy><poziomy><kalkulacyjny><funkcyjny><miejski><wiejski>"_cp;
+        "<dwójkowy><ósemkowy><pionowy><poziomy><kalkulacyjny><funkcyjny><miejski><wiejski>"
+        "<energooszczędny><ręczny><dwustronny><jednostronny>"_cp;
     if (lemma.size() < 5) return false;
     if (InAngleList(lemma, kClassifying, false, false)) return true;
     if (InAngleList(lemma, kDescribing, false, false)) return false;
@@ -99,13 +100,43 @@ bool TWypowiedzeniePl::PlainTermRun(int first, int n) {
     if (ValidWord(n + 1) && (Word(n + 1).Text == kCopulaDash || WordIs(n + 1, "-"))) return false;
     // Nor does the text closing the utterance after a blank (" -").
     if (!ValidWord(n + 1)) return after.empty() && !WordList.ClosingText.starts_with(' ');
-    if (!blank(after) || !blank(WordList.BeforeAfter(n + 1).Before)) return false;
+    // An opening quote of the label that follows (w oknie dialogowym „Opcje”)
+    // belongs to that label, not to the term.
+    auto blankOrOpeningQuote = [&](std::string t) {
+        for (const std::string_view quote : {"«"_cp.view(), "„"_cp.view(), std::string_view("\"")})
+            if (const std::size_t at = t.find_last_not_of(' ');
+                at != std::string::npos && t.size() >= quote.size() &&
+                t.compare(at + 1 - quote.size(), quote.size(), quote) == 0) {
+                t.resize(at + 1 - quote.size());
+                break;
+            }
+        return blank(t);
+    };
+    if (!blank(after) && !blankOrOpeningQuote(after)) return false;
+    if (!blankOrOpeningQuote(WordList.BeforeAfter(n + 1).Before)) return false;
     // A mark that is a word of its own stays glued to the word before it
     // only when it is one of these (an ellipsis would follow the noun).
     const std::string& next = Word(n + 1).Text;
     const auto c = static_cast<unsigned char>(next.empty() ? ' ' : next[0]);
     return IsLetterOrDigit(c) ||
            (next.size() == 1 && std::string_view(",.:;!?)").find(next[0]) != std::string_view::npos);
+}
+
+// Whether the words first..n are a whole quoted label (вкладку «Энергосберегающий
+// режим»): the opening quote right before first, the closing one right after n,
+// blanks between them.
+bool TWypowiedzeniePl::QuotedTermRun(int first, int n) {
+    auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+    const std::string& before = WordList.BeforeAfter(first).Before;
+    const std::size_t open = before.find_last_not_of(' ');
+    if (open == std::string::npos || (before[open] != '\xAB' && before[open] != '\x84')) return false;
+    for (int k = first; k <= n; ++k) {
+        if (k > first && !blank(WordList.BeforeAfter(k).Before)) return false;
+        if (k < n && !blank(WordList.BeforeAfter(k).After)) return false;
+    }
+    std::string after = WordList.BeforeAfter(n).After;
+    if (after.empty()) after = ValidWord(n + 1) ? WordList.BeforeAfter(n + 1).Before : WordList.ClosingText;
+    return !after.empty() && (after[0] == '\xBB' || after[0] == '\x94');
 }
 
 // Whether a genitive noun group completes the noun at n (тип данных).
@@ -147,15 +178,28 @@ void TWypowiedzeniePl::PlaceClassifyingAdjectivesAfterNoun() {
             break;
         }
         if (first == n || (joined && describing)) continue;
-        if (!PlainTermRun(first, n)) continue;
+        const bool quoted = !PlainTermRun(first, n) && QuotedTermRun(first, n);
+        if (!quoted && !PlainTermRun(first, n)) continue;
         if (GenitiveFollows(n) &&
             !InAngleList(PolishAdjectiveLemma(n - 1), "<dialogowy><kontekstowy>"_cp, false, false))
             continue;
         // A conjunction left at the start of the run belongs before it.
         while (first < n && !ClassIs(first, kClassAdjective)) ++first;
         // The noun goes before the run, which keeps its own order.
+        const bool closedAfterNoun = quoted && !WordList.BeforeAfter(n).After.empty();
         WordList.MoveWord(n, first);
         if (Word(first).Group() != g && g && g->Index() >= 0) g->SetFirstWord(first);
+        // The label's quotes and its capital stay at its ends: „Tryb
+        // energooszczędny”.
+        if (quoted) {
+            std::swap(WordList.BeforeAfter(first).Before, WordList.BeforeAfter(first + 1).Before);
+            if (closedAfterNoun) std::swap(WordList.BeforeAfter(first).After, WordList.BeforeAfter(n).After);
+            TCustomWypSlowo& opened = Word(first + 1);
+            if (opened.CapitalisedSource && !opened.AllCapsSource && !Word(first).CapitalisedSource) {
+                opened.CapitalisedSource = false;
+                Word(first).CapitalisedSource = true;
+            }
+        }
     }
 }
 

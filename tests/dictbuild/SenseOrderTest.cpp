@@ -261,5 +261,48 @@ TEST_F(SenseOrder, HomographListOrdersTheLemmasOfASharedForm) {
     }
 }
 
+// The forms of the two lemmas may differ in stress only (по́ля of поле, поля
+// of полоть, whose stress the lists leave unmarked): the reader meets one
+// written form, and the reviewed pair orders it all the same.
+TEST_F(SenseOrder, HomographListOrdersFormsThatDifferInStressOnly) {
+    WriteFile("pl-ru.tsv", kPlHeader);
+    WriteFile("ru-pl.tsv", std::string(kRuHeader) + "по́ле\tn\tNOUN,inan,neut\t1\tpole\tn2\t\n"
+                                                    "поло́ть\tv\tINFN,impf,tran\t1\tpleć\timperf\t\n");
+    WriteFile("ru-forms.tsv", "lemma\tlexeme\tindex\tform\ttags\tstress\n"
+                              "по́ле\t1\t0\tпо́ле\tNOUN,inan,neut sing,nomn\tmueller\n"
+                              "по́ле\t1\t1\tпо́ля\tNOUN,inan,neut sing,gent\tmueller\n"
+                              "поло́ть\t1\t0\tполо́ть\tINFN,impf,tran\tmueller\n"
+                              "поло́ть\t1\t94\tполя\tGRND,impf,tran pres\tambiguous\n");
+    struct Case {
+        const char* rows;
+        int fieldPriority, weedingPriority;
+    } cases[] = {
+        {"", 50, 50},
+        {"ru\tпо́ле\tполо́ть\tdrop\tx\n", 70, 20},
+    };
+    for (const Case& c : cases) {
+        WriteFile("senses/homographs.tsv", std::string("lang\tcommon\trare\talternative\treason\n") + c.rows);
+        BuildReport report;
+        std::string error;
+        ASSERT_TRUE(Build(report, error)) << error;
+        TLinieSlownika lines;
+        ASSERT_TRUE(lines.LoadFromFile((dir_ / "out" / kRusIndex).string()));
+        TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 6, 0, kIndexSeparator);
+        index.BindLines(&lines);
+        std::string form, field, weeding;
+        ASSERT_TRUE(LexiconToEngine("поля", 6, form));
+        ASSERT_TRUE(LexiconToEngine("по́ле", 6, field));
+        ASSERT_TRUE(LexiconToEngine("поло́ть", 6, weeding));
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences(form, at)) << c.rows;
+        ASSERT_EQ(index.References.Count(), 2) << c.rows;
+        for (int k = 0; k < 2; ++k) {
+            const auto& ref = *index.References.GetItem(k);
+            EXPECT_EQ(ref.Priority, ref.Lemma == field ? c.fieldPriority : c.weedingPriority) << c.rows;
+            EXPECT_TRUE(ref.Lemma == field || ref.Lemma == weeding) << ref.Lemma;
+        }
+    }
+}
+
 } // namespace
 } // namespace pramik2::dictbuild

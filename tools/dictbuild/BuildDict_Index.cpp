@@ -70,24 +70,38 @@ void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t t
 }
 
 // The reviewed pairs of lemmas override the base-form and frequency order of a
-// form both read, except on lines written by hand.
-void ApplyHomographPreferences(std::vector<Reference>& refs, std::size_t from, std::size_t to,
+// form both read, except on lines written by hand. at: the references of one
+// written form, whatever their stress (по́ля of поле and поля, the gerund of
+// полоть whose stress the lists leave unmarked, are one form to the reader).
+void ApplyHomographPreferences(std::vector<Reference>& refs, const std::vector<std::size_t>& at,
                                const EntrySet& entries, const std::vector<HomographPreference>& homographs) {
     for (const HomographPreference& h : homographs) {
         bool common = false, rare = false;
-        for (std::size_t i = from; i < to; ++i) {
+        for (const std::size_t i : at) {
             const std::string key = PlainKey(refs[i].lemma, entries.language);
             common = common || key == h.common;
             rare = rare || key == h.rare;
         }
         if (!common || !rare) continue;
-        for (std::size_t i = from; i < to; ++i) {
+        for (const std::size_t i : at) {
             if (refs[i].hand) continue;
             const std::string key = PlainKey(refs[i].lemma, entries.language);
             if (key == h.common) refs[i].priority = 70;
             if (key == h.rare) refs[i].priority = h.dropRare ? kRareHomographPriority : 50;
         }
     }
+}
+
+// ApplyHomographPreferences over every group of references whose forms are
+// written alike once their stress marks are left out.
+void ApplyHomographPreferencesByPlainForm(std::vector<Reference>& refs, const EntrySet& entries,
+                                          const std::vector<HomographPreference>& homographs) {
+    if (homographs.empty()) return;
+    std::map<std::string, std::vector<std::size_t>> byPlain;
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        byPlain[PlainKey(refs[i].form, entries.language)].push_back(i);
+    for (const auto& [plain, at] : byPlain)
+        if (at.size() > 1) ApplyHomographPreferences(refs, at, entries, homographs);
 }
 
 // A noun with a second locative (в полку, на полу, в лесу) takes it after в
@@ -338,9 +352,9 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
         // The reviewed pairs have the last word (веке: the century, not the
         // eyelid, though век has в веку).
         DemoteLocativeBesideSecondLocative(refs, from, to, locatives);
-        ApplyHomographPreferences(refs, from, to, entries, homographs);
         from = to;
     }
+    ApplyHomographPreferencesByPlainForm(refs, entries, homographs);
     std::vector<std::string> lines;
     lines.reserve(refs.size());
     for (const Reference& r : refs) lines.push_back(IndexLine(r.form, r.type, r.lemma, r.priority));
