@@ -518,7 +518,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool AddressesSeveralPeople();
     // Verb family: the copula rewritten for the target language.
     void TranslateCopulaIntoRussian();
-    std::string RussianDolzen(int i);
     bool TranslatePolishMoc(int i);
     std::string ThirdPersonMust(int i, bool negated);
     void InsertPolishCopula();

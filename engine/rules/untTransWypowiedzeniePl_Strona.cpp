@@ -177,27 +177,6 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
     }
 }
 
-// должен for a third person musi or muszą (Kierowca musi czekać: Водитель
-// должен ждать; Pliki muszą być zapisane: Файлы должны быть сохранены),
-// agreeing with the Russian equivalent of a noun subject.
-std::string TWypowiedzeniePl::RussianDolzen(int i) {
-    static const std::string kDolzen[] = {"dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp};
-    int form = WordIs(i, "muszą"_cp, TWordMatch::IgnoreCase) ? 3 : 0;
-    const int s = FindSubjectGroupWord(i, kSubjectNotByAgreement);
-    const int h = s >= 0 ? NounGroupHead(s) : -1;
-    if (form == 0 && ValidWord(h) && ClassIs(h, kClassNoun)) {
-        const int gender = Word(h).EquivalentTargetGender(), number = Word(h).EquivalentTargetNumber();
-        if (number == 2)
-            form = 3;
-        else if (gender >= 0)
-            form = gender <= 1 ? 0 : gender <= 3 ? 1 : 2;
-    } else if (form == 0 && WordIs(s, "ono", TWordMatch::IgnoreCase)) {
-        form = 2;
-    }
-    Word(i).TargetLanguage = TargetLang();
-    return kDolzen[form];
-}
-
 void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
     static const std::string kMusi = "<muszę><musisz><musi><musimy><musicie><muszą>"_cp;
     static const std::string kByc = "<jestem><jesteś><jest><jesteśmy><jesteście><są>"_cp;
