@@ -577,7 +577,11 @@ std::string TCustomWypSlowo::TranslationText(int i) {
     for (unsigned char c : text) hasLetter = hasLetter || Context().IsLetter(c);
     // A Roman numeral keeps its capitals at a sentence start ("XIV wiek").
     const bool roman = HasFlag(wf::Ordinal) && !NumberText.empty() && text == NumberText;
-    if (hasLetter && !roman)
+    // An equivalent the dictionary writes in capitals (USA, ЕСЛИОШИБКА, a
+    // function name opening a formula) keeps them at a sentence start, where
+    // the capital of the first letter would otherwise lower the rest.
+    const bool capitals = text.size() > 1 && UpperCase1250(text) == text && LowerCase1250(text) != text;
+    if (hasLetter && !roman && !(capitals && !AllCapsSource && !EachWordCapitalised))
         text = ApplyCaseStyle(text, CaseStyleOfFlags(SentenceStart && InsertedBefore.empty(), AllCapsSource,
                                                      EachWordCapitalised));
     return text;
