@@ -387,6 +387,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void TranslateRussianAgeAtWhich();
     void TranslateRussianAgeReached();
     int AgeOwnerPerson(int d, bool& dropped);
+    void DativeOwnerBecomesSubject(int d, bool dropped);
     // 48, after the existential нет: не было ни мебели, ни света
     void TranslateRussianNegatedNi();
     int NegationBeforeNi(int i);

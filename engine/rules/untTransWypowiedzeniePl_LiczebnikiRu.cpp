@@ -130,12 +130,6 @@ void TWypowiedzeniePl::TranslateRussianDifferenceNa() {
     }
 }
 
-} // namespace pramik2
-
-namespace pramik2 {
-
-using namespace pramik2::literals;
-
 // двадцать три ученика, двадцать пять студентов: a compound number that
 // counts men is one genitive in Polish, every part of it and the noun
 // (dwudziestu trzech uczniów, dwudziestu pięciu studentów); word by word
@@ -162,12 +156,6 @@ void TWypowiedzeniePl::AgreeCompoundNumeralsWithMen() {
         j = noun;
     }
 }
-
-} // namespace pramik2
-
-namespace pramik2 {
-
-using namespace pramik2::literals;
 
 // Я не ем мяса уже пять лет, Сын уже неделю живёт у друга: уже before a
 // span of time with a verb of the present counts how long it has lasted so

@@ -34,6 +34,23 @@ int TWypowiedzeniePl::AgeOwnerPerson(int d, bool& dropped) {
     return person;
 }
 
+// The dative group of the owner becomes the nominative subject of the
+// Polish verb, its pronoun left out where Polish leaves it out. The dative
+// may come as more than one group (Самому старшему | участнику): the noun's
+// group goes into the nominative too.
+void TWypowiedzeniePl::DativeOwnerBecomesSubject(int d, bool dropped) {
+    TCustomWypGrupa& gd = *Word(d).Group();
+    gd.ChosenCase = TPrzypadek::Nominative;
+    gd.SetType(gt::Subject);
+    if (dropped) Word(d).Emitted = false;
+    for (int k = GroupEnd(d) + 1; IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                                  GroupCaseIn(k, "3C", false) && !GroupCaseIn(k, "1A", false);
+         k = GroupEnd(k) + 1) {
+        Word(k).Group()->ChosenCase = TPrzypadek::Nominative;
+        Word(k).Group()->SetType(gt::Subject);
+    }
+}
+
 // Тебе уже восемнадцать, Моему брату двадцать пять, Мне было уже пятнадцать:
 // Russian leaves the years out where Polish cannot; the person has the years
 // (Masz już osiemnaście lat, Miałem już piętnaście lat). The numeral closes
@@ -142,18 +159,7 @@ void TWypowiedzeniePl::TranslateRussianAgeQuestion() {
         if (other || years < 0 || d < 0) continue;
         bool dropped = false;
         const int person = AgeOwnerPerson(d, dropped);
-        TCustomWypGrupa& gd = *Word(d).Group();
-        gd.ChosenCase = TPrzypadek::Nominative;
-        gd.SetType(gt::Subject);
-        if (dropped) Word(d).Emitted = false;
-        // The dative may come as more than one group (Самому старшему |
-        // участнику): the noun's group goes into the nominative too.
-        for (int k = GroupEnd(d) + 1; IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
-                                      GroupCaseIn(k, "3C", false) && !GroupCaseIn(k, "1A", false);
-             k = GroupEnd(k) + 1) {
-            Word(k).Group()->ChosenCase = TPrzypadek::Nominative;
-            Word(k).Group()->SetType(gt::Subject);
-        }
+        DativeOwnerBecomesSubject(d, dropped);
         Word(years).NumberText = "lat";
         if (b >= 0) {
             Word(b).ForceEquivalent("mieć *59"_cp);
@@ -163,7 +169,7 @@ void TWypowiedzeniePl::TranslateRussianAgeQuestion() {
             Word(years).Group()->BeforeTexts.push_back(kMiec[person]);
         } else {
             // Сколько лет твоей бабушке: Ile lat ma twoja babcia.
-            gd.BeforeTexts.push_back(kMiec[person]);
+            Word(d).Group()->BeforeTexts.push_back(kMiec[person]);
         }
     }
 }
@@ -192,12 +198,6 @@ void TWypowiedzeniePl::TranslateRussianAgeAtWhich() {
     }
 }
 
-} // namespace pramik2
-
-namespace pramik2 {
-
-using namespace pramik2::literals;
-
 // Моему деду исполнилось восемьдесят лет, Ей скоро исполнится тридцать:
 // Russian says the years came to the person; Polish says the person
 // finished them (Mój dziadek skończył osiemdziesiąt lat, Skończy
@@ -225,18 +225,7 @@ void TWypowiedzeniePl::TranslateRussianAgeReached() {
         const bool feminine =
             WordIs(d, "ej", kMatch) ||
             (!pronoun && ValidWord(h) && Word(h).EquivalentTargetGender() == kGenderFeminine);
-        TCustomWypGrupa& gd = *Word(d).Group();
-        gd.ChosenCase = TPrzypadek::Nominative;
-        gd.SetType(gt::Subject);
-        if (dropped) Word(d).Emitted = false;
-        // The dative may come as more than one group (Самому старшему |
-        // участнику): the noun's group goes into the nominative too.
-        for (int k = GroupEnd(d) + 1; IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
-                                      GroupCaseIn(k, "3C", false) && !GroupCaseIn(k, "1A", false);
-             k = GroupEnd(k) + 1) {
-            Word(k).Group()->ChosenCase = TPrzypadek::Nominative;
-            Word(k).Group()->SetType(gt::Subject);
-        }
+        DativeOwnerBecomesSubject(d, dropped);
         if (cat::RussianPastForms.Has(Word(v).Category)) {
             const int category = rules::Between(person, 4, 6) ? cat::RussianPastPlural
                                  : feminine                   ? cat::Past3SgFem
