@@ -395,7 +395,12 @@ void TWypowiedzeniePl::AssignClauseRoles() {
                     g.SourceNumber = cs.find(one) != std::string::npos ? 1 : 2;
                     if (governed == 2) g.SetType(gt::GenitiveObject);
                     if (governed == 3) g.SetType(gt::DativeObject);
-                } else if (v < 0 && !cs.empty() && (cs.front() == '1' || cs.front() == 'A')) {
+                } else if (v < 0 && !cs.empty() && (cs.front() == '1' || cs.front() == 'A') &&
+                           !(CategoryIs(a - 1, cat::Infinitive) && GroupCaseIn(a, "4D", false))) {
+                    // A clause with no finite verb names its predicate in the
+                    // nominative (To program), but a noun right after an
+                    // infinitive is its object (aby uruchomić program: чтобы
+                    // запустить программу).
                     g.SetType(gt::PredicateNoun);
                 } else if (GroupCaseIn(a, "4D", false)) {
                     if (WordIs(a, "się"_cp) && !Word(a).Emitted) {
