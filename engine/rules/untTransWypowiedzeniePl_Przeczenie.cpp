@@ -382,9 +382,14 @@ void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
     } else if (polish && TargetLang() == kLangRussian && WordIs(i, "ponad") && InNounGroup(i + 1)) {
         // ponad before a number or a span of time is больше with the
         // genitive: ponad godzinę: больше часа; ponad sto lat: больше ста лет.
+        // A noun that counts (milion, połowa, procent) is a number too: ponad
+        // połowa: больше половины.
+        static const std::string kCountingNouns =
+            "<milion><miliard><bilion><tysiąc><połowa><procent><setka>"_cp;
         bool measure = false;
         for (int k = GroupStart(i + 1); k <= GroupEnd(i + 1) && ValidWord(k); ++k)
-            measure = measure || ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number) || IsTimeUnit(k);
+            measure = measure || ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number) || IsTimeUnit(k) ||
+                      InAngleList(Word(k).Lemma, kCountingNouns, true, true);
         if (measure) {
             Word(i).ForceEquivalent("bol'še $2"_cp);
             Word(i + 1).Group()->ChosenCase = TPrzypadek::Genitive;
