@@ -3,13 +3,13 @@
 // word list, runs the ordered list of transfer steps (the pass driver),
 // generates the target words and finishes the utterance.
 //
-// The transfer passes are members of this class. The driver runs them from
-// one table (TransferSteps) in a fixed order; after every step it returns at
-// once when the owner list reports a stop request, and in debug builds it
-// checks that no pass wrote into the word list's default word or default
-// group (writes there are lost and would leak into every later question on
-// an invalid index). The passes themselves live in engine/rules/, one file
-// per family of rules.
+// The transfer passes are members of the rule families (engine/rules/
+// Reguly*.h), classes over the query layer (untTransWypowiedzeniePl_
+// Zapytania.h); the utterance derives from every family. The driver runs the
+// passes from one table (TransferSteps) in a fixed order; after every step it
+// returns at once when the owner list reports a stop request, and in debug
+// builds it checks that no pass wrote into the word list's default word or
+// default group (writes there are lost and leak into later questions).
 #pragma once
 
 #include "engine/rules/RegulyGrup.h"
