@@ -31,7 +31,7 @@ bool OneOf(int c, std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
 
-const ByteSet kAllGenders{255};
+const ByteSet kAllGenders{TRodzajCasus::kAllGenders};
 
 struct TOdczyt {
     std::initializer_list<int> Categories;
@@ -116,7 +116,7 @@ struct TOdczytTekstu {
 };
 
 const std::vector<TOdczytTekstu>& RussianTextReadings() {
-    static const ByteSet all{255};
+    static const ByteSet all{TRodzajCasus::kAllGenders};
     static const std::vector<TOdczytTekstu> rows = {
         {"<ej>", {{ByteSet{3}, "CE"}}},
         {"<nej>", {{ByteSet{3}, "CEF"}}},
@@ -342,12 +342,12 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
                 e = 4;
             } else if (lemma == "my" || lemma == "vy" || lemma == "vy0" || lemma == "oni") {
                 genders = ByteSet{0, 1, 2, 3, 4};
-                e = 255;
+                e = ToStored(TRodzaj::Any);
             } else if (e == 2 || e == 3) {
                 genders = ByteSet{2, 3};
             }
         }
-        if (e < 0) e = 255;
+        if (e < 0) e = ToStored(TRodzaj::Any);
         SetGenderCases(casus, RodzajFromStored(e), cases);
         if (S == kLangRussian && e == 2 &&
             !(genders.Has(2) && genders.Has(3) && (genders - ByteSet{2, 3}).Empty()))
