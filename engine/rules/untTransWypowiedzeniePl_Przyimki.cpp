@@ -540,7 +540,7 @@ void TRegulyGrup::PolishGroupGovernment(int a) {
     } else {
         NarrowCases(C, C, kPolishUngovernedCases, quantifier);
     }
-    if (StartsPlural(C)) g->SourceNumber = 2;
+    if (StartsPlural(C)) g->SourceNumber = TLiczba::Plural;
 }
 
 void TRegulyGrup::RussianGroupGovernment(int a) {
@@ -560,7 +560,7 @@ void TRegulyGrup::RussianGroupGovernment(int a) {
         NarrowCases(C, as, kRussianUngovernedCases, quantifier);
     }
     if (C != before) g->IncludeFlag(gf::Preposition43);
-    if (StartsPlural(C)) g->SourceNumber = 2;
+    if (StartsPlural(C)) g->SourceNumber = TLiczba::Plural;
 }
 
 // ---- step 24 ----
@@ -630,11 +630,11 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
                                 numberCases += static_cast<char>('A' + (c - '1'));
                     }
                     if (numberCases.size() == 1) {
-                        g->SourceNumber = 2;
+                        g->SourceNumber = TLiczba::Plural;
                         g->CaseString = numberCases;
                         g->ExcludeFlag(gf::NumeralTwoToFour);
                     } else if (!cases.empty() && IsNounCategory(Word(g->Last()).Category)) {
-                        g->SourceNumber = 2;
+                        g->SourceNumber = TLiczba::Plural;
                         g->CaseString = cases;
                         g->ExcludeFlag(gf::NumeralTwoToFour);
                     }
@@ -646,7 +646,7 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
                 !GroupCaseIn(n, "B", false)) {
                 const TCustomWypGrupa* other = Word(n).Group();
                 g->SourceGender = other->SourceGender;
-                g->SourceNumber = 2;
+                g->SourceNumber = TLiczba::Plural;
                 g->CaseString = CommonChars(other->CaseString, "CEF");
                 absorb(g, n);
                 i = g->Last();
@@ -656,7 +656,7 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
                 InNounGroup(n) && GroupCaseIn(n, "B", false)) {
                 const TCustomWypGrupa* other = Word(n).Group();
                 g->SourceGender = other->SourceGender;
-                g->SourceNumber = 2;
+                g->SourceNumber = TLiczba::Plural;
                 g->CaseString = oblique ? "B" : "AD";
                 absorb(g, n);
                 if (!oblique) g->IncludeFlag(gf::NumeralTwoToFour);
@@ -680,7 +680,7 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
                 continue;
             const TCustomWypGrupa* noun = Word(k).Group();
             g->SourceGender = noun->SourceGender;
-            g->SourceNumber = 2;
+            g->SourceNumber = TLiczba::Plural;
             if (number) g->CaseString = "AD";
             if (modifierFirst) absorb(g, n);
             absorb(g, k);
@@ -697,7 +697,7 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
         if (other && InNounGroup(n) && GroupCaseIn(n, "B", false)) {
             const TCustomWypGrupa* noun = Word(n).Group();
             g->SourceGender = noun->SourceGender;
-            g->SourceNumber = 2;
+            g->SourceNumber = TLiczba::Plural;
             g->CaseString = "AD";
             absorb(g, n);
             g->IncludeFlag(gf::NumeralTwoToFour);
@@ -799,16 +799,14 @@ void TRegulyGrup::JoinAdjectiveNounTerms() {
         return Word(k).WordClass == kClassAdjective && cat::AdjectiveForms.Has(Word(k).Category);
     };
     // The nominative of a noun or an adjective in the given number and gender.
-    auto nominative = [&](const std::string& lemma, const std::string& code, int number, int gender) {
+    auto nominative = [&](const std::string& lemma, const std::string& code, TLiczba number, TRodzaj gender) {
         std::string out;
         if (S == kLangPolish && gen.Polish)
-            gen.Polish(lemma + " *" + code, TPrzypadek::Nominative, LiczbaFromStored(number),
-                       RodzajFromStored(gender), RodzajFromStored(gender), LiczbaFromStored(number), 0, 0, 0,
+            gen.Polish(lemma + " *" + code, TPrzypadek::Nominative, number, gender, gender, number, 0, 0, 0,
                        {}, out);
         else if (S == kLangRussian && gen.Russian)
-            gen.Russian(lemma, code, TPrzypadek::Nominative, LiczbaFromStored(number),
-                        RodzajFromStored(gender), RodzajFromStored(gender), LiczbaFromStored(number), 0, 0, 0,
-                        {}, out);
+            gen.Russian(lemma, code, TPrzypadek::Nominative, number, gender, gender, number, 0, 0, 0, {},
+                        out);
         return out.empty() ? lemma : out;
     };
     // Deleting the adjective shifts the words after it: the count is read
@@ -831,19 +829,20 @@ void TRegulyGrup::JoinAdjectiveNounTerms() {
         if (n.Lemma.empty() || a.Lemma.empty()) continue;
         std::string code;
         n.Meanings.MeaningCodeOfClass(S, 0, kClassNoun, code);
-        int gender = -1, number = 0;
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
         if (!code.empty()) NumberAndGenderOfCode(code, S, true, gender, number);
-        if (gender < 0) gender = n.Gender >= 0 ? n.Gender : 1;
-        const bool pluralOnly = number == 2;
+        if (!IsKnown(gender)) gender = IsKnown(n.Gender) ? n.Gender : TRodzaj::MasculineInanimate;
+        const bool pluralOnly = number == TLiczba::Plural;
         const std::string adjectiveCode = S == kLangPolish ? "8" : "7";
-        auto term = [&](const std::string& nounText, int num) {
+        auto term = [&](const std::string& nounText, TLiczba num) {
             const std::string adjectiveText = nominative(a.Lemma, adjectiveCode, num, gender);
             return adjective < noun ? adjectiveText + " " + nounText : nounText + " " + adjectiveText;
         };
-        const std::string singular = term(n.Lemma, pluralOnly ? 2 : 1);
+        const std::string singular = term(n.Lemma, pluralOnly ? TLiczba::Plural : TLiczba::Singular);
         std::string plural;
         if (!pluralOnly && !code.empty() && HaveCommonChar(CommonChars(n.CaseString, a.CaseString), "ABCDEF"))
-            plural = term(nominative(n.Lemma, code, 2, gender), 2);
+            plural = term(nominative(n.Lemma, code, TLiczba::Plural, gender), TLiczba::Plural);
         const int first = std::min(noun, adjective);
         // A mnemonic mark (рабочем _столе) has no place in the joined word.
         if (JoinedText(first, first + 1, -1, "", false).find('_') != std::string::npos) continue;
@@ -916,12 +915,12 @@ void TRegulyGrup::ResolvePrepositionZa() {
         // A form that is a genitive singular and a plural (listy of lista
         // and of list) is singular once the preposition leaves only the
         // genitive: do listy is в список.
-        const bool nowSingular = !StartsPlural(cases) && g->SourceNumber == 2 &&
+        const bool nowSingular = !StartsPlural(cases) && g->SourceNumber == TLiczba::Plural &&
                                  cases.find_first_of("ABCDEF") == std::string::npos;
         if (StartsPlural(cases))
-            g->SourceNumber = 2;
+            g->SourceNumber = TLiczba::Plural;
         else if (nowSingular)
-            g->SourceNumber = 1;
+            g->SourceNumber = TLiczba::Singular;
         const int head = NounGroupHead(p + 1);
         TCustomWypSlowo& h = Word(head);
         TZnaczenia& m = h.Meanings;
