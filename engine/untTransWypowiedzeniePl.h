@@ -718,9 +718,15 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // ---- impersonal predicates with an infinitive ----
     void MakeSubjectOrObjectGroupsObjects(int first, int last);
     // ---- constructions of Russian manuals ----
-    void MarkRussianSleduetObjects(); // 39
-    void RenderRussianSleduet();      // 90
-    void PlaceDoubleClickAdverb();    // 90
+    void MarkRussianSleduetObjects();      // 39
+    void RenderRussianSleduet();           // 90
+    void PlaceDoubleClickAdverb();         // 90
+    void RenderRussianHelpPassive();       // 90
+    void RenderRussianHelpNeed();          // 90
+    void AgreeRussianRelativeBeforeNeed(); // 90
+    void RenderRussianSameAs();            // 90
+    int PassiveSubjectNear(int i);
+    int RelativeAntecedent(int r, bool& plural);
     // ---- Polish term order ----
     void PlaceClassifyingAdjectivesAfterNoun(); // 78
     bool IsClassifyingAdjective(int i);

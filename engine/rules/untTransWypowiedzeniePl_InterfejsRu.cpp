@@ -102,6 +102,15 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
                 break;
             }
     }
+    // ОК in capitals is the button OK written in Cyrillic letters (нажмите
+    // кнопку ОК), not the abbreviation of около.
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (Word(i).AllCapsSource &&
+            WordIs(i, "ok", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            WordEquals(i, "okolo")) {
+            Word(i).NumberText = "OK";
+            Word(i).FoundAfter.clear();
+        }
     // Saving, exporting or marking something as a kind of thing is jako
     // (Zapisz jako plik, Oznacz jako przeczytane); jak compares.
     for (int i = 1; i < WordList.Count(); ++i) {
