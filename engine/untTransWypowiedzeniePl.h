@@ -240,6 +240,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // else "domyślnie"; a label opening with нет is "Brak" (Нет закладок:
     // Brak zakładek); a label's показывать is wyświetlać.
     void RenderRussianInterfaceTerms();
+    void RenderRussianMenuNames();
     void RenderRussianDefaults();
     void RenderRussianAbsenceLabels();
     // в before the place a program puts data is "do" (Скопировать в буфер

@@ -111,6 +111,28 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
             Word(i).NumberText = "OK";
             Word(i).FoundAfter.clear();
         }
+    RenderRussianMenuNames();
+    // A мастер of something a program makes (Мастер функций, мастер
+    // диаграмм, мастера отчётов) is the program's wizard, kreator, in text
+    // about software; a мастер alone stays the craftsman even there.
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordList.SoftwareText || !WordEquals(i, "master") || HasFlag(i, wf::ForcedEquivalent) ||
+            !ClassIs(i + 1, kClassNoun) || Word(i + 1).CaseString.find_first_of("2B") == std::string::npos ||
+            HasFlag(i + 1, wf::Person) || WordEquals(i + 1, "sport"))
+            continue;
+        Word(i).ForceEquivalent("kreator *02");
+    }
+    // A ссылка one clicks or follows (нажмите на ссылку, перейдите по
+    // ссылке) is a link of a page; the computing sense odwołanie is a
+    // reference to a cell or a file.
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordEquals(i, "ssylka"_cp) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        for (int k = i - 1; k >= 0 && k >= i - 3; --k)
+            if (WordInList(k, "<nažat'><nažimat'><şëlknut'><şelknut'><şëlkat'><perejti><perehodit'>"_cp)) {
+                Word(i).ForceEquivalent("link *1");
+                break;
+            }
+    }
     // Saving, exporting or marking something as a kind of thing is jako
     // (Zapisz jako plik, Oznacz jako przeczytane); jak compares.
     for (int i = 1; i < WordList.Count(); ++i) {
@@ -127,6 +149,41 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
                 WordEquals(k, "ěksportirovat'"_cp) || WordEquals(k, "pometit'"_cp) ||
                 WordEquals(k, "otmetit'"_cp)) {
                 Word(i).NumberText = "jako";
+                Word(i).FoundAfter.clear();
+                break;
+            }
+    }
+}
+
+// The menus of a program's menu bar by their Russian names, where help
+// names them: before the dash of a menu path (Вставка - Поля - Автор) or
+// after меню (меню Сервис). Polish menus are named otherwise than the
+// common nouns: Wstaw (not Wstawianie), Narzędzia (not Serwis).
+void TWypowiedzeniePl::RenderRussianMenuNames() {
+    static const std::array<std::pair<std::string_view, std::string_view>, 9> kMenus{{
+        {"vstavka"_cp.view(), "Wstaw"_cp.view()},
+        {"servis"_cp.view(), "Narzędzia"_cp.view()},
+        {"vid"_cp.view(), "Widok"_cp.view()},
+        {"pravka"_cp.view(), "Edycja"_cp.view()},
+        {"spravka"_cp.view(), "Pomoc"_cp.view()},
+        {"dannye"_cp.view(), "Dane"_cp.view()},
+        {"tablica"_cp.view(), "Tabela"_cp.view()},
+        {"figura"_cp.view(), "Kształt"_cp.view()},
+        {"fajl"_cp.view(), "Plik"_cp.view()},
+    }};
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    int last = WordList.Count() - 1;
+    while (last >= 0 && ClassIs(last, kClassNone)) --last;
+    std::string_view text = SourceText;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    const bool beforeDash = !text.empty() && (text.back() == '-' || text.ends_with("\x96"));
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!Word(i).CapitalisedSource || Word(i).AllCapsSource || !WordIs(i, Word(i).Lemma, kAnyCase))
+            continue;
+        if (!(beforeDash && i == last) && !WordIn(i - 1, "<menű><menu>"_cp, kAnyCase)) continue;
+        for (const auto& [russian, polish] : kMenus)
+            if (WordIs(i, russian, kAnyCase)) {
+                Word(i).NumberText = polish;
                 Word(i).FoundAfter.clear();
                 break;
             }

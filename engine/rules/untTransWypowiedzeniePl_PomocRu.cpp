@@ -268,7 +268,9 @@ void TWypowiedzeniePl::RenderRussianHelpNeed() {
         "<izmenât'><opredelit'><opredelât'><ispol'zovat'><vklűčit'><otklűčit'><vypolnit'><zapustit'>"
         "<perezapustit'><skopirovat'><kopirovat'><peremestit'><nastroit'><otformatirovat'><dobavit'>"
         "<dobavlât'><zagruzit'><obnovit'><otmetit'><snât'><peretaşit'><uderživat'><proverit'><preobrazovat'>"
-        "<perejti><vyjti><ustanovit'><podklűčit'><očistit'><pereimenovat'><otmenit'><vosstanovit'>"_cp;
+        "<perejti><vyjti><podklűčit'><očistit'><pereimenovat'><otmenit'><vosstanovit'><otobražat'>"
+        "<otobrazit'><sortirovat'><otsortirovat'><razbit'><razdelit'><napečatat'><pečatat'>"
+        "<raspečatat'><zapisat'><prokrutit'><soedinit'><vklűčat'><otklűčat'><nastraivat'><vyrovnât'>"_cp;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!WordIn(i, "<nužno><nado><nado1><neobhodimo><trebuetsâ>"_cp, kAnyCase) ||
@@ -278,8 +280,15 @@ void TWypowiedzeniePl::RenderRussianHelpNeed() {
         if (WordIn(i - 1, "<ne><ne1>"_cp, kAnyCase)) continue;
         int inf = i + 1;
         while (ValidWord(inf) && ClassIs(inf, kClassAdverb)) ++inf;
-        if (!ValidWord(inf) || Word(inf).Category != cat::Infinitive || !WordInList(inf, kOperations))
-            continue;
+        if (!ValidWord(inf) || Word(inf).Category != cat::Infinitive) continue;
+        // требуется with an infinitive is the book word of manuals, and so
+        // is a need said of a thing a relative word names (ячейка, которую
+        // нужно разбить; столбец, по которому необходимо сортировать).
+        int before = i - 1;
+        while (ValidWord(before) && ClassIs(before, kClassPreposition)) --before;
+        const bool relative =
+            ValidWord(before) && (WordEquals(before, "kotoryj"_cp) || WordIs(before, "gde", kAnyCase));
+        if (!WordIs(i, "trebuetsâ"_cp, kAnyCase) && !relative && !WordInList(inf, kOperations)) continue;
         // A need in another tense, or somebody's own (нам нужно), is said
         // as it is.
         int first, last;
@@ -294,10 +303,11 @@ void TWypowiedzeniePl::RenderRussianHelpNeed() {
     }
 }
 
-// A plural relative который that is the object of an infinitive after
-// нужно or можно (ячейки, которые нужно удалить) takes its antecedent's
-// gender: komórki, które należy usunąć. With no verb of its clause to agree
-// with, it came out in the men's plural, których.
+// A relative который that is the object of an infinitive after нужно or
+// можно (ячейки, которые нужно удалить; ячейку, которую необходимо разбить)
+// takes its antecedent's Polish gender: komórki, które należy usunąć;
+// komórkę, którą należy rozbić. With no verb of its clause to agree with,
+// it came out in the men's plural (których) or the masculine (którego).
 void TWypowiedzeniePl::AgreeRussianRelativeBeforeNeed() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int r = 1; r + 1 < WordList.Count(); ++r) {
@@ -307,8 +317,9 @@ void TWypowiedzeniePl::AgreeRussianRelativeBeforeNeed() {
         bool plural = false;
         const int antecedent = RelativeAntecedent(r, plural);
         int gender = -1, number = 0;
-        if (!plural || !ValidWord(antecedent) || HasFlag(antecedent, wf::Person) ||
-            !PolishNounAgreement(antecedent, gender, number) || gender == kGenderMasculinePersonal)
+        if (!ValidWord(antecedent) || HasFlag(antecedent, wf::Person) ||
+            !PolishNounAgreement(antecedent, gender, number) ||
+            (plural && gender == kGenderMasculinePersonal))
             continue;
         Word(r).Group()->TargetGender = gender;
         Word(r).TargetGender = gender;
@@ -367,7 +378,7 @@ void TWypowiedzeniePl::RenderRussianSameAs() {
         int gender = -1, number = 0;
         const bool noun = InNounGroup(i + 2) && PolishNounAgreement(i + 2, gender, number);
         if (sam == "same" && noun && gender == kGenderMasculinePersonal) sam = "sami";
-        if (tot && !WordIs(i, "to", kAnyCase)) Word(i).ForceEquivalent("ten *96");
+        if (tot && !WordIs(i, "to", kAnyCase)) Word(i).ForceEquivalent("ten *90");
         if (noun && InGroup(i) && sam == "same") Word(i).Group()->TargetGender = gender;
         Word(i + 1).NumberText = sam;
         Word(i + 1).FoundAfter.clear();
