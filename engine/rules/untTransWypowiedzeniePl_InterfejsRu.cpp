@@ -25,6 +25,7 @@
 namespace pramik2 {
 
 using namespace pramik2::literals;
+using rules::OneOf;
 
 namespace {
 
@@ -121,6 +122,31 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
             HasFlag(i + 1, wf::Person) || WordEquals(i + 1, "sport"))
             continue;
         Word(i).ForceEquivalent("kreator *02");
+    }
+    // A button, an icon or a link is clicked with the mouse (нажмите кнопку
+    // ОК, нажмите на значок): Polish help says kliknij przycisk; a key is
+    // pressed (naciśnij klawisz Enter).
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordList.SoftwareText || !WordInList(i, "<nažat'><nažimat'>"_cp) ||
+            HasFlag(i, wf::ForcedEquivalent))
+            continue;
+        const int object =
+            WordIs(i + 1, "na", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ? i + 2 : i + 1;
+        // Only an instruction clicks: a participle (нажата кнопка) or a
+        // told press (нажимаю кнопку будильника) stays a press, and so does
+        // a mouse button (naciśnij przycisk myszy).
+        if (!WordInList(object, "<knopka><značok><ssylka><giperssylka>"_cp) ||
+            WordInList(object + 1, "<myš'>"_cp) ||
+            (Word(i).Category != cat::Infinitive &&
+             !OneOf(Word(i).Category, {cat::Imperative2Sg, cat::Imperative2Pl})))
+            continue;
+        TCustomWypSlowo& w = Word(i);
+        const int person = w.PersonOverride;
+        const int tense = w.TenseOverride;
+        w.ForceEquivalent(WordInList(i, "<nažimat'>"_cp) ? "klikać *5"_cp.view() : "kliknąć *6"_cp.view());
+        w.TenseOverride = tense;
+        w.PersonOverride = person;
+        if (object == i + 2) Word(i + 1).Emitted = false;
     }
     // A ссылка one clicks or follows (нажмите на ссылку, перейдите по
     // ссылке) is a link of a page; the computing sense odwołanie is a
