@@ -753,6 +753,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AddressHelpReader(); // 64
     void AddressHelpReaderInPolish();
     void QuoteLabels();
+    void NameLabelInNominative(TCustomWypSlowo& w);
     void NameMenuOfPath(bool russianTarget);
     void KeepQuotedLabelsNominative();
     bool IsInstructionInSoftwareText(int i);
