@@ -9,8 +9,8 @@
 //
 // A double click is дважды щёлкнуть, the adverb first; Polish manuals put
 // it after the verb: kliknij dwukrotnie, można kliknąć dwukrotnie.
+#include "engine/rules/RegulyOprogramowania.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -29,7 +29,7 @@ using rules::OneOf;
 // With следует and an infinitive nobody is the subject: in Следует
 // сохранить документ the noun is what is to be saved, as after należy, so
 // that the verb's object templates (zapisać dokument) see an object.
-void TWypowiedzeniePl::MarkRussianSleduetObjects() {
+void TRegulyOprogramowania::MarkRussianSleduetObjects() {
     if (SourceLang() != kLangRussian) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
@@ -42,7 +42,7 @@ void TWypowiedzeniePl::MarkRussianSleduetObjects() {
     }
 }
 
-void TWypowiedzeniePl::RenderRussianSleduet() {
+void TRegulyOprogramowania::RenderRussianSleduet() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
@@ -131,7 +131,7 @@ std::string AgreeParticiple(const std::string& masculine, int gender, int number
 // nearest noun group in the nominative on either side within the verb's
 // stretch between commas, or a relative который opening that stretch; -1
 // when there is none.
-int TWypowiedzeniePl::PassiveSubjectNear(int i) {
+int TRegulyOprogramowania::PassiveSubjectNear(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     if (first < 0) return -1;
@@ -164,7 +164,7 @@ int TWypowiedzeniePl::PassiveSubjectNear(int i) {
 // comma of the gender the pronoun's ending shows (стиль страницы, который:
 // стиль), else the nearest noun; -1 when there is none. plural: the pronoun
 // is plural (которые), which names no gender.
-int TWypowiedzeniePl::RelativeAntecedent(int r, bool& plural) {
+int TRegulyOprogramowania::RelativeAntecedent(int r, bool& plural) {
     if (!WordIs(r - 1, ",")) return -1;
     const std::string form = LowerCase1250(Word(r).Text);
     plural = form.ends_with("ye") || form.ends_with("yh") || form.ends_with("ymi");
@@ -189,7 +189,7 @@ int TWypowiedzeniePl::RelativeAntecedent(int r, bool& plural) {
 // nominative is the Polish passive: the copula być in the verb's tense and
 // person and the participle agreeing with the subject (Значения вычисляются:
 // Wartości są obliczane; Страницы будут печататься: Strony będą drukowane).
-void TWypowiedzeniePl::RenderRussianHelpPassive() {
+void TRegulyOprogramowania::RenderRussianHelpPassive() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         // The -ся form is a flag on the verb, or a headword of its own
@@ -257,7 +257,7 @@ void TWypowiedzeniePl::RenderRussianHelpPassive() {
 // trzeba is everyday speech; wymaga się is no Polish with an infinitive.
 // Under не the need is denied (не нужно сохранять: nie trzeba zapisywać),
 // which nie należy would turn into a prohibition.
-void TWypowiedzeniePl::RenderRussianHelpNeed() {
+void TRegulyOprogramowania::RenderRussianHelpNeed() {
     // What one does to a program, its documents and its settings; a need to
     // buy tickets or to get up early is everyday speech even in a paragraph
     // that names a computer.
@@ -308,7 +308,7 @@ void TWypowiedzeniePl::RenderRussianHelpNeed() {
 // takes its antecedent's Polish gender: komórki, które należy usunąć;
 // komórkę, którą należy rozbić. With no verb of its clause to agree with,
 // it came out in the men's plural (których) or the masculine (którego).
-void TWypowiedzeniePl::AgreeRussianRelativeBeforeNeed() {
+void TRegulyOprogramowania::AgreeRussianRelativeBeforeNeed() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int r = 1; r + 1 < WordList.Count(); ++r) {
         if (!WordEquals(r, "kotoryj"_cp) || !InNounGroup(r) ||
@@ -330,7 +330,7 @@ void TWypowiedzeniePl::AgreeRussianRelativeBeforeNeed() {
 // case and gender of тот (в том же месте: w tym samym miejscu; той же самой
 // рамке: tej samej ramce). Word by word же is the particle przecież and тот
 // the far tamten. или же is lub; the same is said by самый after же.
-void TWypowiedzeniePl::RenderRussianSameAs() {
+void TRegulyOprogramowania::RenderRussianSameAs() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // The form of sam that goes with a form of тот or такой, by the
     // Russian form's ending, which tells its case and gender as the Polish
@@ -390,7 +390,7 @@ void TWypowiedzeniePl::RenderRussianSameAs() {
     }
 }
 
-void TWypowiedzeniePl::PlaceDoubleClickAdverb() {
+void TRegulyOprogramowania::PlaceDoubleClickAdverb() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
