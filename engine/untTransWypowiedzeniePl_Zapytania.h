@@ -75,8 +75,8 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     bool IsDroppableSubjectPronoun(int i, bool beforeCopula = false);
     bool AnotherThirdPersonSubjectBefore(int i);
     // The cases in which word w, written text, of category c can modify a
-    // noun of gender g; a gender of 255 or below 0 (unset) stands for any.
-    std::string CaseStringOfForm(int w, std::string_view text, int gender, int category);
+    // noun of gender g; Any or an unset gender stands for any.
+    std::string CaseStringOfForm(int w, std::string_view text, TRodzaj gender, int category);
     // The cases in which modifier m can agree with head h; empty when they
     // cannot. A sentence-initial "państwo" head may be switched to the reading
     // the modifier agrees with; callers pass attempt 1.
@@ -128,8 +128,8 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     bool StandsByPozalujsta(int j);
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
-    bool PolishNounAgreement(int i, int& gender, int& number);
-    int SubjectGender(int i);
+    bool PolishNounAgreement(int i, TRodzaj& gender, TLiczba& number);
+    TRodzaj SubjectGender(int i);
     // The Russian place at i that Polish reaches with na (университет, деревня).
     bool RussianPlaceTakesNa(int i);
     // Whether the clause of verb v is an indirect question (czy before v).
@@ -157,8 +157,8 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     void MakeSubjectOrObjectGroupsObjects(int first, int last);
     bool IsInstructionInSoftwareText(int i);
     // The target gender of word i's group, or its source gender converted
-    // while the target one is unset; -1 when neither is known.
-    int TargetGenderOf(int i);
+    // while the target one is unset; None when neither is known.
+    TRodzaj TargetGenderOf(int i);
     // ---- queries of the pair ----
     bool NounGroupHasNoun(int i);
     // Word i re-analysed under text, a dictionary key such as "w1"; a key the
@@ -192,7 +192,9 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     int FindClauseVerb(int i);
     int PrecedingWordWithFlags(int i, const TCechySlowa& set);
     int GroupHeadNoun(int i);
-    static bool GendersAgree(int a, int b);
+    // Two Russian genders agree: both masculine, both feminine, both neuter,
+    // or either open (Any).
+    static bool GendersAgree(TRodzaj a, TRodzaj b);
     bool IsNextToVerb(int i);
 
   private:
