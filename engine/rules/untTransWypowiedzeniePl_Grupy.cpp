@@ -99,10 +99,11 @@ void SwitchPanstwo(TCustomWypSlowo& h, bool polite) {
 
 } // namespace
 
-std::string TZapytaniaPl::CaseStringOfForm(int w, std::string_view text, int gender, int category) {
-    // A gender of 255 asks for any gender; so does an unset one, which the
-    // meanings and groups carry as a negative number.
-    const bool any = gender < 0 || gender == TRodzajCasus::kAllGenders;
+std::string TZapytaniaPl::CaseStringOfForm(int w, std::string_view text, TRodzaj g, int category) {
+    // Any asks for any gender; so does an unset one. The tables below give
+    // the genders by number (5 and 6 are the plural's).
+    const bool any = !IsKnown(g) || g == TRodzaj::Any;
+    const int gender = ToStored(g);
     if (SourceLang() == kLangRussian) {
         const TZnaczenia& meanings = Word(w).Meanings;
         for (int i = 0; i < meanings.Count(); ++i) {
@@ -361,8 +362,7 @@ void TRegulyGrup::PreferDeterminerOverParticle() {
         for (int k = 0; k < w.Meanings.Count(); ++k) {
             const int c = w.Meanings.Item(k).Category;
             if (!cat::AdjectiveForms.Has(c)) continue;
-            if (!HaveCommonChar(CaseStringOfForm(i, w.Text, ToStored(next.Gender), c), next.CaseString))
-                continue;
+            if (!HaveCommonChar(CaseStringOfForm(i, w.Text, next.Gender, c), next.CaseString)) continue;
             w.SelectMeaning(k, false);
             w.SetCategory(c);
             break;
@@ -489,7 +489,7 @@ int TZapytaniaPl::BuildNounGroup(int s) {
         (cat::QuantifierForms.Has(lc) || cat::AdjectiveForms.Has(lc) || lc == cat::Pronoun ||
          lc == cat::PronounOther || cat::RussianNumerals.Has(lc) ||
          (lc >= 0 && lc <= 255 && ParticipleCategories.Has(lc)))) {
-        g.CaseString = CaseStringOfForm(g.Last(), Word(g.Last()).Text, TRodzajCasus::kAllGenders, lc);
+        g.CaseString = CaseStringOfForm(g.Last(), Word(g.Last()).Text, TRodzaj::Any, lc);
         g.SourceNumber = StartsPlural(g.CaseString) ? TLiczba::Plural : TLiczba::Singular;
     }
     if (ValidWord(g.First() - 1) && !InGroup(g.First() - 1) && WordIn(g.First() - 1, kQuantifiers) &&

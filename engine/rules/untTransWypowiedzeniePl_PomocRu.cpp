@@ -116,12 +116,12 @@ std::string PolishPassiveParticiple(std::string verb) {
 }
 
 // The participle in the gender and number of the thing it is said of.
-std::string AgreeParticiple(const std::string& masculine, int gender, int number) {
+std::string AgreeParticiple(const std::string& masculine, TRodzaj gender, TLiczba number) {
     const std::string stem = masculine.substr(0, masculine.size() - 1);
-    if (number == 2)
-        return stem + (gender == kGenderMasculinePersonal ? (stem.ends_with("on") ? "eni" : "i") : "e");
-    if (gender == kGenderFeminine) return stem + "a";
-    if (gender == kGenderNeuter) return stem + "e";
+    if (number == TLiczba::Plural)
+        return stem + (gender == TRodzaj::MasculinePersonal ? (stem.ends_with("on") ? "eni" : "i") : "e");
+    if (gender == TRodzaj::Feminine) return stem + "a";
+    if (gender == TRodzaj::Neuter) return stem + "e";
     return masculine;
 }
 
@@ -168,19 +168,20 @@ int TRegulyOprogramowania::RelativeAntecedent(int r, bool& plural) {
     if (!WordIs(r - 1, ",")) return -1;
     const std::string form = LowerCase1250(Word(r).Text);
     plural = form.ends_with("ye") || form.ends_with("yh") || form.ends_with("ymi");
-    // The Russian genders as the analysis gives them: 0 to 2 masculine,
-    // 3 feminine, 4 neuter.
-    const int gender =
-        plural                                                                                     ? -1
-        : form.ends_with("aâ"_cp.view()) || form.ends_with("oj") || form.ends_with("uű"_cp.view()) ? 3
-        : form.ends_with("oe")                                                                     ? 4
-                                                                                                   : 1;
+    // The gender the pronoun's ending shows (the plural shows none).
+    const bool feminine =
+        !plural && (form.ends_with("aâ"_cp.view()) || form.ends_with("oj") || form.ends_with("uű"_cp.view()));
+    const bool neuter = !plural && !feminine && form.ends_with("oe");
     int nearest = -1;
     for (int k = r - 2; k >= 0 && k >= r - 6 && !WordIs(k, ","); --k) {
         if (!ClassIs(k, kClassNoun)) continue;
         if (nearest < 0) nearest = k;
-        const int g = Word(k).Gender;
-        if (gender < 0 || (gender == 1 ? g >= 0 && g <= 2 : g == gender)) return k;
+        const TRodzaj g = Word(k).Gender;
+        const bool fits = plural     ? true
+                          : feminine ? TRodzajRu::IsFeminine(g)
+                          : neuter   ? g == TRodzajRu::Neuter
+                                     : g == TRodzajRu::MasculineAnimate || g == TRodzajRu::MasculineInanimate;
+        if (fits) return k;
     }
     return nearest;
 }
@@ -222,20 +223,21 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
         const bool relative = WordEquals(subject, "kotoryj"_cp);
         bool pluralRelative = false;
         const int thing = relative ? RelativeAntecedent(subject, pluralRelative) : NounGroupHead(subject);
-        int gender = -1, number = 0;
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
         // Only a thing is what is done to: a person or an animal who
         // выбирается or скрывается does it.
         if (!ValidWord(thing) || !ClassIs(thing, kClassNoun) || HasFlag(thing, wf::Person) ||
-            !PolishNounAgreement(thing, gender, number) || gender == kGenderMasculinePersonal ||
-            gender == kGenderMasculineAnimate)
+            !PolishNounAgreement(thing, gender, number) || gender == TRodzaj::MasculinePersonal ||
+            gender == TRodzaj::MasculineAnimate)
             continue;
-        if (pluralRelative || OneOf(w.Category, {cat::Present3Pl, cat::Future3Pl})) number = 2;
+        if (pluralRelative || OneOf(w.Category, {cat::Present3Pl, cat::Future3Pl})) number = TLiczba::Plural;
         // The impersonal reading had made the thing an object.
         if (InGroup(subject)) {
             Word(subject).Group()->ChosenCase = TPrzypadek::Nominative;
             if (GroupTypeIs(subject, gt::DirectObject)) Word(subject).Group()->SetType(gt::Subject);
         }
-        const bool plural = number == 2;
+        const bool plural = number == TLiczba::Plural;
         const std::string copula = future ? (plural ? "będą"_cp.str() : "będzie"_cp.str())
                                           : (plural ? "są"_cp.str() : std::string("jest"));
         // Before its subject Polish help puts the participle first
@@ -316,10 +318,11 @@ void TRegulyOprogramowania::AgreeRussianRelativeBeforeNeed() {
             continue;
         bool plural = false;
         const int antecedent = RelativeAntecedent(r, plural);
-        int gender = -1, number = 0;
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
         if (!ValidWord(antecedent) || HasFlag(antecedent, wf::Person) ||
             !PolishNounAgreement(antecedent, gender, number) ||
-            (plural && gender == kGenderMasculinePersonal))
+            (plural && gender == TRodzaj::MasculinePersonal))
             continue;
         Word(r).Group()->TargetGender = gender;
         Word(r).TargetGender = gender;
@@ -375,9 +378,10 @@ void TRegulyOprogramowania::RenderRussianSameAs() {
         if (sam.empty()) sam = "sam";
         // The plural names men only with a noun of men after it (те же
         // файлы: te same pliki; те же люди: ci sami ludzie).
-        int gender = -1, number = 0;
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
         const bool noun = InNounGroup(i + 2) && PolishNounAgreement(i + 2, gender, number);
-        if (sam == "same" && noun && gender == kGenderMasculinePersonal) sam = "sami";
+        if (sam == "same" && noun && gender == TRodzaj::MasculinePersonal) sam = "sami";
         if (tot && !WordIs(i, "to", kAnyCase)) Word(i).ForceEquivalent("ten *90");
         if (noun && InGroup(i) && sam == "same") Word(i).Group()->TargetGender = gender;
         Word(i + 1).NumberText = sam;

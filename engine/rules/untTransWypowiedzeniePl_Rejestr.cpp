@@ -108,7 +108,7 @@ void TRegulyOprogramowania::AddressHelpReader() {
 void TRegulyOprogramowania::NameLabelInNominative(TCustomWypSlowo& w) {
     w.CaseOverride = kNominative;
     if (w.CaseString.find('1') == std::string::npos && w.CaseString.find('A') != std::string::npos)
-        w.TargetNumber = 2;
+        w.TargetNumber = TLiczba::Plural;
 }
 
 void TRegulyOprogramowania::QuoteLabels() {
