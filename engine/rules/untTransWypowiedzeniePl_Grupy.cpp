@@ -226,11 +226,13 @@ std::string TZapytaniaPl::AgreementCaseString(int h, int m, int attempt) {
     }
 
     // "pięć procent", "tysiąc procent": the numeral governs the noun, which
-    // stands in the plural whatever its own form says.
+    // stands in the plural whatever its own form says; after the digit 1 in
+    // the singular (1 procent: 1 процент).
     const bool numeralOfProcent =
         (mod.WordClass == kClassNumeral || InAngleList(mod.Lemma, kBigNumbers, false, false)) &&
         head.Lemma == "procent";
-    r = CommonChars(r, numeralOfProcent ? std::string_view("ABCDEF") : std::string_view(head.CaseString));
+    const std::string_view procentCases = mod.Text == "1" ? "1234567" : "ABCDEF";
+    r = CommonChars(r, numeralOfProcent ? procentCases : std::string_view(head.CaseString));
 
     // A capitalised "Państwo" at the start of a sentence is the polite plural
     // or the noun "state"; the modifier decides. A modifier that agrees with

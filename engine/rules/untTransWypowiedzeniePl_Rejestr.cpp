@@ -46,9 +46,11 @@ constexpr int kImperativeGroupForm = 55;
 constexpr int kImperativeForm = 5;
 constexpr TPrzypadek kNominative = TPrzypadek::Nominative;
 
-// The words for the controls a label names, as lemmas.
+// The words for the controls a label names, as lemmas; clicking a button is
+// one headword (kliknij przycisk: нажмите кнопку), which names it too.
 const std::string kPolishControls =
-    "<przycisk><zakładka><karta><menu><polecenie><opcja><pole><ikona><okno><pasek><lista><sekcja>"_cp.str();
+    "<przycisk><zakładka><karta><menu><polecenie><opcja><pole><ikona><okno><pasek><lista><sekcja>"
+    "<kliknąć przycisk><klikać przycisk>"_cp.str();
 const std::string kRussianControls =
     "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"_cp
         .str();
