@@ -491,6 +491,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool HasPersonPronounNear(int word, int person);
     // The subject pronoun of verb u's person is said again in its clause.
     bool NamesSubjectAgain(int u, int person);
+    // Nie wiem, Nie rozumiem… opening the sentence: Russian drops the я.
+    bool StockFirstPersonOpener(int u);
     // A request made with proszę and an infinitive into the imperative.
     void TranslatePoliteRequest(int& u);
     bool ContinuesPoliteRequest(int k);
