@@ -196,14 +196,14 @@ void TWypowiedzeniePl::ResolveKtory(int i) {
     LookUpWordAs(i, key, "", Word(i).Category);
     // "w którym" after a place is где, after a span of time когда: w mieście,
     // w którym się wychowałem: в городе, где я вырос; dnia, w którym: дня,
-    // когда. Anything else keeps в котором (gra, w której: игра, в которой),
-    // and so does software text (okno, w którym: окно, в котором).
+    // когда. Anything else keeps в котором (gra, w której: игра, в которой;
+    // firma, w której pracuję: компания, в которой я работаю), and so does
+    // software text (okno, w którym: окно, в котором).
     static const std::string kPlaces =
         "<dom><mieszkanie><pokój><kuchnia><łazienka><sypialnia><ogród><podwórko><miasto><miasteczko><wieś>"
         "<wioska><dzielnica><okolica><kraj><region><ulica><park><las><hotel><hostel><pensjonat><szpital>"
-        "<przychodnia><szkoła><przedszkole><uczelnia><biblioteka><sklep><restauracja><kawiarnia><bar><pub>"
-        "<kino><teatr><muzeum><klub><biuro><firma><fabryka><budynek><kamienica><sala><miejsce><plaża>"
-        "<schronisko><obóz><stadion><dworzec><lotnisko><hala><piwnica><garaż><zawód><praca>"_cp;
+        "<przychodnia><biblioteka><sklep><restauracja><kawiarnia><bar><pub><kino><teatr><muzeum><budynek>"
+        "<kamienica><sala><miejsce><plaża><schronisko><obóz><stadion><dworzec><lotnisko><hala><piwnica><garaż>"_cp;
     if (afterPreposition && TargetLang() == kLangRussian && !WordList.SoftwareText &&
         WordIs(i - 1, "w", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
         WordIn(i, "<którym><której><których>"_cp) && WordIs(before, ",") && before > 0 &&
