@@ -106,6 +106,19 @@ bool RewriteWalkOrRecurringTime(TWypowiedzeniePl& u, int i) {
     return false;
 }
 
+// brakować is не хватать; negated it keeps недоставать, as не не хватает
+// would say nothing (Nie brakuje nam niczego: Нам ничего не недостаёт), and
+// so does its participle (brakująca biblioteka: недостающая библиотека).
+bool KeepNegatedLack(TWypowiedzeniePl& u, int i) {
+    const std::string_view lack = "brakować"_cp;
+    const bool participle = u.Word(i).Lemma == lack && !u.CategoryIn(i, cat::InfinitiveAndVerbForms);
+    const bool negated = u.WordIn(i, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) && u.ValidWord(i + 1) &&
+                         u.Word(i + 1).Lemma == lack;
+    if (!participle && !negated) return false;
+    u.Word(negated ? i + 1 : i).ForceEquivalent("nedostavát' *5"_cp);
+    return true;
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ResolveNie(int i) {
@@ -271,7 +284,7 @@ void TWypowiedzeniePl::ResolveNegationAndParticles() {
         const bool rekeyed = ChooseMeaningOfHomographKey(i);
         // The prepositions these rewrite are homographs (na2, w2).
         if (SourceLang() == kLangPolish && TargetLang() == kLangRussian &&
-            RewriteWalkOrRecurringTime(*this, i))
+            (RewriteWalkOrRecurringTime(*this, i) || KeepNegatedLack(*this, i)))
             continue;
         // A word re-keyed as a homograph rewrites no neighbour.
         if (rekeyed) continue;
