@@ -59,6 +59,37 @@ void TRegulyZPolskiego::TranslatePolishConnectives() {
             }
             continue;
         }
+        // ", w tym" opening a part of a list is в том числе: ponad trzydzieści
+        // zespołów, w tym z Polski: в том числе из Польши.
+        const bool tymAlone = TargetLang() == kLangRussian && WordIs(i, "tym", kAnyPo) &&
+                              ClassIs(i, kClassAdverb) && ClassIs(i - 1, kClassPreposition);
+        if (tymAlone && WordIs(i - 1, "w", kAnyPo) && WordIs(i - 2, ",")) {
+            Word(i - 1).Emitted = false;
+            Word(i).ForceEquivalent("v tom čisle *9"_cp);
+            continue;
+        }
+        // tym alone after a preposition points back at what was said: этот,
+        // neuter, in the preposition's case (Myślę o tym: Я думаю об этом; Nie
+        // zgadzam się z tym: Я не согласен с этим), never the тем of tym
+        // lepiej. po tym is после этого, a case of its own.
+        if (tymAlone && !WordIs(i - 1, "po", kAnyPo) &&
+            !ClassIn(i + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                                WordClassBit(kClassNumeral)) &&
+            !(ClassIs(i + 1, kClassAdverb) && Word(i + 1).Degree == 1)) {
+            std::string governed;
+            WordList.Word(i - 1)->GovernedCases(governed);
+            const std::string cases = CommonChars(std::string("56"), governed);
+            // przy tym: при этом, not у этом.
+            if (WordIs(i - 1, "przy", kAnyPo)) Word(i - 1).ForceEquivalent("pri $6"_cp);
+            if (!cases.empty()) {
+                TCustomWypSlowo& w = Word(i);
+                w.ForceEquivalent("ětot *96"_cp);
+                w.TargetGender = TRodzaj::Neuter;
+                w.TargetNumber = TLiczba::Singular;
+                w.CaseOverride = PrzypadekFromStored(cases.front() - '0');
+                continue;
+            }
+        }
         // tak before an adjective is такой, agreeing with it as a word of
         // its group (był tak nudny: был такой скучный).
         if (WordIs(i, "tak", kAnyPo) && !InGroup(i) && IsNounGroupStart(i + 1) &&

@@ -31,10 +31,11 @@ const std::string kNaPlaces = "<kuhnâ><rabota><počta><vokzal><stanciâ><ulica>
                               "<konferenciâ><platforma><plâž>"_cp;
 
 // The Polish nouns of school work and marks whose subject z names, as lemmas.
-const std::string kSchoolWork = "<sprawdzian><egzamin><test><lekcja><zajęcia><ocena><kartkówka><olimpiada>"
-                                "<korepetycje><zadanie><wykład><ćwiczenia><konkurs><jedynka><dwójka>"
-                                "<trójka><czwórka><piątka><szóstka><kurs><nauczyciel><nauczycielka>"
-                                "<podręcznik><matura><kolokwium><zaliczenie>"_cp;
+const std::string kSchoolWork =
+    "<sprawdzian><egzamin><test><lekcja><zajęcia><zajęcie><ocena><kartkówka><olimpiada>"
+    "<korepetycje><zadanie><wykład><ćwiczenia><konkurs><jedynka><dwójka>"
+    "<trójka><czwórka><piątka><szóstka><kurs><nauczyciel><nauczycielka>"
+    "<podręcznik><matura><kolokwium><zaliczenie>"_cp;
 
 } // namespace
 

@@ -325,12 +325,19 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
         "<zawsze><nigdy><często><rzadko><zwykle><zazwyczaj><już><jeszcze><też><także><również><bardzo>"
         "<strasznie><ogromnie><naprawdę><właśnie><prawie><wciąż><ciągle><nadal><dopiero><od razu><zaraz>"
         "<wreszcie><w końcu><po raz pierwszy><nic><trochę><troszkę><nieco>"_cp;
+    // "w końcu" comes as two words, the second carrying наконец: Cieszę się,
+    // że w końcu się poznaliśmy: что мы наконец познакомились.
+    auto wKoncu = [&](int k) {
+        return k > 0 && WordIs(k, "końcu"_cp, TWordMatch::IgnoreCase) &&
+               WordIs(k - 1, "w", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    };
     while (!afterLi && a > 0 &&
-           (WordIn(a - 1, kNegations) || Word(a - 1).PositionCode == 4 ||
+           (WordIn(a - 1, kNegations) || Word(a - 1).PositionCode == 4 || wKoncu(a - 1) ||
             WordIn(a - 1, "<się1><sobie1>"_cp) || (WordIs(a - 1, "się"_cp) && !Word(a - 1).Emitted) ||
             (WordIn(a - 1, kAfterSubject, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
              !ClassIs(a - 2, kClassPreposition)))) {
         --a;
+        if (wKoncu(a)) --a;
         if (Word(a).PositionCode == 4 && a > 0 &&
             (ClassIs(a - 1, kClassPreposition) ||
              WordIn(a, "<niego><niemu><niej><nią><nich><nim><nimi>"_cp, TWordMatch::IgnoreCase)))

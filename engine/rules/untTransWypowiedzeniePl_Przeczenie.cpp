@@ -61,6 +61,64 @@ bool StandsAlone(TRegulyZnaczen& u, int i) {
     return i > 0 && comma(i - 1) && comma(i + 1);
 }
 
+// Going out for a walk is going to walk: pójść na spacer: пойти погулять;
+// wychodzi na spacer z psem: выходит гулять с собакой. What is done on every
+// such day or evening is по with the dative plural: w poniedziałki: по
+// понедельникам, w weekendy: по выходным, wieczorami: по вечерам; w każdy
+// czwartek is каждый четверг.
+bool RewriteWalkOrRecurringTime(TRegulyZnaczen& u, int i) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    const bool na = u.WordIs(i, "na", kAny);
+    if (na && i > 0 && u.WordIs(i + 1, "spacer") && u.IsOneWordNounGroup(i + 1) &&
+        InAngleList(u.Word(i - 1).Lemma, "<iść><pójść><wyjść><wychodzić><chodzić><wybrać>"_cp, true, true)) {
+        const bool perfective = InAngleList(u.Word(i - 1).Lemma, "<pójść><wyjść><wybrać>"_cp, true, true);
+        u.Word(i).Emitted = false;
+        u.Word(i + 1).ForceEquivalent(perfective ? "pogulât' *9"_cp.view() : "gulât' *9"_cp.view());
+        return true;
+    }
+    static const struct {
+        std::string_view Polish;
+        std::string_view Russian;
+    } kEvery[] = {
+        {"wieczorami", "po večeram *9"},         {"nocami", "po nočam *9"},      {"rankami", "po utram *9"},
+        {"poniedziałki", "po ponedel'nikam *9"}, {"wtorki", "po vtornikam *9"},  {"środy", "po sredam *9"},
+        {"czwartki", "po četvergam *9"},         {"piątki", "po pâtnicam *9"},   {"soboty", "po subbotam *9"},
+        {"niedziele", "po voskresen'âm *9"},     {"weekendy", "po vyhodnym *9"},
+    };
+    const bool w = u.WordIs(i, "w", kAny) && u.ClassIs(i, kClassPreposition);
+    // w każdy czwartek: каждый четверг, the accusative alone.
+    if (w && u.WordIn(i + 1, "<każdy><każdą><każde>"_cp, TWordMatch::IgnoreCase) &&
+        (u.HasFlag(i + 2, wf::TimeNoun) || u.WordInCategory(i + 2, "czas$"))) {
+        u.Word(i).Emitted = false;
+        return true;
+    }
+    const int k = w ? i + 1 : i;
+    if (!u.IsOneWordNounGroup(k) || (!w && u.ClassIs(k - 1, kClassPreposition))) return false;
+    for (const auto& row : kEvery) {
+        // The instrumental of the time of day stands alone (wieczorami); the
+        // days of the week come after w (w soboty).
+        const bool timeOfDay = row.Polish.ends_with("ami");
+        if (timeOfDay == w || !u.WordIs(k, Utf8ToCp1250Text(row.Polish), TWordMatch::IgnoreCase)) continue;
+        if (w) u.Word(i).Emitted = false;
+        u.Word(k).ForceEquivalent(Utf8ToCp1250Text(row.Russian));
+        return true;
+    }
+    return false;
+}
+
+// brakować is не хватать; negated it keeps недоставать, as не не хватает
+// would say nothing (Nie brakuje nam niczego: Нам ничего не недостаёт), and
+// so does its participle (brakująca biblioteka: недостающая библиотека).
+bool KeepNegatedLack(TRegulyZnaczen& u, int i) {
+    const std::string_view lack = "brakować"_cp;
+    const bool participle = u.Word(i).Lemma == lack && !u.CategoryIn(i, cat::InfinitiveAndVerbForms);
+    const bool negated = u.WordIn(i, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) && u.ValidWord(i + 1) &&
+                         u.Word(i + 1).Lemma == lack;
+    if (!participle && !negated) return false;
+    u.Word(negated ? i + 1 : i).ForceEquivalent("nedostavát' *5"_cp);
+    return true;
+}
+
 } // namespace
 
 void TRegulyZnaczen::ResolveNie(int i) {
@@ -149,6 +207,26 @@ void TRegulyZnaczen::ResolveKtory(int i) {
         key = rules::RuleKeyText("który4", kLangPolish);
     }
     LookUpWordAs(i, key, "", Word(i).Category);
+    // "w którym" after a place is где, after a span of time когда: w mieście,
+    // w którym się wychowałem: в городе, где я вырос; dnia, w którym: дня,
+    // когда. Anything else keeps в котором (gra, w której: игра, в которой;
+    // firma, w której pracuję: компания, в которой я работаю), and so does
+    // software text (okno, w którym: окно, в котором).
+    static const std::string kPlaces =
+        "<dom><mieszkanie><pokój><kuchnia><łazienka><sypialnia><ogród><podwórko><miasto><miasteczko><wieś>"
+        "<wioska><dzielnica><okolica><kraj><region><ulica><park><las><hotel><hostel><pensjonat><szpital>"
+        "<przychodnia><biblioteka><sklep><restauracja><kawiarnia><bar><pub><kino><teatr><muzeum><budynek>"
+        "<kamienica><sala><miejsce><plaża><schronisko><obóz><stadion><dworzec><lotnisko><hala><piwnica><garaż>"_cp;
+    if (afterPreposition && TargetLang() == kLangRussian && !WordList.SoftwareText &&
+        WordIs(i - 1, "w", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+        WordIn(i, "<którym><której><których>"_cp) && WordIs(before, ",") && before > 0 &&
+        ClassIs(before - 1, kClassNoun) &&
+        (HasFlag(before - 1, wf::TimeNoun) || WordInCategory(before - 1, "czas$") ||
+         InAngleList(Word(before - 1).Lemma, kPlaces, true, true))) {
+        const bool time = HasFlag(before - 1, wf::TimeNoun) || WordInCategory(before - 1, "czas$");
+        Word(i - 1).Emitted = false;
+        Word(i).ForceEquivalent(time ? "kogda *9"_cp.view() : "gde *9"_cp.view());
+    }
 }
 
 void TRegulyZnaczen::ResolveJaki(int i) {
@@ -203,8 +281,13 @@ void TRegulyZnaczen::ResolveNegationAndParticles() {
         MarkTimePreposition(i);
         ResolveFunctionWordHomograph(i);
         ResolveParticle(i);
+        const bool rekeyed = ChooseMeaningOfHomographKey(i);
+        // The prepositions these rewrite are homographs (na2, w2).
+        if (SourceLang() == kLangPolish && TargetLang() == kLangRussian &&
+            (RewriteWalkOrRecurringTime(*this, i) || KeepNegatedLack(*this, i)))
+            continue;
         // A word re-keyed as a homograph rewrites no neighbour.
-        if (ChooseMeaningOfHomographKey(i)) continue;
+        if (rekeyed) continue;
         RewriteNeighbourWords(i);
     }
 }
@@ -394,6 +477,19 @@ void TRegulyZnaczen::RewriteNeighbourWords(int i) {
             Word(i).ForceEquivalent("bol'še $2"_cp);
             Word(i + 1).Group()->ChosenCase = TPrzypadek::Genitive;
         }
+    } else if (polish && TargetLang() == kLangRussian &&
+               WordIn(i, "<tylko><dopiero><zaledwie>",
+                      TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+               (ClassIs(i + 1, kClassNumeral) || HasFlag(i + 1, wf::Number)) && !WordIs(i + 1, "pół"_cp)) {
+        // Only so many is всего: tylko dwa dni: всего два дня; ma dopiero
+        // siedem lat: ему всего семь лет. Half of something stays только
+        // (tylko pół dnia: только полдня), and so does a limit on what may
+        // be done (może otworzyć tylko jeden plik: только один файл).
+        bool limit = false;
+        for (int k = ClauseStart(i); k >= 0 && k < i; ++k)
+            limit =
+                limit || InAngleList(Word(k).Lemma, "<móc><może><musieć><można><wolno><dać>"_cp, true, true);
+        if (!limit) Word(i).ForceEquivalent("vsego *9"_cp);
     } else if (polish && TargetLang() == kLangRussian && WordIs(i, "bardziej") && ValidWord(i + 1) &&
                !ClassIn(i + 1, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
                !CategoryIn(i + 1, ParticipleCategories)) {

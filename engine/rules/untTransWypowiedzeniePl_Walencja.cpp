@@ -264,6 +264,19 @@ bool TRegulyZdania::NamesSubjectAgain(int u, int person) {
     return WordIs(b - 1, ",");
 }
 
+// "Не знаю", "Не понимаю", "Не помню", "Не представляю" open a Russian
+// sentence without their я: Nie wiem, czy zdążę is Не знаю, успею ли, Nie
+// pamiętam, kiedy to było Не помню, когда это было. Other verbs keep it (Я не
+// люблю, Я не умею).
+bool TRegulyZdania::StockFirstPersonOpener(int u) {
+    if (TargetLang() != kLangRussian || u < 1 ||
+        !WordIn(u - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) || !Word(u - 1).SentenceStart ||
+        !cat::PresentForms.Has(Word(u).Category))
+        return false;
+    static const std::string kVerbs = "<wiedzieć><rozumieć><pamiętać><wyobrażać>"_cp;
+    return WordInList(u, kVerbs);
+}
+
 // Whether the word at k joins an infinitive to a request made before it in
 // the same clause: "i", "a", "oraz", "lub", "albo" or a comma, with at most
 // an adverb after it (a potem), after an infinitive already a request.
@@ -430,7 +443,7 @@ void TRegulyZdania::SetVerbPersonAndMood() {
         }
         std::string pronoun;
         if (g.Form != 5 && !Between(g.Form, 52, 55) && Between(g.PersonNumber, 1, 6) &&
-            !HasPersonPronounNear(u, g.PersonNumber))
+            !HasPersonPronounNear(u, g.PersonNumber) && !(g.PersonNumber == 1 && StockFirstPersonOpener(u)))
             pronoun = kPronouns[g.PersonNumber];
         if (pronoun.empty() && InVerbGroup(u) && (g.PersonNumber == 3 || g.PersonNumber == 6) &&
             TargetLang() == kLangRussian)
