@@ -50,6 +50,15 @@ const std::string kRussianSubjectNeut =
 const std::string kPolishSubject3 = "<on><ona><ono><kto><nikt><ktoś><ktokolwiek><któż>"_cp;
 const std::string kPolishSubjectMasc = "<on><kto><nikt><ktoś><ktokolwiek><któż>"_cp;
 
+// A noun group that may be the subject of a clause: not after a preposition,
+// not a time phrase. The reflexive się is never the subject, though the index
+// gives it the nominative; taken for one it pushed the real subject into the
+// accusative (Dziecko boi się: Ребёнка боится).
+bool SubjectCandidate(TZapytaniaPl& u, int b) {
+    return u.IsNounGroupStart(b) && !u.GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
+           !u.WordIs(b, "się"_cp);
+}
+
 } // namespace
 
 void TRegulyZdania::RetagNounGroups() {
@@ -143,13 +152,7 @@ void TZapytaniaPl::FindPolishSubject(int verb) {
     int first, last;
     ClauseSpan(verb, first, last);
     if (first < 0) return;
-    // The reflexive się is never the subject, though the index gives it the
-    // nominative; taken for one it pushed the real subject into the
-    // accusative (Dziecko boi się: Ребёнка боится).
-    auto candidate = [&](int b) {
-        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
-               !WordIs(b, "się"_cp);
-    };
+    auto candidate = [&](int b) { return SubjectCandidate(*this, b); };
     auto in = [&](int b, std::string_view list) { return WordIn(b, list); };
     auto gender = [&](int b) { return ToStored(Word(b).Group()->SourceGender); };
     auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
@@ -231,13 +234,7 @@ void TZapytaniaPl::FindRussianSubject(int verb) {
     int first, last;
     ClauseSpan(verb, first, last);
     if (first < 0) return;
-    // The reflexive się is never the subject, though the index gives it the
-    // nominative; taken for one it pushed the real subject into the
-    // accusative (Dziecko boi się: Ребёнка боится).
-    auto candidate = [&](int b) {
-        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
-               !WordIs(b, "się"_cp);
-    };
+    auto candidate = [&](int b) { return SubjectCandidate(*this, b); };
     auto in = [&](int b, std::string_view list) { return WordIn(b, list); };
     auto gender = [&](int b) { return ToStored(Word(b).Group()->SourceGender); };
     auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
