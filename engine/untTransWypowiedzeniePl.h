@@ -117,13 +117,14 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void RunStepGroup(int number);
 
     // ---- steps of the driver ----
-    void SetParticipleSets();    // 1
-    void FinalForms();           // 93
-    void PreparePolishSource();  // 5, Polish source
-    void PrepareRussianSource(); // 5, Russian source
-    void RememberSubjects();     // finish
-    void CacheOutputTexts();     // generation
-    void FixOutputSpacing();     // generation
+    void SetParticipleSets();              // 1
+    void FinalForms();                     // 93
+    void PreparePolishSource();            // 5, Polish source
+    void PrepareRussianSource();           // 5, Russian source
+    void InvertRussianApproximateCounts(); // 5, Russian source
+    void RememberSubjects();               // finish
+    void CacheOutputTexts();               // generation
+    void FixOutputSpacing();               // generation
 
     // ---- meaning choice ----
     void RetryCapitalisedUnknownWords(); // 3
@@ -470,6 +471,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void AgreeCompoundNumeralsWithMen(); // 90
     // уже пять лет with a verb of the present: od pięciu lat.
     void TranslateRussianDurationSoFar();
+    void MarkApproximateCounts();
     // через пятнадцать минут: za piętnaście minut.
     void TranslateRussianCherezWithTime();
     void TranslateRussianDifferenceNa();
@@ -531,6 +533,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     int InsertCopulaBeforePlace(int i, int c, int e);
     int PredicateAfterPrepositionalGroup(int i, int e);
     bool InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup);
+    void AgreeWithPoliteVy(int i, TCustomWypGrupa& said);
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
     void RenderRussianDash();
@@ -783,6 +786,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // Only conjunctions, punctuation, не, пожалуйста or an adverb that
     // orders steps (сначала, потом) stand before word i in its clause.
     bool OpensItsClause(int i);
+    // In a clause no subordinating word opens, only an object or adverbs of
+    // urgency or care stand before word i (Чек сохраните; Немедленно
+    // прекратите приём): a plural second person there gives an order.
+    bool CommandAfterObjectOrAdverb(int i);
     // The clause of word i has вы in it.
     bool ClauseHasVy(int i);
     // можно, нужно, надо, нельзя, пора, необходимо: the Russian predicatives

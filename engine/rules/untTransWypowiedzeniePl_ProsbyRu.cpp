@@ -62,23 +62,15 @@ void TWypowiedzeniePl::RenderRussianRequests() {
     if (s.ImperativProsze || s.RusGramTrybRozkazujacy > 4) return;
     const bool anyone = s.RusGramTrybRozkazujacy == 0;
     // Outside a program's text a plural imperative without пожалуйста is a
-    // request too when the sentence speaks to someone: by вы, ваш, a person
-    // named, a question, or a verb of the second person plural (Перейдите мост, потом
-    // идите прямо, справа увидите театр: Proszę przejść przez most, potem
-    // iść prosto). One proszę opens the whole request. An instruction to no
-    // one (a recipe, a label) keeps the second person singular. A вы the
-    // sentence shows to be several people (Вы все, идите домой) asks them in
-    // the plain plural.
-    bool vy = false, second = false;
-    for (int k = 0; k < WordList.Count(); ++k) {
-        vy = vy || WordIn(k, "<vy><vas><vam><vami>", kAnyCase);
-        // Not the imperative itself, which may read as the future (Установите).
-        const bool imperative = InVerbGroup(k) && Word(k).Group()->Form == 55;
-        second = second ||
-                 ((Word(k).Category == cat::Present2Pl || Word(k).Category == cat::Future2Pl) && !imperative);
-    }
-    const bool plainRequests = anyone && !WordList.SoftwareText && !PoliteAddressFixedByUser() &&
-                               (second || IsQuestion() || SentenceAddressesSomeone());
+    // request too: it is said to someone present (Поверните налево после
+    // светофора: Proszę skręcić w lewo; Перейдите мост, потом идите прямо:
+    // Proszę przejść przez most, potem iść prosto). One proszę opens the
+    // whole request. An instruction to no one (one about a program) keeps
+    // the second person singular. A вы the sentence shows to be several people (Вы все,
+    // идите домой) asks them in the plain plural.
+    bool vy = false;
+    for (int k = 0; k < WordList.Count(); ++k) vy = vy || WordIn(k, "<vy><vas><vam><vami>", kAnyCase);
+    const bool plainRequests = anyone && !WordList.SoftwareText && !PoliteAddressFixedByUser();
     const bool several = AddressesSeveralPeople() || (plainRequests && vy && VyChoice() == 0);
     bool asked = false;
     for (int j = 0; j < WordList.Count(); ++j) {
@@ -93,7 +85,7 @@ void TWypowiedzeniePl::RenderRussianRequests() {
         }
         if (!anyone || HasFlag(j, wf::NoProsze) || HasFlag(j, wf::NoProsze2)) continue;
         const bool byPlease = StandsByPozalujsta(j);
-        if (!byPlease && !plainRequests) continue;
+        if (!byPlease && (!plainRequests || HasFlag(j, wf::InstructionToNoOne))) continue;
         g.Form = 27;
         if (!byPlease && asked) continue;
         asked = true;
