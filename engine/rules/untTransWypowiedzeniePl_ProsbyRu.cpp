@@ -98,6 +98,15 @@ void TWypowiedzeniePl::RenderRussianRequests() {
                 if (WordIs(k - 1, ",")) Word(k - 1).Emitted = false;
                 if (WordIs(k - 1, ",") && WordIs(k + 1, ",")) Word(k + 1).Emitted = false;
             }
+        // An object that opens the sentence before the verb follows it after
+        // proszę (Чек сохраните: Proszę zachować paragon).
+        if (!byPlease && j > 0 && InPlainNounGroup(0) && GroupStart(0) == 0 && GroupEnd(0) == j - 1 &&
+            GroupCaseIn(0, "4D", false)) {
+            // Its capital was the sentence's.
+            if (!Word(0).AllCapsSource) Word(0).CapitalisedSource = false;
+            WordList.MoveGroup(0, j + 1);
+            j = 0;
+        }
         // не before the verb follows proszę: proszę nie hałasować.
         const int at = ValidWord(j - 1) && WordIs(j - 1, "ne", kAnyCase) ? j - 1 : j;
         auto please = [&](int k) { return ValidWord(k) && WordIs(k, "požalujsta"_cp, kAnyCase); };
