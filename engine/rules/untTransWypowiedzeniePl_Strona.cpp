@@ -629,9 +629,10 @@ void TWypowiedzeniePl::InsertCopulaAfterOpeningPlace() {
     // Help names menus after в (в меню Файл): no place is described there.
     if (WordList.SoftwareText) return;
     for (int p = 0; p < WordList.Count(); ++p) {
-        // там, здесь, тут name a place as well (там меньше людей: jest tam
-        // mniej ludzi).
-        const bool adverb = ClassIs(p, kClassAdverb) && WordIn(p, "<tam><zdes'><tut>"_cp, kAny);
+        // там, здесь, тут, дома, на улице name a place as well (там меньше
+        // людей: tam jest mniej ludzi; на улице пробки: na dworze są korki).
+        const bool adverb = ClassIn(p, WordClassBit(kClassAdverb) | WordClassBit(kClassPhrase)) &&
+                            WordIn(p, "<tam><zdes'><tut><doma><na ulice>"_cp, kAny);
         if (!adverb && (!ClassIs(p, kClassPreposition) || !WordIn(p, "<v><vo><na>", kAny))) continue;
         // The part between commas, brackets or dashes (or the sentence's
         // edges) that p opens, with no verb or predicative word in it.
