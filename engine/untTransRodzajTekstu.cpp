@@ -39,9 +39,11 @@ const std::string kPolishWeak =
     "komórek,skopiuj,sformat,wydruk,aktualizac,instalac"_cp.str();
 const std::string kRussianStrong =
     "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,âčeek,šrift,"
-    "kontekstn,navigator,brauzer,server,skript,makros,komp'űter"_cp.str();
+    "kontekstn,navigator,brauzer,server,skript,makros"_cp.str();
 const std::string kRussianWeak =
-    "menű,ustanovit,ustanovk,okn,okon,dokument,list,tablic,stolbc,stolbec,strok,značk,papk,"
+    // Everyday talk has a computer in it too (Вы пробовали перезагрузить
+    // компьютер?): the word alone is no help text.
+    "komp'űter,menű,ustanovit,ustanovk,okn,okon,dokument,list,tablic,stolbc,stolbec,strok,značk,papk,"
     "parametr,nastrojk,nastroek,vydel,komand,tekst,"
     "abzac,format,pravk,vstav,sohran,myš,parol',"
     "panel,prilož,prezentac,"
@@ -152,6 +154,36 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
     // report that uses two of them in passing is not help text, whose paragraphs are
     // short and dense with them.
     return weakSigns >= 2 && words <= kWordsPerWeakSign * weakSigns;
+}
+
+bool IsInstructionText(std::string_view text, const TKontekstTlumaczenia& context) {
+    if (!context.RussianSource()) return false;
+    int sentences = 0;
+    bool counted = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '.' || c == '!' || c == '?') {
+            counted = false;
+            ++i;
+            continue;
+        }
+        if (!IsWordByte(context, c)) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && IsWordByte(context, static_cast<unsigned char>(text[j]))) ++j;
+        const std::string word = LowerCase1250(text.substr(i, j - i));
+        i = j;
+        // Сварите, положите, достаньте, подавайте; на сайте is no imperative.
+        const bool imperative = word.size() >= 5 && word != "sajte" &&
+                                (word.ends_with("ite") || word.ends_with("jte") || word.ends_with("'te"));
+        if (imperative && !counted) {
+            counted = true;
+            ++sentences;
+        }
+    }
+    return sentences >= 2;
 }
 
 } // namespace pramik2

@@ -30,4 +30,10 @@ inline constexpr int kSubjectSoftwareText = 60;
 // text: one paragraph in engine form, in the context's source language.
 bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context);
 
+// Whether a Russian paragraph (engine form) gives instructions in a row: a
+// plural imperative in two of its sentences or more, as a recipe or the
+// steps of a task do (Достаньте мясо. Посолите, поперчите.). A sentence on
+// its own is never one: it is said to someone.
+bool IsInstructionText(std::string_view text, const TKontekstTlumaczenia& context);
+
 } // namespace pramik2

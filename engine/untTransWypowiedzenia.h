@@ -80,6 +80,9 @@ class TWypowiedzenia : public TZagniezdzoneWypowiedzenia {
     // The paragraph being cut is about software (untTransRodzajTekstu.h); a
     // bracketed list takes it from the paragraph it stands in.
     bool SoftwareText = false;
+    // The paragraph gives several instructions in a row (a recipe, the steps
+    // of a task): its imperatives are said to no one in particular.
+    bool InstructionText = false;
 
     int Count() const override { return static_cast<int>(items_.size()); }
     TCustomWypSlowa* WordListOf(int i) override;

@@ -293,7 +293,10 @@ void TWypowiedzenia::SplitText(std::string_view text, std::u16string_view wideTe
 void TWypowiedzenia::BeginSplit(std::string_view text, std::u16string_view wideText, bool startsSentence,
                                 int offset) {
     split_ = {};
-    if (NestingDepth == 0) SoftwareText = IsSoftwareText(text, Context());
+    if (NestingDepth == 0) {
+        SoftwareText = IsSoftwareText(text, Context());
+        InstructionText = IsInstructionText(text, Context());
+    }
     split_.Text = text;
     split_.Wide = wideText.size() == text.size() ? wideText : std::u16string_view();
     split_.Offset = offset;

@@ -34,6 +34,9 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void AgreeCompoundNumeralsWithMen(); // 90
     // уже пять лет with a verb of the present: od pięciu lat.
     void TranslateRussianDurationSoFar();
+    // лет двадцать, часа через два: the order of a count, and jakieś.
+    void InvertRussianApproximateCounts(); // 5, Russian source
+    void MarkApproximateCounts();          // 90
     // через пятнадцать минут: za piętnaście minut.
     void TranslateRussianCherezWithTime();
     void TranslateRussianDifferenceNa();

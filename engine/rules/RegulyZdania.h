@@ -36,6 +36,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     int InsertCopulaBeforePlace(int i, int c, int e);
     int PredicateAfterPrepositionalGroup(int i, int e);
     bool InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup);
+    void AgreeWithPoliteVy(int i, TCustomWypGrupa& said);
     bool LeftOutSamyj(int i);
     void InsertCopulaBeforePredicativeAdverb();
     void RenderRussianDash();
@@ -94,6 +95,10 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     // Only conjunctions, punctuation, не, пожалуйста or an adverb that
     // orders steps (сначала, потом) stand before word i in its clause.
     bool OpensItsClause(int i);
+    // In a clause no subordinating word opens, only an object or adverbs of
+    // urgency or care stand before word i (Чек сохраните; Немедленно
+    // прекратите приём): a plural second person there gives an order.
+    bool CommandAfterObjectOrAdverb(int i);
 };
 
 } // namespace pramik2

@@ -284,6 +284,26 @@ void TRegulyOsob::RenderNameAndPatronymicAddress() {
             Word(k).IncludeFlag(wf::ForcedEquivalent);
             continue;
         }
+        // Пани Анна, вы …; Пан Иван, садитесь: a first name said to its
+        // bearer after пан or пани is in the vocative (Pani Anno, Panie
+        // Iwanie). A surname stays as it is.
+        // At the sentence's start пани may be an unknown capitalised word.
+        const std::string polite = LowerCase1250(Word(k).Text);
+        if ((polite == "pan" || polite == "pani") && (k == 0 || WordIs(k - 1, ",")) &&
+            next.HasFlag(wf::FirstName) && PatronymicGender(k + 2) == 0 &&
+            (k + 2 >= n || WordIs(k + 2, ",") || WordIs(k + 2, "!") || WordIs(k + 2, "?"))) {
+            std::string name;
+            CyrillicToTranscription(Word(k + 1).Text, true, name);
+            const bool pan = polite == "pan";
+            Word(k).NumberText =
+                (pan ? "Panie " : "Pani ") + PolishVocativeOfName(CapitalizeWord(name, true));
+            if (!Word(k).SentenceStart) Word(k).NumberText[0] = 'p';
+            Word(k).TargetLanguage = TargetLang();
+            Word(k).IncludeFlag(wf::ForcedEquivalent);
+            Word(k + 1).Emitted = false;
+            ++k;
+            continue;
+        }
         const int gender = PatronymicGender(k + 1);
         if (gender == 0) continue;
         const bool before =

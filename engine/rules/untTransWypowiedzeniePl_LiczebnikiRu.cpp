@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace pramik2 {
 
@@ -186,6 +187,68 @@ void TRegulyZRosyjskiego::TranslateRussianDurationSoFar() {
         }
         if (counted) Word(e).TargetNumber = TLiczba::Plural;
         i = e;
+    }
+}
+
+// Лет двадцать тому назад, минут через десять, килограмма три: a counted noun
+// put before its number says the number is a guess. The words go back into
+// the order of a count before anything reads them as groups (word for word
+// the noun read as a thing of its own: rok dwadzieścia temu), and
+// MarkApproximateCounts says the guess once the groups are made.
+void TRegulyZRosyjskiego::InvertRussianApproximateCounts() {
+    constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kUnits =
+        "<god><let><minuta><sekunda><čas><den'><nedelâ><mesâc><raz><čelovek><rubl'><dollar><kilometr><metr>"
+        "<kilogramm><gramm><litr><štuka><gradus><kilo>"_cp;
+    const TZbiorKlas before = WordClassBit(kClassNone) | WordClassBit(kClassConjunction) |
+                              WordClassBit(kClassVerb) | WordClassBit(kClassAdverb) |
+                              WordClassBit(kClassParticle) | WordClassBit(kClassPronoun);
+    // A number in figures after its noun names it (страница 2, неделя 1).
+    auto number = [&](int k) {
+        return ValidWord(k) && ClassIs(k, kClassNumeral) && !HasFlag(k, wf::Number) &&
+               !WordIn(k, "<odin><odna><odno><odnu><pervyj><vtoroj>"_cp, kAnyForm);
+    };
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassNoun) || !WordInList(i, kUnits) || (i > 0 && !ClassIn(i - 1, before))) continue;
+        // A preposition of time may stand between them (часа через два).
+        const bool preposition =
+            WordIn(i + 1, "<čerez><na><za>"_cp, kAnyForm) && ClassIs(i + 1, kClassPreposition);
+        const int first = preposition ? i + 2 : i + 1;
+        int last = first;
+        while (number(last)) ++last;
+        --last;
+        if (last < first) continue;
+        WordList.MoveWord(i, last + 1);
+        // The noun now stands at last. Its blank after it stood before the
+        // number; a mark the number had glued to it follows the noun now
+        // (лет десять, когда).
+        if (ValidWord(last + 1) && !Word(last + 1).Text.empty() &&
+            std::string_view(",.:;!?)").find(Word(last + 1).Text[0]) != std::string_view::npos) {
+            std::string& after = WordList.BeforeAfter(last).After;
+            while (!after.empty() && after.back() == ' ') after.pop_back();
+        }
+        i = last;
+    }
+}
+
+// Polish says a guessed number with jakieś before it, after what the rules
+// put before its group (Ma jakieś czterdzieści lat; za jakieś dwie godziny).
+// The count is one whose noun stood before it in the source.
+void TRegulyZRosyjskiego::MarkApproximateCounts() {
+    auto number = [this](int k) { return ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number); };
+    for (int k = 0; k + 1 < WordList.Count(); ++k) {
+        if (!number(k) || number(k - 1)) continue;
+        int noun = k;
+        while (number(noun)) ++noun;
+        // A word a rule put in has no place in the source.
+        if (!ValidWord(noun) || !ClassIs(noun, kClassNoun) || Word(noun).EndPos <= 0 ||
+            Word(noun).StartPos >= Word(k).StartPos)
+            continue;
+        if (InGroup(k) && GroupStart(k) == k)
+            Word(k).Group()->BeforeTexts.push_back("jakieś"_cp.str());
+        else
+            Word(k).AddInsertedBefore("jakieś"_cp.str());
+        k = noun;
     }
 }
 

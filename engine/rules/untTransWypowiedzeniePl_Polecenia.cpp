@@ -6,9 +6,10 @@
 // instructions in the second person singular (Wybierz plik, Naciśnij
 // przycisk). The polite renderings of the imperative that the user chooses
 // ("niech Pan wybierze", "proszę wybrać") belong to a sentence that speaks
-// to someone: one with вы or ваш, пожалуйста, or a name or noun set off by
-// a comma (Дети, идите; Садитесь, Анна Петровна), or any sentence when the
-// user has вы rendered politely.
+// to someone: one outside a program's text that is not about a program, one
+// with вы or ваш, пожалуйста, or a name or noun set off by a comma (Дети,
+// идите; Садитесь, Анна Петровна), or any sentence when the user has вы
+// rendered politely.
 //
 // The other way round, a Polish label (a menu item, a button) is an
 // imperative too, and Russian labels use the infinitive.
@@ -105,8 +106,38 @@ void TRegulyOprogramowania::MarkInstructionsToNoOne() {
     // A user who has vy rendered as "Pan" or "Państwo" wants the reader
     // addressed politely, instructions included.
     if (PoliteAddressFixedByUser()) return;
-    // In software help вы is the reader, to whom Polish help says Kliknij.
-    if (IsQuestion() || (SentenceAddressesSomeone() && !WordList.SoftwareText)) return;
+    // In software help вы is the reader, to whom Polish help says Kliknij,
+    // and so is the reader of a sentence about a program: a key, a command
+    // or a Latin name in it, or the words of a program's windows (Нажмите
+    // ^C; Вставьте диск и перезапустите программу). Any other instruction
+    // is said to someone present (Поверните налево после светофора: Proszę
+    // skręcić w lewo), which the polite rendering serves.
+    static const std::string kProgramWords =
+        "<nažat'><nažimat'><şëlknut'><şelkat'><vvesti><vvodit'><ustanovit'><ustanavlivat'><zapustit'>"
+        "<perezapustit'><vypolnit'><udalit'><zapolnit'><skopirovat'><vstavit'><otmenit'><zagruzit'>"
+        "<skačat'><vybrat'><vybirat'><vydelit'><peretaşit'><podtverdit'><prokrutit'><podključit'>"
+        "<otključit'><ubedit'sâ><programma><komanda><okno><menű><fajl><papka><knopka><spravka><host>"
+        "<server><parol'><ssylka><klaviša><priloženie>"_cp;
+    // A capital inside the sentence on a word that names no one and no
+    // place is a label of the program (Выберите Вид - Затенение полей).
+    auto label = [this](int k) {
+        const TCustomWypSlowo& w = Word(k);
+        return w.CapitalisedSource && !w.SentenceStart && !w.NotFound &&
+               ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassVerb)) && !w.HasFlag(wf::FirstName) &&
+               !w.HasFlag(wf::Surname) && !w.HasFlag(wf::Patronymic) && !w.HasFlag(wf::Town) &&
+               !w.HasFlag(wf::PlaceName) && !w.HasFlag(wf::Place) && !w.HasFlag(wf::Tyt);
+    };
+    auto aboutAProgram = [&] {
+        // A paragraph of several instructions (a recipe, the steps of a
+        // task) gives them to no one in particular too.
+        if (Owner && Owner->InstructionText) return true;
+        for (int k = 0; k < WordList.Count(); ++k)
+            if (HasFlag(k, wf::LatinInRussian) || HasFlag(k, wf::Verbatim) || WordInList(k, kProgramWords) ||
+                label(k))
+                return true;
+        return false;
+    };
+    if (IsQuestion() || (!WordList.SoftwareText && (SentenceAddressesSomeone() || !aboutAProgram()))) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!InVerbGroup(i)) continue;
         const TCustomWypGrupa& g = *Word(i).Group();

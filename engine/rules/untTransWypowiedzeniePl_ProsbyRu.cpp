@@ -62,23 +62,15 @@ void TRegulyZRosyjskiego::RenderRussianRequests() {
     if (s.ImperativProsze || s.RusGramTrybRozkazujacy > 4) return;
     const bool anyone = s.RusGramTrybRozkazujacy == 0;
     // Outside a program's text a plural imperative without пожалуйста is a
-    // request too when the sentence speaks to someone: by вы, ваш, a person
-    // named, a question, or a verb of the second person plural (Перейдите мост, потом
-    // идите прямо, справа увидите театр: Proszę przejść przez most, potem
-    // iść prosto). One proszę opens the whole request. An instruction to no
-    // one (a recipe, a label) keeps the second person singular. A вы the
-    // sentence shows to be several people (Вы все, идите домой) asks them in
-    // the plain plural.
-    bool vy = false, second = false;
-    for (int k = 0; k < WordList.Count(); ++k) {
-        vy = vy || WordIn(k, "<vy><vas><vam><vami>", kAnyCase);
-        // Not the imperative itself, which may read as the future (Установите).
-        const bool imperative = InVerbGroup(k) && Word(k).Group()->Form == 55;
-        second = second ||
-                 ((Word(k).Category == cat::Present2Pl || Word(k).Category == cat::Future2Pl) && !imperative);
-    }
-    const bool plainRequests = anyone && !WordList.SoftwareText && !PoliteAddressFixedByUser() &&
-                               (second || IsQuestion() || SentenceAddressesSomeone());
+    // request too: it is said to someone present (Поверните налево после
+    // светофора: Proszę skręcić w lewo; Перейдите мост, потом идите прямо:
+    // Proszę przejść przez most, potem iść prosto). One proszę opens the
+    // whole request. An instruction to no one (one about a program) keeps
+    // the second person singular. A вы the sentence shows to be several people (Вы все,
+    // идите домой) asks them in the plain plural.
+    bool vy = false;
+    for (int k = 0; k < WordList.Count(); ++k) vy = vy || WordIn(k, "<vy><vas><vam><vami>", kAnyCase);
+    const bool plainRequests = anyone && !WordList.SoftwareText && !PoliteAddressFixedByUser();
     const bool several = AddressesSeveralPeople() || (plainRequests && vy && VyChoice() == 0);
     bool asked = false;
     for (int j = 0; j < WordList.Count(); ++j) {
@@ -93,7 +85,7 @@ void TRegulyZRosyjskiego::RenderRussianRequests() {
         }
         if (!anyone || HasFlag(j, wf::NoProsze) || HasFlag(j, wf::NoProsze2)) continue;
         const bool byPlease = StandsByPozalujsta(j);
-        if (!byPlease && !plainRequests) continue;
+        if (!byPlease && (!plainRequests || HasFlag(j, wf::InstructionToNoOne))) continue;
         g.Form = 27;
         if (!byPlease && asked) continue;
         asked = true;
@@ -106,6 +98,15 @@ void TRegulyZRosyjskiego::RenderRussianRequests() {
                 if (WordIs(k - 1, ",")) Word(k - 1).Emitted = false;
                 if (WordIs(k - 1, ",") && WordIs(k + 1, ",")) Word(k + 1).Emitted = false;
             }
+        // An object that opens the sentence before the verb follows it after
+        // proszę (Чек сохраните: Proszę zachować paragon).
+        if (!byPlease && j > 0 && InPlainNounGroup(0) && GroupStart(0) == 0 && GroupEnd(0) == j - 1 &&
+            GroupCaseIn(0, "4D", false)) {
+            // Its capital was the sentence's.
+            if (!Word(0).AllCapsSource) Word(0).CapitalisedSource = false;
+            WordList.MoveGroup(0, j + 1);
+            j = 0;
+        }
         // не before the verb follows proszę: proszę nie hałasować.
         const int at = ValidWord(j - 1) && WordIs(j - 1, "ne", kAnyCase) ? j - 1 : j;
         auto please = [&](int k) { return ValidWord(k) && WordIs(k, "požalujsta"_cp, kAnyCase); };

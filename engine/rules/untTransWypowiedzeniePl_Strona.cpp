@@ -614,7 +614,7 @@ bool TRegulyZdania::LeftOutSamyj(int i) {
 // A clause without a verb that opens with a place says what is there (На
 // кассе опять какая-то ошибка: Na kasie znowu jest jakiś błąd; На фото мой
 // брат: Na zdjęciu jest mój brat): Polish puts the copula before the
-// nominative that ends it. A counted nominative is left to the numerals.
+// nominative that ends it, or before a count or a quantity of things there.
 void TRegulyZdania::InsertCopulaAfterOpeningPlace() {
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     const TZbiorKlas opening = WordClassBit(kClassNone) | WordClassBit(kClassConjunction);
@@ -622,26 +622,87 @@ void TRegulyZdania::InsertCopulaAfterOpeningPlace() {
         return InPlainNounGroup(k) && GroupStart(k) == k && GroupCaseIn(k, "2B", false) &&
                !GroupCaseIn(k, "1A", false);
     };
+    // Polish counts with są up to four (Są trzy pokoje, Są trzej uczniowie);
+    // five and more, and men a compound number counts in the genitive, take
+    // jest (Jest pięć pokoi, Jest dwudziestu trzech uczniów). first is the
+    // count's first word, head its noun.
+    auto countedCopula = [this](int first, int head) {
+        const bool few = WordIn(head - 1, "<dva><dve><tri><četyre><oba><obe>"_cp, kAny);
+        const bool menInGenitive =
+            head - first > 1 && Word(head).EquivalentTargetGender() == TRodzaj::MasculinePersonal;
+        return few && !menInGenitive ? "są"_cp.str() : std::string("jest");
+    };
+    auto number = [this](int k) { return ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number); };
+    static const std::string kQuantities =
+        "<stol'ko><mnogo><malo><neskol'ko><men'še><bol'še><dostatočno><polno>"_cp;
     // Help names menus after в (в меню Файл): no place is described there.
     if (WordList.SoftwareText) return;
     for (int p = 0; p < WordList.Count(); ++p) {
-        if (!ClassIs(p, kClassPreposition) || !WordIn(p, "<v><vo><na>", kAny)) continue;
+        // там, здесь, тут, дома, на улице name a place as well (там меньше
+        // людей: tam jest mniej ludzi; на улице пробки: na dworze są korki).
+        const bool adverb = ClassIn(p, WordClassBit(kClassAdverb) | WordClassBit(kClassPhrase)) &&
+                            WordIn(p, "<tam><zdes'><tut><doma><na ulice>"_cp, kAny);
+        if (!adverb && (!ClassIs(p, kClassPreposition) || !WordIn(p, "<v><vo><na>", kAny))) continue;
         // The part between commas, brackets or dashes (or the sentence's
         // edges) that p opens, with no verb or predicative word in it.
         int start = p;
         while (start > 0 && !ClassIs(start - 1, kClassNone)) --start;
         int end = p;
         while (ValidWord(end + 1) && !ClassIs(end + 1, kClassNone)) ++end;
-        if (SkipClasses(start, opening, false) != p) continue;
+        int opens = SkipClasses(start, opening, false);
+        // бо, так что: a conjunction of two words opens the part too.
+        if (opens < p && ClassIs(opens, kClassPhrase) &&
+            WordIn(opens, "<potomu čto><tak čto><tak kak>"_cp, kAny))
+            opens = SkipClasses(opens + 1, opening, false);
+        if (opens != p) continue;
         bool verbless = true;
         for (int k = p; k <= end && verbless; ++k)
             verbless = !ClassIs(k, kClassVerb) && !WordIn(k, "<net><možno><nužno><nado><nel'zâ>"_cp, kAny);
-        if (!verbless || !InNounGroup(p + 1) || !GroupCaseIn(p + 1, "6F", false)) continue;
-        int c = GroupEnd(p + 1) + 1;
+        if (!verbless || (!adverb && (!InNounGroup(p + 1) || !GroupCaseIn(p + 1, "6F", false)))) continue;
+        int c = adverb ? p + 1 : GroupEnd(p + 1) + 1;
         while (c <= end && genitive(c)) c = GroupEnd(c) + 1;
+        // Nothing but the things there, their genitives and "и" may follow
+        // from k on.
+        auto onlyThingsFrom = [&](int k) {
+            for (; k <= end; ++k) {
+                if (ClassIs(k, kClassNone)) continue;
+                if (genitive(k) || (InPlainNounGroup(k) && GroupStart(k) == k &&
+                                    GroupCaseIn(k, "1A", false) && WordIs(k - 1, "i", kAny)))
+                    k = GroupEnd(k);
+                else if (!WordIs(k, "i", kAny))
+                    return false;
+            }
+            return true;
+        };
+        // A quantity word of its own before the genitive of what there is.
+        // Its group's case may be another clause role's, but the noun can
+        // be the genitive (меньше людей).
+        const int q = SkipClasses(c, WordClassBit(kClassParticle), false);
+        if (q < end && ClassIs(q, kClassAdverb) && WordIn(q, kQuantities, kAny) && InPlainNounGroup(q + 1) &&
+            GroupStart(q + 1) == q + 1 &&
+            Word(GroupEnd(q + 1)).CaseString.find_first_of("2B") != std::string::npos &&
+            onlyThingsFrom(GroupEnd(q + 1) + 1)) {
+            Word(q).AddInsertedBefore("jest");
+            p = end;
+            continue;
+        }
         const int s = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
-        if (s > end || !ValidWord(s) || !InPlainNounGroup(s) || GroupStart(s) < c ||
-            !GroupCaseIn(s, "1A", false))
+        // A count (В классе двадцать три ученика: W klasie jest dwudziestu
+        // trzech uczniów; В группе пятнадцать человек) is one thing there;
+        // its number may stand in a group of its own.
+        if (s <= end && number(s) && !WordIn(s, "<odin><odna><odno>"_cp, kAny)) {
+            int noun = s;
+            while (noun <= end && number(noun)) ++noun;
+            if (noun <= end && ClassIs(noun, kClassNoun) && InNounGroup(noun) &&
+                onlyThingsFrom(GroupEnd(noun) + 1)) {
+                Word(s).AddInsertedBefore(countedCopula(s, noun));
+                p = end;
+            }
+            continue;
+        }
+        // The grouping may take там or здесь into the group after it.
+        if (s > end || !ValidWord(s) || !InPlainNounGroup(s) ||
+            (GroupStart(s) < c && !(adverb && GroupStart(s) == p)) || !GroupCaseIn(s, "1A", false))
             continue;
         const int head = NounGroupHead(s);
         if (head != GroupEnd(s) || !ClassIn(head, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)))
@@ -651,21 +712,18 @@ void TRegulyZdania::InsertCopulaAfterOpeningPlace() {
         const bool quantity = WordIn(GroupStart(s), "<stol'ko><mnogo><malo><neskol'ko>"_cp, kAny);
         const std::string& own = Word(head).CaseString;
         if (!quantity && !own.empty() && own.find_first_of("1A") == std::string::npos) continue;
-        // Nothing but the things there, their genitives and "и" may follow.
-        bool only = true;
-        for (int k = GroupEnd(s) + 1; only && k <= end; ++k) {
-            if (ClassIs(k, kClassNone)) continue;
-            if (genitive(k) || (InPlainNounGroup(k) && GroupStart(k) == k && GroupCaseIn(k, "1A", false) &&
-                                WordIs(k - 1, "i", kAny)))
-                k = GroupEnd(k);
-            else
-                only = WordIs(k, "i", kAny);
-        }
-        if (!only) continue;
+        if (!onlyThingsFrom(GroupEnd(s) + 1)) continue;
         if (quantity)
             Word(GroupStart(s)).AddInsertedBefore("jest");
-        else
-            Word(s).AddInsertedBefore(PolishCopulaForm(head));
+        else {
+            // An adverb of degree (очень красивый) follows the copula, others
+            // (опять) stay before it.
+            int site = s;
+            while (site - 1 >= std::max(c, GroupStart(s)) &&
+                   WordIn(site - 1, "<očen'><sovsem><sliškom><dovol'no><ves'ma>"_cp, kAny))
+                --site;
+            Word(site).AddInsertedBefore(PolishCopulaForm(head));
+        }
         p = end;
     }
 }
@@ -701,8 +759,12 @@ void TRegulyZdania::InsertPolishCopula() {
             continue;
         }
         e = PredicateAfterPrepositionalGroup(i, e);
-        // The adverbs before a complement may open its group (очень интересная).
-        const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) && GroupStart(e) == c;
+        // The adverbs before a complement may open its group (очень интересная),
+        // also after a prepositional group (на этом ноутбуке очень удобная).
+        const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+        const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) &&
+                                    (GroupStart(e) == c || (GroupStart(e) > c && GroupStart(e) < e &&
+                                                            SkipClasses(GroupStart(e), adverbs, false) == e));
         if (!ValidWord(e) || ClauseStart(e) != ClauseStart(i) || !InPlainNounGroup(e) ||
             (GroupStart(e) != e && !adverbsInGroup))
             continue;
@@ -806,9 +868,23 @@ int TRegulyZdania::PredicateAfterPrepositionalGroup(int i, int e) {
             --from;
         while (ValidWord(to + 1) && !WordIs(to + 1, ",") && ClauseStart(to + 1) == ClauseStart(i)) ++to;
         const int p = RussianVerblessPredicate(from, to);
-        if (p > e && !ClassIs(p, kClassPreposition) && InPlainNounGroup(p) && GroupStart(p) == p) e = p;
+        // Adverbs may open the group of what is said (Клавиатура на этом
+        // ноутбуке очень удобная).
+        if (p > e && !ClassIs(p, kClassPreposition) && InPlainNounGroup(p) && GroupStart(p) > e &&
+            SkipClasses(GroupStart(p), WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false) == p)
+            e = p;
     }
     return e;
+}
+
+// What is said of a polite вы agrees with the Polish noun of address (Вы
+// женаты?: Czy Pan jest żonaty?; Вы готовы?: Czy Pani jest gotowa?), not
+// with the Russian plural.
+void TRegulyZdania::AgreeWithPoliteVy(int i, TCustomWypGrupa& said) {
+    const int v = WordIn(i, "<vy><vy0>", TWordMatch::IgnoreCase) ? VyChoice() : 0;
+    if (v < 2) return;
+    said.TargetNumber = v <= 3 ? TLiczba::Singular : TLiczba::Plural;
+    said.TargetGender = v == 3 || v == 5 ? TRodzaj::Feminine : TRodzaj::MasculinePersonal;
 }
 
 // The copula, a pronoun to, or a verb for a short form before the complement
@@ -849,6 +925,7 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
         }
         if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             gi.TargetGender = TRodzaj::MasculinePersonal;
+        AgreeWithPoliteVy(i, ge);
     } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
         InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), false);
         // A Russian plural adjective has no gender; the Polish one takes
@@ -863,6 +940,7 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
         } else if (!IsKnown(ge.TargetGender)) {
             ge.TargetGender = TargetGenderOf(i);
         }
+        AgreeWithPoliteVy(i, ge);
     } else if (adverbsInGroup) {
         return false;
     } else if (WordIn(i, "<â><ty><my><vy>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&

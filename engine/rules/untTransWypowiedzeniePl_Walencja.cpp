@@ -107,6 +107,29 @@ bool TRegulyZdania::OpensItsClause(int i) {
     return k == i;
 }
 
+bool TRegulyZdania::CommandAfterObjectOrAdverb(int i) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    int k = std::max(ClauseStart(i), 0);
+    while (k < i && ClassIn(k, WordClassBit(kClassNone) | WordClassBit(kClassConjunction))) {
+        // A subordinate clause tells what will be (Когда приедете, позвоните).
+        if (!WordIn(k, "<i><a><no><,>"_cp, kAny)) return false;
+        ++k;
+    }
+    bool before = false;
+    while (k < i) {
+        if (WordIn(k, "<ne><nemedlenno><obâzatel'no><sročno><akkuratno><ostorožno><požalujsta>"_cp, kAny)) {
+            ++k;
+        } else if (InPlainNounGroup(k) && GroupStart(k) == k && GroupEnd(k) < i &&
+                   ClassIs(NounGroupHead(k), kClassNoun) && GroupCaseIn(k, "4D", false)) {
+            k = GroupEnd(k) + 1;
+        } else {
+            return false;
+        }
+        before = true;
+    }
+    return before;
+}
+
 // Russian names a third person the Polish verb leaves to its ending where the
 // clause opens the sentence or a subordinate clause: Wyjechała do Anglii: Она
 // уехала в Англию; kiedy ogłosiła: когда она объявила. Only the past and the
@@ -377,7 +400,8 @@ void TRegulyZdania::SetVerbPersonAndMood() {
             // A plural second person that opens its clause without вы is an
             // instruction, not a future: Выполните команду is the imperative.
             if (g.Form < 1 && w.Category != cat::Imperative2Pl && !IsQuestion() &&
-                (OpensItsClause(j) || StandsByPozalujsta(j) || IsInstructionInSoftwareText(j)) &&
+                (OpensItsClause(j) || StandsByPozalujsta(j) || IsInstructionInSoftwareText(j) ||
+                 CommandAfterObjectOrAdverb(j)) &&
                 !ClauseHasVy(j)) {
                 const int m = w.Meanings.FindCategoryIn(ByteSet{cat::Imperative2Pl});
                 if (m > 0) {
