@@ -303,10 +303,13 @@ int TZapytaniaPl::GroupHeadNoun(int i) {
     return -1;
 }
 
-bool TZapytaniaPl::GendersAgree(int a, int b) {
-    if (a == 255 || b == 255) return true;
-    auto in = [](int g, int x, int y) { return g == x || g == y; };
-    return (in(a, 0, 1) && in(b, 0, 1)) || (in(a, 2, 3) && in(b, 2, 3)) || (a == 4 && b == 4);
+bool TZapytaniaPl::GendersAgree(TRodzaj a, TRodzaj b) {
+    if (a == TRodzaj::Any || b == TRodzaj::Any) return true;
+    auto masculine = [](TRodzaj g) {
+        return g == TRodzajRu::MasculineAnimate || g == TRodzajRu::MasculineInanimate;
+    };
+    return (masculine(a) && masculine(b)) || (TRodzajRu::IsFeminine(a) && TRodzajRu::IsFeminine(b)) ||
+           (a == TRodzajRu::Neuter && b == TRodzajRu::Neuter);
 }
 
 bool TZapytaniaPl::IsNextToVerb(int i) {

@@ -82,7 +82,9 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     int FindClauseVerb(int i);
     int PrecedingWordWithFlags(int i, const TCechySlowa& set);
     int GroupHeadNoun(int i);
-    static bool GendersAgree(int a, int b);
+    // Two Russian genders agree: both masculine, both feminine, both neuter,
+    // or either open (Any).
+    static bool GendersAgree(TRodzaj a, TRodzaj b);
     bool IsNextToVerb(int i);
 
     // ---- alternatives (_Alternatywy) ----
@@ -125,8 +127,8 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
 
     // ---- phrase groups (_Grupy) ----
     // The cases in which word w, written text, of category c can modify a
-    // noun of gender g; a gender of 255 or below 0 (unset) stands for any.
-    std::string CaseStringOfForm(int w, std::string_view text, int gender, int category);
+    // noun of gender g; Any or an unset gender stands for any.
+    std::string CaseStringOfForm(int w, std::string_view text, TRodzaj gender, int category);
     // The cases in which modifier m can agree with head h; empty when they
     // cannot. A sentence-initial "państwo" head may be switched to the reading
     // the modifier agrees with; callers pass attempt 1.
@@ -190,8 +192,8 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     // ---- passive, copula, government (_Strona) ----
     // The present of być that agrees with the Russian subject word i.
     std::string PolishCopulaForm(int i);
-    bool PolishNounAgreement(int i, int& gender, int& number);
-    int SubjectGender(int i);
+    bool PolishNounAgreement(int i, TRodzaj& gender, TLiczba& number);
+    TRodzaj SubjectGender(int i);
     // A noun that names a unit of time (минута, час, godzina, rok): alone in
     // the accusative it measures a span rather than names what is meant.
     bool IsTimeUnit(int k);
@@ -237,8 +239,8 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
 
     // ---- subjects and address (_Podmioty) ----
     // The target gender of word i's group, or its source gender converted
-    // while the target one is unset; -1 when neither is known.
-    int TargetGenderOf(int i);
+    // while the target one is unset; None when neither is known.
+    TRodzaj TargetGenderOf(int i);
 
   private:
     // The sentence's own rendering of "vy" once chosen (see VyChoice).

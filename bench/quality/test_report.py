@@ -27,7 +27,8 @@ INTERFACE = [("ui0001", "gedit", "Otwórz plik %s", "Открыть файл %s"
 HELDOUT = [("uh0001", "tar", "Zapisz plik", "Сохранить файл")]
 REALTEXT = [("rt0001", "swriter", "list", "swriter/a.html#par_id1", "Kliknij przycisk OK.", "Нажмите кнопку OK."),
             ("rt0002", "shared", "paragraph", "shared/b.html#par_id2", "Zamknij okno dokumentu.", "Закройте окно документа."),
-            ("rt0003", "scalc", "table", "scalc/c.html#par_id3", "Wybierz plik.", "Выберите файл.")]
+            ("rt0003", "scalc", "table", "scalc/c.html#par_id3", "Wybierz funkcję ROZKŁAD.GAMMA.ODW.",
+             "Выберите функцию ГАММАОБР.")]
 
 
 def write(path, header, rows):
@@ -85,6 +86,8 @@ class ReportTest(unittest.TestCase):
             r = results["realtext-working"]["pl-ru"]["0"]
             self.assertEqual(set(r["rejected_share"]), {"out", "ref"})
             self.assertEqual(r["register"]["ref"], 0)
+            # a spreadsheet function's Russian name from the vocabulary is no misspelt word
+            self.assertEqual(r["rejected_share"]["ref"], 0.0)
             self.assertIn("rejected words", out)
         self.assertIn("paragraph corpus", out)  # missing, and said so
         # the share of unknown source words is counted over the words of each corpus and printed

@@ -55,6 +55,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // else "domyślnie"; a label opening with нет is "Brak" (Нет закладок:
     // Brak zakładek); a label's показывать is wyświetlać.
     void RenderRussianInterfaceTerms();
+    void RenderRussianMenuNames();
     void RenderRussianDefaults();
     void RenderRussianAbsenceLabels();
 
@@ -62,6 +63,13 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void MarkRussianSleduetObjects(); // 39
     void RenderRussianSleduet();      // 90
     void PlaceDoubleClickAdverb();    // 90
+    // Russian help's -ся passive, need, relative which and тот же.
+    void RenderRussianHelpPassive();       // 90
+    void RenderRussianHelpNeed();          // 90
+    void AgreeRussianRelativeBeforeNeed(); // 90
+    void RenderRussianSameAs();            // 90
+    int PassiveSubjectNear(int i);
+    int RelativeAntecedent(int r, bool& plural);
 
     // ---- help register (_Rejestr) ----
     // The reader of software help, addressed as the target language's help
@@ -69,6 +77,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void AddressHelpReader(); // 64
     void AddressHelpReaderInPolish();
     void QuoteLabels();
+    void NameLabelInNominative(TCustomWypSlowo& w);
     void NameMenuOfPath(bool russianTarget);
     void KeepQuotedLabelsNominative();
 };

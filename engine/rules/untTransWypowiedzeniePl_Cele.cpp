@@ -43,15 +43,44 @@ const std::string kPolishToolNouns =
     "<papier><worek><nóż>"_cp;
 
 // Words of serving and being meant for: do + a noun after them is what
-// for.
+// for (przydatny do uzyskiwania: полезный для получения).
 const std::string kPolishServingWords =
-    "<służyć><służący><przeznaczyć><przeznaczony><potrzebny><niezbędny><używać><używany>"_cp;
+    "<służyć><służący><przeznaczyć><przeznaczony><potrzebny><niezbędny><używać><używany><przydatny>"
+    "<użyteczny><pomocny>"_cp;
+
+// Nouns of an activity that do not end in -nie or -cie (szablon do edycji:
+// шаблон для редактирования).
+const std::string kPolishActivityNouns =
+    "<edycja><konfiguracja><instalacja><modyfikacja><analiza><prezentacja><weryfikacja><nawigacja>"
+    "<synchronizacja><archiwizacja><obróbka><obsługa>"_cp;
+
+// Words whose do is another Russian preposition. A reference, a link or a
+// right points at its object: на with the accusative (odwołanie do
+// komórki: ссылка на ячейку, prawo do urlopu: право на отпуск). Access, a
+// move on and an arrow lead to it: к with the dative (dostęp do pliku:
+// доступ к файлу, przejdź do następnej strony: перейди к следующей
+// странице). Aligning is along an edge: по with the dative (wyrównuje do
+// lewej krawędzi: выравнивает по левому краю).
+const std::string kPolishDoOnto = "<odwołanie><odnośnik><łącze><link><hiperłącze><prawo><wskaźnik>"_cp;
+const std::string kPolishDoTowards =
+    "<dostęp><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz><przypis><załącznik>"_cp;
+const std::string kPolishDoAlong = "<wyrównać><wyrównywać><wyrównanie><wyrównywanie><wyrównany>"_cp;
+struct TDoGovernment {
+    const std::string& heads;
+    const char* equivalent;
+    TPrzypadek grammaticalCase;
+};
+const TDoGovernment kPolishDoGovernments[] = {{kPolishDoOnto, "na $4", TPrzypadek::Accusative},
+                                              {kPolishDoTowards, "k $3", TPrzypadek::Dative},
+                                              {kPolishDoAlong, "po $3", TPrzypadek::Dative}};
 
 // Verbal nouns that name a place or an event, not an activity a thing serves
 // (do mieszkania, do spotkania).
 const std::string kPolishEventNouns =
     "<mieszkanie><spotkanie><zebranie><śniadanie><zakończenie><wydanie><zadanie><pytanie><zdjęcie>"
-    "<opakowanie><ubranie><przyjęcie><wesele><południe><zjazd><ciśnienie><znaczenie><zdanie><więzienie>"_cp;
+    "<opakowanie><ubranie><przyjęcie><wesele><południe><zjazd><ciśnienie><znaczenie><zdanie><więzienie>"
+    // The same nouns read as verbal nouns, whose lemma is the verb.
+    "<mieszkać><spotkać><zebrać><zakończyć><wydać><zadać><pytać><zdjąć><opakować><ubrać><przyjąć>"_cp;
 
 // Nouns after do that say until when or how far, never where to.
 const std::string kPolishLimitNouns = "<koniec><początek><połowa><skutek><upadek><granica><ostatni>"_cp;
@@ -87,7 +116,38 @@ bool TZapytaniaPl::ClauseMovesTowards(int i, std::string_view motion, std::strin
 }
 
 void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::string_view put) {
+    // do after a word that governs another Russian preposition; whether it
+    // was one. The word is the noun right before do or the nearest verb or
+    // verbal word before it in the clause (wyrównuje zaznaczony tekst do
+    // krawędzi).
+    const auto governed = [this](int p) {
+        int verbal = -1;
+        int first, last;
+        ClauseSpan(p, first, last);
+        // A participle describing a noun (zaznaczony tekst) is not it.
+        for (int k = p - 1; k >= first && k >= 0 && verbal < 0; --k)
+            if (cat::VerbalForms.Has(Word(k).Category) &&
+                (!InNounGroup(k) || cat::PolishVerbalNouns.Has(Word(k).Category)))
+                verbal = k;
+        // A noun with its genitive between it and do governs it too
+        // (wyrównanie tekstu do lewej krawędzi, dostęp użytkownika do pliku).
+        const auto noun = [&](const std::string& heads) {
+            for (int k = p - 1; k >= first && k >= 0 && k >= p - 3; --k)
+                if (ClassIs(k, kClassNoun) && WordInList(k, heads)) return true;
+            return false;
+        };
+        for (const TDoGovernment& g : kPolishDoGovernments) {
+            if (!noun(g.heads) && !(verbal >= 0 && WordInList(verbal, g.heads))) continue;
+            Word(p).ReplaceEquivalent(g.equivalent);
+            Word(p + 1).Group()->ChosenCase = g.grammaticalCase;
+            return true;
+        }
+        return false;
+    };
     for (int p = 1; p + 1 < WordList.Count(); ++p) {
+        if (WordIs(p, "do", kAnyPo) && ClassIs(p, kClassPreposition) && IsNounGroupStart(p + 1) &&
+            governed(p))
+            continue;
         if (WordIs(p, "do", kAnyPo) && ClassIs(p, kClassPreposition) && IsNounGroupStart(p + 1)) {
             const int h = NounGroupHead(p + 1);
             int first, last;
@@ -115,9 +175,10 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
         // An activity (szycia, parkowania, picia) or the thing a tool serves.
         const std::string& lemma = Word(head).Lemma;
         const bool activity =
-            head == p + 1 && (((LemmaEndsWith(lemma, "nie") || LemmaEndsWith(lemma, "cie")) &&
+            head == p + 1 && (((LemmaEndsWith(lemma, "nie") || LemmaEndsWith(lemma, "cie") ||
+                                cat::PolishVerbalNouns.Has(Word(head).Category)) &&
                                !WordInList(head, kPolishEventNouns)) ||
-                              serving);
+                              WordInList(head, kPolishActivityNouns) || serving);
         if (!activity && !WordInList(p - 1, kPolishToolNouns)) continue;
         // After a verb of moving or putting it is where the thing goes
         // (włóż ładowarkę do torby, wrzuć ubrania do prania).

@@ -99,10 +99,11 @@ void SwitchPanstwo(TCustomWypSlowo& h, bool polite) {
 
 } // namespace
 
-std::string TZapytaniaPl::CaseStringOfForm(int w, std::string_view text, int gender, int category) {
-    // A gender of 255 asks for any gender; so does an unset one, which the
-    // meanings and groups carry as a negative number.
-    const bool any = gender < 0 || gender == TRodzajCasus::kAllGenders;
+std::string TZapytaniaPl::CaseStringOfForm(int w, std::string_view text, TRodzaj g, int category) {
+    // Any asks for any gender; so does an unset one. The tables below give
+    // the genders by number (5 and 6 are the plural's).
+    const bool any = !IsKnown(g) || g == TRodzaj::Any;
+    const int gender = ToStored(g);
     if (SourceLang() == kLangRussian) {
         const TZnaczenia& meanings = Word(w).Meanings;
         for (int i = 0; i < meanings.Count(); ++i) {
@@ -225,11 +226,13 @@ std::string TZapytaniaPl::AgreementCaseString(int h, int m, int attempt) {
     }
 
     // "pięć procent", "tysiąc procent": the numeral governs the noun, which
-    // stands in the plural whatever its own form says.
+    // stands in the plural whatever its own form says; after the digit 1 in
+    // the singular (1 procent: 1 процент).
     const bool numeralOfProcent =
         (mod.WordClass == kClassNumeral || InAngleList(mod.Lemma, kBigNumbers, false, false)) &&
         head.Lemma == "procent";
-    r = CommonChars(r, numeralOfProcent ? std::string_view("ABCDEF") : std::string_view(head.CaseString));
+    const std::string_view procentCases = mod.Text == "1" ? "1234567" : "ABCDEF";
+    r = CommonChars(r, numeralOfProcent ? procentCases : std::string_view(head.CaseString));
 
     // A capitalised "Państwo" at the start of a sentence is the polite plural
     // or the noun "state"; the modifier decides. A modifier that agrees with
@@ -361,8 +364,7 @@ void TRegulyGrup::PreferDeterminerOverParticle() {
         for (int k = 0; k < w.Meanings.Count(); ++k) {
             const int c = w.Meanings.Item(k).Category;
             if (!cat::AdjectiveForms.Has(c)) continue;
-            if (!HaveCommonChar(CaseStringOfForm(i, w.Text, ToStored(next.Gender), c), next.CaseString))
-                continue;
+            if (!HaveCommonChar(CaseStringOfForm(i, w.Text, next.Gender, c), next.CaseString)) continue;
             w.SelectMeaning(k, false);
             w.SetCategory(c);
             break;
@@ -489,7 +491,7 @@ int TZapytaniaPl::BuildNounGroup(int s) {
         (cat::QuantifierForms.Has(lc) || cat::AdjectiveForms.Has(lc) || lc == cat::Pronoun ||
          lc == cat::PronounOther || cat::RussianNumerals.Has(lc) ||
          (lc >= 0 && lc <= 255 && ParticipleCategories.Has(lc)))) {
-        g.CaseString = CaseStringOfForm(g.Last(), Word(g.Last()).Text, TRodzajCasus::kAllGenders, lc);
+        g.CaseString = CaseStringOfForm(g.Last(), Word(g.Last()).Text, TRodzaj::Any, lc);
         g.SourceNumber = StartsPlural(g.CaseString) ? TLiczba::Plural : TLiczba::Singular;
     }
     if (ValidWord(g.First() - 1) && !InGroup(g.First() - 1) && WordIn(g.First() - 1, kQuantifiers) &&

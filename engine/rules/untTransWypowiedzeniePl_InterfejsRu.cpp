@@ -25,6 +25,7 @@
 namespace pramik2 {
 
 using namespace pramik2::literals;
+using rules::OneOf;
 
 namespace {
 
@@ -102,6 +103,62 @@ void TRegulyOprogramowania::RenderRussianInterfaceTerms() {
                 break;
             }
     }
+    // ОК in capitals is the button OK written in Cyrillic letters (нажмите
+    // кнопку ОК), not the abbreviation of около.
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (Word(i).AllCapsSource &&
+            WordIs(i, "ok", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            WordEquals(i, "okolo")) {
+            Word(i).NumberText = "OK";
+            Word(i).FoundAfter.clear();
+        }
+    RenderRussianMenuNames();
+    // A мастер of something a program makes (Мастер функций, мастер
+    // диаграмм, мастера отчётов) is the program's wizard, kreator, in text
+    // about software; a мастер alone stays the craftsman even there.
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordList.SoftwareText || !WordEquals(i, "master") || HasFlag(i, wf::ForcedEquivalent) ||
+            !ClassIs(i + 1, kClassNoun) || Word(i + 1).CaseString.find_first_of("2B") == std::string::npos ||
+            HasFlag(i + 1, wf::Person) || WordEquals(i + 1, "sport"))
+            continue;
+        Word(i).ForceEquivalent("kreator *02");
+    }
+    // A button, an icon or a link is clicked with the mouse (нажмите кнопку
+    // ОК, нажмите на значок): Polish help says kliknij przycisk; a key is
+    // pressed (naciśnij klawisz Enter).
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordList.SoftwareText || !WordInList(i, "<nažat'><nažimat'>"_cp) ||
+            HasFlag(i, wf::ForcedEquivalent))
+            continue;
+        const int object =
+            WordIs(i + 1, "na", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ? i + 2 : i + 1;
+        // Only an instruction clicks: a participle (нажата кнопка) or a
+        // told press (нажимаю кнопку будильника) stays a press, and so does
+        // a mouse button (naciśnij przycisk myszy).
+        if (!WordInList(object, "<knopka><značok><ssylka><giperssylka>"_cp) ||
+            WordInList(object + 1, "<myš'>"_cp) ||
+            (Word(i).Category != cat::Infinitive &&
+             !OneOf(Word(i).Category, {cat::Imperative2Sg, cat::Imperative2Pl})))
+            continue;
+        TCustomWypSlowo& w = Word(i);
+        const int person = w.PersonOverride;
+        const int tense = w.TenseOverride;
+        w.ForceEquivalent(WordInList(i, "<nažimat'>"_cp) ? "klikać *5"_cp.view() : "kliknąć *6"_cp.view());
+        w.TenseOverride = tense;
+        w.PersonOverride = person;
+        if (object == i + 2) Word(i + 1).Emitted = false;
+    }
+    // A ссылка one clicks or follows (нажмите на ссылку, перейдите по
+    // ссылке) is a link of a page; the computing sense odwołanie is a
+    // reference to a cell or a file.
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordEquals(i, "ssylka"_cp) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        for (int k = i - 1; k >= 0 && k >= i - 3; --k)
+            if (WordInList(k, "<nažat'><nažimat'><şëlknut'><şelknut'><şëlkat'><perejti><perehodit'>"_cp)) {
+                Word(i).ForceEquivalent("link *1");
+                break;
+            }
+    }
     // Saving, exporting or marking something as a kind of thing is jako
     // (Zapisz jako plik, Oznacz jako przeczytane); jak compares.
     for (int i = 1; i < WordList.Count(); ++i) {
@@ -118,6 +175,41 @@ void TRegulyOprogramowania::RenderRussianInterfaceTerms() {
                 WordEquals(k, "ěksportirovat'"_cp) || WordEquals(k, "pometit'"_cp) ||
                 WordEquals(k, "otmetit'"_cp)) {
                 Word(i).NumberText = "jako";
+                Word(i).FoundAfter.clear();
+                break;
+            }
+    }
+}
+
+// The menus of a program's menu bar by their Russian names, where help
+// names them: before the dash of a menu path (Вставка - Поля - Автор) or
+// after меню (меню Сервис). Polish menus are named otherwise than the
+// common nouns: Wstaw (not Wstawianie), Narzędzia (not Serwis).
+void TRegulyOprogramowania::RenderRussianMenuNames() {
+    static const std::array<std::pair<std::string_view, std::string_view>, 9> kMenus{{
+        {"vstavka"_cp.view(), "Wstaw"_cp.view()},
+        {"servis"_cp.view(), "Narzędzia"_cp.view()},
+        {"vid"_cp.view(), "Widok"_cp.view()},
+        {"pravka"_cp.view(), "Edycja"_cp.view()},
+        {"spravka"_cp.view(), "Pomoc"_cp.view()},
+        {"dannye"_cp.view(), "Dane"_cp.view()},
+        {"tablica"_cp.view(), "Tabela"_cp.view()},
+        {"figura"_cp.view(), "Kształt"_cp.view()},
+        {"fajl"_cp.view(), "Plik"_cp.view()},
+    }};
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    int last = WordList.Count() - 1;
+    while (last >= 0 && ClassIs(last, kClassNone)) --last;
+    std::string_view text = SourceText;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    const bool beforeDash = !text.empty() && (text.back() == '-' || text.ends_with("\x96"));
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!Word(i).CapitalisedSource || Word(i).AllCapsSource || !WordIs(i, Word(i).Lemma, kAnyCase))
+            continue;
+        if (!(beforeDash && i == last) && !WordIn(i - 1, "<menű><menu>"_cp, kAnyCase)) continue;
+        for (const auto& [russian, polish] : kMenus)
+            if (WordIs(i, russian, kAnyCase)) {
+                Word(i).NumberText = polish;
                 Word(i).FoundAfter.clear();
                 break;
             }

@@ -706,6 +706,20 @@ void TRegulyKonstrukcji::TranslatePolishModalMiec() {
         Word(v).NumberText = kDolzen[form] + (past ? kByl[form] : std::string());
         Word(v).TargetLanguage = TargetLang();
     }
+    // powinien is должен in the gender and number its own ending tells
+    // (powinna: должна, powinno: должно, powinni, powinny: должны); the
+    // dictionary's one form would leave Она должен идти.
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (Word(v).Lemma != "powinien"_cp.view() || !Word(v).NumberText.empty()) continue;
+        const std::string text = LowerCase1250(Word(v).Text);
+        int form = 0;
+        if (text.starts_with("powinn")) {
+            const std::string_view ending = std::string_view(text).substr(6);
+            form = ending.starts_with("a") ? 1 : ending == "o" ? 2 : 3;
+        }
+        Word(v).NumberText = kDolzen[form];
+        Word(v).TargetLanguage = TargetLang();
+    }
 }
 
 void TRegulyKonstrukcji::TranslatePolishComparatives() {

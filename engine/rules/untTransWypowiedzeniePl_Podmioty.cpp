@@ -468,7 +468,7 @@ void TRegulyOsob::AgreePolishSamWithSubject() {
         if (InGroup(i) && GroupOfWordHasFlag(i, gf::HasHead)) {
             TCustomWypGrupa& g = *w.Group();
             g.PersonNumber = g.SourceNumber == TLiczba::Plural ? 6 : 3;
-            w.TargetGender = RodzajFromStored(TargetGenderOf(i));
+            w.TargetGender = TargetGenderOf(i);
         } else if (i > 0 && ClassIs(i - 1, kClassPronoun)) {
             const std::string& pronoun = Word(i - 1).Lemma;
             int pn = 0;
@@ -484,7 +484,7 @@ void TRegulyOsob::AgreePolishSamWithSubject() {
                 TCustomWypGrupa& g = *w.Group();
                 g.PersonNumber = pn ? pn : g.SourceNumber == TLiczba::Plural ? 6 : 3;
             }
-            w.TargetGender = RodzajFromStored(TargetGenderOf(i - 1));
+            w.TargetGender = TargetGenderOf(i - 1);
         } else if (IsOneWordNounGroup(i) || (InNounGroup(i) && IsNounGroupEnd(i) && i > GroupStart(i) &&
                                              ClassIs(i - 1, kClassAdverb))) {
             const std::string form = w.Text;
@@ -494,13 +494,13 @@ void TRegulyOsob::AgreePolishSamWithSubject() {
     }
 }
 
-int TZapytaniaPl::TargetGenderOf(int i) {
+TRodzaj TZapytaniaPl::TargetGenderOf(int i) {
     // Before the equivalents are chosen a group seldom has its target gender
     // yet; the source gender, converted, is the best guess then.
     const TCustomWypGrupa* g = InGroup(i) ? Word(i).Group() : nullptr;
-    if (g && IsKnown(g->TargetGender)) return ToStored(g->TargetGender);
+    if (g && IsKnown(g->TargetGender)) return g->TargetGender;
     const TRodzaj source = g && IsKnown(g->SourceGender) ? g->SourceGender : Word(i).Gender;
-    return IsKnown(source) ? ToStored(ConvertGenderCode(SourceLang(), TargetLang(), source)) : -1;
+    return IsKnown(source) ? ConvertGenderCode(SourceLang(), TargetLang(), source) : TRodzaj::None;
 }
 
 void TRegulyOsob::AgreeRussianReflexiveAfterPreposition() {

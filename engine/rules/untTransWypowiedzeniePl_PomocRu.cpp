@@ -13,6 +13,8 @@
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
 
 #include <array>
 #include <string>
@@ -22,6 +24,7 @@
 namespace pramik2 {
 
 using namespace pramik2::literals;
+using rules::OneOf;
 
 // With следует and an infinitive nobody is the subject: in Следует
 // сохранить документ the noun is what is to be saved, as after należy, so
@@ -74,6 +77,320 @@ void TRegulyOprogramowania::RenderRussianSleduet() {
         }
         Word(i).NumberText = text;
         Word(i).FoundAfter.clear();
+    }
+}
+
+namespace {
+
+// The Russian verbs whose -ся form in help text says what is done to the
+// thing (Отображается текущее начертание; Значения вычисляются заново):
+// Polish help says it with the passive, Wyświetlany jest bieżący krój,
+// Wartości są obliczane ponownie. "wyświetla się" reads as if the thing did
+// it by itself. Verbs whose Polish reflexive is a happening of its own
+// (otwiera się, zmienia się, pojawia się) are not here.
+constexpr std::string_view kPassiveInHelp =
+    "<otobražat'><ispol'zovat'><vyčislât'><opredelât'><zadavat'><ustanavlivat'><sohranât'><vybirat'>"
+    "<primenât'><sozdavat'><udalât'><vstavlât'><vvodit'><vyvodit'><pečatat'><importirovat'>"
+    "<ěksportirovat'><preobrazovyvat'><zamenât'><vydelât'><pokazyvat'><ukazyvat'><formatirovat'>"
+    "<dobavlât'><kopirovat'><vypolnât'><obnovlât'><animirovat'><preryvat'><vyplačivat'><prinimat'>"
+    "<ignorirovat'><učityvat'><okruglât'><sortirovat'><vyzyvat'><podderživat'><hranit'>"
+    "<opisyvat'><proverât'><obrabatyvat'><raspečatyvat'><otmečat'><ispravlât'><sčityvat'>"
+    "<zapisyvat'><pereimenovyvat'><soedinât'><razdelât'><svâzyvat'>"_cp.view();
+
+// The passive participle of a Polish imperfective verb whose participle is
+// its stem and -any or -ony with no change of consonant (wyświetlać:
+// wyświetlany, stosować: stosowany, tworzyć: tworzony), in the masculine
+// singular; empty for any other verb.
+std::string PolishPassiveParticiple(std::string verb) {
+    const std::size_t cut = verb.find(" *");
+    if (cut != std::string::npos) verb.resize(cut);
+    if (verb.size() > 4 && verb.ends_with(" się"_cp.view())) verb.resize(verb.size() - 4);
+    if (verb.find(' ') != std::string::npos || verb.size() < 4) return "";
+    const std::string ac = "ać"_cp.str();
+    if (verb.ends_with(ac)) return verb.substr(0, verb.size() - ac.size()) + "any";
+    // -yć after a hard-then-soft consonant pair keeps it: tworzyć, kończyć.
+    for (const std::string_view stem :
+         {"rzyć"_cp.view(), "czyć"_cp.view(), "szyć"_cp.view(), "żyć"_cp.view()})
+        if (verb.ends_with(stem)) return verb.substr(0, verb.size() - 2) + "ony";
+    return "";
+}
+
+// The participle in the gender and number of the thing it is said of.
+std::string AgreeParticiple(const std::string& masculine, TRodzaj gender, TLiczba number) {
+    const std::string stem = masculine.substr(0, masculine.size() - 1);
+    if (number == TLiczba::Plural)
+        return stem + (gender == TRodzaj::MasculinePersonal ? (stem.ends_with("on") ? "eni" : "i") : "e");
+    if (gender == TRodzaj::Feminine) return stem + "a";
+    if (gender == TRodzaj::Neuter) return stem + "e";
+    return masculine;
+}
+
+} // namespace
+
+// The subject of the verb at i that a help passive says something of: the
+// nearest noun group in the nominative on either side within the verb's
+// stretch between commas, or a relative который opening that stretch; -1
+// when there is none.
+int TRegulyOprogramowania::PassiveSubjectNear(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    if (first < 0) return -1;
+    auto nominative = [&](int k) {
+        // The impersonal reading may have made it an object.
+        if (!InNounGroup(k) || (!InSubjectGroup(k, kAnySubject) && !GroupTypeIs(k, gt::DirectObject)))
+            return false;
+        const std::string& cases = Word(NounGroupHead(k)).CaseString;
+        return cases.find_first_of("1A") != std::string::npos;
+    };
+    int left = -1, right = -1;
+    for (int k = i - 1; k >= first && !WordIs(k, ","); --k)
+        if (nominative(k) || WordEquals(k, "kotoryj"_cp)) {
+            left = k;
+            break;
+        }
+    for (int k = i + 1; k <= last && !WordIs(k, ","); ++k)
+        if (nominative(k)) {
+            right = k;
+            break;
+        }
+    if (left >= 0 && WordEquals(left, "kotoryj"_cp))
+        return Word(left).CaseString.find_first_of("1A") != std::string::npos && right < 0 ? left : right;
+    if (left < 0) return right;
+    if (right < 0) return left;
+    return i - left <= right - i ? left : right;
+}
+
+// The noun a relative который at r stands for: the nearest noun before its
+// comma of the gender the pronoun's ending shows (стиль страницы, который:
+// стиль), else the nearest noun; -1 when there is none. plural: the pronoun
+// is plural (которые), which names no gender.
+int TRegulyOprogramowania::RelativeAntecedent(int r, bool& plural) {
+    if (!WordIs(r - 1, ",")) return -1;
+    const std::string form = LowerCase1250(Word(r).Text);
+    plural = form.ends_with("ye") || form.ends_with("yh") || form.ends_with("ymi");
+    // The gender the pronoun's ending shows (the plural shows none).
+    const bool feminine =
+        !plural && (form.ends_with("aâ"_cp.view()) || form.ends_with("oj") || form.ends_with("uű"_cp.view()));
+    const bool neuter = !plural && !feminine && form.ends_with("oe");
+    int nearest = -1;
+    for (int k = r - 2; k >= 0 && k >= r - 6 && !WordIs(k, ","); --k) {
+        if (!ClassIs(k, kClassNoun)) continue;
+        if (nearest < 0) nearest = k;
+        const TRodzaj g = Word(k).Gender;
+        const bool fits = plural     ? true
+                          : feminine ? TRodzajRu::IsFeminine(g)
+                          : neuter   ? g == TRodzajRu::Neuter
+                                     : g == TRodzajRu::MasculineAnimate || g == TRodzajRu::MasculineInanimate;
+        if (fits) return k;
+    }
+    return nearest;
+}
+
+// In help text a Russian -ся verb of the list above with a subject in the
+// nominative is the Polish passive: the copula być in the verb's tense and
+// person and the participle agreeing with the subject (Значения вычисляются:
+// Wartości są obliczane; Страницы будут печататься: Strony będą drukowane).
+void TRegulyOprogramowania::RenderRussianHelpPassive() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        // The -ся form is a flag on the verb, or a headword of its own
+        // (вычисляться) whose equivalent has się.
+        static const std::string kOwnHeadwords = [] {
+            std::string list(kPassiveInHelp);
+            for (std::size_t at = list.find("'>"); at != std::string::npos; at = list.find("'>", at + 4))
+                list.replace(at, 2, "'sâ>"_cp.view());
+            return list;
+        }();
+        const bool flagged = HasFlag(i, wf::ReflexiveAcrossModal) && WordInList(i, kPassiveInHelp);
+        if (!w.Emitted || HasFlag(i, wf::ForcedEquivalent) || (!flagged && !WordInList(i, kOwnHeadwords)))
+            continue;
+        const bool future = HasFlag(i, wf::CompoundFuture);
+        if (!OneOf(w.Category, {cat::Present3Sg, cat::Present3Pl}) &&
+            !(future && OneOf(w.Category, {cat::Future3Sg, cat::Future3Pl})))
+            continue;
+        const int subject = PassiveSubjectNear(i);
+        if (subject < 0) continue;
+        // The headwords of their own have senses of their own: сохраняться
+        // lasts (utrzymywać się), выбираться gets out (wydostawać się),
+        // удаляться goes away, вызываться volunteers.
+        if (!flagged && WordInList(i, "<vybirat'sâ><udalât'sâ><vyzyvat'sâ><vyvodit'sâ><prinimat'sâ>"_cp))
+            continue;
+        const std::string participle = WordEquals(i, "sohranât'sâ"_cp)
+                                           ? std::string("zapisywany")
+                                           : PolishPassiveParticiple(w.FirstEquivalent(true));
+        if (participle.empty()) continue;
+        // A relative который stands for the noun before its comma.
+        const bool relative = WordEquals(subject, "kotoryj"_cp);
+        bool pluralRelative = false;
+        const int thing = relative ? RelativeAntecedent(subject, pluralRelative) : NounGroupHead(subject);
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
+        // Only a thing is what is done to: a person or an animal who
+        // выбирается or скрывается does it.
+        if (!ValidWord(thing) || !ClassIs(thing, kClassNoun) || HasFlag(thing, wf::Person) ||
+            !PolishNounAgreement(thing, gender, number) || gender == TRodzaj::MasculinePersonal ||
+            gender == TRodzaj::MasculineAnimate)
+            continue;
+        if (pluralRelative || OneOf(w.Category, {cat::Present3Pl, cat::Future3Pl})) number = TLiczba::Plural;
+        // The impersonal reading had made the thing an object.
+        if (InGroup(subject)) {
+            Word(subject).Group()->ChosenCase = TPrzypadek::Nominative;
+            if (GroupTypeIs(subject, gt::DirectObject)) Word(subject).Group()->SetType(gt::Subject);
+        }
+        const bool plural = number == TLiczba::Plural;
+        const std::string copula = future ? (plural ? "będą"_cp.str() : "będzie"_cp.str())
+                                          : (plural ? "są"_cp.str() : std::string("jest"));
+        // Before its subject Polish help puts the participle first
+        // (Wyświetlany jest bieżący krój); a negation keeps the copula next
+        // to it (nie są wyświetlane).
+        const std::string agreed = AgreeParticiple(participle, gender, number);
+        const bool negated =
+            WordIn(i - 1, "<ne><ne1>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+        w.NumberText = subject > i && !negated && !future ? agreed + " " + copula : copula + " " + agreed;
+        w.FoundAfter.clear();
+        w.ExcludeFlag(wf::ReflexiveAcrossModal);
+    }
+}
+
+// Help text says what is to be done with należy, as with следует: нужно,
+// надо, необходимо and требуется before an infinitive with nobody's dative
+// (Необходимо сначала выделить изображение; форматирование, которое нужно
+// применить) are Należy najpierw zaznaczyć obraz, które należy zastosować.
+// trzeba is everyday speech; wymaga się is no Polish with an infinitive.
+// Under не the need is denied (не нужно сохранять: nie trzeba zapisywać),
+// which nie należy would turn into a prohibition.
+void TRegulyOprogramowania::RenderRussianHelpNeed() {
+    // What one does to a program, its documents and its settings; a need to
+    // buy tickets or to get up early is everyday speech even in a paragraph
+    // that names a computer.
+    static const std::string kOperations =
+        "<şëlknut'><şelknut'><şëlkat'><nažat'><nažimat'><vybrat'><vybirat'><vydelit'><vydelât'><vvesti>"
+        "<vvodit'><ukazat'><ukazyvat'><zadat'><zadavat'><ustanovit'><ustanavlivat'><primenit'><primenât'>"
+        "<sohranit'><sohranât'><otkryt'><zakryt'><udalit'><udalât'><vstavit'><vstavlât'><sozdat'><izmenit'>"
+        "<izmenât'><opredelit'><opredelât'><ispol'zovat'><vklűčit'><otklűčit'><vypolnit'><zapustit'>"
+        "<perezapustit'><skopirovat'><kopirovat'><peremestit'><nastroit'><otformatirovat'><dobavit'>"
+        "<dobavlât'><zagruzit'><obnovit'><otmetit'><snât'><peretaşit'><uderživat'><proverit'><preobrazovat'>"
+        "<perejti><vyjti><podklűčit'><očistit'><pereimenovat'><otmenit'><vosstanovit'><otobražat'>"
+        "<otobrazit'><sortirovat'><otsortirovat'><razbit'><razdelit'><napečatat'><pečatat'>"
+        "<raspečatat'><zapisat'><prokrutit'><soedinit'><vklűčat'><otklűčat'><nastraivat'><vyrovnât'>"_cp;
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIn(i, "<nužno><nado><nado1><neobhodimo><trebuetsâ>"_cp, kAnyCase) ||
+            HasFlag(i, wf::ForcedEquivalent) || !Word(i).Emitted)
+            continue;
+        // не нужно is no need (nie trzeba), while nie należy forbids.
+        if (WordIn(i - 1, "<ne><ne1>"_cp, kAnyCase)) continue;
+        int inf = i + 1;
+        while (ValidWord(inf) && ClassIs(inf, kClassAdverb)) ++inf;
+        if (!ValidWord(inf) || Word(inf).Category != cat::Infinitive) continue;
+        // требуется with an infinitive is the book word of manuals, and so
+        // is a need said of a thing a relative word names (ячейка, которую
+        // нужно разбить; столбец, по которому необходимо сортировать).
+        int before = i - 1;
+        while (ValidWord(before) && ClassIs(before, kClassPreposition)) --before;
+        const bool relative =
+            ValidWord(before) && (WordEquals(before, "kotoryj"_cp) || WordIs(before, "gde", kAnyCase));
+        if (!WordIs(i, "trebuetsâ"_cp, kAnyCase) && !relative && !WordInList(inf, kOperations)) continue;
+        // A need in another tense, or somebody's own (нам нужно), is said
+        // as it is.
+        int first, last;
+        ClauseSpan(i, first, last);
+        bool said = false;
+        for (int k = first; k >= 0 && k <= last && !said; ++k)
+            said = WordEquals(k, "byt'") ||
+                   WordIn(k, "<mne><tebe><emu><ej><nam><vam><im><bylo><budet><budut>"_cp, kAnyCase);
+        if (said) continue;
+        Word(i).NumberText = "należy"_cp.str();
+        Word(i).FoundAfter.clear();
+    }
+}
+
+// A relative который that is the object of an infinitive after нужно or
+// можно (ячейки, которые нужно удалить; ячейку, которую необходимо разбить)
+// takes its antecedent's Polish gender: komórki, które należy usunąć;
+// komórkę, którą należy rozbić. With no verb of its clause to agree with,
+// it came out in the men's plural (których) or the masculine (którego).
+void TRegulyOprogramowania::AgreeRussianRelativeBeforeNeed() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int r = 1; r + 1 < WordList.Count(); ++r) {
+        if (!WordEquals(r, "kotoryj"_cp) || !InNounGroup(r) ||
+            !WordIn(r + 1, "<nužno><nado><nado1><neobhodimo><trebuetsâ><možno><sleduet>"_cp, kAnyCase))
+            continue;
+        bool plural = false;
+        const int antecedent = RelativeAntecedent(r, plural);
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
+        if (!ValidWord(antecedent) || HasFlag(antecedent, wf::Person) ||
+            !PolishNounAgreement(antecedent, gender, number) ||
+            (plural && gender == TRodzaj::MasculinePersonal))
+            continue;
+        Word(r).Group()->TargetGender = gender;
+        Word(r).TargetGender = gender;
+    }
+}
+
+// тот же and такой же name the same thing again: ten sam, taki sam, in the
+// case and gender of тот (в том же месте: w tym samym miejscu; той же самой
+// рамке: tej samej ramce). Word by word же is the particle przecież and тот
+// the far tamten. или же is lub; the same is said by самый after же.
+void TRegulyOprogramowania::RenderRussianSameAs() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // The form of sam that goes with a form of тот or такой, by the
+    // Russian form's ending, which tells its case and gender as the Polish
+    // pair shows them.
+    static const std::array<std::pair<std::string_view, std::string_view>, 13> kSam{{
+        {"ogo"_cp.view(), "samego"_cp.view()},
+        {"omu"_cp.view(), "samemu"_cp.view()},
+        {"ymi"_cp.view(), "samymi"_cp.view()},
+        {"imi"_cp.view(), "samymi"_cp.view()},
+        {"ih"_cp.view(), "samych"_cp.view()},
+        {"yh"_cp.view(), "samych"_cp.view()},
+        {"oj"_cp.view(), "samej"_cp.view()},
+        {"om"_cp.view(), "samym"_cp.view()},
+        {"em"_cp.view(), "samym"_cp.view()},
+        {"im"_cp.view(), "samym"_cp.view()},
+        {"ym"_cp.view(), "samym"_cp.view()},
+        {"u"_cp.view(), "samą"_cp.view()},
+        {"a"_cp.view(), "sama"_cp.view()},
+    }};
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i + 1, "že"_cp, kAnyCase) || !Word(i + 1).Emitted) continue;
+        if (WordIn(i, "<ili><libo>"_cp, kAnyCase)) {
+            Word(i + 1).Emitted = false;
+            continue;
+        }
+        const bool tot = WordEquals(i, "tot"_cp) || WordIs(i, "to", kAnyCase);
+        if (!tot && !WordEquals(i, "takoj"_cp)) continue;
+        const std::string form = LowerCase1250(Word(i).Text);
+        std::string sam;
+        if (form.ends_with("e"))
+            sam = form.ends_with("oe") ? "samo" : "same";
+        else if (form == "to")
+            sam = "samo";
+        else if (form.ends_with("oj") && WordIn(i - 1, "<s><so>"_cp, kAnyCase))
+            sam = "samą"_cp.str();
+        else
+            for (const auto& [ending, polish] : kSam)
+                if (form.ends_with(ending)) {
+                    sam = polish;
+                    break;
+                }
+        if (sam.empty()) sam = "sam";
+        // The plural names men only with a noun of men after it (те же
+        // файлы: te same pliki; те же люди: ci sami ludzie).
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
+        const bool noun = InNounGroup(i + 2) && PolishNounAgreement(i + 2, gender, number);
+        if (sam == "same" && noun && gender == TRodzaj::MasculinePersonal) sam = "sami";
+        if (tot && !WordIs(i, "to", kAnyCase)) Word(i).ForceEquivalent("ten *90");
+        if (noun && InGroup(i) && sam == "same") Word(i).Group()->TargetGender = gender;
+        Word(i + 1).NumberText = sam;
+        Word(i + 1).FoundAfter.clear();
+        if (WordIn(
+                i + 2,
+                "<samyj><samaâ><samoe><samogo><samomu><samym><samom><samoj><samuű><samye><samyh><samymi>"_cp,
+                kAnyCase))
+            Word(i + 2).Emitted = false;
     }
 }
 

@@ -254,8 +254,7 @@ void TRegulyZnaczen::ResolveFunctionWordHomograph(int i) {
             const int category = WordIs(i, "były"_cp)   ? cat::AdjectiveMascNom
                                  : WordIs(i, "była"_cp) ? cat::AdjectiveFemNom
                                                         : cat::AdjectiveNomPl;
-            const std::string cases =
-                CaseStringOfForm(i, word.Text, ToStored(Word(b).Group()->SourceGender), category);
+            const std::string cases = CaseStringOfForm(i, word.Text, Word(b).Group()->SourceGender, category);
             const bool adjective = !CommonChars(cases, Word(b).Group()->CaseString).empty();
             word.SelectMeaningByLemma(adjective ? "były"_cp.view() : "być"_cp.view(), false);
         }

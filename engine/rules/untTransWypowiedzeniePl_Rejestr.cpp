@@ -46,9 +46,11 @@ constexpr int kImperativeGroupForm = 55;
 constexpr int kImperativeForm = 5;
 constexpr TPrzypadek kNominative = TPrzypadek::Nominative;
 
-// The words for the controls a label names, as lemmas.
+// The words for the controls a label names, as lemmas; clicking a button is
+// one headword (kliknij przycisk: нажмите кнопку), which names it too.
 const std::string kPolishControls =
-    "<przycisk><zakładka><karta><menu><polecenie><opcja><pole><ikona><okno><pasek><lista><sekcja>"_cp.str();
+    "<przycisk><zakładka><karta><menu><polecenie><opcja><pole><ikona><okno><pasek><lista><sekcja>"
+    "<kliknąć przycisk><klikać przycisk>"_cp.str();
 const std::string kRussianControls =
     "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"_cp
         .str();
@@ -102,6 +104,15 @@ void TRegulyOprogramowania::AddressHelpReader() {
     }
 }
 
+// A label is named in its nominative: a form that is no nominative
+// singular is the plural (окно «Команды»: okno „Polecenia”; okno
+// „Polecenia”: окно «Команды»), not the genitive of one command.
+void TRegulyOprogramowania::NameLabelInNominative(TCustomWypSlowo& w) {
+    w.CaseOverride = kNominative;
+    if (w.CaseString.find('1') == std::string::npos && w.CaseString.find('A') != std::string::npos)
+        w.TargetNumber = TLiczba::Plural;
+}
+
 void TRegulyOprogramowania::QuoteLabels() {
     const bool russianTarget = TargetLang() == kLangRussian;
     const std::string& controls = russianTarget ? kPolishControls : kRussianControls;
@@ -127,7 +138,9 @@ void TRegulyOprogramowania::QuoteLabels() {
         if (!lemmaIn(i - 1) && !(!russianTarget && ClassIs(i - 1, kClassAdjective) && lemmaIn(i - 2)))
             continue;
         TCustomWypSlowo& w = Word(i);
-        const bool quoted = WordList.BeforeAfter(i).Before.find_first_of("\xAB\x84") != std::string::npos;
+        // A label in plain quotes ("Команды") has its quotes: the target's
+        // around them would double them ("„Polecenia”").
+        const bool quoted = WordList.BeforeAfter(i).Before.find_first_of("\xAB\x84\"") != std::string::npos;
         // A label the dictionary holds with its capital (Sieć, a name
         // there) is written with it, not marked as capitalised.
         const bool capital = w.CapitalisedSource ||
@@ -147,13 +160,13 @@ void TRegulyOprogramowania::QuoteLabels() {
             if (w.Category == cat::Imperative2Sg)
                 w.IncludeFlag(wf::InstructionToNoOne);
             else if (ClassIs(i, kClassNoun))
-                w.CaseOverride = kNominative;
+                NameLabelInNominative(w);
         } else if (w.Category == cat::Infinitive) {
             // A Russian label's infinitive: the Polish label's imperative.
             w.TenseOverride = kImperativeForm;
             w.PersonOverride = kSecondSingular;
         } else if (ClassIs(i, kClassNoun)) {
-            w.CaseOverride = kNominative;
+            NameLabelInNominative(w);
         }
         if (!quoted) {
             WordList.BeforeAfter(i).Before += russianTarget ? "\xAB" : "\x84";

@@ -517,8 +517,12 @@ bool TRegulyZdania::IsCopulaComplement(int word) {
     if (!qualifies) return false;
     const ByteSet verbs = cat::InfinitiveAndVerbForms;
     const int v = NearestWordInCategories(word, verbs, true, true);
+    // The infinitive of a passive after a modal (muszą być usunięte, mają
+    // zostać usunięte: должны быть удалены) agrees with the subject as być
+    // does.
+    const auto passiveInfinitive = [&](int k) { return WordIs(k, "być"_cp) || WordIs(k, "zostać"_cp); };
     if (v < 0 || !IsFiniteVerbCategory(Word(v).Category)) {
-        if (v < 0 || SourceLang() != kLangPolish || !WordIs(v, "być"_cp)) return false;
+        if (v < 0 || SourceLang() != kLangPolish || !passiveInfinitive(v)) return false;
     }
     const std::string& lemma = Word(v).Lemma;
     if (SourceLang() == kLangRussian)
@@ -529,10 +533,10 @@ bool TRegulyZdania::IsCopulaComplement(int word) {
                     "<okazywać><stawać><stać><stać1>"_cp,
                     false, false))
         return true;
-    if (!WordIs(v, "być"_cp)) return false;
+    if (!passiveInfinitive(v)) return false;
     const int m = NearestWordInCategories(v, verbs, true, true);
     return m >= 0 && IsFiniteVerbCategory(Word(m).Category) &&
-           InAngleList(Word(m).Lemma, "<musieć><powinien><móc><potrafić><może1>"_cp, false, false);
+           InAngleList(Word(m).Lemma, "<musieć><powinien><móc><potrafić><może1><mieć>"_cp, false, false);
 }
 
 void TRegulyZdania::SetClauseGroupCases() {

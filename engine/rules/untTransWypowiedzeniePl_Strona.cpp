@@ -155,7 +155,7 @@ void TRegulyZdania::AgreeCopulaComplements() {
             // that of its form in a gender the subject's head admits.
             int h = FindSubjectGroupWord(i, kAnySubject);
             if (h >= 0) h = NounGroupHead(h);
-            const int subjectGender = ValidWord(h) ? ToStored(Word(h).Gender) : -1;
+            const TRodzaj subjectGender = ValidWord(h) ? Word(h).Gender : TRodzaj::None;
             // The subject's number also decides between forms that are both
             // (Polish smaczne: neuter singular or non-masculine-personal plural).
             const TLiczba subjectNumber =
@@ -163,8 +163,10 @@ void TRegulyZdania::AgreeCopulaComplements() {
             const std::string_view kept = subjectNumber == TLiczba::Singular ? "15"
                                           : subjectNumber == TLiczba::Plural ? "AE"
                                                                              : "15AE";
-            for (int gender = 0; gender <= 6; ++gender) {
-                if (subjectGender >= 0 && !GendersAgree(subjectGender, gender)) continue;
+            // Every gender of the form tables, the plural's 5 and 6 too.
+            for (int n = 0; n <= 6; ++n) {
+                const TRodzaj gender = RodzajFromStored(n);
+                if (IsKnown(subjectGender) && !GendersAgree(subjectGender, gender)) continue;
                 std::string cases = CaseStringOfForm(i, Word(i).Text, gender, c);
                 std::erase_if(cases, [&](char x) { return kept.find(x) == std::string_view::npos; });
                 if (cases.empty()) continue;
@@ -430,12 +432,13 @@ std::string TZapytaniaPl::PolishCopulaForm(int i) {
     const TCustomWypGrupa& g = *Word(i).Group();
     // Все дети: the plural shows in the group's cases; дверь is drzwi, a
     // Polish plural.
-    int gender = -1, number = 0;
+    TRodzaj gender = TRodzaj::None;
+    TLiczba number = TLiczba::None;
     const bool plural =
         g.SourceNumber == TLiczba::Plural || g.TargetNumber == TLiczba::Plural ||
         HasFlag(i, wf::PluralOnlySource) ||
         (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos) ||
-        (PolishNounAgreement(i, gender, number) && number == 2);
+        (PolishNounAgreement(i, gender, number) && number == TLiczba::Plural);
     return plural ? "są"_cp.str() : std::string("jest");
 }
 
@@ -444,29 +447,31 @@ std::string TZapytaniaPl::PolishCopulaForm(int i) {
 // Russian (суп: zupa, картошка: ziemniak, дверь: drzwi); false when the
 // head is no noun or its equivalent says nothing. A Russian plural stays
 // plural.
-bool TZapytaniaPl::PolishNounAgreement(int i, int& gender, int& number) {
-    gender = -1;
-    number = 0;
+bool TZapytaniaPl::PolishNounAgreement(int i, TRodzaj& gender, TLiczba& number) {
+    gender = TRodzaj::None;
+    number = TLiczba::None;
     const int h = InNounGroup(i) ? NounGroupHead(i) : -1;
     if (h < 0 || !ClassIs(h, kClassNoun)) return false;
-    gender = ToStored(Word(h).EquivalentTargetGender());
-    if (gender < 0) return false;
+    gender = Word(h).EquivalentTargetGender();
+    if (!IsKnown(gender)) return false;
     const TLiczba equivalentNumber = Word(h).EquivalentTargetNumber();
-    number = equivalentNumber == TLiczba::Plural || Word(h).Group()->SourceNumber == TLiczba::Plural ? 2 : 1;
+    number = equivalentNumber == TLiczba::Plural || Word(h).Group()->SourceNumber == TLiczba::Plural
+                 ? TLiczba::Plural
+                 : TLiczba::Singular;
     return true;
 }
 
 // The gender a subject gives its complement: its group's, or for a
 // personal pronoun, which has none, the pronoun's own (она больна), any for
 // я, ты, мы, вы and они.
-int TZapytaniaPl::SubjectGender(int i) {
-    const int gender = ToStored(Word(i).Group()->SourceGender);
-    if (gender >= 0 || !ClassIs(i, kClassPronoun)) return gender;
+TRodzaj TZapytaniaPl::SubjectGender(int i) {
+    const TRodzaj gender = Word(i).Group()->SourceGender;
+    if (IsKnown(gender) || !ClassIs(i, kClassPronoun)) return gender;
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-    if (WordIs(i, "on", kAny)) return 0;
-    if (WordIs(i, "ona", kAny)) return 2;
-    if (WordIs(i, "ono", kAny)) return 4;
-    if (WordIn(i, "<â><ty><my><vy><vy0><oni>"_cp, kAny)) return 255;
+    if (WordIs(i, "on", kAny)) return TRodzajRu::MasculineAnimate;
+    if (WordIs(i, "ona", kAny)) return TRodzajRu::FeminineAnimate;
+    if (WordIs(i, "ono", kAny)) return TRodzajRu::Neuter;
+    if (WordIn(i, "<â><ty><my><vy><vy0><oni>"_cp, kAny)) return TRodzaj::Any;
     return gender;
 }
 
@@ -725,8 +730,10 @@ bool TRegulyZdania::FullAdjectiveComplement(int i, int e) {
     // adjective.
     if (ec == cat::AdjectiveNomPl) return plural || gi.CaseString.find('A') != std::string::npos;
     if (plural) return false;
-    const int gender = ec == cat::AdjectiveMascNom ? 0 : ec == cat::AdjectiveFemNom ? 2 : 4;
-    return !IsKnown(gi.SourceGender) || GendersAgree(ToStored(gi.SourceGender), gender);
+    const TRodzaj gender = ec == cat::AdjectiveMascNom  ? TRodzajRu::MasculineAnimate
+                           : ec == cat::AdjectiveFemNom ? TRodzajRu::FeminineAnimate
+                                                        : TRodzajRu::Neuter;
+    return !IsKnown(gi.SourceGender) || GendersAgree(gi.SourceGender, gender);
 }
 
 // The grouping may have taken the complement after the noun at i into the
@@ -816,22 +823,25 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
     if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) && eNoun) {
         ge.BeforeTexts.push_back("to");
     } else if (cat::RussianShortForms.Has(ec) &&
-               (GendersAgree(SubjectGender(i), ToStored(Word(e).Gender)) ||
+               (GendersAgree(SubjectGender(i), Word(e).Gender) ||
                 // A plural has no gender to agree in (Окна открыты).
                 (cat::RussianShortPluralForms.Has(ec) && ClassIs(i, kClassNoun) &&
                  gi.CaseString.find('A') != std::string::npos)) &&
                // прошла, after a pronoun, is the past of пройти sooner
                // than the short form of прошлый.
-               !(SubjectGender(i) == 255 && Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
+               !(SubjectGender(i) == TRodzaj::Any &&
+                 Word(e).Meanings.FindCategoryIn(cat::FiniteVerbForms) >= 0)) {
         // рад, прав and согласен are Polish verbs: Я согласен, Zgadzam się.
         const std::string verb = ShortFormAsVerb(i, e);
         if (verb.empty()) {
             InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), true);
             // Said of a noun, the form agrees with the Polish noun (Дверь
             // закрыта: Drzwi są zamknięte).
-            if (int gender, number; PolishNounAgreement(i, gender, number)) {
-                ge.TargetGender = RodzajFromStored(gender);
-                ge.TargetNumber = LiczbaFromStored(number);
+            TRodzaj gender;
+            TLiczba number;
+            if (PolishNounAgreement(i, gender, number)) {
+                ge.TargetGender = gender;
+                ge.TargetNumber = number;
             }
         } else {
             Word(e).NumberText = verb;
@@ -845,11 +855,13 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
         // the subject's (jabłka są smaczne, not smaczni), and the Polish
         // noun's gender rules where it differs (Суп густой: Zupa jest
         // gęsta).
-        if (int gender, number; PolishNounAgreement(i, gender, number)) {
-            ge.TargetGender = RodzajFromStored(gender);
-            ge.TargetNumber = LiczbaFromStored(number);
+        TRodzaj gender;
+        TLiczba number;
+        if (PolishNounAgreement(i, gender, number)) {
+            ge.TargetGender = gender;
+            ge.TargetNumber = number;
         } else if (!IsKnown(ge.TargetGender)) {
-            ge.TargetGender = RodzajFromStored(TargetGenderOf(i));
+            ge.TargetGender = TargetGenderOf(i);
         }
     } else if (adverbsInGroup) {
         return false;

@@ -289,9 +289,9 @@ bool TZapytaniaPl::AnotherThirdPersonSubjectBefore(int i) {
     // The pronoun at i may be the dative of an age (ему пять лет) as well.
     auto plural = [this](int k) { return WordIn(k, "<oni><im>", TWordMatch::IgnoreCase); };
     auto gender = [this](int k) {
-        return WordIn(k, "<on><emu>", TWordMatch::IgnoreCase)   ? 1
-               : WordIn(k, "<ona><ej>", TWordMatch::IgnoreCase) ? 3
-                                                                : 4;
+        return WordIn(k, "<on><emu>", TWordMatch::IgnoreCase)   ? TRodzajRu::MasculineInanimate
+               : WordIn(k, "<ona><ej>", TWordMatch::IgnoreCase) ? TRodzajRu::FeminineInanimate
+                                                                : TRodzajRu::Neuter;
     };
     for (int k = first - 1; k >= 0; --k) {
         if (!GroupTypeIs(k, gt::Subject)) continue;
@@ -308,8 +308,8 @@ bool TZapytaniaPl::AnotherThirdPersonSubjectBefore(int i) {
         if (many) return false;
         std::string code;
         Word(head).Meanings.CodeOfClass(SourceLang(), kClassNoun, code);
-        const int g = code.empty() ? -1 : ToStored(GenderOfCode(code, SourceLang(), true));
-        return g < 0 || !GendersAgree(g, gender(i));
+        const TRodzaj g = code.empty() ? TRodzaj::None : GenderOfCode(code, SourceLang(), true);
+        return !IsKnown(g) || !GendersAgree(g, gender(i));
     }
     return false;
 }
@@ -478,7 +478,7 @@ bool TRegulyLeksykalne::PredicativeComparative(int i) {
     // The Polish equivalent's gender, which may differ (ресторан: restauracja).
     const TRodzaj equivalentGender =
         ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : TRodzaj::None;
-    w.TargetGender = IsKnown(equivalentGender) ? equivalentGender : RodzajFromStored(TargetGenderOf(h));
+    w.TargetGender = IsKnown(equivalentGender) ? equivalentGender : TargetGenderOf(h);
     w.TargetNumber = plural ? TLiczba::Plural : TLiczba::Singular;
     if (InGroup(i)) Word(i).Group()->ChosenCase = TPrzypadek::Nominative;
     if (v < 0) w.AddInsertedBefore(PolishCopulaForm(s));

@@ -19,8 +19,17 @@ using pramik2::testing::Cp;
 
 namespace {
 
-// Genders asked about: 0..6, any (255) and unset (-1).
-constexpr std::array<int, 9> kGenders = {0, 1, 2, 3, 4, 5, 6, 255, -1};
+// Genders asked about: 0..6 (5 and 6 the plural's of the form tables), any
+// and unset.
+constexpr std::array<TRodzaj, 9> kGenders = {TRodzaj::MasculinePersonal,
+                                             TRodzaj::MasculineInanimate,
+                                             TRodzaj::MasculineAnimate,
+                                             TRodzaj::Feminine,
+                                             TRodzaj::Neuter,
+                                             RodzajFromStored(5),
+                                             RodzajFromStored(6),
+                                             TRodzaj::Any,
+                                             TRodzaj::None};
 
 class AgreementTest : public ::testing::Test {
   protected:
@@ -82,8 +91,9 @@ TEST_F(AgreementTest, CaseStringOfFormEveryRowEveryGender) {
     for (const FormRow& r : rows) {
         for (std::size_t k = 0; k < 8; ++k)
             EXPECT_EQ(u.CaseStringOfForm(w, Cp(r.text), kGenders[k], r.category), r.cases[k])
-                << r.text << " " << r.category << " gender " << kGenders[k];
-        EXPECT_EQ(u.CaseStringOfForm(w, Cp(r.text), -1, r.category), r.cases[7]) << r.text << r.category;
+                << r.text << " " << r.category << " gender " << ToStored(kGenders[k]);
+        EXPECT_EQ(u.CaseStringOfForm(w, Cp(r.text), TRodzaj::None, r.category), r.cases[7])
+            << r.text << r.category;
     }
 }
 
@@ -112,17 +122,17 @@ TEST_F(AgreementTest, CaseStringOfFormByAdjectiveAndParticipleCategory) {
         for (int c : r.categories)
             for (std::size_t k = 0; k < kGenders.size(); ++k)
                 EXPECT_EQ(u.CaseStringOfForm(w, "", kGenders[k], c), r.cases[std::min<std::size_t>(k, 7)])
-                    << "category " << c << " gender " << kGenders[k];
+                    << "category " << c << " gender " << ToStored(kGenders[k]);
     // A gender outside 0..6 that is not "any" names no column.
-    EXPECT_EQ(u.CaseStringOfForm(w, "", 7, 81), "");
-    EXPECT_EQ(u.CaseStringOfForm(w, "", 254, 90), "");
+    EXPECT_EQ(u.CaseStringOfForm(w, "", RodzajFromStored(7), 81), "");
+    EXPECT_EQ(u.CaseStringOfForm(w, "", RodzajFromStored(254), 90), "");
 }
 
 TEST_F(AgreementTest, CaseStringOfFormOfNumeralsInDigits) {
     const int one = Add("1", 241), five = Add("5", 241), fifth = Add("5", 66), plain = Add("5", 241);
     for (int i : {one, five, fifth}) u.Word(i).IncludeFlag(wf::Number);
     u.Word(fifth).IncludeFlag(wf::Ordinal);
-    for (int g : kGenders) {
+    for (TRodzaj g : kGenders) {
         EXPECT_EQ(u.CaseStringOfForm(one, "1", g, 241), "1234567");
         EXPECT_EQ(u.CaseStringOfForm(five, "5", g, 241), "ABCDEF");
         EXPECT_EQ(u.CaseStringOfForm(fifth, "5", g, 66), "1234567");
@@ -130,7 +140,7 @@ TEST_F(AgreementTest, CaseStringOfFormOfNumeralsInDigits) {
     // Without the number flag (a digit token gets it) category 66 reads as
     // a quantifier.
     u.Word(plain).ExcludeFlag(wf::Number);
-    EXPECT_EQ(u.CaseStringOfForm(plain, "5", 3, 66), "BCF");
+    EXPECT_EQ(u.CaseStringOfForm(plain, "5", TRodzaj::Feminine, 66), "BCF");
 }
 
 // One row: head genders, head cases, modifier (text, category), answer.
@@ -300,12 +310,12 @@ TEST_F(RussianAgreementTest, GenderCaseSetsAreReadForTheGenderOrForAny) {
     SetGenderCases(adj.GenderCases, TRodzajRu::MasculineInanimate, "14");
     const std::array<const char*, 9> expected = {"1", "14", "", "", "", "", "", "14", "14"};
     for (std::size_t k = 0; k < kGenders.size(); ++k)
-        EXPECT_EQ(u.CaseStringOfForm(0, "", kGenders[k], 0), expected[k]) << kGenders[k];
+        EXPECT_EQ(u.CaseStringOfForm(0, "", kGenders[k], 0), expected[k]) << ToStored(kGenders[k]);
     SetGenderCases(u.Word(0).GenderCases, TRodzajRu::MasculineInanimate, "14");
     SetGenderCases(u.Word(1).GenderCases, TRodzajRu::MasculineInanimate, "4");
     SetGenderCases(u.Word(1).GenderCases, TRodzajRu::FeminineInanimate, "4");
     EXPECT_EQ(u.AgreementCaseString(1, 0), "4");
-    EXPECT_EQ(u.CaseStringOfForm(1, "", 255, 0), "") << "no modifier meaning";
+    EXPECT_EQ(u.CaseStringOfForm(1, "", TRodzaj::Any, 0), "") << "no modifier meaning";
 }
 
 } // namespace

@@ -135,12 +135,19 @@ TEST_F(QueryTest, PairQueries) {
     Build("a , ,");
     EXPECT_EQ(u.SkipCommas(1, false), 3);
     EXPECT_EQ(u.SkipCommas(2, true), 0);
+    using R = TRodzajRu;
     const struct {
-        int a, b;
+        TRodzaj a, b;
         bool agree;
-    } genders[] = {{0, 1, true},   {2, 3, true},   {1, 2, false}, {4, 4, true},
-                   {255, 3, true}, {3, 255, true}, {0, 4, false}};
-    for (const auto& g : genders) EXPECT_EQ(TWypowiedzeniePl::GendersAgree(g.a, g.b), g.agree) << g.a << g.b;
+    } genders[] = {{R::MasculineAnimate, R::MasculineInanimate, true},
+                   {R::FeminineAnimate, R::FeminineInanimate, true},
+                   {R::MasculineInanimate, R::FeminineAnimate, false},
+                   {R::Neuter, R::Neuter, true},
+                   {TRodzaj::Any, R::FeminineInanimate, true},
+                   {R::FeminineInanimate, TRodzaj::Any, true},
+                   {R::MasculineAnimate, R::Neuter, false}};
+    for (const auto& g : genders)
+        EXPECT_EQ(TWypowiedzeniePl::GendersAgree(g.a, g.b), g.agree) << ToStored(g.a) << ToStored(g.b);
 }
 
 TEST_F(QueryTest, WordTests) {
