@@ -23,6 +23,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import adverbs  # noqa: E402
 import derive  # noqa: E402
+import fixes  # noqa: E402
 import freedict  # noqa: E402
 import numerals  # noqa: E402
 import pivot  # noqa: E402
@@ -99,6 +100,7 @@ def tsv_line(fields):
 
 
 def write_tsv(path, header, rows, compress=False):
+    rows = fixes.apply(os.path.basename(path), rows)
     text = tsv_line(header) + ''.join(tsv_line(r) for r in rows)
     data = text.encode('utf-8')
     if compress:
@@ -304,7 +306,8 @@ class RussianMorphology:
             for lex in lexes:
                 lemma, forms = self.lexemes[lex]
                 parts = [t.split(' ') for _, _, t in forms]
-                if stress.key(lemma) in listed or not forms[0][2].startswith('NOUN,'):
+                if (stress.key(lemma) in listed and k not in fixes.PLURAL_ONLY_KEPT) or \
+                        not forms[0][2].startswith('NOUN,'):
                     continue
                 if names & set(forms[0][2].partition(' ')[0].split(',')):
                     continue
@@ -532,6 +535,8 @@ def hand_words(data):
                     if i >= len(fields) or not fields[i]:
                         continue
                     cell = fields[i].replace(stress.ACUTE, '')
+                    if cell in fixes.CODE_FORMS:
+                        continue
                     if _RU_WORD.search(cell):
                         ru.update(_RU_WORD.findall(cell))
                         continue
@@ -827,6 +832,9 @@ def main():
     derived = derive.derive(known, derive.PolishLemmas(plm),
                             derive.RussianLemmas(lambda ws: run_ru_morph(os.path.join(work, 'npm'), 'readings', ws)),
                             loan_words, set(), derive.KEPT_RULES)
+    found = {(p.pos, p.pl, p.ru) for p in derived}
+    derived += [derive.Pair(rule, pos, pl, ru, '', '') for rule, pos, pl, ru in fixes.REVIEWED_DERIVED
+                if (pos, pl, ru) not in found]
     log('derived pairs: ' + ', '.join(f'{k} {v}' for k, v in
                                       sorted(collections.Counter(p.rule for p in derived).items())))
 

@@ -18,6 +18,7 @@ import adverbs  # noqa: E402
 import build_lexicon  # noqa: E402
 import coverage  # noqa: E402
 import derive  # noqa: E402
+import fixes  # noqa: E402
 import freedict  # noqa: E402
 import numerals  # noqa: E402
 import pivot  # noqa: E402
@@ -619,6 +620,33 @@ class Derivations(unittest.TestCase):
         self.assertIn('реорганизация', derive.loan_candidates('reorganizacja')[1])
         self.assertIn('капитализм', derive.loan_candidates('kapitalizm')[1])
         self.assertEqual(derive.loan_candidates('dom'), (None, []))
+
+
+class ReviewedFixes(unittest.TestCase):
+    def test_rows_replaced_dropped_and_added_and_a_stale_fix_stops_the_run(self):
+        saved = fixes.FIXES
+        fixes.FIXES = {'x.tsv': [('replace', ['a', 1, 'б'], ['a', 1, 'в'], ''),
+                                 ('drop', ['c', 2, 'г'], None, ''),
+                                 ('add', None, ['d', 1, 'е'], '')]}
+        try:
+            rows = [['a', 1, 'б'], ['b', 1, 'ж'], ['c', 2, 'г']]
+            self.assertEqual(fixes.apply('x.tsv', rows), [['a', 1, 'в'], ['b', 1, 'ж'], ['d', 1, 'е']])
+            self.assertEqual(fixes.apply('y.tsv', rows), rows)
+            with self.assertRaises(ValueError):
+                fixes.apply('x.tsv', [['a', 1, 'б']])
+        finally:
+            fixes.FIXES = saved
+
+    def test_every_fix_and_reviewed_pair_is_well_formed(self):
+        for name, rows in fixes.FIXES.items():
+            for kind, row, new, reason in rows:
+                self.assertIn(kind, ('replace', 'drop', 'add'), name)
+                self.assertEqual(row is None, kind == 'add', name)
+                self.assertEqual(new is None, kind == 'drop', name)
+                self.assertTrue(reason, name)
+        for rule, pos, pl, ru in fixes.REVIEWED_DERIVED:
+            self.assertIn(rule, derive.RULES, pl)
+            self.assertTrue(stress.ACUTE not in ru and ru.islower() and pl.islower(), pl)
 
 
 class VerbalNouns(unittest.TestCase):
