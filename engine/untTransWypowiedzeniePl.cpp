@@ -27,7 +27,9 @@ constexpr TKrokTransferu Step(int n, std::string_view name, TZrodloKroku runs, v
 // The steps whose numbers are missing have no effect for this pair and are
 // not built. Steps 1 and 93 run in every translation mode; the non-contextual
 // modes skip all the others.
-constexpr std::array kSteps{
+// Not constexpr: the passes are members of the families, base classes of
+// the utterance (see kGenerationSteps).
+const std::array kSteps{
     TKrokTransferu{1, "SetParticipleSets", Both, &P::SetParticipleSets, nullptr, true},
     Step(2, "SplitContractedPronouns", Pol, &P::SplitContractedPronouns),
     Step(3, "RetryCapitalisedUnknownWords", Both, &P::RetryCapitalisedUnknownWords),
@@ -264,14 +266,7 @@ std::span<const TKrokTransferu> FinishSteps() {
     return kFinishSteps;
 }
 
-bool IsFiniteVerbCategory(int c) {
-    return cat::FiniteVerbForms.Has(c);
-}
-
-TWypowiedzeniePl::TWypowiedzeniePl(TWypowiedzenia* owner)
-    : TCustomWypowiedzenie(owner), WordList(this, owner ? &owner->Context() : nullptr) {
-    WordList.SoftwareText = owner && owner->SoftwareText;
-}
+TWypowiedzeniePl::TWypowiedzeniePl(TWypowiedzenia* owner) : TZapytaniaPl(owner) {}
 
 TWypowiedzeniePl::~TWypowiedzeniePl() = default;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of the pair's transfer rules and the pair's answers to the
 // slots of the template and clause passes.
-#include "engine/untTransWypowiedzeniePl.h"
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
 
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
@@ -16,6 +16,15 @@
 #include "grammar/untZnajdzOpcje.h"
 
 namespace pramik2 {
+
+TZapytaniaPl::TZapytaniaPl(TWypowiedzenia* owner)
+    : TCustomWypowiedzenie(owner), WordList(this, owner ? &owner->Context() : nullptr) {
+    WordList.SoftwareText = owner && owner->SoftwareText;
+}
+
+bool IsFiniteVerbCategory(int c) {
+    return cat::FiniteVerbForms.Has(c);
+}
 
 namespace {
 
@@ -38,7 +47,7 @@ int StepOf(bool backward) {
 
 // Both languages mark the infinitive on the word itself (no particle before
 // it), so the infinitive at a word is that word when it is one.
-int TWypowiedzeniePl::InfinitiveAt(int i) {
+int TZapytaniaPl::InfinitiveAt(int i) {
     if (CategoryIs(i, cat::Infinitive)) return i;
     // A Russian verb the dictionary lacks still shows its infinitive by its
     // ending (собираются снести): the verb before it governs it all the same.
@@ -50,22 +59,22 @@ int TWypowiedzeniePl::InfinitiveAt(int i) {
     return -1;
 }
 
-bool TWypowiedzeniePl::IsFiniteVerb(int i) {
+bool TZapytaniaPl::IsFiniteVerb(int i) {
     return InVerbGroup(i) && IsFiniteVerbCategory(Word(i).Category);
 }
 
-bool TWypowiedzeniePl::IsAdjectivalGroup(int i) {
+bool TZapytaniaPl::IsAdjectivalGroup(int i) {
     const int j = SkipCategories(GroupStart(i), ByteSet{cat::Adverb}, false);
     if (!IsNounGroupEnd(j)) return false;
     const int c = Word(j).Category;
     return cat::AdjectiveForms.Has(c) || ParticipleCategories.Has(c);
 }
 
-int TWypowiedzeniePl::ClauseSubject(int i, int) {
+int TZapytaniaPl::ClauseSubject(int i, int) {
     return FindSubjectGroupWord(i, kAnySubject);
 }
 
-bool TWypowiedzeniePl::MatchesToken(int i, std::string_view token) {
+bool TZapytaniaPl::MatchesToken(int i, std::string_view token) {
     static const std::string kCases = "<c1><c2><c3><c4><c5><c6><c7>";
     static const std::string kPrepositions =
         "<bez><beze><blisko><dla><do><gwoli><koło><kontra><ku><miast><między><mimo><na><nad><nade>"
@@ -90,7 +99,7 @@ bool TWypowiedzeniePl::MatchesToken(int i, std::string_view token) {
     return TCustomWypowiedzenie::MatchesToken(i, token);
 }
 
-void TWypowiedzeniePl::ConstructionSpan(int i, int kind, int& first, int& last) {
+void TZapytaniaPl::ConstructionSpan(int i, int kind, int& first, int& last) {
     switch (kind) {
     case 1:
     case 2:
@@ -106,18 +115,18 @@ void TWypowiedzeniePl::ConstructionSpan(int i, int kind, int& first, int& last) 
 
 // ---- queries of the pair ----
 
-bool TWypowiedzeniePl::NounGroupHasNoun(int i) {
+bool TZapytaniaPl::NounGroupHasNoun(int i) {
     if (!InNounGroup(i) || GroupTypeIs(i, gt::Excluded)) return false;
     for (int k = GroupStart(i); k <= GroupEnd(i); ++k)
         if (ValidWord(k) && IsNounCategory(Word(k).Category)) return true;
     return false;
 }
 
-void TWypowiedzeniePl::SetWordText(int i, std::string_view text) {
+void TZapytaniaPl::SetWordText(int i, std::string_view text) {
     if (ValidWord(i)) Word(i).ReanalyseAsKey(text);
 }
 
-bool TWypowiedzeniePl::ForceLemma(int i, std::string_view lemma) {
+bool TZapytaniaPl::ForceLemma(int i, std::string_view lemma) {
     if (!ValidWord(i)) return false;
     TCustomWypSlowo& w = Word(i);
     if (w.Meanings.Count() == 0) w.Meanings.Add();
@@ -159,23 +168,23 @@ bool TWypowiedzeniePl::ForceLemma(int i, std::string_view lemma) {
     return treated;
 }
 
-int TWypowiedzeniePl::SkipNegationAndAdverbs(int i, bool backward) {
+int TZapytaniaPl::SkipNegationAndAdverbs(int i, bool backward) {
     while (WordIn(i, kNegations) || ClassIs(i, kClassAdverb)) i += StepOf(backward);
     return i;
 }
 
-int TWypowiedzeniePl::SkipNegationAdverbsPrepGroups(int i, bool backward) {
+int TZapytaniaPl::SkipNegationAdverbsPrepGroups(int i, bool backward) {
     while (ValidWord(i) && (WordIn(i, kNegations) || ClassIs(i, kClassAdverb) || InPrepositionalGroup(i)))
         i += StepOf(backward);
     return i;
 }
 
-int TWypowiedzeniePl::SkipCommas(int i, bool backward) {
+int TZapytaniaPl::SkipCommas(int i, bool backward) {
     while (WordIs(i, ",")) i += StepOf(backward);
     return i;
 }
 
-int TWypowiedzeniePl::NearestWordInCategories(int i, const ByteSet& set, bool preferForward, bool inClause) {
+int TZapytaniaPl::NearestWordInCategories(int i, const ByteSet& set, bool preferForward, bool inClause) {
     int first = 0, last = Words().Count() - 1;
     if (inClause) ClauseSpan(i, first, last);
     auto inRange = [&](int k) { return k >= first && k <= last && ValidWord(k); };
@@ -185,12 +194,12 @@ int TWypowiedzeniePl::NearestWordInCategories(int i, const ByteSet& set, bool pr
     return inRange(k) ? k : -1;
 }
 
-int TWypowiedzeniePl::NextNounGroupWord(int i, bool backward) {
+int TZapytaniaPl::NextNounGroupWord(int i, bool backward) {
     while (ValidWord(i) && !InNounGroup(i)) i += StepOf(backward);
     return i;
 }
 
-bool TWypowiedzeniePl::IsKnownWord(std::string_view text, bool accentRetry) {
+bool TZapytaniaPl::IsKnownWord(std::string_view text, bool accentRetry) {
     const TKontekstTlumaczenia& d = WordList.Context();
     auto found = [&](TTransSlownik* dictionary) {
         if (!dictionary || dictionary->Count() == 0) return false;
@@ -201,22 +210,22 @@ bool TWypowiedzeniePl::IsKnownWord(std::string_view text, bool accentRetry) {
     return found(d.UserDictionary()) || found(d.FormIndex()) || found(d.MainDictionary());
 }
 
-bool TWypowiedzeniePl::IsTransitiveVerb(int i) {
+bool TZapytaniaPl::IsTransitiveVerb(int i) {
     return HasFlag(i, wf::Transitive);
 }
 
-bool TWypowiedzeniePl::IsIntransitiveVerb(int i) {
+bool TZapytaniaPl::IsIntransitiveVerb(int i) {
     return HasFlag(i, wf::Intransitive);
 }
 
-bool TWypowiedzeniePl::VerbCodeIs6(int i) {
+bool TZapytaniaPl::VerbCodeIs6(int i) {
     if (!ValidWord(i)) return false;
     std::string code;
     Word(i).Meanings.CodeOfClass(SourceLang(), kClassVerb, code);
     return FirstChar(code) == '6';
 }
 
-bool TWypowiedzeniePl::InSubjectGroup(int i, TRodzajePodmiotu kinds) {
+bool TZapytaniaPl::InSubjectGroup(int i, TRodzajePodmiotu kinds) {
     if (!ValidWord(i)) return false;
     const int t = Word(i).Group() ? Word(i).Group()->GroupType : -1;
     return (kinds.Nominative && (t == 6 || t == 9 || t == 10 || t == 31)) ||
@@ -224,7 +233,7 @@ bool TWypowiedzeniePl::InSubjectGroup(int i, TRodzajePodmiotu kinds) {
            (kinds.GenderOfSubject && t == 36) || (kinds.CaseLinked && t == 32);
 }
 
-int TWypowiedzeniePl::FindSubjectGroupWord(int i, TRodzajePodmiotu kinds) {
+int TZapytaniaPl::FindSubjectGroupWord(int i, TRodzajePodmiotu kinds) {
     int first, last;
     ClauseSpan(i, first, last);
     if (first < 0) return -1;
@@ -233,11 +242,11 @@ int TWypowiedzeniePl::FindSubjectGroupWord(int i, TRodzajePodmiotu kinds) {
     return -1;
 }
 
-bool TWypowiedzeniePl::ClauseHasSubjectGroup(int i, TRodzajePodmiotu kinds) {
+bool TZapytaniaPl::ClauseHasSubjectGroup(int i, TRodzajePodmiotu kinds) {
     return FindSubjectGroupWord(i, kinds) >= 0;
 }
 
-bool TWypowiedzeniePl::ClauseHasObjectGroup(int i) {
+bool TZapytaniaPl::ClauseHasObjectGroup(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     if (first < 0) return false;
@@ -246,11 +255,11 @@ bool TWypowiedzeniePl::ClauseHasObjectGroup(int i) {
     return false;
 }
 
-bool TWypowiedzeniePl::InChainedNounGroup(int i) {
+bool TZapytaniaPl::InChainedNounGroup(int i) {
     return GroupTypeIs(i, 19);
 }
 
-bool TWypowiedzeniePl::ClauseHasChainedNounGroup(int i) {
+bool TZapytaniaPl::ClauseHasChainedNounGroup(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     if (first < 0) return false;
@@ -259,7 +268,7 @@ bool TWypowiedzeniePl::ClauseHasChainedNounGroup(int i) {
     return false;
 }
 
-bool TWypowiedzeniePl::ClauseHasRelativeKtory(int i) {
+bool TZapytaniaPl::ClauseHasRelativeKtory(int i) {
     static const std::string kKtory = "<który><który0><który06><który1><który2><który3><który4>"_cp;
     int first, last;
     ClauseSpan(i, first, last);
@@ -270,7 +279,7 @@ bool TWypowiedzeniePl::ClauseHasRelativeKtory(int i) {
     return false;
 }
 
-int TWypowiedzeniePl::FindClauseVerb(int i) {
+int TZapytaniaPl::FindClauseVerb(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     if (first < 0) return -1;
@@ -279,7 +288,7 @@ int TWypowiedzeniePl::FindClauseVerb(int i) {
     return -1;
 }
 
-int TWypowiedzeniePl::PrecedingWordWithFlags(int i, const TCechySlowa& set) {
+int TZapytaniaPl::PrecedingWordWithFlags(int i, const TCechySlowa& set) {
     for (int k = i; k >= 0; --k) {
         if (!ValidWord(k)) continue;
         if (HasAnyFlag(k, set) || HasFlag(k, wf::ClauseStart)) return HasAllFlags(k, set) ? k : -1;
@@ -287,20 +296,20 @@ int TWypowiedzeniePl::PrecedingWordWithFlags(int i, const TCechySlowa& set) {
     return -1;
 }
 
-int TWypowiedzeniePl::GroupHeadNoun(int i) {
+int TZapytaniaPl::GroupHeadNoun(int i) {
     if (!InNounGroup(i)) return -1;
     for (int k = GroupEnd(i); k >= GroupStart(i); --k)
         if (ClassIs(k, kClassNoun)) return k;
     return -1;
 }
 
-bool TWypowiedzeniePl::GendersAgree(int a, int b) {
+bool TZapytaniaPl::GendersAgree(int a, int b) {
     if (a == 255 || b == 255) return true;
     auto in = [](int g, int x, int y) { return g == x || g == y; };
     return (in(a, 0, 1) && in(b, 0, 1)) || (in(a, 2, 3) && in(b, 2, 3)) || (a == 4 && b == 4);
 }
 
-bool TWypowiedzeniePl::IsNextToVerb(int i) {
+bool TZapytaniaPl::IsNextToVerb(int i) {
     int j = SkipClasses(i - 1, kAdverbs, true);
     if (!ValidWord(j) || !IsFiniteVerbCategory(Word(j).Category)) j = SkipNegationAndAdverbs(i + 1, false);
     return ValidWord(j) && IsFiniteVerbCategory(Word(j).Category);

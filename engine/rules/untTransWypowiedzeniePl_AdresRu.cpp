@@ -9,10 +9,10 @@
 // person spoken to, a singular adjective after вы, or a sign of several
 // people (вы все, кто из вас, Ребята, …). With no sign at all one person is
 // meant, and Pan is the form that does not presume.
+#include "engine/rules/RegulyOsob.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Russian.h"
@@ -42,12 +42,12 @@ bool TextEndsWith(std::string_view text, std::string_view tail) {
 
 } // namespace
 
-bool TWypowiedzeniePl::PoliteAddressFixedByUser() {
+bool TZapytaniaPl::PoliteAddressFixedByUser() {
     const int v = WordList.Context().Settings.RuZaimekVy;
     return v >= 2 && v <= kLastFixedVy;
 }
 
-int TWypowiedzeniePl::VyChoice() {
+int TZapytaniaPl::VyChoice() {
     const int setting = WordList.Context().Settings.RuZaimekVy;
     if (setting <= kLastFixedVy) return setting;
     // In a program's help вы is the reader, whom Polish help addresses in the
@@ -59,7 +59,7 @@ int TWypowiedzeniePl::VyChoice() {
 
 // A patronymic: feminine -овна/-евна/-ична, masculine -ович/-евич/-ич after
 // a name. 3 for a woman's, 1 for a man's, 0 for another word.
-int TWypowiedzeniePl::PatronymicGender(int k) {
+int TZapytaniaPl::PatronymicGender(int k) {
     if (!ValidWord(k) || !ValidWord(k - 1) || !Word(k - 1).HasFlag(wf::FirstName)) return 0;
     const std::string& t = Word(k).Text;
     // The word's text may carry the stem of the father's name (петрёвна).
@@ -68,7 +68,7 @@ int TWypowiedzeniePl::PatronymicGender(int k) {
     return 0;
 }
 
-int TWypowiedzeniePl::ChooseVyFromSentence() {
+int TZapytaniaPl::ChooseVyFromSentence() {
     // The person or people spoken to, as Russian names them.
     static const std::string kSeveral =
         "<rebâta><rebâtki><deti><druz'â><kollegi><gospoda><tovarišči><devočki><mal'čiki><studenty>"
@@ -156,7 +156,7 @@ int TWypowiedzeniePl::ChooseVyFromSentence() {
 // Pan hasła", "zobaczy Pan". A question without a question word opens with
 // "czy" ("Czy był Pan już w Krakowie?"), and the polite "вы не могли бы"
 // asks without the negation ("Czy mógłby Pan …?").
-void TWypowiedzeniePl::PlacePoliteSubjectAfterVerb() {
+void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
     const int choice = VyChoice();
     if (choice < 2) return;
     static const std::string kQuestionWords =
@@ -242,7 +242,7 @@ void TWypowiedzeniePl::PlacePoliteSubjectAfterVerb() {
 }
 
 // The polite noun a rendering of "vy" gives, as written (Pan, Pani …).
-std::string TWypowiedzeniePl::PoliteNounOfVy(int choice) {
+std::string TZapytaniaPl::PoliteNounOfVy(int choice) {
     static const std::string kNouns[] = {"Pan", "Pani", "Panowie", "Panie", "Państwo"_cp};
     return kNouns[choice < 2 ? 0 : choice > 6 ? 4 : choice - 2];
 }
@@ -270,7 +270,7 @@ std::string PolishVocativeOfName(std::string name) {
 // A first name and patronymic said to their bearer (Ирина Петровна, вы …;
 // Уважаемый Иван Петрович!) are in Polish the polite noun with the first
 // name in the vocative: Pani Irino, Panie Iwanie.
-void TWypowiedzeniePl::RenderNameAndPatronymicAddress() {
+void TRegulyOsob::RenderNameAndPatronymicAddress() {
     const int n = WordList.Count();
     for (int k = 0; k + 1 < n; ++k) {
         // …, пан Новак?: the address takes the vocative panie. A surname

@@ -6,8 +6,8 @@
 // Krzysztofa. Once the clause has given the group its role (subject, object,
 // genitive after a noun, the preposition's case), a reading in none of the
 // cases of that role is no alternative: the sentence has decided.
+#include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -64,7 +64,7 @@ std::string CasesOfReading(const TCustomWypSlowo& w, int k, int language) {
 
 } // namespace
 
-void TWypowiedzeniePl::DropReadingsOutsideGroupCase(int a) {
+void TZapytaniaPl::DropReadingsOutsideGroupCase(int a) {
     TCustomWypSlowo& w = Word(a);
     if (w.Meanings.Count() < 2 || !InGroup(a)) return;
     const TCustomWypGrupa& g = *w.Group();
@@ -116,7 +116,7 @@ void TWypowiedzeniePl::DropReadingsOutsideGroupCase(int a) {
     if (firstGoes) w.SelectMeaning(0, true);
 }
 
-bool TWypowiedzeniePl::RarePrepositionalStays(int i) {
+bool TRegulyZnaczen::RarePrepositionalStays(int i) {
     if (SourceLang() != kLangRussian) return false;
     // An adjective before it agrees with one lemma only (в новом полке), which
     // the groups decide.

@@ -6,8 +6,8 @@
 // the Polish dative beside a verb of breaking down, running out or getting
 // lost is у + genitive before the Russian verb (zepsuł mi się telefon: у
 // меня сломался телефон).
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -39,7 +39,7 @@ const TPainPerson kPainPersons[] = {
 
 } // namespace
 
-void TWypowiedzeniePl::PlaceRussianPersonInPain() {
+void TRegulyZPolskiego::PlaceRussianPersonInPain() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
             InPrepositionalGroup(i))
@@ -73,7 +73,7 @@ void TWypowiedzeniePl::PlaceRussianPersonInPain() {
     }
 }
 
-void TWypowiedzeniePl::PlaceRussianPersonAffected() {
+void TRegulyZPolskiego::PlaceRussianPersonAffected() {
     constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // What breaks down, runs out or gets lost on somebody: with się (zepsuł
     // mi się telefon, skończyło nam się mleko) or by itself (uciekł mi
@@ -130,7 +130,7 @@ void TWypowiedzeniePl::PlaceRussianPersonAffected() {
     }
 }
 
-void TWypowiedzeniePl::PlaceRussianDativeBeforeNielzya() {
+void TRegulyZPolskiego::PlaceRussianDativeBeforeNielzya() {
     constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) ||
@@ -141,7 +141,7 @@ void TWypowiedzeniePl::PlaceRussianDativeBeforeNielzya() {
     }
 }
 
-void TWypowiedzeniePl::MovePersonBefore(int i, int p) {
+void TZapytaniaPl::MovePersonBefore(int i, int p) {
     const bool first = Word(p).SentenceStart;
     WordList.MoveWord(i, p);
     if (first) {

@@ -7,8 +7,9 @@
 // przeniesiony do hali: перенесут в зал, przeniesienie do Gdańska: перевод в
 // Гданьск). do after a noun, naming what a thing is for, is для (maszyna do
 // szycia: машина для шитья, ładowarka do telefonu: зарядка для телефона).
+#include "engine/rules/PolishMotionVerbs.h"
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -67,7 +68,7 @@ bool LemmaEndsWith(std::string_view s, std::string_view end) {
 
 } // namespace
 
-bool TWypowiedzeniePl::ClauseMovesTowards(int i, std::string_view motion, std::string_view put) {
+bool TZapytaniaPl::ClauseMovesTowards(int i, std::string_view motion, std::string_view put) {
     // do końca dnia, do początku roku: until, not where.
     if (WordInList(i + 1, kPolishLimitNouns) ||
         (ClassIs(i + 1, kClassAdjective) && WordInList(i + 2, kPolishLimitNouns)))
@@ -85,7 +86,7 @@ bool TWypowiedzeniePl::ClauseMovesTowards(int i, std::string_view motion, std::s
     return false;
 }
 
-void TWypowiedzeniePl::TranslatePolishPurposeDo(std::string_view motion, std::string_view put) {
+void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::string_view put) {
     for (int p = 1; p + 1 < WordList.Count(); ++p) {
         if (WordIs(p, "do", kAnyPo) && ClassIs(p, kClassPreposition) && IsNounGroupStart(p + 1)) {
             const int h = NounGroupHead(p + 1);
@@ -124,6 +125,10 @@ void TWypowiedzeniePl::TranslatePolishPurposeDo(std::string_view motion, std::st
         Word(p).ReplaceEquivalent("dlâ $2"_cp);
         Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
     }
+}
+
+void TRegulyZPolskiego::TranslatePolishPurposeDo() {
+    TranslatePolishPurposeDo(kPolishMotionVerbs, kPolishPutVerbs);
 }
 
 } // namespace pramik2

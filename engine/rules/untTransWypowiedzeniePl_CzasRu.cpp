@@ -6,7 +6,7 @@
 // razem, во сколько is o której, and раз after a number or a quantity word
 // is razy. A mark or a test in a school subject (по математике) is z
 // matematyki.
-#include "engine/untTransWypowiedzeniePl.h"
+#include "engine/rules/RegulyZRosyjskiego.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -21,7 +21,7 @@ constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomon
 
 } // namespace
 
-void TWypowiedzeniePl::ChooseRussianTimePhrases() {
+void TRegulyZRosyjskiego::ChooseRussianTimePhrases() {
     if (SourceLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (HasFlag(i, wf::ForcedEquivalent)) continue;

@@ -4,8 +4,8 @@
 // The two agreement helpers answer, for a modifier and a head noun, the cases
 // in which they can form one noun phrase; the group passes and the passes of
 // every later family ask them.
+#include "engine/rules/RegulyGrup.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
@@ -99,7 +99,7 @@ void SwitchPanstwo(TCustomWypSlowo& h, bool polite) {
 
 } // namespace
 
-std::string TWypowiedzeniePl::CaseStringOfForm(int w, std::string_view text, int gender, int category) {
+std::string TZapytaniaPl::CaseStringOfForm(int w, std::string_view text, int gender, int category) {
     // A gender of 255 asks for any gender; so does an unset one, which the
     // meanings and groups carry as a negative number.
     const bool any = gender < 0 || gender == TRodzajCasus::kAllGenders;
@@ -147,7 +147,7 @@ std::string TWypowiedzeniePl::CaseStringOfForm(int w, std::string_view text, int
     return {};
 }
 
-std::string TWypowiedzeniePl::AgreementCaseString(int h, int m, int attempt) {
+std::string TZapytaniaPl::AgreementCaseString(int h, int m, int attempt) {
     if (!ValidWord(h) || !ValidWord(m)) return {};
     TCustomWypSlowo& head = Word(h);
     const TCustomWypSlowo& mod = Word(m);
@@ -283,7 +283,7 @@ bool StartsPlural(std::string_view cases) {
 
 } // namespace
 
-void TWypowiedzeniePl::MarkSemanticClasses() {
+void TRegulyGrup::MarkSemanticClasses() {
     const int S = SourceLang();
     const std::string_view time = S == kLangRussian ? rules::RuleKeyText("czas$", kLangRussian)
                                                     : rules::RuleKeyText("czas$", kLangPolish);
@@ -312,7 +312,7 @@ void TWypowiedzeniePl::MarkSemanticClasses() {
     }
 }
 
-void TWypowiedzeniePl::MarkImpersonalPredicatives() {
+void TRegulyGrup::MarkImpersonalPredicatives() {
     static const std::string kPredicatives =
         "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -326,14 +326,14 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
     }
 }
 
-void TWypowiedzeniePl::AttachSieToVerb() {
+void TRegulyGrup::AttachSieToVerb() {
     for (int i = 1; i < WordList.Count(); ++i)
         if (WordIs(i, "się"_cp) &&
             (CategoryIn(i - 1, cat::ActiveParticiples) || CategoryIn(i - 1, cat::VerbalNouns)))
             Word(i).IncludeFlag(wf::SieFollows);
 }
 
-void TWypowiedzeniePl::BuildPhraseGroups() {
+void TRegulyGrup::BuildPhraseGroups() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (InGroup(i)) continue;
         const int c = Word(i).Category;
@@ -351,7 +351,7 @@ void TWypowiedzeniePl::BuildPhraseGroups() {
 // A form that the word lists read first as a particle but that is also a
 // form of a determiner ("ta": the particle or the feminine of "ten") is the
 // determiner before a noun it agrees with, so that the two make one group.
-void TWypowiedzeniePl::PreferDeterminerOverParticle() {
+void TRegulyGrup::PreferDeterminerOverParticle() {
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.Category != cat::Particle || !IsNounCategory(Word(i + 1).Category)) continue;
@@ -367,7 +367,7 @@ void TWypowiedzeniePl::PreferDeterminerOverParticle() {
     }
 }
 
-int TWypowiedzeniePl::BuildNounGroup(int s) {
+int TZapytaniaPl::BuildNounGroup(int s) {
     const bool russian = SourceLang() == kLangRussian;
     const int gi = WordList.AddGroup(s, kGroupNoun);
     if (gi < 0) return s;
@@ -510,12 +510,12 @@ int TWypowiedzeniePl::BuildNounGroup(int s) {
     return g.Last();
 }
 
-bool TWypowiedzeniePl::IsRussianModalPredicative(int k) {
+bool TZapytaniaPl::IsRussianModalPredicative(int k) {
     return WordIn(k, "<možno><nužno><nado><nel'zâ><pora><neobhodimo>"_cp,
                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
 }
 
-int TWypowiedzeniePl::BuildVerbGroup(int v) {
+int TZapytaniaPl::BuildVerbGroup(int v) {
     const int gi = WordList.AddGroup(v, kGroupVerb);
     if (gi < 0) return v;
     TCustomWypGrupa& g = *WordList.GetGroup(gi);
@@ -547,7 +547,7 @@ int TWypowiedzeniePl::BuildVerbGroup(int v) {
     return g.Last();
 }
 
-void TWypowiedzeniePl::MarkTimePreposition(int i) {
+void TZapytaniaPl::MarkTimePreposition(int i) {
     if (!ClassIs(i, kClassPreposition) || !InNounGroup(i + 1)) return;
     const int head = NounGroupHead(i + 1);
     // po before an event is after it too: po obiedzie, po remoncie, po
@@ -563,7 +563,7 @@ void TWypowiedzeniePl::MarkTimePreposition(int i) {
     if (HasFlag(head, wf::TimeNoun) || month || event) Word(i).IncludeFlag(wf::PhraseQualifier61);
 }
 
-void TWypowiedzeniePl::MarkClauseBoundaries() {
+void TRegulyGrup::MarkClauseBoundaries() {
     static const std::string kRelatives =
         "<który><która><które><który0><który06><który1><który2><który3><który4><;><.><?><!>"_cp;
     auto lemmaIn = [this](int k, std::string_view list) {

@@ -6,10 +6,10 @@
 // person plural. The Russian pronoun declines like any other (вам, вас,
 // вами), stands before its verb, and is the possessor of the polite
 // "u pana" in a possession clause.
+#include "engine/rules/RegulyOsob.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -37,7 +37,7 @@ std::string WyFormForCases(std::string_view digits, std::string& letters) {
 
 } // namespace
 
-void TWypowiedzeniePl::TranslateProszeO() {
+void TRegulyOsob::TranslateProszeO() {
     // Proszę o ciszę, Proszę cię o pomoc: the verb of asking for something,
     // Прошу тишины, Прошу тебя о помощи, not the пожалуйста of a request.
     if (TargetLang() != kLangRussian) return;
@@ -69,7 +69,7 @@ void TWypowiedzeniePl::TranslateProszeO() {
     }
 }
 
-bool TWypowiedzeniePl::PossessiveAddress(int i) {
+bool TRegulyOsob::PossessiveAddress(int i) {
     // The word's own cases: a preposition before it may have narrowed its
     // group's to the case the noun after it takes (na pana adres).
     const std::string& cases = Word(i).CaseString;
@@ -77,7 +77,7 @@ bool TWypowiedzeniePl::PossessiveAddress(int i) {
            ClassIs(i + 1, kClassNoun);
 }
 
-bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
+bool TRegulyOsob::PoliteAddressEvidence(int i) {
     // Where nothing else tells, a lower-case pan or pani standing alone is
     // somebody spoken to in a question, in a request with proszę, beside the
     // speaker's own verb (Dziękuję panu, bez pana bym nie poradziła) or as
@@ -123,7 +123,7 @@ bool TWypowiedzeniePl::PoliteAddressEvidence(int i) {
     return subjectAfterVerb;
 }
 
-void TWypowiedzeniePl::ReadPoliteAddressAsWy(int i, int verb) {
+void TRegulyOsob::ReadPoliteAddressAsWy(int i, int verb) {
     if (TargetLang() != kLangRussian || !InGroup(i) || GroupStart(i) != GroupEnd(i)) return;
     // Proszę pana, Proszę pani: the words that catch somebody's attention
     // before a request, which Russian says with Простите.
@@ -198,7 +198,7 @@ void TWypowiedzeniePl::ReadPoliteAddressAsWy(int i, int verb) {
     }
 }
 
-int TWypowiedzeniePl::PoliteAddressVerb(int i) {
+int TRegulyOsob::PoliteAddressVerb(int i) {
     const int verb = FindClauseVerb(i);
     if (verb >= 0) return verb;
     // A clause the analysis closed too early (Czy pan to widział?, where to
@@ -210,7 +210,7 @@ int TWypowiedzeniePl::PoliteAddressVerb(int i) {
     return -1;
 }
 
-void TWypowiedzeniePl::TranslateNiechPan() {
+void TRegulyOsob::TranslateNiechPan() {
     // Niech pan siada, Niech pani spojrzy, Niech państwo wejdą: the polite
     // request through niech is the Russian imperative of the plural
     // (Садитесь, Посмотрите, Входите); пусть with вы is no Russian.
@@ -245,7 +245,7 @@ void TWypowiedzeniePl::TranslateNiechPan() {
     }
 }
 
-void TWypowiedzeniePl::TranslatePolishReflexiveForms() {
+void TRegulyOsob::TranslatePolishReflexiveForms() {
     // The reflexive pronoun keeps its case: sobie is себе (zrób sobie
     // herbatę, o sobie), sobą is собой (ze sobą).
     // A verb written with its sobie has taken it into its equivalent and

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Meaning choice: homographs of two word classes told apart by the clause.
+#include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -12,7 +12,7 @@ namespace pramik2 {
 
 using namespace pramik2::literals;
 
-bool TWypowiedzeniePl::PronounSubjectTakesTheVerb(int w, int person) {
+bool TRegulyZnaczen::PronounSubjectTakesTheVerb(int w, int person) {
     if (SourceLang() != kLangRussian || person < 1 || person > 6) return false;
     // «Я мою руки»: мою is мыть after я, not the possessive; the pronoun in
     // the nominative names the verb's person, and nothing else in the clause
@@ -35,7 +35,7 @@ bool TWypowiedzeniePl::PronounSubjectTakesTheVerb(int w, int person) {
     return true;
 }
 
-bool TWypowiedzeniePl::EndsEtoPredicate(int w) {
+bool TZapytaniaPl::EndsEtoPredicate(int w) {
     if (SourceLang() != kLangRussian || !ValidWord(w)) return false;
     // Это (было, будет) очень просто: the word closes the predicate of это;
     // before a word of its own clause (это просто шутка) it does not.
@@ -51,7 +51,7 @@ bool TWypowiedzeniePl::EndsEtoPredicate(int w) {
     return WordIn(k, "<ěto><to>"_cp, TWordMatch::IgnoreCase) && !ClassIs(k - 1, kClassVerb);
 }
 
-int TWypowiedzeniePl::PredicativeOfEto(int w) {
+int TRegulyZnaczen::PredicativeOfEto(int w) {
     if (!EndsEtoPredicate(w)) return -1;
     // Polish says the predicate of это with the adjective (to proste, to
     // było ważne), where the Russian form is also the adverb. Good and bad,

@@ -13,8 +13,8 @@
 //
 // A setting's label that shows something (Показывать скрытые файлы) is
 // wyświetlać in Polish interfaces; pokazywać is showing to a person.
+#include "engine/rules/RegulyOprogramowania.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "grammar/untGramKody.h"
@@ -60,7 +60,7 @@ std::string DefaultAdjective(int gender, int number, int polishCase) {
 
 } // namespace
 
-void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
+void TRegulyOprogramowania::RenderRussianInterfaceTerms() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     // A message that opens with не удалось or не удаётся and an infinitive
     // (Не удалось открыть файл) reports what the program cannot do: Polish
@@ -124,7 +124,7 @@ void TWypowiedzeniePl::RenderRussianInterfaceTerms() {
     }
 }
 
-void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
+void TRegulyOprogramowania::RenderRussianAbsenceLabels() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     if (SourceText.find('?') != std::string::npos || IsQuestion()) return;
     int i = 0;
@@ -155,7 +155,7 @@ void TWypowiedzeniePl::RenderRussianAbsenceLabels() {
         for (int k = g.First(); k <= g.Last(); ++k) Word(k).TargetNumber = 1;
 }
 
-void TWypowiedzeniePl::RenderRussianDefaults() {
+void TRegulyOprogramowania::RenderRussianDefaults() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         // The dictionary may hold the phrase as one headword, joined into

@@ -3,9 +3,9 @@
 // the collocation dictionary takes the translation of the first template
 // whose conditions hold and whose pattern tokens the sentence matches.
 #include "dictionary/untTransSlownikKolokacji.h"
+#include "engine/rules/RegulyLeksykalne.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -64,7 +64,7 @@ bool IsPrepositionToken(std::string_view t, bool russian) {
 
 // The key is negated: nie or не stands right before it (past a clitic), or
 // its group is in the scope of a negated verb.
-bool TWypowiedzeniePl::CollocationKeyNegated(int i) {
+bool TRegulyLeksykalne::CollocationKeyNegated(int i) {
     const std::string_view no = SourceLang() == kLangRussian ? "<ne>" : "<nie>";
     int k = i - 1;
     if (SourceLang() == kLangPolish &&
@@ -76,7 +76,7 @@ bool TWypowiedzeniePl::CollocationKeyNegated(int i) {
 
 // The key is a passive participle after a form of być, zostać or быть
 // (została wydana, была издана), nie and adverbs allowed between.
-bool TWypowiedzeniePl::CollocationKeyPassive(int i) {
+bool TRegulyLeksykalne::CollocationKeyPassive(int i) {
     const int c = Word(i).Category;
     if (c < 0 || c > 255 || !PassiveParticipleCategories.Has(c)) return false;
     const bool russian = SourceLang() == kLangRussian;
@@ -90,7 +90,7 @@ bool TWypowiedzeniePl::CollocationKeyPassive(int i) {
     return false;
 }
 
-bool TWypowiedzeniePl::CollocationConditionsHold(int i, const TKolokacja& t) {
+bool TRegulyLeksykalne::CollocationConditionsHold(int i, const TKolokacja& t) {
     if (HasTag(t, "{neg}") && !CollocationKeyNegated(i)) return false;
     if (HasTag(t, "{pass}") && !CollocationKeyPassive(i)) return false;
     if (HasTag(t, "{question}") && !IsQuestion()) return false;
@@ -113,7 +113,7 @@ bool TWypowiedzeniePl::CollocationConditionsHold(int i, const TKolokacja& t) {
     return true;
 }
 
-int TWypowiedzeniePl::CollocationKind(int i, int c, TKolokacja& t) {
+int TRegulyLeksykalne::CollocationKind(int i, int c, TKolokacja& t) {
     const std::vector<std::string>& e = t.Elements;
     const std::string t0 = e.size() > 0 ? e[0] : std::string();
     const std::string t1 = e.size() > 1 ? e[1] : std::string();
@@ -159,7 +159,7 @@ int TWypowiedzeniePl::CollocationKind(int i, int c, TKolokacja& t) {
     }
 }
 
-bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_view t0) {
+bool TRegulyLeksykalne::IsCollocationPartner(int a, int b, int k, std::string_view t0) {
     if (!ValidWord(b)) return false;
     const bool sameGroup = InGroup(a) && Word(a).Group() == Word(b).Group();
     const bool head = HasFlag(b, wf::GroupHead);
@@ -204,7 +204,7 @@ bool TWypowiedzeniePl::IsCollocationPartner(int a, int b, int k, std::string_vie
     }
 }
 
-bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
+bool TRegulyLeksykalne::ApplyCollocation(int a, const TKolokacja& t, int k) {
     if (k == 255) return false;
     const std::vector<std::string>& e = t.Elements;
     // The elements after the first follow the partner m in order.
@@ -275,7 +275,7 @@ bool TWypowiedzeniePl::ApplyCollocation(int a, const TKolokacja& t, int k) {
     return true;
 }
 
-void TWypowiedzeniePl::MatchCollocationTemplates() {
+void TRegulyLeksykalne::MatchCollocationTemplates() {
     TTransSlownikKolokacji* d = WordList.Context().CollocationDictionary();
     if (!d || d->Count() == 0) return;
     for (int i = 0; i < WordList.Count(); ++i) {

@@ -11,10 +11,10 @@
 // otworzono bibliotekę"), with people as its object ("Zwolniono
 // pracowników") or with a verb of everyday events ("Otwarto nowy sklep")
 // Russian keeps the plural: В центре открыли библиотеку.
+#include "engine/rules/RegulyOprogramowania.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -45,7 +45,7 @@ const std::string kOperations =
 
 } // namespace
 
-void TWypowiedzeniePl::RenderImpersonalStatusMessages() {
+void TRegulyOprogramowania::RenderImpersonalStatusMessages() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     const int n = WordList.Count();
     int v = 0;

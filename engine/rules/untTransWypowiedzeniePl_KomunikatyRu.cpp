@@ -22,10 +22,10 @@
 // Закрыть вкладку); a Polish one in the imperative (Dodaj układ, Zamknij
 // kartę).
 #include "engine/VerbCategories.h"
+#include "engine/rules/RegulyOprogramowania.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -61,16 +61,16 @@ constexpr int kImperativeForm = 5;
 } // namespace
 
 // The predicatives that govern an infinitive: нельзя, нужно, невозможно.
-bool TWypowiedzeniePl::IsRussianPredicative(int i) {
+bool TRegulyOprogramowania::IsRussianPredicative(int i) {
     return WordIn(i, "<nel'zâ><nužno><nado><možno><nevozmožno><vozmožno><neobhodimo><sleduet><pora>"_cp,
                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
 }
 
-bool TWypowiedzeniePl::IsRussianNegation(int i) {
+bool TZapytaniaPl::IsRussianNegation(int i) {
     return WordIs(i, "ne", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
 }
 
-void TWypowiedzeniePl::ExtendNegationIntoInfinitives() {
+void TRegulyOprogramowania::ExtendNegationIntoInfinitives() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     for (int g = 0; g < WordList.GroupCount(); ++g) {
         TCustomWypGrupa& group = *WordList.GetGroup(g);
@@ -100,7 +100,7 @@ void TWypowiedzeniePl::ExtendNegationIntoInfinitives() {
     }
 }
 
-void TWypowiedzeniePl::RenderRussianErrorReports() {
+void TRegulyOprogramowania::RenderRussianErrorReports() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIs(i, "nevozmožno"_cp, TWordMatch::IgnoreCase)) continue;
@@ -114,7 +114,7 @@ void TWypowiedzeniePl::RenderRussianErrorReports() {
 }
 
 // One blank between the words from..to after a move: none lost, none doubled.
-void TWypowiedzeniePl::MendBlanks(int from, int to) {
+void TRegulyOprogramowania::MendBlanks(int from, int to) {
     for (int k = std::max(from, 1); k <= to && ValidWord(k); ++k) {
         TPrzedPo& earlier = WordList.BeforeAfter(k - 1);
         TPrzedPo& later = WordList.BeforeAfter(k);
@@ -128,7 +128,7 @@ void TWypowiedzeniePl::MendBlanks(int from, int to) {
     }
 }
 
-void TWypowiedzeniePl::RenderDestinationsOfOperations() {
+void TRegulyOprogramowania::RenderDestinationsOfOperations() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber) || !ValidWord(i + 1)) continue;
@@ -158,7 +158,7 @@ void TWypowiedzeniePl::RenderDestinationsOfOperations() {
     }
 }
 
-void TWypowiedzeniePl::RenderRussianStatusMessages() {
+void TRegulyOprogramowania::RenderRussianStatusMessages() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     for (int e = 0; e < WordList.Count(); ++e) {
         if (!cat::RussianShortForms.Has(Word(e).Category) ||
@@ -239,7 +239,7 @@ void TWypowiedzeniePl::RenderRussianStatusMessages() {
     }
 }
 
-void TWypowiedzeniePl::RenderRussianInfinitiveLabels() {
+void TRegulyOprogramowania::RenderRussianInfinitiveLabels() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     // A user who has вы rendered politely chose how to be addressed.
     if (PoliteAddressFixedByUser()) return;
@@ -289,7 +289,7 @@ void TWypowiedzeniePl::RenderRussianInfinitiveLabels() {
 // the first person plural (Давай закажем пиццу, Давайте встретимся в
 // пятницу); Polish has an imperative of its own for it (Zamówmy pizzę,
 // Spotkajmy się w piątek). Word by word it would be "Dawaj zamówimy".
-void TWypowiedzeniePl::RenderRussianLetUs() {
+void TRegulyOprogramowania::RenderRussianLetUs() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     constexpr int kFirstPersonPlural = 4;
     for (int i = 0; i < WordList.Count(); ++i) {

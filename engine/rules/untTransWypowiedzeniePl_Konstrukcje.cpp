@@ -5,10 +5,10 @@
 // impersonal "należy" and a reflexive standing apart from its verb. The
 // words without a counterpart are hidden, the others get forced equivalents,
 // cases, persons and moods that the generation realises.
+#include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -36,7 +36,7 @@ const std::string kPossessionMissingPerson = "<nikogo><niczego><go><jej><ich><mn
 } // namespace
 
 // The person a polite Russian "vy" stands for, by the setting.
-int TWypowiedzeniePl::PolitePersonOfVy() {
+int TRegulyKonstrukcji::PolitePersonOfVy() {
     const int v = VyChoice();
     if (v <= 1) return 5;
     if (v <= 3) return 3;
@@ -45,7 +45,7 @@ int TWypowiedzeniePl::PolitePersonOfVy() {
 
 // The person of a Russian dative personal pronoun (мне 1, тебе 2, нам 4, вам
 // the polite person, им/ним/них 6); 0 for any other word.
-int TWypowiedzeniePl::PersonOfDativePronoun(int d) {
+int TRegulyKonstrukcji::PersonOfDativePronoun(int d) {
     if (WordIs(d, "mne", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return 1;
     if (WordIs(d, "tebe", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return 2;
     if (WordIs(d, "nam", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return 4;
@@ -54,7 +54,7 @@ int TWypowiedzeniePl::PersonOfDativePronoun(int d) {
     return 0;
 }
 
-void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
+void TRegulyKonstrukcji::AttachReflexiveToModalVerb() {
     static const std::string kSkipped = "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś>"_cp;
     static const std::string kStops =
         "<się><ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2>"
@@ -139,7 +139,7 @@ void TWypowiedzeniePl::AttachReflexiveToModalVerb() {
 // dużo): Russian says it with the third person plural (Здесь не курят,
 // Говорят, что…, В Польше много работают), where the verb with -ся came
 // out "не курится", "говорится".
-void TWypowiedzeniePl::TranslatePolishImpersonalSie() {
+void TRegulyKonstrukcji::TranslatePolishImpersonalSie() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!w.Emitted || !HasFlag(i, wf::ReflexiveAcrossModal)) continue;
@@ -161,7 +161,7 @@ void TWypowiedzeniePl::TranslatePolishImpersonalSie() {
     }
 }
 
-void TWypowiedzeniePl::TranslateRussianDolzen() {
+void TRegulyKonstrukcji::TranslateRussianDolzen() {
     static const std::string kByl = "<byl><byla><bylo><byli>"_cp;
     static const std::string forms[] = {"dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp};
     bool changed = false;
@@ -213,7 +213,7 @@ void TWypowiedzeniePl::TranslateRussianDolzen() {
     if (changed) RunStepGroup(29);
 }
 
-void TWypowiedzeniePl::TranslateRussianConditional() {
+void TRegulyKonstrukcji::TranslateRussianConditional() {
     static const std::string kParticles =
         "<by><b><esli by><esli b><kogda by><kogda b><slovno by><slovno b><hot' by><hotâ by><hotâ b><čtóby>"
         "<čtób><âkoby><daby><dlâ togó čtóby><dlâ togó čtób><čem by>"_cp;
@@ -258,12 +258,12 @@ void TWypowiedzeniePl::TranslateRussianConditional() {
 
 // With an impersonal predicate and an infinitive nobody is the subject: the
 // groups of first..last that could be subject or object are objects.
-void TWypowiedzeniePl::MakeSubjectOrObjectGroupsObjects(int first, int last) {
+void TZapytaniaPl::MakeSubjectOrObjectGroupsObjects(int first, int last) {
     for (int k = first; k <= last; ++k)
         if (GroupTypeIs(k, gt::SubjectOrObject)) Word(k).Group()->SetType(gt::DirectObject);
 }
 
-void TWypowiedzeniePl::MarkImpersonalNalezy() {
+void TRegulyKonstrukcji::MarkImpersonalNalezy() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<należy><należało>"_cp) || HasFlag(i, wf::Reflexive)) continue;
         if (ClauseHasSubjectGroup(i, {.Nominative = true})) continue;
@@ -281,7 +281,7 @@ void TWypowiedzeniePl::MarkImpersonalNalezy() {
     }
 }
 
-void TWypowiedzeniePl::TranslateRussianPossession() {
+void TRegulyKonstrukcji::TranslateRussianPossession() {
     // The construction fills a clause: it opens the utterance (after
     // conjunctions) or follows a comma or a conjunction, and the possessed
     // group closes it. Adverbs may stand between its parts ("у меня уже
@@ -436,7 +436,7 @@ void TWypowiedzeniePl::TranslateRussianPossession() {
 // the Polish dative: у меня сломался ноутбук is zepsuł mi się laptop, у него
 // лопнуло колесо pękło mu koło (with болеть the accusative: boli mnie). The possession above has taken у +
 // есть/быть and the clauses without a verb; у before a place (у нас в парке) stays.
-void TWypowiedzeniePl::TranslateRussianPersonAffected() {
+void TRegulyKonstrukcji::TranslateRussianPersonAffected() {
     if (TargetLang() != kLangPolish) return;
     static const std::string kPersons = "<menâ><tebâ><nego><neë><nas><vas><nih>"_cp;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
@@ -472,7 +472,7 @@ void TWypowiedzeniePl::TranslateRussianPersonAffected() {
 // Russian age, "Мне двадцать пять лет" ("было" in the past), is Polish mieć:
 // "Mam dwadzieścia pięć lat". The dative person becomes the subject (its
 // pronoun left out in the first and second persons) and the years its object.
-void TWypowiedzeniePl::TranslateRussianAge() {
+void TRegulyKonstrukcji::TranslateRussianAge() {
     static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
     const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
     for (int d = 0; d < WordList.Count(); ++d) {
@@ -528,7 +528,7 @@ void TWypowiedzeniePl::TranslateRussianAge() {
     }
 }
 
-void TWypowiedzeniePl::TranslateRussianInstrumentalAgent() {
+void TRegulyKonstrukcji::TranslateRussianInstrumentalAgent() {
     for (int i = 0; i < WordList.Count(); ++i) {
         const int c = Word(i).Category;
         if (IsNounGroupEnd(i) && c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c)) {
@@ -550,7 +550,7 @@ void TWypowiedzeniePl::TranslateRussianInstrumentalAgent() {
     }
 }
 
-void TWypowiedzeniePl::TranslateRussianNado() {
+void TRegulyKonstrukcji::TranslateRussianNado() {
     // "nužno" says the same as "nado"; "prišlos'", "pridëtsâ" and
     // "prihoditsâ" with a dative person are the obligation in the past, the
     // future and the present: all are Polish "musieć" in the person of the
@@ -638,7 +638,7 @@ void TWypowiedzeniePl::TranslateRussianNado() {
 // Записываться надо заранее, выходить надо не позже восьми: an infinitive
 // before надо or нужно nobody's in particular follows trzeba in Polish
 // (trzeba się zapisywać wcześniej, trzeba wychodzić).
-void TWypowiedzeniePl::PutNadoBeforeItsInfinitive(int i) {
+void TRegulyKonstrukcji::PutNadoBeforeItsInfinitive(int i) {
     const int inf = i - 1;
     if (!CategoryIs(inf, cat::Infinitive) || !Word(inf).Emitted) return;
     for (int k = ClauseStart(i); k >= 0 && k < inf; ++k)
@@ -657,7 +657,7 @@ void TWypowiedzeniePl::PutNadoBeforeItsInfinitive(int i) {
 // ma N lat") is the dative without "u": "Mne dvadcat' pât' let". A "mieć"
 // with an infinitive is the modal ("ma skrócić") and a few fixed phrases keep
 // "imet'" (mieć nadzieję, rację, znaczenie ...).
-void TWypowiedzeniePl::TranslatePolishModalMiec() {
+void TRegulyKonstrukcji::TranslatePolishModalMiec() {
     // должен by gender and number: masculine, feminine, neuter, plural.
     static const std::string kDolzen[] = {"dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp};
     static const std::string kByl[] = {" byl", " byla", " bylo", " byli"};
@@ -706,7 +706,7 @@ void TWypowiedzeniePl::TranslatePolishModalMiec() {
     }
 }
 
-void TWypowiedzeniePl::TranslatePolishComparatives() {
+void TRegulyKonstrukcji::TranslatePolishComparatives() {
     // wyższa niż brat, starsza od niego, o trzy lata starszy: a comparative
     // complement is the Russian short comparative (выше, чем брат; старше
     // его; старше на три года), its od dropped for the plain genitive.
@@ -754,7 +754,7 @@ void TWypowiedzeniePl::TranslatePolishComparatives() {
 // somebody lacks it where nobody is named before it in the sentence, where it
 // is a person that is missing (nie ma go, nikogo nie ma) or where a place is
 // named (w lodówce nie ma mleka).
-bool TWypowiedzeniePl::ExistentialNieMa(int v, int possessed, int first, int last) {
+bool TRegulyKonstrukcji::ExistentialNieMa(int v, int possessed, int first, int last) {
     if (WordIn(possessed, "<go><jej><ich><nikogo><niczego><nic><mnie><ciebie><nas><was>",
                TWordMatch::IgnoreCase))
         return true;
@@ -767,7 +767,7 @@ bool TWypowiedzeniePl::ExistentialNieMa(int v, int possessed, int first, int las
     return FindCategory(v - 1, cat::FiniteVerbForms, true) < 0;
 }
 
-void TWypowiedzeniePl::TranslatePolishPossession() {
+void TRegulyKonstrukcji::TranslatePolishPossession() {
     if (TargetLang() != kLangRussian) return;
     static const std::string kFixedPhrases =
         "<nadzieja><racja><ochota><zamiar><znaczenie><sens><wpływ><prawo><miejsce><wrażenie><dość>"
@@ -810,7 +810,7 @@ void TWypowiedzeniePl::TranslatePolishPossession() {
 // verb joined after it that shared that subject names it again in Russian
 // (Ona ma trzydzieści lat i pracuje w banku: Ей тридцать лет и она работает
 // в банке).
-void TWypowiedzeniePl::NameSubjectAfterPossession(const TPolishPossession& clause) {
+void TRegulyKonstrukcji::NameSubjectAfterPossession(const TPolishPossession& clause) {
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kPersons[] = {"", "ja0", "ty0", "", "my0", "wy0", "oni0"};
     std::string pronoun = Between(clause.person, 1, 6) ? kPersons[clause.person] : "";
@@ -853,7 +853,7 @@ void TWypowiedzeniePl::NameSubjectAfterPossession(const TPolishPossession& claus
 // Whether word v is a verb mieć that possesses in its clause (not the modal
 // before an infinitive, not a conditional that keeps it); fills the clause,
 // the tense and the possessor's person into clause.
-bool TWypowiedzeniePl::PolishPossessionClause(int v, TPolishPossession& clause) {
+bool TRegulyKonstrukcji::PolishPossessionClause(int v, TPolishPossession& clause) {
     if (Word(v).Lemma != "mieć"_cp.view() || !InGroup(v) || Word(v).Group()->Kind != kGroupVerb) return false;
     const int c = Word(v).Category;
     const bool present = cat::PresentForms.Has(c), past = cat::PastForms.Has(c),
@@ -894,7 +894,7 @@ bool TWypowiedzeniePl::PolishPossessionClause(int v, TPolishPossession& clause) 
 
 // The subject groups of the possession clause into clause.subjects, and the first
 // group after the verb that may be the thing possessed (-1: none).
-int TWypowiedzeniePl::FindPolishPossessionGroups(TPolishPossession& clause) {
+int TRegulyKonstrukcji::FindPolishPossessionGroups(TPolishPossession& clause) {
     const int v = clause.verb, first = clause.first, last = clause.last, person = clause.person;
     std::vector<int>& subjects = clause.subjects;
     // The subject groups: a personal pronoun, or for the third persons
@@ -924,7 +924,7 @@ int TWypowiedzeniePl::FindPolishPossessionGroups(TPolishPossession& clause) {
 
 // Nikogo nie ma, Nie ma go w domu: somebody is not there, and nobody
 // possesses anything (Никого нет, Его нет дома).
-void TWypowiedzeniePl::TranslatePolishPersonMissing(const TPolishPossession& clause) {
+void TRegulyKonstrukcji::TranslatePolishPersonMissing(const TPolishPossession& clause) {
     const int v = clause.verb;
     const std::vector<int>& subjects = clause.subjects;
     const int missing = FindWordInClause(v, kPossessionMissingPerson, TWordMatch::IgnoreCase);
@@ -943,7 +943,7 @@ void TWypowiedzeniePl::TranslatePolishPersonMissing(const TPolishPossession& cla
 // of mieć. A place may stand between too: masz w lodówce jajka is у тебя в
 // холодильнике яйца. What follows the place is then no genitive attribute of
 // it but the thing possessed, and becomes its direct object.
-bool TWypowiedzeniePl::PossessedThingFollowsVerb(const TPolishPossession& clause) {
+bool TRegulyKonstrukcji::PossessedThingFollowsVerb(const TPolishPossession& clause) {
     const int v = clause.verb, o = clause.possessed;
     const TZbiorKlas skipped = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
     int next = SkipClasses(v + 1, skipped, false);
@@ -971,7 +971,7 @@ bool TWypowiedzeniePl::PossessedThingFollowsVerb(const TPolishPossession& clause
 // The thing possessed may be a numeral and its counted noun in two groups
 // ("dwadzieścia" "pięć lat"): the noun decides. Fills the counted group, its
 // head and whether a number counts it into clause.
-void TWypowiedzeniePl::FindPossessedNoun(TPolishPossession& clause) {
+void TRegulyKonstrukcji::FindPossessedNoun(TPolishPossession& clause) {
     const int o = clause.possessed, last = clause.last;
     int counted = o, h = -1;
     bool number = false;
@@ -991,7 +991,7 @@ void TWypowiedzeniePl::FindPossessedNoun(TPolishPossession& clause) {
 
 // The Russian cases of the things possessed: the nominative, the genitive
 // under a negation or a quantity; sets clause.quantity.
-void TWypowiedzeniePl::SetPossessedCases(TPolishPossession& clause) {
+void TRegulyKonstrukcji::SetPossessedCases(TPolishPossession& clause) {
     const int v = clause.verb, o = clause.possessed, counted = clause.counted, last = clause.last;
     const bool age = clause.age, negated = clause.negated;
     static const std::string kQuantityWords =
@@ -1029,7 +1029,7 @@ void TWypowiedzeniePl::SetPossessedCases(TPolishPossession& clause) {
 
 // The Russian verb of the possession (есть, было, была, не будет …); a
 // negation it takes in is hidden.
-std::string TWypowiedzeniePl::RussianVerbOfPossession(const TPolishPossession& clause, bool question) {
+std::string TRegulyKonstrukcji::RussianVerbOfPossession(const TPolishPossession& clause, bool question) {
     const int v = clause.verb, h = clause.head;
     const bool age = clause.age, quantity = clause.quantity;
     const TCustomWypGrupa& go = *Word(clause.counted).Group();
@@ -1069,7 +1069,7 @@ std::string TWypowiedzeniePl::RussianVerbOfPossession(const TPolishPossession& c
 // The Russian possessor: the fixed phrase of a personal pronoun (у меня, ей)
 // or of the verb's person, or u before the subject groups, which take the
 // genitive (the dative of an age).
-std::string TWypowiedzeniePl::RussianPossessor(TPolishPossession& clause) {
+std::string TRegulyKonstrukcji::RussianPossessor(TPolishPossession& clause) {
     // The possessor pronoun by person 1..6: after "u", and the dative of age.
     static const std::string kOwner[] = {"u nego", "u menâ"_cp, "u tebâ"_cp, "u nego",
                                          "u nas",  "u vas",     "u nih"};

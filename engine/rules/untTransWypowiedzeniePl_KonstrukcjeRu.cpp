@@ -2,8 +2,8 @@
 // Constructions of the Russian source that Polish builds differently: the
 // person of a coordinated past verb whose subject was dropped, the
 // existential нет, the direction after a verb of motion, нужно было/будет.
+#include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -20,7 +20,7 @@ using rules::OneOf;
 // that follows the previous clause after a comma or и, with nothing
 // before it in its clause but adverbs and negation, shares that clause's
 // first or second person; what stands after it is its object.
-int TWypowiedzeniePl::CoordinatedVerbSharingPerson(int verb) {
+int TZapytaniaPl::CoordinatedVerbSharingPerson(int verb) {
     if (SourceLang() != kLangRussian) return -1;
     const int c = Word(verb).Category;
     if (!cat::RussianPastForms.Has(c) && !cat::RussianConditionalForms.Has(c)) return -1;
@@ -49,7 +49,7 @@ int TWypowiedzeniePl::CoordinatedVerbSharingPerson(int verb) {
 // not" is Polish "nie ma" with the genitive (Tu nie ma sklepu), not a bare
 // "nie". The possession (у меня нет) has its verb already; нет as the answer
 // (Нет, я не пойду; Ещё нет) has no genitive in its clause and stays "nie".
-void TWypowiedzeniePl::TranslateRussianExistentialNet() {
+void TRegulyKonstrukcji::TranslateRussianExistentialNet() {
     static const std::string kGenitivePronouns = "<ego><eë><ee><ih><menâ><tebâ><nas><vas><nego><neë><nih>"_cp;
     for (int n = 0; n < WordList.Count(); ++n) {
         if (!WordIs(n, "net", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
@@ -79,7 +79,7 @@ void TWypowiedzeniePl::TranslateRussianExistentialNet() {
 // в/на with a noun whose accusative and locative look alike (Рим, Краков,
 // кино, море) is the direction after a verb of motion: поехали в Рим is
 // pojechaliśmy do Rzymu, not w Rzymie; отдыхали на море keeps the place.
-bool TWypowiedzeniePl::MotionVerbBefore(int p) {
+bool TZapytaniaPl::MotionVerbBefore(int p) {
     static const std::string kMotion =
         "<ehat'><poehat'><priehat'><uehat'><vernut'sâ><vozvraşat'sâ><idti><pojti><prijti><ujti><hodit'>"
         "<ezdit'><letet'><poletet'><priletet'><uletet'><letat'><otpravit'sâ><otpravlât'sâ><pereehat'>"
@@ -105,7 +105,7 @@ bool TWypowiedzeniePl::MotionVerbBefore(int p) {
 // (Musiałem odejść, Będziemy musieli kupić), as in the present (Muszę).
 // Without a person было/будет stay the impersonal copula, whatever plural
 // stands in the clause before (… поэтому нужно было решить: trzeba było).
-void TWypowiedzeniePl::TranslateRussianNadoWithTense() {
+void TRegulyKonstrukcji::TranslateRussianNadoWithTense() {
     static const std::string kPast[] = {"", "musiałem"_cp, "musiałeś"_cp, "musiał"_cp, "musieliśmy"_cp,
                                         "", "musieli"};
     static const std::string kFuture[] = {
@@ -160,7 +160,7 @@ using namespace pramik2::literals;
 // singular when no person is named. An indirect question does the same
 // (можно ли нам пойти: czy możemy pójść). Without a question можно stays
 // the possibility open to anyone (Здесь можно курить: Tu można palić).
-void TWypowiedzeniePl::TranslateRussianAskingLeave() {
+void TRegulyKonstrukcji::TranslateRussianAskingLeave() {
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIs(i, "možno"_cp, match) || !Word(i).Emitted) continue;
@@ -211,7 +211,7 @@ namespace pramik2 {
 using namespace pramik2::literals;
 
 // The words between the commas (or the clause's ends) around i.
-void TWypowiedzeniePl::CommaSpan(int i, int& first, int& last) {
+void TZapytaniaPl::CommaSpan(int i, int& first, int& last) {
     ClauseSpan(i, first, last);
     for (int k = i - 1; k >= first && k >= 0; --k)
         if (WordIs(k, ",")) {
@@ -229,7 +229,7 @@ void TWypowiedzeniePl::CommaSpan(int i, int& first, int& last) {
 // and an infinitive nobody is the subject; a group that could be either is
 // the infinitive's object (Zupę trzeba gotować), so that the verb's object
 // templates see it before the valency is read.
-void TWypowiedzeniePl::MarkRussianNadoObjects() {
+void TRegulyKonstrukcji::MarkRussianNadoObjects() {
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<nado><nado1><nužno><neobhodimo>"_cp, match)) continue;

@@ -6,8 +6,8 @@
 // o tym, co powiedziałeś: о том, что ты сказал). zamiast before an
 // infinitive is вместо того чтобы; kiedy tylko and gdy tylko opening a
 // clause are как только; tak before an adjective is такой.
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -28,7 +28,7 @@ const std::string kClauseOpeners = "<że><żeby><aby><by><co><czego><czemu><czym
 
 } // namespace
 
-void TWypowiedzeniePl::TranslatePolishConnectives() {
+void TRegulyZPolskiego::TranslatePolishConnectives() {
     for (int i = 0; i < WordList.Count(); ++i) {
         // to, tego, temu, tym before a comma and a clause: Russian тот,
         // neuter, in the case of its form; after a preposition in the one
@@ -82,7 +82,7 @@ void TWypowiedzeniePl::TranslatePolishConnectives() {
     }
 }
 
-void TWypowiedzeniePl::DropCommaBeforePolishAnd() {
+void TRegulyZPolskiego::DropCommaBeforePolishAnd() {
     // The comma stays where it closes what stands between: a subordinate
     // clause (…, что он придёт, и …), an adverbial participle (…, катаясь на
     // лыжах, и …), an inserted word, a repeated и (и хлеб, и молоко) or the
@@ -107,7 +107,7 @@ void TWypowiedzeniePl::DropCommaBeforePolishAnd() {
         if (!closes) Word(k).Emitted = false;
     }
 }
-void TWypowiedzeniePl::AddCommaBeforeRussianAnd() {
+void TRegulyZPolskiego::AddCommaBeforeRussianAnd() {
     constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><;><:><.><!><?><(><)><->";
     static const std::string kSubordinators =

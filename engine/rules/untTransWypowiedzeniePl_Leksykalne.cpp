@@ -10,8 +10,8 @@
 // and "в половине третьего" Polish "o siódmej", "o wpół do trzeciej". A
 // short list of two-word terms whose adjective follows the noun in the
 // target is reordered.
+#include "engine/rules/RegulyLeksykalne.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
 #include "foundation/Cp1250Lit.h"
@@ -161,7 +161,7 @@ const std::vector<TFixedTerm>& PolishFixedTerms() {
 // The verb (or infinitive) before i in its clause that moves or puts
 // something there: убрать in Молоко забыли убрать в холодильник; the
 // clause's verb when none stands before.
-int TWypowiedzeniePl::MovingWordBefore(int i) {
+int TRegulyLeksykalne::MovingWordBefore(int i) {
     const int start = ClauseStart(i);
     for (int k = i - 1; k >= 0 && k >= start; --k) {
         if (ClassIs(k, kClassVerb) || CategoryIs(k, cat::Infinitive)) return k;
@@ -174,7 +174,7 @@ int TWypowiedzeniePl::MovingWordBefore(int i) {
 
 // в or на at i stands with the locative (where), not the accusative
 // (where to): the key the government chose says it, else the group's cases.
-bool TWypowiedzeniePl::LocativeAfter(int i) {
+bool TRegulyLeksykalne::LocativeAfter(int i) {
     if (WordIn(i, "<v2><vo2><na2>")) return false;
     if (WordIn(i, "<v1><vo1><na1>")) return true;
     // в аэропорту: the second locative reads as a dative only.
@@ -183,17 +183,17 @@ bool TWypowiedzeniePl::LocativeAfter(int i) {
 
 // The preposition at i becomes the Polish one with its case ("na $6"); the
 // verb's government may have written its text already, which then follows.
-void TWypowiedzeniePl::ForcePreposition(int i, std::string_view equivalent) {
+void TRegulyLeksykalne::ForcePreposition(int i, std::string_view equivalent) {
     TCustomWypSlowo& w = Word(i);
     w.ForceEquivalent(equivalent);
     if (!w.NumberText.empty()) w.NumberText = std::string(equivalent.substr(0, equivalent.find(' ')));
 }
 
-bool TWypowiedzeniePl::RussianPlaceTakesNa(int i) {
+bool TZapytaniaPl::RussianPlaceTakesNa(int i) {
     return WordInList(i, kNaPlaces);
 }
 
-void TWypowiedzeniePl::ApplyPairLexicalRules() {
+void TRegulyLeksykalne::ApplyPairLexicalRules() {
     const bool polishToRussian = SourceLang() == kLangPolish && TargetLang() == kLangRussian;
     const bool russianToPolish = SourceLang() == kLangRussian && TargetLang() == kLangPolish;
     if (!polishToRussian && !russianToPolish) return;
@@ -209,7 +209,7 @@ void TWypowiedzeniePl::ApplyPairLexicalRules() {
 
 // Polish to Russian: od kiedy opening a sentence, and the preposition before
 // a span of time (za tydzień: через неделю, w tym tygodniu: на этой неделе).
-void TWypowiedzeniePl::ApplyPolishTimeLexicalRules(int i) {
+void TRegulyLeksykalne::ApplyPolishTimeLexicalRules(int i) {
     // Opening a sentence that asks nothing "od kiedy" is the
     // conjunction "since": Od kiedy pracuję z domu, ... is С тех пор
     // как я работаю из дома. After wiedzieć or pytać it stays the
@@ -235,7 +235,7 @@ void TWypowiedzeniePl::ApplyPolishTimeLexicalRules(int i) {
 
 // Russian words whose sense their neighbours fix (по средам, тот before its
 // clause, по вечерам, всё before a noun); whether one applied.
-bool TWypowiedzeniePl::ForceRussianWordSenses(int i) {
+bool TRegulyLeksykalne::ForceRussianWordSenses(int i) {
     TCustomWypSlowo& w = Word(i);
     // "sredy" may be a genitive singular (of Wednesday) as well; по
     // средам counts Wednesdays.
@@ -283,7 +283,7 @@ bool TWypowiedzeniePl::ForceRussianWordSenses(int i) {
 
 // на before a work place, a room or the sea, and на неделе; whether one
 // applied.
-bool TWypowiedzeniePl::ForceRussianNaPlaces(int i) {
+bool TRegulyLeksykalne::ForceRussianNaPlaces(int i) {
     TCustomWypSlowo& w = Word(i);
     // на работу after a verb of motion: do pracy.
     if (WordIn(i, "<na><na2>") && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "4", false) &&
@@ -317,7 +317,7 @@ bool TWypowiedzeniePl::ForceRussianNaPlaces(int i) {
 
 // каждые and каждый saying how often (каждые пять минут: co pięć minut,
 // каждую среду: w każdą środę); whether one applied.
-bool TWypowiedzeniePl::ForceRussianEvery(int i) {
+bool TRegulyLeksykalne::ForceRussianEvery(int i) {
     TCustomWypSlowo& w = Word(i);
     // каждые пять минут: co pięć minut.
     if (WordIs(i, "každye"_cp, TWordMatch::IgnoreCase) && ClassIs(i + 1, kClassNumeral)) {
@@ -367,7 +367,7 @@ bool TWypowiedzeniePl::ForceRussianEvery(int i) {
 
 // The rest of the Russian rules, chiefly prepositions of place (в, к, у):
 // the first that applies.
-void TWypowiedzeniePl::ApplyRussianPrepositionRules(int i) {
+void TRegulyLeksykalne::ApplyRussianPrepositionRules(int i) {
     TCustomWypSlowo& w = Word(i);
     if (w.FoundText2 == "graf") {
         w.ForceEquivalent("graf *11");
@@ -419,7 +419,7 @@ void TWypowiedzeniePl::ApplyRussianPrepositionRules(int i) {
     }
 }
 
-int TWypowiedzeniePl::RussianHourValue(int i) {
+int TRegulyLeksykalne::RussianHourValue(int i) {
     if (!ValidWord(i)) return 0;
     const double digits = ParseNumberWords(Word(i).Text, kPolishOrdinals);
     if (digits >= 1 && digits <= 24 && digits == static_cast<int>(digits)) return static_cast<int>(digits);
@@ -428,7 +428,7 @@ int TWypowiedzeniePl::RussianHourValue(int i) {
     return 0;
 }
 
-void TWypowiedzeniePl::TranslateRussianClockTime() {
+void TRegulyLeksykalne::TranslateRussianClockTime() {
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         const bool v = WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber);
         // в половине третьего, половина третьего: wpół do trzeciej.
@@ -506,7 +506,7 @@ const std::string kRussianHundreds[] = {"sto"_cp,       "dvesti"_cp,    "trista"
                                         "četyresta"_cp, "pât'sot"_cp,   "šest'sot"_cp,
                                         "sem'sot"_cp,   "vosem'sot"_cp, "devât'sot"_cp};
 
-void TWypowiedzeniePl::WriteRussianCompoundOrdinals() {
+void TRegulyLeksykalne::WriteRussianCompoundOrdinals() {
     for (int b = 0; b + 1 < WordList.Count(); ++b) {
         if (!cat::AdjectiveForms.Has(Word(b).Category) || !CategoryIs(b + 1, Word(b).Category) ||
             !Word(b).NumberText.empty() || !Word(b).Emitted || !Word(b + 1).Emitted)
@@ -534,7 +534,7 @@ void TWypowiedzeniePl::WriteRussianCompoundOrdinals() {
 // (siódmą), which the clock hour after przed takes.
 constexpr int kAdjectiveFemAccIns = 87;
 
-void TWypowiedzeniePl::TranslateClockTime() {
+void TRegulyLeksykalne::TranslateClockTime() {
     if (SourceLang() != kLangPolish) return;
     const std::vector<int> quarters =
         TargetLang() == kLangRussian ? TranslatePolishQuarterHours() : std::vector<int>();
@@ -584,7 +584,7 @@ void TWypowiedzeniePl::TranslateClockTime() {
 // шестого, dziesięć po ósmej десять минут девятого (after o: в четверть
 // шестого). Returns the hour words it wrote, which the pass over the hours
 // then leaves alone.
-std::vector<int> TWypowiedzeniePl::TranslatePolishQuarterHours() {
+std::vector<int> TRegulyLeksykalne::TranslatePolishQuarterHours() {
     std::vector<int> done;
     constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int z = 0; z + 2 < WordList.Count(); ++z) {
@@ -631,7 +631,7 @@ std::vector<int> TWypowiedzeniePl::TranslatePolishQuarterHours() {
 
 // Minutes 5, 10, 15, 20, 25 at k as Russian says them before an hour
 // (genitive after без) and past one (nominative); false for other words.
-bool TWypowiedzeniePl::QuarterMinutes(int k, std::string& genitive, std::string& nominative) {
+bool TRegulyLeksykalne::QuarterMinutes(int k, std::string& genitive, std::string& nominative) {
     if (Word(k).Lemma == "kwadrans"_cp.view()) {
         genitive = "četverti"_cp;
         nominative = "četvert'"_cp;
@@ -659,7 +659,7 @@ bool TWypowiedzeniePl::QuarterMinutes(int k, std::string& genitive, std::string&
 
 // The hour 1..24 the Polish ordinal at k ending in ending names; 0 for
 // anything else.
-int TWypowiedzeniePl::PolishHourOf(int k, std::string_view ending) {
+int TRegulyLeksykalne::PolishHourOf(int k, std::string_view ending) {
     if (!ValidWord(k)) return 0;
     const std::string text = LowerCase1250(Word(k).Text);
     if (!text.ends_with(ending)) return 0;
@@ -675,7 +675,7 @@ int TWypowiedzeniePl::PolishHourOf(int k, std::string_view ending) {
 // wpół do trzeciej before the hour at b: half past two, read by the hour it
 // runs into (в половине третьего; after o as well as standing alone).
 // Whether it was one.
-bool TWypowiedzeniePl::TranslatePolishHalfHour(int b, int hour) {
+bool TRegulyLeksykalne::TranslatePolishHalfHour(int b, int hour) {
     if (!WordIs(b - 1, "do") || !WordIs(b - 2, "wpół"_cp, TWordMatch::IgnoreHomonymNumber)) return false;
     const bool afterO = WordIs(b - 3, "o", TWordMatch::IgnoreHomonymNumber) ||
                         WordIs(b - 3, "o1", TWordMatch::IgnoreHomonymNumber);
@@ -692,8 +692,8 @@ bool TWypowiedzeniePl::TranslatePolishHalfHour(int b, int hour) {
 // The hour at b written in Russian words, in the case its preposition p asks,
 // with часов where it needs it; godzina at h goes, a part of the day after it
 // takes the genitive.
-void TWypowiedzeniePl::TranslatePolishHourWords(int b, int p, int h, int hour, bool consumed,
-                                                bool beforeHour) {
+void TRegulyLeksykalne::TranslatePolishHourWords(int b, int p, int h, int hour, bool consumed,
+                                                 bool beforeHour) {
     // The hour is written in words, in the case its preposition asks:
     // o siódmej is в семь, do siódmej до семи, po siódmej после семи.
     const bool genitive = beforeHour || WordIn(p, "<do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber);
@@ -730,7 +730,7 @@ void TWypowiedzeniePl::TranslatePolishHourWords(int b, int p, int h, int hour, b
         }
 }
 
-void TWypowiedzeniePl::JoinFixedTerms() {
+void TRegulyLeksykalne::JoinFixedTerms() {
     const std::vector<TFixedTerm>* terms = nullptr;
     if (SourceLang() == kLangRussian && TargetLang() == kLangPolish)
         terms = &RussianFixedTerms();

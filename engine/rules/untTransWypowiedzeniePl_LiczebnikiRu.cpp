@@ -13,9 +13,9 @@
 // The difference a comparative measures is на in Russian and o in Polish:
 // на пять лет младше is o pięć lat młodszy, with the copula before it
 // (Jest o pięć lat młodszy).
+#include "engine/rules/RegulyZRosyjskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "grammar/untGramKody.h"
@@ -27,7 +27,7 @@ namespace pramik2 {
 
 using namespace pramik2::literals;
 
-void TWypowiedzeniePl::AgreeNumeralsEndingInOne() {
+void TRegulyZRosyjskiego::AgreeNumeralsEndingInOne() {
     constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int j = 1; j + 1 < WordList.Count(); ++j) {
         // Only the nominative and accusative: в двадцати одном городе keeps
@@ -50,7 +50,7 @@ void TWypowiedzeniePl::AgreeNumeralsEndingInOne() {
     }
 }
 
-void TWypowiedzeniePl::TranslateRussianCherezWithTime() {
+void TRegulyZRosyjskiego::TranslateRussianCherezWithTime() {
     constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kUnits =
         "<sekunda><minuta><čas><den'><nedelâ><mesâc><god><polčasa><sutki><let>"_cp;
@@ -85,7 +85,7 @@ void TWypowiedzeniePl::TranslateRussianCherezWithTime() {
 
 // Whether the group after на at p is a count or a unit of measure (на
 // пять лет, на год), not a thing (на каждого ребёнка).
-bool TWypowiedzeniePl::CountAfterNa(int p) {
+bool TRegulyZRosyjskiego::CountAfterNa(int p) {
     static const std::string kUnits =
         "<god><mesâc><nedelâ><den'><čas><minuta><metr><santimetr><kilogramm><gradus><procent><raz>"_cp;
     bool counted = false;
@@ -96,7 +96,7 @@ bool TWypowiedzeniePl::CountAfterNa(int p) {
 
 // Whether на at p counts how much the verb of its clause changed something
 // (Цены выросли на десять процентов: Ceny wzrosły o dziesięć procent).
-bool TWypowiedzeniePl::ChangedByCount(int p) {
+bool TRegulyZRosyjskiego::ChangedByCount(int p) {
     static const std::string kChange =
         "<vyrasti><rasti><uveličit'sâ><uveličit'><umen'šit'sâ><umen'šit'><snizit'sâ><snizit'><povysit'sâ>"
         "<povysit'><podorožat'><podeševet'><sokratit'sâ><sokratit'><upast'><pohudet'><popravit'sâ>"_cp;
@@ -104,7 +104,7 @@ bool TWypowiedzeniePl::ChangedByCount(int p) {
     return v >= 0 && v < p && WordInList(v, kChange);
 }
 
-void TWypowiedzeniePl::TranslateRussianDifferenceNa() {
+void TRegulyZRosyjskiego::TranslateRussianDifferenceNa() {
     constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int p = 0; p + 2 < WordList.Count(); ++p) {
         if (!WordIs(p, "na", kAnyForm) || !ClassIs(p, kClassPreposition) || !InNounGroup(p + 1)) continue;
@@ -135,7 +135,7 @@ void TWypowiedzeniePl::TranslateRussianDifferenceNa() {
 // (dwudziestu trzech uczniów, dwudziestu pięciu studentów); word by word
 // only its last part took the men's form (dwadzieścia trzej uczniowie).
 // After a preposition the case is the preposition's and is left alone.
-void TWypowiedzeniePl::AgreeCompoundNumeralsWithMen() {
+void TRegulyZRosyjskiego::AgreeCompoundNumeralsWithMen() {
     auto numeral = [this](int k) { return ClassIs(k, kClassNumeral) && !HasFlag(k, wf::Number); };
     for (int j = 0; j + 2 < WordList.Count(); ++j) {
         if (!numeral(j) || numeral(j - 1) || InPrepositionalGroup(j)) continue;
@@ -161,7 +161,7 @@ void TWypowiedzeniePl::AgreeCompoundNumeralsWithMen() {
 // span of time with a verb of the present counts how long it has lasted so
 // far, which Polish says with od and the genitive (od pięciu lat, od
 // tygodnia); word for word "już pięć lat" reads as an age or a distance.
-void TWypowiedzeniePl::TranslateRussianDurationSoFar() {
+void TRegulyZRosyjskiego::TranslateRussianDurationSoFar() {
     constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kUnits = "<god><mesâc><nedelâ><den'><čas><minuta><let><sutki>"_cp;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {

@@ -7,8 +7,8 @@
 // кухню, z pracy с работы. The subject of an exam or a lesson is Polish z
 // with the genitive, Russian по with the dative (sprawdzian z matematyki:
 // контрольная по математике).
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -38,7 +38,7 @@ const std::string kSchoolWork = "<sprawdzian><egzamin><test><lekcja><zajęcia><o
 
 } // namespace
 
-void TWypowiedzeniePl::TranslatePolishPlacesWithNa() {
+void TRegulyZPolskiego::TranslatePolishPlacesWithNa() {
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
         if (!ClassIs(p, kClassPreposition) || !IsNounGroupStart(p + 1) || !Word(p).Emitted) continue;
         const int h = NounGroupHead(p + 1);
@@ -63,7 +63,7 @@ void TWypowiedzeniePl::TranslatePolishPlacesWithNa() {
     }
 }
 
-void TWypowiedzeniePl::TranslateSubjectOfSchoolWork() {
+void TRegulyZPolskiego::TranslateSubjectOfSchoolWork() {
     for (int p = 1; p + 1 < WordList.Count(); ++p) {
         if (!ClassIs(p, kClassPreposition) || !WordIn(p, "<z><z1><z2><z3><ze>", kAnyPo) ||
             !IsNounGroupStart(p + 1) || !GroupCaseIn(p + 1, "2", false) || !Word(p).Emitted)

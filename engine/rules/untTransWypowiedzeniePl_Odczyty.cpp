@@ -5,8 +5,8 @@
 // standing alone (Cześć! Szkoda.) is read by its form as a noun where a
 // greeting or an exclamation is meant; Polski inside a sentence is the
 // country, which Polish does not write with a capital as an adjective.
+#include "engine/rules/RegulyZrodla.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -41,7 +41,7 @@ int SubRecordOfClass(const TCustomWypSlowo& w, int wordClass, int language) {
 
 // Whether a word after the first one, up to the end of the first clause,
 // can be a finite verb.
-bool FirstClauseHasOtherVerb(TWypowiedzeniePl& u) {
+bool FirstClauseHasOtherVerb(TRegulyZrodla& u) {
     for (int i = 1; i < u.WordList.Count(); ++i) {
         if (u.WordIn(i, "<,><;><:><-><i><ale><bo><że><który><która><które><którzy><gdy><kiedy><jeśli>"_cp))
             return false;
@@ -55,7 +55,7 @@ bool FirstClauseHasOtherVerb(TWypowiedzeniePl& u) {
 // stands before it: «Marek gra w tenisa», «on dobrze gra». After an
 // adjective, a determiner, a preposition or «to» it stays the noun (dobra
 // gra, ta gra, to gra).
-void ReadVerbOfVerblessSentence(TWypowiedzeniePl& u) {
+void ReadVerbOfVerblessSentence(TRegulyZrodla& u) {
     int candidate = -1, verb = -1;
     for (int i = 0; i < u.WordList.Count(); ++i) {
         TCustomWypSlowo& w = u.Word(i);
@@ -94,7 +94,7 @@ constexpr int kFeminineGenitive = 32;
 
 } // namespace
 
-void TWypowiedzeniePl::CorrectFormReadings() {
+void TRegulyZrodla::CorrectFormReadings() {
     if (SourceLang() != kLangPolish || WordList.Count() == 0) return;
     ReadCapitalVerbAtStart();
     ReadExclamationAlone();
@@ -106,7 +106,7 @@ void TWypowiedzeniePl::CorrectFormReadings() {
 // its lower-case form when the clause it opens has no other finite verb:
 // «Gram w tenisa» is «I play tennis». With another verb in the clause
 // (Polski rząd ogłosił…) the capital reading stays.
-void TWypowiedzeniePl::ReadCapitalVerbAtStart() {
+void TRegulyZrodla::ReadCapitalVerbAtStart() {
     TCustomWypSlowo& w = Word(0);
     if (!w.SentenceStart || DetectCaseStyle(w.Text) != kCaseFirstUpper || !w.InitialText.empty()) return;
     if (HasReadingIn(w, cat::FiniteVerbForms) || FirstClauseHasOtherVerb(*this)) return;
@@ -128,7 +128,7 @@ void TWypowiedzeniePl::ReadCapitalVerbAtStart() {
 // (привет), not honour (честь); «Szkoda, że…», «Szkoda czasu» is «жаль»,
 // not damage. With a verb, or inside a sentence, the noun stays (cześć
 // należy się bohaterom, oddać cześć, wyrządzić szkodę).
-void TWypowiedzeniePl::ReadExclamationAlone() {
+void TRegulyZrodla::ReadExclamationAlone() {
     TCustomWypSlowo& w = Word(0);
     if (w.WordClass != kClassNoun || w.Meanings.Count() == 0) return;
     if (WordList.Count() > 1 && !IsPunctuation(Word(1)) && FirstClauseHasOtherVerb(*this)) return;
@@ -152,7 +152,7 @@ void TWypowiedzeniePl::ReadExclamationAlone() {
 // opening a sentence or in a name, where the next word has one too (Polski
 // Związek Wędkarski). The form index knows it only as the adjective and
 // the language.
-void TWypowiedzeniePl::ReadCountryGenitive() {
+void TRegulyZrodla::ReadCountryGenitive() {
     static const std::string kForm = "Polski";
     for (int i = 1; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);

@@ -8,8 +8,8 @@
 // поисков). o before a measure in the accusative is the amount of a change,
 // на and the accusative (spieszy się o pięć minut: спешит на пять минут,
 // spóźniasz się o kwadrans: опаздываешь на четверть часа).
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -41,7 +41,7 @@ const std::string kObjectOVerbs =
 
 } // namespace
 
-int TWypowiedzeniePl::MeasuredUnitAfter(int p, const std::string& units) {
+int TRegulyZPolskiego::MeasuredUnitAfter(int p, const std::string& units) {
     if (!IsNounGroupStart(p + 1) && !ClassIs(p + 1, kClassNumeral)) return -1;
     // A count may stand in a group of its own before the unit's.
     int h = p + 1;
@@ -59,7 +59,7 @@ int TWypowiedzeniePl::MeasuredUnitAfter(int p, const std::string& units) {
     return h;
 }
 
-void TWypowiedzeniePl::TranslatePolishIntervalsAndDifferences() {
+void TRegulyZPolskiego::TranslatePolishIntervalsAndDifferences() {
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
         const bool po = WordIs(p, "po", kAnyPo);
         const bool o = WordIs(p, "o", kAnyPo);

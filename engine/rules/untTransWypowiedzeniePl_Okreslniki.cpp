@@ -12,10 +12,10 @@
 // Standing alone, "весь" is "everybody" in the plural and "everything" in the
 // neuter singular (Спасибо всем: Dziękuję wszystkim; Я знаю всех: Znam
 // wszystkich; Он всё знает: Wie wszystko), never "cały", which needs a noun.
+#include "engine/rules/RegulyZRosyjskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "grammar/untGramKody.h"
@@ -27,7 +27,7 @@ using namespace pramik2::literals;
 // The plural noun that the determiner at i goes with: the next noun, past
 // the adjectives and determiners of its group (все эти файлы, все мои
 // друзья); -1 when none follows.
-int TWypowiedzeniePl::PluralNounAfterDeterminer(int i) {
+int TRegulyZRosyjskiego::PluralNounAfterDeterminer(int i) {
     int k = i + 1;
     while (ValidWord(k) && ClassIn(k, WordClassBit(kClassAdjective) | WordClassBit(kClassPronoun)) &&
            !ClassIs(k, kClassNoun))
@@ -78,7 +78,7 @@ std::string EverythingForm(int polishCase) {
 
 // "весь" with no noun or adjective of its own after it: everybody or
 // everything, in the case its group took.
-void TWypowiedzeniePl::StandaloneAllAsPronoun(int i) {
+void TRegulyZRosyjskiego::StandaloneAllAsPronoun(int i) {
     TCustomWypSlowo& w = Word(i);
     int next = i + 1;
     while (ValidWord(next) && !Word(next).Emitted) ++next;
@@ -120,7 +120,7 @@ void TWypowiedzeniePl::StandaloneAllAsPronoun(int i) {
     if (!w.HasFlag(wf::ForcedEquivalent)) w.NumberText = text;
 }
 
-void TWypowiedzeniePl::AgreePluralAllWithNoun() {
+void TRegulyZRosyjskiego::AgreePluralAllWithNoun() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     static const TPluralDeterminer kWszystek{"wszyscy", "wszystkie", "wszystki"};
     static const TPluralDeterminer kNiektory{"niektórzy"_cp.str(), "niektóre"_cp.str(), "niektóry"_cp.str()};

@@ -7,8 +7,8 @@
 // уже and the accusative (od dwudziestu lat: уже двадцать лет, od godziny:
 // уже час); od lat is уже много лет. od before a point in time (od września)
 // keeps its с.
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -29,7 +29,7 @@ const std::string kSpanUnits = "<sekunda><minuta><kwadrans><godzina><dzień><dob
 
 } // namespace
 
-void TWypowiedzeniePl::TranslatePolishTimeSpans() {
+void TRegulyZPolskiego::TranslatePolishTimeSpans() {
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
         const bool przez = WordIs(p, "przez", kAnyPo);
         const bool od = WordIn(p, "<od><ode>", kAnyPo);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Predicates the two languages build differently: the Russian short form
 // after the Polish copula.
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -39,7 +39,7 @@ bool IsParticipialPair(std::string_view polish, std::string_view russian) {
 
 } // namespace
 
-void TWypowiedzeniePl::MarkRussianShortPredicates() {
+void TRegulyZPolskiego::MarkRussianShortPredicates() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!HasFlag(i, wf::Predicative) || !ClassIs(i, kClassAdjective)) continue;
@@ -68,7 +68,7 @@ void TWypowiedzeniePl::MarkRussianShortPredicates() {
 // A past podobać się tells how something one met went down: Russian says
 // it with the perfective, мне понравился фильм (нравился is a liking that
 // lasted, kept where the clause says so: zawsze, kiedyś, dawniej).
-void TWypowiedzeniePl::ChooseRussianAspectOfLiking() {
+void TRegulyZPolskiego::ChooseRussianAspectOfLiking() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (Word(i).Lemma != "podobać"_cp.view() || !cat::PastForms.Has(Word(i).Category)) continue;
@@ -90,7 +90,7 @@ void TWypowiedzeniePl::ChooseRussianAspectOfLiking() {
 // governs the dative as радоваться does. радоваться is kept where the
 // gladness lasts or looks ahead (cieszyć się na wakacje) and for cieszyć się
 // with the instrumental, which enjoys (cieszyć się zdrowiem).
-void TWypowiedzeniePl::ChooseRussianGladness() {
+void TRegulyZPolskiego::ChooseRussianGladness() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (Word(i).Lemma != "cieszyć"_cp.view() || !InVerbGroup(i) ||
             !cat::PresentForms.Has(Word(i).Category))
@@ -123,7 +123,7 @@ void TWypowiedzeniePl::ChooseRussianGladness() {
 // a time noun (в мае, в четырнадцатом веке, в этот день) or an adverb of
 // the moment or the manner of doing. утром or ночью tell as often when the
 // state was found (утром машины были засыпаны), so they do not count.
-bool TWypowiedzeniePl::ClauseNamesWhenDone(int i) {
+bool TRegulyZPolskiego::ClauseNamesWhenDone(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     for (int k = first; k >= 0 && k <= last; ++k)
@@ -144,7 +144,7 @@ bool TWypowiedzeniePl::ClauseNamesWhenDone(int i) {
 // веке: Katedra została zbudowana; не будут допущены: nie zostaną
 // dopuszczeni). być with the participle is the state it left, which the
 // Russian present without быть keeps (Магазин закрыт: Sklep jest zamknięty).
-void TWypowiedzeniePl::RenderRussianEventPassive() {
+void TRegulyZPolskiego::RenderRussianEventPassive() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (Word(i).Lemma != "byt'" || !Word(i).Emitted) continue;

@@ -7,11 +7,11 @@
 // "państwo" (the state); a question word or "czy" opening a clause marks it;
 // reflexives and "sam" take person and gender from their clause; and after
 // an utterance has been generated its subjects are remembered for the next.
+#include "engine/rules/RegulyOsob.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -38,7 +38,7 @@ bool IsSingularCaseDigit(char c) {
 
 // ---- pan, pani, państwo ----
 
-void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
+void TRegulyOsob::ResolvePanPaniPanstwo() {
     if (SourceLang() != kLangPolish) return;
     // The next word is a capitalised word without a reading: a name after a
     // title ("pan Zbrożek").
@@ -163,7 +163,7 @@ void TWypowiedzeniePl::ResolvePanPaniPanstwo() {
 
 // ---- questions ----
 
-void TWypowiedzeniePl::MarkQuestions() {
+void TRegulyOsob::MarkQuestions() {
     static const std::string kQuestionWords =
         "<czy><co><kto><któż><cóż><jaki><jaki0><jaki0S><który><która><które><który0><który06><który1>"
         "<który2><który3><który4><czyj><ile><ilu><gdzie><dokąd><kiedy><jak><dlaczego><po co><gdzież>"
@@ -252,7 +252,7 @@ void TWypowiedzeniePl::MarkQuestions() {
 // True when the words before the comma at word "comma" only call for attention
 // (Przepraszam, Słuchaj, Proszę pana, Halo): the question after them is
 // asked directly, as at the start of a sentence.
-bool TWypowiedzeniePl::OpensDirectQuestion(int comma) {
+bool TRegulyOsob::OpensDirectQuestion(int comma) {
     static const std::string kOpeners =
         "<przepraszam><przepraszamy><wybacz><wybaczcie><słuchaj><słuchajcie><halo><hej><cześć><dzień dobry>"
         "<dobry wieczór><proszę><pan><pani><państwo><panie><mamo><tato><kochanie><słuchaj no>"_cp;
@@ -267,7 +267,7 @@ bool TWypowiedzeniePl::OpensDirectQuestion(int comma) {
 // The predicate of an indirect question whose verb Russian leaves out: the
 // word or group after a present form of "być" (czy on jest w domu), or after
 // "to" where the question has no verb (czy to prawda); -1 when there is none.
-int TWypowiedzeniePl::CopulaPredicate(int czy) {
+int TRegulyOsob::CopulaPredicate(int czy) {
     static const std::string kTo = "<to><to1><to2><to30><to31><to32>";
     int after = -1;
     int end = czy + 1;
@@ -288,7 +288,7 @@ int TWypowiedzeniePl::CopulaPredicate(int czy) {
 
 // ---- dropped subject pronouns ----
 
-void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
+void TRegulyOsob::InsertDroppedSubjectPronouns() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         TWypSlowoPl* w = WordList.Word(i);
@@ -303,7 +303,7 @@ void TWypowiedzeniePl::InsertDroppedSubjectPronouns() {
     }
 }
 
-bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
+bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
     // A pronoun key the dictionaries lack would be printed as it stands.
     if (p.empty() || !InVerbGroup(v) || !IsKnownWord(p, false)) return false;
     // The pronoun goes before the negation and the object pronouns that
@@ -446,7 +446,7 @@ bool TWypowiedzeniePl::InsertSubjectPronoun(int v, std::string_view p) {
 
 // ---- reflexives and "sam" ----
 
-void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
+void TRegulyOsob::AgreeReflexivesWithSubject() {
     ForEachClause([&](int c, int first, int last) {
         const int v = FindClauseVerb(c);
         if (v >= 0 && InVerbGroup(v)) {
@@ -461,7 +461,7 @@ void TWypowiedzeniePl::AgreeReflexivesWithSubject() {
     });
 }
 
-void TWypowiedzeniePl::AgreePolishSamWithSubject() {
+void TRegulyOsob::AgreePolishSamWithSubject() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (Word(i).Lemma != RuleKeyText("sam", kLangPolish)) continue;
         TCustomWypSlowo& w = Word(i);
@@ -494,7 +494,7 @@ void TWypowiedzeniePl::AgreePolishSamWithSubject() {
     }
 }
 
-int TWypowiedzeniePl::TargetGenderOf(int i) {
+int TZapytaniaPl::TargetGenderOf(int i) {
     // Before the equivalents are chosen a group seldom has its target gender
     // yet; the source gender, converted, is the best guess then.
     const TCustomWypGrupa* g = InGroup(i) ? Word(i).Group() : nullptr;
@@ -504,7 +504,7 @@ int TWypowiedzeniePl::TargetGenderOf(int i) {
                        : -1;
 }
 
-void TWypowiedzeniePl::AgreeRussianReflexiveAfterPreposition() {
+void TRegulyOsob::AgreeRussianReflexiveAfterPreposition() {
     // After a preposition only the long reflexive forms stand in Polish: "do
     // siebie", "o sobie", "ze sobą"; the clitic "się" never follows one. The
     // Russian form tells the case group: себя genitive or accusative, себе
@@ -554,7 +554,7 @@ void TWypowiedzeniePl::AgreeRussianReflexiveAfterPreposition() {
 
 // ---- "sobie" with a verb ----
 
-void TWypowiedzeniePl::MarkSobieCzas() {
+void TRegulyOsob::MarkSobieCzas() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIs(i, "sobie")) continue;
         int next = i + 1;
@@ -566,7 +566,7 @@ void TWypowiedzeniePl::MarkSobieCzas() {
 
 // ---- subject memory ----
 
-void TWypowiedzeniePl::RememberSubjects() {
+void TRegulyOsob::RememberSubjects() {
     auto* list = dynamic_cast<TWypowiedzenia*>(Owner);
     if (!list) return;
     // Personal pronouns, written or inserted, say nothing about the gender a

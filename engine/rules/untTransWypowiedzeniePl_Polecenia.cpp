@@ -12,10 +12,10 @@
 //
 // The other way round, a Polish label (a menu item, a button) is an
 // imperative too, and Russian labels use the infinitive.
+#include "engine/rules/RegulyOprogramowania.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypowiedzenia.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 
@@ -25,7 +25,7 @@ using namespace pramik2::literals;
 
 // Whether the words first..last, set off by a comma or the sentence's
 // edge, are one noun group that can be a nominative: the person spoken to.
-bool TWypowiedzeniePl::IsVocativeSpan(int first, int last) {
+bool TZapytaniaPl::IsVocativeSpan(int first, int last) {
     if (first > last || !ValidWord(first) || !ValidWord(last) || !InNounGroup(first)) return false;
     if (GroupStart(first) != first || GroupEnd(first) != last) return false;
     for (int k = first; k <= last; ++k)
@@ -34,7 +34,7 @@ bool TWypowiedzeniePl::IsVocativeSpan(int first, int last) {
     return cases.empty() || cases.find_first_of("1A") != std::string::npos;
 }
 
-bool TWypowiedzeniePl::SentenceAddressesSomeone() {
+bool TZapytaniaPl::SentenceAddressesSomeone() {
     const int n = WordList.Count();
     for (int k = 0; k < n; ++k) {
         if (WordIn(k, "<vy><vas><vam><vami><požalujsta>"_cp,
@@ -57,7 +57,7 @@ bool TWypowiedzeniePl::SentenceAddressesSomeone() {
 
 // A menu item or a button ("Zapisz plik", "Pokaż pasek boczny…"): a text
 // that opens with an imperative and has no sentence's final mark.
-bool TWypowiedzeniePl::IsPolishLabel() {
+bool TRegulyOprogramowania::IsPolishLabel() {
     const int n = WordList.Count();
     int first = 0;
     while (first < n && ClassIs(first, kClassNone)) ++first;
@@ -80,19 +80,19 @@ bool TWypowiedzeniePl::IsPolishLabel() {
 // Help writes the way to a command as the menus' names joined by dashes
 // (Wybierz Format - Akapit - Wcięcia; Выберите Сервис - Параметры), which
 // reach the rules as utterances of their own, each after a dash.
-bool TWypowiedzeniePl::IsMenuPathItem() {
+bool TRegulyOprogramowania::IsMenuPathItem() {
     if (!StartsWithDash || !WordList.SoftwareText) return false;
     int first = 0;
     while (first < WordList.Count() && ClassIs(first, kClassNone)) ++first;
     return ValidWord(first) && Word(first).CapitalisedSource;
 }
 
-bool TWypowiedzeniePl::EndsBeforeMenuPathItem() {
+bool TRegulyOprogramowania::EndsBeforeMenuPathItem() {
     const std::size_t end = SourceText.find_last_not_of(" ");
     return WordList.SoftwareText && end != std::string::npos && SourceText[end] == '-';
 }
 
-void TWypowiedzeniePl::MarkInstructionsToNoOne() {
+void TRegulyOprogramowania::MarkInstructionsToNoOne() {
     // Polish labels are imperatives; Russian ones name the action in the
     // infinitive (Zapisz plik: Сохранить файл).
     if (SourceLang() == kLangPolish && TargetLang() == kLangRussian) {

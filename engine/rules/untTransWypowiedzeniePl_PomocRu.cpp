@@ -9,8 +9,8 @@
 //
 // A double click is дважды щёлкнуть, the adverb first; Polish manuals put
 // it after the verb: kliknij dwukrotnie, można kliknąć dwukrotnie.
+#include "engine/rules/RegulyOprogramowania.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 
@@ -26,7 +26,7 @@ using namespace pramik2::literals;
 // With следует and an infinitive nobody is the subject: in Следует
 // сохранить документ the noun is what is to be saved, as after należy, so
 // that the verb's object templates (zapisać dokument) see an object.
-void TWypowiedzeniePl::MarkRussianSleduetObjects() {
+void TRegulyOprogramowania::MarkRussianSleduetObjects() {
     if (SourceLang() != kLangRussian) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
@@ -39,7 +39,7 @@ void TWypowiedzeniePl::MarkRussianSleduetObjects() {
     }
 }
 
-void TWypowiedzeniePl::RenderRussianSleduet() {
+void TRegulyOprogramowania::RenderRussianSleduet() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
@@ -77,7 +77,7 @@ void TWypowiedzeniePl::RenderRussianSleduet() {
     }
 }
 
-void TWypowiedzeniePl::PlaceDoubleClickAdverb() {
+void TRegulyOprogramowania::PlaceDoubleClickAdverb() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {

@@ -6,8 +6,8 @@
 // for word нуждаться is bookish and takes в with the prepositional, and before
 // an infinitive it is no Russian at all (Potrzebuję odpocząć: Мне нужно
 // отдохнуть).
+#include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -47,7 +47,7 @@ std::string DativeOfPronoun(std::string_view text) {
 // How a Russian predicate agrees with the thing at group o (-1: nothing
 // named, or an infinitive): 0 masculine, 1 feminine, 2 neuter (also a
 // counted thing: нужно пять минут, нужно много денег), 3 plural.
-int TWypowiedzeniePl::AgreementWithThing(int o, int last) {
+int TRegulyKonstrukcji::AgreementWithThing(int o, int last) {
     if (o < 0) return 2;
     for (int k = GroupStart(o); k <= GroupEnd(o); ++k)
         if (HasFlag(k, wf::Number) || ClassIs(k, kClassNumeral) ||
@@ -69,7 +69,7 @@ int TWypowiedzeniePl::AgreementWithThing(int o, int last) {
     return gender == 4 ? 2 : 0;
 }
 
-int TWypowiedzeniePl::FedUpWord(int v) {
+int TRegulyKonstrukcji::FedUpWord(int v) {
     if (Word(v).Lemma != "mieć"_cp.view()) return -1;
     for (int k = v + 1; k <= v + 2 && ValidWord(k); ++k) {
         if (WordIn(k, "<dość><dosyć>"_cp, kAny)) return k;
@@ -78,7 +78,7 @@ int TWypowiedzeniePl::FedUpWord(int v) {
     return -1;
 }
 
-void TWypowiedzeniePl::TranslatePolishNeed() {
+void TRegulyKonstrukcji::TranslatePolishNeed() {
     for (int v = 0; v < WordList.Count(); ++v) {
         if (!InVerbGroup(v) || !Word(v).Emitted) continue;
         // mieć dość, mieć dosyć: what one is fed up with is the subject of

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Russian нужен with a thing needed: Polish says that the person needs it.
+#include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -19,7 +19,7 @@ using rules::OneOf;
 // out "Mi potrzebna pomoc", an enclitic opening the sentence. With an
 // infinitive (Мне нужно купить) it is the obligation, musieć, built elsewhere;
 // without a person (Нужна помощь) the adjective stays.
-void TWypowiedzeniePl::TranslateRussianNeedOfThing() {
+void TRegulyKonstrukcji::TranslateRussianNeedOfThing() {
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kPresent[] = {
         "", "potrzebuję"_cp, "potrzebujesz", "potrzebuje", "potrzebujemy", "potrzebujecie", "potrzebują"_cp};

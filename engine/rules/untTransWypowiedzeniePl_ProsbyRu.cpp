@@ -7,9 +7,9 @@
 // proszę itself. A plural noun set off by a comma names several people
 // spoken to (Дети, идите мыть руки): they are asked in the plain second
 // person plural (Dzieci, idźcie), never as one Pan or Pani.
+#include "engine/rules/RegulyZRosyjskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -27,7 +27,7 @@ constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomon
 // Whether the verb at j stands where only a request does: by пожалуйста
 // (next to it or across a comma), or first after the person spoken to
 // (Ребята, не шумите).
-bool TWypowiedzeniePl::StandsByPozalujsta(int j) {
+bool TZapytaniaPl::StandsByPozalujsta(int j) {
     auto please = [&](int k) { return ValidWord(k) && WordIs(k, "požalujsta"_cp, kAnyCase); };
     auto comma = [&](int k) { return ValidWord(k) && WordIs(k, ","); };
     if (please(j + 1) || (comma(j + 1) && please(j + 2))) return true;
@@ -43,7 +43,7 @@ bool TWypowiedzeniePl::StandsByPozalujsta(int j) {
 
 // Whether the sentence opens with a plural noun set off by a comma, the
 // people it speaks to (Дети, Ребята, Друзья).
-bool TWypowiedzeniePl::AddressesSeveralPeople() {
+bool TRegulyZRosyjskiego::AddressesSeveralPeople() {
     const int n = WordList.Count();
     int k = 0;
     while (k < n && !WordIs(k, ",")) ++k;
@@ -53,7 +53,7 @@ bool TWypowiedzeniePl::AddressesSeveralPeople() {
            (Word(head).Group()->SourceNumber == 2 || HasFlag(head, wf::PluralOnlySource));
 }
 
-void TWypowiedzeniePl::RenderRussianRequests() {
+void TRegulyZRosyjskiego::RenderRussianRequests() {
     const auto& s = WordList.Context().Settings;
     // A rendering the user chose for every imperative wins: the proszę one,
     // the second person singular, or a Pani, Panowie, Panie or Państwo form.
@@ -151,7 +151,7 @@ void TWypowiedzeniePl::RenderRussianRequests() {
 // the verb after the title: "niech Pan nie przechodzi", and a "się" goes
 // before the title: "niech się Pan nie martwi". Runs on the written words:
 // the negation's word takes "niech" and the title, the verb the rest.
-void TWypowiedzeniePl::PlacePolishNegationAfterNiech() {
+void TRegulyZRosyjskiego::PlacePolishNegationAfterNiech() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     static const std::string kSie = " się"_cp;
     for (int b = 1; b < WordList.Count(); ++b) {

@@ -6,8 +6,8 @@
 // "który0" .. "który4"), each with its own equivalents. These passes pick the
 // entry from the context, mark negated verbs and the groups they govern, and
 // give a few Russian comparative and auxiliary words forced equivalents.
+#include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
 #include "foundation/Cp1250Lit.h"
@@ -50,7 +50,7 @@ namespace {
 
 // The word stands alone: the whole utterance, after a conjunction or an
 // interjection of its own, or set off by commas ("Tak.", "A nie.", "tak, ...").
-bool StandsAlone(TWypowiedzeniePl& u, int i) {
+bool StandsAlone(TRegulyZnaczen& u, int i) {
     const int n = u.Words().Count();
     auto comma = [&](int k) { return u.WordIs(k, ","); };
     auto opener = [&](int k) { return u.WordIn(k, kStandAloneAfter); };
@@ -63,7 +63,7 @@ bool StandsAlone(TWypowiedzeniePl& u, int i) {
 
 } // namespace
 
-void TWypowiedzeniePl::ResolveNie(int i) {
+void TRegulyZnaczen::ResolveNie(int i) {
     const std::string text = Word(i).Text;
     // Walk back over pronoun forms, adverbs and prepositional groups.
     int k = i - 1;
@@ -95,7 +95,7 @@ void TWypowiedzeniePl::ResolveNie(int i) {
     if (digit == '3') Word(i).WordClass = kClassPronoun;
 }
 
-void TWypowiedzeniePl::ResolveCzy(int i) {
+void TRegulyZnaczen::ResolveCzy(int i) {
     const ByteSet verbs = cat::VerbForms;
     const int before = FindCategory(i - 1, verbs, true);
     const int after = FindCategory(i + 1, verbs, false);
@@ -129,7 +129,7 @@ void TWypowiedzeniePl::ResolveCzy(int i) {
         SetWordText(i, rules::RuleKeyText("czy4", kLangPolish));
 }
 
-void TWypowiedzeniePl::ResolveKtory(int i) {
+void TRegulyZnaczen::ResolveKtory(int i) {
     bool nounOrVerbBefore = false;
     for (int k = 0; k < i; ++k)
         if (IsNounOrVerbCategory(Word(k).Category)) nounOrVerbBefore = true;
@@ -151,7 +151,7 @@ void TWypowiedzeniePl::ResolveKtory(int i) {
     LookUpWordAs(i, key, "", Word(i).Category);
 }
 
-void TWypowiedzeniePl::ResolveJaki(int i) {
+void TRegulyZnaczen::ResolveJaki(int i) {
     bool nounOrVerbBefore = false;
     for (int k = 0; k < i; ++k)
         if (IsNounOrVerbCategory(Word(k).Category)) nounOrVerbBefore = true;
@@ -170,7 +170,7 @@ void TWypowiedzeniePl::ResolveJaki(int i) {
     LookUpWordAs(i, key, "", Word(i).Category);
 }
 
-void TWypowiedzeniePl::ResolveWolno(int i) {
+void TRegulyZnaczen::ResolveWolno(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     int f = -1, n = -1;
@@ -196,7 +196,7 @@ void TWypowiedzeniePl::ResolveWolno(int i) {
     SetWordText(i, key);
 }
 
-void TWypowiedzeniePl::ResolveNegationAndParticles() {
+void TRegulyZnaczen::ResolveNegationAndParticles() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (Word(i).Category == cat::Infinitive) Word(i).IncludeFlag(wf::InfinitiveReading);
         i = InsertPendingNegation(i);
@@ -211,7 +211,7 @@ void TWypowiedzeniePl::ResolveNegationAndParticles() {
 
 // A negation that an earlier pass asked for ("nie5") goes in before word i;
 // the word's new place is returned, and the negation is not looked at again.
-int TWypowiedzeniePl::InsertPendingNegation(int i) {
+int TRegulyZnaczen::InsertPendingNegation(int i) {
     TCustomWypSlowo& w = Word(i);
     if (SourceLang() != kLangPolish || !w.HasFlag(wf::InsertNie)) return i;
     w.ExcludeFlag(wf::InsertNie);
@@ -221,7 +221,7 @@ int TWypowiedzeniePl::InsertPendingNegation(int i) {
 
 // The function words with homograph entries chosen by their context: "nie"
 // and "не", "tak", "je", "były", "czy", "który", "jaki", "wolno".
-void TWypowiedzeniePl::ResolveFunctionWordHomograph(int i) {
+void TRegulyZnaczen::ResolveFunctionWordHomograph(int i) {
     const bool polish = SourceLang() == kLangPolish;
     const bool russian = SourceLang() == kLangRussian;
     const ByteSet& finite = cat::FiniteVerbForms;
@@ -277,7 +277,7 @@ void TWypowiedzeniePl::ResolveFunctionWordHomograph(int i) {
 
 // Particles and conjunctions whose entry depends on the words around them:
 // "bardzo", "niech", "aby", "jak", "raz", the conditional of "chcieć".
-void TWypowiedzeniePl::ResolveParticle(int i) {
+void TRegulyZnaczen::ResolveParticle(int i) {
     const bool polish = SourceLang() == kLangPolish;
     const ByteSet& finite = cat::FiniteVerbForms;
     if (WordIs(i, "bardzo")) {
@@ -323,7 +323,7 @@ void TWypowiedzeniePl::ResolveParticle(int i) {
 
 // A word whose text is now a homograph key ("nie1", "w1") chooses its
 // meaning again; true for such a word.
-bool TWypowiedzeniePl::ChooseMeaningOfHomographKey(int i) {
+bool TRegulyZnaczen::ChooseMeaningOfHomographKey(int i) {
     TCustomWypSlowo& now = Word(i);
     if (!now.Text.empty() && (LastChar(now.Text) >= '0' && LastChar(now.Text) <= '9')) {
         if (now.Translatable && !now.HasFlag(wf::Number) && now.Meanings.Count() > 0) {
@@ -337,7 +337,7 @@ bool TWypowiedzeniePl::ChooseMeaningOfHomographKey(int i) {
 
 // Words that rewrite a neighbour: "ten sam", "im … tym", "… temu", the
 // numerals that count, and the Russian "самый", "больше", "стать", "более".
-void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
+void TRegulyZnaczen::RewriteNeighbourWords(int i) {
     const bool polish = SourceLang() == kLangPolish;
     const bool russian = SourceLang() == kLangRussian;
     // "ta sama" and "to samo" come with lemmas of their own: "ta" read as
@@ -454,7 +454,7 @@ void TWypowiedzeniePl::RewriteNeighbourWords(int i) {
 // True when the стать at i governs an infinitive of its own clause (стал
 // работать: zaczął pracować); an infinitive beyond a comma or an "стать"
 // itself (кем стать) is another clause's.
-bool TWypowiedzeniePl::BeginsAnAction(int i) {
+bool TRegulyZnaczen::BeginsAnAction(int i) {
     for (int k = i + 1; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:><->"); ++k) {
         if (ClassIs(k, kClassConjunction)) return false;
         if (CategoryIs(k, cat::Infinitive)) return FoldAccents(Word(k).Lemma, kLangRussian, false) != "stat'";
@@ -466,7 +466,7 @@ bool TWypowiedzeniePl::BeginsAnAction(int i) {
     return false;
 }
 
-void TWypowiedzeniePl::MarkNegationScope() {
+void TRegulyZnaczen::MarkNegationScope() {
     // The negation keys of the source language.
     const std::string_view keys =
         SourceLang() == kLangRussian ? std::string_view("<ne1><ne2>") : std::string_view("<nie1><nie2>");
@@ -488,7 +488,7 @@ void TWypowiedzeniePl::MarkNegationScope() {
 // accusative of a transitive infinitive there: Невозможно открыть файл, Не
 // удалось сохранить документ. A genitive the infinitive governs itself
 // (bać się, potrzebować) is not the negation's.
-void TWypowiedzeniePl::TranslatePolishNegatedInfinitiveObjects() {
+void TRegulyZnaczen::TranslatePolishNegatedInfinitiveObjects() {
     for (int v = 1; v < WordList.Count(); ++v) {
         if (!CategoryIs(v, cat::Infinitive) || HasFlag(v, wf::Reflexive) ||
             InAngleList(

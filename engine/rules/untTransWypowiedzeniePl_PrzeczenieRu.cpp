@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ни … ни after a Russian negation: the things denied are Polish genitives,
 // and нет before them is "nie ma".
+#include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -22,7 +22,7 @@ constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber
 // in its sentence, reached over the commas of the list (нет ни кафе, ни
 // кинотеатров) and over infinitives; -1 when ни stands in no negated clause
 // (ни один человек не пришёл opens its clause and is its subject).
-int TWypowiedzeniePl::NegationBeforeNi(int i) {
+int TRegulyKonstrukcji::NegationBeforeNi(int i) {
     for (int k = i - 1; k >= 0; --k) {
         if (WordIs(k, "net", kMatch)) return k;
         if (WordIn(k, "<ne><ne1><ne2>", kMatch)) {
@@ -49,7 +49,7 @@ int TWypowiedzeniePl::NegationBeforeNi(int i) {
 // subject; and нет with ни is "nie ma" even when the noun shows no genitive
 // (кафе). A noun that cannot be the genitive keeps the case its verb gives
 // (не звонил ни маме, ни папе).
-void TWypowiedzeniePl::TranslateRussianNegatedNi() {
+void TRegulyKonstrukcji::TranslateRussianNegatedNi() {
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!WordIs(i, "ni", kMatch) || !IsNounGroupStart(i + 1) || InPrepositionalGroup(i + 1)) continue;
         const int neg = NegationBeforeNi(i);

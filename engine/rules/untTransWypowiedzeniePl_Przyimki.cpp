@@ -11,8 +11,8 @@
 // Case strings stay text: "ADX" (nominative or accusative plural of a form
 // that could also be a genitive singular) carries the marker "X", which the
 // clause rules read and every conversion of a case character skips.
+#include "engine/rules/RegulyGrup.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "dictionary/untTransSlownikGlowny.h"
 #include "engine/rules/RuleKeys.h"
@@ -101,7 +101,7 @@ const char* PrepositionNounGovernment(const std::string& text) {
 
 // Whether a verb that says a state (być, zrobić się, robić się) comes
 // before the word in its clause: jest za zimno, zrobiło się za ciemno.
-bool TWypowiedzeniePl::StateVerbBefore(int i) {
+bool TRegulyGrup::StateVerbBefore(int i) {
     for (int k = i - 1; ValidWord(k) && !WordIn(k, "<,><;><.><:><?><!><->") && !ClassIs(k, kClassConjunction);
          --k)
         if (ClassIs(k, kClassVerb))
@@ -109,7 +109,7 @@ bool TWypowiedzeniePl::StateVerbBefore(int i) {
     return false;
 }
 
-void TWypowiedzeniePl::ResolvePolishHomographs() {
+void TRegulyGrup::ResolvePolishHomographs() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (WordIn(i, "<jego><jej><ich>", TWordMatch::IgnoreCase))
             ResolveJegoJejIch(i);
@@ -168,7 +168,7 @@ void TWypowiedzeniePl::ResolvePolishHomographs() {
     }
 }
 
-void TWypowiedzeniePl::ResolveRussianHomographs() {
+void TRegulyGrup::ResolveRussianHomographs() {
     for (int i = 0; i < WordList.Count(); ++i) {
         // её is often written ее.
         if (WordIn(i, "<ego><eë><ee><ih>"_cp, TWordMatch::IgnoreCase)) {
@@ -268,7 +268,7 @@ void TWypowiedzeniePl::ResolveRussianHomographs() {
 
 // ---- step 23 ----
 
-std::string TWypowiedzeniePl::PrepositionCases(int p) {
+std::string TRegulyGrup::PrepositionCases(int p) {
     if (!ValidWord(p)) return {};
     if (!Word(p).CaseString.empty()) return Word(p).CaseString;
     std::string cases;
@@ -276,7 +276,7 @@ std::string TWypowiedzeniePl::PrepositionCases(int p) {
     return cases;
 }
 
-void TWypowiedzeniePl::ApplyPrepositionGovernment() {
+void TRegulyGrup::ApplyPrepositionGovernment() {
     const bool russian = SourceLang() == kLangRussian;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (IsNounGroupStart(i)) {
@@ -359,7 +359,7 @@ void TWypowiedzeniePl::ApplyPrepositionGovernment() {
     }
 }
 
-void TWypowiedzeniePl::PolishPrepositionHomograph(int a) {
+void TRegulyGrup::PolishPrepositionHomograph(int a) {
     const int p = a - 1;
     if (!ValidWord(p) || !InNounGroup(a)) return;
     const std::string cases = Word(a).Group()->CaseString;
@@ -434,7 +434,7 @@ void TWypowiedzeniePl::PolishPrepositionHomograph(int a) {
     if (!own.empty()) Word(p).CaseString = own;
 }
 
-void TWypowiedzeniePl::RussianPrepositionHomograph(int a) {
+void TRegulyGrup::RussianPrepositionHomograph(int a) {
     const int p = a - 1;
     if (!ValidWord(p) || !InNounGroup(a)) return;
     const std::string cases = Word(a).Group()->CaseString;
@@ -493,7 +493,7 @@ void TWypowiedzeniePl::RussianPrepositionHomograph(int a) {
     if (!own.empty()) Word(p).CaseString = own;
 }
 
-void TWypowiedzeniePl::ApplyGroupGovernment(int a) {
+void TRegulyGrup::ApplyGroupGovernment(int a) {
     if (!InNounGroup(a)) return;
     TCustomWypGrupa* g = Word(a).Group();
     const int noun = a - 2;
@@ -515,7 +515,7 @@ void TWypowiedzeniePl::ApplyGroupGovernment(int a) {
         PolishGroupGovernment(a);
 }
 
-void TWypowiedzeniePl::PolishGroupGovernment(int a) {
+void TRegulyGrup::PolishGroupGovernment(int a) {
     if (!InPlainNounGroup(a)) return;
     TCustomWypGrupa* g = Word(a).Group();
     const int b = a - 1;
@@ -548,7 +548,7 @@ void TWypowiedzeniePl::PolishGroupGovernment(int a) {
     if (StartsPlural(C)) g->SourceNumber = 2;
 }
 
-void TWypowiedzeniePl::RussianGroupGovernment(int a) {
+void TRegulyGrup::RussianGroupGovernment(int a) {
     if (!InPlainNounGroup(a)) return;
     TCustomWypGrupa* g = Word(a).Group();
     const int b = a - 1;
@@ -589,7 +589,7 @@ void TWypowiedzeniePl::RussianGroupGovernment(int a) {
 
 // ---- step 24 ----
 
-void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
+void TRegulyGrup::AgreeNumeralsTwoToFour() {
     const bool russian = SourceLang() == kLangRussian;
     // Group g takes over the words up to the end of the group of word k.
     auto absorb = [this](TCustomWypGrupa* g, int k) {
@@ -732,7 +732,7 @@ void TWypowiedzeniePl::AgreeNumeralsTwoToFour() {
 
 // ---- step 26 ----
 
-void TWypowiedzeniePl::MarkTimeAgoPhrases() {
+void TRegulyGrup::MarkTimeAgoPhrases() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsNounGroupStart(i) || !GroupTypeIs(i, gt::None) || !ClassIs(i, kClassNumeral)) continue;
         if (WordIn(GroupEnd(i) + 1, "<temu><nazad><tomu nazad>")) Word(i).Group()->SetType(gt::TimePhrase);
@@ -814,7 +814,7 @@ TTermKind TermEntryKind(TTransSlownikGlowny* main, const std::string& term, int 
 
 } // namespace
 
-void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
+void TRegulyGrup::JoinAdjectiveNounTerms() {
     const int S = SourceLang();
     const TGeneratory& gen = WordList.Context().Generators;
     TTransSlownikGlowny* main = WordList.Context().MainDictionary();
@@ -927,7 +927,7 @@ void TWypowiedzeniePl::JoinAdjectiveNounTerms() {
 
 // ---- step 32 ----
 
-void TWypowiedzeniePl::ResolvePrepositionZa() {
+void TRegulyGrup::ResolvePrepositionZa() {
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
         if (!ClassIs(p, kClassPreposition) || !IsNounGroupStart(p + 1)) continue;
         if (WordIn(p, "<za><za1><za2><za3><za4><za5><za6><za7>", TWordMatch::IgnoreCase) &&

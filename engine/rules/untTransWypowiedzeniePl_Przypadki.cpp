@@ -5,8 +5,8 @@
 // pass list each noun group commits to one case and one number. A Polish
 // adjective that follows its noun moves before it for a Russian target, and
 // "który" takes the gender and number of its antecedent.
+#include "engine/rules/RegulyZdania.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
@@ -58,7 +58,7 @@ void RemoveChars(std::string& s, std::string_view chars) {
 
 } // namespace
 
-void TWypowiedzeniePl::ChooseNounMeaningByGroupCase(int a) {
+void TRegulyZdania::ChooseNounMeaningByGroupCase(int a) {
     if (!ValidWord(a)) return;
     TCustomWypSlowo& w = Word(a);
     TZnaczenia& m = w.Meanings;
@@ -99,7 +99,7 @@ void TWypowiedzeniePl::ChooseNounMeaningByGroupCase(int a) {
     if (w.HasFlag(wf::GroupHead) && w.Gender >= 0 && InNounGroup(a)) w.Group()->SourceGender = w.Gender;
 }
 
-void TWypowiedzeniePl::MoveAdjectiveBeforeNoun() {
+void TRegulyZdania::MoveAdjectiveBeforeNoun() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     if (!WordList.Context().Settings.PolGramZmieniajSzykPrzydawkiPrzym) return;
     for (int i = 1; i < WordList.Count(); ++i) {
@@ -137,7 +137,7 @@ void TWypowiedzeniePl::MoveAdjectiveBeforeNoun() {
 // не ем мяса), after ani, żaden, nic, for a pronoun, and in the
 // fixed phrases with an abstract noun (nie mam czasu, nie widzę sensu: не
 // вижу смысла).
-bool TWypowiedzeniePl::NegatedObjectTakesAccusative(int a) {
+bool TRegulyZdania::NegatedObjectTakesAccusative(int a) {
     static const std::string kGenitiveVerbs =
         "<bać><obawiać><wstydzić><unikać><uniknąć><wymagać><żądać><domagać><pragnąć><życzyć>"
         "<chcieć><dotyczyć><dotykać><dotknąć><brakować><zabraknąć><starczyć><wystarczyć>"
@@ -181,7 +181,7 @@ bool TWypowiedzeniePl::NegatedObjectTakesAccusative(int a) {
     return false;
 }
 
-void TWypowiedzeniePl::AssignTargetCases() {
+void TRegulyZdania::AssignTargetCases() {
     const bool russianSource = SourceLang() == kLangRussian;
     const bool polishSource = SourceLang() == kLangPolish;
     const bool polishTarget = TargetLang() == kLangPolish;
@@ -305,7 +305,7 @@ void TWypowiedzeniePl::AssignTargetCases() {
 // Квартира, которую мы снимаем, маленькая; Samochód, który kupiłam, był tani
 // Машина, которую я купила, была дешёвая. Its verb and its predicate agree
 // with the Russian noun, whose gender need not be the Polish one.
-void TWypowiedzeniePl::AgreeClauseAfterRelative(int ktory, int antecedent) {
+void TRegulyZdania::AgreeClauseAfterRelative(int ktory, int antecedent) {
     if (!WordIs(antecedent + 1, ",")) return;
     int comma = ktory + 1;
     while (ValidWord(comma) && !WordIs(comma, ",")) ++comma;
@@ -342,7 +342,7 @@ void TWypowiedzeniePl::AgreeClauseAfterRelative(int ktory, int antecedent) {
     }
 }
 
-void TWypowiedzeniePl::AgreeKtoryWithAntecedent() {
+void TRegulyZdania::AgreeKtoryWithAntecedent() {
     static const std::string kKtory =
         "<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {

@@ -6,8 +6,8 @@
 // pronoun can stand (о чем, с чем, над чем): the conjunction gave "o niż".
 // The preposition tells the case: о, об, при, в, на govern the locative
 // here, с, над, под, перед, за, между the instrumental.
+#include "engine/rules/RegulyGrup.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 
@@ -19,7 +19,7 @@ namespace pramik2 {
 using namespace pramik2::literals;
 
 // Also the negative ничем after a preposition, with ни moved (ни о чем).
-void TWypowiedzeniePl::ResolveRussianChemAfterPreposition(int i) {
+void TRegulyGrup::ResolveRussianChemAfterPreposition(int i) {
     if (!ValidWord(i) || !ClassIs(i - 1, kClassPreposition)) return;
     const int p = i - 1;
     constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
@@ -42,7 +42,7 @@ void TWypowiedzeniePl::ResolveRussianChemAfterPreposition(int i) {
 // pronoun itself after the preposition (z nikim, o niczym, u nikogo). The ни
 // goes: as a conjunction it would open a clause of its own and cut the
 // subject off its verb.
-void TWypowiedzeniePl::JoinRussianNiAcrossPreposition(int i) {
+void TRegulyGrup::JoinRussianNiAcrossPreposition(int i) {
     if (!ValidWord(i + 2) || !ClassIs(i + 1, kClassPreposition)) return;
     static const std::array<std::pair<std::string, std::string>, 9> kNegative = {{
         {"kogo", "nikogo"},

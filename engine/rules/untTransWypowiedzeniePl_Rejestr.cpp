@@ -20,10 +20,10 @@
 // other way round, and it stands in the target language's quotes (кнопку
 // «Применить», przycisk „Zastosuj”). Quotes are the target language's
 // anywhere: «…» in Russian, „…” in Polish.
+#include "engine/rules/RegulyOprogramowania.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -80,7 +80,7 @@ void UseTargetQuotes(std::string& text, bool russianTarget) {
 
 } // namespace
 
-void TWypowiedzeniePl::AddressHelpReader() {
+void TRegulyOprogramowania::AddressHelpReader() {
     if (!WordList.SoftwareText) return;
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     if (IsPolishLabel()) return;
@@ -102,7 +102,7 @@ void TWypowiedzeniePl::AddressHelpReader() {
     }
 }
 
-void TWypowiedzeniePl::QuoteLabels() {
+void TRegulyOprogramowania::QuoteLabels() {
     const bool russianTarget = TargetLang() == kLangRussian;
     const std::string& controls = russianTarget ? kPolishControls : kRussianControls;
     NameMenuOfPath(russianTarget);
@@ -168,7 +168,7 @@ void TWypowiedzeniePl::QuoteLabels() {
 // too: „Pogrubiony”, not the accusative of an adjective standing for a
 // person (Pogrubionego). A quoted word in another case (в «Полужирном»
 // режиме) follows the sentence.
-void TWypowiedzeniePl::KeepQuotedLabelsNominative() {
+void TRegulyOprogramowania::KeepQuotedLabelsNominative() {
     // A participle names a label as an adjective does (Подчёркнутый).
     const auto nominal = [&](int k) {
         return ClassIs(k, kClassNoun) || ClassIs(k, kClassAdjective) || CategoryIn(k, ParticipleCategories);
@@ -201,7 +201,7 @@ void TWypowiedzeniePl::KeepQuotedLabelsNominative() {
 // The menu a path to a command starts from (Wybierz Wstaw -, Выберите
 // Правка -) is named as the target's program names it, in its own form:
 // Вставка, not the imperative Вставьте; Edycja, not Poprawka.
-void TWypowiedzeniePl::NameMenuOfPath(bool russianTarget) {
+void TRegulyOprogramowania::NameMenuOfPath(bool russianTarget) {
     if (!EndsBeforeMenuPathItem()) return;
     int last = WordList.Count() - 1;
     while (last >= 0 && ClassIs(last, kClassNone)) --last;
@@ -223,7 +223,7 @@ void TWypowiedzeniePl::NameMenuOfPath(bool russianTarget) {
     }
 }
 
-void TWypowiedzeniePl::AddressHelpReaderInPolish() {
+void TRegulyOprogramowania::AddressHelpReaderInPolish() {
     // A menu's command in a menu path (Правка - Копировать) is the
     // Polish command's imperative (Edycja - Kopiuj).
     if (IsMenuPathItem()) {
@@ -274,7 +274,7 @@ void TWypowiedzeniePl::AddressHelpReaderInPolish() {
 // conjunction comes before (С помощью мыши перетащите значок), or that goes
 // on after и or затем from a plural imperative (Выберите файл и выполните
 // команду), is an instruction, not a future.
-bool TWypowiedzeniePl::IsInstructionInSoftwareText(int i) {
+bool TZapytaniaPl::IsInstructionInSoftwareText(int i) {
     if (!WordList.SoftwareText) return false;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     if (WordIn(i - 1, "<i><zatem><potom>"_cp, kAnyCase)) {

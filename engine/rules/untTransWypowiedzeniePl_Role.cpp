@@ -6,8 +6,8 @@
 // predicate, or a group that may be either subject or object until its
 // position around the verb decides. The later passes (negation scope, copula,
 // target case, dropped subjects) read these types.
+#include "engine/rules/RegulyZdania.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -52,7 +52,7 @@ const std::string kPolishSubjectMasc = "<on><kto><nikt><ktoś><ktokolwiek><któ�
 
 } // namespace
 
-void TWypowiedzeniePl::RetagNounGroups() {
+void TRegulyZdania::RetagNounGroups() {
     // Polish "to" before a neuter noun (To jabłko, w to miejsce) is the
     // determiner of the noun's group, so that it agrees with the noun's
     // equivalent (это яблоко, этот город); after a subject or in a clause
@@ -75,7 +75,7 @@ void TWypowiedzeniePl::RetagNounGroups() {
     }
 }
 
-void TWypowiedzeniePl::MarkDiscontinuousNounGroups() {
+void TRegulyZdania::MarkDiscontinuousNounGroups() {
     const bool russian = SourceLang() == kLangRussian;
     for (int i = 0; i < WordList.Count(); ++i) {
         const int ci = Word(i).Category;
@@ -106,7 +106,7 @@ void TWypowiedzeniePl::MarkDiscontinuousNounGroups() {
     }
 }
 
-void TWypowiedzeniePl::AgreeCoordinatedGroups() {
+void TRegulyZdania::AgreeCoordinatedGroups() {
     for (int i = 2; i < WordList.Count(); ++i) {
         if (!IsNounGroupStart(i) || !ClassIs(i, kClassNoun) || !WordIn(i - 1, "<i><oraz><lub><albo><,>"))
             continue;
@@ -130,14 +130,14 @@ void TWypowiedzeniePl::AgreeCoordinatedGroups() {
     }
 }
 
-void TWypowiedzeniePl::FindSubject(int verb) {
+void TZapytaniaPl::FindSubject(int verb) {
     if (SourceLang() == kLangPolish)
         FindPolishSubject(verb);
     else if (SourceLang() == kLangRussian)
         FindRussianSubject(verb);
 }
 
-void TWypowiedzeniePl::FindPolishSubject(int verb) {
+void TZapytaniaPl::FindPolishSubject(int verb) {
     const int c = Word(verb).Category;
     if (!cat::PersonalVerbForms.Has(c)) return;
     int first, last;
@@ -226,7 +226,7 @@ void TWypowiedzeniePl::FindPolishSubject(int verb) {
     }
 }
 
-void TWypowiedzeniePl::FindRussianSubject(int verb) {
+void TZapytaniaPl::FindRussianSubject(int verb) {
     const int c = Word(verb).Category;
     int first, last;
     ClauseSpan(verb, first, last);
@@ -343,7 +343,7 @@ void TWypowiedzeniePl::FindRussianSubject(int verb) {
     }
 }
 
-void TWypowiedzeniePl::AssignClauseRoles() {
+void TRegulyZdania::AssignClauseRoles() {
     // The negation that turns an object into a genitive one, in the source
     // language: the keys are given later, so the plain word counts too.
     const std::string_view negations = SourceLang() == kLangRussian ? std::string_view("<ne><ne1><ne2>")
@@ -426,7 +426,7 @@ void TWypowiedzeniePl::AssignClauseRoles() {
     }
 }
 
-void TWypowiedzeniePl::ResolveSubjectObjectOrder() {
+void TRegulyZdania::ResolveSubjectObjectOrder() {
     for (int start = 0; start < WordList.Count();) {
         int first, last;
         ClauseSpan(start, first, last);
@@ -495,7 +495,7 @@ void TWypowiedzeniePl::ResolveSubjectObjectOrder() {
     }
 }
 
-void TWypowiedzeniePl::MarkRepeatedNounGroups() {
+void TRegulyZdania::MarkRepeatedNounGroups() {
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!IsOneWordNounGroup(i - 1) || !IsOneWordNounGroup(i)) continue;
         const int c = Word(i).Category;
@@ -510,7 +510,7 @@ void TWypowiedzeniePl::MarkRepeatedNounGroups() {
     }
 }
 
-bool TWypowiedzeniePl::IsCopulaComplement(int word) {
+bool TRegulyZdania::IsCopulaComplement(int word) {
     if (!InNounGroup(word) || InPrepositionalGroup(word)) return false;
     const int c = Word(word).Category;
     const bool adjective = cat::AdjectiveForms.Has(c) || CategoryIn(word, ParticipleCategories);
@@ -538,7 +538,7 @@ bool TWypowiedzeniePl::IsCopulaComplement(int word) {
            InAngleList(Word(m).Lemma, "<musieć><powinien><móc><potrafić><może1>"_cp, false, false);
 }
 
-void TWypowiedzeniePl::SetClauseGroupCases() {
+void TRegulyZdania::SetClauseGroupCases() {
     for (int start = 0; start < WordList.Count();) {
         const int last = ClauseEnd(start);
         if (last < 0) break;
@@ -580,7 +580,7 @@ bool RowFor(int c, const char*& cases, int& gender) {
 
 } // namespace
 
-void TWypowiedzeniePl::SetGroupCaseAndGender(int word) {
+void TRegulyZdania::SetGroupCaseAndGender(int word) {
     static const std::string kDeterminers =
         "<tę><to><to1><to2><tamto><jedno><wszystko><owo><samo><te><tamte><jedne><wszystkie><owe><same>"_cp;
     int first, last;

@@ -7,8 +7,8 @@
 // z zimna, trochę ciepła) the noun is the reading meant. And a Polish
 // locative stands only after a preposition: liście without one is the
 // leaves, never the locative of list or lista.
+#include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 
@@ -35,7 +35,7 @@ bool HasReadingOf(TCustomWypSlowo& w, std::string_view lemma) {
 
 } // namespace
 
-bool TWypowiedzeniePl::TakeRareGenitiveNoun(int i) {
+bool TRegulyZnaczen::TakeRareGenitiveNoun(int i) {
     if (SourceLang() != kLangPolish) return false;
     TCustomWypSlowo& w = Word(i);
     int noun = -1;
@@ -63,7 +63,7 @@ bool TWypowiedzeniePl::TakeRareGenitiveNoun(int i) {
     return true;
 }
 
-void TWypowiedzeniePl::DropLocativeWithoutPreposition(int i) {
+void TRegulyZnaczen::DropLocativeWithoutPreposition(int i) {
     if (SourceLang() != kLangPolish) return;
     TCustomWypSlowo& w = Word(i);
     auto locativeOnly = [](const TZnaczenie& m) {

@@ -10,8 +10,8 @@
 // The auxiliaries keep their verb reading before a predicate. And po before
 // the noun of an action done is после, the time after it (po wybraniu
 // pliku: после выбора файла), not по.
+#include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -46,7 +46,7 @@ const std::string kPlaceNouns = "<mieszkanie><pomieszczenie><południe><przedpo�
 
 } // namespace
 
-void TWypowiedzeniePl::TranslatePolishAfterActionPo() {
+void TRegulyZnaczen::TranslatePolishAfterActionPo() {
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
         if (!WordIs(p, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
             !ClassIs(p, kClassPreposition) || !Word(p).Emitted || !IsNounGroupStart(p + 1))
@@ -62,7 +62,7 @@ void TWypowiedzeniePl::TranslatePolishAfterActionPo() {
     }
 }
 
-bool TWypowiedzeniePl::AgreesWithNextNoun(int a) {
+bool TRegulyZnaczen::AgreesWithNextNoun(int a) {
     if (!ValidWord(a + 1)) return false;
     std::string adjectiveCases;
     for (int k = 0; k < Word(a).Meanings.Count(); ++k)
@@ -78,7 +78,7 @@ bool TWypowiedzeniePl::AgreesWithNextNoun(int a) {
 // zostanie before a participle is the future passive's auxiliary (okno
 // zostanie zamknięte: окно будет закрыто), never the verbal noun zostanie
 // the same letters spell.
-void TWypowiedzeniePl::KeepAuxiliaryBeforeParticiple(int i) {
+void TRegulyZnaczen::KeepAuxiliaryBeforeParticiple(int i) {
     if (!ValidWord(i + 1)) return;
     bool participle = false;
     for (int k = 0; k < Word(i + 1).Meanings.Count(); ++k)
@@ -89,7 +89,7 @@ void TWypowiedzeniePl::KeepAuxiliaryBeforeParticiple(int i) {
         if (cat::VerbalNouns.Has(w.Meanings.Item(k).Category)) w.Meanings.Delete(k);
 }
 
-void TWypowiedzeniePl::PreferNounInNounPhrase(int i) {
+void TRegulyZnaczen::PreferNounInNounPhrase(int i) {
     if (SourceLang() != kLangPolish || !ValidWord(i)) return;
     TCustomWypSlowo& w = Word(i);
     std::string nounCases;

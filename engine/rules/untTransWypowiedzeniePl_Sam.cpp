@@ -6,9 +6,9 @@
 // living it says "alone" (zostaliśmy sami: мы остались одни, zamieszkałam
 // sama: я стала жить одна). Either way it takes the gender and number of its
 // own Polish form, which the dictionary's single equivalent did not.
+#include "engine/rules/RegulyOsob.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -28,7 +28,7 @@ const std::string kPolishAloneVerbs =
 
 } // namespace
 
-void TWypowiedzeniePl::TranslateAlonePolishSam(int i, const std::string& text) {
+void TRegulyOsob::TranslateAlonePolishSam(int i, const std::string& text) {
     // Only the nominative forms; the oblique ones keep their reading.
     static const std::string kForms[] = {"sam", "sama", "samo", "sami", "same"};
     static const std::string kEmphatic[] = {"sam", "sama", "samo", "sami", "sami"};

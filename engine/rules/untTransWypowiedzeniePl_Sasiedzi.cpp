@@ -4,8 +4,8 @@
 // three verbs; osoba counted by a numeral; mieć rację by its subject;
 // najbardziej by the word it qualifies; uważaj! as a warning. The
 // dictionary can give only one equivalent first.
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -46,7 +46,7 @@ constexpr auto kGenitiveDeterminers =
 // najbardziej is больше всего with a verb (najbardziej lubię lody) and
 // наиболее before an adjective or an adverb (najbardziej znany aktor:
 // наиболее известный актёр), where «больше всего известный» is no Russian.
-void ChooseMostBeforeAdjective(TWypowiedzeniePl& u) {
+void ChooseMostBeforeAdjective(TRegulyZPolskiego& u) {
     for (int i = 0; i + 1 < u.WordList.Count(); ++i) {
         if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "najbardziej") continue;
         if (u.ClassIs(i + 1, kClassAdjective) || u.ClassIs(i + 1, kClassAdverb))
@@ -56,7 +56,7 @@ void ChooseMostBeforeAdjective(TWypowiedzeniePl& u) {
 
 // uważaj! alone, or before a comma, is a warning: осторожно, not «считай»
 // (uważam, że… is считаю); before żeby it is смотри, чтобы…
-void ChooseWarning(TWypowiedzeniePl& u) {
+void ChooseWarning(TRegulyZPolskiego& u) {
     for (int i = 0; i < u.WordList.Count(); ++i) {
         if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "uważać"_cp.str()) continue;
         const int c = u.Word(i).Category;
@@ -71,7 +71,7 @@ void ChooseWarning(TWypowiedzeniePl& u) {
 // północ after a preposition of time is midnight (o północy, po północy,
 // do północy, około północy: в полночь, после полуночи); the north is na
 // północy, z północy, and o północy kraju with the region after it.
-void ChooseMidnight(TWypowiedzeniePl& u) {
+void ChooseMidnight(TRegulyZPolskiego& u) {
     for (int i = 1; i < u.WordList.Count(); ++i) {
         if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "północ"_cp.str()) continue;
         if (!u.WordIn(i - 1, "<o><po><przed><około><koło><do><O><Po><Przed><Około><Koło><Do>"_cp,
@@ -88,7 +88,7 @@ void ChooseMidnight(TWypowiedzeniePl& u) {
 // połowa of a month or a year is its middle (w połowie maja: в середине
 // мая), but the first or second half is a half (w drugiej połowie roku: во
 // второй половине года); the ordinal keeps it from the middle.
-void KeepNumberedHalf(TWypowiedzeniePl& u) {
+void KeepNumberedHalf(TRegulyZPolskiego& u) {
     for (int i = 1; i < u.WordList.Count(); ++i) {
         if (u.HasFlag(i, wf::ForcedEquivalent) || u.Word(i).Lemma != "połowa"_cp.str()) continue;
         if (u.WordIn(i - 1, "<pierwsza><pierwszej><pierwszą><druga><drugiej><drugą><Pierwsza><Druga>"_cp))
@@ -99,7 +99,7 @@ void KeepNumberedHalf(TWypowiedzeniePl& u) {
 // w końcu with nothing of which it is the end is at last (w końcu się
 // udało, w końcu kupiłam: наконец); w końcu ulicy, roku or tego tygodnia
 // stays в конце.
-void ChooseAtLast(TWypowiedzeniePl& u) {
+void ChooseAtLast(TRegulyZPolskiego& u) {
     for (int i = 1; i < u.WordList.Count(); ++i) {
         if (u.HasFlag(i, wf::ForcedEquivalent) || !u.WordIn(i, "<końcu>"_cp) ||
             !u.WordIn(i - 1, "<w><W>", TWordMatch::IgnoreHomonymNumber))
@@ -125,7 +125,7 @@ void ChooseAtLast(TWypowiedzeniePl& u) {
 // goes the same way with становиться and оставаться; its passive (zostaje
 // wysłany) is left as the dictionary gives it. stać się is стать with a
 // complement and случиться without one (co się stało?).
-void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
+void TRegulyZPolskiego::ChooseEquivalentsByNeighbours() {
     if (SourceLang() != kLangPolish) return;
     ChooseMostBeforeAdjective(*this);
     ChooseWarning(*this);
@@ -134,7 +134,7 @@ void TWypowiedzeniePl::ChooseEquivalentsByNeighbours() {
     ChooseAtLast(*this);
 }
 
-void TWypowiedzeniePl::ChooseBecomeOrRemain() {
+void TRegulyZPolskiego::ChooseBecomeOrRemain() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) || HasFlag(i, wf::FinalRulesDone))
             continue;
@@ -203,7 +203,7 @@ void TWypowiedzeniePl::ChooseBecomeOrRemain() {
 // manner or a means (została tam całym sercem, zostaje w pracy całymi
 // dniami). An instrumental right after the verb is still what one becomes
 // (została nauczycielką w szkole).
-bool TWypowiedzeniePl::StaysAtPlace(int verb, int first, int last) {
+bool TRegulyZPolskiego::StaysAtPlace(int verb, int first, int last) {
     const int next = verb + 1;
     if (ValidWord(next) && (ClassIs(next, kClassNoun) || ClassIs(next, kClassAdjective)) &&
         !InPrepositionalGroup(next) && !Word(next).CaseString.empty() &&
@@ -228,7 +228,7 @@ bool TWypowiedzeniePl::StaysAtPlace(int verb, int first, int last) {
 // человек); the genitive plural of человек is людей, which stays after
 // много and мало (wiele osób: много людей). After dwa, trzy and cztery the
 // singular genitive comes from the noun itself (два человека).
-void TWypowiedzeniePl::ChooseCountedPersons() {
+void TRegulyZPolskiego::ChooseCountedPersons() {
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassNoun) || HasFlag(i, wf::ForcedEquivalent) || Word(i).Lemma != "osoba") continue;
         if (Word(i).CaseString != "B") continue;
@@ -250,7 +250,7 @@ void TWypowiedzeniePl::ChooseCountedPersons() {
 // short adjective alone, agreeing with the subject: masz rację: ты прав,
 // mama ma rację: мама права, macie rację, pan ma rację: вы правы (not «ты
 // есть правым»). The past and the future keep быть правым.
-void TWypowiedzeniePl::ChooseBeingRight() {
+void TRegulyZPolskiego::ChooseBeingRight() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) ||
             Word(i).Lemma != "mieć rację"_cp.str())

@@ -4,8 +4,8 @@
 // text they are the superlatives (мой лучший друг: mój najlepszy przyjaciel).
 // Impersonal стало before a state (мне стало холодно) is zrobiło się, not
 // zostało; the partitive народу (много народу) is ludzi.
+#include "engine/rules/RegulyZRosyjskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -16,7 +16,7 @@ namespace pramik2 {
 
 using namespace pramik2::literals;
 
-void TWypowiedzeniePl::ChooseRussianEquivalentsByForm() {
+void TRegulyZRosyjskiego::ChooseRussianEquivalentsByForm() {
     if (SourceLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassAdjective) || Word(i).Degree != 0) continue;
@@ -46,7 +46,7 @@ void TWypowiedzeniePl::ChooseRussianEquivalentsByForm() {
             Word(i).ForceEquivalent(Word(i).SentenceStart ? "Cześć"_cp : "cześć"_cp);
 }
 
-void TWypowiedzeniePl::ChooseImpersonalBecome() {
+void TRegulyZRosyjskiego::ChooseImpersonalBecome() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
         const std::string text = LowerCase1250(FoldAccents(Word(i).Text, kLangRussian, false));

@@ -2,8 +2,8 @@
 // Where the "się" of a Polish verb stands when the verb translates a
 // Russian -ся verb: after the word before the verb rather than after the
 // verb itself.
+#include "engine/rules/RegulyOsob.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -45,7 +45,7 @@ bool StartsWithWordCharacter(const std::string& text) {
 // dowiedział się, że". Elsewhere the verb keeps it after itself, as it does
 // opening its clause (Cieszę się, …) and in the imperatives (Nie martw się).
 // Runs on the written words.
-void TWypowiedzeniePl::PlacePolishSieBeforeRussianVerbs() {
+void TRegulyOsob::PlacePolishSieBeforeRussianVerbs() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     static const std::string kSie = " się"_cp;
     static const std::string kCoordinating =

@@ -9,7 +9,7 @@
 // conditional particle (ja bym zrobił) are moved onto their verb.
 //
 // The endings are Polish: a Russian source is never derived with them.
-#include "engine/untTransWypowiedzeniePl.h"
+#include "engine/rules/RegulyZnaczen.h"
 #include "morphology/untZdrobnieniaPl.h"
 
 #include "dictionary/untTransSlownikGlowny.h"
@@ -100,7 +100,7 @@ struct TKoncowka {
 // The text a word is analysed as; the working state of one derivation.
 class TProba {
   public:
-    TProba(TWypowiedzeniePl& u, int i) : u_(u), i_(i), written_(u.Word(i).Text) {}
+    TProba(TRegulyZnaczen& u, int i) : u_(u), i_(i), written_(u.Word(i).Text) {}
 
     TCustomWypSlowo& W() { return u_.Word(i_); }
     const std::string& Written() const { return written_; }
@@ -133,14 +133,14 @@ class TProba {
     }
 
   private:
-    TWypowiedzeniePl& u_;
+    TRegulyZnaczen& u_;
     int i_;
     std::string written_;
 };
 
 // A word that word formation may derive: no readings, not kept as written
 // by the capital retry, and a word of letters.
-bool IsCandidate(TWypowiedzeniePl& u, int i) {
+bool IsCandidate(TRegulyZnaczen& u, int i) {
     if (!u.ValidWord(i)) return false;
     TCustomWypSlowo& w = u.Word(i);
     if (w.Meanings.Count() > 0 || w.HasFlag(wf::Untranslated) || !w.Translatable || !w.Emitted ||
@@ -163,7 +163,7 @@ void SucceedAsAdjectiveOfNoun(TProba& p, int category) {
     p.KeepWritten();
 }
 
-void GenitiveForAdjectivesOfNouns(TWypowiedzeniePl& u) {
+void GenitiveForAdjectivesOfNouns(TRegulyZnaczen& u) {
     if (u.TargetLang() != kLangRussian) return;
     for (int i = 0; i < u.WordList.Count(); ++i)
         if (u.Word(i).HasFlag(wf::AdjectiveFromNoun)) u.Word(i).CaseOverride = TPrzypadek::Genitive;
@@ -181,7 +181,7 @@ struct TBaza {
 
 // The base text sought in the word-form index among the readings of set:
 // references whose lemma is a main-dictionary noun of an allowed gender.
-TBaza FindBaseNoun(TWypowiedzeniePl& u, int i, std::string_view text, const ByteSet& set,
+TBaza FindBaseNoun(TRegulyZnaczen& u, int i, std::string_view text, const ByteSet& set,
                    const ByteSet& allowed) {
     TBaza b;
     if (allowed.Empty() || text.empty()) return b;
@@ -219,7 +219,7 @@ TBaza FindBaseNoun(TWypowiedzeniePl& u, int i, std::string_view text, const Byte
     return b;
 }
 
-TBaza FindIrregularDiminutive(TWypowiedzeniePl& u, int i, std::string_view stem) {
+TBaza FindIrregularDiminutive(TRegulyZnaczen& u, int i, std::string_view stem) {
     const std::string s(stem);
     for (const auto& [diminutive, base] : IrregularDiminutives())
         for (const std::string& form : {s, s + "k", s + "ek", s + "ka", s + "ko"})
@@ -230,7 +230,7 @@ TBaza FindIrregularDiminutive(TWypowiedzeniePl& u, int i, std::string_view stem)
 
 // text ends in `suffix`; each replacement is tried with the genitive
 // singular readings of a masculine base.
-TBaza FindReplacedBase(TWypowiedzeniePl& u, int i, std::string_view text, std::string_view suffix,
+TBaza FindReplacedBase(TRegulyZnaczen& u, int i, std::string_view text, std::string_view suffix,
                        std::initializer_list<std::string_view> replacements) {
     if (!EndsIn(text, suffix)) return {};
     const std::string stem = Cut(text, suffix.size());
@@ -241,16 +241,16 @@ TBaza FindReplacedBase(TWypowiedzeniePl& u, int i, std::string_view text, std::s
     return {};
 }
 
-TBaza FindIkBase(TWypowiedzeniePl& u, int i, std::string_view text, bool restricted) {
+TBaza FindIkBase(TRegulyZnaczen& u, int i, std::string_view text, bool restricted) {
     if (restricted) return FindReplacedBase(u, i, text, "ik", {"a", "u"});
     return FindReplacedBase(u, i, text, "ik", {"a", "u", "ia", "iu"});
 }
 
-TBaza FindYkBase(TWypowiedzeniePl& u, int i, std::string_view text) {
+TBaza FindYkBase(TRegulyZnaczen& u, int i, std::string_view text) {
     return FindReplacedBase(u, i, text, "yk", {"a", "u"});
 }
 
-TBaza FindEkBase(TWypowiedzeniePl& u, int i, std::string_view text, const ByteSet& allowed) {
+TBaza FindEkBase(TRegulyZnaczen& u, int i, std::string_view text, const ByteSet& allowed) {
     std::string stem;
     if (EndsIn(text, "ek"))
         stem = Cut(text, 2);
@@ -283,7 +283,7 @@ std::string Alternated(std::string_view stem, std::string_view list) {
     return r == stem ? std::string() : r;
 }
 
-TBaza FindDiminutiveBase(TWypowiedzeniePl& u, int i, std::string_view written, std::string_view work,
+TBaza FindDiminutiveBase(TRegulyZnaczen& u, int i, std::string_view written, std::string_view work,
                          std::string_view stem) {
     TBaza b = FindIrregularDiminutive(u, i, stem);
     if (b.Found()) return b;
@@ -360,7 +360,7 @@ int CategoryWithParticle(std::string_view particle, int c) {
 
 // Gives the verb at v and its meanings the category the particle makes;
 // whether anything changed.
-bool AttachParticleToVerb(TWypowiedzeniePl& u, std::string_view particle, int v) {
+bool AttachParticleToVerb(TRegulyZnaczen& u, std::string_view particle, int v) {
     if (!u.ValidWord(v)) return false;
     TCustomWypSlowo& w = u.Word(v);
     bool changed = false;
@@ -378,12 +378,12 @@ bool AttachParticleToVerb(TWypowiedzeniePl& u, std::string_view particle, int v)
     return changed;
 }
 
-bool IsPunctuation(TWypowiedzeniePl& u, int i) {
+bool IsPunctuation(TRegulyZnaczen& u, int i) {
     const std::string& t = u.Word(i).Text;
     return !t.empty() && std::string_view(",;:.!?()\"-").find(t.front()) != std::string_view::npos;
 }
 
-bool IsComma(TWypowiedzeniePl& u, int i) {
+bool IsComma(TRegulyZnaczen& u, int i) {
     return u.Word(i).Text == ",";
 }
 
@@ -391,7 +391,7 @@ bool IsComma(TWypowiedzeniePl& u, int i) {
 // commas that holds no verb (an address or an aside: "Gdzieście, chłopcy,
 // byli?") is passed over; any other punctuation mark ends the search, so a
 // verb of the next clause never takes the ending.
-int NextVerbInStretch(TWypowiedzeniePl& u, int i) {
+int NextVerbInStretch(TRegulyZnaczen& u, int i) {
     for (int k = i + 1; u.ValidWord(k); ++k) {
         if (!IsPunctuation(u, k)) {
             if (u.Word(k).WordClass == kClassVerb) return k;
@@ -408,7 +408,7 @@ int NextVerbInStretch(TWypowiedzeniePl& u, int i) {
 }
 
 // The stretch of word i between punctuation marks holds one of list.
-bool StretchHasWord(TWypowiedzeniePl& u, int i, std::string_view list) {
+bool StretchHasWord(TRegulyZnaczen& u, int i, std::string_view list) {
     int first = i, last = i;
     while (u.ValidWord(first - 1) && !IsPunctuation(u, first - 1)) --first;
     while (u.ValidWord(last + 1) && !IsPunctuation(u, last + 1)) ++last;
@@ -419,7 +419,7 @@ bool StretchHasWord(TWypowiedzeniePl& u, int i, std::string_view list) {
 
 } // namespace
 
-void TWypowiedzeniePl::DeriveOwyAdjectives() {
+void TRegulyZnaczen::DeriveOwyAdjectives() {
     static const TKoncowka kOwy[] = {{"owy", 81},   {"owa", 82},   {"owe", 83},    {"owego", 84},
                                      {"owej", 85},  {"owemu", 86}, {"ową"_cp, 87}, {"owym", 88},
                                      {"owych", 89}, {"owymi", 90}};
@@ -453,7 +453,7 @@ void TWypowiedzeniePl::DeriveOwyAdjectives() {
     GenitiveForAdjectivesOfNouns(*this);
 }
 
-void TWypowiedzeniePl::DeriveSuffixAdjectives() {
+void TRegulyZnaczen::DeriveSuffixAdjectives() {
     // The ten forms of an adjective suffix, categories 81..90 in order.
     static const std::string kHard[] = {"y", "a", "e", "ego", "ej", "emu", "ą"_cp, "ym", "ych", "ymi"};
     static const std::string kSoft[] = {"i", "a", "ie", "iego", "iej", "iemu", "ą"_cp, "im", "ich", "imi"};
@@ -484,7 +484,7 @@ void TWypowiedzeniePl::DeriveSuffixAdjectives() {
     GenitiveForAdjectivesOfNouns(*this);
 }
 
-void TWypowiedzeniePl::DeriveOscNouns() {
+void TRegulyZnaczen::DeriveOscNouns() {
     static const TKoncowka kOsc[] = {{"ość"_cp, 17}, {"ości"_cp, 26}, {"ością"_cp, 5}};
     if (SourceLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -510,7 +510,7 @@ void TWypowiedzeniePl::DeriveOscNouns() {
     }
 }
 
-void TWypowiedzeniePl::DeriveComparatives() {
+void TRegulyZnaczen::DeriveComparatives() {
     static const TKoncowka kComparative[] = {
         {"szy", 81},   {"si", 91},     {"sza", 82},  {"sze", 83},   {"szego", 84}, {"szej", 85},
         {"szemu", 86}, {"szą"_cp, 87}, {"szym", 88}, {"szych", 89}, {"szymi", 90},
@@ -618,7 +618,7 @@ void TWypowiedzeniePl::DeriveComparatives() {
     }
 }
 
-void TWypowiedzeniePl::DeriveAdverbs() {
+void TRegulyZnaczen::DeriveAdverbs() {
     static const std::string kToAdjective =
         "śnie=sny,sznie=szny,cznie=czny,źnie=zny,nie=ny,le=ły,wie=wy,e=y,wo=wy,go=gi,ko=ki,io=i,o=y"_cp;
     if (SourceLang() != kLangPolish) return;
@@ -652,7 +652,7 @@ void TWypowiedzeniePl::DeriveAdverbs() {
     }
 }
 
-void TWypowiedzeniePl::DeriveDiminutives() {
+void TRegulyZnaczen::DeriveDiminutives() {
     if (SourceLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsCandidate(*this, i)) continue;
@@ -696,7 +696,7 @@ void TWypowiedzeniePl::DeriveDiminutives() {
     }
 }
 
-void TWypowiedzeniePl::AttachConditionalParticle() {
+void TRegulyZnaczen::AttachConditionalParticle() {
     static const std::string kParticles = "<by><bym><byś><byśmy><byście>"_cp;
     if (SourceLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -722,7 +722,7 @@ void TWypowiedzeniePl::AttachConditionalParticle() {
     }
 }
 
-void TWypowiedzeniePl::SplitMobilePersonEndings() {
+void TRegulyZnaczen::SplitMobilePersonEndings() {
     static const std::string kConditionals =
         "<żem><abym><żebym><bym><gdybym><żeś><abyś><żebyś><byś><gdybyś><żeśmy><abyśmy><żebyśmy><byśmy>"
         "<gdybyśmy><żeście><abyście><żebyście><byście><gdybyście>"_cp;

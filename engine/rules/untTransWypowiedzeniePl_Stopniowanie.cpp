@@ -9,8 +9,8 @@
 // predicate or after its noun with the short form (старше, выше, чем брат)
 // and before a noun with более (более дешёвую гостиницу). The generator
 // says a superlative adverb with всего (najtrudniej: труднее всего).
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -48,7 +48,7 @@ const std::string kMeasureStart =
 
 } // namespace
 
-int TWypowiedzeniePl::PolishAdjectiveDegree(int i) {
+int TRegulyZPolskiego::PolishAdjectiveDegree(int i) {
     if (!ClassIs(i, kClassAdjective) || !CategoryIn(i, cat::AdjectiveForms)) return 0;
     const std::string text = LowerCase1250(Word(i).Text), lemma = LowerCase1250(Word(i).Lemma);
     if (text == lemma || lemma.size() < 3) return 0;
@@ -70,14 +70,14 @@ int TWypowiedzeniePl::PolishAdjectiveDegree(int i) {
     return 0;
 }
 
-bool TWypowiedzeniePl::ComparativeBeforeItsNoun(int i) {
+bool TRegulyZPolskiego::ComparativeBeforeItsNoun(int i) {
     if (ClassIs(i + 1, kClassNoun)) return true;
     if (!InNounGroup(i)) return false;
     const int head = NounGroupHead(i);
     return ValidWord(head) && head > i && ClassIs(head, kClassNoun);
 }
 
-void TWypowiedzeniePl::PreferComparativeOverNoun() {
+void TZapytaniaPl::PreferComparativeOverNoun() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         // lepiej is also filed as a noun; a comparative adverb in -ej is
@@ -108,7 +108,7 @@ void TWypowiedzeniePl::PreferComparativeOverNoun() {
     }
 }
 
-void TWypowiedzeniePl::TranslatePolishDegrees() {
+void TRegulyZPolskiego::TranslatePolishDegrees() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     static const TOwnComparative kOwnComparatives[] = {{"młody"_cp.str(), "mladšij *7"_cp.str()},
                                                        {"stary", "staršij *7"_cp.str()},
@@ -168,7 +168,7 @@ void TWypowiedzeniePl::TranslatePolishDegrees() {
     }
 }
 
-void TWypowiedzeniePl::TranslateComparedWith(int c) {
+void TRegulyZPolskiego::TranslateComparedWith(int c) {
     // The measure of the difference: o trzy lata starszy, starszy o trzy
     // lata, o dziesięć stopni cieplej is на + accusative (на три года
     // старше, на десять градусов теплее).
@@ -228,7 +228,7 @@ void TWypowiedzeniePl::TranslateComparedWith(int c) {
     }
 }
 
-void TWypowiedzeniePl::TranslatePolishAdverbDegree(int i) {
+void TRegulyZPolskiego::TranslatePolishAdverbDegree(int i) {
     TCustomWypSlowo& w = Word(i);
     // najbardziej and najmniej before an adjective or adverb make its
     // superlative (najbardziej znany: самый известный), which the

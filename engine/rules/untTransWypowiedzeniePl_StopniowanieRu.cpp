@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Words of degree in the Russian source that Polish says otherwise: самый
 // before a noun, and a comparative with всего.
+#include "engine/rules/RegulyZRosyjskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -23,7 +23,7 @@ using namespace pramik2::literals;
 // A comparative followed by всего is the superlative: громче всего is
 // najgłośniej, больше всего najbardziej, лучше всего najlepiej; всего
 // itself is no word of its own there ("bardziej łącznie").
-void TWypowiedzeniePl::TranslateRussianDegreeWords() {
+void TRegulyZRosyjskiego::TranslateRussianDegreeWords() {
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!Word(i).Emitted) continue;

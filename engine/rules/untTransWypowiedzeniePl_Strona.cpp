@@ -5,10 +5,10 @@
 // group's case, and the verbs, adjectives and participles impose the case and
 // preposition of their complements.
 #include "engine/VerbCategories.h"
+#include "engine/rules/RegulyZdania.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -58,7 +58,7 @@ ByteSet PassiveParticiplesFor(int c) {
 
 } // namespace
 
-void TWypowiedzeniePl::BuildPassiveVoice() {
+void TRegulyZdania::BuildPassiveVoice() {
     for (int c = 0; c < WordList.Count(); ++c) {
         if (!InAngleList(Word(c).Lemma, "<być><zostać><zostawać>"_cp, false, false)) continue;
         const ByteSet p = PassiveParticiplesFor(Word(c).Category);
@@ -89,7 +89,7 @@ void TWypowiedzeniePl::BuildPassiveVoice() {
     }
 }
 
-void TWypowiedzeniePl::MarkCopulaPredicates() {
+void TRegulyZdania::MarkCopulaPredicates() {
     ForEachClause([&](int i, int first, int last) {
         const int v = FindClauseVerb(i);
         if (v >= 0 && !HasFlag(v, wf::Transitive)) {
@@ -110,7 +110,7 @@ void TWypowiedzeniePl::MarkCopulaPredicates() {
 
 // Whether the clause of the word has a subject group other than the word's
 // own whose head is a noun or a pronoun.
-bool TWypowiedzeniePl::HasNounSubjectBesides(int i) {
+bool TRegulyZdania::HasNounSubjectBesides(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     const TCustomWypGrupa* own = Word(i).Group();
@@ -121,7 +121,7 @@ bool TWypowiedzeniePl::HasNounSubjectBesides(int i) {
     return false;
 }
 
-void TWypowiedzeniePl::AgreeCopulaComplements() {
+void TRegulyZdania::AgreeCopulaComplements() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsCopulaComplement(i)) continue;
         // An instrumental before the copula is an adverbial (Zimą dni są
@@ -177,7 +177,7 @@ void TWypowiedzeniePl::AgreeCopulaComplements() {
     }
 }
 
-void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
+void TRegulyZdania::TranslateCopulaIntoRussian() {
     static const std::string kMusi = "<muszę><musisz><musi><musimy><musicie><muszą>"_cp;
     static const std::string kByc = "<jestem><jesteś><jest><jesteśmy><jesteście><są>"_cp;
     static const std::string kQuestionAdverbs = "<gdzie><kiedy><dokąd><skąd><jak><dlaczego><czemu>"_cp;
@@ -326,7 +326,7 @@ void TWypowiedzeniePl::TranslateCopulaIntoRussian() {
 // должен for a present musieć of the third person, agreeing with its
 // subject, or under nie the dative with не нужно; empty when the subject is
 // none of those.
-std::string TWypowiedzeniePl::ThirdPersonMust(int i, bool negated) {
+std::string TRegulyZdania::ThirdPersonMust(int i, bool negated) {
     static const std::string kDolzen[] = {"dolžen"_cp, "dolžna"_cp, "dolžno"_cp, "dolžny"_cp};
     if (!WordIn(i, "<musi><muszą>"_cp, TWordMatch::IgnoreCase)) return {};
     const bool plural = WordIs(i, "muszą"_cp, TWordMatch::IgnoreCase);
@@ -377,7 +377,7 @@ std::string TWypowiedzeniePl::ThirdPersonMust(int i, bool negated) {
 // conditional asks with не (Czy mógłby pan przysłać…?: Вы не могли бы
 // прислать…?); the future (będziemy mogli) is the perfective смочь, as
 // будем мочь is no Russian. True when the word at i was rendered so.
-bool TWypowiedzeniePl::TranslatePolishMoc(int i) {
+bool TRegulyZdania::TranslatePolishMoc(int i) {
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     TCustomWypSlowo& w = Word(i);
     if (!InVerbGroup(i)) return false;
@@ -412,7 +412,7 @@ bool TWypowiedzeniePl::TranslatePolishMoc(int i) {
     return false;
 }
 
-std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
+std::string TZapytaniaPl::PolishCopulaForm(int i) {
     if (WordIs(i, "â"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "jestem";
     if (WordIs(i, "ty", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "jesteś"_cp.str();
     if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return "jesteśmy"_cp.str();
@@ -439,7 +439,7 @@ std::string TWypowiedzeniePl::PolishCopulaForm(int i) {
 // Russian (суп: zupa, картошка: ziemniak, дверь: drzwi); false when the
 // head is no noun or its equivalent says nothing. A Russian plural stays
 // plural.
-bool TWypowiedzeniePl::PolishNounAgreement(int i, int& gender, int& number) {
+bool TZapytaniaPl::PolishNounAgreement(int i, int& gender, int& number) {
     gender = -1;
     number = 0;
     const int h = InNounGroup(i) ? NounGroupHead(i) : -1;
@@ -454,7 +454,7 @@ bool TWypowiedzeniePl::PolishNounAgreement(int i, int& gender, int& number) {
 // The gender a subject gives its complement: its group's, or for a
 // personal pronoun, which has none, the pronoun's own (она больна), any for
 // я, ты, мы, вы and они.
-int TWypowiedzeniePl::SubjectGender(int i) {
+int TZapytaniaPl::SubjectGender(int i) {
     const int gender = Word(i).Group()->SourceGender;
     if (gender >= 0 || !ClassIs(i, kClassPronoun)) return gender;
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
@@ -469,7 +469,7 @@ int TWypowiedzeniePl::SubjectGender(int i) {
 // рад, прав or согласен says of the personal pronoun at i (Ты прав: Masz
 // rację); empty for any other complement or subject, and for рад before an
 // infinitive (рад помочь), which a verb of gladness does not take.
-std::string TWypowiedzeniePl::ShortFormAsVerb(int i, int e) {
+std::string TRegulyZdania::ShortFormAsVerb(int i, int e) {
     static const struct {
         std::string_view forms;
         std::array<std::string_view, 6> verb;
@@ -506,7 +506,7 @@ std::string TWypowiedzeniePl::ShortFormAsVerb(int i, int e) {
 // adverb or the preposition of place before a noun in the locative,
 // instrumental or genitive (в Варшаву, a direction, asks for a verb of
 // motion instead); -1 when they say something else.
-int TWypowiedzeniePl::PlacePredicate(int i, int c, int e) {
+int TRegulyZdania::PlacePredicate(int i, int c, int e) {
     if (!ValidWord(c) || ClauseStart(c) != ClauseStart(i) ||
         !(EndsWith(".") || EndsWith("?") || EndsWith("!")))
         return -1;
@@ -556,7 +556,7 @@ int TWypowiedzeniePl::PlacePredicate(int i, int c, int e) {
 // Drops the first or second person pronoun at i before the copula put in
 // after it, whose ending names the person as a verb's does (Я готов:
 // Jestem gotowy); true when it went, its capital passed to the next word.
-bool TWypowiedzeniePl::DropPronounBeforeCopula(int i) {
+bool TRegulyZdania::DropPronounBeforeCopula(int i) {
     if (!WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
         !IsOneWordGroup(i) || !IsDroppableSubjectPronoun(i, true))
         return false;
@@ -567,7 +567,7 @@ bool TWypowiedzeniePl::DropPronounBeforeCopula(int i) {
 
 // Где ты? Gdzie jesteś? Где мои ключи? Gdzie są moje klucze? A question of
 // где and a nominative alone has the copula Russian leaves out.
-void TWypowiedzeniePl::InsertCopulaAfterGdzie() {
+void TRegulyZdania::InsertCopulaAfterGdzie() {
     if (!EndsWith("?")) return;
     int last = WordList.Count() - 1;
     while (last >= 0 && ClassIs(last, kClassNone)) --last;
@@ -595,7 +595,7 @@ void TWypowiedzeniePl::InsertCopulaAfterGdzie() {
 }
 
 // самый left out before the adjective it makes a superlative.
-bool TWypowiedzeniePl::LeftOutSamyj(int i) {
+bool TRegulyZdania::LeftOutSamyj(int i) {
     return ValidWord(i) && !Word(i).Emitted && ClassIs(i, kClassAdjective) &&
            FoldAccents(Word(i).Lemma, kLangRussian, false) == "samyj"_cp.view() &&
            CategoryIs(i + 1, Word(i).Category);
@@ -605,7 +605,7 @@ bool TWypowiedzeniePl::LeftOutSamyj(int i) {
 // кассе опять какая-то ошибка: Na kasie znowu jest jakiś błąd; На фото мой
 // брат: Na zdjęciu jest mój brat): Polish puts the copula before the
 // nominative that ends it. A counted nominative is left to the numerals.
-void TWypowiedzeniePl::InsertCopulaAfterOpeningPlace() {
+void TRegulyZdania::InsertCopulaAfterOpeningPlace() {
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     const TZbiorKlas opening = WordClassBit(kClassNone) | WordClassBit(kClassConjunction);
     auto genitive = [this](int k) {
@@ -660,7 +660,7 @@ void TWypowiedzeniePl::InsertCopulaAfterOpeningPlace() {
     }
 }
 
-void TWypowiedzeniePl::InsertPolishCopula() {
+void TRegulyZdania::InsertPolishCopula() {
     InsertCopulaAfterOpeningPlace();
     for (int i = 0; i < WordList.Count(); ++i) {
         if (FindClauseVerb(i) >= 0) continue;
@@ -704,7 +704,7 @@ void TWypowiedzeniePl::InsertPolishCopula() {
 // A full-form nominative adjective that ends its own group and agrees
 // with the subject is a predicate too (Эта книга очень интересная), as
 // long as no noun follows for it to qualify.
-bool TWypowiedzeniePl::FullAdjectiveComplement(int i, int e) {
+bool TRegulyZdania::FullAdjectiveComplement(int i, int e) {
     const TCustomWypGrupa& gi = *Word(i).Group();
     const int ec = Word(e).Category;
     if (!OneOf(ec,
@@ -727,7 +727,7 @@ bool TWypowiedzeniePl::FullAdjectiveComplement(int i, int e) {
 // The grouping may have taken the complement after the noun at i into the
 // noun's own group (Дом большой): the copula goes between them. The last
 // word of the complement, or -1 where there is none.
-int TWypowiedzeniePl::InsertCopulaInsideNounGroup(int i) {
+int TRegulyZdania::InsertCopulaInsideNounGroup(int i) {
     if (ClassIs(i, kClassNoun) && HasFlag(i, wf::GroupHead) && GroupEnd(i) > i) {
         int a = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);
         // самый of the superlative is no word of its own (самый тихий:
@@ -747,7 +747,7 @@ int TWypowiedzeniePl::InsertCopulaInsideNounGroup(int i) {
 // jeszcze ciepła; Директор сейчас на встрече: Dyrektor jest teraz na
 // spotkaniu), but after a negation among them, which goes with it (Obiad
 // jeszcze nie jest gotowy). c is the first word after the subject group.
-int TWypowiedzeniePl::CopulaSite(int c, int before) {
+int TRegulyZdania::CopulaSite(int c, int before) {
     int site = before;
     while (site - 1 >= c && ClassIn(site - 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle))) {
         if (IsRussianNegation(site - 1)) return site;
@@ -759,8 +759,8 @@ int TWypowiedzeniePl::CopulaSite(int c, int before) {
 // Puts the copula before the complement that starts at before, said of the
 // subject at i. The pronoun the copula's ending names goes (Я очень занят:
 // Jestem bardzo zajęty); the sentence's capital then goes to the copula.
-void TWypowiedzeniePl::InsertCopulaBefore(int i, int c, TCustomWypGrupa& complement, int before,
-                                          const std::string& copula, bool dropPronoun) {
+void TRegulyZdania::InsertCopulaBefore(int i, int c, TCustomWypGrupa& complement, int before,
+                                       const std::string& copula, bool dropPronoun) {
     const int site = CopulaSite(c, before);
     const bool opens = dropPronoun && DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1;
     if (site == before)
@@ -771,7 +771,7 @@ void TWypowiedzeniePl::InsertCopulaBefore(int i, int c, TCustomWypGrupa& complem
 
 // A place as the whole predicate of the subject at i: Я дома, Jestem w domu;
 // Книга на столе, Książka jest na stole. The place's last word, or -1.
-int TWypowiedzeniePl::InsertCopulaBeforePlace(int i, int c, int e) {
+int TRegulyZdania::InsertCopulaBeforePlace(int i, int c, int e) {
     const int place = PlacePredicate(i, c, e);
     if (place < 0) return -1;
     const int head = NounGroupHead(i);
@@ -787,7 +787,7 @@ int TWypowiedzeniePl::InsertCopulaBeforePlace(int i, int c, int e) {
 // A prepositional group may stand between the subject at i and a short form
 // or an adjective said of it (Завтрак в отеле включен в стоимость: Śniadanie w
 // hotelu jest wliczone w cenę): the word said of it, else e.
-int TWypowiedzeniePl::PredicateAfterPrepositionalGroup(int i, int e) {
+int TRegulyZdania::PredicateAfterPrepositionalGroup(int i, int e) {
     if (ValidWord(e) && ClassIs(e, kClassPreposition)) {
         int from = i, to = i;
         while (ValidWord(from - 1) && !WordIs(from - 1, ",") && ClauseStart(from - 1) == ClauseStart(i))
@@ -801,7 +801,7 @@ int TWypowiedzeniePl::PredicateAfterPrepositionalGroup(int i, int e) {
 
 // The copula, a pronoun to, or a verb for a short form before the complement
 // at e said of the subject at i; false where e is no such complement.
-bool TWypowiedzeniePl::InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup) {
+bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup) {
     TCustomWypGrupa& gi = *Word(i).Group();
     TCustomWypGrupa& ge = *Word(e).Group();
     const int head = NounGroupHead(e);
@@ -866,7 +866,7 @@ bool TWypowiedzeniePl::InsertCopulaBeforeComplement(int i, int c, int e, bool ad
 // arriving says how the subject came (Друзья вернулись загорелые): it is in
 // the nominative and agrees with the Polish subject, masculine-personal
 // included (Znajomi wrócili opaleni), not the verb's object.
-void TWypowiedzeniePl::AgreeRussianDepictiveAdjectives() {
+void TRegulyZdania::AgreeRussianDepictiveAdjectives() {
     static const std::string kArriving =
         "<prijti><priehat'><vernut'sâ><vozvraşat'sâ><vozvratit'sâ><ujti><uehat'><pribežat'><priletet'>"
         "<prihodit'><priezžat'><vyjti><prosnut'sâ><vstat'>"_cp;
@@ -892,7 +892,7 @@ void TWypowiedzeniePl::AgreeRussianDepictiveAdjectives() {
 // zrozumieć zasadę; Самая высокая гора — Рысы: Najwyższa góra to Rysy).
 // Before это, which is that to already, and for a verb said once for two
 // parts (а зимой — в горы: a zimą w góry), Polish writes nothing.
-void TWypowiedzeniePl::RenderRussianDash() {
+void TRegulyZdania::RenderRussianDash() {
     auto ClauseStartOrComma = [this](int k) {
         while (k > 0 && !WordIs(k - 1, ",")) --k;
         return k;
@@ -936,7 +936,7 @@ void TWypowiedzeniePl::RenderRussianDash() {
 }
 
 // The dash k is written as nothing, and no blank before it either.
-void TWypowiedzeniePl::DropRussianDash(int k) {
+void TRegulyZdania::DropRussianDash(int k) {
     Word(k).Emitted = false;
     std::string& before = WordList.BeforeAfter(k).Before;
     while (!before.empty() && before.back() == ' ') before.pop_back();
@@ -944,7 +944,7 @@ void TWypowiedzeniePl::DropRussianDash(int k) {
 
 // The copula of a Russian dash k between the subject at from and what it is
 // at a (see RenderRussianDash); false when the words around it are not so.
-bool TWypowiedzeniePl::RussianDashAsCopula(int k, int from, int a, bool verbBefore) {
+bool TRegulyZdania::RussianDashAsCopula(int k, int from, int a, bool verbBefore) {
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     auto drop = [&] { DropRussianDash(k); };
     if (verbBefore || !InNounGroup(from) || InPrepositionalGroup(from) || GroupStart(from) != from)
@@ -1001,7 +1001,7 @@ bool TWypowiedzeniePl::RussianDashAsCopula(int k, int from, int a, bool verbBefo
 // ends the part (Директор сейчас на встрече); -1 when the part says nothing
 // so. The subject, a noun in the nominative or a personal pronoun, opens the
 // part after its conjunction.
-int TWypowiedzeniePl::RussianVerblessPredicate(int from, int to) {
+int TRegulyZdania::RussianVerblessPredicate(int from, int to) {
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kPlaces = "<v><vo><na><u><za><pod><nad><pered><okolo><vozle><sredi><meždu>"_cp;
     int s = from;
@@ -1059,7 +1059,7 @@ int TWypowiedzeniePl::RussianVerblessPredicate(int from, int to) {
 // не голодна, я недавно поела. The part is a clause of its own, so that its
 // noun is its subject, not the other verb's object (Kolacja jest gotowa, not
 // kolację gotową), and the copula goes in.
-void TWypowiedzeniePl::MarkVerblessRussianClauses() {
+void TRegulyZdania::MarkVerblessRussianClauses() {
     if (SourceLang() != kLangRussian) return;
     const int n = WordList.Count();
     int from = 0;
@@ -1084,7 +1084,7 @@ void TWypowiedzeniePl::MarkVerblessRussianClauses() {
     }
 }
 
-void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
+void TRegulyZdania::InsertCopulaBeforePredicativeAdverb() {
     // A verbless clause that ends in a predicative adverb (Сегодня очень
     // холодно) needs "jest" in Polish after its first part: Dzisiaj jest
     // bardzo zimno. A clause that is the adverb with its degree words alone
@@ -1132,7 +1132,7 @@ void TWypowiedzeniePl::InsertCopulaBeforePredicativeAdverb() {
     });
 }
 
-void TWypowiedzeniePl::ChooseMeaningsByGroupCase() {
+void TRegulyZdania::ChooseMeaningsByGroupCase() {
     for (int a = 0; a < WordList.Count(); ++a) {
         TCustomWypSlowo& w = Word(a);
         if (!w.HasFlag(wf::GroupHead) || !IsNounCategory(w.Category) || w.Meanings.Count() < 2 ||
@@ -1175,7 +1175,7 @@ void TWypowiedzeniePl::ChooseMeaningsByGroupCase() {
     }
 }
 
-void TWypowiedzeniePl::ResolvePrzez() {
+void TRegulyZdania::ResolvePrzez() {
     for (int i = 1; i < WordList.Count(); ++i) {
         const int c = Word(i - 1).Category;
         if (WordIs(i, "przez") && c >= 0 && c <= 255 && PassiveParticipleCategories.Has(c))
@@ -1183,14 +1183,14 @@ void TWypowiedzeniePl::ResolvePrzez() {
     }
 }
 
-bool TWypowiedzeniePl::IsTimeUnit(int k) {
+bool TZapytaniaPl::IsTimeUnit(int k) {
     static const std::string kTimeUnits =
         "<minuta><sekunda><čas><den'><nedelâ><mesâc><god><moment><minutka><sekundočka><časok>"
         "<chwila><chwilka><godzina><dzień><tydzień><miesiąc><rok>"_cp;
     return WordInList(k, kTimeUnits);
 }
 
-void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool& applied) {
+void TRegulyZdania::ApplyVerbGovernment(int from, int to, int governor, bool& applied) {
     // The last word of the Polish dative object the verb right before it
     // governed: the group after it is the verb's second object, not the
     // dative's attribute, and no dative itself (pogratulowałem jej nowej
@@ -1304,7 +1304,7 @@ void TWypowiedzeniePl::ApplyVerbGovernment(int from, int to, int governor, bool&
 // Whether the noun group at a is a measure rather than the verb's object:
 // a span of time in the accusative, an age after wyglądać na, a measure after
 // больше or меньше.
-bool TWypowiedzeniePl::MeasureNotObject(int a, int governor, bool afterPreposition) {
+bool TRegulyZdania::MeasureNotObject(int a, int governor, bool afterPreposition) {
     const TCustomWypGrupa& g = *Word(a).Group();
     bool duration = false;
     if (!afterPreposition && g.CaseString.find_first_of("4D") != std::string::npos) {
@@ -1339,7 +1339,7 @@ bool TWypowiedzeniePl::MeasureNotObject(int a, int governor, bool afterPrepositi
 
 // Whether a predicative or a comma stands between the group ending at a and
 // the governor after it.
-bool TWypowiedzeniePl::PredicativeBetween(int a, int governor) {
+bool TRegulyZdania::PredicativeBetween(int a, int governor) {
     const TCustomWypGrupa& g = *Word(a).Group();
     bool predicativeBetween = false;
     if (governor > a)
@@ -1352,7 +1352,7 @@ bool TWypowiedzeniePl::PredicativeBetween(int a, int governor) {
 
 // Whether the noun group at a is the vehicle one rides in Polish (jechać
 // rowerem), which Russian rides on (ехать на велосипеде).
-bool TWypowiedzeniePl::RidesOnVehicle(int a, int governor, bool afterPreposition, bool sie) {
+bool TRegulyZdania::RidesOnVehicle(int a, int governor, bool afterPreposition, bool sie) {
     const TCustomWypGrupa& g = *Word(a).Group();
     const bool vehicle = SourceLang() == kLangPolish && !afterPreposition && !sie &&
                          g.CaseString.find_first_of("5E") != std::string::npos &&
@@ -1365,9 +1365,8 @@ bool TWypowiedzeniePl::RidesOnVehicle(int a, int governor, bool afterPreposition
 
 // Gives the noun group at a the preposition and case its governor asks
 // (preposition "0": the case the preposition before it gives).
-void TWypowiedzeniePl::ApplyGovernmentToGroup(int a, const std::string& source,
-                                              const std::string& preposition, int caseNumber, bool hasTarget,
-                                              bool afterPreposition) {
+void TRegulyZdania::ApplyGovernmentToGroup(int a, const std::string& source, const std::string& preposition,
+                                           int caseNumber, bool hasTarget, bool afterPreposition) {
     TCustomWypGrupa& g = *Word(a).Group();
     // A time adverbial is no destination: в субботу stays w sobotę after
     // a verb of motion whose government turns в into do.
@@ -1428,7 +1427,7 @@ void TWypowiedzeniePl::ApplyGovernmentToGroup(int a, const std::string& source,
     }
 }
 
-void TWypowiedzeniePl::SetImpersonalComplements() {
+void TRegulyZdania::SetImpersonalComplements() {
     static const std::string kImpersonal =
         "<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1>"_cp;
     ForEachClause([&](int, int first, int last) {

@@ -16,8 +16,8 @@
 // adjective stays in front: it belongs to the whole term, and only the
 // dialogue window and the context menu are named the other way even there
 // (okno dialogowe właściwości).
+#include "engine/rules/RegulyLeksykalne.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -68,7 +68,7 @@ bool ClassifyingPolishAdjective(const std::string& lemma) {
 } // namespace
 
 // The Polish lemma of the adjective at i, when it is one plain word.
-std::string TWypowiedzeniePl::PolishAdjectiveLemma(int i) {
+std::string TRegulyLeksykalne::PolishAdjectiveLemma(int i) {
     std::string equivalent = Word(i).FirstEquivalent(true);
     const std::size_t cut = equivalent.find(" *");
     if (cut != std::string::npos) equivalent.resize(cut);
@@ -77,7 +77,7 @@ std::string TWypowiedzeniePl::PolishAdjectiveLemma(int i) {
 }
 
 // Whether the word at i is an adjective that classifies its Polish noun.
-bool TWypowiedzeniePl::IsClassifyingAdjective(int i) {
+bool TRegulyLeksykalne::IsClassifyingAdjective(int i) {
     if (!ClassIs(i, kClassAdjective) || HasFlag(i, wf::AsWritten) || HasFlag(i, wf::Untranslated))
         return false;
     // An unknown adjective read as its base noun comes out as that noun in
@@ -92,7 +92,7 @@ bool TWypowiedzeniePl::IsClassifyingAdjective(int i) {
 // Whether only blanks stand between the words first..n, before first and
 // after n but for a mark that stays glued to the word before it: quotes and
 // brackets around a part of the term tie it to its place.
-bool TWypowiedzeniePl::PlainTermRun(int first, int n) {
+bool TRegulyLeksykalne::PlainTermRun(int first, int n) {
     auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
     for (int k = first; k <= n; ++k) {
         if (!blank(WordList.BeforeAfter(k).Before)) return false;
@@ -128,7 +128,7 @@ bool TWypowiedzeniePl::PlainTermRun(int first, int n) {
 // Whether the words first..n are a whole quoted label (вкладку «Энергосберегающий
 // режим»): the opening quote right before first, the closing one right after n,
 // blanks between them.
-bool TWypowiedzeniePl::QuotedTermRun(int first, int n) {
+bool TRegulyLeksykalne::QuotedTermRun(int first, int n) {
     auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
     const std::string& before = WordList.BeforeAfter(first).Before;
     const std::size_t open = before.find_last_not_of(' ');
@@ -143,7 +143,7 @@ bool TWypowiedzeniePl::QuotedTermRun(int first, int n) {
 }
 
 // Whether a genitive noun group completes the noun at n (тип данных).
-bool TWypowiedzeniePl::GenitiveFollows(int n) {
+bool TRegulyLeksykalne::GenitiveFollows(int n) {
     const int k = n + 1;
     if (!ValidWord(k) || !InNounGroup(k) || Word(k).Group() == Word(n).Group() || GroupStart(k) != k)
         return false;
@@ -151,7 +151,7 @@ bool TWypowiedzeniePl::GenitiveFollows(int n) {
     return cases.find_first_of("2B") != std::string::npos;
 }
 
-void TWypowiedzeniePl::PlaceClassifyingAdjectivesAfterNoun() {
+void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     // An adjective read as its base noun names a kind, which the noun in the
     // singular does whatever the number of the head (игровые поля: pola gry).

@@ -4,9 +4,9 @@
 // with a dropped subject pronoun remembers which pronoun a Russian target
 // needs.
 #include "engine/VerbCategories.h"
+#include "engine/rules/RegulyZdania.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -45,7 +45,7 @@ int PolishPersonOfCategory(int c) {
 
 } // namespace
 
-void TWypowiedzeniePl::MarkVerbValency() {
+void TRegulyZdania::MarkVerbValency() {
     for (int i = 0; i < WordList.Count(); ++i)
         if (cat::VerbalForms.Has(Word(i).Category) && VerbCodeIs6(i)) Word(i).IncludeFlag(wf::SecondCode6);
     ForEachClause([&](int i, int, int) {
@@ -72,7 +72,7 @@ void TWypowiedzeniePl::MarkVerbValency() {
     });
 }
 
-bool TWypowiedzeniePl::HasPersonPronounNear(int word, int person) {
+bool TZapytaniaPl::HasPersonPronounNear(int word, int person) {
     int first, last;
     ClauseSpan(word, first, last);
     if (first < 0) return false;
@@ -87,7 +87,7 @@ bool TWypowiedzeniePl::HasPersonPronounNear(int word, int person) {
     return false;
 }
 
-bool TWypowiedzeniePl::ClauseHasVy(int i) {
+bool TZapytaniaPl::ClauseHasVy(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     for (int k = std::max(first, 0); k <= last; ++k)
@@ -95,7 +95,7 @@ bool TWypowiedzeniePl::ClauseHasVy(int i) {
     return false;
 }
 
-bool TWypowiedzeniePl::OpensItsClause(int i) {
+bool TRegulyZdania::OpensItsClause(int i) {
     int k = ClauseStart(i);
     while (k >= 0 && k < i &&
            (ClassIn(k, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)) ||
@@ -113,7 +113,7 @@ bool TWypowiedzeniePl::OpensItsClause(int i) {
 // conditional tell him from her; a verb coordinated with the one before shares
 // its subject (wyjechała i otworzyła: уехала и открыла), and the neuter is
 // mostly impersonal (Było zimno).
-std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
+std::string TRegulyZdania::ThirdPersonPronounFor(int v, int category) {
     const bool masculine = OneOf(category, {cat::Past3SgMasc, cat::Conditional3SgMasc});
     const bool feminine = OneOf(category, {cat::Past3SgFem, cat::Conditional3SgFem});
     if (ClauseHasSubjectGroup(v, kAnySubject)) return {};
@@ -162,7 +162,7 @@ std::string TWypowiedzeniePl::ThirdPersonPronounFor(int v, int category) {
 // хотя она бывает напряжённой; uwielbiają nauczyciela, bo opowiada: потому
 // что он рассказывает. The noun is the nearest one before the clause whose
 // number the verb has; without one (mówią, że…) the verb stays impersonal.
-std::string TWypowiedzeniePl::PronounOfAntecedent(int v, int category) {
+std::string TRegulyZdania::PronounOfAntecedent(int v, int category) {
     static const std::string kImpersonal =
         "<padać><grzmieć><wiać><mżyć><świtać><zmierzchać><dziać><opłacać><wydawać><zdawać><udawać><chodzić>"
         "<trzeba><można><warto><wolno><należeć><brakować><zależeć><bywać>"_cp;
@@ -205,7 +205,7 @@ std::string TWypowiedzeniePl::PronounOfAntecedent(int v, int category) {
 // that a conjunction opened and put first (Kiedy wróciłem, zjadłem: Когда я
 // вернулся, я поужинал). A consequence after its condition, a clause joined by
 // i, a, ale, and a clause after another subject's verb go on without it.
-bool TWypowiedzeniePl::NamesSubjectAgain(int u, int person) {
+bool TRegulyZdania::NamesSubjectAgain(int u, int person) {
     // Help text speaks to its reader with fewer words: Jeśli chcesz, możesz
     // zmienić: Если вы хотите, можете изменить.
     if (!OneOf(person, {1, 2, 4, 5}) || !InGroup(u) || WordList.SoftwareText) return false;
@@ -267,7 +267,7 @@ bool TWypowiedzeniePl::NamesSubjectAgain(int u, int person) {
 // Whether the word at k joins an infinitive to a request made before it in
 // the same clause: "i", "a", "oraz", "lub", "albo" or a comma, with at most
 // an adverb after it (a potem), after an infinitive already a request.
-bool TWypowiedzeniePl::ContinuesPoliteRequest(int k) {
+bool TRegulyZdania::ContinuesPoliteRequest(int k) {
     if (ValidWord(k) && ClassIs(k, kClassAdverb) && ValidWord(k - 1) && !ClassIs(k - 1, kClassVerb)) --k;
     if (!WordIn(k, "<i><a><oraz><lub><albo><,>"_cp, TWordMatch::IgnoreCase)) return false;
     for (int v = k - 1; v >= 0; --v) {
@@ -286,7 +286,7 @@ bool TWypowiedzeniePl::ContinuesPoliteRequest(int k) {
 // An infinitive after a polite "proszę" (past "nie") is a request, which
 // Russian makes with the plural imperative: Proszę czekać: Ждите,
 // пожалуйста. u is the infinitive, and moves with the words before it.
-void TWypowiedzeniePl::TranslatePoliteRequest(int& u) {
+void TRegulyZdania::TranslatePoliteRequest(int& u) {
     // Unstressed pronouns may stand between: Proszę mi podać,
     // Proszę go nie budzić.
     static const std::string kBetween = "<nie><mi><mu><jej><nam><wam><im><go><ją><je><ich><to><się>"_cp;
@@ -354,7 +354,7 @@ void TWypowiedzeniePl::TranslatePoliteRequest(int& u) {
     }
 }
 
-void TWypowiedzeniePl::SetVerbPersonAndMood() {
+void TRegulyZdania::SetVerbPersonAndMood() {
     if (SourceLang() == kLangRussian) {
         for (int j = 0; j < WordList.Count(); ++j) {
             WordList.Word(j)->MergeVerbGrammar();

@@ -2,9 +2,9 @@
 // Russian age where Polish says it otherwise: the years left unsaid (Тебе уже
 // восемнадцать), the question Сколько тебе лет, the age at which something
 // happens (в сорок лет).
+#include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -24,7 +24,7 @@ const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"
 
 // The person a dative group stands for as the subject of Polish mieć, and
 // whether its pronoun is left out as a Polish subject pronoun would be.
-int TWypowiedzeniePl::AgeOwnerPerson(int d, bool& dropped) {
+int TRegulyKonstrukcji::AgeOwnerPerson(int d, bool& dropped) {
     int person = PersonOfDativePronoun(d);
     if (person == 0) person = Word(d).Group()->SourceNumber == 2 ? 6 : 3;
     const bool third = WordIn(d, "<emu><ej><im>", kMatch) && WordList.Context().Settings.RuPomijajZaimki &&
@@ -38,7 +38,7 @@ int TWypowiedzeniePl::AgeOwnerPerson(int d, bool& dropped) {
 // Polish verb, its pronoun left out where Polish leaves it out. The dative
 // may come as more than one group (Самому старшему | участнику): the noun's
 // group goes into the nominative too.
-void TWypowiedzeniePl::DativeOwnerBecomesSubject(int d, bool dropped) {
+void TRegulyKonstrukcji::DativeOwnerBecomesSubject(int d, bool dropped) {
     TCustomWypGrupa& gd = *Word(d).Group();
     gd.ChosenCase = TPrzypadek::Nominative;
     gd.SetType(gt::Subject);
@@ -58,7 +58,7 @@ void TWypowiedzeniePl::DativeOwnerBecomesSubject(int d, bool dropped) {
 // counted noun (Мне два билета). A small number alone may be a count of
 // something said before (Нам два, пожалуйста), so 1 to 4 need a word that
 // speaks of age: уже, почти, скоро, было, будет.
-void TWypowiedzeniePl::TranslateRussianAgeWithoutYears() {
+void TRegulyKonstrukcji::TranslateRussianAgeWithoutYears() {
     static const std::string kTense = "<bylo><budet>";
     static const std::string kAgeAdverbs = "<uže><počti><skoro><eşë><tol'ko><vsego><tože>"_cp;
     static const std::string kSmall = "<odin><odna><dva><dve><tri><četyre>"_cp;
@@ -132,7 +132,7 @@ void TWypowiedzeniePl::TranslateRussianAgeWithoutYears() {
 // Polish question asks how many years the person has (Ile masz lat? Ile lat
 // ma twoja babcia? Ile miał lat?). The years stay in the genitive plural
 // that ile wants, the dative person is the subject of mieć.
-void TWypowiedzeniePl::TranslateRussianAgeQuestion() {
+void TRegulyKonstrukcji::TranslateRussianAgeQuestion() {
     for (int s = 0; s < WordList.Count(); ++s) {
         if (!WordIs(s, "skol'ko"_cp, kMatch)) continue;
         int first, last;
@@ -178,7 +178,7 @@ void TWypowiedzeniePl::TranslateRussianAgeQuestion() {
 // заканчивается: the age at which something is is Polish "w wieku" with the
 // years in the genitive (w wieku osiemdziesięciu lat); "w osiemdziesiąt lat"
 // reads as nothing. раз в четыре года is how often, not an age.
-void TWypowiedzeniePl::TranslateRussianAgeAtWhich() {
+void TRegulyKonstrukcji::TranslateRussianAgeAtWhich() {
     for (int p = 0; p < WordList.Count(); ++p) {
         if (!WordIn(p, "<v><v2><vo>", kMatch) || !IsPrepositionBeforeGroup(p) || !InPrepositionalGroup(p + 1))
             continue;
@@ -203,7 +203,7 @@ void TWypowiedzeniePl::TranslateRussianAgeAtWhich() {
 // finished them (Mój dziadek skończył osiemdziesiąt lat, Skończy
 // trzydzieści lat), the dative becoming the subject, its pronoun left out as
 // Polish leaves out subject pronouns. Word by word it was "spełniło się".
-void TWypowiedzeniePl::TranslateRussianAgeReached() {
+void TRegulyKonstrukcji::TranslateRussianAgeReached() {
     constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int v = 0; v < WordList.Count(); ++v) {
         if (!WordEquals(v, "ispolnit'sâ"_cp) || !InVerbGroup(v)) continue;

@@ -3,8 +3,8 @@
 // where it allows one reading only: по физике is the dative of физика (the
 // locative of физик never follows по), пять часов counts hours, not watches.
 // What the sentence cannot settle keeps both readings.
+#include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -43,7 +43,7 @@ std::string_view CasesAfter(std::string_view preposition) {
 
 } // namespace
 
-void TWypowiedzeniePl::DropRussianReadingsByNeighbour() {
+void TRegulyZnaczen::DropRussianReadingsByNeighbour() {
     if (SourceLang() != kLangRussian) return;
     for (int i = 1; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);

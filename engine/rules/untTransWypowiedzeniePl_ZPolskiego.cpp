@@ -5,8 +5,8 @@
 // before an adjective or adverb that ends its phrase says "too" (za późno:
 // слишком поздно); "po" before a counted time is "после" with the genitive
 // (po dziesięciu latach: после десяти лет).
+#include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -28,7 +28,7 @@ constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber
 // all rather than of one the speaker has in mind: a question, a command, a
 // condition, or what happens again and again (zawsze coś się zacina, kiedy
 // coś się psuje).
-bool TWypowiedzeniePl::AnyOneIsMeant(int i) {
+bool TZapytaniaPl::AnyOneIsMeant(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     if (first < 0) return false;
@@ -56,7 +56,7 @@ bool TWypowiedzeniePl::AnyOneIsMeant(int i) {
     return habitual && present && !past;
 }
 
-void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
+void TRegulyZPolskiego::TranslatePolishSourceConstructions() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         // Russian says ничего where Polish has a bare nic, as the object
@@ -93,7 +93,7 @@ void TWypowiedzeniePl::TranslatePolishSourceConstructions() {
     }
 }
 
-void TWypowiedzeniePl::TranslatePolishCountedMen() {
+void TRegulyZPolskiego::TranslatePolishCountedMen() {
     // Men counted by dwóch, trzech, pięciu are the subject of a verb in the
     // third person singular (przyszło dwóch kolegów, w klasie jest
     // dwudziestu dwóch uczniów): the Russian nominative (пришло два коллеги,
@@ -120,7 +120,7 @@ void TWypowiedzeniePl::TranslatePolishCountedMen() {
     }
 }
 
-void TWypowiedzeniePl::KeepGenitiveSingularGroups() {
+void TRegulyZPolskiego::KeepGenitiveSingularGroups() {
     // A noun group the clause has narrowed to the genitive singular (nie
     // mam listy, nie było krzesła) is singular, whatever number its form,
     // also a nominative plural, leans to; and listy is then lista, not the
@@ -141,7 +141,7 @@ void TWypowiedzeniePl::KeepGenitiveSingularGroups() {
 // Years one reaches are had in Russian: Dziadek skończył osiemdziesiąt lat
 // is Дедушке исполнилось восемьдесят лет, skończę trzydzieści lat мне
 // исполнится тридцать лет. The one who reached them goes in the dative.
-void TWypowiedzeniePl::TranslatePolishAgeReached() {
+void TRegulyZPolskiego::TranslatePolishAgeReached() {
     static const std::string kOwner[] = {"emu", "mne", "tebe", "emu", "nam", "vam", "im"};
     for (int v = 0; v < WordList.Count(); ++v) {
         const bool perfective = Word(v).Lemma == "skończyć"_cp.view();
@@ -188,7 +188,7 @@ void TWypowiedzeniePl::TranslatePolishAgeReached() {
     }
 }
 
-void TWypowiedzeniePl::KeepReadingsOfCases(int h, const std::string& cases) {
+void TZapytaniaPl::KeepReadingsOfCases(int h, const std::string& cases) {
     TCustomWypSlowo& w = Word(h);
     TZnaczenia& m = w.Meanings;
     if (m.Count() < 2) return;
@@ -202,12 +202,12 @@ void TWypowiedzeniePl::KeepReadingsOfCases(int h, const std::string& cases) {
     if (firstGoes && m.Count() > 0) w.SelectMeaning(0, false);
 }
 
-bool TWypowiedzeniePl::OpensIndirectQuestion(int v) {
+bool TZapytaniaPl::OpensIndirectQuestion(int v) {
     const int start = ClauseStart(v);
     return start > 0 && FindWordInRange(start, v - 1, "<czy><czy2><czy4>", TWordMatch::IgnoreCase) >= 0;
 }
 
-bool TWypowiedzeniePl::TranslateCoBeforeTime(int i) {
+bool TRegulyZPolskiego::TranslateCoBeforeTime(int i) {
     // After a comma co may open a clause of its own (Wiem, co tydzień ...).
     if (WordIs(i - 1, ",")) return false;
     const int count = ClassIs(i + 1, kClassNumeral) ? i + 1 : -1;
@@ -230,7 +230,7 @@ bool TWypowiedzeniePl::TranslateCoBeforeTime(int i) {
     return true;
 }
 
-bool TWypowiedzeniePl::TooBeforeWord(int a) {
+bool TRegulyZPolskiego::TooBeforeWord(int a) {
     // An adverb (za późno, za głośno), or an adjective that ends its phrase
     // (jest za rzadkie, za duży na bagaż); a determiner or a noun after it
     // makes za the preposition (za to, za ich zerwanie, za dobre pieniądze).
@@ -268,7 +268,7 @@ const TPersonEnding kPersonEndings[] = {
 // купил машину). A pronoun object (Obudził mnie hałas), a genitive under
 // negation (Nie zabił go samochód) or się (Zepsuł się samochód) leave the
 // thing the subject.
-bool TWypowiedzeniePl::PolishThingAfterVerbIsObject(int v, int o) {
+bool TZapytaniaPl::PolishThingAfterVerbIsObject(int v, int o) {
     if (SourceLang() != kLangPolish || !ValidWord(v) || o <= v || !InNounGroup(o)) return false;
     // A thing in the singular, named by a noun: a pronoun after the verb is
     // its subject (uderzy on w najbiedniejszych), and things in the plural
@@ -294,13 +294,13 @@ bool TWypowiedzeniePl::PolishThingAfterVerbIsObject(int v, int o) {
     return true;
 }
 
-int TWypowiedzeniePl::PersonOfConjunctionEnding(int i) {
+int TZapytaniaPl::PersonOfConjunctionEnding(int i) {
     for (const TPersonEnding& row : kPersonEndings)
         if (WordIn(i, row.Conjunctions, TWordMatch::IgnoreCase)) return row.Person;
     return 0;
 }
 
-void TWypowiedzeniePl::PreparePolishClausesForSubjects() {
+void TRegulyZPolskiego::PreparePolishClausesForSubjects() {
     // The person sits in the conjunction, the verb after it is a bare third
     // person form: Gdybym wiedziała is Если бы я знала, żebyś przyszedł
     // чтобы ты пришёл. A verb the possession rule rewrote (gdybym miała:
@@ -344,7 +344,7 @@ void TWypowiedzeniePl::PreparePolishClausesForSubjects() {
 // the negation and the verb: Kupiłbym to: Я бы это купил; Bez was nie
 // dałabym rady: без вас я бы не справилась. мочь and хотеть keep it after
 // them in a polite request or wish (Вы не могли бы, Я хотела бы).
-void TWypowiedzeniePl::PlaceRussianConditionalParticle() {
+void TRegulyZPolskiego::PlaceRussianConditionalParticle() {
     if (SourceLang() != kLangPolish) return;
     static const std::string kParticle = " by";
     static const std::string kSubjects = "<â><ty><on><ona><ono><my><vy><oni><nikto>"_cp;

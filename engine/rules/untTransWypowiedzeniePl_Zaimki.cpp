@@ -8,8 +8,9 @@
 // are chosen from the neighbouring words and groups; personal pronouns get
 // their position code, and pronoun readings that the group case excludes are
 // dropped.
+#include "engine/rules/PolishMotionVerbs.h"
+#include "engine/rules/RegulyOsob.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
@@ -65,7 +66,7 @@ bool SelectNounMeaning(TCustomWypSlowo& w) {
 
 // ---- routines of step 22 ----
 
-void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
+void TZapytaniaPl::ResolveJegoJejIch(int a) {
     if (!ValidWord(a)) return;
     const bool russian = SourceLang() == kLangRussian;
     std::string text = LowerCase1250(russian ? FoldAccents(Word(a).Text, kLangRussian, false) : Word(a).Text);
@@ -211,7 +212,7 @@ void TWypowiedzeniePl::ResolveJegoJejIch(int a) {
     }
 }
 
-void TWypowiedzeniePl::ResolvePrawie(int a) {
+void TZapytaniaPl::ResolvePrawie(int a) {
     TCustomWypSlowo& w = Word(a);
     if (!ClassIs(a - 1, kClassPreposition) || InGroup(a)) {
         const bool inLongerPrepGroup = InPrepositionalGroup(a) && !IsOneWordGroup(a);
@@ -226,7 +227,7 @@ void TWypowiedzeniePl::ResolvePrawie(int a) {
     }
 }
 
-void TWypowiedzeniePl::ResolvePanie(int a) {
+void TZapytaniaPl::ResolvePanie(int a) {
     TCustomWypSlowo& w = Word(a);
     const int b = a - 1, c = a + 1;
     auto comma = [this](int k) { return WordIs(k, ","); };
@@ -279,7 +280,7 @@ void TWypowiedzeniePl::ResolvePanie(int a) {
     vocative();
 }
 
-void TWypowiedzeniePl::ResolveKolo(int a) {
+void TZapytaniaPl::ResolveKolo(int a) {
     TCustomWypSlowo& w = Word(a);
     auto reach = [this](int k) {
         while (ValidWord(k) && ClassIs(k, kClassAdverb) && !InNounGroup(k) &&
@@ -318,7 +319,7 @@ void TWypowiedzeniePl::ResolveKolo(int a) {
 
 // ---- step 33 ----
 
-void TWypowiedzeniePl::SetPronounPositions() {
+void TRegulyOsob::SetPronounPositions() {
     const bool russian = SourceLang() == kLangRussian;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
@@ -347,7 +348,7 @@ void TWypowiedzeniePl::SetPronounPositions() {
 
 // ---- step 44 ----
 
-void TWypowiedzeniePl::ResolveToCiAniHomographs() {
+void TRegulyOsob::ResolveToCiAniHomographs() {
     // The first verb (100..149) of the clause of word i; -1 when none.
     auto clauseVerb = [this](int i) {
         int first, last;
@@ -486,7 +487,7 @@ template <class Doomed> void DropMeanings(TCustomWypSlowo& w, Doomed&& doomed) {
 
 } // namespace
 
-void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
+void TRegulyOsob::FilterThirdPersonPronounMeanings() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         const std::string cases = InGroup(i) ? w.Group()->CaseString : w.CaseString;
@@ -522,7 +523,7 @@ void TWypowiedzeniePl::FilterThirdPersonPronounMeanings() {
 // снова. The noun is the nearest one before the pronoun in the utterance
 // with the pronoun's Polish gender and a singular form; a person keeps the
 // pronoun as it is.
-void TWypowiedzeniePl::AgreePolishPronounsWithAntecedent() {
+void TRegulyOsob::AgreePolishPronounsWithAntecedent() {
     static constexpr int kFeminine = 3, kNeuter = 4;
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassPronoun) || HasFlag(i, wf::ForcedEquivalent)) continue;
@@ -557,7 +558,7 @@ void TWypowiedzeniePl::AgreePolishPronounsWithAntecedent() {
 // Russian puts the person of a state or of liking first, where Polish leaves
 // its enclitic after the word it leans on: Smutno mi: Мне грустно; Nie podoba
 // mi się: Мне не нравится; Było nam ciasno: Нам было тесно.
-void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
+void TRegulyOsob::PlaceRussianDativeExperiencer() {
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
             InPrepositionalGroup(i) || Word(i).Group()->ChosenCase != TPrzypadek::Dative ||
@@ -598,13 +599,13 @@ void TWypowiedzeniePl::PlaceRussianDativeExperiencer() {
 // A finite verb after word i before the next comma or the sentence's end:
 // Мне холодно, закрой форточку has none for холодно, whatever the clause
 // marks say of the imperative after the comma.
-bool TWypowiedzeniePl::VerbBeforeComma(int i) {
+bool TZapytaniaPl::VerbBeforeComma(int i) {
     for (int k = i + 1; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:>"); ++k)
         if (Word(k).Emitted && IsFiniteVerbCategory(Word(k).Category)) return true;
     return false;
 }
 
-void TWypowiedzeniePl::PlacePolishClitics() {
+void TRegulyOsob::PlacePolishClitics() {
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) || !IsOneWordNounGroup(i) ||
@@ -725,7 +726,7 @@ void TWypowiedzeniePl::PlacePolishClitics() {
 // adjective or a singular verb (все остальное, все было дорого), and as the
 // object after a verb of a singular subject (я забыла все): all the people
 // would be всех there.
-bool TWypowiedzeniePl::RussianVseIsEverything(int i) {
+bool TZapytaniaPl::RussianVseIsEverything(int i) {
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     if (!WordIs(i, "vse", match) ||
         (InNounGroup(i) && NounGroupHead(i) != i && ClassIs(NounGroupHead(i), kClassNoun)) ||
@@ -752,7 +753,7 @@ bool TWypowiedzeniePl::RussianVseIsEverything(int i) {
              t.ends_with("ât"_cp.view()));
 }
 
-void TWypowiedzeniePl::FixRussianVseAndGodu() {
+void TRegulyOsob::FixRussianVseAndGodu() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (WordIn(i, "<vse><vsë>"_cp) && IsOneWordNounGroup(i) && !InPrepositionalGroup(i) &&
@@ -780,7 +781,7 @@ void TWypowiedzeniePl::FixRussianVseAndGodu() {
     }
 }
 
-void TWypowiedzeniePl::ChooseRussianIndefinites(std::string_view motion) {
+void TRegulyOsob::ChooseRussianIndefinites(std::string_view motion) {
     static const std::string kIndefinites =
         "<coś><ktoś><gdzieś><kiedyś><jakiś><czyjś><jakoś><skądś><dokądś>"_cp;
     const int n = WordList.Count();
@@ -813,6 +814,10 @@ void TWypowiedzeniePl::ChooseRussianIndefinites(std::string_view motion) {
             w.ReplaceEquivalent(text + (code.empty() ? "" : " " + code));
         }
     }
+}
+
+void TRegulyOsob::ChooseRussianIndefinites() {
+    ChooseRussianIndefinites(kPolishMotionVerbs);
 }
 
 } // namespace pramik2

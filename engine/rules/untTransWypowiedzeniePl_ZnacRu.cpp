@@ -23,8 +23,8 @@
 // the predicate of это (Интересно, где он: Ciekawe, gdzie jest; Это
 // странно: To dziwne). With a person in the dative (мне интересно) or after
 // было (было интересно: było ciekawie) it stays the adverb.
+#include "engine/rules/RegulyZRosyjskiego.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -73,7 +73,7 @@ const std::vector<TJudgement>& Judgements() {
     return table;
 }
 
-void ChooseRussianJudgements(TWypowiedzeniePl& u) {
+void ChooseRussianJudgements(TRegulyZRosyjskiego& u) {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kEnds = "<.><!><?><…>"_cp;
     static const std::string kOpeners = "<.><!><?><:><;><—><–><->"_cp;
@@ -123,7 +123,7 @@ void ChooseRussianJudgements(TWypowiedzeniePl& u) {
 // я, кажется, заблудился); всё равно without a person it is all the same to
 // is i tak (он всё равно опоздал); сейчас before a perfective future is zaraz;
 // наверное set off by a comma is chyba too.
-void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
+void ChooseRussianAdverbsByClause(TRegulyZRosyjskiego& u) {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
     static const std::string kMoments =
@@ -231,7 +231,7 @@ void ChooseRussianAdverbsByClause(TWypowiedzeniePl& u) {
 
 } // namespace
 
-void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
+void TRegulyZRosyjskiego::ChooseRussianVerbsByObject() {
     if (SourceLang() != kLangRussian) return;
     ChooseRussianJudgements(*this);
     ChooseRussianAdverbsByClause(*this);
@@ -247,7 +247,7 @@ void TWypowiedzeniePl::ChooseRussianVerbsByObject() {
 }
 
 // пока: until, not yet, while, for now or goodbye, by where it stands.
-void TWypowiedzeniePl::ChooseRussianPoka() {
+void TRegulyZRosyjskiego::ChooseRussianPoka() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kMarks = "<,><.><!><?><:><;><-><—><–>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -298,7 +298,7 @@ void TWypowiedzeniePl::ChooseRussianPoka() {
 }
 
 // всего and чуть не before what they qualify.
-void TWypowiedzeniePl::ChooseRussianOnlyAndNearly() {
+void TRegulyZRosyjskiego::ChooseRussianOnlyAndNearly() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // всего before a number is only (всего два года назад: tylko dwa lata
     // temu); łącznie, in all, is for a sum that closes a count.
@@ -317,7 +317,7 @@ void TWypowiedzeniePl::ChooseRussianOnlyAndNearly() {
 
 // Words a program's text says otherwise than conversation does: приложение,
 // потому что, чтобы, слишком.
-void TWypowiedzeniePl::ChooseRussianWordsByRegister() {
+void TRegulyZRosyjskiego::ChooseRussianWordsByRegister() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // A program's text: a label, a message with a placeholder or a markup
     // tag or a mnemonic, or a sentence that speaks of the computer and its
@@ -361,7 +361,7 @@ void TWypowiedzeniePl::ChooseRussianWordsByRegister() {
 // есть братья или сёстры?) keeps lub. After an indirect question with ли
 // an или that opens a second clause (поедем ли на море или останемся
 // дома) is czy too, but not one between two words of one phrase.
-void TWypowiedzeniePl::ChooseRussianOrInQuestions() {
+void TRegulyZRosyjskiego::ChooseRussianOrInQuestions() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     bool indirect = false, existential = false;
     for (int k = 0; k < WordList.Count(); ++k) {
@@ -380,7 +380,7 @@ void TWypowiedzeniePl::ChooseRussianOrInQuestions() {
 }
 
 // Two fixed phrases: жить в мире и согласии, до сих пор.
-void TWypowiedzeniePl::ChooseRussianStillAndWayOfLife() {
+void TRegulyZRosyjskiego::ChooseRussianStillAndWayOfLife() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // жить в мире и спокойствии, в мире и согласии is a way of life: żyć.
     for (int i = 0; i + 1 < WordList.Count(); ++i)
@@ -403,7 +403,7 @@ void TWypowiedzeniePl::ChooseRussianStillAndWayOfLife() {
 // The verb at i in a phrase Polish says with a verb of its own (делать вид:
 // udawać, иметь в виду: mieć na myśli, вести себя: zachowywać się, учить
 // английский: uczyć się angielskiego …); whether it was one of them.
-bool TWypowiedzeniePl::ChooseRussianVerbPhrase(int i) {
+bool TRegulyZRosyjskiego::ChooseRussianVerbPhrase(int i) {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     // делать вид (что…): udawać; the noun goes into the verb.
     const bool make = WordEquals(i, "delat'"_cp), made = WordEquals(i, "sdelat'"_cp);
@@ -486,7 +486,7 @@ bool TWypowiedzeniePl::ChooseRussianVerbPhrase(int i) {
 
 // знать before a person, a named thing or a language is znać, before a clause
 // of где, когда, кто … wiedzieć.
-void TWypowiedzeniePl::ChooseRussianZnat(int i) {
+void TRegulyZRosyjskiego::ChooseRussianZnat(int i) {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     if (!WordEquals(i, "znat'"_cp)) return;
     const int k = i + 1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Meaning choice: the reading of each word chosen by its neighbours.
+#include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
@@ -96,7 +96,7 @@ int ReadingIndex(TZnaczenia& meanings, const TZnaczenie* m) {
 
 } // namespace
 
-bool TWypowiedzeniePl::IsFutureAuxiliaryFor(std::string_view text, int c) {
+bool TZapytaniaPl::IsFutureAuxiliaryFor(std::string_view text, int c) {
     const TBedeRec* r = FutureAuxiliary(text, SourceLang() == kLangRussian);
     if (!r) return false;
     for (int f : r->Following)
@@ -104,12 +104,12 @@ bool TWypowiedzeniePl::IsFutureAuxiliaryFor(std::string_view text, int c) {
     return false;
 }
 
-int TWypowiedzeniePl::FutureCategoryOf(std::string_view text) {
+int TZapytaniaPl::FutureCategoryOf(std::string_view text) {
     const TBedeRec* r = FutureAuxiliary(text, SourceLang() == kLangRussian);
     return r ? r->Future : 0;
 }
 
-void TWypowiedzeniePl::CoordinationSpan(int i, int& first, int& last) {
+void TRegulyZnaczen::CoordinationSpan(int i, int& first, int& last) {
     auto passes = [this](int k) { return !ClassIs(k, kClassConjunction) || WordInList(k, kCoordination); };
     first = i;
     while (ValidWord(first - 1) && passes(first - 1)) --first;
@@ -117,7 +117,7 @@ void TWypowiedzeniePl::CoordinationSpan(int i, int& first, int& last) {
     while (ValidWord(last + 1) && passes(last)) ++last;
 }
 
-void TWypowiedzeniePl::ConjunctionFreeSpan(int i, int& first, int& last) {
+void TRegulyZnaczen::ConjunctionFreeSpan(int i, int& first, int& last) {
     auto stops = [this](int k) { return ClassIs(k, kClassConjunction) || WordInList(k, kCoordination); };
     first = i;
     while (ValidWord(first - 1) && !stops(first - 1)) --first;
@@ -125,7 +125,7 @@ void TWypowiedzeniePl::ConjunctionFreeSpan(int i, int& first, int& last) {
     while (ValidWord(last + 1) && !stops(last)) ++last;
 }
 
-void TWypowiedzeniePl::RetryCapitalisedUnknownWords() {
+void TRegulyZnaczen::RetryCapitalisedUnknownWords() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!w.Translatable || !StartsUpper(w.Text)) continue;
@@ -160,7 +160,7 @@ void TWypowiedzeniePl::RetryCapitalisedUnknownWords() {
 // A sentence's first word has its capital from its place. Read only as a
 // name (the river Tym), it is the function word the same letters spell when
 // there is one: "Tym razem", "Tym lepiej".
-void TWypowiedzeniePl::RetryFunctionWordAtSentenceStart(int i) {
+void TRegulyZnaczen::RetryFunctionWordAtSentenceStart(int i) {
     TCustomWypSlowo& w = Word(i);
     // A name of several words (Sent-Vinsent i Grenadiny) is no function word.
     if (w.Text.find_first_of(" -") != std::string::npos) return;
@@ -183,7 +183,7 @@ void TWypowiedzeniePl::RetryFunctionWordAtSentenceStart(int i) {
     }
 }
 
-void TWypowiedzeniePl::ChooseWordMeaning(int i) {
+void TRegulyZnaczen::ChooseWordMeaning(int i) {
     if (!ValidWord(i)) return;
     TCustomWypSlowo& w = Word(i);
     if (w.HasFlag(wf::Number)) return;
@@ -232,7 +232,7 @@ void TWypowiedzeniePl::ChooseWordMeaning(int i) {
         ChooseMeaningInContext(i);
 }
 
-void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
+void TRegulyZnaczen::ChooseMeaningInContext(int w) {
     TCustomWypSlowo& word = Word(w);
 
     if (WordIs(w, "należy"_cp)) {
@@ -259,7 +259,7 @@ void TWypowiedzeniePl::ChooseMeaningInContext(int w) {
 // that something is there (у них есть билет, внутри есть карман, если
 // есть вопросы). The other reading goes with the choice: offered beside
 // it, it read «jedzą {są}».
-bool TWypowiedzeniePl::ChooseRussianEstMeaning(int w) {
+bool TRegulyZnaczen::ChooseRussianEstMeaning(int w) {
     TCustomWypSlowo& word = Word(w);
     TZnaczenia& ms = word.Meanings;
     const int p = w - 1;
@@ -293,7 +293,7 @@ bool TWypowiedzeniePl::ChooseRussianEstMeaning(int w) {
 // стать is the infinitive "become" in all but a few texts; the noun (a
 // build, a figure) stands after its adjective or a preposition (хорошая
 // стать, под стать).
-bool TWypowiedzeniePl::ChooseRussianStatMeaning(int w) {
+bool TRegulyZnaczen::ChooseRussianStatMeaning(int w) {
     TCustomWypSlowo& word = Word(w);
     TZnaczenia& ms = word.Meanings;
     const int p = w - 1;
@@ -319,7 +319,7 @@ bool TWypowiedzeniePl::ChooseRussianStatMeaning(int w) {
 // another (więcej of dużo, później of późno, wcześniej of wcześnie) is
 // its own word: read as the other, it comes out in the positive
 // (много, поздно, рано).
-bool TWypowiedzeniePl::ChooseAdverbOfItsOwn(int w) {
+bool TRegulyZnaczen::ChooseAdverbOfItsOwn(int w) {
     TCustomWypSlowo& word = Word(w);
     TZnaczenia& ms = word.Meanings;
     const std::string own = FoldAccents(LowerCase1250(word.Text), SourceLang(), false);
@@ -343,7 +343,7 @@ bool TWypowiedzeniePl::ChooseAdverbOfItsOwn(int w) {
 // благодаря этому, not «тому назад»; dzięki czemu: благодаря чему), and
 // temu is also after a verb, past its się (nie dziwię się temu), where
 // czemu still asks why (nie wiem czemu).
-void TWypowiedzeniePl::DropPostpositionTemu(int w) {
+void TRegulyZnaczen::DropPostpositionTemu(int w) {
     TZnaczenia& ms = Word(w).Meanings;
     const int p = w - 1;
     if (SourceLang() == kLangPolish && WordIn(w, "<temu><czemu>", TWordMatch::IgnoreCase)) {
@@ -364,7 +364,7 @@ void TWypowiedzeniePl::DropPostpositionTemu(int w) {
 // adjective they are the determiner, the reading with an adjective's
 // category (do tego telefonu: до этого телефона; этим летом: tego lata),
 // elsewhere the pronoun (z tego, co pamiętam; об этом).
-bool TWypowiedzeniePl::ChooseDeterminerBeforeNoun(int w) {
+bool TRegulyZnaczen::ChooseDeterminerBeforeNoun(int w) {
     TCustomWypSlowo& word = Word(w);
     TZnaczenia& ms = word.Meanings;
     const int n = w + 1;
@@ -383,7 +383,7 @@ bool TWypowiedzeniePl::ChooseDeterminerBeforeNoun(int w) {
 // A word that is a preposition and an interjection (о, o) is the
 // preposition when a word follows it (о работе), the interjection before
 // punctuation or at the end (О, как красиво!).
-bool TWypowiedzeniePl::ChoosePrepositionOrInterjection(int w) {
+bool TRegulyZnaczen::ChoosePrepositionOrInterjection(int w) {
     TCustomWypSlowo& word = Word(w);
     TZnaczenia& ms = word.Meanings;
     const int n = w + 1;
@@ -400,7 +400,7 @@ bool TWypowiedzeniePl::ChoosePrepositionOrInterjection(int w) {
 // może, может быть and быть может: the reading the words around ask for (a
 // preposition before it, a verb in its stretch, an infinitive, a negation).
 // A sentence-initial capital does not change the word.
-bool TWypowiedzeniePl::ChooseMozeMeaning(int w) {
+bool TRegulyZnaczen::ChooseMozeMeaning(int w) {
     TCustomWypSlowo& word = Word(w);
     TZnaczenia& ms = word.Meanings;
     const int p = w - 1, n = w + 1;
@@ -451,7 +451,7 @@ bool TWypowiedzeniePl::ChooseMozeMeaning(int w) {
 
 // A word read as a noun (or another nominal) and as a finite verb: the reading
 // its neighbours and its agreement ask for.
-void TWypowiedzeniePl::ChooseNounOrVerb(int w) {
+void TRegulyZnaczen::ChooseNounOrVerb(int w) {
     TCustomWypSlowo& word = Word(w);
     TZnaczenia& ms = word.Meanings;
     const int p = w - 1, n = w + 1;
@@ -497,7 +497,7 @@ void TWypowiedzeniePl::ChooseNounOrVerb(int w) {
 }
 
 // The noun reading chosen: the verb readings preferred so far give way.
-void TWypowiedzeniePl::TakeNounReading(int w, TZnaczenie* noun) {
+void TRegulyZnaczen::TakeNounReading(int w, TZnaczenie* noun) {
     TZnaczenia& ms = Word(w).Meanings;
     noun->Priority = kPriorityTop;
     for (int k = 0; k < ms.Count(); ++k)
@@ -507,7 +507,7 @@ void TWypowiedzeniePl::TakeNounReading(int w, TZnaczenie* noun) {
 }
 
 // The verb reading chosen over the noun.
-void TWypowiedzeniePl::TakeVerbReading(int w, TZnaczenie* noun, TZnaczenie* verb) {
+void TRegulyZnaczen::TakeVerbReading(int w, TZnaczenie* noun, TZnaczenie* verb) {
     if (noun->IsPreferred()) noun->Priority = kPriorityNeutral;
     verb->Priority = kPriorityTop;
     Word(w).SelectMeaning(ReadingIndex(Word(w).Meanings, verb), false);
@@ -516,7 +516,7 @@ void TWypowiedzeniePl::TakeVerbReading(int w, TZnaczenie* noun, TZnaczenie* verb
 // The noun or the verb as the words around tell it: a preposition or an
 // agreeing modifier before it, another verb in its stretch, a się, a subject
 // pronoun, a negation. Whether they told it.
-bool TWypowiedzeniePl::NounOrVerbByNeighbours(int w, TZnaczenie* nMeaning, TZnaczenie* vMeaning) {
+bool TRegulyZnaczen::NounOrVerbByNeighbours(int w, TZnaczenie* nMeaning, TZnaczenie* vMeaning) {
     TCustomWypSlowo& word = Word(w);
     const int p = w - 1, n = w + 1;
     // After a preposition: the noun.
@@ -595,8 +595,8 @@ bool TWypowiedzeniePl::NounOrVerbByNeighbours(int w, TZnaczenie* nMeaning, TZnac
 // The noun or the verb by agreement: a preferred other reading, a subject in
 // the nominative beside it, an adjective before it that agrees with the noun.
 // nullptr where nothing decides.
-const TZnaczenie* TWypowiedzeniePl::NounOrVerbByAgreement(int w, TZnaczenie* nMeaning, TZnaczenie* vMeaning,
-                                                          int nounFirst) {
+const TZnaczenie* TRegulyZnaczen::NounOrVerbByAgreement(int w, TZnaczenie* nMeaning, TZnaczenie* vMeaning,
+                                                        int nounFirst) {
     TZnaczenia& ms = Word(w).Meanings;
     const int p = w - 1, n = w + 1;
     int other = -1;
@@ -672,7 +672,7 @@ const TZnaczenie* TWypowiedzeniePl::NounOrVerbByAgreement(int w, TZnaczenie* nMe
     return chosen;
 }
 
-void TWypowiedzeniePl::ResolveSalutationDrogi() {
+void TRegulyZnaczen::ResolveSalutationDrogi() {
     for (int i = 0; i < WordList.Count(); ++i) {
         const bool drogi = WordIs(i, rules::RuleKeyText("drogi", kLangPolish));
         const bool droga = WordIs(i, "droga");
@@ -701,7 +701,7 @@ void TWypowiedzeniePl::ResolveSalutationDrogi() {
     }
 }
 
-void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
+void TRegulyZnaczen::PreferAdjectiveBeforeNoun() {
     // After a degree adverb (bardzo stary, очень старый) or the copula
     // (jest stary) a word that is a noun and an adjective is the adjective.
     static const std::string kDegree =
@@ -788,7 +788,7 @@ void TWypowiedzeniePl::PreferAdjectiveBeforeNoun() {
 // стоит and стоят are forms of both стоять and стоить; a price
 // beside them (сколько стоит, стоит сто рублей, стоит дорого) makes
 // them стоить.
-void TWypowiedzeniePl::ChooseRussianStoitByPrice() {
+void TRegulyZnaczen::ChooseRussianStoitByPrice() {
     static const std::string kCurrency =
         "<rubl'><rublâ><rublej><dollar><dollara><dollarov><evro><zlotyj><zlotyh><kopejki><kopeek>"_cp;
     static const std::string kPrice = "<skol'ko><dorogo><deševo><nedorogo><dorože><deševle>"_cp;
@@ -814,7 +814,7 @@ void TWypowiedzeniePl::ChooseRussianStoitByPrice() {
 // quantity it counts years (pięć lat, trzy lata, kilka lat), and so do
 // lata temu and the plural's other cases (po latach, z latami); the
 // summer is the singular lata after a singular determiner (tego lata).
-void TWypowiedzeniePl::ChoosePolishRokOrLato() {
+void TRegulyZnaczen::ChoosePolishRokOrLato() {
     auto keepOnly = [&](int i, std::string_view lemma) {
         if (Word(i).SelectMeaningByLemma(lemma, false))
             while (Word(i).Meanings.Count() > 1) Word(i).Meanings.Delete(1);
@@ -846,7 +846,7 @@ void TWypowiedzeniePl::ChoosePolishRokOrLato() {
 // is the adverb unless a word that only a noun goes with stands before
 // it: bardzo zimno, jest zimno, zrobiło się zimno, przyjdę jutro, but
 // na jutro, to zimno.
-void TWypowiedzeniePl::PreferPolishAdverbOverNoun() {
+void TRegulyZnaczen::PreferPolishAdverbOverNoun() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!IsNounWordCategory(w.Category) || w.Meanings.Count() < 2) continue;
@@ -867,7 +867,7 @@ void TWypowiedzeniePl::PreferPolishAdverbOverNoun() {
     }
 }
 
-void TWypowiedzeniePl::DemoteReadingsByGroupNeighbour() {
+void TRegulyZnaczen::DemoteReadingsByGroupNeighbour() {
     auto sameGroup = [this](int a, int b) {
         return ValidWord(a) && ValidWord(b) && InGroup(a) && Word(a).Group() == Word(b).Group();
     };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Source preparation, multiword headwords and case readings.
+#include "engine/rules/RegulyZrodla.h"
 #include "engine/rules/RuleCategories.h"
-#include "engine/untTransWypowiedzeniePl.h"
 
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
@@ -115,7 +115,7 @@ void Reanalyse(TCustomWypSlowo& w, std::string_view text) {
 
 } // namespace
 
-void TWypowiedzeniePl::SplitContractedPronouns() {
+void TRegulyZrodla::SplitContractedPronouns() {
     // Written form, preposition; the pronoun is always "niego".
     static const struct {
         std::string Form;
@@ -148,7 +148,7 @@ void TWypowiedzeniePl::SplitContractedPronouns() {
 // A one-letter preposition opening a sentence is read in capitals as the
 // letter's own entry (В as the volt, W as the tungsten), which then stands as
 // the clause's subject: W mieście zbudowały. Its lower-case word is meant.
-void TWypowiedzeniePl::ReadCapitalPrepositionAtStart(std::string_view letters) {
+void TRegulyZrodla::ReadCapitalPrepositionAtStart(std::string_view letters) {
     if (WordList.Count() < 2) return;
     TCustomWypSlowo& w = Word(0);
     // A preposition split off a contracted pronoun (Weń) was read as one.
@@ -159,7 +159,7 @@ void TWypowiedzeniePl::ReadCapitalPrepositionAtStart(std::string_view letters) {
     w.SentenceStart = true;
 }
 
-void TWypowiedzeniePl::PreparePolishSource() {
+void TRegulyZrodla::PreparePolishSource() {
     ReadCapitalPrepositionAtStart("WZOU");
     CorrectFormReadings();
     if (WordIn(0, "<Ani><Jakim><Jakimi>")) {
@@ -199,7 +199,7 @@ void TWypowiedzeniePl::PreparePolishSource() {
 // się" as "można było" (Nie dało się jej wyprzedzić: Невозможно было её
 // обогнать). Word for word it came out "Не дастся пройти". Without an
 // infinitive "da się" keeps its own verb (Nie da się namówić).
-void TWypowiedzeniePl::ReadImpersonalDaSie() {
+void TRegulyZrodla::ReadImpersonalDaSie() {
     const std::string kBoundaries = "<,><.><?><!><;><:><i><a><ale><że><bo><żeby><jeśli><kiedy>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<da><dało>"_cp, TWordMatch::IgnoreCase)) continue;
@@ -239,7 +239,7 @@ void TWypowiedzeniePl::ReadImpersonalDaSie() {
     }
 }
 
-void TWypowiedzeniePl::PrepareRussianSource() {
+void TRegulyZrodla::PrepareRussianSource() {
     static const std::string kCto = "čto"_cp;
     static const ByteSet kAfterDoma{84, 91, 154, 161, 171, 178, 194, 201, 224, 231};
     const TZbiorKlas conjunctions = WordClassBit(kClassConjunction);
@@ -341,8 +341,8 @@ int LongestRun(TTransSlownik& d, int first, int second, int count,
 
 } // namespace
 
-std::string TWypowiedzeniePl::JoinedText(int first, int last, int skipped, std::string_view firstText,
-                                         bool lemma) {
+std::string TZapytaniaPl::JoinedText(int first, int last, int skipped, std::string_view firstText,
+                                     bool lemma) {
     std::string out;
     int previous = -1;
     for (int k = first; k <= last && ValidWord(k); ++k) {
@@ -367,7 +367,7 @@ std::string TWypowiedzeniePl::JoinedText(int first, int last, int skipped, std::
     return out;
 }
 
-bool TWypowiedzeniePl::TryJoinMultiword(int a, bool clitic, bool baseForm) {
+bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
     const int S = SourceLang();
     const int count = WordList.Count();
     if (!ValidWord(a) || a + 1 >= count) return false;
@@ -441,7 +441,7 @@ bool TWypowiedzeniePl::TryJoinMultiword(int a, bool clitic, bool baseForm) {
     return false;
 }
 
-void TWypowiedzeniePl::JoinMultiwordEntries() {
+void TRegulyZrodla::JoinMultiwordEntries() {
     const TZbiorKlas joinable =
         WordClassBit(kClassNoun) | WordClassBit(kClassVerb) | WordClassBit(kClassAdjective);
     // Joins delete words: the count is read afresh on every round.
@@ -451,7 +451,7 @@ void TWypowiedzeniePl::JoinMultiwordEntries() {
     }
 }
 
-void TWypowiedzeniePl::SetCaseReadings() {
+void TRegulyZrodla::SetCaseReadings() {
     const int S = SourceLang();
     for (int i = 0; i < WordList.Count(); ++i) {
         TWypSlowoPl& w = *WordList.Word(i);

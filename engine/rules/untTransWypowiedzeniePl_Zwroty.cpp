@@ -8,10 +8,11 @@
 // the reflexive "sebe"/"soboj" and the dropping of subject pronouns, and a
 // few marks the Polish output needs (adverbial forms, "li" questions, the
 // infinitive after "predlagat'").
+#include "engine/rules/PolishMotionVerbs.h"
+#include "engine/rules/RegulyLeksykalne.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
 #include "engine/untTransKontekst.h"
-#include "engine/untTransWypowiedzeniePl.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "grammar/untGramFunkcje.h"
@@ -68,6 +69,17 @@ const TPoliteForm& PoliteForm(int setting) {
     return kForms[k];
 }
 
+// Polish verbs whose do + a person is a Russian plain dative.
+const std::string kPolishCallVerbs =
+    "<dzwonić><zadzwonić><pisać><napisać><wysłać><wysyłać><przesłać><przesyłać>"_cp;
+// Polish places whose Russian destination takes на (do pracy: на работу).
+const std::string kNaPlaces =
+    "<praca><poczta><dworzec><koncert><stadion><rynek><targ><lekcja><wykład><zebranie><spotkanie>"
+    "<przystanek><plaża><wesele><urodziny><mecz><impreza><festiwal><wystawa><zajęcia><kurs><studia>"
+    "<działka><pulpit><serwer><ekran><dysk><konto><strona><pasek><panel><urządzenie>"_cp;
+
+} // namespace
+
 // Polish verbs of motion, after which do + a place is a destination.
 const std::string kPolishMotionVerbs =
     "<iść><pójść><chodzić><jechać><pojechać><jeździć><przyjechać><przyjeżdżać><przyjść><przychodzić>"
@@ -85,19 +97,9 @@ const std::string kPolishPutVerbs =
     "<zaimportować><eksportować><wyeksportować><przeciągnąć><przeciągać><wstawić><wstawiać><wpisać>"
     "<wpisywać><zainstalować><instalować><wypakować><rozpakować><rozpakowywać><przesłać><przesyłać>"
     "<schować><chować><odłożyć><odkładać><wlać><nalać><wsypać>"_cp;
-// Polish verbs whose do + a person is a Russian plain dative.
-const std::string kPolishCallVerbs =
-    "<dzwonić><zadzwonić><pisać><napisać><wysłać><wysyłać><przesłać><przesyłać>"_cp;
-// Polish places whose Russian destination takes на (do pracy: на работу).
-const std::string kNaPlaces =
-    "<praca><poczta><dworzec><koncert><stadion><rynek><targ><lekcja><wykład><zebranie><spotkanie>"
-    "<przystanek><plaża><wesele><urodziny><mecz><impreza><festiwal><wystawa><zajęcia><kurs><studia>"
-    "<działka><pulpit><serwer><ekran><dysk><konto><strona><pasek><panel><urządzenie>"_cp;
-
-} // namespace
 
 // A verb (an infinitive or a finite form) stands in the clause of word i.
-bool TWypowiedzeniePl::ClauseHasVerb(int i) {
+bool TZapytaniaPl::ClauseHasVerb(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     for (int k = first; k >= 0 && k <= last; ++k)
@@ -105,7 +107,7 @@ bool TWypowiedzeniePl::ClauseHasVerb(int i) {
     return false;
 }
 
-void TWypowiedzeniePl::ApplyFinalLexicalRules() {
+void TRegulyLeksykalne::ApplyFinalLexicalRules() {
     static const std::string kDeterminers = "<mój><twój><wasz><nasz><żaden><swój><się><sam><sobie>"_cp;
     static const std::string kQuantifiers =
         "<parę><paru><kilku><kilka><trochę><bardzo dużo><dużo><mało><bardzo mało><wiele><niewiele>"
@@ -206,18 +208,10 @@ void TWypowiedzeniePl::ApplyFinalLexicalRules() {
     }
 }
 
-void TWypowiedzeniePl::TranslatePolishPurposeDo() {
-    TranslatePolishPurposeDo(kPolishMotionVerbs, kPolishPutVerbs);
-}
-
-void TWypowiedzeniePl::ChooseRussianIndefinites() {
-    ChooseRussianIndefinites(kPolishMotionVerbs);
-}
-
 // "Знаете моего брата?" addressed politely: the Polish verb needs a subject
 // ("Pan zna", "Państwo znają"), so a "vy0" is put before a second person
 // plural verb that has none. Imperatives keep their own form.
-void TWypowiedzeniePl::InsertPoliteSubject() {
+void TRegulyLeksykalne::InsertPoliteSubject() {
     if (VyChoice() < 2) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!IsVerbGroupStart(i) || Word(i).Group()->PersonNumber != 5) continue;
@@ -251,7 +245,7 @@ void TWypowiedzeniePl::InsertPoliteSubject() {
     }
 }
 
-bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i, bool beforeCopula) {
+bool TZapytaniaPl::IsDroppableSubjectPronoun(int i, bool beforeCopula) {
     const TUstawieniaSilnika& s = WordList.Context().Settings;
     if (!s.RuPomijajZaimki || (!beforeCopula && !GroupTypeIs(i, gt::Subject))) return false;
     // The polite "vy" is dropped only while it means plain "wy"; as "Pan",
@@ -288,7 +282,7 @@ bool TWypowiedzeniePl::IsDroppableSubjectPronoun(int i, bool beforeCopula) {
 // знает, где он живёт" would read "where she lives", "Она сказала, что он
 // придёт" "that she will come". A subject whose number the reading leaves
 // open counts as another.
-bool TWypowiedzeniePl::AnotherThirdPersonSubjectBefore(int i) {
+bool TZapytaniaPl::AnotherThirdPersonSubjectBefore(int i) {
     int first, last;
     ClauseSpan(i, first, last);
     // The pronoun at i may be the dative of an age (ему пять лет) as well.
@@ -319,7 +313,7 @@ bool TWypowiedzeniePl::AnotherThirdPersonSubjectBefore(int i) {
     return false;
 }
 
-void TWypowiedzeniePl::ApplyPronounSettings() {
+void TRegulyLeksykalne::ApplyPronounSettings() {
     const TUstawieniaSilnika& s = WordList.Context().Settings;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
@@ -379,7 +373,7 @@ void TWypowiedzeniePl::ApplyPronounSettings() {
 
 // The verb and the adjectives of a second person plural take the person,
 // gender and number of the polite subject ("Pani zna", "Państwo byli").
-void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
+void TRegulyLeksykalne::AgreeVerbWithPoliteSubject() {
     const int vy = VyChoice();
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
@@ -414,7 +408,7 @@ void TWypowiedzeniePl::AgreeVerbWithPoliteSubject() {
     }
 }
 
-void TWypowiedzeniePl::MarkRussianAdverbialForms() {
+void TRegulyLeksykalne::MarkRussianAdverbialForms() {
     auto endsWith = [this](int i, std::string_view tail) {
         const std::string& t = Word(i).Text;
         return t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0;
@@ -458,7 +452,7 @@ void TWypowiedzeniePl::MarkRussianAdverbialForms() {
     }
 }
 
-bool TWypowiedzeniePl::PredicativeComparative(int i) {
+bool TRegulyLeksykalne::PredicativeComparative(int i) {
     // Он старше меня: the comparative is the predicate of a clause whose
     // only verb is the copula, if any; Polish writes the adjective in the
     // subject's gender and number after the copula (On jest starszy).
@@ -499,7 +493,7 @@ bool TWypowiedzeniePl::PredicativeComparative(int i) {
     return true;
 }
 
-void TWypowiedzeniePl::ComparedWithGenitive(int i) {
+void TRegulyLeksykalne::ComparedWithGenitive(int i) {
     // старше меня, дороже золота: Polish compares with od + the genitive.
     // больше and меньше before a genitive are quantities (больше денег).
     if (WordIn(i, "<bol'še><men'še>"_cp)) return;
@@ -514,7 +508,7 @@ void TWypowiedzeniePl::ComparedWithGenitive(int i) {
 }
 
 // "Знаешь ли ты ..." is a yes-no question: Polish opens it with "czy".
-void TWypowiedzeniePl::ParticleLiToCzy() {
+void TRegulyLeksykalne::ParticleLiToCzy() {
     if (WordList.Count() == 0 || ClassIs(0, kClassConjunction)) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!InVerbGroup(i) || !IsGroupEnd(i) ||
@@ -545,7 +539,7 @@ void TWypowiedzeniePl::ParticleLiToCzy() {
 
 // "predlagat'" + infinitive: the infinitive is generated in the form the
 // Polish construction needs.
-void TWypowiedzeniePl::MarkInfinitiveAfterPredlagat() {
+void TRegulyLeksykalne::MarkInfinitiveAfterPredlagat() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordEquals(i, rules::RuleKeyText("predlagat'", kLangRussian))) continue;
         const int end = ClauseEnd(i);

@@ -130,9 +130,66 @@ TEST_F(RulesMapTest, NamesEveryFileOfRules) {
         ++files;
         const std::string family = name.substr(prefix.size(), name.size() - prefix.size() - 4);
         EXPECT_NE(map.find("| `" + family + "` |"), std::string::npos)
-            << name << " has no row among the families";
+            << name << " has no row among the files of rules";
     }
     EXPECT_GT(files, 0);
+}
+
+// Every file of rules belongs to one family and includes that family's
+// header, never the whole utterance; every pass of the pass tables that lives
+// in a file of rules is declared in the header of that file's family.
+TEST_F(RulesMapTest, EveryFileIncludesItsFamilyAndEveryPassIsInItsFamily) {
+    const std::string map = Map();
+    std::map<std::string, std::string> headerOfFamily, familyOfFile;
+    std::vector<std::pair<std::string, std::string>> passInFile;
+    const std::regex familyRow(R"(^\| `(T\w+)` \| `(engine/rules/\w+\.h)` \|)");
+    const std::regex fileRow(R"(^\| [^|]+ \| `(_\w+)` \| `(T\w+)` \|)");
+    const std::regex passRow(R"(^\| [GF]?\d+ \| (\w+) \| [^|]+ \| [^|]*\((_\w+)\) \|)");
+    std::istringstream lines(map);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, familyRow)) headerOfFamily[m[1]] = m[2];
+        if (std::regex_search(line, m, fileRow)) familyOfFile[m[1]] = m[2];
+        if (std::regex_search(line, m, passRow)) passInFile.emplace_back(m[1], m[2]);
+    }
+    ASSERT_FALSE(headerOfFamily.empty());
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "engine" / "rules")) {
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = "untTransWypowiedzeniePl";
+        if (entry.path().extension() != ".cpp" || !name.starts_with(prefix)) continue;
+        ++files;
+        const std::string file = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        ASSERT_TRUE(familyOfFile.contains(file)) << name << " has no family";
+        const std::string family = familyOfFile[file];
+        ASSERT_TRUE(headerOfFamily.contains(family)) << family << " is not among the families";
+        const std::string source = read(entry.path());
+        // A file of free helpers (the reflexive verbs) defines no member and
+        // needs no family.
+        if (source.find(family + "::") != std::string::npos)
+            EXPECT_NE(source.find("#include \"" + headerOfFamily[family] + "\""), std::string::npos)
+                << name << " does not include the header of " << family;
+        for (const auto& [other, header] : headerOfFamily)
+            if (other != family)
+                EXPECT_EQ(source.find("#include \"" + header + "\""), std::string::npos)
+                    << name << " includes the header of " << other;
+        EXPECT_EQ(source.find("#include \"engine/untTransWypowiedzeniePl.h\""), std::string::npos)
+            << name << " includes the whole utterance";
+    }
+    EXPECT_EQ(files, familyOfFile.size());
+    ASSERT_FALSE(passInFile.empty());
+    for (const auto& [pass, file] : passInFile) {
+        ASSERT_TRUE(familyOfFile.contains(file)) << pass << ": " << file << " is not a file of rules";
+        const std::string header = read(Root() / headerOfFamily[familyOfFile[file]]);
+        EXPECT_TRUE(std::regex_search(header, std::regex("void " + pass + R"(\()")))
+            << pass << " is not declared in the header of " << familyOfFile[file];
+    }
 }
 
 // The golden files' README indexes every file by the family it checks.

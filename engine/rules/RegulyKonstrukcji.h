@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule family of constructions of possession, need, age, modals and existence (the files
+// untTransWypowiedzeniePl{_Konstrukcje, _KonstrukcjeRu, _WiekRu, _PrzeczenieRu, _PotrzebaRu,
+// _Potrzeba}.cpp under engine/rules/): its passes and the helpers only its files use, over the
+// utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+#pragma once
+
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
+
+namespace pramik2 {
+
+class TRegulyKonstrukcji : public virtual TZapytaniaPl {
+  public:
+    // ---- conditional, possession, agent, modal ----
+    void AttachReflexiveToModalVerb();        // 35
+    void TranslatePolishImpersonalSie();      // 90, Polish source
+    void TranslateRussianDolzen();            // 36
+    void TranslateRussianConditional();       // 38
+    void MarkImpersonalNalezy();              // 39
+    void TranslateRussianPossession();        // 48
+    void TranslateRussianAge();               // 48, after the possession
+    void TranslateRussianExistentialNet();    // 48, after the age
+    void TranslateRussianInstrumentalAgent(); // 49
+    void TranslateRussianNado();              // 58
+    void PutNadoBeforeItsInfinitive(int i);
+    void TranslateRussianNadoWithTense(); // 58, after нужно/надо
+    void TranslateRussianAskingLeave();   // 58, можно asking leave
+    void MarkRussianNadoObjects();        // 39, надо + infinitive: objects
+    void TranslateRussianNeedOfThing();   // 74, after the degrees: мне нужна помощь
+    // 48, after the age with лет: the years unsaid, Сколько тебе лет, в сорок лет
+    void TranslateRussianAgeWithoutYears();
+    void TranslateRussianAgeQuestion();
+    void TranslateRussianAgeAtWhich();
+    void TranslateRussianAgeReached();
+    int AgeOwnerPerson(int d, bool& dropped);
+    void DativeOwnerBecomesSubject(int d, bool dropped);
+    // 48, after the existential нет: не было ни мебели, ни света
+    void TranslateRussianNegatedNi();
+    int NegationBeforeNi(int i);
+    // 48, after the possession: у меня сломался ноутбук, zepsuł mi się laptop
+    void TranslateRussianPersonAffected();
+    void TranslatePolishPossession();
+    // 56: Polish potrzebować is the Russian dative person with нужен
+    // agreeing with the thing needed (Potrzebuję pomocy: Мне нужна помощь),
+    // mieć dość the dative with надоесть (Mam dość tej pracy: Мне надоела
+    // эта работа).
+    void TranslatePolishNeed();
+    int AgreementWithThing(int o, int last);
+    // The dość or dosyć of mieć dość after the verb at v; -1 when there is none.
+    int FedUpWord(int v);
+    // One clause of Polish possession (mam, miała, nie będziesz mieć) on its
+    // way into Russian (у меня есть, у неё было, у тебя не будет).
+    struct TPolishPossession {
+        int verb = -1, first = -1, last = -1, person = 3;
+        int possessed = -1;          // the first group of the thing possessed
+        int counted = -1, head = -1; // the group whose noun decides, and that noun
+        bool present = false, past = false, future = false;
+        bool number = false, ile = false, age = false, negated = false, quantity = false;
+        std::vector<int> subjects;
+    };
+    bool PolishPossessionClause(int v, TPolishPossession& clause);
+    int FindPolishPossessionGroups(TPolishPossession& clause);
+    void TranslatePolishPersonMissing(const TPolishPossession& clause);
+    bool PossessedThingFollowsVerb(const TPolishPossession& clause);
+    void FindPossessedNoun(TPolishPossession& clause);
+    void SetPossessedCases(TPolishPossession& clause);
+    std::string RussianVerbOfPossession(const TPolishPossession& clause, bool question);
+    std::string RussianPossessor(TPolishPossession& clause);
+    void NameSubjectAfterPossession(const TPolishPossession& clause);
+    bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
+    // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
+    void TranslatePolishModalMiec();
+    // A Polish comparative complement (wyższa niż, starsza od): Russian выше.
+    void TranslatePolishComparatives();
+    // The person a polite Russian "vy" stands for (the RuZaimekVy setting).
+    int PolitePersonOfVy();
+    // The person of a Russian dative personal pronoun; 0 for another word.
+    int PersonOfDativePronoun(int d);
+};
+
+} // namespace pramik2

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule family of word choice: collocations, pair lexical rules, final rules, term order (the
+// files untTransWypowiedzeniePl{_Kolokacje, _Leksykalne, _Zwroty, _SzykPl}.cpp under
+// engine/rules/): its passes and the helpers only its files use, over the utterance's queries
+// (untTransWypowiedzeniePl_Zapytania.h).
+#pragma once
+
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
+
+namespace pramik2 {
+
+class TRegulyLeksykalne : public virtual TZapytaniaPl {
+  public:
+    // ---- final determiner rules ----
+    void ApplyFinalLexicalRules(); // 90
+    void InsertPoliteSubject();
+    void ApplyPronounSettings();
+    void AgreeVerbWithPoliteSubject();
+    void MarkRussianAdverbialForms();
+    void ParticleLiToCzy();
+    void MarkInfinitiveAfterPredlagat();
+    // A Russian short comparative as the predicate (Он старше): the Polish
+    // adjective agrees with the subject; false when it is no predicate.
+    bool PredicativeComparative(int i);
+    // The genitive a Russian comparative governs (старше меня): od + genitive.
+    void ComparedWithGenitive(int i);
+    // ---- collocation templates ----
+    void MatchCollocationTemplates(); // 68
+    bool CollocationConditionsHold(int i, const TKolokacja& t);
+    bool CollocationKeyNegated(int i);
+    bool CollocationKeyPassive(int i);
+    // The construction kind 0..18 of template t for key i of class c (255:
+    // none); kind 9 takes the "X" token out of t, which must be a copy.
+    int CollocationKind(int i, int c, TKolokacja& t);
+    bool IsCollocationPartner(int a, int b, int k, std::string_view t0);
+    bool ApplyCollocation(int a, const TKolokacja& t, int k);
+    // ---- pair lexical rules, clock times, fixed terms ----
+    void ApplyPairLexicalRules(); // 69
+    void ApplyPolishTimeLexicalRules(int i);
+    bool ForceRussianWordSenses(int i);
+    bool ForceRussianNaPlaces(int i);
+    bool ForceRussianEvery(int i);
+    void ApplyRussianPrepositionRules(int i);
+    int MovingWordBefore(int i);
+    bool LocativeAfter(int i);
+    void ForcePreposition(int i, std::string_view equivalent);
+    void TranslateClockTime(); // 75
+    std::vector<int> TranslatePolishQuarterHours();
+    bool QuarterMinutes(int k, std::string& genitive, std::string& nominative);
+    int PolishHourOf(int k, std::string_view ending);
+    bool TranslatePolishHalfHour(int b, int hour);
+    void TranslatePolishHourWords(int b, int p, int h, int hour, bool consumed, bool beforeHour);
+    void TranslateRussianClockTime();
+    // The hour 1..24 a Russian number word or digits give; 0 for anything else.
+    int RussianHourValue(int i);
+    void JoinFixedTerms(); // 88
+    // ---- Polish term order ----
+    void PlaceClassifyingAdjectivesAfterNoun(); // 78
+    bool IsClassifyingAdjective(int i);
+    std::string PolishAdjectiveLemma(int i);
+    bool GenitiveFollows(int n);
+    bool PlainTermRun(int first, int n);
+    bool QuotedTermRun(int first, int n);
+    void WriteRussianCompoundOrdinals();
+};
+
+} // namespace pramik2

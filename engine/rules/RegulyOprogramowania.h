@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule family of software text: messages, labels, help (the files
+// untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _Polecenia,
+// _Rejestr}.cpp under engine/rules/): its passes and the helpers only its files use, over the
+// utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+#pragma once
+
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
+
+namespace pramik2 {
+
+class TRegulyOprogramowania : public virtual TZapytaniaPl {
+  public:
+    // Imperatives that speak to no one: a Russian instruction's plural is
+    // the Polish second person singular (Выберите файл: Wybierz plik), a
+    // Polish label's imperative a Russian infinitive (Zapisz: Сохранить).
+    void MarkInstructionsToNoOne();
+    bool IsPolishLabel();
+    // A part of a menu path after its dash, opening with a capital, in
+    // software text (Kopiuj. in Wybierz Edycja - Kopiuj.).
+    bool IsMenuPathItem();
+    // The utterance ends with the dash before a menu path's next part.
+    bool EndsBeforeMenuPathItem();
+    // A Polish status message with the -no/-to form (Nie znaleziono pliku)
+    // is a Russian short passive participle (Не найден файл).
+    void RenderImpersonalStatusMessages();
+    // The other way: a Russian status message's short passive participle is
+    // the Polish -no/-to form before its object (Файл не найден: Nie
+    // znaleziono pliku), and "невозможно" before an infinitive "nie można".
+    void RenderRussianStatusMessages();
+    void RenderRussianErrorReports();
+    // A Russian label's infinitive is the Polish imperative (Добавить
+    // раскладку: Dodaj układ).
+    void RenderRussianInfinitiveLabels();
+    // давай, давайте with the first person plural: the Polish imperative
+    // (Давай закажем пиццу: Zamówmy pizzę).
+    void RenderRussianLetUs();
+    // Interface terms: "по умолчанию" is the adjective "domyślny" before the
+    // noun it follows (Размер окна по умолчанию: Domyślny rozmiar okna),
+    // else "domyślnie"; a label opening with нет is "Brak" (Нет закладок:
+    // Brak zakładek); a label's показывать is wyświetlać.
+    void RenderRussianInterfaceTerms();
+    void RenderRussianDefaults();
+    void RenderRussianAbsenceLabels();
+    // в before the place a program puts data is "do" (Скопировать в буфер
+    // обмена: Skopiuj do schowka).
+    void RenderDestinationsOfOperations();
+    // A negation before a verb reaches the object of the infinitive after it
+    // (Не удалось открыть файл: Nie udało się otworzyć pliku).
+    void ExtendNegationIntoInfinitives();
+    bool IsRussianPredicative(int i);
+    void MendBlanks(int from, int to);
+    // ---- constructions of Russian manuals ----
+    void MarkRussianSleduetObjects(); // 39
+    void RenderRussianSleduet();      // 90
+    void PlaceDoubleClickAdverb();    // 90
+    // The reader of software help, addressed as the target language's help
+    // does: Kliknij is Нажмите, Możesz Вы можете, Вы можете Możesz.
+    void AddressHelpReader(); // 64
+    void AddressHelpReaderInPolish();
+    void QuoteLabels();
+    void NameMenuOfPath(bool russianTarget);
+    void KeepQuotedLabelsNominative();
+};
+
+} // namespace pramik2

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule family of pronouns, subjects and address (the files untTransWypowiedzeniePl{_Zaimki,
+// _Podmioty, _Grzecznosc, _AdresRu, _Sam, _Zwrotne, _SieRu}.cpp under engine/rules/): its passes
+// and the helpers only its files use, over the utterance's queries
+// (untTransWypowiedzeniePl_Zapytania.h).
+#pragma once
+
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
+
+namespace pramik2 {
+
+class TRegulyOsob : public virtual TZapytaniaPl {
+  public:
+    void RememberSubjects(); // finish
+    bool OpensDirectQuestion(int comma);
+    int CopulaPredicate(int czy);
+    // ---- pronouns ----
+    void SetPronounPositions();               // 33
+    void ResolveToCiAniHomographs();          // 44
+    void FilterThirdPersonPronounMeanings();  // 73
+    void AgreePolishPronounsWithAntecedent(); // 73
+    void FixRussianVseAndGodu();              // 74
+    void PlacePolishClitics();                // 91
+    // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
+    void PlacePolishSieBeforeRussianVerbs();
+    void PlacePoliteSubjectAfterVerb();
+    void RenderNameAndPatronymicAddress();
+    void PlaceRussianDativeExperiencer();
+    // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
+    // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy
+    // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
+    void ChooseRussianIndefinites(std::string_view motion);
+    void ChooseRussianIndefinites(); // 90: after the Polish verbs of motion
+    // A Polish sam standing alone is сам or один agreeing with its form
+    // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
+    // text is the word's own form, before it became the key sam2.
+    void TranslateAlonePolishSam(int i, const std::string& text);
+    // 51: niech with pan, pani or państwo is the Russian plural imperative
+    // (Niech pan siada: Садитесь).
+    void TranslateNiechPan();
+    // ---- dropped subjects, address, questions, reflexives ----
+    void ResolvePanPaniPanstwo(); // 51
+    bool PoliteAddressEvidence(int i);
+    bool PossessiveAddress(int i);
+    void TranslatePolishReflexiveForms();
+    void TranslateProszeO();
+    void ReadPoliteAddressAsWy(int i, int verb);
+    int PoliteAddressVerb(int i);
+    void MarkQuestions();                // 57
+    void InsertDroppedSubjectPronouns(); // 67
+    void AgreeReflexivesWithSubject();   // 86
+    // Polish sam agrees with the subject it stands by, or stands alone.
+    void AgreePolishSamWithSubject(); // 86
+    void MarkSobieCzas();             // 92
+    // Inserts subject pronoun p (a key such as "ja0") before verb v and the
+    // negation and object pronouns in front of it; whether it went in.
+    bool InsertSubjectPronoun(int v, std::string_view p);
+    // Russian source: a reflexive after a preposition takes the long Polish
+    // form of its case.
+    void AgreeRussianReflexiveAfterPreposition();
+};
+
+} // namespace pramik2

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule family of Polish constructions (the files untTransWypowiedzeniePl{_ZPolskiego,
+// _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi}.cpp
+// under engine/rules/): its passes and the helpers only its files use, over the utterance's queries
+// (untTransWypowiedzeniePl_Zapytania.h).
+#pragma once
+
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
+
+namespace pramik2 {
+
+class TRegulyZPolskiego : public virtual TZapytaniaPl {
+  public:
+    // 90, Russian source: Polish puts no comma before i, oraz, lub, albo, ani
+    // that join two clauses (zapomniałam wyłączyć kuchenkę i kotlety się spaliły)
+    void DropCommaBeforePolishAnd();
+    // 90, Polish source: Russian sets off with a comma an и that joins two
+    // clauses each with its own subject (ma 87 lat i pamięta wojnę: ей 87
+    // лет, и она помнит войну)
+    void AddCommaBeforeRussianAnd();
+    // After generation, into Russian: бы after a subject pronoun (я бы купил)
+    void PlaceRussianConditionalParticle();
+    // Polish predicates said otherwise in Russian, from step 54: jest
+    // zamknięty (закрыт), podobało mi się (понравилось).
+    void MarkRussianShortPredicates();
+    void ChooseRussianAspectOfLiking();
+    // 54: a present cieszyć się is Russian рад agreeing with its person.
+    void ChooseRussianGladness();
+    void RenderRussianEventPassive(); // был построен: został zbudowany
+    bool ClauseNamesWhenDone(int i);
+    // Polish words whose equivalent a neighbour decides (run first by 68):
+    // zostać, zostawać, stać się by the complement; osoba counted by a
+    // numeral; mieć rację by its subject
+    void ChooseEquivalentsByNeighbours();
+    void ChooseBecomeOrRemain();
+    bool StaysAtPlace(int verb, int first, int last);
+    void ChooseCountedPersons();
+    void ChooseBeingRight();
+    // Polish constructions Russian builds otherwise (nic, za + adverb, po +
+    // counted time); run first in step 69.
+    void TranslatePolishSourceConstructions();
+    // Men counted by dwóch, trzech, pięciu as the subject: the Russian
+    // nominative (przyszło dwóch kolegów: пришло два коллеги).
+    void TranslatePolishCountedMen();
+    // A noun group the clause narrowed to the genitive singular (nie mam
+    // listy) is singular.
+    void KeepGenitiveSingularGroups();
+    // skończyć N lat: X-dative исполнилось N лет.
+    void TranslatePolishAgeReached();
+    // Before the subject pronouns go in: the pronoun a person ending of
+    // gdyby, żeby or aby gives the verb of its clause (gdybym wiedziała:
+    // если бы я знала), and "nie ... jeszcze" ordered ещё не.
+    void PreparePolishClausesForSubjects();
+    // co before a time noun at i + 1 (or a count and one): каждый; false
+    // where co is something else.
+    bool TranslateCoBeforeTime(int i);
+    // Whether za before word a means "too".
+    bool TooBeforeWord(int a);
+    // The degrees of comparison of Polish adjectives and adverbs in Russian
+    // (najniższy: самый низкий, lepszy aparat: более хороший аппарат,
+    // najtrudniej: труднее всего); run in step 69 after the constructions.
+    void TranslatePolishDegrees();
+    void TranslatePolishAdverbDegree(int i);
+    // 1 for a Polish comparative form of an adjective, 2 for a superlative,
+    // 0 for the positive or another word.
+    int PolishAdjectiveDegree(int i);
+    // w, do and z before a place Russian is "на" at (kuchnia: кухня,
+    // praca: работа) are на and с (w kuchni: на кухне, z pracy: с работы).
+    void TranslatePolishPlacesWithNa();
+    // A correlative to before its clause (то, что), zamiast before an
+    // infinitive (вместо того чтобы), kiedy tylko (как только).
+    void TranslatePolishConnectives();
+    // przez and od before a span of time (przez trzy dni: три дня, od
+    // godziny: уже час, przez lata: годами).
+    void TranslatePolishTimeSpans();
+    // po before a span after which something happened (po godzinie: через
+    // час) and o before the measure of a change (o pięć minut: на пять
+    // минут).
+    void TranslatePolishIntervalsAndDifferences();
+    // do after a noun naming what the thing serves is для (maszyna do
+    // szycia, ładowarka do telefonu).
+    void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
+    void TranslatePolishPurposeDo(); // 90: after the Polish verbs of motion and putting
+    // The person boleć hurts is у + genitive before the verb in Russian
+    // (boli mnie głowa: у меня болит голова).
+    void PlaceRussianPersonInPain();
+    // The person a mishap befalls is у + genitive before the Russian verb
+    // (zepsuł mi się telefon: у меня сломался телефон).
+    void PlaceRussianPersonAffected();
+    // The dative after nie wolno goes before нельзя (nie wolno ci: тебе
+    // нельзя).
+    void PlaceRussianDativeBeforeNielzya();
+    // The unit noun of a span or measure that follows the preposition at p
+    // (with its count, if any) when its lemma is in units; -1 otherwise.
+    int MeasuredUnitAfter(int p, const std::string& units);
+    // z naming the subject of an exam, lesson or mark is по with the
+    // dative (sprawdzian z matematyki: контрольная по математике).
+    void TranslateSubjectOfSchoolWork();
+    // The comparative at i stands before the noun it qualifies.
+    bool ComparativeBeforeItsNoun(int i);
+    // What the short comparative or więcej at c is compared with: the
+    // measure of the difference (o trzy lata: на три года), od and its
+    // genitive, dużo before it (гораздо).
+    void TranslateComparedWith(int c);
+};
+
+} // namespace pramik2

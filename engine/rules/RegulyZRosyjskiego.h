@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule family of Russian constructions (the files untTransWypowiedzeniePl{_StopniowanieRu,
+// _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu}.cpp under engine/rules/):
+// its passes and the helpers only its files use, over the utterance's queries
+// (untTransWypowiedzeniePl_Zapytania.h).
+#pragma once
+
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
+
+namespace pramik2 {
+
+class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
+  public:
+    // все and the plural of весь before a plural noun: "wszystek" agreeing
+    // with it (Все файлы: Wszystkie pliki), run at the end of step 90.
+    void AgreePluralAllWithNoun();
+    int PluralNounAfterDeterminer(int i);
+    void StandaloneAllAsPronoun(int i);
+    void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
+    void PlacePolishNegationAfterNiech();
+    // ---- Russian compound numerals ----
+    // двадцать один год: dwadzieścia jeden lat.
+    void AgreeNumeralsEndingInOne();
+    void AgreeCompoundNumeralsWithMen(); // 90
+    // уже пять лет with a verb of the present: od pięciu lat.
+    void TranslateRussianDurationSoFar();
+    // через пятнадцать минут: za piętnaście minut.
+    void TranslateRussianCherezWithTime();
+    void TranslateRussianDifferenceNa();
+    bool ChangedByCount(int p);
+    bool CountAfterNa(int p);
+    // Russian plural imperatives said to someone: пожалуйста (proszę +
+    // infinitive), a plural noun spoken to (the plain plural).
+    void RenderRussianRequests();
+    bool AddressesSeveralPeople();
+    // лучший and худший as superlatives
+    void ChooseRussianEquivalentsByForm();
+    void ChooseImpersonalBecome();
+    // Russian time and place phrases: в + a weekday, в это время, во дворе,
+    // каждый раз, раз after a number
+    void ChooseRussianTimePhrases();
+    // знать before a person or a named thing is znać; чувствовать себя is
+    // czuć się
+    void ChooseRussianVerbsByObject();
+    void ChooseRussianPoka();
+    void ChooseRussianOnlyAndNearly();
+    void ChooseRussianWordsByRegister();
+    void ChooseRussianOrInQuestions();
+    void ChooseRussianStillAndWayOfLife();
+    bool ChooseRussianVerbPhrase(int i);
+    void ChooseRussianZnat(int i);
+};
+
+} // namespace pramik2

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule family of clause roles, voice, valency and target cases (the files
+// untTransWypowiedzeniePl{_Role, _Strona, _Walencja, _Przypadki}.cpp under engine/rules/): its
+// passes and the helpers only its files use, over the utterance's queries
+// (untTransWypowiedzeniePl_Zapytania.h).
+#pragma once
+
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
+
+namespace pramik2 {
+
+class TRegulyZdania : public virtual TZapytaniaPl {
+  public:
+    // A Russian part between commas that says what its subject is without a
+    // verb (ужин готов, я не голодна) is a clause of its own.
+    void MarkVerblessRussianClauses();
+    int RussianVerblessPredicate(int from, int to);
+    // ---- clause roles ----
+    void RetagNounGroups();             // 30
+    void MarkDiscontinuousNounGroups(); // 31
+    void AgreeCoordinatedGroups();      // 34
+    void AssignClauseRoles();           // 37
+    void ResolveSubjectObjectOrder();   // 41
+    void MarkRepeatedNounGroups();      // 45
+    void SetClauseGroupCases();         // 52
+    // Case string and gender of every noun group of the clause of word.
+    void SetGroupCaseAndGender(int word);
+    // The noun group of word complements a copula.
+    bool IsCopulaComplement(int word);
+    // The group head a takes the reading whose cases fit its group.
+    void ChooseNounMeaningByGroupCase(int a);
+    // ---- verb valency, person, form ----
+    void MarkVerbValency();      // 40, 46
+    void SetVerbPersonAndMood(); // 47
+    // The subject pronoun of verb u's person is said again in its clause.
+    bool NamesSubjectAgain(int u, int person);
+    // A request made with proszę and an infinitive into the imperative.
+    void TranslatePoliteRequest(int& u);
+    bool ContinuesPoliteRequest(int k);
+    std::string ThirdPersonPronounFor(int v, int category);
+    std::string PronounOfAntecedent(int v, int category);
+    // ---- passive, copula, government ----
+    void BuildPassiveVoice();         // 50
+    void MarkCopulaPredicates();      // 53
+    void AgreeCopulaComplements();    // 54
+    void ChooseMeaningsByGroupCase(); // 55
+    void ResolvePrzez();              // 71
+    void SetImpersonalComplements();  // 72
+    // Verb family: the copula rewritten for the target language.
+    void TranslateCopulaIntoRussian();
+    bool TranslatePolishMoc(int i);
+    std::string ThirdPersonMust(int i, bool negated);
+    void InsertPolishCopula();
+    void InsertCopulaAfterOpeningPlace();
+    bool FullAdjectiveComplement(int i, int e);
+    int InsertCopulaInsideNounGroup(int i);
+    int CopulaSite(int c, int before);
+    void InsertCopulaBefore(int i, int c, TCustomWypGrupa& complement, int before, const std::string& copula,
+                            bool dropPronoun);
+    int InsertCopulaBeforePlace(int i, int c, int e);
+    int PredicateAfterPrepositionalGroup(int i, int e);
+    bool InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup);
+    bool LeftOutSamyj(int i);
+    void InsertCopulaBeforePredicativeAdverb();
+    void RenderRussianDash();
+    void AgreeRussianDepictiveAdjectives();
+    bool RussianDashAsCopula(int k, int from, int a, bool verbBefore);
+    void DropRussianDash(int k);
+    void InsertCopulaAfterGdzie();
+    bool DropPronounBeforeCopula(int i);
+    int PlacePredicate(int i, int c, int e);
+    std::string ShortFormAsVerb(int i, int e);
+    // The government of the word before each noun group of from..to, else
+    // of governor (-1: none), applied to the group; applied tells whether
+    // the governor's own government was used already.
+    void ApplyVerbGovernment(int from, int to, int governor, bool& applied);
+    bool MeasureNotObject(int a, int governor, bool afterPreposition);
+    bool PredicativeBetween(int a, int governor);
+    bool RidesOnVehicle(int a, int governor, bool afterPreposition, bool sie);
+    void ApplyGovernmentToGroup(int a, const std::string& source, const std::string& preposition,
+                                int caseNumber, bool hasTarget, bool afterPreposition);
+    // ---- target case, adjective order, relative pronoun ----
+    void MoveAdjectiveBeforeNoun(); // 78
+    void AssignTargetCases();       // 79
+    bool NegatedObjectTakesAccusative(int a);
+    void AgreeKtoryWithAntecedent(); // 80
+    void AgreeClauseAfterRelative(int ktory, int antecedent);
+    bool HasNounSubjectBesides(int i);
+    // Only conjunctions, punctuation, не, пожалуйста or an adverb that
+    // orders steps (сначала, потом) stand before word i in its clause.
+    bool OpensItsClause(int i);
+};
+
+} // namespace pramik2

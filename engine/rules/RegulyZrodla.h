@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule family of source preparation (the files untTransWypowiedzeniePl{_Zrodlo, _Odczyty}.cpp
+// under engine/rules/): its passes and the helpers only its files use, over the utterance's queries
+// (untTransWypowiedzeniePl_Zapytania.h).
+#pragma once
+
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
+
+namespace pramik2 {
+
+class TRegulyZrodla : public virtual TZapytaniaPl {
+  public:
+    void PreparePolishSource();  // 5, Polish source
+    void PrepareRussianSource(); // 5, Russian source
+    // ---- source preparation, multiword headwords, case readings ----
+    void SplitContractedPronouns(); // 2
+    void JoinMultiwordEntries();    // 6
+    // Joins the words from a that make one dictionary headword. With clitic
+    // a verb joins across the object pronoun after it (which stays a word);
+    // with baseForm a noun joins in its nominative plural.
+    bool TryJoinMultiword(int a, bool clitic, bool baseForm);
+    void SetCaseReadings(); // 13
+    void ReadImpersonalDaSie();
+    // Reads a capital one-letter word opening the sentence, when it is one of
+    // letters (engine text), as its lower-case preposition.
+    void ReadCapitalPrepositionAtStart(std::string_view letters);
+    // Polish readings the written form gets wrong: a capitalised first word
+    // found only as a noun though it is a verb, a noun standing alone that is
+    // meant as an exclamation, Polski inside a sentence (the country).
+    void CorrectFormReadings();
+    void ReadCapitalVerbAtStart();
+    void ReadExclamationAlone();
+    void ReadCountryGenitive();
+};
+
+} // namespace pramik2
