@@ -139,13 +139,11 @@ TGenerujSlowo MeaningGenerator(const TKontekstTlumaczenia& context, const TGener
         SplitAtSpaceStar(line, head, code, true);
         if (head.empty()) return std::string();
         if (polish)
-            generators.Polish(line, PrzypadekFromStored(g.Case), LiczbaFromStored(g.Number),
-                              RodzajFromStored(g.Gender), RodzajFromStored(g.SubjectGender),
-                              LiczbaFromStored(g.SubjectNumber), g.Form, g.Person, 0, {}, form);
+            generators.Polish(line, g.Case, g.Number, g.Gender, g.SubjectGender, g.SubjectNumber, g.Form,
+                              g.Person, 0, {}, form);
         else
-            generators.Russian(head, code, PrzypadekFromStored(g.Case), LiczbaFromStored(g.Number),
-                               RodzajFromStored(g.Gender), RodzajFromStored(g.SubjectGender),
-                               LiczbaFromStored(g.SubjectNumber), g.Form, g.Person, 0, {}, form);
+            generators.Russian(head, code, g.Case, g.Number, g.Gender, g.SubjectGender, g.SubjectNumber,
+                               g.Form, g.Person, 0, {}, form);
         return form.empty() ? head : form;
     };
 }

@@ -24,9 +24,11 @@ using namespace pramik2::literals;
 
 namespace {
 
-const ByteSet kMasculine{kGenderMasculinePersonal, kGenderMasculineInanimate, kGenderMasculineAnimate};
-const ByteSet kAllGenders{kGenderMasculinePersonal, kGenderMasculineInanimate, kGenderMasculineAnimate,
-                          kGenderFeminine, kGenderNeuter};
+const ByteSet kMasculine{ToStored(TRodzaj::MasculinePersonal), ToStored(TRodzaj::MasculineInanimate),
+                         ToStored(TRodzaj::MasculineAnimate)};
+const ByteSet kAllGenders{ToStored(TRodzaj::MasculinePersonal), ToStored(TRodzaj::MasculineInanimate),
+                          ToStored(TRodzaj::MasculineAnimate), ToStored(TRodzaj::Feminine),
+                          ToStored(TRodzaj::Neuter)};
 
 // The form the recoded references get when no row code fits.
 constexpr int kDefaultDiminutiveCode = 16;
@@ -74,7 +76,7 @@ bool TDictLookup::FindBases(std::string_view base, const ByteSet& codes, const B
             for (int s = 0; s < entry.SubRecords.Count() && gender < 0; ++s) {
                 const std::string& code = entry.SubRecords.GetItem(s)->Code;
                 if (WordClassOfCode(code, kLangPolish, false, true) != kClassNoun) continue;
-                const int g = GenderOfCode(code, kLangPolish, true);
+                const int g = ToStored(GenderOfCode(code, kLangPolish, true));
                 if (genders.Has(g)) gender = g;
             }
         }
@@ -119,12 +121,12 @@ bool TDictLookup::DiminutiveEk(std::string_view candidate, const ByteSet& gender
         const ByteSet& codes;
     };
     const Step steps[] = {
-        {"ek=,k=", ByteSet{kGenderFeminine, kGenderNeuter}, CodeSetA()},
+        {"ek=,k=", ByteSet{ToStored(TRodzaj::Feminine), ToStored(TRodzaj::Neuter)}, CodeSetA()},
         {"ek=,k=", kMasculine, CodeSetB()},
         {"ek=a,k=a", kMasculine, CodeSetC()},
-        {"ek=a,k=a", ByteSet{kGenderFeminine}, CodeSetB()},
+        {"ek=a,k=a", ByteSet{ToStored(TRodzaj::Feminine)}, CodeSetB()},
         {"ek=u,k=u", kMasculine, CodeSetC()},
-        {"ek=o,k=o", ByteSet{kGenderNeuter}, CodeSetB()},
+        {"ek=o,k=o", ByteSet{ToStored(TRodzaj::Neuter)}, CodeSetB()},
     };
     out = ByteSet();
     for (const Step& s : steps) {
@@ -197,14 +199,14 @@ bool TDictLookup::AnalyseDiminutive(TZnajdzOpcje& options) {
         if (EndsWithText(word, "kowi", true))
             genders = kMasculine;
         else if (EndsWithText(word, "ki", true))
-            genders = kMasculine | ByteSet{kGenderFeminine};
+            genders = kMasculine | ByteSet{ToStored(TRodzaj::Feminine)};
         else if (EndsWithText(word, "ku", true) || EndsWithText(word, "kiem", true))
-            genders = kMasculine | ByteSet{kGenderNeuter};
+            genders = kMasculine | ByteSet{ToStored(TRodzaj::Neuter)};
         else if (EndsWithText(word, "kę"_cp, true) || EndsWithText(word, "ką"_cp, true) ||
                  EndsWithText(word, "ce", true))
-            genders = ByteSet{kGenderFeminine};
+            genders = ByteSet{ToStored(TRodzaj::Feminine)};
         else if (EndsWithText(word, "ko", true))
-            genders = ByteSet{kGenderFeminine, kGenderNeuter};
+            genders = ByteSet{ToStored(TRodzaj::Feminine), ToStored(TRodzaj::Neuter)};
         const std::string kStem = WithoutEnding(candidate, 1);
         found = DiminutiveEk(candidate, genders, out) ||
                 ekVariants(kStem, {"tew=tw,cz=k,ż=g,sz=ch"_cp.str(), "cz=c,ż=h"_cp.str()}, "k", genders) ||
@@ -213,7 +215,7 @@ bool TDictLookup::AnalyseDiminutive(TZnajdzOpcje& options) {
     if (!found) return false;
 
     int code = 0;
-    for (int g = kGenderMasculinePersonal; g <= kGenderNeuter; ++g)
+    for (int g = ToStored(TRodzaj::MasculinePersonal); g <= ToStored(TRodzaj::Neuter); ++g)
         if (out.Has(g)) {
             code = row->ByGender[static_cast<std::size_t>(g)];
             break;

@@ -8,6 +8,7 @@
 #include "engine/untTransWypowiedzenia.h"
 #include "engine/untTransWypowiedzenie.h"
 #include "engine/untTransWypowiedzeniePl.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
@@ -17,13 +18,6 @@
 #include <new>
 
 namespace pramik2 {
-
-namespace {
-
-inline constexpr int kTextOutOfMemory = 128;
-inline constexpr int kTextUnknownError = 129;
-
-} // namespace
 
 int PositionAfterChanges(int position, const std::vector<TZmianaTekstu>& changes, bool followsInsertion) {
     for (const TZmianaTekstu& c : changes) {
@@ -88,7 +82,7 @@ void TTranslatorThread::ReportFailure() {
     Current = Writing = nullptr;
     CurrentWord = nullptr;
     utterances_.reset();
-    const int id = errorCode_.load() == 1 ? kTextOutOfMemory : kTextUnknownError;
+    const TTextId id = errorCode_.load() == 1 ? TTextId::OutOfMemory : TTextId::UnknownError;
     try {
         Sync([this, id] { view_.Ask(InterfaceText(0, id, true), 0); });
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "engine/untTransWypSlowa.h"
 #include "engine/untTransWypowiedzenie.h"
 #include "foundation/Format.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untPytanie.h"
 #include "foundation/untTransTeksty.h"
 #include "foundation/untUtils_CodePage.h"
@@ -16,7 +17,6 @@ namespace pramik2 {
 
 namespace {
 
-inline constexpr int kTextManyVariants = 120;
 inline constexpr int kShownVariants = 1000;
 
 // Calls visit on every word of list in flat order (each word followed by the
@@ -143,8 +143,8 @@ bool TTranslatorThread::SentenceVariants(TCustomWypowiedzenie& u) {
     bool show = true;
     if (VariantCount > kShownVariants) {
         const std::u16string question =
-            FillTwo(InterfaceText(0, kTextManyVariants, true), Format("%.0n", {VariantCount}),
-                    Format("%.0n", {kShownVariants}));
+            FillTwo(InterfaceText(0, TTextId::AskShowFirstInterpretations, true),
+                    Format("%.0n", {VariantCount}), Format("%.0n", {kShownVariants}));
         int answer = mrNone;
         if (!Sync([&] { answer = view_.Ask(question, 1); })) return false;
         show = answer == mrYes;

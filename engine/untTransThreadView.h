@@ -46,7 +46,7 @@ enum class TZnakowanieSlowa { None, Untranslated, Ambiguous };
 struct TRekordSledzenia {
     int Start = 0;
     int End = 0;
-    int Number = 0;
+    int Number = 0; // the record's place among its side's records, not a grammatical number
     std::string SourceText;
     std::string Lemma;
     TGenerationRecord Generation;

@@ -45,10 +45,10 @@ class TCustomWypGrupa {
     int Person = 0;
     int Form = 0;
     int TenseCode = 0;
-    int SourceNumber = 0;
-    int TargetNumber = 0;
-    int SourceGender = -1;
-    int TargetGender = -1;
+    TLiczba SourceNumber = TLiczba::None;
+    TLiczba TargetNumber = TLiczba::None;
+    TRodzaj SourceGender = TRodzaj::None;
+    TRodzaj TargetGender = TRodzaj::None;
     std::string CaseString;
     std::string ChosenCaseString;
     TPrzypadek SourceCase = TPrzypadek::None;

@@ -131,11 +131,16 @@ void TCustomWypSlowa::FindClauseSubject(int i, int& subject, int& subjectHead) c
     auto agrees = [&](const TCustomWypGrupa& g, bool afterInfinitive) {
         if (g.GroupType != gt::SubjectOrObject) return true;
         if (afterInfinitive) return false;
-        const bool plural = g.SourceNumber == 2;
+        const bool plural = g.SourceNumber == TLiczba::Plural;
+        const TRodzaj gender = g.SourceGender;
         switch (W(i).Category) {
-        case cat::Past3SgMasc: return !plural && (g.SourceGender == 0 || g.SourceGender == 1);
-        case cat::Past3SgFem: return !plural && (g.SourceGender == 2 || g.SourceGender == 3);
-        case cat::Past3SgNeut: return g.SourceGender == 4 || plural; // counted: Прошло пять лет
+        case cat::Past3SgMasc:
+            return !plural &&
+                   (gender == TRodzajRu::MasculineAnimate || gender == TRodzajRu::MasculineInanimate);
+        case cat::Past3SgFem:
+            return !plural &&
+                   (gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate);
+        case cat::Past3SgNeut: return gender == TRodzajRu::Neuter || plural; // counted: Прошло пять лет
         case cat::RussianPastPlural:
             // Things counted after a plural verb are what nobody in
             // particular did something to (Отменили два урока).

@@ -25,10 +25,10 @@ namespace {
 // Everything one call works out before the lines are generated.
 struct TCechyWyjscia {
     int Case = 0;
-    int Number = -1;
-    int Gender = -1;
-    int SubjectGender = -1;
-    int SubjectNumber = -1;
+    TLiczba Number = TLiczba::Unset;
+    TRodzaj Gender = TRodzaj::None;
+    TRodzaj SubjectGender = TRodzaj::None;
+    TLiczba SubjectNumber = TLiczba::Unset;
     int Person = 0;
     int SourceForm = 0;
     int Form = 0;
@@ -117,8 +117,8 @@ std::string ReplaceEnding(std::string_view word, std::string_view list) {
 std::string GeneratePl(const TKontekstTlumaczenia& context, std::string_view line, const TCechyWyjscia& f) {
     std::string out;
     context.Generators.Polish(
-        line, PrzypadekFromStored(f.Case), LiczbaFromStored(f.Number), RodzajFromStored(f.Gender),
-        RodzajFromStored(f.SubjectGender), LiczbaFromStored(f.SubjectNumber), f.Form, f.Person, f.Degree,
+        line, PrzypadekFromStored(f.Case), f.Number, f.Gender, f.SubjectGender, f.SubjectNumber, f.Form,
+        f.Person, f.Degree,
         {.AfterPreposition = f.AfterPreposition, .Adverb = f.AdverbFlag, .ObliquePronoun = f.ShortPronoun},
         out);
     return out;
@@ -306,20 +306,20 @@ TClauseSubject ResolveClauseSubject(const TCustomWypSlowa& l, int i, TCechyWyjsc
     f.SubjectNumber = w.SubjectNumber;
     TClauseSubject s;
     s.Person = w.SubjectPerson;
-    if (f.SubjectGender < 0 || f.SubjectNumber < 0) {
+    if (!IsKnown(f.SubjectGender) || IsUnset(f.SubjectNumber)) {
         l.FindClauseSubject(i, s.Word, s.Head);
         if (s.Word >= 0) {
             const TCustomWypGrupa& sg = GroupOrDefault(l, s.Word);
             const TCustomWypGrupa& hg = GroupOrDefault(l, s.Head);
-            if (f.SubjectGender < 0)
-                f.SubjectGender =
-                    sg.TargetGender >= 0
-                        ? sg.TargetGender
-                        : ToStored(ConvertGenderCode(source, target, RodzajFromStored(sg.SourceGender)));
-            if (f.SubjectNumber < 0) {
-                if (hg.TargetNumber > 0)
-                    f.SubjectNumber =
-                        hg.TargetNumber == 1 && hg.HasFlag(gf::PluralSubject) ? 2 : hg.TargetNumber;
+            if (!IsKnown(f.SubjectGender))
+                f.SubjectGender = IsKnown(sg.TargetGender)
+                                      ? sg.TargetGender
+                                      : ConvertGenderCode(source, target, sg.SourceGender);
+            if (IsUnset(f.SubjectNumber)) {
+                if (IsKnown(hg.TargetNumber))
+                    f.SubjectNumber = hg.TargetNumber == TLiczba::Singular && hg.HasFlag(gf::PluralSubject)
+                                          ? TLiczba::Plural
+                                          : hg.TargetNumber;
                 else
                     f.SubjectNumber = hg.SourceNumber;
             }
@@ -329,10 +329,10 @@ TClauseSubject ResolveClauseSubject(const TCustomWypSlowa& l, int i, TCechyWyjsc
             // in the neuter singular (Прошло пять лет, Осталось мало
             // времени); after two to four, and for people, the plural is as
             // usual (Вошли две женщины, Пять человек ждут).
-            if (!polishTarget && w.WordClass == kClassVerb && w.SubjectGender < 0 && w.SubjectNumber < 0 &&
-                CountedThingsSubject(l, s.Word)) {
-                f.SubjectGender = 4;
-                f.SubjectNumber = 1;
+            if (!polishTarget && w.WordClass == kClassVerb && !IsKnown(w.SubjectGender) &&
+                IsUnset(w.SubjectNumber) && CountedThingsSubject(l, s.Word)) {
+                f.SubjectGender = TRodzajRu::Neuter;
+                f.SubjectNumber = TLiczba::Singular;
             }
         }
     }
@@ -362,8 +362,8 @@ void ResolveAgreementFeatures(const TCustomWypSlowa& l, int i, const TClauseSubj
         const TCustomWypSlowo* p = j >= 0 ? l.GetWord(j) : nullptr;
         return p ? *p : *l.DefaultWord();
     };
-    auto convertGender = [&](int g) {
-        return g < 0 ? -1 : ToStored(ConvertGenderCode(source, target, RodzajFromStored(g)));
+    auto convertGender = [&](TRodzaj g) {
+        return !IsKnown(g) ? TRodzaj::None : ConvertGenderCode(source, target, g);
     };
 
     // Person.
@@ -382,9 +382,9 @@ void ResolveAgreementFeatures(const TCustomWypSlowa& l, int i, const TClauseSubj
     // (Открылась дверь: Otworzyły się drzwi).
     if ((own.HasFlag(gf::PersonOfSubject) || w.HasFlag(wf::PersonFromSubjectNumber) ||
          (own.HasFlag(gf::SubjectToTheRight) && subject.Word > i)) &&
-        !subjectHeadGroup.HasFlag(gf::PluralSubject) && f.SubjectNumber > 0 &&
+        !subjectHeadGroup.HasFlag(gf::PluralSubject) && IsKnown(f.SubjectNumber) &&
         (f.Person == 0 || f.Person == 3 || f.Person == 6))
-        f.Person = f.SubjectNumber > 1 ? 6 : 3;
+        f.Person = f.SubjectNumber > TLiczba::Singular ? 6 : 3;
 
     // Form.
     const TCustomWypGrupa& fg = GroupOrDefault(l, formSrc);
@@ -407,23 +407,26 @@ void ResolveAgreementFeatures(const TCustomWypSlowa& l, int i, const TClauseSubj
 
     // Number.
     const TCustomWypGrupa& ng = GroupOrDefault(l, numberSrc);
-    f.Number = own.HasFlag(gf::NumberOfSubject) || w.HasFlag(wf::NumberOfSubject) ? f.SubjectNumber : -1;
-    for (int v : {w.TargetNumber, ng.TargetNumber, ng.SourceNumber, word(numberSrc).Number}) {
-        if (f.Number > 0) break;
+    f.Number =
+        own.HasFlag(gf::NumberOfSubject) || w.HasFlag(wf::NumberOfSubject) ? f.SubjectNumber : TLiczba::Unset;
+    for (TLiczba v : {w.TargetNumber, ng.TargetNumber, ng.SourceNumber, word(numberSrc).Number}) {
+        if (IsKnown(f.Number)) break;
         f.Number = v;
     }
 
     // Gender.
     const TCustomWypGrupa& gg = GroupOrDefault(l, genderSrc);
-    f.Gender = own.HasFlag(gf::GenderOfSubject) || w.HasFlag(wf::GenderOfSubject) ? f.SubjectGender : -1;
-    for (int v : {w.TargetGender, gg.TargetGender, convertGender(gg.SourceGender),
-                  convertGender(word(genderSrc).Gender)}) {
-        if (f.Gender >= 0) break;
+    f.Gender =
+        own.HasFlag(gf::GenderOfSubject) || w.HasFlag(wf::GenderOfSubject) ? f.SubjectGender : TRodzaj::None;
+    for (TRodzaj v : {w.TargetGender, gg.TargetGender, convertGender(gg.SourceGender),
+                      convertGender(word(genderSrc).Gender)}) {
+        if (IsKnown(f.Gender)) break;
         f.Gender = v;
     }
 
-    if (f.SubjectNumber < 0) f.SubjectNumber = f.Number;
-    if (f.SubjectGender < 0) f.SubjectGender = f.Gender < 0 ? 0 : f.Gender;
+    if (IsUnset(f.SubjectNumber)) f.SubjectNumber = f.Number;
+    if (!IsKnown(f.SubjectGender))
+        f.SubjectGender = !IsKnown(f.Gender) ? TRodzaj::MasculinePersonal : f.Gender;
 }
 
 // The case and number a numeral gives the words it counts.
@@ -435,7 +438,7 @@ void ApplyNumeralCase(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
         if (f.NumeralClass == 2) f.Case = 2;
         if (f.NumeralClass == 3) {
             f.Case = 2;
-            f.Number = 1;
+            f.Number = TLiczba::Singular;
         }
     }
 
@@ -447,7 +450,7 @@ void ApplyNumeralCase(const TCustomWypSlowa& l, int i, TCechyWyjscia& f) {
         const int counted = GoverningNumeralClass(l, i);
         if (counted == kRussianCountedGenitivePlural) {
             f.Case = 2;
-            f.Number = 2;
+            f.Number = TLiczba::Plural;
         } else if (counted == kRussianCountedTwoToFour) {
             f.CountedTwoToFour = true;
         }
@@ -499,7 +502,7 @@ std::string PolishPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>
     auto genitiveNoun = [&](int form) {
         f.Form = form;
         f.Case = 2;
-        f.Number = 1;
+        f.Number = TLiczba::Singular;
     };
     auto insertFirst = [&](const std::string& line) {
         if (lines.empty() || lines.front() != line) lines.insert(lines.begin(), line);
@@ -514,7 +517,7 @@ std::string PolishPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>
             before = GeneratePl(context, "bycie *3", f) + " ";
             f.Form = 7;
             f.Case = 5;
-            f.Number = 1;
+            f.Number = TLiczba::Singular;
         }
     } else if (w.HasFlag(wf::Depriving)) {
         before = GeneratePl(context, "pozbawiać *5"_cp, f) + " ";
@@ -534,7 +537,7 @@ std::string PolishPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>
         before = GeneratePl(context, "bycie *3", f) + " ";
         f.Form = 7;
         f.Case = 5;
-        f.Number = 1;
+        f.Number = TLiczba::Singular;
     } else if (w.HasFlag(wf::HavingTrait)) {
         before = GeneratePl(context, "mający *8"_cp, f) + " cechę "_cp.str();
         genitiveNoun(9);
@@ -546,7 +549,9 @@ std::string PolishPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>
     } else if (w.HasFlag(wf::InTheWayOf61) || w.HasFlag(wf::InTheWayOf7)) {
         before = "w sposób "_cp;
         f.Form = w.HasFlag(wf::InTheWayOf61) ? 61 : 7;
-        f.Case = f.Gender = f.Number = 1;
+        f.Case = 1;
+        f.Gender = TRodzaj::MasculineInanimate;
+        f.Number = TLiczba::Singular;
     } else if (w.HasFlag(wf::SmallPrefix)) {
         insertFirst("mały *8"_cp);
     } else if (w.HasFlag(wf::PersonPrefix)) {
@@ -640,7 +645,9 @@ void ChoosePolishImperative(const TCustomWypSlowo& w, const TKontekstTlumaczenia
             if (!w.HasFlag(wf::NoProsze) && !w.HasFlag(wf::NoProsze2)) text += "proszę "_cp;
         } else if (russian && s.RusGramTrybRozkazujacy <= 4) {
             static constexpr int kPerson[] = {3, 3, 6, 6, 10};
-            static constexpr int kSubjectGender[] = {0, 3, 0, 3, 0};
+            static constexpr TRodzaj kSubjectGender[] = {
+                TRodzajRu::MasculineAnimate, TRodzajRu::FeminineInanimate, TRodzajRu::MasculineAnimate,
+                TRodzajRu::FeminineInanimate, TRodzajRu::MasculineAnimate};
             f.Form = 71;
             f.Person = kPerson[s.RusGramTrybRozkazujacy];
             f.SubjectGender = kSubjectGender[s.RusGramTrybRozkazujacy];
@@ -652,7 +659,7 @@ void ChoosePolishImperative(const TCustomWypSlowo& w, const TKontekstTlumaczenia
 void RecordGeneration(TCustomWypSlowo& w, const TTlumaczenie& t, const TCechyWyjscia& f) {
     TGenerationRecord& r = w.GenerationRecord;
     r.Number = f.Number;
-    r.Case = f.Case;
+    r.Case = PrzypadekFromStored(f.Case);
     r.Gender = f.Gender;
     r.SourceForm = f.SourceForm;
     r.Person = f.Person;
@@ -729,19 +736,19 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
             std::string form;
             if (!polishTarget) {
                 if (first) ChooseRussianImperative(w, context, f);
-                int lineCase = f.Case, lineNumber = f.Number;
+                int lineCase = f.Case;
+                TLiczba lineNumber = f.Number;
                 if (f.CountedTwoToFour) {
                     // "два дома", "вижу двух котов", "два больших дома".
                     // A noun written as a verb's noun of action counts as the noun it is.
                     const int lineClass = WordClassOfCode(code, kLangRussian, false, true);
                     const bool noun = lineClass == kClassNoun || (lineClass == kClassVerb && f.Form == 9);
                     lineCase = 2;
-                    lineNumber = noun && !(f.Case == 4 && AnimateRussianNounCode(code)) ? 1 : 2;
+                    lineNumber = noun && !(f.Case == 4 && AnimateRussianNounCode(code)) ? TLiczba::Singular
+                                                                                        : TLiczba::Plural;
                 }
-                context.Generators.Russian(head, code, PrzypadekFromStored(lineCase),
-                                           LiczbaFromStored(lineNumber), RodzajFromStored(f.Gender),
-                                           RodzajFromStored(f.SubjectGender),
-                                           LiczbaFromStored(f.SubjectNumber), f.Form, f.Person, f.Degree,
+                context.Generators.Russian(head, code, PrzypadekFromStored(lineCase), lineNumber, f.Gender,
+                                           f.SubjectGender, f.SubjectNumber, f.Form, f.Person, f.Degree,
                                            {.AfterPreposition = f.AfterPreposition,
                                             .AfterVVoNa = f.AfterVVoNa,
                                             .ShortForm = w.HasFlag(wf::RussianShortForm)},
@@ -754,18 +761,17 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                     std::string present;
                     // The participle agrees with the subject: its number is the
                     // verb's, the third person singular or plural (3 or 6).
-                    const int number = f.Number > 0 ? f.Number : f.SubjectNumber;
-                    context.Generators.Russian(head, code, PrzypadekFromStored(lineCase),
-                                               LiczbaFromStored(number), RodzajFromStored(f.Gender),
-                                               RodzajFromStored(f.SubjectGender), LiczbaFromStored(number), 1,
-                                               number == 2 ? 6 : 3, 0, {}, present);
+                    const TLiczba number = IsKnown(f.Number) ? f.Number : f.SubjectNumber;
+                    context.Generators.Russian(head, code, PrzypadekFromStored(lineCase), number, f.Gender,
+                                               f.SubjectGender, number, 1, number == TLiczba::Plural ? 6 : 3,
+                                               0, {}, present);
                     if (present.ends_with('t')) form = present + "sâ"_cp.str();
                 }
                 // The genitive plural of год is лет (пять лет, много лет);
                 // годов belongs to decades named by an adjective
                 // (девяностых годов).
-                if (lineCase == 2 && lineNumber == 2 && head == "god" && form.starts_with("god") &&
-                    !GroupHasAdjective(i))
+                if (lineCase == 2 && lineNumber == TLiczba::Plural && head == "god" &&
+                    form.starts_with("god") && !GroupHasAdjective(i))
                     form = "let";
             } else {
                 const bool verb = WordClassOfCode(code, kLangPolish, false, true) == kClassVerb;

@@ -117,10 +117,11 @@ void TCustomWypSlowo::ResetText(std::string_view text) {
                                         wf::LatinInRussian, wf::Unmappable, wf::Verbatim});
     Flags = WordFlags({wf::AsWritten}) | (Flags & kept);
     CapitalisedSource = EachWordCapitalised = AllCapsSource = false;
-    Gender = TargetGender = -1;
+    Gender = TargetGender = TRodzaj::None;
     GenderSet = ByteSet();
     CaseString.clear();
-    Number = TargetNumber = TenseOverride = -1;
+    Number = TargetNumber = TLiczba::Unset;
+    TenseOverride = -1;
 }
 
 bool TCustomWypSlowo::CollectSenses(int i, int subrecord, bool addRest, bool keepGoing) {
@@ -318,7 +319,7 @@ void TCustomWypSlowo::TakeFoundEntry(const TZnajdzOpcje& o) {
     Text = o.AnalysedText;
     FoundText2 = o.FoundForm;
     if (o.GuessValue1 >= 0)
-        for (int i = 0; i < Meanings.Count(); ++i) Meanings.Item(i).Gender = o.GuessValue1;
+        for (int i = 0; i < Meanings.Count(); ++i) Meanings.Item(i).Gender = RodzajFromStored(o.GuessValue1);
     if (o.GuessValue2 > 0) CaseOverride = PrzypadekFromStored(o.GuessValue2);
     if (o.GuessValue3 > 0) Degree = o.GuessValue3;
     Flags |= o.GuessFeatures;
@@ -600,9 +601,10 @@ std::string TCustomWypSlowo::TranslationNote(int i) {
 }
 
 void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTarget) {
-    int number = 0, gender = -1;
+    TLiczba number = TLiczba::None;
+    TRodzaj gender = TRodzaj::None;
     for (const std::string& line : t.Words) {
-        if (number > 0 || gender >= 0) break;
+        if (IsKnown(number) || IsKnown(gender)) break;
         std::string head, code;
         SplitAtSpaceStar(line, head, code, true);
         // An adjective agrees with the noun of its phrase (wolny czas, pole
@@ -621,16 +623,18 @@ void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTa
         } else if (!code.empty() && (!polishTarget || code != "90")) {
             NumberAndGenderOfCode(code, Context().TargetLanguage(), true, gender, number);
         } else if (polishTarget && InAngleList(head, "<wszystko><nic><to><tamto><co>", false, false)) {
-            number = 1;
-            gender = 4;
+            number = TLiczba::Singular;
+            gender = TRodzaj::Neuter;
         }
     }
     TCustomWypGrupa* group = Group();
     if (group && group->Index() < 0) group = nullptr; // the list's default group is no group
-    if ((number > 0 || gender >= 0) && group) {
-        group->TargetNumber = number == 2 ? 2 : HasFlag(wf::PluralOnlySource) ? 1 : 0;
+    if ((IsKnown(number) || IsKnown(gender)) && group) {
+        group->TargetNumber = number == TLiczba::Plural       ? TLiczba::Plural
+                              : HasFlag(wf::PluralOnlySource) ? TLiczba::Singular
+                                                              : TLiczba::None;
         group->TargetGender = gender;
-    } else if (gender >= 0 && WordClass == kClassPhrase && TargetGender < 0) {
+    } else if (IsKnown(gender) && WordClass == kClassPhrase && !IsKnown(TargetGender)) {
         // A phrase of the source stands in no group: its own words agree
         // with the equivalent's noun (минное поле: pole minowe).
         TargetGender = gender;
@@ -667,9 +671,10 @@ void TCustomWypSlowo::SelectTranslation(int i) {
                 std::string head, code;
                 SplitAtSpaceStar(line, head, code, true);
                 if (code.empty()) continue;
-                int gender = -1, number = 0;
+                TRodzaj gender = TRodzaj::None;
+                TLiczba number = TLiczba::None;
                 NumberAndGenderOfCode(code, Context().TargetLanguage(), true, gender, number);
-                if (gender >= 0) group->TargetGender = gender;
+                if (IsKnown(gender)) group->TargetGender = gender;
                 break;
             }
         } else if ((WordClass == kClassAdverb || WordClass == kClassNumeral || HasFlag(wf::NumeralLike)) &&

@@ -55,14 +55,14 @@ bool LooksLikeAddress(std::string_view text);
 
 // The features with which a word's translation was last generated.
 struct TGenerationRecord {
-    int Number = 0;
-    int Case = 0;
-    int Gender = 0;
+    TLiczba Number = TLiczba::None;
+    TPrzypadek Case = TPrzypadek::None;
+    TRodzaj Gender = TRodzaj::MasculinePersonal;
     int SourceForm = 0;
     int Person = 0;
     int Form = 0;
-    int SubjectGender = 0;
-    int SubjectNumber = 0;
+    TRodzaj SubjectGender = TRodzaj::MasculinePersonal;
+    TLiczba SubjectNumber = TLiczba::None;
     unsigned char WordClass = 0;
     unsigned char Filled = 0; // '1' once written
 };
@@ -94,20 +94,20 @@ class TCustomWypSlowo {
     unsigned char WordClass = kClassNone;
     unsigned char AltWordClass = kClassNone;
     TZbiorKlas ClassMask = 0;
-    int Gender = -1;
-    int TargetGender = -1;
+    TRodzaj Gender = TRodzaj::None;
+    TRodzaj TargetGender = TRodzaj::None;
     ByteSet GenderSet;
     std::string CaseString;
     TPrzypadek CaseOverride = PrzypadekFromStored(-1); // none
-    int Number = -1;
-    int TargetNumber = -1;
+    TLiczba Number = TLiczba::Unset;
+    TLiczba TargetNumber = TLiczba::Unset;
     int Degree = 0;
     int Person = 0;
     int PersonOverride = 0;
     int FormCode = 0;
     int TenseOverride = -1;
-    int SubjectNumber = -1;
-    int SubjectGender = -1;
+    TLiczba SubjectNumber = TLiczba::Unset;
+    TRodzaj SubjectGender = TRodzaj::None;
     int SubjectPerson = -1;
     TRodzajCasus GenderCases;
     ByteSet PersonSet;
@@ -255,8 +255,8 @@ class TCustomWypSlowo {
     // The source case (1..7) of the first government pattern without a
     // preposition that a group of caseString can take; 0 when none.
     int BareGovernedSourceCase(std::string_view caseString);
-    int EquivalentTargetGender();
-    int EquivalentTargetNumber();
+    TRodzaj EquivalentTargetGender();
+    TLiczba EquivalentTargetNumber();
     void ForceEquivalent(std::string_view text);
     // ForceEquivalent for a word an earlier rule may have forced already:
     // the senses preferred before no longer stand beside the new one.
@@ -266,7 +266,7 @@ class TCustomWypSlowo {
     friend class TCustomWypSlowa;
     friend class TCustomWypGrupa;
 
-    bool FirstEquivalentGenderAndNumber(int& gender, int& number);
+    bool FirstEquivalentGenderAndNumber(TRodzaj& gender, TLiczba& number);
     virtual void SetGroup(TCustomWypGrupa* group) { group_ = group; }
 
     // Usable meanings: those not from a user dictionary. Runs slots 6 and 7 on

@@ -55,7 +55,7 @@ const std::vector<TWierszImieslowu>& ParticipleTable() {
 }
 
 TWypSlowoPl::TWypSlowoPl(TCustomWypSlowa* owner) : TCustomWypSlowo(owner) {
-    Gender = -1;
+    Gender = TRodzaj::None;
 }
 
 void TWypSlowoPl::ResetText(std::string_view text) {

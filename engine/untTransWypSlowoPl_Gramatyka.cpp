@@ -31,7 +31,7 @@ bool OneOf(int c, std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
 
-const ByteSet kAllGenders{255};
+const ByteSet kAllGenders{TRodzajCasus::kAllGenders};
 
 struct TOdczyt {
     std::initializer_list<int> Categories;
@@ -103,7 +103,7 @@ bool ApplyRussianTable(int c, TRodzajCasus& casus) {
     for (const TOdczytRosyjski& row : kRussianAdjectives) {
         if (!OneOf(c, row.Categories)) continue;
         for (int g = 0; g < 5; ++g)
-            if (row.Cases[g]) SetGenderCases(casus, g, row.Cases[g]);
+            if (row.Cases[g]) SetGenderCases(casus, RodzajFromStored(g), row.Cases[g]);
         return true;
     }
     return false;
@@ -116,7 +116,7 @@ struct TOdczytTekstu {
 };
 
 const std::vector<TOdczytTekstu>& RussianTextReadings() {
-    static const ByteSet all{255};
+    static const ByteSet all{TRodzajCasus::kAllGenders};
     static const std::vector<TOdczytTekstu> rows = {
         {"<ej>", {{ByteSet{3}, "CE"}}},
         {"<nej>", {{ByteSet{3}, "CEF"}}},
@@ -314,7 +314,7 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
             for (const auto& [set, cases] : rows[r].Readings) SetGenderSetCases(casus, set, cases);
             if (r >= 2) {
                 m.GenderCases.Assign(casus);
-                m.CaseString = GetGenderCases(casus, TRodzajCasus::kAllGenders);
+                m.CaseString = GetGenderCases(casus, TRodzaj::Any);
                 return;
             }
             e = 3;
@@ -327,8 +327,8 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
         const std::string cases = CaseStringOfType(c, S);
         std::string code;
         Meanings.MeaningCodeOfClass(S, i, kClassNoun, code);
-        e = GenderOfCode(code, S, true);
-        number = PluralOnlyOfCode(code, S, true);
+        e = ToStored(GenderOfCode(code, S, true));
+        number = ToStored(PluralOnlyOfCode(code, S, true));
         if (number == 2) AddWordFlag(m.NominalFeatures, wf::PluralOnlySource);
         if (S == kLangRussian) {
             const std::string lemma = FoldAccents(m.Lemma, kLangRussian, false);
@@ -342,16 +342,16 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
                 e = 4;
             } else if (lemma == "my" || lemma == "vy" || lemma == "vy0" || lemma == "oni") {
                 genders = ByteSet{0, 1, 2, 3, 4};
-                e = 255;
+                e = ToStored(TRodzaj::Any);
             } else if (e == 2 || e == 3) {
                 genders = ByteSet{2, 3};
             }
         }
-        if (e < 0) e = 255;
-        SetGenderCases(casus, e, cases);
+        if (e < 0) e = ToStored(TRodzaj::Any);
+        SetGenderCases(casus, RodzajFromStored(e), cases);
         if (S == kLangRussian && e == 2 &&
             !(genders.Has(2) && genders.Has(3) && (genders - ByteSet{2, 3}).Empty()))
-            SetGenderCases(casus, 3, cases);
+            SetGenderCases(casus, RodzajFromStored(3), cases);
         std::string pronoun;
         Meanings.MeaningCodeOfClass(S, i, kClassPronoun, pronoun);
         if (!pronoun.empty()) {
@@ -359,7 +359,7 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
             AddWordFlag(m.NominalFeatures, wf::Pronoun);
         }
     } else if (In(c, 181, 189)) {
-        SetGenderCases(casus, 4, VerbalNounCases(c, S));
+        SetGenderCases(casus, TRodzaj::Neuter, VerbalNounCases(c, S));
         form = 9;
         e = 4;
     } else if (In(c, 100, 149)) {
@@ -407,15 +407,17 @@ void TWypSlowoPl::ReadMeaningGrammar(int i, int c) {
     }
     // end of category table
 
-    if (e >= 0) m.Gender = e;
-    if (number > 0) m.Number = number;
+    // The table above speaks the codes' numbers (the gender in the numbering
+    // of the source language); they become features here.
+    if (e >= 0) m.Gender = RodzajFromStored(e);
+    if (number > 0) m.Number = LiczbaFromStored(number);
     if (form > 0) m.FormCode = form;
     if (person > 0) m.Person = person;
     if (!persons.Empty()) m.PersonSet = persons;
     if (!forms.Empty()) m.FormSet = forms;
     if (!genders.Empty()) m.GenderSet = genders;
     m.GenderCases.Assign(casus);
-    m.CaseString = GetGenderCases(casus, TRodzajCasus::kAllGenders);
+    m.CaseString = GetGenderCases(casus, TRodzaj::Any);
 }
 
 void TWypSlowoPl::GovernedCases(std::string& cases) const {
@@ -434,8 +436,8 @@ void TWypSlowoPl::MergeNominalGrammar() {
     if (Meanings.Count() == 0) return;
     const int S = Context().SourceLanguage();
     const TZnaczenie& first = Meanings.Item(0);
-    if (first.Gender >= 0) Gender = first.Gender;
-    if (first.Number > 0) Number = first.Number;
+    if (IsKnown(first.Gender)) Gender = first.Gender;
+    if (IsKnown(first.Number)) Number = first.Number;
     GenderCases.Assign(first.GenderCases);
     Flags |= first.NominalFeatures;
     auto noun = [](int c) { return In(c, 1, 64) || In(c, 68, 75) || In(c, 181, 189); };
@@ -447,7 +449,7 @@ void TWypSlowoPl::MergeNominalGrammar() {
                In(c, 241, 248);
     };
     const int c0 = first.Category;
-    std::string all = GetGenderCases(GenderCases, TRodzajCasus::kAllGenders);
+    std::string all = GetGenderCases(GenderCases, TRodzaj::Any);
     for (int i = 1; i < Meanings.Count(); ++i) {
         const TZnaczenie& m = Meanings.Item(i);
         const int c = m.Category;

@@ -122,13 +122,13 @@ int TCustomWypSlowo::BareGovernedSourceCase(std::string_view caseString) {
 // The gender and number of the first sense of the first dictionary meaning:
 // from its last word before a preposition, else from its first word; a Polish
 // verbal noun in -anie/-enie is neuter whatever its code says.
-bool TCustomWypSlowo::FirstEquivalentGenderAndNumber(int& gender, int& number) {
-    gender = -1;
-    number = 0;
+bool TCustomWypSlowo::FirstEquivalentGenderAndNumber(TRodzaj& gender, TLiczba& number) {
+    gender = TRodzaj::None;
+    number = TLiczba::None;
     for (int i = 0; i < Meanings.Count(); ++i) {
         if (!!Meanings.Item(i).IsFromUserDictionary() || !PrepareSenses(i) || Senses.empty()) continue;
         const TTransSlownikZnaczenie& s = *Senses[0];
-        for (int w = s.WordCount() - 1; w >= 0 && gender < 0; --w) {
+        for (int w = s.WordCount() - 1; w >= 0 && !IsKnown(gender); --w) {
             const int wordClass = WordClassOfCode(s.GetCode(w), Context().TargetLanguage(), true, true);
             if (wordClass == kClassPreposition) break;
             // An adjective after its noun agrees with it and gives the phrase
@@ -136,25 +136,27 @@ bool TCustomWypSlowo::FirstEquivalentGenderAndNumber(int& gender, int& number) {
             if (wordClass == kClassAdjective) continue;
             NumberAndGenderOfCode(s.GetCode(w), Context().TargetLanguage(), true, gender, number);
         }
-        if (gender < 0 && s.WordCount() > 0)
+        if (!IsKnown(gender) && s.WordCount() > 0)
             NumberAndGenderOfCode(s.GetCode(0), Context().TargetLanguage(), true, gender, number);
         if (Context().PolishTarget() && s.WordCount() > 0 && EndsWithAnyOf(s.GetWord(0), "anie,enie", true))
-            gender = 4;
+            gender = TRodzaj::Neuter;
         return true;
     }
     return false;
 }
 
-int TCustomWypSlowo::EquivalentTargetGender() {
-    if (TargetGender >= 0) return TargetGender;
-    int gender = -1, number = 0;
+TRodzaj TCustomWypSlowo::EquivalentTargetGender() {
+    if (IsKnown(TargetGender)) return TargetGender;
+    TRodzaj gender = TRodzaj::None;
+    TLiczba number = TLiczba::None;
     FirstEquivalentGenderAndNumber(gender, number);
     return gender;
 }
 
-int TCustomWypSlowo::EquivalentTargetNumber() {
-    if (TargetNumber >= 1) return TargetNumber;
-    int gender = -1, number = 0;
+TLiczba TCustomWypSlowo::EquivalentTargetNumber() {
+    if (IsKnown(TargetNumber)) return TargetNumber;
+    TRodzaj gender = TRodzaj::None;
+    TLiczba number = TLiczba::None;
     FirstEquivalentGenderAndNumber(gender, number);
     return number;
 }

@@ -409,8 +409,8 @@ std::string DefaultsFingerprint(TCustomWypSlowa& list) {
     put(w.Category);
     put(w.SecondCategory);
     put(w.WordClass);
-    put(w.Gender);
-    put(w.Number);
+    put(ToStored(w.Gender));
+    put(ToStored(w.Number));
     put(w.Person);
     put(w.FormCode);
     put(w.Emitted);
@@ -428,10 +428,10 @@ std::string DefaultsFingerprint(TCustomWypSlowa& list) {
     put(g.Last());
     put(g.Kind);
     put(g.GroupType);
-    put(g.SourceGender);
-    put(g.TargetGender);
-    put(g.SourceNumber);
-    put(g.TargetNumber);
+    put(ToStored(g.SourceGender));
+    put(ToStored(g.TargetGender));
+    put(ToStored(g.SourceNumber));
+    put(ToStored(g.TargetNumber));
     put(g.Person);
     put(ToStored(g.SourceCase));
     put(ToStored(g.ChosenCase));

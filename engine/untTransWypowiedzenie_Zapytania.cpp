@@ -334,11 +334,11 @@ bool TCustomWypowiedzenie::GroupCaseIn(int i, std::string_view cases, bool first
 }
 
 bool TCustomWypowiedzenie::GroupCaseAndGenderIn(int i, std::string_view cases, const ByteSet& genders) {
-    return GroupCaseIn(i, cases, false) && genders.Has(RealGroup(*this, i)->SourceGender);
+    return GroupCaseIn(i, cases, false) && genders.Has(ToStored(RealGroup(*this, i)->SourceGender));
 }
 
 bool TCustomWypowiedzenie::GroupCaseInNoGender(int i, std::string_view cases) {
-    return GroupCaseIn(i, cases, false) && RealGroup(*this, i)->SourceGender < 0;
+    return GroupCaseIn(i, cases, false) && !IsKnown(RealGroup(*this, i)->SourceGender);
 }
 
 int TCustomWypowiedzenie::NounGroupHead(int i) {

@@ -39,9 +39,9 @@ class TZnaczenie {
     int Category = kCategoryNotSet;
     int SecondCategory = kSecondCategoryNone;
     unsigned char WordClass = kClassNone;
-    int Gender = -1; // 255 when open
+    TRodzaj Gender = TRodzaj::None; // TRodzaj::Any when open
     std::string CaseString;
-    int Number = -1;
+    TLiczba Number = TLiczba::Unset;
     int Person = 0;
     int FormCode = 0;
     ByteSet PersonSet;

@@ -33,8 +33,10 @@ enum class TPrzypadek : int {
     Vocative = 7,
 };
 
-// Grammatical number. None: not known (the generators read it as singular).
+// Grammatical number. None: not known (the generators read it as singular);
+// Unset: a word or meaning whose number nothing has read yet.
 enum class TLiczba : int {
+    Unset = -1,
     None = 0,
     Singular = 1,
     Plural = 2,
@@ -51,6 +53,19 @@ enum class TRodzaj : int {
     MasculineAnimate = 2,
     Feminine = 3,
     Neuter = 4,
+    // Open: a meaning that takes any gender (its case string holds for all
+    // five); also "every gender" in the gender-by-gender case strings.
+    Any = 255,
+};
+
+// The Russian codes' genders under their own names, in the same five numbers.
+struct TRodzajRu {
+    static constexpr TRodzaj MasculineAnimate = TRodzaj::MasculinePersonal;
+    static constexpr TRodzaj MasculineInanimate = TRodzaj::MasculineInanimate;
+    static constexpr TRodzaj FeminineAnimate = TRodzaj::MasculineAnimate;
+    static constexpr TRodzaj FeminineInanimate = TRodzaj::Feminine;
+    static constexpr TRodzaj Neuter = TRodzaj::Neuter;
+    static constexpr bool IsFeminine(TRodzaj g) { return g == FeminineAnimate || g == FeminineInanimate; }
 };
 
 // Word class (part of speech), numbered as the class bytes of the sentence
@@ -102,6 +117,19 @@ constexpr TKategoria KategoriaFromStored(int n) {
 }
 constexpr unsigned char ToStored(TKategoria k) {
     return static_cast<unsigned char>(k);
+}
+
+// A number or gender that something has read (not Unset / None). The open
+// gender counts as read.
+constexpr bool IsKnown(TLiczba n) {
+    return ToStored(n) > 0;
+}
+constexpr bool IsKnown(TRodzaj g) {
+    return ToStored(g) >= 0;
+}
+// A number nothing has read, not even as "not known".
+constexpr bool IsUnset(TLiczba n) {
+    return ToStored(n) < 0;
 }
 
 // The digit of a singular case in a case string ('1'..'7'); '0' for None.

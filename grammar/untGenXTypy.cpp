@@ -100,18 +100,20 @@ std::string SyntaxRoleLabel(int role) {
     return std::string(kLabels[r]);
 }
 
-std::string GetGenderCases(const TRodzajCasus& casus, int gender) {
+std::string GetGenderCases(const TRodzajCasus& casus, TRodzaj g) {
+    const int gender = ToStored(g);
     if (gender >= 0 && gender < TRodzajCasus::kGenders) return casus.Cases[static_cast<std::size_t>(gender)];
-    if (gender != TRodzajCasus::kAllGenders) return {};
+    if (g != TRodzaj::Any) return {};
     std::string all;
     for (const auto& s : casus.Cases) all = UnionChars(all, s, true);
     return all;
 }
 
-void SetGenderCases(TRodzajCasus& casus, int gender, std::string_view cases) {
+void SetGenderCases(TRodzajCasus& casus, TRodzaj g, std::string_view cases) {
+    const int gender = ToStored(g);
     if (gender >= 0 && gender < TRodzajCasus::kGenders)
         casus.Cases[static_cast<std::size_t>(gender)] = cases;
-    else if (gender == TRodzajCasus::kAllGenders)
+    else if (g == TRodzaj::Any)
         for (auto& s : casus.Cases) s = cases;
 }
 
@@ -137,10 +139,10 @@ std::string IntersectGenderCases(const TRodzajCasus& casus, const TRodzajCasus& 
     return all;
 }
 
-int FindGenderWithCases(const TRodzajCasus& casus, std::string_view cases) {
+TRodzaj FindGenderWithCases(const TRodzajCasus& casus, std::string_view cases) {
     for (int g = 0; g < TRodzajCasus::kGenders; ++g)
-        if (HaveCommonChar(casus.Cases[static_cast<std::size_t>(g)], cases)) return g;
-    return -1;
+        if (HaveCommonChar(casus.Cases[static_cast<std::size_t>(g)], cases)) return RodzajFromStored(g);
+    return TRodzaj::None;
 }
 
 void AddOdmianaTabRow(TOdmianaTabArray& table, std::string_view label, std::string_view singular,

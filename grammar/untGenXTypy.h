@@ -64,8 +64,8 @@ std::string SyntaxRoleLabel(int role);
 class TRodzajCasus {
   public:
     static constexpr int kGenders = 5;
-    // Stands for every gender in the gender arguments below.
-    static constexpr int kAllGenders = 255;
+    // Stands for every gender in a set of gender numbers (TRodzaj::Any).
+    static constexpr int kAllGenders = ToStored(TRodzaj::Any);
 
     TRodzajCasus() = default;
     void Assign(const TRodzajCasus& other) { Cases = other.Cases; }
@@ -73,11 +73,11 @@ class TRodzajCasus {
     std::array<std::string, kGenders> Cases;
 };
 
-// The string of gender 0..4; for 255 the union of all five in code order;
+// The string of gender 0..4; for Any the union of all five in code order;
 // empty for any other gender.
-std::string GetGenderCases(const TRodzajCasus& casus, int gender);
-// Gender 0..4 sets that string, 255 all five, anything else nothing.
-void SetGenderCases(TRodzajCasus& casus, int gender, std::string_view cases);
+std::string GetGenderCases(const TRodzajCasus& casus, TRodzaj gender);
+// Gender 0..4 sets that string, Any all five, anything else nothing.
+void SetGenderCases(TRodzajCasus& casus, TRodzaj gender, std::string_view cases);
 // Sets every gender 0..4 in the set; all five when the set holds 255.
 void SetGenderSetCases(TRodzajCasus& casus, const ByteSet& genders, std::string_view cases);
 // Unites other's strings into casus gender by gender; returns the union of the
@@ -86,8 +86,8 @@ std::string MergeGenderCases(TRodzajCasus& casus, const TRodzajCasus& other);
 // The cases both share gender by gender, united over the genders in code
 // order. Neither object changes.
 std::string IntersectGenderCases(const TRodzajCasus& casus, const TRodzajCasus& other);
-// The first gender whose string shares a case with cases, -1 when none does.
-int FindGenderWithCases(const TRodzajCasus& casus, std::string_view cases);
+// The first gender whose string shares a case with cases, None when none does.
+TRodzaj FindGenderWithCases(const TRodzajCasus& casus, std::string_view cases);
 
 // One row of an inflection table shown to the user.
 struct TOdmianaTab {

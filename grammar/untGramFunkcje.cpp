@@ -192,20 +192,21 @@ std::string RussianPrepositionSuffix(std::string_view preposition, std::string_v
 std::string PolishCodeFromRussian(int sourceLanguage, int targetLanguage, std::string_view polishWord,
                                   std::string_view russianCode, const TCechySlowa& russianFeatures) {
     if (sourceLanguage != kLangRussian || targetLanguage != kLangPolish) return {};
-    const int gender = GenderOfCode(russianCode, kLangRussian, false);
+    const TRodzaj gender = GenderOfCode(russianCode, kLangRussian, false);
+    const bool feminine = gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate;
     if (russianFeatures.Has(kFeatureFirstName) || russianFeatures.Has(kFeatureSurname) ||
         russianFeatures.Has(kFeaturePatronymic))
-        return gender == 2 || gender == 3 ? "2" : "02";
+        return feminine ? "2" : "02";
     auto endsWith = [&](std::string_view list) { return EndsWithAnyOf(polishWord, list, true); };
     switch (WordClassOfCode(russianCode, kLangRussian, true, false)) {
     case kClassNoun: {
-        if (PluralOnlyOfCode(russianCode, kLangRussian, false) == 2) return {};
+        if (PluralOnlyOfCode(russianCode, kLangRussian, false) == TLiczba::Plural) return {};
         static const ByteSet kConsonants = ByteSet::Of("bcdfghjklmnprstwxzśźłżćń"_cp);
         const bool consonant = kConsonants.Has(LastChar(polishWord));
-        if (gender == 0 && consonant) return "0";
-        if (gender == 1 && consonant) return "1";
-        if ((gender == 2 || gender == 3) && endsWith("a,ść"_cp)) return "2";
-        if (gender == 4 && endsWith("o,e")) return "3";
+        if (gender == TRodzajRu::MasculineAnimate && consonant) return "0";
+        if (gender == TRodzajRu::MasculineInanimate && consonant) return "1";
+        if (feminine && endsWith("a,ść"_cp)) return "2";
+        if (gender == TRodzajRu::Neuter && endsWith("o,e")) return "3";
         return {};
     }
     case kClassAdjective: return endsWith("ki,y") ? "8" : "";

@@ -224,35 +224,38 @@ std::string DefaultCodeOfWordClass(TKategoria wordClass, TJezyk language) {
     }
 }
 
-int GenderOfCode(std::string_view code, int language, bool stripStar) {
+TRodzaj GenderOfCode(std::string_view code, int language, bool stripStar) {
     const std::string c = PrepareCode(code, language, stripStar);
-    if (c.empty()) return -1;
+    if (c.empty()) return TRodzaj::None;
     if (language == kLangPolish) {
-        if (StartsWith(c, "0,488")) return 0;
-        if (StartsWith(c, "47,48,49")) return 1;
-        if (StartsWith(c, "10")) return 2;
-        if (StartsWith(c, "1")) return 1;
-        if (StartsWith(c, "2")) return 3;
-        if (StartsWith(c, "3")) return 4;
+        if (StartsWith(c, "0,488")) return TRodzaj::MasculinePersonal;
+        if (StartsWith(c, "47,48,49")) return TRodzaj::MasculineInanimate;
+        if (StartsWith(c, "10")) return TRodzaj::MasculineAnimate;
+        if (StartsWith(c, "1")) return TRodzaj::MasculineInanimate;
+        if (StartsWith(c, "2")) return TRodzaj::Feminine;
+        if (StartsWith(c, "3")) return TRodzaj::Neuter;
     } else if (language == kLangRussian) {
-        if (StartsWith(c, "10")) return 0;
-        if (StartsWith(c, "20")) return 2;
+        // The Russian codes in the same five numbers: masculine animate,
+        // masculine inanimate, feminine animate, feminine inanimate, neuter.
+        if (StartsWith(c, "10")) return RodzajFromStored(0);
+        if (StartsWith(c, "20")) return RodzajFromStored(2);
         const unsigned char first = FirstChar(c);
-        if (first == '0' || first == '1' || first == '4') return 1;
-        if (first == '2') return 3;
-        if (first == '3') return 4;
+        if (first == '0' || first == '1' || first == '4') return RodzajFromStored(1);
+        if (first == '2') return RodzajFromStored(3);
+        if (first == '3') return RodzajFromStored(4);
     }
-    return -1;
+    return TRodzaj::None;
 }
 
-int PluralOnlyOfCode(std::string_view code, int language, bool stripStar) {
+TLiczba PluralOnlyOfCode(std::string_view code, int language, bool stripStar) {
     const std::string c = PrepareCode(code, language, stripStar);
-    if (language == kLangPolish && StartsWith(c, "47,48,49")) return 2;
-    if (language == kLangRussian && StartsWith(c, "0,4")) return 2;
-    return 0;
+    if (language == kLangPolish && StartsWith(c, "47,48,49")) return TLiczba::Plural;
+    if (language == kLangRussian && StartsWith(c, "0,4")) return TLiczba::Plural;
+    return TLiczba::None;
 }
 
-void NumberAndGenderOfCode(std::string_view code, int language, bool stripStar, int& gender, int& number) {
+void NumberAndGenderOfCode(std::string_view code, int language, bool stripStar, TRodzaj& gender,
+                           TLiczba& number) {
     std::string c(code);
     if (stripStar && FirstChar(c) == '*') Delete(c, 1, 1);
     gender = GenderOfCode(c, language, false);
@@ -264,11 +267,11 @@ void GenderLabelOfCode(std::string_view code, int language, bool stripStar, std:
     std::string c(code);
     if (stripStar && FirstChar(c) == '*') Delete(c, 1, 1);
     if (c.empty() || (language != kLangPolish && language != kLangRussian)) return;
-    if (PluralOnlyOfCode(c, language, false) == 2) {
+    if (PluralOnlyOfCode(c, language, false) == TLiczba::Plural) {
         label = "pl";
         return;
     }
-    const int gender = GenderOfCode(c, language, false);
+    const int gender = ToStored(GenderOfCode(c, language, false));
     if (language == kLangPolish) {
         if (gender >= 0 && gender <= 2)
             label = "m";

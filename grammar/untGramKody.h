@@ -20,12 +20,6 @@
 
 namespace pramik2 {
 
-// Polish noun genders as the grammar codes give them.
-inline constexpr int kGenderMasculinePersonal = 0;
-inline constexpr int kGenderMasculineInanimate = 1;
-inline constexpr int kGenderMasculineAnimate = 2;
-inline constexpr int kGenderFeminine = 3;
-inline constexpr int kGenderNeuter = 4;
 // Word classes. The numbers are shared by the whole system: they are stored in
 // sentence analyses, compared by the transfer rules and used as bit numbers of
 // word-class sets. A class byte may carry 128 as a mark.
@@ -80,13 +74,14 @@ std::string DefaultCodeOfWordClass(TKategoria wordClass, TJezyk language);
 
 // Gender of a noun code (Polish: 0 masc. personal, 1 masc. inanimate, 2 masc.
 // animate, 3 feminine, 4 neuter; Russian: 0 masc. animate, 1 masc. inanimate,
-// 2 fem. animate, 3 fem. inanimate, 4 neuter), -1 when the code gives none.
-int GenderOfCode(std::string_view code, int language, bool stripStar);
+// 2 fem. animate, 3 fem. inanimate, 4 neuter), None when the code gives none.
+TRodzaj GenderOfCode(std::string_view code, int language, bool stripStar);
 
-// 2 when the noun code has only plural forms, otherwise 0.
-int PluralOnlyOfCode(std::string_view code, int language, bool stripStar);
+// Plural when the noun code has only plural forms, otherwise None.
+TLiczba PluralOnlyOfCode(std::string_view code, int language, bool stripStar);
 
-void NumberAndGenderOfCode(std::string_view code, int language, bool stripStar, int& gender, int& number);
+void NumberAndGenderOfCode(std::string_view code, int language, bool stripStar, TRodzaj& gender,
+                           TLiczba& number);
 
 // "m", "f", "n", "pl" or empty.
 void GenderLabelOfCode(std::string_view code, int language, bool stripStar, std::string& label);

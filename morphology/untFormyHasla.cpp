@@ -115,25 +115,24 @@ void AdjustDerivedFormEquivalents(int otherLanguage, TTransSlownikSlowo& entry, 
         for (int m = 0; m < sub->Senses.Count(); ++m) {
             TTransSlownikZnaczenie* sense = sub->Senses.GetItem(m);
             if (sense == nullptr) continue;
-            int gender = -1;
-            int number = 0;
+            TRodzaj gender = TRodzaj::None;
+            TLiczba number = TLiczba::None;
             for (int w = 0; w < sense->WordCount(); ++w) {
                 NumberAndGenderOfCode(sense->GetCode(w), otherLanguage, true, gender, number);
-                if (gender >= 0 || number == 2) break;
+                if (IsKnown(gender) || number == TLiczba::Plural) break;
             }
             if (diminutive) {
                 std::string small;
-                GenerateRussianForm("malen'kij", "7", TPrzypadek::Nominative, LiczbaFromStored(number),
-                                    RodzajFromStored(gender), TRodzaj::MasculinePersonal, TLiczba::None, 0, 0,
-                                    0, {}, small);
+                GenerateRussianForm("malen'kij", "7", TPrzypadek::Nominative, number, gender,
+                                    TRodzaj::MasculinePersonal, TLiczba::None, 0, 0, 0, {}, small);
                 sense->InsertWord(0, small, "*7");
             }
             if (nounAdjective) {
                 for (int w = 0; w < sense->WordCount(); ++w) {
                     std::string genitive;
-                    GenerateRussianForm(sense->GetWord(w), sense->GetCode(w), TPrzypadek::Genitive,
-                                        LiczbaFromStored(number), RodzajFromStored(gender),
-                                        TRodzaj::MasculinePersonal, TLiczba::None, 0, 0, 0, {}, genitive);
+                    GenerateRussianForm(sense->GetWord(w), sense->GetCode(w), TPrzypadek::Genitive, number,
+                                        gender, TRodzaj::MasculinePersonal, TLiczba::None, 0, 0, 0, {},
+                                        genitive);
                     sense->SetWord(w, genitive);
                     sense->SetCode(w, "");
                 }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fails, naming file and line, where the windows, dialogs, their models or the add-in fetch an interface
-text by a bare number instead of its name (foundation/InterfaceTextIds.h, or TKonfigText in the
+"""Fails, naming file and line, where the windows, dialogs, their models, the add-in or the engine fetch an
+interface text by a bare number instead of its name (foundation/InterfaceTextIds.h, or TKonfigText in the
 configurator): Text(602), dlg::Texts({842, 843}), InterfaceText(0, 145, false).
 
 The window helpers take a TTextId, so most such numbers no longer compile; this check also covers the
@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-FOLDERS = ["app", "dictwindow", "configurator", "options", "settings", "addin", "foundation", "hosts"]
+FOLDERS = ["app", "dictwindow", "configurator", "options", "settings", "addin", "foundation", "hosts", "engine"]
 
 BARE_TEXT = [
     re.compile(r"\b(?:Text|NoAmp|Hint|Caption|RussianCaption|RussianGrammarCaption|KonfigText)\(\s*\d"),

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "foundation/ByteSet.h"
+#include "foundation/InterfaceTextIds.h"
 
 namespace pramik2 {
 class Registry;
@@ -279,11 +280,13 @@ void SetSettingsMessageHook(TSettingsMessageHook hook);
 void ShowSettingsMessage(const std::string& text);
 
 // Interface text ids of the cached slots of Texts (TextsW has these and then
-// kTextsWExtraIds); 0 marks a slot left empty.
-extern const std::array<int, 84> kTextsIds;
-inline constexpr std::array<int, 3> kTextsWExtraIds = {142, 144, 145};
-// The slot of an id in Texts, or -1.
-int TextSlotOf(int id);
+// kTextsWExtraIds); NoText marks a slot left empty.
+extern const std::array<TTextId, 84> kTextsIds;
+inline constexpr std::array<TTextId, 3> kTextsWExtraIds = {TTextId::DontShowWarningAgain,
+                                                           TTextId::HotKeyNotRegistered,
+                                                           TTextId::AskChangeDirectionForTargetLanguageText};
+// The slot of a text in Texts, or -1.
+int TextSlotOf(TTextId id);
 
 // A font's stored values: prefix + "Name", "Size", "Charset", "Style", "Colour".
 inline constexpr int kFontName = 1;

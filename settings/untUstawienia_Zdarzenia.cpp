@@ -31,21 +31,102 @@ bool TranslatorOrDictionaryMode(int mode) {
 
 } // namespace
 
-// clang-format off
-const std::array<int, 84> kTextsIds = {
-    21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
-    101, 102, 103, 104, 105, 138,
-    106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 127,
-    117, 118, 119, 120, 125, 126, 130, 131, 135, 121, 122, 123, 124,
-    353, 354, 410, 411, 460, 459, 473, 472, 462, 461, 435, 436, 464, 463, 1435, 1436, 467, 466,
-    11, 12, 13, 17, 19, 42, 49, 0,
-    14, 15, 16, 18, 20, 43, 50, 0,
-    128, 129, 132, 133, 134, 136, 137,
+using T = TTextId;
+const std::array<TTextId, 84> kTextsIds = {
+    // Buttons.
+    T::Yes,
+    T::No,
+    T::Cancel,
+    T::Confirm,
+    T::Close,
+    T::Add,
+    T::Remove,
+    T::Modify,
+    T::Continue,
+    T::Finish,
+    T::Choose,
+    T::Abort,
+    // Files.
+    T::AttentionTitle,
+    T::AskQuitProgram,
+    T::AskSaveUnsavedText,
+    T::FileNotFound,
+    T::AskSaveChanges,
+    T::AskConvertFile,
+    // Editing and translating.
+    T::NoPrinterInstalled,
+    T::TextNotFound,
+    T::ReplacementCount,
+    T::AskJoinSingleLineBreaks,
+    T::AskJoinLikelyHardWrappedLines,
+    T::StopTranslating,
+    T::AskStopTranslating,
+    T::TranslationStoppedByUser,
+    T::CommunicationError,
+    T::WordsAddedToDictionary,
+    T::RejectedWordsLeftInWindow,
+    T::AskStopTranslatingToChangeDirection,
+    T::KeyCombinationTaken,
+    T::PronunciationApproximate,
+    T::AutomaticTextKindWarning,
+    T::AskShowFirstInterpretations,
+    T::ImportFailed,
+    T::ExportFailed,
+    T::OpenFailed,
+    T::SaveFailed,
+    T::SendingFailed,
+    T::AskRemoveAllNotes,
+    T::EntriesFound,
+    T::EntriesFoundCapped,
+    T::NoEntriesFound,
+    // Menu items that switch a part of the window on and off.
+    T::SplitScreenVertically,
+    T::SplitScreenHorizontally,
+    T::EnableAutomaticImport,
+    T::DisableAutomaticImport,
+    T::ShowToolbar,
+    T::HideToolbar,
+    T::ShowFormattingBar,
+    T::HideFormattingBar,
+    T::ShowEditorStatusBars,
+    T::HideEditorStatusBars,
+    T::ShowProgramStatusBar,
+    T::HideProgramStatusBar,
+    T::ShowPronunciationBar,
+    T::HidePronunciationBar,
+    T::ShowLetters,
+    T::HideLetters,
+    T::ShowIcons,
+    T::HideIcons,
+    // Languages, then the same in the locative.
+    T::Polish,
+    T::English,
+    T::French,
+    T::German,
+    T::Italian,
+    T::Spanish,
+    T::Russian,
+    T::NoText,
+    T::PolishLocative,
+    T::EnglishLocative,
+    T::FrenchLocative,
+    T::GermanLocative,
+    T::ItalianLocative,
+    T::SpanishLocative,
+    T::RussianLocative,
+    T::NoText,
+    // Failures and short notes.
+    T::OutOfMemory,
+    T::UnknownError,
+    T::PrintFailed,
+    T::HotKeyUsedByAnotherProgram,
+    T::PleaseWait,
+    T::ClipboardEmpty,
+    T::NoSpellingSuggestions,
 };
-// clang-format on
 
-int TextSlotOf(int id) {
-    if (id <= 0) return -1;
+int TextSlotOf(TTextId id) {
+    if (TextNumber(id) <= 0) return -1;
     for (std::size_t i = 0; i < kTextsIds.size(); ++i)
         if (kTextsIds[i] == id) return static_cast<int>(i);
     return -1;
@@ -147,7 +228,7 @@ void TTransUstawienia::LoadTexts() {
     Texts.assign(kTextsIds.size(), std::string());
     TextsW.assign(kTextsIds.size() + kTextsWExtraIds.size(), std::u16string());
     for (std::size_t i = 0; i < kTextsIds.size(); ++i) {
-        if (kTextsIds[i] == 0) continue;
+        if (kTextsIds[i] == TTextId::NoText) continue;
         Texts[i] = InterfaceTextAnsi(JezykInterfejsu, kTextsIds[i]);
         TextsW[i] = InterfaceText(JezykInterfejsu, kTextsIds[i], false);
     }

@@ -10,7 +10,7 @@ namespace pramik2 {
 
 class TRegulyGrup : public virtual TZapytaniaPl {
   public:
-    // ---- phrase groups and case agreement ----
+    // ---- phrase groups (_Grupy) ----
     void MarkSemanticClasses();        // 18
     void MarkImpersonalPredicatives(); // 19, 63
     void AttachSieToVerb();            // 20
@@ -18,7 +18,8 @@ class TRegulyGrup : public virtual TZapytaniaPl {
     void MarkClauseBoundaries();       // 29
     // A particle reading of a determiner form gives way before a noun.
     void PreferDeterminerOverParticle();
-    // ---- prepositions, numerals, quantifiers ----
+
+    // ---- prepositions and numerals (_Przyimki) ----
     void ApplyPrepositionGovernment(); // 23
     void AgreeNumeralsTwoToFour();     // 24
     void MarkTimeAgoPhrases();         // 26
@@ -36,9 +37,11 @@ class TRegulyGrup : public virtual TZapytaniaPl {
     // The cases preposition p governs: its own case string when a rule set
     // one, else the cases its dictionary entry marks.
     std::string PrepositionCases(int p);
+    bool StateVerbBefore(int i);
+
+    // ---- Russian кто and что (_Pytajne) ----
     void ResolveRussianChemAfterPreposition(int i);
     void JoinRussianNiAcrossPreposition(int i);
-    bool StateVerbBefore(int i);
 };
 
 } // namespace pramik2

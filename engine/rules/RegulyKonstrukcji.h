@@ -11,43 +11,6 @@ namespace pramik2 {
 
 class TRegulyKonstrukcji : public virtual TZapytaniaPl {
   public:
-    // ---- conditional, possession, agent, modal ----
-    void AttachReflexiveToModalVerb();        // 35
-    void TranslatePolishImpersonalSie();      // 90, Polish source
-    void TranslateRussianDolzen();            // 36
-    void TranslateRussianConditional();       // 38
-    void MarkImpersonalNalezy();              // 39
-    void TranslateRussianPossession();        // 48
-    void TranslateRussianAge();               // 48, after the possession
-    void TranslateRussianExistentialNet();    // 48, after the age
-    void TranslateRussianInstrumentalAgent(); // 49
-    void TranslateRussianNado();              // 58
-    void PutNadoBeforeItsInfinitive(int i);
-    void TranslateRussianNadoWithTense(); // 58, after нужно/надо
-    void TranslateRussianAskingLeave();   // 58, можно asking leave
-    void MarkRussianNadoObjects();        // 39, надо + infinitive: objects
-    void TranslateRussianNeedOfThing();   // 74, after the degrees: мне нужна помощь
-    // 48, after the age with лет: the years unsaid, Сколько тебе лет, в сорок лет
-    void TranslateRussianAgeWithoutYears();
-    void TranslateRussianAgeQuestion();
-    void TranslateRussianAgeAtWhich();
-    void TranslateRussianAgeReached();
-    int AgeOwnerPerson(int d, bool& dropped);
-    void DativeOwnerBecomesSubject(int d, bool dropped);
-    // 48, after the existential нет: не было ни мебели, ни света
-    void TranslateRussianNegatedNi();
-    int NegationBeforeNi(int i);
-    // 48, after the possession: у меня сломался ноутбук, zepsuł mi się laptop
-    void TranslateRussianPersonAffected();
-    void TranslatePolishPossession();
-    // 56: Polish potrzebować is the Russian dative person with нужен
-    // agreeing with the thing needed (Potrzebuję pomocy: Мне нужна помощь),
-    // mieć dość the dative with надоесть (Mam dość tej pracy: Мне надоела
-    // эта работа).
-    void TranslatePolishNeed();
-    int AgreementWithThing(int o, int last);
-    // The dość or dosyć of mieć dość after the verb at v; -1 when there is none.
-    int FedUpWord(int v);
     // One clause of Polish possession (mam, miała, nie będziesz mieć) on its
     // way into Russian (у меня есть, у неё было, у тебя не будет).
     struct TPolishPossession {
@@ -58,6 +21,21 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
         bool number = false, ile = false, age = false, negated = false, quantity = false;
         std::vector<int> subjects;
     };
+
+    // ---- constructions (_Konstrukcje) ----
+    void AttachReflexiveToModalVerb();        // 35
+    void TranslatePolishImpersonalSie();      // 90, Polish source
+    void TranslateRussianDolzen();            // 36
+    void TranslateRussianConditional();       // 38
+    void MarkImpersonalNalezy();              // 39
+    void TranslateRussianPossession();        // 48
+    void TranslateRussianAge();               // 48, after the possession
+    void TranslateRussianInstrumentalAgent(); // 49
+    void TranslateRussianNado();              // 58
+    void PutNadoBeforeItsInfinitive(int i);
+    // 48, after the possession: у меня сломался ноутбук, zepsuł mi się laptop
+    void TranslateRussianPersonAffected();
+    void TranslatePolishPossession();
     bool PolishPossessionClause(int v, TPolishPossession& clause);
     int FindPolishPossessionGroups(TPolishPossession& clause);
     void TranslatePolishPersonMissing(const TPolishPossession& clause);
@@ -76,6 +54,39 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     int PolitePersonOfVy();
     // The person of a Russian dative personal pronoun; 0 for another word.
     int PersonOfDativePronoun(int d);
+
+    // ---- Russian constructions (_KonstrukcjeRu) ----
+    void TranslateRussianExistentialNet(); // 48, after the age
+    void TranslateRussianNadoWithTense();  // 58, after нужно/надо
+    void TranslateRussianAskingLeave();    // 58, можно asking leave
+    void MarkRussianNadoObjects();         // 39, надо + infinitive: objects
+
+    // ---- Russian need (_PotrzebaRu) ----
+    void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
+
+    // ---- Russian age (_WiekRu) ----
+    // 48, after the age with лет: the years unsaid, Сколько тебе лет, в сорок лет
+    void TranslateRussianAgeWithoutYears();
+    void TranslateRussianAgeQuestion();
+    void TranslateRussianAgeAtWhich();
+    void TranslateRussianAgeReached();
+    int AgeOwnerPerson(int d, bool& dropped);
+    void DativeOwnerBecomesSubject(int d, bool dropped);
+
+    // ---- Russian ни … ни (_PrzeczenieRu) ----
+    // 48, after the existential нет: не было ни мебели, ни света
+    void TranslateRussianNegatedNi();
+    int NegationBeforeNi(int i);
+
+    // ---- Polish need (_Potrzeba) ----
+    // 56: Polish potrzebować is the Russian dative person with нужен
+    // agreeing with the thing needed (Potrzebuję pomocy: Мне нужна помощь),
+    // mieć dość the dative with надоесть (Mam dość tej pracy: Мне надоела
+    // эта работа).
+    void TranslatePolishNeed();
+    int AgreementWithThing(int o, int last);
+    // The dość or dosyć of mieć dość after the verb at v; -1 when there is none.
+    int FedUpWord(int v);
 };
 
 } // namespace pramik2

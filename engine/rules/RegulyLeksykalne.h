@@ -11,7 +11,7 @@ namespace pramik2 {
 
 class TRegulyLeksykalne : public virtual TZapytaniaPl {
   public:
-    // ---- final determiner rules ----
+    // ---- final determiner rules (_Zwroty) ----
     void ApplyFinalLexicalRules(); // 90
     void InsertPoliteSubject();
     void ApplyPronounSettings();
@@ -24,7 +24,8 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     bool PredicativeComparative(int i);
     // The genitive a Russian comparative governs (старше меня): od + genitive.
     void ComparedWithGenitive(int i);
-    // ---- collocation templates ----
+
+    // ---- collocation templates (_Kolokacje) ----
     void MatchCollocationTemplates(); // 68
     bool CollocationConditionsHold(int i, const TKolokacja& t);
     bool CollocationKeyNegated(int i);
@@ -34,7 +35,8 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     int CollocationKind(int i, int c, TKolokacja& t);
     bool IsCollocationPartner(int a, int b, int k, std::string_view t0);
     bool ApplyCollocation(int a, const TKolokacja& t, int k);
-    // ---- pair lexical rules, clock times, fixed terms ----
+
+    // ---- pair lexical rules (_Leksykalne) ----
     void ApplyPairLexicalRules(); // 69
     void ApplyPolishTimeLexicalRules(int i);
     bool ForceRussianWordSenses(int i);
@@ -54,14 +56,15 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     // The hour 1..24 a Russian number word or digits give; 0 for anything else.
     int RussianHourValue(int i);
     void JoinFixedTerms(); // 88
-    // ---- Polish term order ----
+    void WriteRussianCompoundOrdinals();
+
+    // ---- Polish term order (_SzykPl) ----
     void PlaceClassifyingAdjectivesAfterNoun(); // 78
     bool IsClassifyingAdjective(int i);
     std::string PolishAdjectiveLemma(int i);
     bool GenitiveFollows(int n);
     bool PlainTermRun(int first, int n);
     bool QuotedTermRun(int first, int n);
-    void WriteRussianCompoundOrdinals();
 };
 
 } // namespace pramik2

@@ -11,6 +11,7 @@ namespace pramik2 {
 
 class TRegulyOprogramowania : public virtual TZapytaniaPl {
   public:
+    // ---- instructions to no one (_Polecenia) ----
     // Imperatives that speak to no one: a Russian instruction's plural is
     // the Polish second person singular (Выберите файл: Wybierz plik), a
     // Polish label's imperative a Russian infinitive (Zapisz: Сохранить).
@@ -21,9 +22,13 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     bool IsMenuPathItem();
     // The utterance ends with the dash before a menu path's next part.
     bool EndsBeforeMenuPathItem();
+
+    // ---- Polish status messages (_Komunikaty) ----
     // A Polish status message with the -no/-to form (Nie znaleziono pliku)
     // is a Russian short passive participle (Не найден файл).
     void RenderImpersonalStatusMessages();
+
+    // ---- Russian status messages (_KomunikatyRu) ----
     // The other way: a Russian status message's short passive participle is
     // the Polish -no/-to form before its object (Файл не найден: Nie
     // znaleziono pliku), and "невозможно" before an infinitive "nie można".
@@ -35,13 +40,6 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // давай, давайте with the first person plural: the Polish imperative
     // (Давай закажем пиццу: Zamówmy pizzę).
     void RenderRussianLetUs();
-    // Interface terms: "по умолчанию" is the adjective "domyślny" before the
-    // noun it follows (Размер окна по умолчанию: Domyślny rozmiar okna),
-    // else "domyślnie"; a label opening with нет is "Brak" (Нет закладок:
-    // Brak zakładek); a label's показывать is wyświetlać.
-    void RenderRussianInterfaceTerms();
-    void RenderRussianDefaults();
-    void RenderRussianAbsenceLabels();
     // в before the place a program puts data is "do" (Скопировать в буфер
     // обмена: Skopiuj do schowka).
     void RenderDestinationsOfOperations();
@@ -50,10 +48,22 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void ExtendNegationIntoInfinitives();
     bool IsRussianPredicative(int i);
     void MendBlanks(int from, int to);
-    // ---- constructions of Russian manuals ----
+
+    // ---- Russian interface terms (_InterfejsRu) ----
+    // Interface terms: "по умолчанию" is the adjective "domyślny" before the
+    // noun it follows (Размер окна по умолчанию: Domyślny rozmiar okna),
+    // else "domyślnie"; a label opening with нет is "Brak" (Нет закладок:
+    // Brak zakładek); a label's показывать is wyświetlać.
+    void RenderRussianInterfaceTerms();
+    void RenderRussianDefaults();
+    void RenderRussianAbsenceLabels();
+
+    // ---- Russian manuals (_PomocRu) ----
     void MarkRussianSleduetObjects(); // 39
     void RenderRussianSleduet();      // 90
     void PlaceDoubleClickAdverb();    // 90
+
+    // ---- help register (_Rejestr) ----
     // The reader of software help, addressed as the target language's help
     // does: Kliknij is Нажмите, Możesz Вы можете, Вы можете Możesz.
     void AddressHelpReader(); // 64

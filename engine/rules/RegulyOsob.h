@@ -11,41 +11,11 @@ namespace pramik2 {
 
 class TRegulyOsob : public virtual TZapytaniaPl {
   public:
+    // ---- subjects and address (_Podmioty) ----
     void RememberSubjects(); // finish
     bool OpensDirectQuestion(int comma);
     int CopulaPredicate(int czy);
-    // ---- pronouns ----
-    void SetPronounPositions();               // 33
-    void ResolveToCiAniHomographs();          // 44
-    void FilterThirdPersonPronounMeanings();  // 73
-    void AgreePolishPronounsWithAntecedent(); // 73
-    void FixRussianVseAndGodu();              // 74
-    void PlacePolishClitics();                // 91
-    // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
-    void PlacePolishSieBeforeRussianVerbs();
-    void PlacePoliteSubjectAfterVerb();
-    void RenderNameAndPatronymicAddress();
-    void PlaceRussianDativeExperiencer();
-    // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
-    // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy
-    // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
-    void ChooseRussianIndefinites(std::string_view motion);
-    void ChooseRussianIndefinites(); // 90: after the Polish verbs of motion
-    // A Polish sam standing alone is сам or один agreeing with its form
-    // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
-    // text is the word's own form, before it became the key sam2.
-    void TranslateAlonePolishSam(int i, const std::string& text);
-    // 51: niech with pan, pani or państwo is the Russian plural imperative
-    // (Niech pan siada: Садитесь).
-    void TranslateNiechPan();
-    // ---- dropped subjects, address, questions, reflexives ----
-    void ResolvePanPaniPanstwo(); // 51
-    bool PoliteAddressEvidence(int i);
-    bool PossessiveAddress(int i);
-    void TranslatePolishReflexiveForms();
-    void TranslateProszeO();
-    void ReadPoliteAddressAsWy(int i, int verb);
-    int PoliteAddressVerb(int i);
+    void ResolvePanPaniPanstwo();        // 51
     void MarkQuestions();                // 57
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86
@@ -58,6 +28,45 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // Russian source: a reflexive after a preposition takes the long Polish
     // form of its case.
     void AgreeRussianReflexiveAfterPreposition();
+
+    // ---- pronouns (_Zaimki) ----
+    void SetPronounPositions();               // 33
+    void ResolveToCiAniHomographs();          // 44
+    void FilterThirdPersonPronounMeanings();  // 73
+    void AgreePolishPronounsWithAntecedent(); // 73
+    void FixRussianVseAndGodu();              // 74
+    void PlacePolishClitics();                // 91
+    void PlaceRussianDativeExperiencer();
+    // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
+    // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy
+    // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
+    void ChooseRussianIndefinites(std::string_view motion);
+    void ChooseRussianIndefinites(); // 90: after the Polish verbs of motion
+
+    // ---- się of a Russian verb (_SieRu) ----
+    // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
+    void PlacePolishSieBeforeRussianVerbs();
+
+    // ---- whom вы speaks to (_AdresRu) ----
+    void PlacePoliteSubjectAfterVerb();
+    void RenderNameAndPatronymicAddress();
+
+    // ---- sam (_Sam) ----
+    // A Polish sam standing alone is сам or один agreeing with its form
+    // (sama nie chciała: сама не хотела, zostaliśmy sami: остались одни).
+    // text is the word's own form, before it became the key sam2.
+    void TranslateAlonePolishSam(int i, const std::string& text);
+
+    // ---- Polish polite address (_Grzecznosc) ----
+    // 51: niech with pan, pani or państwo is the Russian plural imperative
+    // (Niech pan siada: Садитесь).
+    void TranslateNiechPan();
+    bool PoliteAddressEvidence(int i);
+    bool PossessiveAddress(int i);
+    void TranslatePolishReflexiveForms();
+    void TranslateProszeO();
+    void ReadPoliteAddressAsWy(int i, int verb);
+    int PoliteAddressVerb(int i);
 };
 
 } // namespace pramik2

@@ -11,6 +11,7 @@ namespace pramik2 {
 
 class TRegulyZPolskiego : public virtual TZapytaniaPl {
   public:
+    // ---- connectives (_Laczniki) ----
     // 90, Russian source: Polish puts no comma before i, oraz, lub, albo, ani
     // that join two clauses (zapomniałam wyłączyć kuchenkę i kotlety się spaliły)
     void DropCommaBeforePolishAnd();
@@ -18,24 +19,13 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // clauses each with its own subject (ma 87 lat i pamięta wojnę: ей 87
     // лет, и она помнит войну)
     void AddCommaBeforeRussianAnd();
+    // A correlative to before its clause (то, что), zamiast before an
+    // infinitive (вместо того чтобы), kiedy tylko (как только).
+    void TranslatePolishConnectives();
+
+    // ---- Polish constructions (_ZPolskiego) ----
     // After generation, into Russian: бы after a subject pronoun (я бы купил)
     void PlaceRussianConditionalParticle();
-    // Polish predicates said otherwise in Russian, from step 54: jest
-    // zamknięty (закрыт), podobało mi się (понравилось).
-    void MarkRussianShortPredicates();
-    void ChooseRussianAspectOfLiking();
-    // 54: a present cieszyć się is Russian рад agreeing with its person.
-    void ChooseRussianGladness();
-    void RenderRussianEventPassive(); // был построен: został zbudowany
-    bool ClauseNamesWhenDone(int i);
-    // Polish words whose equivalent a neighbour decides (run first by 68):
-    // zostać, zostawać, stać się by the complement; osoba counted by a
-    // numeral; mieć rację by its subject
-    void ChooseEquivalentsByNeighbours();
-    void ChooseBecomeOrRemain();
-    bool StaysAtPlace(int verb, int first, int last);
-    void ChooseCountedPersons();
-    void ChooseBeingRight();
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();
@@ -56,6 +46,28 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     bool TranslateCoBeforeTime(int i);
     // Whether za before word a means "too".
     bool TooBeforeWord(int a);
+
+    // ---- predicates (_Orzeczenia) ----
+    // Polish predicates said otherwise in Russian, from step 54: jest
+    // zamknięty (закрыт), podobało mi się (понравилось).
+    void MarkRussianShortPredicates();
+    void ChooseRussianAspectOfLiking();
+    // 54: a present cieszyć się is Russian рад agreeing with its person.
+    void ChooseRussianGladness();
+    void RenderRussianEventPassive(); // был построен: został zbudowany
+    bool ClauseNamesWhenDone(int i);
+
+    // ---- equivalents by neighbour (_Sasiedzi) ----
+    // Polish words whose equivalent a neighbour decides (run first by 68):
+    // zostać, zostawać, stać się by the complement; osoba counted by a
+    // numeral; mieć rację by its subject
+    void ChooseEquivalentsByNeighbours();
+    void ChooseBecomeOrRemain();
+    bool StaysAtPlace(int verb, int first, int last);
+    void ChooseCountedPersons();
+    void ChooseBeingRight();
+
+    // ---- Polish degrees (_Stopniowanie) ----
     // The degrees of comparison of Polish adjectives and adverbs in Russian
     // (najniższy: самый низкий, lepszy aparat: более хороший аппарат,
     // najtrudniej: труднее всего); run in step 69 after the constructions.
@@ -64,23 +76,42 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // 1 for a Polish comparative form of an adjective, 2 for a superlative,
     // 0 for the positive or another word.
     int PolishAdjectiveDegree(int i);
+    // The comparative at i stands before the noun it qualifies.
+    bool ComparativeBeforeItsNoun(int i);
+    // What the short comparative or więcej at c is compared with: the
+    // measure of the difference (o trzy lata: на три года), od and its
+    // genitive, dużo before it (гораздо).
+    void TranslateComparedWith(int c);
+
+    // ---- places (_Miejsca) ----
     // w, do and z before a place Russian is "на" at (kuchnia: кухня,
     // praca: работа) are на and с (w kuchni: на кухне, z pracy: с работы).
     void TranslatePolishPlacesWithNa();
-    // A correlative to before its clause (то, что), zamiast before an
-    // infinitive (вместо того чтобы), kiedy tylko (как только).
-    void TranslatePolishConnectives();
+    // z naming the subject of an exam, lesson or mark is по with the
+    // dative (sprawdzian z matematyki: контрольная по математике).
+    void TranslateSubjectOfSchoolWork();
+
+    // ---- time spans (_Okresy) ----
     // przez and od before a span of time (przez trzy dni: три дня, od
     // godziny: уже час, przez lata: годами).
     void TranslatePolishTimeSpans();
+
+    // ---- intervals (_Odstepy) ----
     // po before a span after which something happened (po godzinie: через
     // час) and o before the measure of a change (o pięć minut: на пять
     // минут).
     void TranslatePolishIntervalsAndDifferences();
+    // The unit noun of a span or measure that follows the preposition at p
+    // (with its count, if any) when its lemma is in units; -1 otherwise.
+    int MeasuredUnitAfter(int p, const std::string& units);
+
+    // ---- purposes (_Cele) ----
     // do after a noun naming what the thing serves is для (maszyna do
     // szycia, ładowarka do telefonu).
     void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
     void TranslatePolishPurposeDo(); // 90: after the Polish verbs of motion and putting
+
+    // ---- pain and prohibition (_Bol) ----
     // The person boleć hurts is у + genitive before the verb in Russian
     // (boli mnie głowa: у меня болит голова).
     void PlaceRussianPersonInPain();
@@ -90,18 +121,6 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // The dative after nie wolno goes before нельзя (nie wolno ci: тебе
     // нельзя).
     void PlaceRussianDativeBeforeNielzya();
-    // The unit noun of a span or measure that follows the preposition at p
-    // (with its count, if any) when its lemma is in units; -1 otherwise.
-    int MeasuredUnitAfter(int p, const std::string& units);
-    // z naming the subject of an exam, lesson or mark is по with the
-    // dative (sprawdzian z matematyki: контрольная по математике).
-    void TranslateSubjectOfSchoolWork();
-    // The comparative at i stands before the noun it qualifies.
-    bool ComparativeBeforeItsNoun(int i);
-    // What the short comparative or więcej at c is compared with: the
-    // measure of the difference (o trzy lata: на три года), od and its
-    // genitive, dużo before it (гораздо).
-    void TranslateComparedWith(int c);
 };
 
 } // namespace pramik2

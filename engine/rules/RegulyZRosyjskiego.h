@@ -11,14 +11,24 @@ namespace pramik2 {
 
 class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
   public:
+    // ---- все and весь (_Okreslniki) ----
     // все and the plural of весь before a plural noun: "wszystek" agreeing
     // with it (Все файлы: Wszystkie pliki), run at the end of step 90.
     void AgreePluralAllWithNoun();
     int PluralNounAfterDeterminer(int i);
     void StandaloneAllAsPronoun(int i);
+
+    // ---- Russian degrees (_StopniowanieRu) ----
     void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
+
+    // ---- Russian requests (_ProsbyRu) ----
     void PlacePolishNegationAfterNiech();
-    // ---- Russian compound numerals ----
+    // Russian plural imperatives said to someone: пожалуйста (proszę +
+    // infinitive), a plural noun spoken to (the plain plural).
+    void RenderRussianRequests();
+    bool AddressesSeveralPeople();
+
+    // ---- Russian compound numerals (_LiczebnikiRu) ----
     // двадцать один год: dwadzieścia jeden lat.
     void AgreeNumeralsEndingInOne();
     void AgreeCompoundNumeralsWithMen(); // 90
@@ -29,16 +39,18 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void TranslateRussianDifferenceNa();
     bool ChangedByCount(int p);
     bool CountAfterNa(int p);
-    // Russian plural imperatives said to someone: пожалуйста (proszę +
-    // infinitive), a plural noun spoken to (the plain plural).
-    void RenderRussianRequests();
-    bool AddressesSeveralPeople();
+
+    // ---- Russian equivalents by form (_SasiedziRu) ----
     // лучший and худший as superlatives
     void ChooseRussianEquivalentsByForm();
     void ChooseImpersonalBecome();
+
+    // ---- Russian time phrases (_CzasRu) ----
     // Russian time and place phrases: в + a weekday, в это время, во дворе,
     // каждый раз, раз after a number
     void ChooseRussianTimePhrases();
+
+    // ---- знать (_ZnacRu) ----
     // знать before a person or a named thing is znać; чувствовать себя is
     // czuć się
     void ChooseRussianVerbsByObject();

@@ -11,35 +11,11 @@ namespace pramik2 {
 
 class TRegulyZdania : public virtual TZapytaniaPl {
   public:
+    // ---- passive, copula, government (_Strona) ----
     // A Russian part between commas that says what its subject is without a
     // verb (ужин готов, я не голодна) is a clause of its own.
     void MarkVerblessRussianClauses();
     int RussianVerblessPredicate(int from, int to);
-    // ---- clause roles ----
-    void RetagNounGroups();             // 30
-    void MarkDiscontinuousNounGroups(); // 31
-    void AgreeCoordinatedGroups();      // 34
-    void AssignClauseRoles();           // 37
-    void ResolveSubjectObjectOrder();   // 41
-    void MarkRepeatedNounGroups();      // 45
-    void SetClauseGroupCases();         // 52
-    // Case string and gender of every noun group of the clause of word.
-    void SetGroupCaseAndGender(int word);
-    // The noun group of word complements a copula.
-    bool IsCopulaComplement(int word);
-    // The group head a takes the reading whose cases fit its group.
-    void ChooseNounMeaningByGroupCase(int a);
-    // ---- verb valency, person, form ----
-    void MarkVerbValency();      // 40, 46
-    void SetVerbPersonAndMood(); // 47
-    // The subject pronoun of verb u's person is said again in its clause.
-    bool NamesSubjectAgain(int u, int person);
-    // A request made with proszę and an infinitive into the imperative.
-    void TranslatePoliteRequest(int& u);
-    bool ContinuesPoliteRequest(int k);
-    std::string ThirdPersonPronounFor(int v, int category);
-    std::string PronounOfAntecedent(int v, int category);
-    // ---- passive, copula, government ----
     void BuildPassiveVoice();         // 50
     void MarkCopulaPredicates();      // 53
     void AgreeCopulaComplements();    // 54
@@ -79,13 +55,40 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     bool RidesOnVehicle(int a, int governor, bool afterPreposition, bool sie);
     void ApplyGovernmentToGroup(int a, const std::string& source, const std::string& preposition,
                                 int caseNumber, bool hasTarget, bool afterPreposition);
-    // ---- target case, adjective order, relative pronoun ----
+    bool HasNounSubjectBesides(int i);
+
+    // ---- clause roles (_Role) ----
+    void RetagNounGroups();             // 30
+    void MarkDiscontinuousNounGroups(); // 31
+    void AgreeCoordinatedGroups();      // 34
+    void AssignClauseRoles();           // 37
+    void ResolveSubjectObjectOrder();   // 41
+    void MarkRepeatedNounGroups();      // 45
+    void SetClauseGroupCases();         // 52
+    // Case string and gender of every noun group of the clause of word.
+    void SetGroupCaseAndGender(int word);
+    // The noun group of word complements a copula.
+    bool IsCopulaComplement(int word);
+
+    // ---- target cases (_Przypadki) ----
+    // The group head a takes the reading whose cases fit its group.
+    void ChooseNounMeaningByGroupCase(int a);
     void MoveAdjectiveBeforeNoun(); // 78
     void AssignTargetCases();       // 79
     bool NegatedObjectTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
     void AgreeClauseAfterRelative(int ktory, int antecedent);
-    bool HasNounSubjectBesides(int i);
+
+    // ---- valency (_Walencja) ----
+    void MarkVerbValency();      // 40, 46
+    void SetVerbPersonAndMood(); // 47
+    // The subject pronoun of verb u's person is said again in its clause.
+    bool NamesSubjectAgain(int u, int person);
+    // A request made with proszę and an infinitive into the imperative.
+    void TranslatePoliteRequest(int& u);
+    bool ContinuesPoliteRequest(int k);
+    std::string ThirdPersonPronounFor(int v, int category);
+    std::string PronounOfAntecedent(int v, int category);
     // Only conjunctions, punctuation, не, пожалуйста or an adverb that
     // orders steps (сначала, потом) stand before word i in its clause.
     bool OpensItsClause(int i);

@@ -12,16 +12,13 @@ namespace pramik2 {
 
 class TRegulyZnaczen : public virtual TZapytaniaPl {
   public:
-    // ---- meaning choice ----
+    // ---- meanings (_Znaczenia) ----
     void RetryCapitalisedUnknownWords(); // 3
     void ChooseWordMeaning(int i);
     void RetryFunctionWordAtSentenceStart(int i);
-    bool BeginsAnAction(int i);            // 4
     void ResolveSalutationDrogi();         // 14
     void PreferAdjectiveBeforeNoun();      // 15
     void DemoteReadingsByGroupNeighbour(); // 28
-    // Russian: a reading the preposition before a noun or a number rules out
-    void DropRussianReadingsByNeighbour();
     void ChooseMeaningInContext(int w);
     bool ChooseRussianEstMeaning(int w);
     bool ChooseRussianStatMeaning(int w);
@@ -39,40 +36,11 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     void ChooseRussianStoitByPrice();
     void ChoosePolishRokOrLato();
     void PreferPolishAdverbOverNoun();
-    // A rare noun reading (zimna of zimno) where a genitive noun is wanted:
-    // keeps it alone and tells so
-    bool TakeRareGenitiveNoun(int i);
-    // Drops the readings of word i that are only a locative when no
-    // preposition stands before its group
-    void DropLocativeWithoutPreposition(int i);
-    // Drops the finite verb readings of word i where its neighbours make it
-    // the noun it also spells (wykonaj kopię zapasową)
-    void PreferNounInNounPhrase(int i);
-    // Drops the verbal noun reading of an auxiliary before a participle
-    void KeepAuxiliaryBeforeParticiple(int i);
-    // Whether adjective a agrees in case with a noun right after it
-    bool AgreesWithNextNoun(int a);
-    // The rare prepositional reading of word i (о полке beside на полке)
-    // stays for the clause to decide: after о or при, or after an adjective
-    bool RarePrepositionalStays(int i);
     void CoordinationSpan(int i, int& first, int& last);
-    // A Russian form that is a possessive and a verb (мою, моем) is the verb
-    // of its person's pronoun when its clause has no other finite verb.
-    bool PronounSubjectTakesTheVerb(int w, int person);
-    // The reading of a Russian adverb in -о that is the short neuter
-    // adjective of это's predicate (Это просто: To proste); -1 elsewhere.
-    int PredicativeOfEto(int w);
     void ConjunctionFreeSpan(int i, int& first, int& last);
-    // ---- word formation ----
-    void DeriveOwyAdjectives();       // 7
-    void DeriveSuffixAdjectives();    // 8
-    void DeriveOscNouns();            // 9
-    void DeriveComparatives();        // 10
-    void DeriveAdverbs();             // 11
-    void DeriveDiminutives();         // 12
-    void AttachConditionalParticle(); // 16
-    void SplitMobilePersonEndings();  // 17
-    // ---- negation ----
+
+    // ---- negation (_Przeczenie) ----
+    bool BeginsAnAction(int i);         // 4
     void ResolveNegationAndParticles(); // 42
     void MarkNegationScope();           // 43
     // The steps of 42, each word in turn: the word's new index after a
@@ -89,9 +57,53 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     void ResolveKtory(int i);
     void ResolveJaki(int i);
     void ResolveWolno(int i);
+    void TranslatePolishNegatedInfinitiveObjects(); // 90
+
+    // ---- Russian readings by neighbour (_WyborOdczytuRu) ----
+    // Russian: a reading the preposition before a noun or a number rules out
+    void DropRussianReadingsByNeighbour();
+
+    // ---- rare readings (_RzadkieOdczyty) ----
+    // A rare noun reading (zimna of zimno) where a genitive noun is wanted:
+    // keeps it alone and tells so
+    bool TakeRareGenitiveNoun(int i);
+    // Drops the readings of word i that are only a locative when no
+    // preposition stands before its group
+    void DropLocativeWithoutPreposition(int i);
+
+    // ---- nouns read as verbs (_RzeczownikZPolskiego) ----
+    // Drops the finite verb readings of word i where its neighbours make it
+    // the noun it also spells (wykonaj kopię zapasową)
+    void PreferNounInNounPhrase(int i);
+    // Drops the verbal noun reading of an auxiliary before a participle
+    void KeepAuxiliaryBeforeParticiple(int i);
+    // Whether adjective a agrees in case with a noun right after it
+    bool AgreesWithNextNoun(int a);
     // po before the noun of an action done: после and the genitive
     void TranslatePolishAfterActionPo();
-    void TranslatePolishNegatedInfinitiveObjects(); // 90
+
+    // ---- alternatives (_Alternatywy) ----
+    // The rare prepositional reading of word i (о полке beside на полке)
+    // stays for the clause to decide: after о or при, or after an adjective
+    bool RarePrepositionalStays(int i);
+
+    // ---- meanings: homographs (_Homografy) ----
+    // A Russian form that is a possessive and a verb (мою, моем) is the verb
+    // of its person's pronoun when its clause has no other finite verb.
+    bool PronounSubjectTakesTheVerb(int w, int person);
+    // The reading of a Russian adverb in -о that is the short neuter
+    // adjective of это's predicate (Это просто: To proste); -1 elsewhere.
+    int PredicativeOfEto(int w);
+
+    // ---- word formation (_Slowotworstwo) ----
+    void DeriveOwyAdjectives();       // 7
+    void DeriveSuffixAdjectives();    // 8
+    void DeriveOscNouns();            // 9
+    void DeriveComparatives();        // 10
+    void DeriveAdverbs();             // 11
+    void DeriveDiminutives();         // 12
+    void AttachConditionalParticle(); // 16
+    void SplitMobilePersonEndings();  // 17
 };
 
 } // namespace pramik2

@@ -10,9 +10,9 @@ namespace pramik2 {
 
 class TRegulyZrodla : public virtual TZapytaniaPl {
   public:
-    void PreparePolishSource();  // 5, Polish source
-    void PrepareRussianSource(); // 5, Russian source
-    // ---- source preparation, multiword headwords, case readings ----
+    // ---- source preparation (_Zrodlo) ----
+    void PreparePolishSource();     // 5, Polish source
+    void PrepareRussianSource();    // 5, Russian source
     void SplitContractedPronouns(); // 2
     void JoinMultiwordEntries();    // 6
     // Joins the words from a that make one dictionary headword. With clitic
@@ -24,6 +24,8 @@ class TRegulyZrodla : public virtual TZapytaniaPl {
     // Reads a capital one-letter word opening the sentence, when it is one of
     // letters (engine text), as its lower-case preposition.
     void ReadCapitalPrepositionAtStart(std::string_view letters);
+
+    // ---- form readings (_Odczyty) ----
     // Polish readings the written form gets wrong: a capitalised first word
     // found only as a noun though it is a verb, a noun standing alone that is
     // meant as an exclamation, Polski inside a sentence (the country).

@@ -59,8 +59,8 @@ void TRegulyZPolskiego::PlaceRussianPersonInPain() {
             // него, dzieci … bolały je brzuchy у них.
             int n = i - 1;
             while (n >= 0 && !ClassIs(n, kClassNoun)) --n;
-            const bool plural =
-                n >= 0 && (Word(n).Number == 2 || (InGroup(n) && Word(n).Group()->SourceNumber == 2));
+            const bool plural = n >= 0 && (Word(n).Number == TLiczba::Plural ||
+                                           (InGroup(n) && Word(n).Group()->SourceNumber == TLiczba::Plural));
             russian = plural ? "u nih" : "u nego";
         }
         if (russian.empty()) continue;

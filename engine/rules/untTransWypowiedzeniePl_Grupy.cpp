@@ -78,7 +78,7 @@ ByteSet HeadGenders(const TCustomWypSlowo& h) {
     if (h.GenderSet.Has(TRodzajCasus::kAllGenders)) return ByteSet::Range(0, 6);
     ByteSet s = h.GenderSet & ByteSet::Range(0, 6);
     if (!s.Empty()) return s;
-    if (Between(h.Gender, 0, 6)) return ByteSet{h.Gender};
+    if (const int g = ToStored(h.Gender); Between(g, 0, 6)) return ByteSet{g};
     return ByteSet::Range(0, 6);
 }
 
@@ -89,12 +89,12 @@ void SwitchPanstwo(TCustomWypSlowo& h, bool polite) {
     const bool instrumental = h.TextIs("państwem"_cp, TWordMatch::IgnoreCase);
     if (polite) {
         h.CaseString = genitive ? "BD" : dative ? "CF" : instrumental ? "E" : "A";
-        h.Gender = 0;
+        h.Gender = TRodzaj::MasculinePersonal;
     } else {
         h.CaseString = genitive ? "2" : dative ? "3" : instrumental ? "5" : "147";
-        h.Gender = 4;
+        h.Gender = TRodzaj::Neuter;
     }
-    h.GenderSet = ByteSet{h.Gender};
+    h.GenderSet = ByteSet{ToStored(h.Gender)};
 }
 
 } // namespace
@@ -109,7 +109,8 @@ std::string TZapytaniaPl::CaseStringOfForm(int w, std::string_view text, int gen
             const int c = meanings.Item(i).Category;
             if (cat::QuantifierForms.Has(c) || cat::AdjectiveForms.Has(c) || cat::RussianNumerals.Has(c) ||
                 ParticipleCategories.Has(c))
-                return GetGenderCases(meanings.Item(i).GenderCases, any ? TRodzajCasus::kAllGenders : gender);
+                return GetGenderCases(meanings.Item(i).GenderCases,
+                                      any ? TRodzaj::Any : RodzajFromStored(gender));
         }
         return {};
     }
@@ -236,7 +237,7 @@ std::string TZapytaniaPl::AgreementCaseString(int h, int m, int attempt) {
     // depend on which modifier was tested last.
     if (r.empty() && attempt < 3 && head.Lemma == "państwo"_cp.view() && head.SentenceStart) {
         const std::string cases = head.CaseString;
-        const int gender = head.Gender;
+        const TRodzaj gender = head.Gender;
         const ByteSet set = head.GenderSet;
         if (attempt == 1) {
             SwitchPanstwo(head, false);
@@ -301,9 +302,10 @@ void TRegulyGrup::MarkSemanticClasses() {
         }
         std::string code;
         w.Meanings.CodeOfClass(S, kClassNoun, code);
-        const int gender = code.empty() ? -1 : GenderOfCode(code, S, true);
-        const bool thing = !WordInCategory(i, person) && !WordInCategory(i, somebody) && gender > 0 &&
-                           code.find('i') == std::string::npos && code.find('o') == std::string::npos;
+        const TRodzaj gender = code.empty() ? TRodzaj::None : GenderOfCode(code, S, true);
+        const bool thing = !WordInCategory(i, person) && !WordInCategory(i, somebody) &&
+                           gender > TRodzaj::MasculinePersonal && code.find('i') == std::string::npos &&
+                           code.find('o') == std::string::npos;
         if (thing) {
             if (WordInCategory(i, month)) w.IncludeFlag(wf::Month);
         } else {
@@ -359,7 +361,8 @@ void TRegulyGrup::PreferDeterminerOverParticle() {
         for (int k = 0; k < w.Meanings.Count(); ++k) {
             const int c = w.Meanings.Item(k).Category;
             if (!cat::AdjectiveForms.Has(c)) continue;
-            if (!HaveCommonChar(CaseStringOfForm(i, w.Text, next.Gender, c), next.CaseString)) continue;
+            if (!HaveCommonChar(CaseStringOfForm(i, w.Text, ToStored(next.Gender), c), next.CaseString))
+                continue;
             w.SelectMeaning(k, false);
             w.SetCategory(c);
             break;
@@ -478,7 +481,7 @@ int TZapytaniaPl::BuildNounGroup(int s) {
         MakeGroupHead(head);
     } else if (sc == cat::Pronoun || sc == cat::PronounOther) {
         g.CaseString = Word(s).CaseString;
-        if (StartsPlural(g.CaseString)) g.SourceNumber = 2;
+        if (StartsPlural(g.CaseString)) g.SourceNumber = TLiczba::Plural;
         g.SourceGender = Word(s).Gender;
     }
     const int lc = Word(g.Last()).Category;
@@ -487,25 +490,25 @@ int TZapytaniaPl::BuildNounGroup(int s) {
          lc == cat::PronounOther || cat::RussianNumerals.Has(lc) ||
          (lc >= 0 && lc <= 255 && ParticipleCategories.Has(lc)))) {
         g.CaseString = CaseStringOfForm(g.Last(), Word(g.Last()).Text, TRodzajCasus::kAllGenders, lc);
-        g.SourceNumber = StartsPlural(g.CaseString) ? 2 : 1;
+        g.SourceNumber = StartsPlural(g.CaseString) ? TLiczba::Plural : TLiczba::Singular;
     }
     if (ValidWord(g.First() - 1) && !InGroup(g.First() - 1) && WordIn(g.First() - 1, kQuantifiers) &&
         InAngleList(g.CaseString, "<2><24><B><BD>", false, false)) {
         g.SetFirstWord(g.First() - 1);
         g.CaseString = "ABD";
-        g.SourceNumber = 2;
+        g.SourceNumber = TLiczba::Plural;
         g.IncludeFlag(gf::NumeralTwoToFour);
     }
     if (HasFlag(g.Last() + 1, wf::SieFollows) && !InGroup(g.Last() + 1)) g.SetLastWord(g.Last() + 1);
-    if (!russian && g.CaseString == "B" && g.SourceGender == 0)
+    if (!russian && g.CaseString == "B" && g.SourceGender == TRodzaj::MasculinePersonal)
         for (int j = g.First(); j <= g.Last(); ++j)
             if (Word(j).Category == cat::QuantifierGenitive) {
                 g.CaseString = "ABD";
-                g.SourceNumber = 2;
+                g.SourceNumber = TLiczba::Plural;
                 g.IncludeFlag(gf::NumeralTwoToFour);
                 break;
             }
-    if (StartsPlural(g.CaseString)) g.SourceNumber = 2;
+    if (StartsPlural(g.CaseString)) g.SourceNumber = TLiczba::Plural;
     if (g.HasFlag(gf::HasHead)) g.IncludeFlag(gf::NounGroupBuilt);
     return g.Last();
 }

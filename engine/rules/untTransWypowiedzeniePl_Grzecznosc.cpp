@@ -63,7 +63,7 @@ void TRegulyOsob::TranslateProszeO() {
                 Word(k + 1).ReanalyseAsKey("was")) {
                 Word(k + 1).CaseString = "D";
                 Word(k + 1).Group()->CaseString = "D";
-                Word(k + 1).Group()->SourceNumber = 2;
+                Word(k + 1).Group()->SourceNumber = TLiczba::Plural;
             }
         }
     }
@@ -166,8 +166,8 @@ void TRegulyOsob::ReadPoliteAddressAsWy(int i, int verb) {
     p.CapitalisedSource = sentenceStart;
     TCustomWypGrupa& g = *p.Group();
     g.CaseString = letters;
-    g.SourceNumber = 2;
-    g.SourceGender = 0;
+    g.SourceNumber = TLiczba::Plural;
+    g.SourceGender = TRodzaj::MasculinePersonal;
     g.PersonNumber = 5;
     if (letters.find('A') == std::string::npos) return;
     // Read as a noun, the address left the clause's other nominative open

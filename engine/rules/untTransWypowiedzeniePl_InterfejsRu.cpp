@@ -34,7 +34,7 @@ constexpr int kImperativeForm = 5;
 
 // "domyślny" agreeing with a noun of the given Polish gender, number (2:
 // plural) and case (1 nominative … 7 vocative).
-std::string DefaultAdjective(int gender, int number, int polishCase) {
+std::string DefaultAdjective(TRodzaj gender, TLiczba number, int polishCase) {
     // The endings by case, after the stem, in the singular of the three
     // genders and in the plural.
     static const std::array<std::string, 8> kMasculineEndings{"", "y", "ego", "emu", "y", "ym", "ym", "y"};
@@ -45,16 +45,16 @@ std::string DefaultAdjective(int gender, int number, int polishCase) {
     static const std::string kStem = "domyśln"_cp.str();
     if (polishCase < 1 || polishCase > 7) polishCase = 1;
     const auto at = static_cast<std::size_t>(polishCase);
-    const bool men = gender == kGenderMasculinePersonal;
-    if (number == 2) {
+    const bool men = gender == TRodzaj::MasculinePersonal;
+    if (number == TLiczba::Plural) {
         // The men's plural: domyślni, and the accusative like the genitive.
         if (men && (polishCase == 1 || polishCase == 7)) return kStem + "i";
         return kStem + (men && polishCase == 4 ? kPluralEndings[2] : kPluralEndings[at]);
     }
-    if (gender == kGenderFeminine) return kStem + kFeminineEndings[at];
-    if (gender == kGenderNeuter) return kStem + kNeuterEndings[at];
+    if (gender == TRodzaj::Feminine) return kStem + kFeminineEndings[at];
+    if (gender == TRodzaj::Neuter) return kStem + kNeuterEndings[at];
     // A living masculine noun's accusative is its genitive.
-    if (polishCase == 4 && (men || gender == kGenderMasculineAnimate)) return kStem + kMasculineEndings[2];
+    if (polishCase == 4 && (men || gender == TRodzaj::MasculineAnimate)) return kStem + kMasculineEndings[2];
     return kStem + kMasculineEndings[at];
 }
 
@@ -152,7 +152,7 @@ void TRegulyOprogramowania::RenderRussianAbsenceLabels() {
     Word(i).FoundAfter.clear();
     g.ChosenCase = kGenitive;
     if (!absent && readings.find('2') != std::string::npos && g.CaseString.find('2') == std::string::npos)
-        for (int k = g.First(); k <= g.Last(); ++k) Word(k).TargetNumber = 1;
+        for (int k = g.First(); k <= g.Last(); ++k) Word(k).TargetNumber = TLiczba::Singular;
 }
 
 void TRegulyOprogramowania::RenderRussianDefaults() {
@@ -191,13 +191,14 @@ void TRegulyOprogramowania::RenderRussianDefaults() {
             continue;
         }
         const TCustomWypGrupa& g = *Word(head).Group();
-        int gender = g.TargetGender;
-        if (gender < 0) {
+        TRodzaj gender = g.TargetGender;
+        if (!IsKnown(gender)) {
             const std::string code = Word(head).EquivalentCodeOfClasses(false, WordClassBit(kClassNoun));
-            gender = code.empty() ? -1 : GenderOfCode(code, kLangPolish, true);
+            gender = code.empty() ? TRodzaj::None : GenderOfCode(code, kLangPolish, true);
         }
-        int number = Word(head).EquivalentTargetNumber();
-        if (number != 2) number = g.TargetNumber > 0 ? g.TargetNumber : g.SourceNumber;
+        TLiczba number = Word(head).EquivalentTargetNumber();
+        if (number != TLiczba::Plural)
+            number = g.TargetNumber > TLiczba::None ? g.TargetNumber : g.SourceNumber;
         const int polishCase = IsChosen(g.ChosenCase) ? ToStored(g.ChosenCase) : 1;
         std::string adjective = DefaultAdjective(gender, number, polishCase);
         // At the start of a sentence the adjective takes the capital the

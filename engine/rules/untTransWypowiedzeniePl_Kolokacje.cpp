@@ -108,7 +108,7 @@ bool TRegulyLeksykalne::CollocationConditionsHold(int i, const TKolokacja& t) {
     const TCustomWypGrupa* g = InGroup(i) ? Word(i).Group() : nullptr;
     if (HasTag(t, "VO") && g && (g->CanBeSubject() || g->AfterPreposition())) return false;
     if (HasTag(t, "VS") && !(g && g->CanBeSubject())) return false;
-    if (HasTag(t, "{plur}") && !(g && g->SourceNumber == 2)) return false;
+    if (HasTag(t, "{plur}") && !(g && g->SourceNumber == TLiczba::Plural)) return false;
     if (HasTag(t, "Praed") && !GroupTypeIs(i, gt::CopulaNoun)) return false;
     return true;
 }

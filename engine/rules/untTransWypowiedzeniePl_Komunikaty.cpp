@@ -29,8 +29,8 @@ namespace {
 
 // The Polish masculine genders of people and animals: such an object makes
 // the message a report about people.
-bool NamesLivingBeings(int polishGender) {
-    return polishGender == 0 || polishGender == 2;
+bool NamesLivingBeings(TRodzaj polishGender) {
+    return polishGender == TRodzaj::MasculinePersonal || polishGender == TRodzaj::MasculineAnimate;
 }
 
 // The verbs of a program's operations on its data.
@@ -81,10 +81,13 @@ void TRegulyOprogramowania::RenderImpersonalStatusMessages() {
     // The number is the Russian noun's (drzwi: дверь). After "nie" a form
     // that may be a genitive singular is one (Nie znaleziono kartki: Не
     // найдена карточка), as the genitive of negation makes it likely.
-    int number = noun.TargetNumber > 0 ? noun.TargetNumber : object.TargetNumber;
-    if (number <= 0 && negated && cases.find('2') != std::string::npos) number = 1;
-    if (number <= 0)
-        number = object.SourceNumber == 2 || cases.find_first_of("24") == std::string::npos ? 2 : 1;
+    TLiczba number = noun.TargetNumber > TLiczba::None ? noun.TargetNumber : object.TargetNumber;
+    if (number <= TLiczba::None && negated && cases.find('2') != std::string::npos)
+        number = TLiczba::Singular;
+    if (number <= TLiczba::None)
+        number = object.SourceNumber == TLiczba::Plural || cases.find_first_of("24") == std::string::npos
+                     ? TLiczba::Plural
+                     : TLiczba::Singular;
     object.TargetNumber = number;
     for (int j = k; j <= GroupEnd(k); ++j) WordList.Word(j)->TargetNumber = number;
     verb.TargetNumber = number;

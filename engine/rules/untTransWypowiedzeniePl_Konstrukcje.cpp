@@ -66,7 +66,7 @@ void TRegulyKonstrukcji::AttachReflexiveToModalVerb() {
     // The impersonal predicates that take an infinitive: trzeba się spieszyć,
     // można się targować, trzeba było się spieszyć.
     static const std::string kImpersonals = "<należy><trzeba><można><nie można><warto><wolno><potrzeba>"_cp;
-    const ByteSet pronounsAdverbs{210, 216, 218};
+    const ByteSet pronounsAdverbs{cat::Pronoun, cat::PronounOther, cat::Adverb};
     for (int i = 0; i < WordList.Count(); ++i) {
         const int c = Word(i).Category;
         const bool participle = ActiveParticipleCategories.Has(c) && c >= 0 && c <= 255;
@@ -157,7 +157,7 @@ void TRegulyKonstrukcji::TranslatePolishImpersonalSie() {
         if (dative) continue;
         w.ExcludeFlag(wf::ReflexiveAcrossModal);
         w.PersonOverride = 6;
-        w.SubjectNumber = 2;
+        w.SubjectNumber = TLiczba::Plural;
     }
 }
 
@@ -190,8 +190,8 @@ void TRegulyKonstrukcji::TranslateRussianDolzen() {
         if (category == cat::RussianPastPlural) {
             // The plural's gender is the subject's (Polish tells the
             // masculine personal one), not that of the adjective reading.
-            Word(i).Gender = -1;
-            if (InGroup(i)) Word(i).Group()->SourceGender = -1;
+            Word(i).Gender = TRodzaj::None;
+            if (InGroup(i)) Word(i).Group()->SourceGender = TRodzaj::None;
         }
         Word(i).SetCategory(category);
         if (WordIn(i + 1, kByl, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
@@ -386,7 +386,7 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         // would be машин.
         if (n >= 0 && headCases.find('2') != std::string::npos) {
             gy.CaseString = "2";
-            gy.SourceNumber = 1;
+            gy.SourceNumber = TLiczba::Singular;
         } else if (n >= 0) {
             gy.CaseString = "B";
         }
@@ -404,7 +404,7 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         else if (WordIs(last, "vas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             person = PolitePersonOfVy();
         else if (WordIs(last, "nih", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
-                 gx.SourceNumber == 2)
+                 gx.SourceNumber == TLiczba::Plural)
             person = 6;
         // The first and second persons are in the Polish verb (Mam, Nie
         // mamy): their pronoun is left out, as Polish does.
@@ -501,7 +501,7 @@ void TRegulyKonstrukcji::TranslateRussianAge() {
         for (int j = years + 1; verb > years && j < verb && !verbBeyond; ++j) verbBeyond = WordIs(j, ",");
         if (verb >= 0 && verb != b && !verbBeyond) continue;
         int person = PersonOfDativePronoun(d);
-        if (person == 0) person = Word(d).Group()->SourceNumber == 2 ? 6 : 3;
+        if (person == 0) person = Word(d).Group()->SourceNumber == TLiczba::Plural ? 6 : 3;
         TCustomWypGrupa& gd = *Word(d).Group();
         gd.ChosenCase = TPrzypadek::Nominative;
         gd.SetType(gt::Subject);
@@ -543,8 +543,8 @@ void TRegulyKonstrukcji::TranslateRussianInstrumentalAgent() {
             }
         } else if (WordIn(i, "<odin><odna><odno>", TWordMatch::IgnoreHomonymNumber) &&
                    WordIs(i + 1, "iz", TWordMatch::IgnoreHomonymNumber) && InNounGroup(i + 2) && InGroup(i)) {
-            const int gender = Word(i + 2).Group()->SourceGender;
-            if (gender >= 0 && !GetGenderCases(Word(i).GenderCases, gender).empty())
+            const TRodzaj gender = Word(i + 2).Group()->SourceGender;
+            if (IsKnown(gender) && !GetGenderCases(Word(i).GenderCases, gender).empty())
                 Word(i).Group()->IncludeFlag(gf::GenderLinkRight);
         }
     }
@@ -607,7 +607,7 @@ void TRegulyKonstrukcji::TranslateRussianNado() {
         if (person == 0 && cut.find('3') != std::string::npos) {
             person = 3;
         } else if (person == 0) {
-            gd.SourceNumber = 2;
+            gd.SourceNumber = TLiczba::Plural;
             person = 6;
         }
         // The person of the first and second persons is in the Polish verb
@@ -624,7 +624,7 @@ void TRegulyKonstrukcji::TranslateRussianNado() {
             const int category = Between(person, 4, 6) ? cat::RussianPastPlural : cat::Past3SgMasc;
             Word(i).SetCategory(category);
             WordList.Word(i)->RereadFirstMeaningGrammar(category);
-            if (Between(person, 4, 6)) Word(i).Gender = -1;
+            if (Between(person, 4, 6)) Word(i).Gender = TRodzaj::None;
         }
         Word(i).ForceEquivalent("musieć *52"_cp);
         if (InGroup(i)) {
@@ -693,12 +693,14 @@ void TRegulyKonstrukcji::TranslatePolishModalMiec() {
             const int s = FindSubjectGroupWord(v, kSubjectNotByAgreement);
             const int h = s >= 0 ? NounGroupHead(s) : -1;
             if (ValidWord(h) && ClassIs(h, kClassNoun)) {
-                const int gender = Word(h).EquivalentTargetGender(),
-                          number = Word(h).EquivalentTargetNumber();
-                if (number == 2)
+                const TRodzaj gender = Word(h).EquivalentTargetGender();
+                const TLiczba number = Word(h).EquivalentTargetNumber();
+                if (number == TLiczba::Plural)
                     form = 3;
-                else if (gender >= 0)
-                    form = gender <= 1 ? 0 : gender <= 3 ? 1 : 2;
+                else if (IsKnown(gender))
+                    form = gender <= TRodzajRu::MasculineInanimate  ? 0
+                           : gender <= TRodzajRu::FeminineInanimate ? 1
+                                                                    : 2;
             }
         }
         Word(v).NumberText = kDolzen[form] + (past ? kByl[form] : std::string());
@@ -819,11 +821,12 @@ void TRegulyKonstrukcji::NameSubjectAfterPossession(const TPolishPossession& cla
         const int head =
             NounGroupHead(clause.subjects[0]) >= 0 ? NounGroupHead(clause.subjects[0]) : clause.subjects[0];
         if (WordIn(head, "<oni><one>", kAny)) return;
-        const int gender = WordIs(head, "ona", kAny)   ? 3
-                           : WordIs(head, "ono", kAny) ? 4
-                           : WordIs(head, "on", kAny)  ? 0
-                                                       : Word(head).EquivalentTargetGender();
-        pronoun = OneOf(gender, {2, 3}) ? "ona0" : gender == 4 ? "ono0" : "on0";
+        const TRodzaj gender = WordIs(head, "ona", kAny)   ? TRodzajRu::FeminineInanimate
+                               : WordIs(head, "ono", kAny) ? TRodzajRu::Neuter
+                               : WordIs(head, "on", kAny)  ? TRodzajRu::MasculineAnimate
+                                                           : Word(head).EquivalentTargetGender();
+        const bool feminine = gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate;
+        pronoun = feminine ? "ona0" : gender == TRodzajRu::Neuter ? "ono0" : "on0";
     }
     if (pronoun.empty()) return;
     // A relative clause's owner (która ma dziewięćdziesiąt lat) is not the
@@ -962,7 +965,7 @@ bool TRegulyKonstrukcji::PossessedThingFollowsVerb(const TPolishPossession& clau
         Word(o).CaseString.find_first_of("AD") != std::string::npos) {
         TCustomWypGrupa& thing = *Word(o).Group();
         thing.CaseString = "AD";
-        thing.SourceNumber = 2;
+        thing.SourceNumber = TLiczba::Plural;
         thing.SetType(gt::DirectObject);
     }
     return true;
@@ -1023,7 +1026,7 @@ void TRegulyKonstrukcji::SetPossessedCases(TPolishPossession& clause) {
     if (age && clause.ile) {
         // Сколько тебе лет: the years in the genitive plural.
         Word(counted).Group()->ChosenCase = TPrzypadek::Genitive;
-        Word(counted).Group()->TargetNumber = 2;
+        Word(counted).Group()->TargetNumber = TLiczba::Plural;
     }
 }
 
@@ -1035,8 +1038,12 @@ std::string TRegulyKonstrukcji::RussianVerbOfPossession(const TPolishPossession&
     const TCustomWypGrupa& go = *Word(clause.counted).Group();
     // было agrees with the Russian noun, whose gender may differ
     // (mieliśmy duże mieszkanie: у нас была большая квартира).
-    const int equivalent = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
-    const int possessedGender = equivalent < 0 ? go.SourceGender : OneOf(equivalent, {2, 3}) ? 3 : equivalent;
+    const TRodzaj equivalent = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : TRodzaj::None;
+    const bool feminine =
+        equivalent == TRodzajRu::FeminineAnimate || equivalent == TRodzajRu::FeminineInanimate;
+    const TRodzaj possessedGender = !IsKnown(equivalent) ? go.SourceGender
+                                    : feminine           ? TRodzajRu::FeminineInanimate
+                                                         : equivalent;
     std::string verb;
     if (clause.negated && !age) {
         Word(v - 1).Emitted = false;
@@ -1044,16 +1051,16 @@ std::string TRegulyKonstrukcji::RussianVerbOfPossession(const TPolishPossession&
     } else if (clause.past) {
         if (age || quantity)
             verb = "bylo";
-        else if (go.SourceNumber == 2)
+        else if (go.SourceNumber == TLiczba::Plural)
             verb = "byli";
-        else if (possessedGender == 3)
+        else if (possessedGender == TRodzajRu::FeminineInanimate)
             verb = "byla";
-        else if (possessedGender == 4)
+        else if (possessedGender == TRodzajRu::Neuter)
             verb = "bylo";
         else
             verb = "byl";
     } else if (clause.future) {
-        verb = go.SourceNumber == 2 && !age && !quantity ? "budut" : "budet";
+        verb = go.SourceNumber == TLiczba::Plural && !age && !quantity ? "budut" : "budet";
     } else if (question && !age &&
                !InAngleList(Word(h).Lemma,
                             "<gorączka><katar><kaszel><grypa><alergia><przeziębienie><biegunka><dreszcze>"

@@ -49,12 +49,12 @@ void TRegulyZPolskiego::TranslatePolishConnectives() {
             }
             TCustomWypSlowo& w = Word(i);
             w.ForceEquivalent("tot *96"_cp);
-            w.TargetGender = 4;
-            w.TargetNumber = 1;
+            w.TargetGender = TRodzaj::Neuter;
+            w.TargetNumber = TLiczba::Singular;
             w.CaseOverride = PrzypadekFromStored(cases.front() - '0');
             if (InNounGroup(i)) {
-                w.Group()->TargetGender = 4;
-                w.Group()->TargetNumber = 1;
+                w.Group()->TargetGender = TRodzaj::Neuter;
+                w.Group()->TargetNumber = TLiczba::Singular;
                 w.Group()->ChosenCase = w.CaseOverride;
             }
             continue;

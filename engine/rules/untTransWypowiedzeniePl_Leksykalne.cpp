@@ -239,7 +239,8 @@ bool TRegulyLeksykalne::ForceRussianWordSenses(int i) {
     TCustomWypSlowo& w = Word(i);
     // "sredy" may be a genitive singular (of Wednesday) as well; по
     // средам counts Wednesdays.
-    if (WordEquals(i, "sreda") && !WordIs(i, "sredy") && InGroup(i) && w.Group()->SourceNumber == 2 &&
+    if (WordEquals(i, "sreda") && !WordIs(i, "sredy") && InGroup(i) &&
+        w.Group()->SourceNumber == TLiczba::Plural &&
         !WordIs(i - 1, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
         w.ForceEquivalent("środowisko *4"_cp);
         return true;
@@ -272,7 +273,7 @@ bool TRegulyLeksykalne::ForceRussianWordSenses(int i) {
     }
     if (WordIn(i, kVsjo)) {
         auto singularNoun = [&](int k) {
-            return ClassIs(k, kClassNoun) && InGroup(k) && Word(k).Group()->SourceNumber <= 1;
+            return ClassIs(k, kClassNoun) && InGroup(k) && Word(k).Group()->SourceNumber <= TLiczba::Singular;
         };
         const bool modifierFirst = ClassIs(i + 1, kClassAdjective) || CategoryIn(i + 1, ParticipleCategories);
         if (singularNoun(i + 1) || (modifierFirst && singularNoun(i + 2))) w.ForceEquivalent("cały *8"_cp);

@@ -40,10 +40,10 @@ void TRegulyZRosyjskiego::AgreeNumeralsEndingInOne() {
         if (!ClassIs(noun, kClassNoun) || !InNounGroup(noun) || !IsNounGroupEnd(noun)) continue;
         Word(j).NumberText = "jeden";
         Word(noun).CaseOverride = TPrzypadek::Genitive;
-        Word(noun).TargetNumber = 2;
+        Word(noun).TargetNumber = TLiczba::Plural;
         TCustomWypGrupa& g = *Word(noun).Group();
         g.ChosenCase = TPrzypadek::Genitive;
-        g.TargetNumber = 2;
+        g.TargetNumber = TLiczba::Plural;
         // год counts its many in lat.
         if (WordIs(noun, "god", kAnyForm)) Word(noun).NumberText = "lat";
         j = noun;
@@ -143,7 +143,7 @@ void TRegulyZRosyjskiego::AgreeCompoundNumeralsWithMen() {
         while (numeral(noun)) ++noun;
         if (noun - j < 2 || !ClassIs(noun, kClassNoun) || !InNounGroup(noun)) continue;
         if (WordIn(noun - 1, "<odin><odna><odno><odnu>", TWordMatch::IgnoreCase)) continue;
-        if (Word(noun).EquivalentTargetGender() != kGenderMasculinePersonal) {
+        if (Word(noun).EquivalentTargetGender() != TRodzaj::MasculinePersonal) {
             j = noun;
             continue;
         }
@@ -151,7 +151,7 @@ void TRegulyZRosyjskiego::AgreeCompoundNumeralsWithMen() {
         if (cases.find_first_of("1A4D2B") == std::string::npos || InPrepositionalGroup(noun)) continue;
         for (int k = j; k <= GroupEnd(noun); ++k) {
             Word(k).CaseOverride = TPrzypadek::Genitive;
-            if (k >= noun) Word(k).TargetNumber = 2;
+            if (k >= noun) Word(k).TargetNumber = TLiczba::Plural;
         }
         j = noun;
     }
@@ -184,7 +184,7 @@ void TRegulyZRosyjskiego::TranslateRussianDurationSoFar() {
             Word(k).CaseOverride = TPrzypadek::Genitive;
             if (InGroup(k)) Word(k).Group()->ChosenCase = TPrzypadek::Genitive;
         }
-        if (counted) Word(e).TargetNumber = 2;
+        if (counted) Word(e).TargetNumber = TLiczba::Plural;
         i = e;
     }
 }

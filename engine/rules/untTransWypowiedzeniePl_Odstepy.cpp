@@ -54,7 +54,8 @@ int TRegulyZPolskiego::MeasuredUnitAfter(int p, const std::string& units) {
         return -1;
     // A bare unit counts one (po godzinie, o godzinę); a bare plural does not.
     if (!counted && h != p + 1) return -1;
-    if (!counted && (Word(h).Number == 2 || (InNounGroup(h) && Word(h).Group()->SourceNumber == 2)))
+    if (!counted && (Word(h).Number == TLiczba::Plural ||
+                     (InNounGroup(h) && Word(h).Group()->SourceNumber == TLiczba::Plural)))
         return -1;
     return h;
 }
@@ -105,8 +106,9 @@ void TRegulyZPolskiego::TranslatePolishIntervalsAndDifferences() {
         if (h > p + 1 && ClassIs(h - 1, kClassNumeral) &&
             !InAngleList(Word(h - 1).Lemma, "<jeden>", true, true)) {
             Word(h).CaseOverride = TPrzypadek::Genitive;
-            Word(h).TargetNumber =
-                InAngleList(Word(h - 1).Lemma, "<dwa><trzy><cztery><oba>", true, true) ? 1 : 2;
+            Word(h).TargetNumber = InAngleList(Word(h - 1).Lemma, "<dwa><trzy><cztery><oba>", true, true)
+                                       ? TLiczba::Singular
+                                       : TLiczba::Plural;
         }
         p = h;
     }

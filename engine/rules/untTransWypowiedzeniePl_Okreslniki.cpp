@@ -140,18 +140,19 @@ void TRegulyZRosyjskiego::AgreePluralAllWithNoun() {
         if (ves) {
             // In the noun's group: the agreement gives the form.
             w.ForceEquivalent("wszystek *90");
-            w.TargetNumber = 2;
+            w.TargetNumber = TLiczba::Plural;
             continue;
         }
         // The entry's equivalent is the men's nominative: the form is spelt
         // out from the case the noun took and whether the noun names men.
-        int gender = g.TargetGender;
-        if (gender < 0) {
+        TRodzaj gender = g.TargetGender;
+        if (!IsKnown(gender)) {
             const std::string code = Word(n).EquivalentCodeOfClasses(false, WordClassBit(kClassNoun));
-            gender = code.empty() ? -1 : GenderOfCode(code, kLangPolish, true);
+            gender = code.empty() ? TRodzaj::None : GenderOfCode(code, kLangPolish, true);
         }
         const int polishCase = IsChosen(g.ChosenCase) ? ToStored(g.ChosenCase) : 1;
-        w.NumberText = PluralForm(vse ? kWszystek : kNiektory, polishCase, gender == 0);
+        w.NumberText =
+            PluralForm(vse ? kWszystek : kNiektory, polishCase, gender == TRodzaj::MasculinePersonal);
     }
 }
 

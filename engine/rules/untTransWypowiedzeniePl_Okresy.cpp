@@ -46,7 +46,7 @@ void TRegulyZPolskiego::TranslatePolishTimeSpans() {
             if (ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number)) counted = true;
             modified = true;
         }
-        const bool plural = Word(h).Number == 2 || g.SourceNumber == 2;
+        const bool plural = Word(h).Number == TLiczba::Plural || g.SourceNumber == TLiczba::Plural;
         // A range (od ósmej do szesnastej, od poniedziałku do piątku) and an
         // age limit (dzieci od lat ośmiu) keep their prepositions.
         if (WordIs(g.Last() + 1, "do", kAnyPo) || WordIn(p - 1, "<wieku><dzieci><dla>"_cp, kAnyPo)) continue;

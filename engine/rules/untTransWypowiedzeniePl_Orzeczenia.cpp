@@ -60,8 +60,8 @@ void TRegulyZPolskiego::MarkRussianShortPredicates() {
         // Said of the person spoken to as Pan or Pani, the short form is
         // plural like вы: Jest pan pewien? is Вы уверены?
         if (HasFlag(v, wf::PoliteVerb)) {
-            Word(i).TargetNumber = 2;
-            if (InGroup(i)) Word(i).Group()->TargetNumber = 2;
+            Word(i).TargetNumber = TLiczba::Plural;
+            if (InGroup(i)) Word(i).Group()->TargetNumber = TLiczba::Plural;
         }
     }
 }
@@ -112,7 +112,9 @@ void TRegulyZPolskiego::ChooseRussianGladness() {
         if (s >= 0) {
             const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
             if (WordIs(h, "ona", kAnyCase)) feminine = true;
-            if (ClassIs(h, kClassNoun) && OneOf(Word(h).EquivalentTargetGender(), {2, 3})) feminine = true;
+            const TRodzaj gender = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : TRodzaj::None;
+            if (gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate)
+                feminine = true;
         }
         Word(i).NumberText = OneOf(person, {4, 5, 6}) ? "rady" : feminine ? "rada" : "rad";
         Word(i).TargetLanguage = TargetLang();

@@ -152,11 +152,11 @@ void TRegulyOsob::ResolvePanPaniPanstwo() {
             cases = "6";
         TCustomWypSlowo& s = Word(i);
         s.CaseString = cases;
-        s.Gender = 4;
+        s.Gender = TRodzaj::Neuter;
         TCustomWypGrupa& g = *s.Group();
-        g.SourceGender = 4;
+        g.SourceGender = TRodzaj::Neuter;
         g.CaseString = cases;
-        g.SourceNumber = 1;
+        g.SourceNumber = TLiczba::Singular;
         if (verb >= 0) FindSubject(verb);
     }
 }
@@ -416,14 +416,14 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
     g.SetType(gt::Subject);
     const bool plural = WordIn(a, "<my0><wy0><oni0>");
     g.CaseString = WordIs(a, "ja1") ? "2" : plural ? "A" : "1";
-    if (plural) g.SourceNumber = 2;
+    if (plural) g.SourceNumber = TLiczba::Plural;
     if (SourceLang() != kLangPolish) return true;
     if (WordIn(a, "<on0><on30><oni0>"))
-        g.SourceGender = 0;
+        g.SourceGender = TRodzaj::MasculinePersonal;
     else if (WordIn(a, "<ona0><ona30><one>"))
-        g.SourceGender = 3;
+        g.SourceGender = TRodzaj::Feminine;
     else if (WordIn(a, "<on2><on31><ona2><ona31><ono0><ono3><ono32>"))
-        g.SourceGender = 4;
+        g.SourceGender = TRodzaj::Neuter;
     else {
         static const struct {
             std::string_view Pronoun;
@@ -437,8 +437,8 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
         };
         for (const auto& row : kByVerb) {
             if (!WordIs(a, row.Pronoun)) continue;
-            if (OneOf(c, {row.Masculine[0], row.Masculine[1]})) g.SourceGender = 0;
-            if (OneOf(c, {row.Feminine[0], row.Feminine[1]})) g.SourceGender = 3;
+            if (OneOf(c, {row.Masculine[0], row.Masculine[1]})) g.SourceGender = TRodzaj::MasculinePersonal;
+            if (OneOf(c, {row.Feminine[0], row.Feminine[1]})) g.SourceGender = TRodzaj::Feminine;
         }
     }
     return true;
@@ -454,7 +454,7 @@ void TRegulyOsob::AgreeReflexivesWithSubject() {
             for (int k = first; k <= last; ++k) {
                 if (InNounGroup(k) && IsGroupStart(k)) Word(k).Group()->PersonNumber = vg.PersonNumber;
                 // An unset gender does not wipe one an earlier word gave.
-                if (InSubjectGroup(k, kAnySubject) && Word(k).Group()->TargetGender >= 0)
+                if (InSubjectGroup(k, kAnySubject) && IsKnown(Word(k).Group()->TargetGender))
                     vg.TargetGender = Word(k).Group()->TargetGender;
             }
         }
@@ -467,8 +467,8 @@ void TRegulyOsob::AgreePolishSamWithSubject() {
         TCustomWypSlowo& w = Word(i);
         if (InGroup(i) && GroupOfWordHasFlag(i, gf::HasHead)) {
             TCustomWypGrupa& g = *w.Group();
-            g.PersonNumber = g.SourceNumber == 2 ? 6 : 3;
-            w.TargetGender = TargetGenderOf(i);
+            g.PersonNumber = g.SourceNumber == TLiczba::Plural ? 6 : 3;
+            w.TargetGender = RodzajFromStored(TargetGenderOf(i));
         } else if (i > 0 && ClassIs(i - 1, kClassPronoun)) {
             const std::string& pronoun = Word(i - 1).Lemma;
             int pn = 0;
@@ -482,9 +482,9 @@ void TRegulyOsob::AgreePolishSamWithSubject() {
                 pn = 5;
             if (InGroup(i)) {
                 TCustomWypGrupa& g = *w.Group();
-                g.PersonNumber = pn ? pn : g.SourceNumber == 2 ? 6 : 3;
+                g.PersonNumber = pn ? pn : g.SourceNumber == TLiczba::Plural ? 6 : 3;
             }
-            w.TargetGender = TargetGenderOf(i - 1);
+            w.TargetGender = RodzajFromStored(TargetGenderOf(i - 1));
         } else if (IsOneWordNounGroup(i) || (InNounGroup(i) && IsNounGroupEnd(i) && i > GroupStart(i) &&
                                              ClassIs(i - 1, kClassAdverb))) {
             const std::string form = w.Text;
@@ -498,10 +498,9 @@ int TZapytaniaPl::TargetGenderOf(int i) {
     // Before the equivalents are chosen a group seldom has its target gender
     // yet; the source gender, converted, is the best guess then.
     const TCustomWypGrupa* g = InGroup(i) ? Word(i).Group() : nullptr;
-    if (g && g->TargetGender >= 0) return g->TargetGender;
-    const int source = g && g->SourceGender >= 0 ? g->SourceGender : Word(i).Gender;
-    return source >= 0 ? ToStored(ConvertGenderCode(SourceLang(), TargetLang(), RodzajFromStored(source)))
-                       : -1;
+    if (g && IsKnown(g->TargetGender)) return ToStored(g->TargetGender);
+    const TRodzaj source = g && IsKnown(g->SourceGender) ? g->SourceGender : Word(i).Gender;
+    return IsKnown(source) ? ToStored(ConvertGenderCode(SourceLang(), TargetLang(), source)) : -1;
 }
 
 void TRegulyOsob::AgreeRussianReflexiveAfterPreposition() {
@@ -579,16 +578,16 @@ void TRegulyOsob::RememberSubjects() {
         if (!ValidWord(a) || WordIn(a, kPersonal, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             continue;
         int sc = 0;
-        if (group->SourceGender == 3)
+        if (group->SourceGender == TRodzaj::Feminine)
             for (int k = group->Last(); k >= a; --k)
                 if (ClassIs(k, kClassNoun)) {
                     sc = EndsWithText(Word(k).Lemma, "ść"_cp, true) ? 1 : 0;
                     break;
                 }
-        const int number = group->ChosenCaseString == "A"   ? 2
-                           : group->ChosenCaseString == "1" ? 1
-                                                            : group->TargetNumber;
-        list->Subjects.Add(group->SourceGender, number, sc);
+        const TLiczba number = group->ChosenCaseString == "A"   ? TLiczba::Plural
+                               : group->ChosenCaseString == "1" ? TLiczba::Singular
+                                                                : group->TargetNumber;
+        list->Subjects.Add(ToStored(group->SourceGender), ToStored(number), sc);
     }
 }
 

@@ -61,12 +61,12 @@ int TRegulyKonstrukcji::AgreementWithThing(int o, int last) {
     const int h = NounGroupHead(o) >= 0 ? NounGroupHead(o) : o;
     if (WordIn(h, "<czegoś><coś><czego><co><tego><to><niczego><nic>"_cp, kAny)) return 2;
     if (WordIn(h, "<kogoś><kogo>"_cp, kAny)) return 0;
-    int gender = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
-    const int number = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetNumber() : 0;
-    if (number == 2 || Word(o).Group()->SourceNumber == 2) return 3;
-    if (gender < 0) gender = Word(o).Group()->SourceGender;
-    if (OneOf(gender, {2, 3})) return 1;
-    return gender == 4 ? 2 : 0;
+    TRodzaj gender = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : TRodzaj::None;
+    const TLiczba number = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetNumber() : TLiczba::None;
+    if (number == TLiczba::Plural || Word(o).Group()->SourceNumber == TLiczba::Plural) return 3;
+    if (!IsKnown(gender)) gender = Word(o).Group()->SourceGender;
+    if (gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate) return 1;
+    return gender == TRodzajRu::Neuter ? 2 : 0;
 }
 
 int TRegulyKonstrukcji::FedUpWord(int v) {
@@ -141,7 +141,7 @@ void TRegulyKonstrukcji::TranslatePolishNeed() {
                        plural = cases.find('B') != std::string::npos;
             if (o > v && singular != plural) {
                 g.CaseString = singular ? "2" : "B";
-                g.SourceNumber = singular ? 1 : 2;
+                g.SourceNumber = singular ? TLiczba::Singular : TLiczba::Plural;
             }
             Word(o).Group()->ChosenCase = TPrzypadek::Nominative;
             Word(o).Group()->SetType(gt::DirectObject);

@@ -50,7 +50,7 @@ bool TRegulyZRosyjskiego::AddressesSeveralPeople() {
     if (k >= n || k == 0 || !IsVocativeSpan(0, k - 1)) return false;
     const int head = NounGroupHead(0);
     return ValidWord(head) && ClassIs(head, kClassNoun) && InGroup(head) &&
-           (Word(head).Group()->SourceNumber == 2 || HasFlag(head, wf::PluralOnlySource));
+           (Word(head).Group()->SourceNumber == TLiczba::Plural || HasFlag(head, wf::PluralOnlySource));
 }
 
 void TRegulyZRosyjskiego::RenderRussianRequests() {

@@ -142,7 +142,7 @@ void TRegulyZnaczen::ResolveKtory(int i) {
     } else if (WordIn(i, "<którego><której><których>"_cp) && WordIn(i - 1, "<i><oraz><lub><albo><,>")) {
         key = rules::RuleKeyText("który2", kLangPolish);
     } else if (WordIs(before, ",") && InNounGroup(before - 1) &&
-               Word(before - 1).Group()->SourceGender == 0) {
+               Word(before - 1).Group()->SourceGender == TRodzaj::MasculinePersonal) {
         key = afterPreposition ? rules::RuleKeyText("który06", kLangPolish)
                                : rules::RuleKeyText("który0", kLangPolish);
     } else {
@@ -254,7 +254,8 @@ void TRegulyZnaczen::ResolveFunctionWordHomograph(int i) {
             const int category = WordIs(i, "były"_cp)   ? cat::AdjectiveMascNom
                                  : WordIs(i, "była"_cp) ? cat::AdjectiveFemNom
                                                         : cat::AdjectiveNomPl;
-            const std::string cases = CaseStringOfForm(i, word.Text, Word(b).Group()->SourceGender, category);
+            const std::string cases =
+                CaseStringOfForm(i, word.Text, ToStored(Word(b).Group()->SourceGender), category);
             const bool adjective = !CommonChars(cases, Word(b).Group()->CaseString).empty();
             word.SelectMeaningByLemma(adjective ? "były"_cp.view() : "być"_cp.view(), false);
         }

@@ -67,7 +67,7 @@ void TRegulyKonstrukcji::TranslateRussianNegatedNi() {
         // samochodu), as after нет.
         if (headCases.find('2') != std::string::npos) {
             g.CaseString = "2";
-            g.SourceNumber = 1;
+            g.SourceNumber = TLiczba::Singular;
         } else {
             g.CaseString = "B";
         }

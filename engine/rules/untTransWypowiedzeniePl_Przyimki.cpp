@@ -24,6 +24,7 @@
 #include "grammar/untZnajdzOpcje.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 namespace pramik2 {
@@ -39,19 +40,82 @@ bool Meets(std::string_view cases, std::string_view x) {
     return !CommonChars(cases, x).empty();
 }
 
-// The key of a preposition read either with one oblique case (key 1) or with
-// the accusative (key 2). A group that fits neither keeps key 1 and every case
-// the preposition can govern (own).
+// The key of a preposition homograph by the cases of the group after it:
+// the first row whose cases the group meets gives the key's number. A group
+// that meets none keeps the first row's number and every case the preposition
+// can govern (own). The languages differ only in their rows.
+struct TKluczWgPrzypadku {
+    std::string_view cases;
+    char number;
+};
+void KeyByCases(std::string_view cases, std::string_view text, std::initializer_list<TKluczWgPrzypadku> rows,
+                std::string_view all, std::string& key, std::string& own) {
+    for (const TKluczWgPrzypadku& row : rows)
+        if (Meets(cases, row.cases)) {
+            key = std::string(text) + row.number;
+            return;
+        }
+    key = std::string(text) + rows.begin()->number;
+    own = all;
+}
+
+// A preposition read either with one oblique case (key 1) or with the
+// accusative (key 2).
 void ObliqueOrAccusativeKey(std::string_view cases, const std::string& text, std::string_view oblique,
                             std::string_view all, std::string& key, std::string& own) {
-    if (Meets(cases, oblique))
-        key = text + "1";
-    else if (Meets(cases, "4D"))
-        key = text + "2";
-    else {
-        key = text + "1";
-        own = all;
+    KeyByCases(cases, text, {{oblique, '1'}, {"4D", '2'}}, all, key, own);
+}
+
+// The key of z, ze (Polish) or с, со (Russian), text being its stem, by the
+// group after it: key 1 where the group can be instrumental; before a numeral
+// key 4 for a one-word group that can be genitive, key 2 for one that can be
+// genitive or instrumental, else key 3; key 2 where it can be genitive.
+// Empty for a group that is none of these (the languages differ there).
+std::string KeyOfWith(std::string_view cases, std::string_view text, bool numeral, bool oneWord) {
+    const std::string t(text);
+    if (Meets(cases, "5E")) return t + "1";
+    if (numeral) {
+        if (Meets(cases, "25BE") && Meets(cases, "2B") && oneWord) return t + "4";
+        return t + (Meets(cases, "25BE") ? "2" : "3");
     }
+    if (Meets(cases, "2B")) return t + "2";
+    return {};
+}
+
+// How the case string of a noun group narrows where no preposition governs
+// it: the first row whose list holds the case string gives the new one, after
+// a quantifier (kilka, много) or without one. The languages differ only in
+// their rows.
+struct TZawezeniePrzypadkow {
+    std::string_view from; // <…> list of case strings
+    std::string_view afterQuantifier;
+    std::string_view otherwise;
+};
+
+// A genitive attribute of the group before.
+constexpr TZawezeniePrzypadkow kPolishAttributeCases[] = {
+    {"<236A><2367ABD><2A><2AD><AD2>", "2", "2"}, {"<BD><ABD>", "B", "B"}, {"<24>", "2", "2"}};
+constexpr TZawezeniePrzypadkow kRussianAttributeCases[] = {
+    {"<236AD><2AD><AD2><236A><2A>", "2", "2"}, {"<BD>", "B", "B"}, {"<24><23>", "2", "2"}};
+// A group that is no attribute: its role decides later.
+constexpr TZawezeniePrzypadkow kPolishUngovernedCases[] = {{"<2AD><AD2>", "ADX", "ADX"},
+                                                           {"<2367ABD>", "B", "ADX"},
+                                                           {"<236A><2A>", "A", "A"},
+                                                           {"<BD>", "B", "D"},
+                                                           {"<24>", "2", "4"}};
+constexpr TZawezeniePrzypadkow kRussianUngovernedCases[] = {
+    {"<2AD><AD2>", "ADX", "ADX"}, {"<236AD>", "B", "ADX"}, {"<236A><2A>", "A", "A"},
+    {"<BD>", "B", "D"},           {"<24>", "2", "4"},      {"<23>", "2", "3"}};
+
+// Narrows cases by the first row whose list holds as (the case string, or
+// what the language reads it as).
+void NarrowCases(std::string& cases, std::string_view as, std::span<const TZawezeniePrzypadkow> rows,
+                 bool quantifier) {
+    for (const TZawezeniePrzypadkow& row : rows)
+        if (InAngleList(as, row.from, false, false)) {
+            cases = quantifier ? row.afterQuantifier : row.otherwise;
+            return;
+        }
 }
 
 bool StartsPlural(std::string_view cases) {
@@ -369,32 +433,10 @@ void TRegulyGrup::PolishPrepositionHomograph(int a) {
     std::string key;
     std::string own; // the preposition's case string when the group fits no test
     if (WordIs(p, "o", TWordMatch::IgnoreCase)) {
-        if (meets("6F"))
-            key = "o1";
-        else if (meets("4D"))
-            key = "o2";
-        else if (meets("7A"))
-            key = "o3";
-        else {
-            key = "o1";
-            own = "467ADF";
-        }
+        KeyByCases(cases, "o", {{"6F", '1'}, {"4D", '2'}, {"7A", '3'}}, "467ADF", key, own);
     } else if (WordIn(p, "<z><ze>", TWordMatch::IgnoreCase)) {
-        if (meets("5E"))
-            key = "z1";
-        else if (ClassIs(a, kClassNumeral)) {
-            if (meets("25BE") && meets("2B") && IsOneWordNounGroup(a))
-                key = "z4";
-            else if (meets("25BE"))
-                key = "z2";
-            else
-                key = "z3";
-        } else if (meets("2B"))
-            key = "z2";
-        else if (HasFlag(a, wf::AsWritten))
-            key = "z5";
-        else
-            key = "z1";
+        key = KeyOfWith(cases, "z", ClassIs(a, kClassNumeral), IsOneWordNounGroup(a));
+        if (key.empty()) key = HasFlag(a, wf::AsWritten) ? "z5" : "z1";
     } else if (WordIs(p, "za", TWordMatch::IgnoreCase)) {
         const bool modifier = cat::AdjectiveForms.Has(c) || c == cat::Adverb || participle;
         std::string determiner;
@@ -443,43 +485,12 @@ void TRegulyGrup::RussianPrepositionHomograph(int a) {
     std::string key;
     std::string own;
     if (text == "o") {
-        if (meets("6F"))
-            key = "o1";
-        else if (meets("4D"))
-            key = "o2";
-        else if (meets("1A"))
-            key = "o3";
-        else {
-            key = "o1";
-            own = "146ADF";
-        }
+        KeyByCases(cases, "o", {{"6F", '1'}, {"4D", '2'}, {"1A", '3'}}, "146ADF", key, own);
     } else if (text == "s" || text == "so") {
-        if (meets("5E"))
-            key = "s1";
-        else if (ClassIs(a, kClassNumeral)) {
-            if (meets("25BE") && meets("2B") && IsOneWordNounGroup(a))
-                key = "s4";
-            else if (meets("25BE"))
-                key = "s2";
-            else
-                key = "s3";
-        } else if (meets("2B"))
-            key = "s2";
-        else if (meets("4D"))
-            key = "s3";
-        else
-            key = "s1";
+        key = KeyOfWith(cases, "s", ClassIs(a, kClassNumeral), IsOneWordNounGroup(a));
+        if (key.empty()) key = meets("4D") ? "s3" : "s1";
     } else if (text == "po") {
-        if (meets("3D"))
-            key = "po1";
-        else if (meets("6F"))
-            key = "po3";
-        else if (meets("4D"))
-            key = "po2";
-        else {
-            key = "po1";
-            own = "346DF";
-        }
+        KeyByCases(cases, "po", {{"3D", '1'}, {"6F", '3'}, {"4D", '2'}}, "346DF", key, own);
     } else if (text == "na" || text == "v" || text == "vo") {
         if (meets("6F") && meets("4D") && MotionVerbBefore(p))
             key = text + "2";
@@ -520,32 +531,16 @@ void TRegulyGrup::PolishGroupGovernment(int a) {
     TCustomWypGrupa* g = Word(a).Group();
     const int b = a - 1;
     std::string& C = g->CaseString;
-    auto is = [&](std::string_view list) { return InAngleList(C, list, false, false); };
     const bool quantifier = WordIn(b, kPolishQuantifiers);
     if (WordIs(b, "dzięki"_cp) && Meets(C, "3C")) {
         C = CommonChars(C, "3C");
     } else if (InNounGroup(b) &&
                !InAngleList(Word(GroupStart(b)).Lemma, kPolishPronounLemmas, false, false)) {
-        // A genitive attribute of the group before.
-        if (is("<236A><2367ABD><2A><2AD><AD2>"))
-            C = "2";
-        else if (is("<BD><ABD>"))
-            C = "B";
-        else if (C == "24")
-            C = "2";
+        NarrowCases(C, C, kPolishAttributeCases, quantifier);
     } else {
-        if (is("<2AD><AD2>"))
-            C = "ADX";
-        else if (C == "2367ABD")
-            C = quantifier ? "B" : "ADX";
-        else if (is("<236A><2A>"))
-            C = "A";
-        else if (C == "BD")
-            C = quantifier ? "B" : "D";
-        else if (C == "24")
-            C = quantifier ? "2" : "4";
+        NarrowCases(C, C, kPolishUngovernedCases, quantifier);
     }
-    if (StartsPlural(C)) g->SourceNumber = 2;
+    if (StartsPlural(C)) g->SourceNumber = TLiczba::Plural;
 }
 
 void TRegulyGrup::RussianGroupGovernment(int a) {
@@ -554,37 +549,18 @@ void TRegulyGrup::RussianGroupGovernment(int a) {
     const int b = a - 1;
     std::string& C = g->CaseString;
     const std::string before = C;
-    auto is = [&](std::string_view list) { return InAngleList(C, list, false, false); };
-    const bool dativeU = EndsWithAnyOf(Word(a).Text, kDativeU, true);
+    // A group of the cases 236 whose word ends in -у narrows as one of 23.
+    const std::string as = C == "236" && EndsWithAnyOf(Word(a).Text, kDativeU, true) ? "23" : C;
     const bool quantifier = WordIn(b, kRussianQuantifiers);
     if (InNounGroup(b) &&
         !InAngleList(FoldAccents(Word(b).Lemma, kLangRussian, false), kRussianAttributeStops, false, false) &&
         !IsRussianDeterminerCategory(Word(GroupStart(b)).Category)) {
-        // A genitive attribute of the group before.
-        if (is("<236AD><2AD><AD2>") || is("<236A><2A>"))
-            C = "2";
-        else if (C == "BD")
-            C = "B";
-        else if (C == "24" || C == "23")
-            C = "2";
-        else if (C == "236" && dativeU)
-            C = "2";
+        NarrowCases(C, as, kRussianAttributeCases, quantifier);
     } else {
-        if (is("<2AD><AD2>"))
-            C = "ADX";
-        else if (C == "236AD")
-            C = quantifier ? "B" : "ADX";
-        else if (is("<236A><2A>"))
-            C = "A";
-        else if (C == "BD")
-            C = quantifier ? "B" : "D";
-        else if (C == "24")
-            C = quantifier ? "2" : "4";
-        else if (C == "23" || (C == "236" && dativeU))
-            C = quantifier ? "2" : "3";
+        NarrowCases(C, as, kRussianUngovernedCases, quantifier);
     }
     if (C != before) g->IncludeFlag(gf::Preposition43);
-    if (StartsPlural(C)) g->SourceNumber = 2;
+    if (StartsPlural(C)) g->SourceNumber = TLiczba::Plural;
 }
 
 // ---- step 24 ----
@@ -654,11 +630,11 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
                                 numberCases += static_cast<char>('A' + (c - '1'));
                     }
                     if (numberCases.size() == 1) {
-                        g->SourceNumber = 2;
+                        g->SourceNumber = TLiczba::Plural;
                         g->CaseString = numberCases;
                         g->ExcludeFlag(gf::NumeralTwoToFour);
                     } else if (!cases.empty() && IsNounCategory(Word(g->Last()).Category)) {
-                        g->SourceNumber = 2;
+                        g->SourceNumber = TLiczba::Plural;
                         g->CaseString = cases;
                         g->ExcludeFlag(gf::NumeralTwoToFour);
                     }
@@ -670,7 +646,7 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
                 !GroupCaseIn(n, "B", false)) {
                 const TCustomWypGrupa* other = Word(n).Group();
                 g->SourceGender = other->SourceGender;
-                g->SourceNumber = 2;
+                g->SourceNumber = TLiczba::Plural;
                 g->CaseString = CommonChars(other->CaseString, "CEF");
                 absorb(g, n);
                 i = g->Last();
@@ -680,7 +656,7 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
                 InNounGroup(n) && GroupCaseIn(n, "B", false)) {
                 const TCustomWypGrupa* other = Word(n).Group();
                 g->SourceGender = other->SourceGender;
-                g->SourceNumber = 2;
+                g->SourceNumber = TLiczba::Plural;
                 g->CaseString = oblique ? "B" : "AD";
                 absorb(g, n);
                 if (!oblique) g->IncludeFlag(gf::NumeralTwoToFour);
@@ -704,7 +680,7 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
                 continue;
             const TCustomWypGrupa* noun = Word(k).Group();
             g->SourceGender = noun->SourceGender;
-            g->SourceNumber = 2;
+            g->SourceNumber = TLiczba::Plural;
             if (number) g->CaseString = "AD";
             if (modifierFirst) absorb(g, n);
             absorb(g, k);
@@ -721,7 +697,7 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
         if (other && InNounGroup(n) && GroupCaseIn(n, "B", false)) {
             const TCustomWypGrupa* noun = Word(n).Group();
             g->SourceGender = noun->SourceGender;
-            g->SourceNumber = 2;
+            g->SourceNumber = TLiczba::Plural;
             g->CaseString = "AD";
             absorb(g, n);
             g->IncludeFlag(gf::NumeralTwoToFour);
@@ -823,16 +799,14 @@ void TRegulyGrup::JoinAdjectiveNounTerms() {
         return Word(k).WordClass == kClassAdjective && cat::AdjectiveForms.Has(Word(k).Category);
     };
     // The nominative of a noun or an adjective in the given number and gender.
-    auto nominative = [&](const std::string& lemma, const std::string& code, int number, int gender) {
+    auto nominative = [&](const std::string& lemma, const std::string& code, TLiczba number, TRodzaj gender) {
         std::string out;
         if (S == kLangPolish && gen.Polish)
-            gen.Polish(lemma + " *" + code, TPrzypadek::Nominative, LiczbaFromStored(number),
-                       RodzajFromStored(gender), RodzajFromStored(gender), LiczbaFromStored(number), 0, 0, 0,
+            gen.Polish(lemma + " *" + code, TPrzypadek::Nominative, number, gender, gender, number, 0, 0, 0,
                        {}, out);
         else if (S == kLangRussian && gen.Russian)
-            gen.Russian(lemma, code, TPrzypadek::Nominative, LiczbaFromStored(number),
-                        RodzajFromStored(gender), RodzajFromStored(gender), LiczbaFromStored(number), 0, 0, 0,
-                        {}, out);
+            gen.Russian(lemma, code, TPrzypadek::Nominative, number, gender, gender, number, 0, 0, 0, {},
+                        out);
         return out.empty() ? lemma : out;
     };
     // Deleting the adjective shifts the words after it: the count is read
@@ -855,19 +829,20 @@ void TRegulyGrup::JoinAdjectiveNounTerms() {
         if (n.Lemma.empty() || a.Lemma.empty()) continue;
         std::string code;
         n.Meanings.MeaningCodeOfClass(S, 0, kClassNoun, code);
-        int gender = -1, number = 0;
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
         if (!code.empty()) NumberAndGenderOfCode(code, S, true, gender, number);
-        if (gender < 0) gender = n.Gender >= 0 ? n.Gender : 1;
-        const bool pluralOnly = number == 2;
+        if (!IsKnown(gender)) gender = IsKnown(n.Gender) ? n.Gender : TRodzaj::MasculineInanimate;
+        const bool pluralOnly = number == TLiczba::Plural;
         const std::string adjectiveCode = S == kLangPolish ? "8" : "7";
-        auto term = [&](const std::string& nounText, int num) {
+        auto term = [&](const std::string& nounText, TLiczba num) {
             const std::string adjectiveText = nominative(a.Lemma, adjectiveCode, num, gender);
             return adjective < noun ? adjectiveText + " " + nounText : nounText + " " + adjectiveText;
         };
-        const std::string singular = term(n.Lemma, pluralOnly ? 2 : 1);
+        const std::string singular = term(n.Lemma, pluralOnly ? TLiczba::Plural : TLiczba::Singular);
         std::string plural;
         if (!pluralOnly && !code.empty() && HaveCommonChar(CommonChars(n.CaseString, a.CaseString), "ABCDEF"))
-            plural = term(nominative(n.Lemma, code, 2, gender), 2);
+            plural = term(nominative(n.Lemma, code, TLiczba::Plural, gender), TLiczba::Plural);
         const int first = std::min(noun, adjective);
         // A mnemonic mark (рабочем _столе) has no place in the joined word.
         if (JoinedText(first, first + 1, -1, "", false).find('_') != std::string::npos) continue;
@@ -940,12 +915,12 @@ void TRegulyGrup::ResolvePrepositionZa() {
         // A form that is a genitive singular and a plural (listy of lista
         // and of list) is singular once the preposition leaves only the
         // genitive: do listy is в список.
-        const bool nowSingular = !StartsPlural(cases) && g->SourceNumber == 2 &&
+        const bool nowSingular = !StartsPlural(cases) && g->SourceNumber == TLiczba::Plural &&
                                  cases.find_first_of("ABCDEF") == std::string::npos;
         if (StartsPlural(cases))
-            g->SourceNumber = 2;
+            g->SourceNumber = TLiczba::Plural;
         else if (nowSingular)
-            g->SourceNumber = 1;
+            g->SourceNumber = TLiczba::Singular;
         const int head = NounGroupHead(p + 1);
         TCustomWypSlowo& h = Word(head);
         TZnaczenia& m = h.Meanings;

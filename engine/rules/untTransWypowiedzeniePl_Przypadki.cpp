@@ -92,11 +92,11 @@ void TRegulyZdania::ChooseNounMeaningByGroupCase(int a) {
     w.Gender = reading.Gender;
     if (HasWordFlag(reading.NominalFeatures, wf::PluralOnlySource)) {
         w.IncludeFlag(wf::PluralOnlySource);
-        w.Number = 2;
+        w.Number = TLiczba::Plural;
     } else {
         w.ExcludeFlag(wf::PluralOnlySource);
     }
-    if (w.HasFlag(wf::GroupHead) && w.Gender >= 0 && InNounGroup(a)) w.Group()->SourceGender = w.Gender;
+    if (w.HasFlag(wf::GroupHead) && IsKnown(w.Gender) && InNounGroup(a)) w.Group()->SourceGender = w.Gender;
 }
 
 void TRegulyZdania::MoveAdjectiveBeforeNoun() {
@@ -200,9 +200,9 @@ void TRegulyZdania::AssignTargetCases() {
 
         if (g.CaseString == "36AD") {
             g.CaseString = "A";
-            g.SourceNumber = 2;
+            g.SourceNumber = TLiczba::Plural;
             g.ChosenCaseString = "A";
-            g.TargetNumber = 2;
+            g.TargetNumber = TLiczba::Plural;
             if (h >= 0) ChooseNounMeaningByGroupCase(h);
         } else {
             std::string cs = g.CaseString;
@@ -240,16 +240,16 @@ void TRegulyZdania::AssignTargetCases() {
         if (polishSource && WordIs(a, "jeden", TWordMatch::IgnoreCase) && ClassIs(a - 1, kClassNumeral) &&
             g.Last() > a && !g.ChosenCaseString.empty() && IsPluralCaseChar(g.ChosenCaseString.front())) {
             g.ChosenCaseString = std::string(1, static_cast<char>('1' + (g.ChosenCaseString.front() - 'A')));
-            g.TargetNumber = 1;
-            g.SourceNumber = 1;
+            g.TargetNumber = TLiczba::Singular;
+            g.SourceNumber = TLiczba::Singular;
         }
         const char chosen = g.ChosenCaseString.empty() ? '1' : g.ChosenCaseString.front();
-        if (g.TargetNumber <= 0) {
+        if (g.TargetNumber <= TLiczba::None) {
             if (IsPluralCaseChar(chosen)) {
-                g.TargetNumber = 2;
-                if (h < 0 || Word(h).Number != 2) g.SourceNumber = 2;
+                g.TargetNumber = TLiczba::Plural;
+                if (h < 0 || Word(h).Number != TLiczba::Plural) g.SourceNumber = TLiczba::Plural;
             } else {
-                g.TargetNumber = 1;
+                g.TargetNumber = TLiczba::Singular;
             }
         }
         if (polishSource && g.First() == g.Last() &&
@@ -258,7 +258,7 @@ void TRegulyZdania::AssignTargetCases() {
              WordIn(a, "<te><tamte><owe>") ||
              (Word(a).Category == cat::AdjectiveMascIns && WordIn(a - 1, "<ku><przeciw>")))) {
             g.ChosenCaseString = "A";
-            g.TargetNumber = 2;
+            g.TargetNumber = TLiczba::Plural;
         }
         if (g.ChosenCase == TPrzypadek::None) {
             const TPrzypadek own = CaseOfChosenChar(
@@ -295,8 +295,8 @@ void TRegulyZdania::AssignTargetCases() {
             TCustomWypGrupa& g = *Word(adjective).Group();
             g.ChosenCase = pronoun.ChosenCase;
             g.ChosenCaseString = pronoun.ChosenCase == TPrzypadek::Nominative ? "1" : "4";
-            g.TargetGender = 4;
-            g.TargetNumber = 1;
+            g.TargetGender = TRodzaj::Neuter;
+            g.TargetNumber = TLiczba::Singular;
         }
 }
 
@@ -325,13 +325,13 @@ void TRegulyZdania::AgreeClauseAfterRelative(int ktory, int antecedent) {
             Word(k).Group()->CaseString.find_first_of("4D") == std::string::npos)
             return;
     const int h = GroupHeadNoun(antecedent);
-    const int gender = ante.TargetGender >= 0 ? ante.TargetGender
-                       : h >= 0               ? Word(h).EquivalentTargetGender()
-                                              : -1;
-    const int number = ante.TargetNumber > 0 ? ante.TargetNumber : ante.SourceNumber;
-    if (gender < 0 || number != 1) return;
+    const TRodzaj gender = IsKnown(ante.TargetGender) ? ante.TargetGender
+                           : h >= 0                   ? Word(h).EquivalentTargetGender()
+                                                      : TRodzaj::None;
+    const TLiczba number = ante.TargetNumber > TLiczba::None ? ante.TargetNumber : ante.SourceNumber;
+    if (!IsKnown(gender) || number != TLiczba::Singular) return;
     for (int k = start; k <= end; ++k) {
-        if (ClassIs(k, kClassVerb) && Word(k).SubjectGender < 0) {
+        if (ClassIs(k, kClassVerb) && !IsKnown(Word(k).SubjectGender)) {
             Word(k).SubjectGender = gender;
             Word(k).SubjectNumber = number;
         }
@@ -351,11 +351,11 @@ void TRegulyZdania::AgreeKtoryWithAntecedent() {
         // Która (jest) godzina asks the time: Который час, with час's gender.
         if (WordIs(i, "która"_cp, TWordMatch::IgnoreCase) &&
             (WordIs(i + 1, "godzina") || (WordIs(i + 1, "jest") && WordIs(i + 2, "godzina")))) {
-            own.TargetGender = 0;
+            own.TargetGender = TRodzajRu::MasculineAnimate;
             continue;
         }
         std::string s = own.CaseString;
-        int g = own.SourceGender;
+        TRodzaj g = own.SourceGender;
         if (!ClassIs(i - 1, kClassPreposition)) {
             RemoveChars(s, "6F");
         } else {
@@ -369,39 +369,42 @@ void TRegulyZdania::AgreeKtoryWithAntecedent() {
         bool agrees = false;
         if (InNounGroup(j)) {
             const TCustomWypGrupa& ante = *Word(j).Group();
-            const int G = ante.SourceGender, N = ante.SourceNumber;
+            const TRodzaj G = ante.SourceGender;
+            const TLiczba N = ante.SourceNumber;
             agrees = true;
             if (WordIs(i, "którym"_cp)) {
-                if (N == 2) {
+                if (N == TLiczba::Plural) {
                     RemoveChars(s, "56");
-                    if (G >= 0) g = G;
-                } else if (G == 3) {
+                    if (IsKnown(G)) g = G;
+                } else if (G == TRodzaj::Feminine) {
                     agrees = false;
                 } else {
                     RemoveChars(s, "C");
                     g = G;
                 }
             } else if (WordIs(i, "które"_cp)) {
-                if (N == 2 && G > 0) {
+                if (N == TLiczba::Plural && G > TRodzaj::MasculinePersonal) {
                     RemoveChars(s, "14");
                     g = G;
-                    own.SourceNumber = 2;
-                } else if (N == 2 || G != 4) {
+                    own.SourceNumber = TLiczba::Plural;
+                } else if (N == TLiczba::Plural || G != TRodzaj::Neuter) {
                     agrees = false;
                 } else {
                     RemoveChars(s, "AD");
-                    g = 4;
+                    g = TRodzaj::Neuter;
                 }
             } else if (WordIs(i, "który"_cp)) {
-                agrees = G <= 2 && N <= 1;
+                agrees = G <= TRodzaj::MasculineAnimate && N <= TLiczba::Singular;
             } else if (WordIn(i, "<która><której><którą>"_cp)) {
-                agrees = G == 3 && N < 2;
+                agrees = G == TRodzaj::Feminine && N < TLiczba::Plural;
             } else if (WordIn(i, "<którego><któremu>"_cp)) {
-                agrees = OneOf(G, {0, 1, 2, 4}) && N < 2;
+                agrees = (G == TRodzaj::MasculinePersonal || G == TRodzaj::MasculineInanimate ||
+                          G == TRodzaj::MasculineAnimate || G == TRodzaj::Neuter) &&
+                         N < TLiczba::Plural;
             } else if (WordIs(i, "którzy"_cp)) {
-                agrees = G == 0 && N == 2;
+                agrees = G == TRodzaj::MasculinePersonal && N == TLiczba::Plural;
             } else {
-                agrees = N == 2;
+                agrees = N == TLiczba::Plural;
             }
         }
         const bool both = (s.find('1') != std::string::npos && s.find('4') != std::string::npos) ||
@@ -415,9 +418,9 @@ void TRegulyZdania::AgreeKtoryWithAntecedent() {
             // its gender, not the source noun's, is the one to agree with
             // (ciężarówka, która: грузовик, который).
             const int h = GroupHeadNoun(j);
-            own.TargetGender = ante.TargetGender >= 0 ? ante.TargetGender
-                               : h >= 0               ? Word(h).EquivalentTargetGender()
-                                                      : -1;
+            own.TargetGender = IsKnown(ante.TargetGender) ? ante.TargetGender
+                               : h >= 0                   ? Word(h).EquivalentTargetGender()
+                                                          : TRodzaj::None;
             own.TargetNumber = ante.TargetNumber;
             Word(i).IncludeFlag(j > i ? wf::GenderFromAfter : wf::GenderFromBefore);
         }

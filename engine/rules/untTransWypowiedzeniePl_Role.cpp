@@ -50,6 +50,15 @@ const std::string kRussianSubjectNeut =
 const std::string kPolishSubject3 = "<on><ona><ono><kto><nikt><ktoś><ktokolwiek><któż>"_cp;
 const std::string kPolishSubjectMasc = "<on><kto><nikt><ktoś><ktokolwiek><któż>"_cp;
 
+// A noun group that may be the subject of a clause: not after a preposition,
+// not a time phrase. The reflexive się is never the subject, though the index
+// gives it the nominative; taken for one it pushed the real subject into the
+// accusative (Dziecko boi się: Ребёнка боится).
+bool SubjectCandidate(TZapytaniaPl& u, int b) {
+    return u.IsNounGroupStart(b) && !u.GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
+           !u.WordIs(b, "się"_cp);
+}
+
 } // namespace
 
 void TRegulyZdania::RetagNounGroups() {
@@ -61,7 +70,7 @@ void TRegulyZdania::RetagNounGroups() {
     if (SourceLang() == kLangPolish)
         for (int i = 0; i + 1 < WordList.Count(); ++i)
             if (WordIs(i, "to", TWordMatch::IgnoreCase) && !InGroup(i) && IsNounGroupStart(i + 1) &&
-                Word(i + 1).Group()->SourceGender == 4 && GroupCaseIn(i + 1, "147", false) &&
+                Word(i + 1).Group()->SourceGender == TRodzaj::Neuter && GroupCaseIn(i + 1, "147", false) &&
                 !(InNounGroup(i - 1) && GroupCaseIn(i - 1, "1", false)) && FindClauseVerb(i + 1) >= 0)
                 Word(i + 1).Group()->SetFirstWord(i);
     for (int g = 0; g < WordList.GroupCount(); ++g) {
@@ -124,7 +133,7 @@ void TRegulyZdania::AgreeCoordinatedGroups() {
         own.IncludeFlag(gf::PersonLinkLeft);
         if (ClassIs(first.First() - 1, kClassPreposition)) own.IncludeFlag(gf::CoordinatedAfterPreposition);
         if (t == "AD2" && c.front() == '2') {
-            own.SourceNumber = 1;
+            own.SourceNumber = TLiczba::Singular;
             first.CaseString += "AD";
         }
     }
@@ -143,15 +152,9 @@ void TZapytaniaPl::FindPolishSubject(int verb) {
     int first, last;
     ClauseSpan(verb, first, last);
     if (first < 0) return;
-    // The reflexive się is never the subject, though the index gives it the
-    // nominative; taken for one it pushed the real subject into the
-    // accusative (Dziecko boi się: Ребёнка боится).
-    auto candidate = [&](int b) {
-        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
-               !WordIs(b, "się"_cp);
-    };
+    auto candidate = [&](int b) { return SubjectCandidate(*this, b); };
     auto in = [&](int b, std::string_view list) { return WordIn(b, list); };
-    auto gender = [&](int b) { return Word(b).Group()->SourceGender; };
+    auto gender = [&](int b) { return ToStored(Word(b).Group()->SourceGender); };
     auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
     auto numeral = [&](int b) { return GroupOfWordHasFlag(b, gf::NumeralTwoToFour); };
     auto isSubject = [&](int b) {
@@ -231,15 +234,9 @@ void TZapytaniaPl::FindRussianSubject(int verb) {
     int first, last;
     ClauseSpan(verb, first, last);
     if (first < 0) return;
-    // The reflexive się is never the subject, though the index gives it the
-    // nominative; taken for one it pushed the real subject into the
-    // accusative (Dziecko boi się: Ребёнка боится).
-    auto candidate = [&](int b) {
-        return IsNounGroupStart(b) && !GroupTypeIn(b, ByteSet{gt::AfterPreposition, 19, gt::TimePhrase}) &&
-               !WordIs(b, "się"_cp);
-    };
+    auto candidate = [&](int b) { return SubjectCandidate(*this, b); };
     auto in = [&](int b, std::string_view list) { return WordIn(b, list); };
-    auto gender = [&](int b) { return Word(b).Group()->SourceGender; };
+    auto gender = [&](int b) { return ToStored(Word(b).Group()->SourceGender); };
     auto caseIn = [&](int b, std::string_view cases) { return GroupCaseIn(b, cases, false); };
     TCustomWypSlowo& v = Word(verb);
     if (const int shared = CoordinatedVerbSharingPerson(verb); shared >= 0) {
@@ -307,8 +304,8 @@ void TZapytaniaPl::FindRussianSubject(int verb) {
             if (OneOf(c, {cat::RussianPastPlural, cat::RussianConditionalPlural})) v.Person = 6;
             if (v.Person == 6 && WordIs(g.Last(), "vse")) {
                 g.CaseString = CommonChars(g.CaseString, "ABCDEF");
-                g.SourceNumber = 2;
-                g.SourceGender = 0;
+                g.SourceNumber = TLiczba::Plural;
+                g.SourceGender = TRodzajRu::MasculineAnimate;
             }
         }
     }
@@ -392,7 +389,7 @@ void TRegulyZdania::AssignClauseRoles() {
                     const char one = CaseChar(governed, 1), many = CaseChar(governed, 2);
                     std::erase_if(open, [&](char c) { return c != one && c != many; });
                     cs = open;
-                    g.SourceNumber = cs.find(one) != std::string::npos ? 1 : 2;
+                    g.SourceNumber = cs.find(one) != std::string::npos ? TLiczba::Singular : TLiczba::Plural;
                     if (governed == 2) g.SetType(gt::GenitiveObject);
                     if (governed == 3) g.SetType(gt::DativeObject);
                 } else if (v < 0 && !cs.empty() && (cs.front() == '1' || cs.front() == 'A') &&
@@ -600,15 +597,15 @@ void TRegulyZdania::SetGroupCaseAndGender(int word) {
             const bool subjectVse = InSubjectGroup(c, kAnySubject) && WordIs(c, "vse");
             if (IsAdjectivalGroup(c) && IsNounGroupEnd(c) && adjective && !subjectVse) {
                 const TRodzajCasus& gc = Word(c).GenderCases;
-                g.CaseString = GetGenderCases(gc, TRodzajCasus::kAllGenders);
-                const int gender = FindGenderWithCases(gc, g.CaseString);
-                if (gender >= 0) g.SourceGender = gender;
-                if (CommonChars(g.CaseString, "123456").empty()) g.SourceNumber = 2;
+                g.CaseString = GetGenderCases(gc, TRodzaj::Any);
+                const TRodzaj gender = FindGenderWithCases(gc, g.CaseString);
+                if (IsKnown(gender)) g.SourceGender = gender;
+                if (CommonChars(g.CaseString, "123456").empty()) g.SourceNumber = TLiczba::Plural;
                 if (WordIs(c, "vse") && !CommonChars(g.CaseString, "123456").empty()) {
-                    g.SourceNumber = 1;
-                    g.SourceGender = 4;
+                    g.SourceNumber = TLiczba::Singular;
+                    g.SourceGender = TRodzaj::Neuter;
                 }
-                if (cat::RussianMascNomForms.Has(cat)) g.SourceGender = 1;
+                if (cat::RussianMascNomForms.Has(cat)) g.SourceGender = TRodzaj::MasculineInanimate;
             }
         } else if ((adjective || WordIn(c, kDeterminers)) && IsAdjectivalGroup(c) && IsNounGroupEnd(c)) {
             const char* cases = nullptr;
@@ -621,8 +618,8 @@ void TRegulyZdania::SetGroupCaseAndGender(int word) {
                                                                                        : 95;
             if (RowFor(row, cases, gender)) {
                 g.CaseString = cases;
-                g.SourceGender = gender;
-                if (CommonChars(g.CaseString, "1234567").empty()) g.SourceNumber = 2;
+                g.SourceGender = RodzajFromStored(gender);
+                if (CommonChars(g.CaseString, "1234567").empty()) g.SourceNumber = TLiczba::Plural;
                 if (russianTarget && !InPrepositionalGroup(c) &&
                     (g.CaseString == "24" || g.CaseString == "BDF"))
                     g.ChosenCase = TPrzypadek::Genitive;

@@ -263,9 +263,9 @@ void TRegulyZPolskiego::ChooseBeingRight() {
             const TCustomWypGrupa* g = Word(s).Group();
             // Pan, pani and państwo are addressed as вы.
             const std::string subject = StripHomonymNumber(Word(s).Lemma);
-            plural = plural || g->SourceNumber == 2 || g->Person == 5 || subject == "pan" ||
+            plural = plural || g->SourceNumber == TLiczba::Plural || g->Person == 5 || subject == "pan" ||
                      subject == "pani" || subject == "państwo"_cp.str();
-            feminine = g->SourceGender == 3 || Word(s).Gender == 3;
+            feminine = g->SourceGender == TRodzaj::Feminine || Word(s).Gender == TRodzaj::Feminine;
         }
         Word(i).ForceEquivalent(plural     ? kRightPlural.view()
                                 : feminine ? kRightFeminine.view()

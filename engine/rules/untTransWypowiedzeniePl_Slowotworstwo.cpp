@@ -209,7 +209,7 @@ TBaza FindBaseNoun(TRegulyZnaczen& u, int i, std::string_view text, const ByteSe
         for (int k = 0; k < entry.SubRecords.Count(); ++k) {
             const TTransSlownikPodrekord* s = entry.SubRecords.GetItem(k);
             if (!s || WordClassOfCode(s->Code, S, true, true) != kClassNoun) continue;
-            const int g = GenderOfCode(s->Code, S, true);
+            const int g = ToStored(GenderOfCode(s->Code, S, true));
             if (g < 0 || !allowed.Has(g)) continue;
             b.Genders.Add(g);
             kept = true;

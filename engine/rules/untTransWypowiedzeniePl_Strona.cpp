@@ -155,11 +155,14 @@ void TRegulyZdania::AgreeCopulaComplements() {
             // that of its form in a gender the subject's head admits.
             int h = FindSubjectGroupWord(i, kAnySubject);
             if (h >= 0) h = NounGroupHead(h);
-            const int subjectGender = ValidWord(h) ? Word(h).Gender : -1;
+            const int subjectGender = ValidWord(h) ? ToStored(Word(h).Gender) : -1;
             // The subject's number also decides between forms that are both
             // (Polish smaczne: neuter singular or non-masculine-personal plural).
-            const int subjectNumber = ValidWord(h) && InGroup(h) ? Word(h).Group()->SourceNumber : 0;
-            const std::string_view kept = subjectNumber == 1 ? "15" : subjectNumber == 2 ? "AE" : "15AE";
+            const TLiczba subjectNumber =
+                ValidWord(h) && InGroup(h) ? Word(h).Group()->SourceNumber : TLiczba::None;
+            const std::string_view kept = subjectNumber == TLiczba::Singular ? "15"
+                                          : subjectNumber == TLiczba::Plural ? "AE"
+                                                                             : "15AE";
             for (int gender = 0; gender <= 6; ++gender) {
                 if (subjectGender >= 0 && !GendersAgree(subjectGender, gender)) continue;
                 std::string cases = CaseStringOfForm(i, Word(i).Text, gender, c);
@@ -362,9 +365,10 @@ std::string TRegulyZdania::ThirdPersonMust(int i, bool negated) {
         if (WordIs(h, "ono", TWordMatch::IgnoreCase)) return kDolzen[2];
         if (WordIs(h, "on", TWordMatch::IgnoreCase)) return kDolzen[0];
         if (!ClassIs(h, kClassNoun)) return {};
-        if (Word(h).EquivalentTargetNumber() == 2) return kDolzen[3];
-        const int gender = Word(h).EquivalentTargetGender();
-        return OneOf(gender, {2, 3}) ? kDolzen[1] : gender == 4 ? kDolzen[2] : kDolzen[0];
+        if (Word(h).EquivalentTargetNumber() == TLiczba::Plural) return kDolzen[3];
+        const TRodzaj gender = Word(h).EquivalentTargetGender();
+        const bool feminine = gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate;
+        return feminine ? kDolzen[1] : gender == TRodzajRu::Neuter ? kDolzen[2] : kDolzen[0];
     }
     if (s >= 0) return {};
     const std::string& dropped = WordList.Word(i)->DroppedPronoun;
@@ -428,7 +432,8 @@ std::string TZapytaniaPl::PolishCopulaForm(int i) {
     // Polish plural.
     int gender = -1, number = 0;
     const bool plural =
-        g.SourceNumber == 2 || g.TargetNumber == 2 || HasFlag(i, wf::PluralOnlySource) ||
+        g.SourceNumber == TLiczba::Plural || g.TargetNumber == TLiczba::Plural ||
+        HasFlag(i, wf::PluralOnlySource) ||
         (!g.CaseString.empty() && g.CaseString.find_first_of("123456") == std::string::npos) ||
         (PolishNounAgreement(i, gender, number) && number == 2);
     return plural ? "są"_cp.str() : std::string("jest");
@@ -444,10 +449,10 @@ bool TZapytaniaPl::PolishNounAgreement(int i, int& gender, int& number) {
     number = 0;
     const int h = InNounGroup(i) ? NounGroupHead(i) : -1;
     if (h < 0 || !ClassIs(h, kClassNoun)) return false;
-    gender = Word(h).EquivalentTargetGender();
+    gender = ToStored(Word(h).EquivalentTargetGender());
     if (gender < 0) return false;
-    const int equivalentNumber = Word(h).EquivalentTargetNumber();
-    number = equivalentNumber == 2 || Word(h).Group()->SourceNumber == 2 ? 2 : 1;
+    const TLiczba equivalentNumber = Word(h).EquivalentTargetNumber();
+    number = equivalentNumber == TLiczba::Plural || Word(h).Group()->SourceNumber == TLiczba::Plural ? 2 : 1;
     return true;
 }
 
@@ -455,7 +460,7 @@ bool TZapytaniaPl::PolishNounAgreement(int i, int& gender, int& number) {
 // personal pronoun, which has none, the pronoun's own (она больна), any for
 // я, ты, мы, вы and они.
 int TZapytaniaPl::SubjectGender(int i) {
-    const int gender = Word(i).Group()->SourceGender;
+    const int gender = ToStored(Word(i).Group()->SourceGender);
     if (gender >= 0 || !ClassIs(i, kClassPronoun)) return gender;
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     if (WordIs(i, "on", kAny)) return 0;
@@ -714,14 +719,14 @@ bool TRegulyZdania::FullAdjectiveComplement(int i, int e) {
     if (ValidWord(e + 1) && ClauseStart(e + 1) == ClauseStart(e) &&
         ClassIn(e + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)))
         return false;
-    const bool plural = gi.SourceNumber == 2 ||
+    const bool plural = gi.SourceNumber == TLiczba::Plural ||
                         WordIn(i, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
     // A noun that may be a plural nominative (дети, окна) takes a plural
     // adjective.
     if (ec == cat::AdjectiveNomPl) return plural || gi.CaseString.find('A') != std::string::npos;
     if (plural) return false;
     const int gender = ec == cat::AdjectiveMascNom ? 0 : ec == cat::AdjectiveFemNom ? 2 : 4;
-    return gi.SourceGender < 0 || GendersAgree(gi.SourceGender, gender);
+    return !IsKnown(gi.SourceGender) || GendersAgree(ToStored(gi.SourceGender), gender);
 }
 
 // The grouping may have taken the complement after the noun at i into the
@@ -811,7 +816,7 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
     if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) && eNoun) {
         ge.BeforeTexts.push_back("to");
     } else if (cat::RussianShortForms.Has(ec) &&
-               (GendersAgree(SubjectGender(i), Word(e).Gender) ||
+               (GendersAgree(SubjectGender(i), ToStored(Word(e).Gender)) ||
                 // A plural has no gender to agree in (Окна открыты).
                 (cat::RussianShortPluralForms.Has(ec) && ClassIs(i, kClassNoun) &&
                  gi.CaseString.find('A') != std::string::npos)) &&
@@ -825,14 +830,15 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
             // Said of a noun, the form agrees with the Polish noun (Дверь
             // закрыта: Drzwi są zamknięte).
             if (int gender, number; PolishNounAgreement(i, gender, number)) {
-                ge.TargetGender = gender;
-                ge.TargetNumber = number;
+                ge.TargetGender = RodzajFromStored(gender);
+                ge.TargetNumber = LiczbaFromStored(number);
             }
         } else {
             Word(e).NumberText = verb;
             DropPronounBeforeCopula(i);
         }
-        if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) gi.TargetGender = 0;
+        if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            gi.TargetGender = TRodzaj::MasculinePersonal;
     } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
         InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), false);
         // A Russian plural adjective has no gender; the Polish one takes
@@ -840,10 +846,10 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
         // noun's gender rules where it differs (Суп густой: Zupa jest
         // gęsta).
         if (int gender, number; PolishNounAgreement(i, gender, number)) {
-            ge.TargetGender = gender;
-            ge.TargetNumber = number;
-        } else if (ge.TargetGender < 0) {
-            ge.TargetGender = TargetGenderOf(i);
+            ge.TargetGender = RodzajFromStored(gender);
+            ge.TargetNumber = LiczbaFromStored(number);
+        } else if (!IsKnown(ge.TargetGender)) {
+            ge.TargetGender = RodzajFromStored(TargetGenderOf(i));
         }
     } else if (adverbsInGroup) {
         return false;
@@ -1167,11 +1173,11 @@ void TRegulyZdania::ChooseMeaningsByGroupCase() {
         w.Gender = first.Gender;
         if (HasWordFlag(first.NominalFeatures, wf::PluralOnlySource)) {
             w.IncludeFlag(wf::PluralOnlySource);
-            w.Number = 2;
+            w.Number = TLiczba::Plural;
         } else {
             w.ExcludeFlag(wf::PluralOnlySource);
         }
-        if (w.Gender >= 0) g.SourceGender = w.Gender;
+        if (IsKnown(w.Gender)) g.SourceGender = w.Gender;
     }
 }
 

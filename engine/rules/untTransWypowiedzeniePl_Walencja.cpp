@@ -189,14 +189,14 @@ std::string TRegulyZdania::PronounOfAntecedent(int v, int category) {
         if (WordIn(j, "<.><!><?><;>")) break;
         if (!ClassIs(j, kClassNoun) || !InNounGroup(j)) continue;
         const TCustomWypGrupa& g = *Word(j).Group();
-        const bool groupPlural = g.SourceNumber == 2;
+        const bool groupPlural = g.SourceNumber == TLiczba::Plural;
         if (groupPlural != plural) continue;
         // Reported speech about the speaker leaves the pronoun out: сказала,
         // что вернётся.
         if (GroupTypeIs(j, gt::Subject) && WordIn(k, "<że><żeby><aby>"_cp, TWordMatch::IgnoreCase)) return {};
         if (plural) return "oni0";
-        const int gender = Word(j).EquivalentTargetGender();
-        return OneOf(gender, {2, 3}) ? "ona0" : gender == 4 ? "ono0" : "on0";
+        const TRodzaj gender = Word(j).EquivalentTargetGender();
+        return TRodzajRu::IsFeminine(gender) ? "ona0" : gender == TRodzajRu::Neuter ? "ono0" : "on0";
     }
     return {};
 }

@@ -26,7 +26,7 @@ const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"
 // whether its pronoun is left out as a Polish subject pronoun would be.
 int TRegulyKonstrukcji::AgeOwnerPerson(int d, bool& dropped) {
     int person = PersonOfDativePronoun(d);
-    if (person == 0) person = Word(d).Group()->SourceNumber == 2 ? 6 : 3;
+    if (person == 0) person = Word(d).Group()->SourceNumber == TLiczba::Plural ? 6 : 3;
     const bool third = WordIn(d, "<emu><ej><im>", kMatch) && WordList.Context().Settings.RuPomijajZaimki &&
                        !AnotherThirdPersonSubjectBefore(d);
     dropped = IsOneWordGroup(d) && ClassIs(d, kClassPronoun) &&
@@ -224,7 +224,7 @@ void TRegulyKonstrukcji::TranslateRussianAgeReached() {
         const int h = NounGroupHead(d);
         const bool feminine =
             WordIs(d, "ej", kMatch) ||
-            (!pronoun && ValidWord(h) && Word(h).EquivalentTargetGender() == kGenderFeminine);
+            (!pronoun && ValidWord(h) && Word(h).EquivalentTargetGender() == TRodzaj::Feminine);
         DativeOwnerBecomesSubject(d, dropped);
         if (cat::RussianPastForms.Has(Word(v).Category)) {
             const int category = rules::Between(person, 4, 6) ? cat::RussianPastPlural

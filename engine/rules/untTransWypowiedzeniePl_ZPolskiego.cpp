@@ -106,7 +106,7 @@ void TRegulyZPolskiego::TranslatePolishCountedMen() {
         const int end = GroupEnd(i);
         // Only men are counted so in the nominative (dwóch klawiszy is
         // always the genitive), and not as the attribute of a noun before.
-        const bool men = Word(i).Group()->SourceGender == 0 && !InNounGroup(i - 1);
+        const bool men = Word(i).Group()->SourceGender == TRodzaj::MasculinePersonal && !InNounGroup(i - 1);
         if (!personal || !men || !GroupCaseIn(i, "BD", false) ||
             ClauseHasSubjectGroup(i, {.Nominative = true})) {
             i = end;
@@ -129,9 +129,9 @@ void TRegulyZPolskiego::KeepGenitiveSingularGroups() {
         if (!IsNounGroupStart(i)) continue;
         TCustomWypGrupa& g = *Word(i).Group();
         const int h = NounGroupHead(i);
-        if (g.SourceNumber != 1 && g.TargetNumber <= 0 && g.CaseString == "2" && ValidWord(h) &&
-            ClassIs(h, kClassNoun) && !Word(h).Meanings.HasCategoryIn(cat::AdjectiveForms)) {
-            g.SourceNumber = 1;
+        if (g.SourceNumber != TLiczba::Singular && g.TargetNumber <= TLiczba::None && g.CaseString == "2" &&
+            ValidWord(h) && ClassIs(h, kClassNoun) && !Word(h).Meanings.HasCategoryIn(cat::AdjectiveForms)) {
+            g.SourceNumber = TLiczba::Singular;
             KeepReadingsOfCases(h, g.CaseString);
         }
         i = GroupEnd(i);
@@ -217,10 +217,10 @@ bool TRegulyZPolskiego::TranslateCoBeforeTime(int i) {
     if (!GroupCaseIn(h, "4D", false) && !(WordEquals(h, "rok") && GroupCaseIn(h, "2", false))) return false;
     std::string every = "každye"_cp;
     if (count < 0) {
-        const int gender = Word(h).EquivalentTargetGender();
-        every = OneOf(gender, {2, 3}) ? "každuű"_cp.str()
-                : gender == 4         ? "každoe"_cp.str()
-                                      : "každyj"_cp.str();
+        const TRodzaj gender = Word(h).EquivalentTargetGender();
+        every = TRodzajRu::IsFeminine(gender) ? "každuű"_cp.str()
+                : gender == TRodzajRu::Neuter ? "každoe"_cp.str()
+                                              : "každyj"_cp.str();
         Word(h).Group()->ChosenCase = TPrzypadek::Accusative;
     } else {
         for (int k : {count, h})

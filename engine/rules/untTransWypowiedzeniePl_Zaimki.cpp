@@ -236,17 +236,17 @@ void TZapytaniaPl::ResolvePanie(int a) {
         w.SelectMeaningByLemma(rules::RuleKeyText("pan", kLangPolish), false);
         if (InGroup(a)) {
             w.Group()->CaseString = "7";
-            w.Group()->SourceGender = 0;
+            w.Group()->SourceGender = TRodzaj::MasculinePersonal;
         }
-        w.Gender = 0;
+        w.Gender = TRodzaj::MasculinePersonal;
     };
     auto pani = [&](std::string_view cases) {
         w.SelectMeaningByLemma(rules::RuleKeyText("pani", kLangPolish), false);
         if (InGroup(a)) {
             w.Group()->CaseString = std::string(cases);
-            w.Group()->SourceGender = 3;
+            w.Group()->SourceGender = TRodzaj::Feminine;
         }
-        w.Gender = 3;
+        w.Gender = TRodzaj::Feminine;
     };
     if (comma(b) && (comma(c) || IsLastWord(a))) {
         vocative();
@@ -256,7 +256,7 @@ void TZapytaniaPl::ResolvePanie(int a) {
         WordIs(b, "o", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
         CategoryIs(b, cat::AdjectiveMascNom) || CategoryIs(c, cat::AdjectiveMascNom) ||
         (ValidWord(c) && IsNounCategory(Word(c).Category) && InNounGroup(c) &&
-         Word(c).Group()->SourceGender == 0)) {
+         Word(c).Group()->SourceGender == TRodzaj::MasculinePersonal)) {
         vocative();
         return;
     }
@@ -365,7 +365,8 @@ void TRegulyOsob::ResolveToCiAniHomographs() {
         TCustomWypSlowo& w = Word(i);
         if (w.Text == "to") {
             auto neuter147 = [this](int k) {
-                return InNounGroup(k) && Word(k).Group()->SourceGender == 4 && GroupCaseIn(k, "147", false);
+                return InNounGroup(k) && Word(k).Group()->SourceGender == TRodzaj::Neuter &&
+                       GroupCaseIn(k, "147", false);
             };
             std::string key;
             if ((InNounGroup(i) && !IsGroupEnd(i)) || neuter147(i - 1) || neuter147(i + 1) ||
@@ -415,7 +416,7 @@ void TRegulyOsob::ResolveToCiAniHomographs() {
                     g->SetLastWord(i - 1);
             }
             SetWordText(i, key);
-            if (key != "to2" && key != "to4") Word(i).Gender = 4;
+            if (key != "to2" && key != "to4") Word(i).Gender = TRodzaj::Neuter;
             if (key == "to2" && Words().Context().Settings.ZmieniajSzykPL && ValidWord(i - 1) &&
                 Word(i - 1).Lemma == "być"_cp.view())
                 WordList.MoveWord(i, i - 1);
@@ -423,7 +424,8 @@ void TRegulyOsob::ResolveToCiAniHomographs() {
         }
         if (w.Text == "Ci") {
             auto personalPlural = [this](int k) {
-                return InNounGroup(k) && Word(k).Group()->SourceGender == 0 && GroupCaseIn(k, "A", false);
+                return InNounGroup(k) && Word(k).Group()->SourceGender == TRodzaj::MasculinePersonal &&
+                       GroupCaseIn(k, "A", false);
             };
             if (personalPlural(i - 1) || personalPlural(i + 1)) {
                 SetWordText(i, rules::RuleKeyText("ci1", kLangPolish));
@@ -524,7 +526,6 @@ void TRegulyOsob::FilterThirdPersonPronounMeanings() {
 // with the pronoun's Polish gender and a singular form; a person keeps the
 // pronoun as it is.
 void TRegulyOsob::AgreePolishPronounsWithAntecedent() {
-    static constexpr int kFeminine = 3, kNeuter = 4;
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassPronoun) || HasFlag(i, wf::ForcedEquivalent)) continue;
         const std::string& lemma = Word(i).Lemma;
@@ -534,18 +535,27 @@ void TRegulyOsob::AgreePolishPronounsWithAntecedent() {
         if (WordIn(i, "<nich><nimi><im><ich><je><one><oni>", TWordMatch::IgnoreCase)) continue;
         int noun = -1;
         for (int k = i - 1; k >= 0 && noun < 0; --k) {
-            if (!ClassIs(k, kClassNoun) || !InNounGroup(k) || Word(k).Group()->SourceNumber == 2) continue;
-            const int g = Word(k).Gender;
-            const bool fits = ona ? g == kFeminine : ono ? g == kNeuter : (g >= 0 && g <= 2) || g == kNeuter;
+            if (!ClassIs(k, kClassNoun) || !InNounGroup(k) ||
+                Word(k).Group()->SourceNumber == TLiczba::Plural)
+                continue;
+            const TRodzaj g = Word(k).Gender;
+            const bool fits = ona   ? g == TRodzaj::Feminine
+                              : ono ? g == TRodzaj::Neuter
+                                    : (IsKnown(g) && g <= TRodzaj::MasculineAnimate) || g == TRodzaj::Neuter;
             if (fits) noun = k;
         }
-        if (noun < 0 || HasFlag(noun, wf::Person) || Word(noun).Gender == 0) continue;
-        const int gender = Word(noun).EquivalentTargetGender();
-        if (gender < 0 || Word(noun).EquivalentTargetNumber() == 2) continue;
-        const std::string_view russian = gender <= 1   ? "on *90"_cp.view()
-                                         : gender <= 3 ? "oná *90"_cp.view()
-                                                       : "onó *90"_cp.view();
-        if ((gender <= 1 && on) || (gender > 1 && gender <= 3 && ona) || (gender == 4 && ono)) continue;
+        if (noun < 0 || HasFlag(noun, wf::Person) || Word(noun).Gender == TRodzaj::MasculinePersonal)
+            continue;
+        // The equivalent's gender in the Russian numbering: 0 and 1
+        // masculine, 2 and 3 feminine, 4 neuter.
+        const TRodzaj gender = Word(noun).EquivalentTargetGender();
+        if (!IsKnown(gender) || Word(noun).EquivalentTargetNumber() == TLiczba::Plural) continue;
+        const bool masculine = gender <= TRodzajRu::MasculineInanimate;
+        const bool feminine = !masculine && gender <= TRodzajRu::FeminineInanimate;
+        const std::string_view russian = masculine  ? "on *90"_cp.view()
+                                         : feminine ? "oná *90"_cp.view()
+                                                    : "onó *90"_cp.view();
+        if ((masculine && on) || (feminine && ona) || (gender == TRodzajRu::Neuter && ono)) continue;
         Word(i).ForceEquivalent(russian);
     }
 }
@@ -757,7 +767,7 @@ void TRegulyOsob::FixRussianVseAndGodu() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (WordIn(i, "<vse><vsë>"_cp) && IsOneWordNounGroup(i) && !InPrepositionalGroup(i) &&
-            w.Group()->ChosenCase == TPrzypadek::None && w.Group()->SourceNumber < 2)
+            w.Group()->ChosenCase == TPrzypadek::None && w.Group()->SourceNumber < TLiczba::Plural)
             w.ForceEquivalent(rules::RuleKeyText("wszystko", kLangPolish));
         else if (RussianVseIsEverything(i) && WordIs(i + 1, ",") &&
                  WordIs(i + 2, "čto"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))

@@ -527,7 +527,7 @@ bool TRegulyZnaczen::NounOrVerbByNeighbours(int w, TZnaczenie* nMeaning, TZnacze
     // Preposition, agreeing modifier, noun.
     if (w > 1 && (CategoryIn(p, cat::AdjectiveForms) || CategoryIn(p, cat::Participles)) &&
         ClassIs(w - 2, kClassPreposition) && IsNounCategory(nMeaning->Category)) {
-        std::string cases = CaseStringOfForm(p, "", nMeaning->Gender, Word(p).Category);
+        std::string cases = CaseStringOfForm(p, "", ToStored(nMeaning->Gender), Word(p).Category);
         cases = CommonChars(cases, nMeaning->CaseString);
         cases = CommonChars(cases, AddPluralCaseCodes(Word(w - 2).CaseString));
         if (!cases.empty()) {
@@ -628,8 +628,9 @@ const TZnaczenie* TRegulyZnaczen::NounOrVerbByAgreement(int w, TZnaczenie* nMean
                cat::PassiveParticiplesNom.Has(nMeaning->Category)) {
         chosen = vMeaning;
     } else if (person == 3 && nMeaning->CaseString.find('1') != std::string::npos) {
-        std::string agree = CaseStringOfForm(n, Word(n).Text, nMeaning->Gender, Word(n).Category);
-        if (agree.empty()) agree = CaseStringOfForm(p, Word(p).Text, nMeaning->Gender, Word(p).Category);
+        std::string agree = CaseStringOfForm(n, Word(n).Text, ToStored(nMeaning->Gender), Word(n).Category);
+        if (agree.empty())
+            agree = CaseStringOfForm(p, Word(p).Text, ToStored(nMeaning->Gender), Word(p).Category);
         if (HaveCommonChar(agree, nMeaning->CaseString)) {
             chosen = nMeaning;
         } else {
@@ -772,7 +773,7 @@ void TRegulyZnaczen::PreferAdjectiveBeforeNoun() {
         if (!ValidWord(i + 1) || !IsNounWordCategory(Word(i + 1).Category)) continue;
         const TCustomWypSlowo& next = Word(i + 1);
         const std::string cases =
-            CaseStringOfForm(i, w.Text, next.Gender, w.Meanings.Item(adjective).Category);
+            CaseStringOfForm(i, w.Text, ToStored(next.Gender), w.Meanings.Item(adjective).Category);
         if (!HaveCommonChar(cases, next.CaseString)) continue;
         w.SelectMeaning(adjective, false);
         if (SourceLang() == kLangRussian) WordList.Word(i)->MergeNominalGrammar();
@@ -892,7 +893,8 @@ void TRegulyZnaczen::DemoteReadingsByGroupNeighbour() {
             // A reading of unknown gender is held to the adjective's cases alone.
             const bool ok =
                 !IsNounCategory(m.Category) || m.CaseString.empty() ||
-                HaveCommonChar(CaseStringOfForm(a, Word(a).Text, m.Gender, Word(a).Category), m.CaseString);
+                HaveCommonChar(CaseStringOfForm(a, Word(a).Text, ToStored(m.Gender), Word(a).Category),
+                               m.CaseString);
             agrees[static_cast<std::size_t>(k)] = ok;
             any = any || ok;
             all = all && ok;

@@ -34,7 +34,7 @@ bool IsNominalCategory(int c) {
 // whatever their dictionary codes say.
 struct TStalyOdczyt {
     std::optional<std::string> Cases;
-    std::optional<int> Gender;
+    std::optional<TRodzaj> Gender;
 };
 
 TStalyOdczyt FixedReading(const TCustomWypSlowo& w) {
@@ -56,22 +56,25 @@ TStalyOdczyt FixedReading(const TCustomWypSlowo& w) {
         r.Cases = "3A";
 
     if (in("<on><oni><który><kto><ktoś><ktokolwiek><nikt><ci><Ci>"_cp))
-        r.Gender = 0;
+        r.Gender = TRodzaj::MasculinePersonal;
     else if (in("<ona><jej><ją><niej><nią>"_cp))
-        r.Gender = 3;
+        r.Gender = TRodzaj::Feminine;
     else if (in("<ono><co><coś><cokolwiek><nic><to><tamto>"_cp))
-        r.Gender = 4;
+        r.Gender = TRodzaj::Neuter;
     else if (in("<one>"))
-        r.Gender = 1;
+        r.Gender = TRodzaj::MasculineInanimate;
 
     static const struct {
         std::string Form;
         const char* Cases;
-        int Gender;
+        TRodzaj Gender;
     } kKtory[] = {
-        {"który"_cp, "14", 0},  {"która"_cp, "1", 3},     {"które"_cp, "14AD", 4}, {"którego"_cp, "24", 0},
-        {"któremu"_cp, "3", 0}, {"którym"_cp, "56C", 0},  {"której"_cp, "236", 3}, {"którą"_cp, "45", 3},
-        {"którzy"_cp, "A", 0},  {"których"_cp, "BDF", 0}, {"którymi"_cp, "E", 0},
+        {"który"_cp, "14", TRodzaj::MasculinePersonal},  {"która"_cp, "1", TRodzaj::Feminine},
+        {"które"_cp, "14AD", TRodzaj::Neuter},           {"którego"_cp, "24", TRodzaj::MasculinePersonal},
+        {"któremu"_cp, "3", TRodzaj::MasculinePersonal}, {"którym"_cp, "56C", TRodzaj::MasculinePersonal},
+        {"której"_cp, "236", TRodzaj::Feminine},         {"którą"_cp, "45", TRodzaj::Feminine},
+        {"którzy"_cp, "A", TRodzaj::MasculinePersonal},  {"których"_cp, "BDF", TRodzaj::MasculinePersonal},
+        {"którymi"_cp, "E", TRodzaj::MasculinePersonal},
     };
     for (const auto& k : kKtory) {
         if (w.Text != k.Form) continue;
@@ -93,7 +96,7 @@ TStalyOdczyt FixedReading(const TCustomWypSlowo& w) {
             r.Cases = "E";
         else
             r.Cases = "A";
-        r.Gender = 0;
+        r.Gender = TRodzaj::MasculinePersonal;
     }
     return r;
 }
@@ -473,14 +476,14 @@ void TRegulyZrodla::SetCaseReadings() {
                 if (fixed.Gender) {
                     m.Gender = *fixed.Gender;
                 } else if (cat::VerbalNouns.Has(m.Category)) {
-                    m.Gender = 4;
+                    m.Gender = TRodzaj::Neuter;
                 } else {
                     std::string code;
                     w.Meanings.MeaningCodeOfClass(S, k, kClassNoun, code);
                     m.Gender = GenderOfCode(code, S, true);
                 }
-                if (m.Gender >= 0) {
-                    w.GenderSet.Add(m.Gender);
+                if (IsKnown(m.Gender)) {
+                    w.GenderSet.Add(ToStored(m.Gender));
                     if (!genderFound) w.Gender = m.Gender;
                     genderFound = true;
                 }
@@ -490,7 +493,7 @@ void TRegulyZrodla::SetCaseReadings() {
             if (w.Meanings.Count() > 0 &&
                 HasWordFlag(w.Meanings.Item(0).NominalFeatures, wf::PluralOnlySource)) {
                 w.IncludeFlag(wf::PluralOnlySource);
-                w.Number = 2;
+                w.Number = TLiczba::Plural;
             }
             std::string nounCode, pronounCode;
             w.Meanings.CodeOfClass(S, kClassNoun, nounCode);
@@ -509,7 +512,10 @@ void TRegulyZrodla::SetCaseReadings() {
         if (w.CaseString.empty()) continue;
         const bool singular = HasCharOfSet(w.CaseString, ByteSet::Of("1234567"));
         const bool plural = HasCharOfSet(w.CaseString, ByteSet::Of("ABCDEF"));
-        w.Number = singular && plural ? 0 : singular ? 1 : plural ? 2 : w.Number;
+        w.Number = singular && plural ? TLiczba::None
+                   : singular         ? TLiczba::Singular
+                   : plural           ? TLiczba::Plural
+                                      : w.Number;
     }
 }
 

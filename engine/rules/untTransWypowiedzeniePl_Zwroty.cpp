@@ -52,18 +52,18 @@ bool IsImperativeForm(int form) {
 struct TPoliteForm {
     std::string Equivalent;
     int Person;
-    int Gender;
-    int Number;
+    TRodzaj Gender;
+    TLiczba Number;
     std::string Possessive;
 };
 
 const TPoliteForm& PoliteForm(int setting) {
     static const TPoliteForm kForms[] = {
-        {"Pan *036", 3, 0, 1, "Pana"},
-        {"Pani *2", 3, 3, 1, "Pani"},
-        {"Panowie *488", 6, 0, 2, "Panów"_cp},
-        {"Panie *47", 6, 3, 2, "Pań"_cp},
-        {"Państwo *488"_cp, 6, 0, 2, "Państwa"_cp},
+        {"Pan *036", 3, TRodzaj::MasculinePersonal, TLiczba::Singular, "Pana"},
+        {"Pani *2", 3, TRodzaj::Feminine, TLiczba::Singular, "Pani"},
+        {"Panowie *488", 6, TRodzaj::MasculinePersonal, TLiczba::Plural, "Panów"_cp},
+        {"Panie *47", 6, TRodzaj::Feminine, TLiczba::Plural, "Pań"_cp},
+        {"Państwo *488"_cp, 6, TRodzaj::MasculinePersonal, TLiczba::Plural, "Państwa"_cp},
     };
     const int k = setting < 2 ? 0 : setting > 6 ? 4 : setting - 2;
     return kForms[k];
@@ -130,7 +130,8 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
             const bool person =
                 WordIn(head, "<mnie><ciebie><niego><niej><nas><was><nich><siebie>", TWordMatch::IgnoreCase) ||
                 (ClassIs(head, kClassNoun) &&
-                 (Word(i + 1).Group()->SourceGender == 0 || WordInCategory(head, "osoba$")));
+                 (Word(i + 1).Group()->SourceGender == TRodzaj::MasculinePersonal ||
+                  WordInCategory(head, "osoba$")));
             if (person && WordInList(FindClauseVerb(i), kPolishCallVerbs)) {
                 // zadzwonić do brata: позвонить брату, the plain dative.
                 w.Emitted = false;
@@ -171,7 +172,7 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
                                   TWordMatch::IgnoreCase)) {
                 const std::string& cs = Word(h).CaseString;
                 if (cs.find('2') != std::string::npos && cs.find('B') == std::string::npos)
-                    w.TargetNumber = 1;
+                    w.TargetNumber = TLiczba::Singular;
             }
         }
 
@@ -231,7 +232,7 @@ void TRegulyLeksykalne::InsertPoliteSubject() {
             TCustomWypGrupa& group = *WordList.GetGroup(g);
             group.SetType(gt::Subject);
             group.CaseString.assign(1, 'A');
-            group.SourceNumber = 2;
+            group.SourceNumber = TLiczba::Plural;
         }
         if (clauseStart) {
             Word(i + 1).ExcludeFlag(wf::ClauseStart);
@@ -307,7 +308,7 @@ bool TZapytaniaPl::AnotherThirdPersonSubjectBefore(int i) {
         if (many) return false;
         std::string code;
         Word(head).Meanings.CodeOfClass(SourceLang(), kClassNoun, code);
-        const int g = code.empty() ? -1 : GenderOfCode(code, SourceLang(), true);
+        const int g = code.empty() ? -1 : ToStored(GenderOfCode(code, SourceLang(), true));
         return g < 0 || !GendersAgree(g, gender(i));
     }
     return false;
@@ -323,13 +324,15 @@ void TRegulyLeksykalne::ApplyPronounSettings() {
             // says: the verb takes its person from the subject's number.
             if (WordEquals(i, "my")) {
                 if (g) {
-                    g->TargetGender = s.RusGramZaimekMy == 1 ? 1 : 0;
-                    g->TargetNumber = 2;
+                    g->TargetGender =
+                        s.RusGramZaimekMy == 1 ? TRodzaj::MasculineInanimate : TRodzaj::MasculinePersonal;
+                    g->TargetNumber = TLiczba::Plural;
                 }
             } else if (WordEquals(i, "oni")) {
                 if (g) {
-                    g->TargetGender = s.RusGramZaimekOni == 1 ? 1 : 0;
-                    g->TargetNumber = 2;
+                    g->TargetGender =
+                        s.RusGramZaimekOni == 1 ? TRodzaj::MasculineInanimate : TRodzaj::MasculinePersonal;
+                    g->TargetNumber = TLiczba::Plural;
                 }
                 if (s.RusGramZaimekOni == 1) w.ForceEquivalent("one *90");
             } else if (WordEquals(i, "vy") || WordEquals(i, "vy0")) {
@@ -342,8 +345,8 @@ void TRegulyLeksykalne::ApplyPronounSettings() {
                         g->TargetNumber = f.Number;
                     }
                 } else if (g) {
-                    g->TargetGender = VyChoice() == 1 ? 3 : 0;
-                    g->TargetNumber = 2;
+                    g->TargetGender = VyChoice() == 1 ? TRodzaj::Feminine : TRodzaj::MasculinePersonal;
+                    g->TargetNumber = TLiczba::Plural;
                 }
                 if (g) w.TargetNumber = g->TargetNumber;
             } else if (WordEquals(i, rules::RuleKeyText("vaš", kLangRussian))) {
@@ -387,9 +390,9 @@ void TRegulyLeksykalne::AgreeVerbWithPoliteSubject() {
                 w.TargetGender = subject.TargetGender;
                 w.TargetNumber = subject.TargetNumber;
             } else if (vy <= 1) {
-                w.TargetGender = vy == 1 ? 3 : 0;
+                w.TargetGender = vy == 1 ? TRodzaj::Feminine : TRodzaj::MasculinePersonal;
             }
-        } else if (vy >= 2 && inGroup && InVerbGroup(i) && w.SubjectNumber < 0) {
+        } else if (vy >= 2 && inGroup && InVerbGroup(i) && IsUnset(w.SubjectNumber)) {
             // A construction may have made another form of вы the subject
             // (у вас есть: Pan ma, вам нужно: Pan musi); the polite noun is
             // singular or plural whatever the Russian pronoun's number was.
@@ -402,8 +405,7 @@ void TRegulyLeksykalne::AgreeVerbWithPoliteSubject() {
             }
         } else if ((cat::Past3Sg.Has(w.Category) || cat::Conditional3Sg.Has(w.Category)) && inGroup &&
                    OneOf(w.Group()->PersonNumber, {1, 2, 4, 5})) {
-            w.TargetGender =
-                ToStored(ConvertGenderCode(SourceLang(), TargetLang(), RodzajFromStored(w.Gender)));
+            w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
         }
     }
 }
@@ -427,10 +429,10 @@ void TRegulyLeksykalne::MarkRussianAdverbialForms() {
             if ((cat::RussianMascGenForms.Has(c) && adjectival && endsWith(i, "go")) ||
                 (c == cat::RussianNumeralGenAccLocPl && IsOneWordNounGroup(i) && endsWith(i, "h")) ||
                 (adjectival && WordIs(i, "rabotaűşie"_cp, TWordMatch::IgnoreCase)))
-                g.TargetGender = 0;
+                g.TargetGender = TRodzaj::MasculinePersonal;
             else if (cat::RussianNomPlForms.Has(c) && adjectival &&
                      (endsWith(i, "ie") || GroupTypeIn(i, ByteSet{11, 12})))
-                g.TargetGender = 1;
+                g.TargetGender = TRodzaj::MasculineInanimate;
         }
         if (cat::RussianShortPluralForms.Has(c) && endsWith(i, "ski")) {
             w.AddMarker("[SKI_PRZYSŁ?]"_cp);
@@ -438,8 +440,7 @@ void TRegulyLeksykalne::MarkRussianAdverbialForms() {
         } else if (cat::RussianShortNeutForms.Has(c)) {
             w.AddMarker("[NEUT_PRZYSŁ?]"_cp);
             if (EndsEtoPredicate(i))
-                w.TargetGender =
-                    ToStored(ConvertGenderCode(SourceLang(), TargetLang(), RodzajFromStored(w.Gender)));
+                w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
             else if (!copulaClause(i) &&
                      w.Meanings.FindCategoryIn(ByteSet{cat::RussianShortPassiveParticipleNeut}) < 0)
                 w.IncludeFlag(wf::AdverbFromAdjective);
@@ -472,12 +473,13 @@ bool TRegulyLeksykalne::PredicativeComparative(int i) {
         return false;
     TCustomWypSlowo& w = Word(i);
     const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
-    const bool plural = Word(s).Group()->SourceNumber == 2 ||
+    const bool plural = Word(s).Group()->SourceNumber == TLiczba::Plural ||
                         WordIn(s, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
     // The Polish equivalent's gender, which may differ (ресторан: restauracja).
-    const int equivalentGender = ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : -1;
-    w.TargetGender = equivalentGender >= 0 ? equivalentGender : TargetGenderOf(h);
-    w.TargetNumber = plural ? 2 : 1;
+    const TRodzaj equivalentGender =
+        ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : TRodzaj::None;
+    w.TargetGender = IsKnown(equivalentGender) ? equivalentGender : RodzajFromStored(TargetGenderOf(h));
+    w.TargetNumber = plural ? TLiczba::Plural : TLiczba::Singular;
     if (InGroup(i)) Word(i).Group()->ChosenCase = TPrzypadek::Nominative;
     if (v < 0) w.AddInsertedBefore(PolishCopulaForm(s));
     // младше is młodszy already: no second degree (bardziej młodsza).

@@ -108,7 +108,7 @@ TEST_F(OutputTest, FeaturesComeFromTheGroupsAndTheSubject) {
          [](OutputTest& t) {
              const int g = t.Group(0, 0, kGroupNoun);
              t.list.GetGroup(g)->ChosenCase = TPrzypadek::Genitive;
-             t.list.GetGroup(g)->TargetNumber = 1;
+             t.list.GetGroup(g)->TargetNumber = TLiczba::Singular;
          },
          0, 2, 1, -1},
         {"word's own case before the group's",
@@ -128,7 +128,7 @@ TEST_F(OutputTest, FeaturesComeFromTheGroupsAndTheSubject) {
          [](OutputTest& t) {
              const int g = t.Group(0, 1, kGroupNoun);
              t.list.GetGroup(g)->ChosenCase = TPrzypadek::Accusative;
-             t.list.GetGroup(g)->TargetNumber = 2;
+             t.list.GetGroup(g)->TargetNumber = TLiczba::Plural;
              t.W(0).NumeralClass = 3;
          },
          1, 2, 1, -1},
@@ -136,7 +136,7 @@ TEST_F(OutputTest, FeaturesComeFromTheGroupsAndTheSubject) {
          [](OutputTest& t) {
              const int s = t.Group(0, 0, kGroupNoun);
              t.list.GetGroup(s)->GroupType = 6;
-             t.list.GetGroup(s)->TargetNumber = 2;
+             t.list.GetGroup(s)->TargetNumber = TLiczba::Plural;
              t.list.GetGroup(t.Group(1, 1, kGroupVerb))->IncludeFlag(gf::PersonOfSubject);
          },
          1, -2, -2, 6},
@@ -144,7 +144,7 @@ TEST_F(OutputTest, FeaturesComeFromTheGroupsAndTheSubject) {
          [](OutputTest& t) {
              const int s = t.Group(0, 0, kGroupNoun);
              t.list.GetGroup(s)->GroupType = 6;
-             t.list.GetGroup(s)->TargetNumber = 1;
+             t.list.GetGroup(s)->TargetNumber = TLiczba::Singular;
              t.list.GetGroup(t.Group(1, 1, kGroupVerb))->IncludeFlag(gf::PersonOfSubject);
          },
          1, -2, -2, 3},
@@ -158,10 +158,10 @@ TEST_F(OutputTest, FeaturesComeFromTheGroupsAndTheSubject) {
         const TGenerationRecord& r = W(c.word).GenerationRecord;
         EXPECT_EQ(r.Filled, '1') << c.name;
         if (c.caseNumber != -2) {
-            EXPECT_EQ(r.Case, c.caseNumber) << c.name;
+            EXPECT_EQ(ToStored(r.Case), c.caseNumber) << c.name;
         }
         if (c.number != -2) {
-            EXPECT_EQ(r.Number, c.number) << c.name;
+            EXPECT_EQ(ToStored(r.Number), c.number) << c.name;
         }
         if (c.person != -1) {
             EXPECT_EQ(r.Person, c.person) << c.name;
@@ -204,8 +204,8 @@ TEST_F(OutputTest, DerivationFlagsAddTheirPeriphrasis) {
         EXPECT_TRUE(Out(0).starts_with(c.prefix)) << c.prefix;
         const TGenerationRecord& r = W(0).GenerationRecord;
         EXPECT_EQ(r.Form, c.form) << c.prefix;
-        EXPECT_EQ(r.Case, c.caseNumber) << c.prefix;
-        EXPECT_EQ(r.Number, c.number) << c.prefix;
+        EXPECT_EQ(ToStored(r.Case), c.caseNumber) << c.prefix;
+        EXPECT_EQ(ToStored(r.Number), c.number) << c.prefix;
     }
 }
 
@@ -305,10 +305,10 @@ TEST_F(OutputTest, AWordOutsideTheGroupsReachesPastAComma) {
 
 TEST_F(OutputTest, AWordOutsideTheGroupsKeepsItsOwnNumber) {
     Start(1, 1);
-    W(0).Number = 2;
+    W(0).Number = TLiczba::Plural;
     Lines(0, {"kot *1"});
     Out(0);
-    EXPECT_EQ(W(0).GenerationRecord.Number, 2);
+    EXPECT_EQ(W(0).GenerationRecord.Number, TLiczba::Plural);
 }
 
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(PlWordTest, AWordOfAFormLookedUpBeforeEndsAsTheFirstDid) {
         for (int i = 0; i < w.Meanings.Count(); ++i) {
             const TZnaczenie& m = w.Meanings.Item(i);
             s += "|" + m.Lemma + " " + std::to_string(m.DictionaryKind) + " " + std::to_string(m.Category) +
-                 " " + std::to_string(m.Gender) + " " + std::to_string(m.Priority) + " " +
+                 " " + std::to_string(ToStored(m.Gender)) + " " + std::to_string(m.Priority) + " " +
                  std::to_string(m.Entry.SubRecords.Count());
         }
         return s;
@@ -553,7 +553,7 @@ TEST(PlWordGrammar, CategoryReadings) {
         w.ReadMeaningGrammar(0, 0);
         const TZnaczenie& m = w.Meanings.Item(0);
         EXPECT_EQ(Casus(m.GenderCases), c.casus) << c.category;
-        EXPECT_EQ(m.Gender, c.gender) << c.category;
+        EXPECT_EQ(ToStored(m.Gender), c.gender) << c.category;
         EXPECT_EQ(m.Person, c.person) << c.category;
         EXPECT_EQ(m.FormCode, c.form) << c.category;
     }
@@ -587,7 +587,7 @@ TEST(PlWordGrammar, RussianPersonalPronounAgreesWithBothFeminineGenders) {
     m.Category = 1;
     m.Lemma = "ona";
     w.ReadMeaningGrammar(0, 0);
-    EXPECT_EQ(m.Gender, 2);
+    EXPECT_EQ(m.Gender, TRodzajRu::FeminineAnimate);
     EXPECT_TRUE(m.GenderSet.Has(2) && m.GenderSet.Has(3));
     EXPECT_FALSE(m.GenderSet.Has(0));
 }
@@ -658,8 +658,8 @@ TEST(PlWordGrammar, RussianReadingsByTextAndCategory) {
         w.ReadMeaningGrammar(0, 0);
         const TZnaczenie& m = w.Meanings.Item(0);
         EXPECT_EQ(Casus(m.GenderCases), c.casus) << c.text << c.category;
-        EXPECT_EQ(m.Gender, c.gender) << c.text << c.category;
-        EXPECT_EQ(m.Number, c.number) << c.text << c.category;
+        EXPECT_EQ(ToStored(m.Gender), c.gender) << c.text << c.category;
+        EXPECT_EQ(ToStored(m.Number), c.number) << c.text << c.category;
         EXPECT_EQ(m.FormCode, c.form) << c.text << c.category;
     }
 }

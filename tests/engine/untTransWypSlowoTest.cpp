@@ -182,8 +182,8 @@ TEST_F(WordTest, ResetTextKeepsOnlyTheAsWrittenFlags) {
     w.SetContext(&test::Ctx());
     w.Meanings.Add();
     w.IncludeFlags(TCechySlowa{17, 74, 221, 222, 192});
-    w.Gender = 3;
-    w.Number = 2;
+    w.Gender = TRodzaj::Feminine;
+    w.Number = TLiczba::Plural;
     w.CaseString = "14";
     w.ResetText("kot");
     EXPECT_EQ(w.Text, "kot");
@@ -192,8 +192,8 @@ TEST_F(WordTest, ResetTextKeepsOnlyTheAsWrittenFlags) {
     EXPECT_EQ(w.Meanings.Count(), 0);
     EXPECT_EQ(FlagList(w.Flags), "73 74 221 222");
     EXPECT_FALSE(w.HasFlag(wf::GroupHead));
-    EXPECT_EQ(w.Gender, -1);
-    EXPECT_EQ(w.Number, -1);
+    EXPECT_EQ(w.Gender, TRodzaj::None);
+    EXPECT_EQ(w.Number, TLiczba::Unset);
     EXPECT_TRUE(w.CaseString.empty());
 }
 
@@ -418,9 +418,9 @@ TEST_F(WordTest, GroupHeadReadsNumberAndGenderOfThePolishEquivalent) {
         w.Translations.Item(w.Translations.Add()).Words = c.words;
         w.SelectTranslation(0);
         TCustomWypGrupa& g = *list.GetGroup(0);
-        EXPECT_EQ(g.TargetNumber, c.number);
+        EXPECT_EQ(ToStored(g.TargetNumber), c.number);
         if (c.gender != -2) {
-            EXPECT_EQ(g.TargetGender, c.gender);
+            EXPECT_EQ(ToStored(g.TargetGender), c.gender);
         }
     }
 }
@@ -500,7 +500,7 @@ TEST_F(WordTest, TakeFoundEntryCopiesWhatTheLookUpDelivered) {
     w.TakeFoundEntry(o);
     EXPECT_EQ(w.Text, "kota");
     EXPECT_EQ(w.FoundText2, "kot");
-    EXPECT_EQ(w.Meanings.Item(0).Gender, 2);
+    EXPECT_EQ(w.Meanings.Item(0).Gender, TRodzaj::MasculineAnimate);
     EXPECT_EQ(ToStored(w.CaseOverride), 4);
     EXPECT_EQ(w.Degree, 1);
     EXPECT_TRUE(w.HasFlag(wf::Surname));

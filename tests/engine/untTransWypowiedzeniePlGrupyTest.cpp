@@ -36,7 +36,7 @@ class AgreementTest : public ::testing::Test {
     int Head(std::string_view utf8, std::initializer_list<int> genders, std::string_view cases) {
         const int i = Add(utf8, 1);
         for (int g : genders) u.Word(i).GenderSet.Add(g);
-        u.Word(i).Gender = *genders.begin();
+        u.Word(i).Gender = RodzajFromStored(*genders.begin());
         u.Word(i).CaseString = cases;
         return i;
     }
@@ -207,7 +207,7 @@ TEST_F(AgreementTest, AgreementCaseStringEveryRow) {
         const int m = Add(r.modifier, r.category);
         const int h = Add("x", 1);
         for (int g : r.genders) u.Word(h).GenderSet.Add(g);
-        u.Word(h).Gender = r.genders.front();
+        u.Word(h).Gender = RodzajFromStored(r.genders.front());
         u.Word(h).CaseString = r.headCases;
         EXPECT_EQ(u.AgreementCaseString(h, m), r.expected) << r.modifier << " " << r.category;
     }
@@ -249,9 +249,9 @@ TEST_F(AgreementTest, SentenceInitialPanstwoTakesTheReadingItsModifierAgreesWith
     std::array<int, 3> words = setUp();
     int drogie = words[0], obca = words[1], h = words[2];
     EXPECT_EQ(u.AgreementCaseString(h, drogie), "147");
-    EXPECT_EQ(u.Word(h).Gender, 4);
+    EXPECT_EQ(u.Word(h).Gender, TRodzaj::Neuter);
     EXPECT_EQ(u.AgreementCaseString(h, obca), "");
-    EXPECT_EQ(u.Word(h).Gender, 4) << "a modifier agreeing with nothing keeps the reading";
+    EXPECT_EQ(u.Word(h).Gender, TRodzaj::Neuter) << "a modifier agreeing with nothing keeps the reading";
     EXPECT_EQ(u.Word(h).CaseString, "147");
 
     words = setUp();
@@ -261,7 +261,7 @@ TEST_F(AgreementTest, SentenceInitialPanstwoTakesTheReadingItsModifierAgreesWith
     EXPECT_EQ(u.AgreementCaseString(h, obca), "");
     EXPECT_EQ(u.Word(h).CaseString, "A");
     EXPECT_EQ(u.AgreementCaseString(h, drogie), "147");
-    EXPECT_EQ(u.Word(h).Gender, 4);
+    EXPECT_EQ(u.Word(h).Gender, TRodzaj::Neuter);
 
     // "Drodzy Państwo": the polite plural agrees at once and stays.
     u.Words().Clear();
@@ -270,14 +270,14 @@ TEST_F(AgreementTest, SentenceInitialPanstwoTakesTheReadingItsModifierAgreesWith
     u.Word(p).Lemma = Cp("państwo");
     u.Word(p).SentenceStart = true;
     EXPECT_EQ(u.AgreementCaseString(p, drodzy), "A");
-    EXPECT_EQ(u.Word(p).Gender, 0);
+    EXPECT_EQ(u.Word(p).Gender, TRodzaj::MasculinePersonal);
     // Attempt 2 goes straight to the polite reading.
     const int genitive = Head("państwa", {4}, "2");
     u.Word(genitive).Lemma = Cp("państwo");
     u.Word(genitive).SentenceStart = true;
     const int drogich = Add("drogich", 89);
     EXPECT_EQ(u.AgreementCaseString(genitive, drogich, 2), "BD");
-    EXPECT_EQ(u.Word(genitive).Gender, 0);
+    EXPECT_EQ(u.Word(genitive).Gender, TRodzaj::MasculinePersonal);
 }
 
 class RussianAgreementTest : public ::testing::Test {
@@ -296,14 +296,14 @@ TEST_F(RussianAgreementTest, GenderCaseSetsAreReadForTheGenderOrForAny) {
     noun.Category = 1;
     TZnaczenie& adj = u.Word(0).Meanings.Item(u.Word(0).Meanings.Add());
     adj.Category = 81;
-    SetGenderCases(adj.GenderCases, 0, "1");
-    SetGenderCases(adj.GenderCases, 1, "14");
+    SetGenderCases(adj.GenderCases, TRodzajRu::MasculineAnimate, "1");
+    SetGenderCases(adj.GenderCases, TRodzajRu::MasculineInanimate, "14");
     const std::array<const char*, 9> expected = {"1", "14", "", "", "", "", "", "14", "14"};
     for (std::size_t k = 0; k < kGenders.size(); ++k)
         EXPECT_EQ(u.CaseStringOfForm(0, "", kGenders[k], 0), expected[k]) << kGenders[k];
-    SetGenderCases(u.Word(0).GenderCases, 1, "14");
-    SetGenderCases(u.Word(1).GenderCases, 1, "4");
-    SetGenderCases(u.Word(1).GenderCases, 3, "4");
+    SetGenderCases(u.Word(0).GenderCases, TRodzajRu::MasculineInanimate, "14");
+    SetGenderCases(u.Word(1).GenderCases, TRodzajRu::MasculineInanimate, "4");
+    SetGenderCases(u.Word(1).GenderCases, TRodzajRu::FeminineInanimate, "4");
     EXPECT_EQ(u.AgreementCaseString(1, 0), "4");
     EXPECT_EQ(u.CaseStringOfForm(1, "", 255, 0), "") << "no modifier meaning";
 }
@@ -319,7 +319,7 @@ class GroupTest : public AgreementTest {
              int number) {
         const int i = Head(utf8, genders, cases);
         u.Word(i).Category = category;
-        u.Word(i).Number = number;
+        u.Word(i).Number = LiczbaFromStored(number);
         return i;
     }
     std::string Groups() {
@@ -362,7 +362,7 @@ TEST_F(GroupTest, KilkuBeforeMasculinePersonalGenitivePlural) {
     ASSERT_EQ(u.Words().GroupCount(), 1);
     const TCustomWypGrupa& g = *u.Words().GetGroup(0);
     EXPECT_EQ(g.CaseString, "ABD");
-    EXPECT_EQ(g.SourceNumber, 2);
+    EXPECT_EQ(g.SourceNumber, TLiczba::Plural);
     EXPECT_TRUE(g.HasFlag(gf::NumeralTwoToFour));
 }
 

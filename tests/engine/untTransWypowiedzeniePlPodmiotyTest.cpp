@@ -127,14 +127,14 @@ TEST_F(SubjectsTest, PanstwoAtTheSentenceStartWithAThirdPersonSingularVerbIsTheS
         SetUp();
         const int s = Add(c.Text, 2, kClassNoun, "państwo");
         u->Word(s).SentenceStart = true;
-        Group(s, s, 6).SourceNumber = 2;
+        Group(s, s, 6).SourceNumber = TLiczba::Plural;
         Verb("jest", 103, 3);
         u->ResolvePanPaniPanstwo();
         EXPECT_EQ(u->Word(s).Lemma, "panstwo00") << c.Text;
-        EXPECT_EQ(u->Word(s).Gender, 4) << c.Text;
+        EXPECT_EQ(u->Word(s).Gender, TRodzaj::Neuter) << c.Text;
         const TCustomWypGrupa& g = *u->Word(s).Group();
-        EXPECT_EQ(g.SourceGender, 4) << c.Text;
-        EXPECT_EQ(g.SourceNumber, 1) << c.Text;
+        EXPECT_EQ(g.SourceGender, TRodzaj::Neuter) << c.Text;
+        EXPECT_EQ(g.SourceNumber, TLiczba::Singular) << c.Text;
         EXPECT_EQ(g.CaseString, c.Cases) << c.Text;
     }
 }
@@ -172,7 +172,7 @@ TEST_F(SubjectsTest, AnInsertedPronounGoesBeforeNegationAndObjectPronounsAtTheSe
         const TCustomWypGrupa& g = *u->Word(0).Group();
         EXPECT_EQ(g.GroupType, 6);
         EXPECT_EQ(g.CaseString, "1");
-        EXPECT_EQ(g.SourceGender, c.Gender) << c.Category;
+        EXPECT_EQ(ToStored(g.SourceGender), c.Gender) << c.Category;
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(SubjectsTest, APluralPronounIsAPluralSubjectAndOnlyARussianTargetGetsOne)
     u->InsertDroppedSubjectPronouns();
     ASSERT_EQ(u->Words().Count(), 2);
     EXPECT_EQ(u->Word(0).Group()->CaseString, "A");
-    EXPECT_EQ(u->Word(0).Group()->SourceNumber, 2);
+    EXPECT_EQ(u->Word(0).Group()->SourceNumber, TLiczba::Plural);
 
     TearDown();
     Start(1); // Russian into Polish: nothing is inserted
@@ -206,7 +206,7 @@ TEST_F(SubjectsTest, OnlySubjectsThatAreNoPersonalPronounsAreRemembered) {
     for (const auto& g : groups) {
         const int i = Add(g.Word, 1, kClassNoun);
         TCustomWypGrupa& group = Group(i, i, g.Type);
-        group.SourceGender = g.Gender;
+        group.SourceGender = RodzajFromStored(g.Gender);
         group.ChosenCaseString = g.Chosen;
     }
     u->RememberSubjects();
@@ -225,7 +225,7 @@ TEST_F(SubjectsTest, TheMemoryKeepsTheLatestThirtySubjects) {
     TCustomWypGrupa& g = Group(i, i, 6);
     g.ChosenCaseString = "1";
     for (int k = 0; k < 40; ++k) {
-        g.SourceGender = k;
+        g.SourceGender = RodzajFromStored(k);
         u->RememberSubjects();
     }
     TPodmiotyZdan& memory = list_->Subjects;

@@ -49,10 +49,10 @@ class RoleTest : public ::testing::Test {
     }
     int Noun(std::string_view utf8, int gender, std::string_view cases, int number = 1) {
         const int i = Add(utf8, 1, kClassNoun);
-        u.Word(i).Gender = gender;
+        u.Word(i).Gender = RodzajFromStored(gender);
         u.Word(i).GenderSet.Add(gender);
         u.Word(i).CaseString = cases;
-        u.Word(i).Number = number;
+        u.Word(i).Number = LiczbaFromStored(number);
         return i;
     }
     int Verb(std::string_view utf8, int category) { return Add(utf8, category, kClassVerb); }
@@ -108,7 +108,7 @@ TEST_F(RoleTest, SubjectAndDirectObjectOfAThirdPersonVerb) {
     u.AssignTargetCases();
     EXPECT_EQ(ToStored(GroupOf(subject).ChosenCase), 1);
     EXPECT_EQ(ToStored(GroupOf(object).ChosenCase), 4);
-    EXPECT_EQ(GroupOf(object).TargetNumber, 1);
+    EXPECT_EQ(GroupOf(object).TargetNumber, TLiczba::Singular);
 }
 
 TEST_F(RoleTest, AVerblessClauseHasAPredicateNoun) {
@@ -340,11 +340,11 @@ TEST_F(RoleTest, KtorzyTakesTheGenderAndNumberOfAMasculinePersonalAntecedent) {
     Add(",", 0);
     const int ktorzy = Add("którzy", 91, kClassAdjective);
     Build();
-    GroupOf(people).TargetGender = 0;
-    GroupOf(people).TargetNumber = 2;
+    GroupOf(people).TargetGender = TRodzajRu::MasculineAnimate;
+    GroupOf(people).TargetNumber = TLiczba::Plural;
     u.AgreeKtoryWithAntecedent();
-    EXPECT_EQ(GroupOf(ktorzy).TargetGender, 0);
-    EXPECT_EQ(GroupOf(ktorzy).TargetNumber, 2);
+    EXPECT_EQ(GroupOf(ktorzy).TargetGender, TRodzajRu::MasculineAnimate);
+    EXPECT_EQ(GroupOf(ktorzy).TargetNumber, TLiczba::Plural);
     EXPECT_TRUE(u.Word(ktorzy).HasFlag(wf::GenderFromBefore));
 }
 

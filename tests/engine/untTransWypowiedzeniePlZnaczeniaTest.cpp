@@ -254,7 +254,7 @@ TEST_F(ReadingTest, AdjectiveReadingBeforeANounThatAgrees) {
         const int i =
             Add("droga", {{2, kClassNoun, r.nounPriority}, {82, kClassAdjective, r.adjectivePriority}});
         const int n = Add("książka", {{r.nextCategory, kClassNoun}});
-        u.Word(n).Gender = r.nextGender;
+        u.Word(n).Gender = RodzajFromStored(r.nextGender);
         u.Word(n).CaseString = r.nextCases;
         u.PreferAdjectiveBeforeNoun();
         EXPECT_EQ(u.Word(i).Category, r.expected)

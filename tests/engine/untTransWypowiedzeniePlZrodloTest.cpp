@@ -76,8 +76,8 @@ TEST_F(CaseReadingTest, UnknownWordsAndFixedReadings) {
         const int i = Add(r.text, r.categories);
         u.SetCaseReadings();
         EXPECT_EQ(u.Word(i).CaseString, r.cases) << r.text;
-        EXPECT_EQ(u.Word(i).Gender, r.gender) << r.text;
-        EXPECT_EQ(u.Word(i).Number, r.number) << r.text;
+        EXPECT_EQ(ToStored(u.Word(i).Gender), r.gender) << r.text;
+        EXPECT_EQ(ToStored(u.Word(i).Number), r.number) << r.text;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(CaseReadingTest, PolitePanstwo) {
         u.SetCaseReadings();
         EXPECT_EQ(u.Word(i).CaseString, r.cases) << r.text;
         if (std::string(r.cases) != "2") {
-            EXPECT_EQ(u.Word(i).Gender, 0) << r.text;
+            EXPECT_EQ(u.Word(i).Gender, TRodzaj::MasculinePersonal) << r.text;
         }
     }
 }
@@ -112,10 +112,10 @@ TEST_F(CaseReadingTest, PluralOnlyReadingAndWordsOutsideTheNominalCategories) {
     const int adverb = Add("szybko", {250});
     u.SetCaseReadings();
     EXPECT_TRUE(u.Word(noz).HasFlag(wf::PluralOnlySource));
-    EXPECT_EQ(u.Word(noz).Number, 2);
+    EXPECT_EQ(u.Word(noz).Number, TLiczba::Plural);
     EXPECT_EQ(u.Word(verb).CaseString, "");
     EXPECT_EQ(u.Word(adverb).CaseString, "");
-    EXPECT_EQ(u.Word(adverb).Number, -1);
+    EXPECT_EQ(u.Word(adverb).Number, TLiczba::Unset);
 }
 
 class MultiwordJoinTest : public test::UtteranceFixture {

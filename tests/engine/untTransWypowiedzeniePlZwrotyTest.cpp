@@ -53,7 +53,7 @@ TEST_F(AddressTest, PoliteSubjectGoesBeforeASecondPersonPluralVerb) {
         const TCustomWypGrupa& subject = *u.Word(0).Group();
         EXPECT_EQ(subject.GroupType, gt::Subject) << row;
         EXPECT_EQ(subject.CaseString, "A") << row;
-        EXPECT_EQ(subject.SourceNumber, 2) << row;
+        EXPECT_EQ(subject.SourceNumber, TLiczba::Plural) << row;
         EXPECT_EQ(subject.First(), 0) << row;
         EXPECT_EQ(subject.Last(), 0) << row;
         EXPECT_TRUE(u.HasFlag(0, wf::ClauseStart)) << row;

@@ -101,7 +101,7 @@ TEST(Meanings, AssignMakesAnIndependentCopy) {
     TZnaczenie a;
     a.Lemma = "dom";
     a.Entry.Headword = "dom";
-    SetGenderCases(a.GenderCases, 1, "14");
+    SetGenderCases(a.GenderCases, TRodzaj::MasculineInanimate, "14");
     TZnaczenie b;
     b.Assign(a);
     a.Entry.Headword = "x";

@@ -104,28 +104,28 @@ TEST(GenXTypy, SyntaxRoleLabel) {
 
 TEST(GenXTypy, GenderCases) {
     TRodzajCasus casus;
-    for (int g = 0; g < 5; ++g) EXPECT_EQ(GetGenderCases(casus, g), "");
-    SetGenderCases(casus, 0, "41");
-    SetGenderCases(casus, 1, "1");
-    SetGenderCases(casus, 3, "A7");
-    SetGenderCases(casus, 4, "4");
-    SetGenderCases(casus, 5, "X"); // not a gender: nothing
-    EXPECT_EQ(GetGenderCases(casus, 255), "147A");
-    EXPECT_EQ(GetGenderCases(casus, 5), "");
-    EXPECT_EQ(GetGenderCases(casus, -1), "");
-    EXPECT_EQ(GetGenderCases(casus, 3), "A7");
+    for (int g = 0; g < 5; ++g) EXPECT_EQ(GetGenderCases(casus, RodzajFromStored(g)), "");
+    SetGenderCases(casus, TRodzaj::MasculinePersonal, "41");
+    SetGenderCases(casus, TRodzaj::MasculineInanimate, "1");
+    SetGenderCases(casus, TRodzaj::Feminine, "A7");
+    SetGenderCases(casus, TRodzaj::Neuter, "4");
+    SetGenderCases(casus, RodzajFromStored(5), "X"); // not a gender: nothing
+    EXPECT_EQ(GetGenderCases(casus, TRodzaj::Any), "147A");
+    EXPECT_EQ(GetGenderCases(casus, RodzajFromStored(5)), "");
+    EXPECT_EQ(GetGenderCases(casus, TRodzaj::None), "");
+    EXPECT_EQ(GetGenderCases(casus, TRodzaj::Feminine), "A7");
 
-    EXPECT_EQ(FindGenderWithCases(casus, "B7"), 3);
-    EXPECT_EQ(FindGenderWithCases(casus, "4"), 0);
-    EXPECT_EQ(FindGenderWithCases(casus, ""), -1);
-    EXPECT_EQ(FindGenderWithCases(casus, "G"), -1);
+    EXPECT_EQ(FindGenderWithCases(casus, "B7"), TRodzaj::Feminine);
+    EXPECT_EQ(FindGenderWithCases(casus, "4"), TRodzaj::MasculinePersonal);
+    EXPECT_EQ(FindGenderWithCases(casus, ""), TRodzaj::None);
+    EXPECT_EQ(FindGenderWithCases(casus, "G"), TRodzaj::None);
 
     TRodzajCasus copy;
     copy.Assign(casus);
     EXPECT_EQ(copy.Cases, casus.Cases);
 
-    SetGenderCases(copy, 255, "2");
-    for (int g = 0; g < 5; ++g) EXPECT_EQ(GetGenderCases(copy, g), "2");
+    SetGenderCases(copy, TRodzaj::Any, "2");
+    for (int g = 0; g < 5; ++g) EXPECT_EQ(GetGenderCases(copy, RodzajFromStored(g)), "2");
 }
 
 TEST(GenXTypy, SetGenderSetCases) {
@@ -138,11 +138,11 @@ TEST(GenXTypy, SetGenderSetCases) {
 
 TEST(GenXTypy, MergeAndIntersect) {
     TRodzajCasus a, b;
-    SetGenderCases(a, 0, "14");
-    SetGenderCases(a, 3, "2");
-    SetGenderCases(b, 0, "A1");
-    SetGenderCases(b, 2, "7");
-    SetGenderCases(b, 3, "26");
+    SetGenderCases(a, TRodzaj::MasculinePersonal, "14");
+    SetGenderCases(a, TRodzaj::Feminine, "2");
+    SetGenderCases(b, TRodzaj::MasculinePersonal, "A1");
+    SetGenderCases(b, TRodzaj::MasculineAnimate, "7");
+    SetGenderCases(b, TRodzaj::Feminine, "26");
 
     EXPECT_EQ(IntersectGenderCases(a, b), "12");
     EXPECT_EQ(a.Cases[0], "14"); // unchanged

@@ -192,22 +192,24 @@ TEST(GramKody, GenderPluralAndLabel) {
         {"%2", kLangRussian, -1, 0, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GenderOfCode(c.code, c.language, false), c.gender) << c.code << " " << c.language;
-        EXPECT_EQ(PluralOnlyOfCode(c.code, c.language, false), c.plural) << c.code << " " << c.language;
+        EXPECT_EQ(ToStored(GenderOfCode(c.code, c.language, false)), c.gender) << c.code << " " << c.language;
+        EXPECT_EQ(ToStored(PluralOnlyOfCode(c.code, c.language, false)), c.plural)
+            << c.code << " " << c.language;
         std::string label = "junk";
         GenderLabelOfCode(c.code, c.language, false, label);
         EXPECT_EQ(label, c.label) << c.code << " " << c.language;
     }
     // A leading star counts only when the caller asks for it to be stripped.
-    EXPECT_EQ(GenderOfCode("*2", kLangPolish, false), -1);
-    EXPECT_EQ(GenderOfCode("*2", kLangPolish, true), 3);
-    int gender = 9, number = 9;
+    EXPECT_EQ(GenderOfCode("*2", kLangPolish, false), TRodzaj::None);
+    EXPECT_EQ(GenderOfCode("*2", kLangPolish, true), TRodzaj::Feminine);
+    TRodzaj gender = RodzajFromStored(9);
+    TLiczba number = LiczbaFromStored(9);
     NumberAndGenderOfCode("*47", kLangPolish, true, gender, number);
-    EXPECT_EQ(gender, 1);
-    EXPECT_EQ(number, 2);
+    EXPECT_EQ(gender, TRodzaj::MasculineInanimate);
+    EXPECT_EQ(number, TLiczba::Plural);
     NumberAndGenderOfCode("*47", kLangPolish, false, gender, number);
-    EXPECT_EQ(gender, -1);
-    EXPECT_EQ(number, 0);
+    EXPECT_EQ(gender, TRodzaj::None);
+    EXPECT_EQ(number, TLiczba::None);
     std::string label;
     GenderLabelOfCode("*20", kLangRussian, true, label);
     EXPECT_EQ(label, "f");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SettingsEnv.h"
+#include "foundation/InterfaceTextIds.h"
 #include "foundation/untTransTeksty.h"
 
 using namespace pramik2;
@@ -88,7 +89,8 @@ TEST_F(ZdarzeniaTest, TheInterfaceStaysPolishButARequestReappliesTheTexts) {
     s.AddLanguageListener([&] { ++applied; });
     // The defaults already fill the cache of texts.
     ASSERT_EQ(s.Texts.size(), kTextsIds.size());
-    EXPECT_EQ(s.Texts[static_cast<std::size_t>(TextSlotOf(129))], InterfaceTextAnsi(0, 129));
+    EXPECT_EQ(s.Texts[static_cast<std::size_t>(TextSlotOf(TTextId::UnknownError))],
+              InterfaceTextAnsi(0, TTextId::UnknownError));
     s.SetJezykInterfejsu(0);
     EXPECT_EQ(applied, 0);
     s.SetJezykInterfejsu(1);
@@ -96,8 +98,10 @@ TEST_F(ZdarzeniaTest, TheInterfaceStaysPolishButARequestReappliesTheTexts) {
     EXPECT_EQ(s.JezykInterfejsu, 0);
     EXPECT_EQ(InterfaceLanguage, 0);
     ASSERT_EQ(s.Texts.size(), kTextsIds.size());
-    EXPECT_EQ(s.Texts[static_cast<std::size_t>(TextSlotOf(128))], InterfaceTextAnsi(0, 128));
-    EXPECT_EQ(s.Texts[static_cast<std::size_t>(TextSlotOf(21))], InterfaceTextAnsi(0, 21));
+    EXPECT_EQ(s.Texts[static_cast<std::size_t>(TextSlotOf(TTextId::OutOfMemory))],
+              InterfaceTextAnsi(0, TTextId::OutOfMemory));
+    EXPECT_EQ(s.Texts[static_cast<std::size_t>(TextSlotOf(TTextId::Yes))],
+              InterfaceTextAnsi(0, TTextId::Yes));
     EXPECT_EQ(s.TextsW.back(), InterfaceText(0, 145, false));
     ASSERT_EQ(s.WorkModes.size(), 11u);
     EXPECT_EQ(s.WorkModes[3].Name, InterfaceTextAnsi(0, 716));

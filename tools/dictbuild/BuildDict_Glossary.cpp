@@ -121,8 +121,10 @@ void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
     // one whose words go on past the noun is left whole.
     if (LowerCase1250(e.text) != e.text && head + 1 != words.size()) return;
     if (head > 0) {
-        const int gender = GenderOfCode(headCode, codes.language, true);
-        if (gender != 0 && gender != 1) return;
+        // Masculine only: personal or inanimate in Polish, animate or
+        // inanimate in Russian (the same two numbers).
+        const TRodzaj gender = GenderOfCode(headCode, codes.language, true);
+        if (gender != TRodzaj::MasculinePersonal && gender != TRodzaj::MasculineInanimate) return;
     }
     e.code = headCode;
     e.codeWord = words[head];

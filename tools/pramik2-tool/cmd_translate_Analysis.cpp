@@ -82,7 +82,7 @@ void WriteList(std::ostream& out, TCustomWypSlowa& list, int source, const std::
         // The target case and number the group committed to.
         if (!group.ChosenCaseString.empty() || group.ChosenCase > TPrzypadek::None)
             out << ", target case \"" << group.ChosenCaseString << "\" " << ToStored(group.ChosenCase)
-                << ", number " << group.TargetNumber;
+                << ", number " << ToStored(group.TargetNumber);
         // Verb family: what the generator realises for the group.
         if (group.PersonNumber != 0) out << ", person " << group.PersonNumber;
         if (group.Person != 0) out << ", target person " << group.Person;

@@ -27,6 +27,22 @@ TRodzaj Check() {
     return ConvertGenderCode(kLangPolish, kLangRussian, TRodzaj::Feminine);
 #endif
 }
+#elif defined(CHECK_GROUP_GENDER)
+void Check(TCustomWypGrupa& g) {
+#if defined(BARE)
+    g.TargetGender = 3;
+#else
+    g.TargetGender = TRodzaj::Feminine;
+#endif
+}
+#elif defined(CHECK_NUMBER)
+void Check(TCustomWypGrupa& g) {
+#if defined(BARE)
+    g.SourceNumber = 2;
+#else
+    g.SourceNumber = TLiczba::Plural;
+#endif
+}
 #elif defined(CHECK_CATEGORY)
 std::string Check() {
 #if defined(BARE)
