@@ -156,7 +156,7 @@ void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
     // An adjective read as its base noun names a kind, which the noun in the
     // singular does whatever the number of the head (игровые поля: pola gry).
     for (int k = 0; k < WordList.Count(); ++k)
-        if (HasFlag(k, wf::AdjectiveFromNoun)) Word(k).TargetNumber = 1;
+        if (HasFlag(k, wf::AdjectiveFromNoun)) Word(k).TargetNumber = TLiczba::Singular;
     for (int n = 1; n < WordList.Count(); ++n) {
         if (!ClassIs(n, kClassNoun) || !InNounGroup(n) || HasFlag(n, wf::AsWritten)) continue;
         // A name or a label keeps the words before it (Текстовый Документ).
