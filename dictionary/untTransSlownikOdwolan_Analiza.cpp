@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kShortestSecondPart = 4;
+// The feature of a guess row that reads an adjective as the noun it is made
+// from (фоновый: фон), which the translation gives in the genitive.
+constexpr int kAdjectiveReadAsNoun = 66;
 
 // The spelling of a Russian form with ё written as е, as most text and the
 // forms generated from a code have it (внедрённые: внедренные); the text
@@ -126,6 +129,11 @@ bool TTransSlownikOdwolan::GuessByEnding(TZnajdzOpcje& r, int kind) {
             candidate = CutEnd(r.Text, Length(row.Cut));
         }
         if (candidate.empty() || !SimulatedDataMatches(Language, SecondLanguage, candidate, row, r)) continue;
+        // An adjective read as the noun it is made from is no adjective of a
+        // name: a capital inside the sentence marks a surname (семья
+        // Кузнецовых), and so does a name for the noun (с Ивановым).
+        const bool ofNoun = row.Features.Has(kAdjectiveReadAsNoun);
+        if (ofNoun && !r.IgnoreFirstCase && IsUpperChar(static_cast<unsigned char>(r.Text[0]))) continue;
         candidate += row.Add;
         FixGuessedCapitals(Language, candidate, row);
 
@@ -135,6 +143,10 @@ bool TTransSlownikOdwolan::GuessByEnding(TZnajdzOpcje& r, int kind) {
         if (!FindReferencesFiltered(k, row.Types, row.Types2, row.NewType, row.NewCode2, row.TypeShift,
                                     row.Code2Shift, true))
             continue;
+        if (ofNoun && NamesOnly(References)) {
+            References.Clear();
+            continue;
+        }
         k.AnalysedForm = r.Text;
         r = k;
         ApplyGuessRow(r, row, kind);

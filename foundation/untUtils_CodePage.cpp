@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace pramik2 {
 
@@ -194,8 +195,76 @@ std::u16string LatinTextToWide(std::string_view text, int language, bool force) 
     return AnsiToWideLang(FromLatinText(text, language), language, force);
 }
 
+namespace {
+
+// The Cyrillic letter a Latin letter looks like, or 0.
+char16_t CyrillicTwin(char16_t c) {
+    static constexpr std::array<std::pair<char16_t, char16_t>, 18> kTwins{{
+        {u'a', u'а'},
+        {u'c', u'с'},
+        {u'e', u'е'},
+        {u'o', u'о'},
+        {u'p', u'р'},
+        {u'x', u'х'},
+        {u'y', u'у'},
+        {u'A', u'А'},
+        {u'B', u'В'},
+        {u'C', u'С'},
+        {u'E', u'Е'},
+        {u'H', u'Н'},
+        {u'K', u'К'},
+        {u'M', u'М'},
+        {u'O', u'О'},
+        {u'P', u'Р'},
+        {u'T', u'Т'},
+        {u'X', u'Х'},
+    }};
+    for (const auto& [latin, cyrillic] : kTwins)
+        if (c == latin) return cyrillic;
+    return 0;
+}
+
+bool IsCyrillicLetter(char16_t c) {
+    return c >= 0x400 && c <= 0x4FF;
+}
+
+bool IsLatinLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+} // namespace
+
+std::u16string FoldLatinLookAlikes(std::u16string_view text) {
+    std::u16string out(text);
+    std::size_t i = 0;
+    while (i < out.size()) {
+        if (!IsCyrillicLetter(out[i]) && !IsLatinLetter(out[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        bool cyrillic = false, latin = false, twins = true;
+        for (; end < out.size() && (IsCyrillicLetter(out[end]) || IsLatinLetter(out[end])); ++end) {
+            if (IsCyrillicLetter(out[end])) cyrillic = true;
+            if (IsLatinLetter(out[end])) {
+                latin = true;
+                twins = twins && CyrillicTwin(out[end]) != 0;
+            }
+        }
+        if (cyrillic && latin && twins)
+            for (std::size_t k = i; k < end; ++k)
+                if (IsLatinLetter(out[k])) out[k] = CyrillicTwin(out[k]);
+        i = end;
+    }
+    return out;
+}
+
 std::string WideToText(std::u16string_view text, int language) {
-    std::string bytes = WideToAnsiLang(text, 1);
+    // A Russian word typed with a Latin letter among its Cyrillic ones
+    // (cообщения with a Latin c) is that Russian word; read as typed, its
+    // Latin letter would spell another. One character for one, so positions
+    // in the text carry over.
+    std::string bytes = WideToAnsiLang(language == 6 ? FoldLatinLookAlikes(text) : std::u16string(text), 1);
     if (language == 6) return ToLatinText(bytes, 6);
     return bytes;
 }

@@ -40,6 +40,10 @@ bool IsUnmappableWideChar(char16_t c, int language);
 std::u16string TextToWide(std::string_view text, int language, bool force);
 std::u16string LatinTextToWide(std::string_view text, int language, bool force);
 std::string WideToText(std::u16string_view text, int language);
+// text with the Latin letters of each word that mixes Cyrillic and Latin ones
+// written as the Cyrillic letters they look like, when every Latin letter of
+// the word has such a twin (cообщения, Bвод); any other word as it is.
+std::u16string FoldLatinLookAlikes(std::u16string_view text);
 unsigned char WideCharToText(char16_t c, int language);
 bool SameWordFolded(std::string_view a, std::string_view b, int language, bool foldYo, bool fold);
 

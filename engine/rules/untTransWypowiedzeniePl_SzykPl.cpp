@@ -80,6 +80,9 @@ std::string TRegulyLeksykalne::PolishAdjectiveLemma(int i) {
 bool TRegulyLeksykalne::IsClassifyingAdjective(int i) {
     if (!ClassIs(i, kClassAdjective) || HasFlag(i, wf::AsWritten) || HasFlag(i, wf::Untranslated))
         return false;
+    // An unknown adjective read as its base noun comes out as that noun in
+    // the genitive, which follows its head (фоновое изображение: obraz tła).
+    if (HasFlag(i, wf::AdjectiveFromNoun)) return true;
     // A participle says what was done to the thing (выделенный текст:
     // zaznaczony tekst), not its kind.
     if (Word(i).Meanings.HasCategoryIn(ParticipleCategories)) return false;
@@ -150,6 +153,10 @@ bool TRegulyLeksykalne::GenitiveFollows(int n) {
 
 void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    // An adjective read as its base noun names a kind, which the noun in the
+    // singular does whatever the number of the head (игровые поля: pola gry).
+    for (int k = 0; k < WordList.Count(); ++k)
+        if (HasFlag(k, wf::AdjectiveFromNoun)) Word(k).TargetNumber = TLiczba::Singular;
     for (int n = 1; n < WordList.Count(); ++n) {
         if (!ClassIs(n, kClassNoun) || !InNounGroup(n) || HasFlag(n, wf::AsWritten)) continue;
         // A name or a label keeps the words before it (Текстовый Документ).
@@ -180,7 +187,7 @@ void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
         if (first == n || (joined && describing)) continue;
         const bool quoted = !PlainTermRun(first, n) && QuotedTermRun(first, n);
         if (!quoted && !PlainTermRun(first, n)) continue;
-        if (GenitiveFollows(n) &&
+        if (GenitiveFollows(n) && !HasFlag(n - 1, wf::AdjectiveFromNoun) &&
             !InAngleList(PolishAdjectiveLemma(n - 1), "<dialogowy><kontekstowy>"_cp, false, false))
             continue;
         // A conjunction left at the start of the run belongs before it.

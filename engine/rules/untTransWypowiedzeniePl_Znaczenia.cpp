@@ -142,6 +142,9 @@ void TRegulyZnaczen::RetryCapitalisedUnknownWords() {
                 w.Meanings.Clear();
                 break;
             }
+        // So is an adjective read as the noun it is made from: семья
+        // Кузнецовых is a surname, not a smith's family.
+        if (w.HasFlag(wf::AdjectiveFromNoun)) w.Meanings.Clear();
         if (w.Meanings.Count() == 0) {
             w.Text.clear();
             w.SetTextAndAnalyse(written);

@@ -139,6 +139,24 @@ TEST(CodePage, RussianCrossesTheBoundaryWithItsTransliteration) {
     EXPECT_EQ(Cp1251("щ"), "\xF9");
 }
 
+TEST(CodePage, LatinLookAlikesInsideARussianWordAreItsCyrillicLetters) {
+    const struct {
+        std::u16string typed, folded;
+    } cases[] = {
+        {u"cообщения", u"сообщения"},             // a Latin c opening the word
+        {u"Bвод и BЫВОД", u"Ввод и ВЫВОД"},       // capitals
+        {u"ПредCтр", u"ПредСтр"},                 // inside a word
+        {u"дляlibreoffice", u"дляlibreoffice"},   // l, i, b, r, f have no twin: two words run together
+        {u"Apache и CD-ROM", u"Apache и CD-ROM"}, // Latin words alone stay
+        {u"ПК-xoc", u"ПК-xoc"},                   // a hyphen parts the words
+        {u"", u""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FoldLatinLookAlikes(c.typed), c.folded);
+    // The text read for translation keeps one character for each typed one.
+    EXPECT_EQ(WideToText(u"Нет cообщений", 6), WideToText(u"Нет сообщений", 6));
+    EXPECT_EQ(WideToText(u"cool", 0), "cool");
+}
+
 TEST(CodePage, SameWordFoldedIgnoresStressOnlyForRussianWithTheFlag) {
     struct Case {
         const char* a;

@@ -120,9 +120,11 @@ TEST(GramTabele, TellingRowsOfTheShippedTables) {
     EXPECT_EQ(row.Note2, " no");
 
     GetSimulatedData(kLangRussian, kLangPolish, 0, row, 5);
-    EXPECT_EQ(row.Cuts, "ovyj");
+    EXPECT_EQ(row.Cuts, "ovyj,evyj");
+    EXPECT_EQ(row.Add, "a");
+    EXPECT_EQ(row.NewType, 81);
     EXPECT_EQ(row.Value2, 2);
-    EXPECT_EQ(row.Features, TCechySlowa{156});
+    EXPECT_EQ(row.Features, (TCechySlowa{66, 156}));
 
     GetSimulatedData(kLangRussian, kLangPolish, 0, row, 31);
     EXPECT_EQ(row.Cuts, "ejšij"_cp.str());
