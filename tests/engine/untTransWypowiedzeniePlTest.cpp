@@ -172,13 +172,16 @@ TEST_F(RulesMapTest, EveryFileIncludesItsFamilyAndEveryPassIsInItsFamily) {
         const std::string source = read(entry.path());
         // A file of free helpers (the reflexive verbs) defines no member and
         // needs no family.
-        if (source.find(family + "::") != std::string::npos)
+        if (source.find(family + "::") != std::string::npos) {
             EXPECT_NE(source.find("#include \"" + headerOfFamily[family] + "\""), std::string::npos)
                 << name << " does not include the header of " << family;
-        for (const auto& [other, header] : headerOfFamily)
-            if (other != family)
+        }
+        for (const auto& [other, header] : headerOfFamily) {
+            if (other != family) {
                 EXPECT_EQ(source.find("#include \"" + header + "\""), std::string::npos)
                     << name << " includes the header of " << other;
+            }
+        }
         EXPECT_EQ(source.find("#include \"engine/untTransWypowiedzeniePl.h\""), std::string::npos)
             << name << " includes the whole utterance";
     }
