@@ -112,7 +112,23 @@ std::size_t Variable(std::string_view s) {
 
 // <b>, </b>, <br/>, <a href="...">: a name right after '<', a '>' on the same
 // line, no '<' before it.
+// <?>, <*>, <#>: one to three signs (no letter, digit, space or bracket)
+// between angle brackets; 0 when s does not open one.
+std::size_t SignPlaceholder(std::string_view s) {
+    std::size_t i = 1;
+    while (i <= 3 && i < s.size()) {
+        const unsigned char c = At(s, i);
+        if (Alnum(c) || c <= ' ' || c >= 0x80 || c == '<' || c == '>') break;
+        ++i;
+    }
+    return i > 1 && At(s, i) == '>' ? i + 1 : 0;
+}
+
 std::size_t Tag(std::string_view s) {
+    // A placeholder of help text in angle brackets: <?> stands for an
+    // operand (<?> > <?>, sum <?> from{<?>} to{<?>}), <*> for any item. It
+    // is kept as written where it stands, not read as a bracket.
+    if (const std::size_t p = SignPlaceholder(s); p > 0) return p;
     std::size_t i = At(s, 1) == '/' ? 2 : 1;
     if (!Alpha(At(s, i))) return 0;
     i = Skip(s, i, [](unsigned char c) { return Name(c) || c == ':' || c == '-'; });

@@ -400,7 +400,8 @@ class TSkanZdania {
                 c_.End(c_.B);
                 break;
             }
-            if (ch == '(' || ch == '<' || ch == '[') {
+            // "a < b" compares: a '<' before a space opens nothing.
+            if (ch == '(' || (ch == '<' && CharAt(s_, c_.B + 1) != ' ') || ch == '[') {
                 Bracket(ch);
                 continue;
             }

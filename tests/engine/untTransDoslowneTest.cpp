@@ -50,6 +50,18 @@ TEST(VerbatimTokenTest, MarkupAndEscapesAreTakenWhole) {
     for (const auto& c : cases) EXPECT_EQ(Verbatim(c.text, false), c.token) << c.text;
 }
 
+// Help text writes an operand as <?> (<?> > <?>): kept where it stands. A
+// comparison (<>, a < b > c) and a tag with letters are something else.
+TEST(VerbatimTokenTest, SignsInAngleBracketsAreAPlaceholder) {
+    const struct {
+        std::string_view text, token;
+    } cases[] = {
+        {"<?> > <?>", "<?>"}, {"<?>\"", "<?>"}, {"<*>.", "<*>"}, {"<...>", "<...>"}, {"<>", ""},
+        {"< b >", ""},        {"<?? >", ""},    {"<????>", ""},  {"<1>", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Verbatim(c.text, false), c.token) << c.text;
+}
+
 TEST(VerbatimTokenTest, OptionsPathsAndAddressesStartOnlyAtAWord) {
     const struct {
         std::string_view text, token;
