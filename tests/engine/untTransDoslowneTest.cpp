@@ -56,8 +56,8 @@ TEST(VerbatimTokenTest, SignsInAngleBracketsAreAPlaceholder) {
     const struct {
         std::string_view text, token;
     } cases[] = {
-        {"<?> > <?>", "<?>"}, {"<?>\"", "<?>"}, {"<*>.", "<*>"}, {"<...>", "<...>"}, {"<>", ""},
-        {"< b >", ""},        {"<?? >", ""},    {"<????>", ""},  {"<1>", ""},
+        {"<?> > <?>", "<?>"}, {"<?>\"", "<?>"}, {"<*>.", "<*>"},   {"<...>", "<...>"}, {"<>", ""},
+        {"< b >", ""},        {"<?? >", ""},    {"<?\?\?\?>", ""}, {"<1>", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Verbatim(c.text, false), c.token) << c.text;
 }
