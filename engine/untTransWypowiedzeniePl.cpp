@@ -298,7 +298,12 @@ bool TWypowiedzeniePl::ShouldRun(const TKrokTransferu& step) {
     return true;
 }
 
-void TWypowiedzeniePl::RunStep(const TKrokTransferu& step) {
+// A pass is a member of a family, a base class of the utterance, called
+// through a pointer to a member of the utterance: well-defined, but GCC's
+// vptr check tests the pointer already moved to the family's part against
+// the utterance's type and reports every pass of a second family. Only that
+// check is off here.
+__attribute__((no_sanitize("vptr"))) void TWypowiedzeniePl::RunStep(const TKrokTransferu& step) {
 #ifndef NDEBUG
     const std::string before = DefaultsFingerprint(WordList);
 #endif
