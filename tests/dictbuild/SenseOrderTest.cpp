@@ -40,6 +40,18 @@ class SenseOrder : public test::DictionaryTest {
         options.sensesDir = (dir_ / "senses").string();
         return BuildDictionaries(options, report, error);
     }
+    // Writes the reviewed homograph rows, builds, and loads the built form
+    // index file into lines.
+    ::testing::AssertionResult BuildWithHomographs(const std::string& rows, const char* indexFile,
+                                                   TLinieSlownika& lines) {
+        WriteFile("senses/homographs.tsv", std::string("lang\tcommon\trare\talternative\treason\n") + rows);
+        BuildReport report;
+        std::string error;
+        if (!Build(report, error)) return ::testing::AssertionFailure() << error;
+        if (!lines.LoadFromFile((dir_ / "out" / indexFile).string()))
+            return ::testing::AssertionFailure() << "cannot load " << indexFile;
+        return ::testing::AssertionSuccess();
+    }
     // The first equivalent of the first sub-record of a headword, as UTF-8.
     std::string FirstSense(const char* file, int language, std::string_view headwordUtf8) {
         TLinieSlownika lines;
@@ -240,12 +252,8 @@ TEST_F(SenseOrder, HomographListOrdersTheLemmasOfASharedForm) {
         {"ru\tлес\tлеса\tdrop\tx\n", "klasy", 70, 50},
     };
     for (const Case& c : cases) {
-        WriteFile("senses/homographs.tsv", std::string("lang\tcommon\trare\talternative\treason\n") + c.rows);
-        BuildReport report;
-        std::string error;
-        ASSERT_TRUE(Build(report, error)) << error;
         TLinieSlownika lines;
-        ASSERT_TRUE(lines.LoadFromFile((dir_ / "out" / kPolIndex).string()));
+        ASSERT_TRUE(BuildWithHomographs(c.rows, kPolIndex, lines));
         TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 0, 6, kIndexSeparator);
         index.BindLines(&lines);
         int at = -1;
@@ -281,12 +289,8 @@ TEST_F(SenseOrder, HomographListOrdersFormsThatDifferInStressOnly) {
         {"ru\tпо́ле\tполо́ть\tdrop\tx\n", 70, 20},
     };
     for (const Case& c : cases) {
-        WriteFile("senses/homographs.tsv", std::string("lang\tcommon\trare\talternative\treason\n") + c.rows);
-        BuildReport report;
-        std::string error;
-        ASSERT_TRUE(Build(report, error)) << error;
         TLinieSlownika lines;
-        ASSERT_TRUE(lines.LoadFromFile((dir_ / "out" / kRusIndex).string()));
+        ASSERT_TRUE(BuildWithHomographs(c.rows, kRusIndex, lines));
         TTransSlownikOdwolan index(kKindFormIndex, kCodecFormIndex, 6, 0, kIndexSeparator);
         index.BindLines(&lines);
         std::string form, field, weeding;
