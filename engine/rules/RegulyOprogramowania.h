@@ -69,6 +69,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void AgreeRussianRelativeBeforeNeed(); // 90
     void RenderRussianSameAs();            // 90
     int PassiveSubjectNear(int i);
+    bool RenderHelpPassiveAsDescription(int i, int subject, bool excluded);
     int RelativeAntecedent(int r, bool& plural);
 
     // ---- Russian descriptions of commands (_OpisyRu) ----

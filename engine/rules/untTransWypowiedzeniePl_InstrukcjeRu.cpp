@@ -59,7 +59,8 @@ void TRegulyOprogramowania::RenderRussianConditionalInfinitives() {
             return ValidWord(v) && Word(v).Category == cat::Infinitive;
         };
         int end = e + 1;
-        while (ValidWord(end) && end <= last && (!WordIn(end, "<,><;><:>") || (WordIs(end, ",") && goesOn(end))))
+        while (ValidWord(end) && end <= last &&
+               (!WordIn(end, "<,><;><:>") || (WordIs(end, ",") && goesOn(end))))
             ++end;
         bool predicate = false;
         for (int k = e + 1; k < end && !predicate; ++k)
@@ -154,7 +155,8 @@ void TRegulyOprogramowania::RenderRussianModalMayBe() {
         // The copula the verbless clause was given before it goes: może is
         // its verb.
         for (int k = std::max(i - 1, 0); k <= i + 1; ++k) {
-            if (InAngleList(Word(k).InsertedBefore, "<jest ><są >"_cp, false, false)) Word(k).InsertedBefore.clear();
+            if (InAngleList(Word(k).InsertedBefore, "<jest ><są >"_cp, false, false))
+                Word(k).InsertedBefore.clear();
             if (IsGroupStart(k))
                 std::erase_if(Word(k).Group()->BeforeTexts,
                               [](const std::string& t) { return t == "jest" || t == "są"_cp.view(); });

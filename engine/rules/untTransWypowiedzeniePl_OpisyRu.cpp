@@ -117,8 +117,8 @@ void TRegulyOprogramowania::RenderRussianDescriptionOpeners() {
     if (stop == std::string::npos || closing[stop] != '.' || (stop > 0 && closing[stop - 1] == '.')) return;
     int head = 0;
     while (ValidWord(head) && ClassIs(head, kClassNone)) ++head;
-    if (!ValidWord(head) || !ClassIs(head, kClassNoun) || !IsNounGroupStart(head) ||
-        GroupEnd(head) != head || InPrepositionalGroup(head))
+    if (!ValidWord(head) || !ClassIs(head, kClassNoun) || !IsNounGroupStart(head) || GroupEnd(head) != head ||
+        InPrepositionalGroup(head))
         return;
     const TDescriptionVerb* verb = DescriptionVerbOf(Word(head));
     if (!verb) return;
@@ -130,7 +130,8 @@ void TRegulyOprogramowania::RenderRussianDescriptionOpeners() {
     bool subordinate = false;
     for (int k = head + 1; k < WordList.Count(); ++k) {
         if (WordIs(k, ",")) {
-            subordinate = WordIn(k + 1, kSubordinateOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+            subordinate =
+                WordIn(k + 1, kSubordinateOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
             continue;
         }
         if (subordinate) continue;

@@ -37,7 +37,8 @@ void TRegulyOsob::AgreeRussianPronounsWithAntecedent() {
         // competes with is surely the one meant.
         int noun = -1, candidates = 0;
         for (int k = i - 1; k >= 0; --k) {
-            if (!ClassIs(k, kClassNoun) || !InNounGroup(k) || Word(k).Group()->SourceNumber == TLiczba::Plural)
+            if (!ClassIs(k, kClassNoun) || !InNounGroup(k) ||
+                Word(k).Group()->SourceNumber == TLiczba::Plural)
                 continue;
             const TRodzaj g = Word(k).Gender;
             const bool fits = ona ? TRodzajRu::IsFeminine(g)
@@ -48,7 +49,8 @@ void TRegulyOsob::AgreeRussianPronounsWithAntecedent() {
             ++candidates;
         }
         if (candidates != 1 || HasFlag(noun, wf::Person) || TRodzajRu::IsFeminine(Word(noun).Gender) != ona ||
-            Word(noun).Gender == TRodzajRu::MasculineAnimate || Word(noun).Gender == TRodzajRu::FeminineAnimate)
+            Word(noun).Gender == TRodzajRu::MasculineAnimate ||
+            Word(noun).Gender == TRodzajRu::FeminineAnimate)
             continue;
         // The equivalent's gender in the Polish numbering.
         const TRodzaj gender = Word(noun).EquivalentTargetGender();
