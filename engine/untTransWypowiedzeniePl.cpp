@@ -160,6 +160,7 @@ const std::array kSteps{
     Step(73, "AgreePolishPronounsWithAntecedent", Pol, &P::AgreePolishPronounsWithAntecedent)
         .IntoRussian()
         .OnSoftwareText(),
+    Step(73, "AgreeRussianPronounsWithAntecedent", Rus, &P::AgreeRussianPronounsWithAntecedent).IntoPolish(),
     Step(74, "FixRussianVseAndGodu", Rus, &P::FixRussianVseAndGodu),
     Step(74, "TranslateRussianDegreeWords", Rus, &P::TranslateRussianDegreeWords),
     Step(74, "TranslateRussianNeedOfThing", Rus, &P::TranslateRussianNeedOfThing),
@@ -210,6 +211,15 @@ const std::array kSteps{
     Step(90, "PlaceDoubleClickAdverb", Rus, &P::PlaceDoubleClickAdverb).IntoPolish(),
     Step(90, "RenderRussianHelpPassive", Rus, &P::RenderRussianHelpPassive).IntoPolish(),
     Step(90, "RenderRussianHelpNeed", Rus, &P::RenderRussianHelpNeed).IntoPolish().OnSoftwareText(),
+    Step(90, "RenderRussianDescriptionOpeners", Rus, &P::RenderRussianDescriptionOpeners).IntoPolish(),
+    Step(90, "RenderRussianConditionalInfinitives", Rus, &P::RenderRussianConditionalInfinitives)
+        .IntoPolish()
+        .OnSoftwareText(),
+    Step(90, "RenderRussianLettingDo", Rus, &P::RenderRussianLettingDo).IntoPolish(),
+    Step(90, "RenderRussianModalMayBe", Rus, &P::RenderRussianModalMayBe).IntoPolish(),
+    Step(90, "RenderRussianPerfectiveGerunds", Rus, &P::RenderRussianPerfectiveGerunds)
+        .IntoPolish()
+        .OnSoftwareText(),
     Step(90, "AgreeRussianRelativeBeforeNeed", Rus, &P::AgreeRussianRelativeBeforeNeed).IntoPolish(),
     Step(90, "RenderRussianSameAs", Rus, &P::RenderRussianSameAs).IntoPolish(),
     Step(90, "DropCommaBeforePolishAnd", Rus, &P::DropCommaBeforePolishAnd).IntoPolish(),

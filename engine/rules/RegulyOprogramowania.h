@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of software text: messages, labels, help (the files
-// untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _Polecenia,
-// _Rejestr}.cpp under engine/rules/): its passes and the helpers only its files use, over the
-// utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+// untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _OpisyRu, _InstrukcjeRu,
+// _Polecenia, _Rejestr}.cpp under engine/rules/): its passes and the helpers only its files use, over
+// the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -69,7 +69,23 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void AgreeRussianRelativeBeforeNeed(); // 90
     void RenderRussianSameAs();            // 90
     int PassiveSubjectNear(int i);
+    bool RenderHelpPassiveAsDescription(int i, int subject, bool excluded);
     int RelativeAntecedent(int r, bool& plural);
+
+    // ---- Russian descriptions of commands (_OpisyRu) ----
+    // A description opening with a noun of action is the Polish verb of what
+    // the command does (Удаление выбранных полей.: Usuwa zaznaczone pola.).
+    void RenderRussianDescriptionOpeners(); // 90
+
+    // ---- Russian instructions and conditions (_InstrukcjeRu) ----
+    // если with a bare infinitive is the reader's second person singular
+    // (если щёлкнуть объект: jeśli klikniesz obiekt); позволять before an
+    // infinitive is pozwalać (Позволяет обрезать: Pozwala przyciąć).
+    void RenderRussianConditionalInfinitives(); // 90
+    void RenderRussianLettingDo();              // 90
+    bool NameLetActionsAsNouns(int i, int v);
+    // может быть after its subject: "może być", not "być może".
+    void RenderRussianModalMayBe(); // 90
 
     // ---- help register (_Rejestr) ----
     // The reader of software help, addressed as the target language's help

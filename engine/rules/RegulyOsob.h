@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of pronouns, subjects and address (the files untTransWypowiedzeniePl{_Zaimki,
-// _Podmioty, _Grzecznosc, _AdresRu, _Sam, _Zwrotne, _SieRu}.cpp under engine/rules/): its passes
+// _ZaimkiRu, _Podmioty, _Grzecznosc, _AdresRu, _Sam, _Zwrotne, _SieRu}.cpp under engine/rules/): its passes
 // and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -34,8 +34,11 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     void ResolveToCiAniHomographs();          // 44
     void FilterThirdPersonPronounMeanings();  // 73
     void AgreePolishPronounsWithAntecedent(); // 73
-    void FixRussianVseAndGodu();              // 74
-    void PlacePolishClitics();                // 91
+    // The other way: a Russian он, она, оно in the gender of its noun's
+    // Polish equivalent (строку … её: wiersz … go), in _ZaimkiRu.
+    void AgreeRussianPronounsWithAntecedent(); // 73
+    void FixRussianVseAndGodu();               // 74
+    void PlacePolishClitics();                 // 91
     void PlaceRussianDativeExperiencer();
     // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
     // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy

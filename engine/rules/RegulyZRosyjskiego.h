@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Russian constructions (the files untTransWypowiedzeniePl{_StopniowanieRu,
-// _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu}.cpp under engine/rules/):
-// its passes and the helpers only its files use, over the utterance's queries
+// _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu, _ImieslowyRu}.cpp under
+// engine/rules/): its passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
@@ -17,6 +17,11 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void AgreePluralAllWithNoun();
     int PluralNounAfterDeterminer(int i);
     void StandaloneAllAsPronoun(int i);
+
+    // ---- Russian adverbial participles (_ImieslowyRu) ----
+    // A perfective adverbial participle (выбрав, щёлкнув) is the Polish
+    // imperfective's present one (wybierając, klikając), not the -wszy form.
+    void RenderRussianPerfectiveGerunds(); // 90
 
     // ---- Russian degrees (_StopniowanieRu) ----
     void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего

@@ -99,6 +99,11 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     // urgency or care stand before word i (Чек сохраните; Немедленно
     // прекратите приём): a plural second person there gives an order.
     bool CommandAfterObjectOrAdverb(int i);
+    // After a comma closing a purpose or condition with no finite verb
+    // (Чтобы удалить диапазон, выделите его), word i opens the main clause.
+    bool CommandAfterVerblessSubordinate(int i);
+    // если, когда, чтобы, пока… (not и, а, но).
+    bool IsRussianSubordinator(int k);
 };
 
 } // namespace pramik2

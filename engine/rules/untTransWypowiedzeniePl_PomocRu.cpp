@@ -115,6 +115,24 @@ std::string PolishPassiveParticiple(std::string verb) {
     return "";
 }
 
+// The third person singular of the present of a Polish imperfective verb of
+// the regular patterns (wyświetlać: wyświetla, kopiować: kopiuje, zadawać:
+// zadaje, tworzyć: tworzy); empty for any other verb.
+std::string PolishThirdPersonPresent(std::string verb) {
+    const std::size_t cut = verb.find(" *");
+    if (cut != std::string::npos) verb.resize(cut);
+    if (verb.size() > 4 && verb.ends_with(" się"_cp.view())) verb.resize(verb.size() - 4);
+    if (verb.find(' ') != std::string::npos || verb.size() < 5) return "";
+    const auto stem = [&](std::string_view ending) { return verb.substr(0, verb.size() - ending.size()); };
+    for (const std::string_view ending : {"ować"_cp.view(), "ywać"_cp.view(), "iwać"_cp.view()})
+        if (verb.ends_with(ending)) return stem(ending) + "uje";
+    if (verb.ends_with("awać"_cp.view())) return stem("awać"_cp.view()) + "aje";
+    if (verb.ends_with("ać"_cp.view())) return stem("ać"_cp.view()) + "a";
+    if (verb.ends_with("yć"_cp.view())) return stem("yć"_cp.view()) + "y";
+    if (verb.ends_with("ić"_cp.view())) return stem("ić"_cp.view()) + "i";
+    return "";
+}
+
 // The participle in the gender and number of the thing it is said of.
 std::string AgreeParticiple(const std::string& masculine, TRodzaj gender, TLiczba number) {
     const std::string stem = masculine.substr(0, masculine.size() - 1);
@@ -237,6 +255,9 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
             Word(subject).Group()->ChosenCase = TPrzypadek::Nominative;
             if (GroupTypeIs(subject, gt::DirectObject)) Word(subject).Group()->SetType(gt::Subject);
         }
+        if (RenderHelpPassiveAsDescription(i, subject,
+                                           future || relative || (!flagged && participle != "zapisywany")))
+            continue;
         const bool plural = number == TLiczba::Plural;
         const std::string copula = future ? (plural ? "będą"_cp.str() : "będzie"_cp.str())
                                           : (plural ? "są"_cp.str() : std::string("jest"));
@@ -250,6 +271,39 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
         w.FoundAfter.clear();
         w.ExcludeFlag(wf::ReflexiveAcrossModal);
     }
+}
+
+// A help passive that opens the description of a control, its subject
+// after it (Отображается номер записи; Указываются элементы факса), says
+// what the control does: Polish help gives the verb in the third person
+// singular and the thing as its object (Wyświetla numer rekordu; Określa
+// elementy faksu). Only in the present, not negated, not after a word that
+// opens the sentence (Здесь отображается…: Tu wyświetlane jest…), and only
+// in a sentence with its full stop. excluded: a form this does not fit (the
+// future, a relative subject, a -ся headword whose sense is its own).
+bool TRegulyOprogramowania::RenderHelpPassiveAsDescription(int i, int subject, bool excluded) {
+    if (excluded || subject < i || !InGroup(subject)) return false;
+    int first = 0;
+    while (ValidWord(first) && ClassIs(first, kClassNone)) ++first;
+    if (first != i) return false;
+    // A description ends with its full stop; a message of progress with
+    // dots or nothing (Сохраняется файл «%s»…) says what is going on.
+    const std::string& closing = WordList.ClosingText;
+    const std::size_t stop = closing.find_last_not_of(' ');
+    if (stop == std::string::npos || closing[stop] != '.' || (stop > 0 && closing[stop - 1] == '.'))
+        return false;
+    const std::string verb = WordEquals(i, "sohranât'sâ"_cp)
+                                 ? std::string("zapisuje")
+                                 : PolishThirdPersonPresent(Word(i).FirstEquivalent(true));
+    if (verb.empty()) return false;
+    TCustomWypSlowo& w = Word(i);
+    w.NumberText = verb;
+    w.FoundAfter.clear();
+    w.ExcludeFlag(wf::ReflexiveAcrossModal);
+    TCustomWypGrupa& g = *Word(subject).Group();
+    g.ChosenCase = TPrzypadek::Accusative;
+    g.ChosenCaseString.assign(1, g.SourceNumber == TLiczba::Plural ? 'D' : '4');
+    return true;
 }
 
 // Help text says what is to be done with należy, as with следует: нужно,

@@ -98,13 +98,37 @@ bool TZapytaniaPl::ClauseHasVy(int i) {
 bool TRegulyZdania::OpensItsClause(int i) {
     int k = ClauseStart(i);
     while (k >= 0 && k < i &&
-           (ClassIn(k, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)) ||
+           ((ClassIn(k, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)) &&
+             // A subordinate clause says what is or will be (Если хотите,
+             // выделите текст: Jeśli chcesz, zaznacz tekst).
+             !IsRussianSubordinator(k)) ||
             // The adverbs that order a list of steps (Сначала выключите
             // компьютер, потом откройте крышку).
             WordIn(k, "<ne><požalujsta><snačala><potom><zatem><sejčas><teper'><srazu><snova>"_cp,
                    TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
         ++k;
     return k == i;
+}
+
+bool TRegulyZdania::IsRussianSubordinator(int k) {
+    return WordIn(k, "<esli><kogda><čtoby><čto><poka><hotâ><kak><budto><slovno><poskol'ku><ibo>"_cp,
+                  TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+}
+
+// A plural second person right after a comma that closes a purpose or a
+// condition without a finite verb of its own (Чтобы удалить диапазон,
+// выделите его; Если надо написать индекс, выделите цифру) opens the main
+// clause: the instruction's imperative, not a future.
+bool TRegulyZdania::CommandAfterVerblessSubordinate(int i) {
+    if (!WordIs(i - 1, ",")) return false;
+    const int start = std::max(ClauseStart(i), 0);
+    int opener = -1;
+    for (int k = start; k < i - 1; ++k) {
+        if (cat::FiniteVerbForms.Has(Word(k).Category)) return false;
+        if (opener < 0 && IsRussianSubordinator(k) && !WordIs(k, "čto"_cp, TWordMatch::IgnoreCase))
+            opener = k;
+    }
+    return opener >= 0;
 }
 
 bool TRegulyZdania::CommandAfterObjectOrAdverb(int i) {
@@ -401,7 +425,7 @@ void TRegulyZdania::SetVerbPersonAndMood() {
             // instruction, not a future: Выполните команду is the imperative.
             if (g.Form < 1 && w.Category != cat::Imperative2Pl && !IsQuestion() &&
                 (OpensItsClause(j) || StandsByPozalujsta(j) || IsInstructionInSoftwareText(j) ||
-                 CommandAfterObjectOrAdverb(j)) &&
+                 CommandAfterObjectOrAdverb(j) || CommandAfterVerblessSubordinate(j)) &&
                 !ClauseHasVy(j)) {
                 const int m = w.Meanings.FindCategoryIn(ByteSet{cat::Imperative2Pl});
                 if (m > 0) {
