@@ -184,6 +184,7 @@ const std::array kSteps{
     Step(90, "RenderRussianRequests", Rus, &P::RenderRussianRequests),
     Step(90, "InsertPoliteSubject", Rus, &P::InsertPoliteSubject),
     Step(90, "ApplyPronounSettings", Rus, &P::ApplyPronounSettings),
+    Step(90, "AgreeRussianPronounsWithAntecedent", Rus, &P::AgreeRussianPronounsWithAntecedent).IntoPolish(),
     Step(90, "AgreeVerbWithPoliteSubject", Rus, &P::AgreeVerbWithPoliteSubject),
     Step(90, "PlacePoliteSubjectAfterVerb", Rus, &P::PlacePoliteSubjectAfterVerb),
     Step(90, "RenderNameAndPatronymicAddress", Rus, &P::RenderNameAndPatronymicAddress),
@@ -248,6 +249,7 @@ const std::array kGenerationSteps{
     Always(7, "ApplyRussianPrepositionVowels", &P::ApplyRussianPrepositionVowels).IntoRussian(),
     Always(8, "InsertPolishClauseCommas", &P::InsertPolishClauseCommas),
     Always(9, "PlaceRussianConditionalParticle", &P::PlaceRussianConditionalParticle).IntoRussian(),
+    Always(10, "WritePolishCompoundOrdinals", &P::WritePolishCompoundOrdinals).IntoPolish(),
 };
 
 constexpr std::array kFinishSteps{

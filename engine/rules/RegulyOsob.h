@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of pronouns, subjects and address (the files untTransWypowiedzeniePl{_Zaimki,
-// _Podmioty, _Grzecznosc, _AdresRu, _Sam, _Zwrotne, _SieRu}.cpp under engine/rules/): its passes
+// _ZaimkiRu, _Podmioty, _Grzecznosc, _AdresRu, _Sam, _Zwrotne, _SieRu}.cpp under engine/rules/): its passes
 // and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -42,6 +42,23 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
     void ChooseRussianIndefinites(std::string_view motion);
     void ChooseRussianIndefinites(); // 90: after the Polish verbs of motion
+
+    // ---- Russian pronouns and their antecedents (_ZaimkiRu) ----
+    // 90: a Russian third person pronoun or relative который → the gender and
+    // number of its antecedent's Polish equivalent.
+    void AgreeRussianPronounsWithAntecedent();
+    // What the form of a Russian pronoun says of the noun it stands for: its
+    // number, and in the singular the genders it allows (его: masculine or
+    // neuter).
+    struct TOdniesienie {
+        bool Plural = false;
+        bool Masculine = false, Feminine = false, Neuter = false;
+        // A noun of group g and of the Russian gender given fits.
+        bool Fits(const TCustomWypGrupa& g, TRodzaj gender) const;
+    };
+    bool FitsPronoun(int k, const TOdniesienie& r, TRodzaj& polish);
+    int RussianPronounAntecedent(int i, const TOdniesienie& r);
+    int RelativePronounAntecedent(int r, const TOdniesienie& referent);
 
     // ---- się of a Russian verb (_SieRu) ----
     // After generation, Russian source: "się" before its verb (Bardzo się cieszę)
