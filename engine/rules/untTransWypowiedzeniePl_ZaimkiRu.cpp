@@ -28,7 +28,8 @@ bool TRegulyOsob::TOdniesienie::Fits(const TCustomWypGrupa& g, TRodzaj gender) c
                      (!cases.empty() && cases.find_first_of("ABCDEFG") == std::string::npos);
     if (Plural) return many;
     if (!one) return false;
-    return (Masculine && (gender == TRodzajRu::MasculineAnimate || gender == TRodzajRu::MasculineInanimate)) ||
+    return (Masculine &&
+            (gender == TRodzajRu::MasculineAnimate || gender == TRodzajRu::MasculineInanimate)) ||
            (Feminine && TRodzajRu::IsFeminine(gender)) || (Neuter && gender == TRodzajRu::Neuter);
 }
 
@@ -153,7 +154,7 @@ void TRegulyOsob::AgreeRussianPronounsWithAntecedent() {
         const bool masculine = !r.Plural && gender != TRodzaj::Feminine && gender != TRodzaj::Neuter;
         if (masculine && r.Masculine) continue;
         if (!r.Plural && gender == TRodzaj::Feminine && r.Feminine) continue;
-        Word(i).ForceEquivalent(r.Plural                       ? "one *90"_cp.view()
+        Word(i).ForceEquivalent(r.Plural                      ? "one *90"_cp.view()
                                 : gender == TRodzaj::Feminine ? "ona *90"_cp.view()
                                 : gender == TRodzaj::Neuter   ? "ono *90"_cp.view()
                                                               : "on *90"_cp.view());
