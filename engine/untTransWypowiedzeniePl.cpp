@@ -160,7 +160,6 @@ const std::array kSteps{
     Step(73, "AgreePolishPronounsWithAntecedent", Pol, &P::AgreePolishPronounsWithAntecedent)
         .IntoRussian()
         .OnSoftwareText(),
-    Step(73, "AgreeRussianPronounsWithAntecedent", Rus, &P::AgreeRussianPronounsWithAntecedent).IntoPolish(),
     Step(74, "FixRussianVseAndGodu", Rus, &P::FixRussianVseAndGodu),
     Step(74, "TranslateRussianDegreeWords", Rus, &P::TranslateRussianDegreeWords),
     Step(74, "TranslateRussianNeedOfThing", Rus, &P::TranslateRussianNeedOfThing),
@@ -185,6 +184,7 @@ const std::array kSteps{
     Step(90, "RenderRussianRequests", Rus, &P::RenderRussianRequests),
     Step(90, "InsertPoliteSubject", Rus, &P::InsertPoliteSubject),
     Step(90, "ApplyPronounSettings", Rus, &P::ApplyPronounSettings),
+    Step(90, "AgreeRussianPronounsWithAntecedent", Rus, &P::AgreeRussianPronounsWithAntecedent).IntoPolish(),
     Step(90, "AgreeVerbWithPoliteSubject", Rus, &P::AgreeVerbWithPoliteSubject),
     Step(90, "PlacePoliteSubjectAfterVerb", Rus, &P::PlacePoliteSubjectAfterVerb),
     Step(90, "RenderNameAndPatronymicAddress", Rus, &P::RenderNameAndPatronymicAddress),
@@ -258,6 +258,7 @@ const std::array kGenerationSteps{
     Always(7, "ApplyRussianPrepositionVowels", &P::ApplyRussianPrepositionVowels).IntoRussian(),
     Always(8, "InsertPolishClauseCommas", &P::InsertPolishClauseCommas),
     Always(9, "PlaceRussianConditionalParticle", &P::PlaceRussianConditionalParticle).IntoRussian(),
+    Always(10, "WritePolishCompoundOrdinals", &P::WritePolishCompoundOrdinals).IntoPolish(),
 };
 
 constexpr std::array kFinishSteps{

@@ -34,9 +34,6 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     void ResolveToCiAniHomographs();          // 44
     void FilterThirdPersonPronounMeanings();  // 73
     void AgreePolishPronounsWithAntecedent(); // 73
-    // The other way: a Russian он, она, оно in the gender of its noun's
-    // Polish equivalent (строку … её: wiersz … go), in _ZaimkiRu.
-    void AgreeRussianPronounsWithAntecedent(); // 73
     void FixRussianVseAndGodu();               // 74
     void PlacePolishClitics();                 // 91
     void PlaceRussianDativeExperiencer();
@@ -45,6 +42,23 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.
     void ChooseRussianIndefinites(std::string_view motion);
     void ChooseRussianIndefinites(); // 90: after the Polish verbs of motion
+
+    // ---- Russian pronouns and their antecedents (_ZaimkiRu) ----
+    // 90: a Russian third person pronoun or relative который → the gender and
+    // number of its antecedent's Polish equivalent.
+    void AgreeRussianPronounsWithAntecedent();
+    // What the form of a Russian pronoun says of the noun it stands for: its
+    // number, and in the singular the genders it allows (его: masculine or
+    // neuter).
+    struct TOdniesienie {
+        bool Plural = false;
+        bool Masculine = false, Feminine = false, Neuter = false;
+        // A noun of group g and of the Russian gender given fits.
+        bool Fits(const TCustomWypGrupa& g, TRodzaj gender) const;
+    };
+    bool FitsPronoun(int k, const TOdniesienie& r, TRodzaj& polish);
+    int RussianPronounAntecedent(int i, const TOdniesienie& r);
+    int RelativePronounAntecedent(int r, const TOdniesienie& referent);
 
     // ---- się of a Russian verb (_SieRu) ----
     // After generation, Russian source: "się" before its verb (Bardzo się cieszę)

@@ -46,6 +46,8 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void TranslateRussianCherezWithTime();
     void TranslateRussianDifferenceNa();
     bool ChangedByCount(int p);
+    // After generation: двадцать пятого is dwudziestego piątego.
+    void WritePolishCompoundOrdinals();
     bool CountAfterNa(int p);
 
     // ---- Russian equivalents by form (_SasiedziRu) ----

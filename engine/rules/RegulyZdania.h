@@ -83,6 +83,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     // ---- valency (_Walencja) ----
     void MarkVerbValency();      // 40, 46
     void SetVerbPersonAndMood(); // 47
+    int SharedPersonBefore(int j);
     // The subject pronoun of verb u's person is said again in its clause.
     bool NamesSubjectAgain(int u, int person);
     // Nie wiem, Nie rozumiem… opening the sentence: Russian drops the я.

@@ -107,6 +107,15 @@ void TRegulyZRosyjskiego::ChooseRussianTimePhrases() {
             Word(i + 1).Group()->ChosenCase = where ? TPrzypadek::Locative : TPrzypadek::Accusative;
         }
     }
+    // когда-нибудь asks whether a thing ever happened; its Polish kiedyś
+    // follows the verb of the question: Ты когда-нибудь был в Париже? is
+    // Byłeś kiedyś w Paryżu?, not Kiedyś byłeś (which reads "once you were").
+    if (TargetLang() != kLangPolish || !EndsWith("?")) return;
+    for (int i = 0; i + 1 < WordList.Count(); ++i)
+        if (WordEquals(i, "kogda-nibud'") && Word(i + 1).Emitted && IsFiniteVerb(i + 1)) {
+            WordList.MoveWord(i, i + 2);
+            return;
+        }
 }
 
 } // namespace pramik2

@@ -18,11 +18,13 @@
 #include "engine/rules/RuleKeys.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pramik2 {
 
@@ -249,6 +251,87 @@ void TRegulyZRosyjskiego::MarkApproximateCounts() {
         else
             Word(k).AddInsertedBefore("jakieś"_cp.str());
         k = noun;
+    }
+}
+
+} // namespace pramik2
+
+namespace pramik2 {
+
+namespace {
+
+using namespace pramik2::literals;
+
+// The Russian tens and the stem of their Polish ordinal; the units' ordinals
+// with the stem their Polish ordinal is written with.
+struct TStem {
+    std::string Russian, Polish;
+};
+const std::vector<TStem>& Tens() {
+    static const std::vector<TStem> tens{{"dvadcat'", "dwudziest"},
+                                         {"tridcat'", "trzydziest"},
+                                         {"sorok", "czterdziest"},
+                                         {"pât'desât"_cp, "pięćdziesiąt"_cp},
+                                         {"šest'desât"_cp, "sześćdziesiąt"_cp},
+                                         {"sem'desât"_cp, "siedemdziesiąt"_cp},
+                                         {"vosem'desât"_cp, "osiemdziesiąt"_cp},
+                                         {"devânosto"_cp, "dziewięćdziesiąt"_cp}};
+    return tens;
+}
+const std::vector<TStem>& Units() {
+    static const std::vector<TStem> units{
+        {"pervyj", "pierwsz"},      {"vtoroj", "drug"},      {"tretij", "trzec"},
+        {"četvërtyj"_cp, "czwart"}, {"pâtyj"_cp, "piąt"_cp}, {"šestoj"_cp, "szóst"_cp},
+        {"sed'moj", "siódm"_cp},    {"vos'moj", "ósm"_cp},   {"devâtyj"_cp, "dziewiąt"_cp}};
+    return units;
+}
+
+// The hard adjective ending that stands for the ending of a unit's ordinal
+// after its stem: drugiego, trzeciej and the like write an i that the stem's
+// consonant needs, dwudziestego and dwudziestej do not.
+std::string HardEnding(std::string_view ending) {
+    if (ending.empty() || ending.front() != 'i') return std::string(ending);
+    ending.remove_prefix(1);
+    if (ending.empty() || ending.front() == 'm' || ending.front() == 'c') return "y" + std::string(ending);
+    return std::string(ending);
+}
+
+} // namespace
+
+// Polish writes both the tens and the unit of a compound ordinal as
+// ordinals, where Russian writes the tens as a cardinal: двадцать пятого мая
+// is dwudziestego piątego maja, на двадцать третьем этаже na dwudziestym
+// trzecim piętrze (the hundreds and thousands of a year stay cardinal: w
+// tysiąc dziewięćset osiemdziesiątym piątym roku). The tens take the ending
+// the unit was written with. A day of a month is a masculine in Polish (dzień)
+// where Russian makes it a neuter (число): двадцать первое июня is
+// dwudziesty pierwszy czerwca. Runs on the written words.
+void TRegulyZRosyjskiego::WritePolishCompoundOrdinals() {
+    if (SourceLang() != kLangRussian) return;
+    static const std::string kMonths =
+        "<stycznia><lutego><marca><kwietnia><maja><czerwca><lipca><sierpnia><września><października>"
+        "<listopada><grudnia>"_cp;
+    for (int u = 0; u < WordList.Count(); ++u) {
+        TCustomWypSlowo& unit = Word(u);
+        const auto stem = std::find_if(Units().begin(), Units().end(),
+                                       [&](const TStem& s) { return WordEquals(u, s.Russian); });
+        if (stem == Units().end() || !unit.Emitted) continue;
+        std::string text = LowerCase1250(unit.OutputText);
+        if (!text.starts_with(stem->Polish)) continue;
+        // A day of a month standing as a neuter: pierwsze maja is pierwszy.
+        if (ValidWord(u + 1) && InAngleList(LowerCase1250(Word(u + 1).OutputText), kMonths, false, false) &&
+            text.ends_with("e")) {
+            text.resize(text.size() - (text.ends_with("ie") ? 2 : 1));
+            text += stem->Polish.ends_with("c") || stem->Polish.ends_with("g") ? "i" : "y";
+            unit.OutputText = ApplyCaseStyle(text, DetectCaseStyle(unit.OutputText));
+        }
+        const int t = u - 1;
+        const auto tens = std::find_if(Tens().begin(), Tens().end(),
+                                       [&](const TStem& s) { return WordEquals(t, s.Russian); });
+        if (tens == Tens().end() || !Word(t).Emitted) continue;
+        const std::string written =
+            tens->Polish + HardEnding(std::string_view(text).substr(stem->Polish.size()));
+        Word(t).OutputText = ApplyCaseStyle(written, DetectCaseStyle(Word(t).OutputText));
     }
 }
 

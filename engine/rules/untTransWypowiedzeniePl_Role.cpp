@@ -470,19 +470,30 @@ void TRegulyZdania::ResolveSubjectObjectOrder() {
         } else if (s < 0 && d1 >= 0) {
             const bool objectAfterVerb = v >= 0 && v < d1 && IsTransitiveVerb(v) && InVerbGroup(v) &&
                                          OneOf(Word(v).Group()->PersonNumber, {0, 3, 6});
-            // After the impersonal удалось, получилось, пришлось a noun right
-            // after the infinitive is the infinitive's object, not the verb's
-            // subject: не удалось удалить приложение is nie udało się usunąć
-            // programu.
-            const int infinitive = d1 - 1;
+            // A noun right after a transitive infinitive is the infinitive's
+            // object, not the subject of the verb before it: не удалось
+            // удалить приложение is nie udało się usunąć programu, успели
+            // посмотреть все достопримечательности zdążyliśmy zobaczyć
+            // wszystkie zabytki (an intransitive one may come before the
+            // subject: Перестал работать принтер).
+            // The infinitive's valency is not marked (only the clause verb's
+            // is): its entry's tag V says it takes no object.
+            // A word left out of the groups may stand between (купить все
+            // подарки: все).
+            int infinitive = d1 - 1;
+            if (!InGroup(infinitive) && ClassIs(infinitive, kClassAdverb)) --infinitive;
             const bool objectOfInfinitive =
-                SourceLang() == kLangRussian && v >= 0 && v < infinitive &&
-                WordIn(v, "<udalos'><udastsâ><polučilos'><polučitsâ><prišlos'>"_cp,
-                       TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                ValidWord(infinitive) && Word(infinitive).Category == cat::Infinitive &&
-                !IsIntransitiveVerb(infinitive) && !HasFlag(infinitive, wf::Reflexive);
+                SourceLang() == kLangRussian && v >= 0 && v < infinitive && ValidWord(infinitive) &&
+                Word(infinitive).Category == cat::Infinitive &&
+                Word(infinitive).Meanings.FindLabel("V") < 0 && !IsIntransitiveVerb(infinitive) &&
+                !HasFlag(infinitive, wf::Reflexive);
             if (objectOfInfinitive || (objectAfterVerb && PolishThingAfterVerbIsObject(v, d1)))
                 group(d1).SetType(gt::DirectObject);
+            // The person the verb took from it goes with it: the verb's own
+            // person is found again (мы …, но успели посмотреть все
+            // достопримечательности: zdążyliśmy).
+            if (objectOfInfinitive && OneOf(Word(v).Person, {3, 6}))
+                Word(v).Person = 0;
             else if (!objectAfterVerb)
                 group(d1).SetType(gt::Subject);
         } else if (s < 0 && u >= 0 && o >= 0) {

@@ -79,7 +79,9 @@ void TRegulyOsob::PlacePolishSieBeforeRussianVerbs() {
     };
     for (int b = 0; b < WordList.Count(); ++b) {
         TCustomWypSlowo& verb = Word(b);
-        if (!verb.Emitted || !ClassIs(b, kClassVerb)) continue;
+        // рад is written as the verb cieszyć się (Я очень рада: Bardzo się
+        // cieszę).
+        if (!verb.Emitted || !ClassIn(b, WordClassBit(kClassVerb) | WordClassBit(kClassAdjective))) continue;
         const std::string& text = verb.OutputText;
         if (text.size() <= kSie.size() || !text.ends_with(kSie)) continue;
         // One written word before "się": a compound form is left as it is.
@@ -137,6 +139,11 @@ void TRegulyOsob::PlacePolishSieBeforeRussianVerbs() {
             continue;
         }
         if (!host(a)) continue;
+        // "się" joins an unstressed pronoun before the word of degree: Ten
+        // sweter mi się bardziej podoba, not mi bardziej się podoba.
+        if (degree && previous(a) >= 0 &&
+            InAngleList(lower(previous(a)), "<mi><ci><mu><nam><wam>", false, false))
+            a = previous(a);
         verb.OutputText.resize(text.size() - kSie.size());
         Word(a).OutputText += kSie;
     }

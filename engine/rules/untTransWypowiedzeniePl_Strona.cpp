@@ -176,8 +176,11 @@ void TRegulyZdania::AgreeCopulaComplements() {
                 break;
             }
             // Polish puts an adjective complement in the nominative whatever
-            // the Russian case (была красивой: była piękna).
-            if (russianInstrumental && TargetLang() == kLangPolish) g.ChosenCase = TPrzypadek::Nominative;
+            // the Russian case (была красивой: była piękna; было таким
+            // прозрачным: było tak przejrzyste).
+            if (SourceLang() == kLangRussian && TargetLang() == kLangPolish &&
+                (russianInstrumental || g.CaseString.find('5') != std::string::npos))
+                g.ChosenCase = TPrzypadek::Nominative;
         }
     }
 }

@@ -11,6 +11,8 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
+
 namespace pramik2 {
 
 using namespace pramik2::literals;
@@ -414,6 +416,50 @@ void TRegulyZdania::TranslatePoliteRequest(int& u) {
     }
 }
 
+// The person that the Russian past verb at j, which has no subject of its
+// own, shares with an earlier verb of its sentence: that of the nearest verb
+// of its own gender and number, or of a subject pronoun standing without a
+// verb (но я, кажется, заблудилась: ale chyba się zgubiłam); 0 when there is
+// none. A clause between whose verb has a subject of its own is passed by (Я
+// злилась, что он не пришёл, но потом поняла: zrozumiałam), and so is a verb
+// standing alone between commas right before the verb's clause, as кажется
+// does; any other verb ends the search (Когда мы добрались, оказалось, что
+// номер отдали: oddali).
+int TRegulyZdania::SharedPersonBefore(int j) {
+    const int c = Word(j).Category;
+    const bool plural = c == cat::RussianPastPlural || c == cat::RussianConditionalPlural;
+    const int own = ClauseStart(j);
+    int opener = own;
+    while (WordIn(opener, "<,><;><:>")) ++opener;
+    const bool joined = ClassIs(opener, kClassConjunction) || WordEquals(opener, "kotoryj");
+    auto alone = [this](int first, int last) {
+        int words = 0;
+        for (int k = std::max(first, 0); k <= last; ++k)
+            if (!WordIn(k, "<,><.><;><:><?><!>")) ++words;
+        return words == 1;
+    };
+    for (int at = own - 1; at >= 0; at = ClauseStart(at) - 1) {
+        const int first = ClauseStart(at), v = FindClauseVerb(at);
+        if (v >= 0 && v != j && Word(v).Category == c)
+            return OneOf(Word(v).Person, {1, 2, 4, 5}) ? Word(v).Person : 0;
+        // A subject pronoun that the clause's verb, if any, cannot take (но
+        // я, кажется,).
+        if (v < 0 ||
+            OneOf(Word(v).Category, {cat::Present3Sg, cat::Present3Pl, cat::Future3Sg, cat::Future3Pl})) {
+            for (int k = std::max(first, 0); k <= at; ++k)
+                if (WordIn(k, plural ? "<my><vy>"_cp.view() : "<â><ty>"_cp.view(), TWordMatch::IgnoreCase))
+                    return WordIs(k, "â"_cp, TWordMatch::IgnoreCase) ? 1
+                           : WordIs(k, "ty", TWordMatch::IgnoreCase) ? 2
+                           : WordIs(k, "my", TWordMatch::IgnoreCase) ? 4
+                                                                     : 5;
+            if (v < 0) continue;
+        }
+        const bool parenthetical = at == own - 1 && !joined && alone(first, at);
+        if (!parenthetical && !ClauseHasSubjectGroup(v, kAnySubject)) return 0;
+    }
+    return 0;
+}
+
 void TRegulyZdania::SetVerbPersonAndMood() {
     if (SourceLang() == kLangRussian) {
         for (int j = 0; j < WordList.Count(); ++j) {
@@ -443,10 +489,10 @@ void TRegulyZdania::SetVerbPersonAndMood() {
             const bool past = cat::RussianPastForms.Has(c) || cat::RussianConditionalForms.Has(c);
             if (past && g.PersonNumber < 1 && !ClauseHasSubjectGroup(j, kAnySubject)) {
                 // A coordinated verb without a subject shares the person of
-                // the verb of the clause before.
-                const int v = FindClauseVerb(ClauseStart(j) - 1);
-                if (v >= 0 && v != j && Word(v).Category == c && OneOf(Word(v).Person, {1, 2, 4, 5})) {
-                    w.Person = Word(v).Person;
+                // an earlier verb of its sentence.
+                const int person = SharedPersonBefore(j);
+                if (person > 0) {
+                    w.Person = person;
                     g.PersonNumber = w.Person;
                     g.IncludeFlag(gf::SharedPerson);
                 }

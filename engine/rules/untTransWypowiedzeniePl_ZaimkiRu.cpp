@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A Russian third person pronoun in the gender of its noun's Polish equivalent.
+// Russian pronouns and the nouns they stand for.
 //
-// Russian он, она, оно take the gender of the noun they stand for, and Polish
-// ones that of the noun's Polish equivalent, which is often another:
-// "Чтобы удалить строку, выделите её" is "Aby usunąć wiersz, zaznacz go"
-// (строка is feminine, wiersz masculine), "Если поле пусто, заполните его"
-// is "…, wypełnij je". The noun is the one noun before the pronoun in the
-// utterance with the pronoun's Russian gender and in the singular; where two
-// compete, or the noun names a person or an animal, the pronoun stays as it is.
+// A Russian third person pronoun and the relative который take the gender
+// and number of the noun they stand for; in Polish they take those of the
+// noun's equivalent, which need not be the same: машина … она не ломалась is
+// samochód … on się nie psuł, лебеди, их можно кормить is łabędzie, można je
+// karmić, программа, в которой is program, w którym. The Polish plural also
+// tells men from the rest (oni, ich, którzy against one, je, które), which
+// the Russian plural never does.
 #include "engine/rules/RegulyOsob.h"
-#include "engine/rules/RuleCategories.h"
+
 #include "foundation/Cp1250Lit.h"
-#include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 
 #include <string>
 #include <string_view>
@@ -20,48 +20,144 @@ namespace pramik2 {
 
 using namespace pramik2::literals;
 
-void TRegulyOsob::AgreeRussianPronounsWithAntecedent() {
-    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
-    for (int i = 1; i < WordList.Count(); ++i) {
-        if (!ClassIs(i, kClassPronoun) || HasFlag(i, wf::ForcedEquivalent) || !InNounGroup(i)) continue;
-        std::string polish = Word(i).FirstEquivalent(true);
-        if (const std::size_t code = polish.find(" *"); code != std::string::npos) polish.resize(code);
-        const bool ona = polish == "ona", on = polish == "on" || polish == "ono";
-        if (!ona && !on) continue;
-        // The plural forms (их, им, ими) are no one noun's, and the subject
-        // (он, она, оно) agrees with its verb, whose gender is the Russian.
-        if (WordIn(i, "<ih><im><imi><nih><nim><nimi><on><ona><ono>",
-                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+bool TRegulyOsob::TOdniesienie::Fits(const TCustomWypGrupa& g, TRodzaj gender) const {
+    const std::string& cases = g.CaseString;
+    const bool many = g.SourceNumber == TLiczba::Plural ||
+                      (!cases.empty() && cases.find_first_of("1234567") == std::string::npos);
+    const bool one = g.SourceNumber == TLiczba::Singular ||
+                     (!cases.empty() && cases.find_first_of("ABCDEFG") == std::string::npos);
+    if (Plural) return many;
+    if (!one) return false;
+    return (Masculine &&
+            (gender == TRodzajRu::MasculineAnimate || gender == TRodzajRu::MasculineInanimate)) ||
+           (Feminine && TRodzajRu::IsFeminine(gender)) || (Neuter && gender == TRodzajRu::Neuter);
+}
+
+// Whether noun k fits a pronoun of the referent's gender and number; its
+// Polish gender then into polish. A noun that names a person (or in the
+// plural, men) does not fit: a person is who it is whatever the word for it
+// (лицо … она, a woman), and Polish tells men apart in the plural itself.
+bool TRegulyOsob::FitsPronoun(int k, const TOdniesienie& r, TRodzaj& polish) {
+    TLiczba number = TLiczba::None;
+    return ClassIs(k, kClassNoun) && InNounGroup(k) && NounGroupHead(k) == k &&
+           r.Fits(*Word(k).Group(), Word(k).Gender) && (r.Plural || !HasFlag(k, wf::Person)) &&
+           PolishNounAgreement(k, polish, number) && polish != TRodzaj::MasculinePersonal;
+}
+
+// The one Polish gender that the nouns before word i fitting a pronoun of the
+// referent give it (in the plural, any but men: one, je), the nearest of them;
+// -1 when none fits, or two fitting ones disagree, or one names a person. The
+// noun right before the pronoun or its preposition is the noun it hangs on
+// (после разговора с ним), and never counts; nor do the nouns of other
+// sentences.
+int TRegulyOsob::RussianPronounAntecedent(int i, const TOdniesienie& r) {
+    const int hangsOn = ClassIs(i - 1, kClassPreposition) ? i - 2 : i - 1;
+    int found = -1;
+    TRodzaj first = TRodzaj::None;
+    for (int k = i - 1; k >= 0; --k) {
+        if (k == hangsOn || !ClassIs(k, kClassNoun) || !InNounGroup(k) || NounGroupHead(k) != k ||
+            !r.Fits(*Word(k).Group(), Word(k).Gender))
             continue;
-        // Only a noun that no other noun of its gender before the pronoun
-        // competes with is surely the one meant.
-        int noun = -1, candidates = 0;
-        for (int k = i - 1; k >= 0; --k) {
-            if (!ClassIs(k, kClassNoun) || !InNounGroup(k) ||
-                Word(k).Group()->SourceNumber == TLiczba::Plural)
-                continue;
-            const TRodzaj g = Word(k).Gender;
-            const bool fits = ona ? TRodzajRu::IsFeminine(g)
-                                  : g == TRodzajRu::MasculineInanimate || g == TRodzajRu::Neuter ||
-                                        g == TRodzajRu::MasculineAnimate;
-            if (!fits) continue;
-            noun = k;
-            ++candidates;
+        TRodzaj polish = TRodzaj::None;
+        if (!FitsPronoun(k, r, polish) || (found >= 0 && !r.Plural && polish != first)) return -1;
+        if (found < 0) {
+            found = k;
+            first = polish;
         }
-        if (candidates != 1 || HasFlag(noun, wf::Person) || TRodzajRu::IsFeminine(Word(noun).Gender) != ona ||
-            Word(noun).Gender == TRodzajRu::MasculineAnimate ||
-            Word(noun).Gender == TRodzajRu::FeminineAnimate)
+    }
+    return found;
+}
+
+// The noun a relative который at r stands for: the nearest noun before the
+// comma that opens its clause of the gender and number its ending shows
+// (курсы рисования, которые: курсы), when every such noun within a few words
+// gives it one Polish gender (фигура с заливкой, которая: figura or
+// wypełnienie, left alone); -1 otherwise.
+int TRegulyOsob::RelativePronounAntecedent(int r, const TOdniesienie& referent) {
+    const int comma = ClassIs(r - 1, kClassPreposition) ? r - 2 : r - 1;
+    int found = -1;
+    TRodzaj first = TRodzaj::None;
+    for (int k = comma - 1; k >= 0 && k >= comma - 6 && !WordIn(k, "<,><.><;><:><?><!>"); --k) {
+        if (!ClassIs(k, kClassNoun) || !InNounGroup(k) || !referent.Fits(*Word(k).Group(), Word(k).Gender))
             continue;
-        // The equivalent's gender in the Polish numbering.
-        const TRodzaj gender = Word(noun).EquivalentTargetGender();
-        if (!IsKnown(gender) || Word(noun).EquivalentTargetNumber() == TLiczba::Plural ||
-            gender == TRodzaj::MasculinePersonal)
+        TRodzaj polish = TRodzaj::None;
+        TLiczba number = TLiczba::None;
+        if (!PolishNounAgreement(k, polish, number)) return -1;
+        const bool men = polish == TRodzaj::MasculinePersonal;
+        if (found >= 0 && (referent.Plural ? men != (first == TRodzaj::MasculinePersonal) : polish != first))
+            return -1;
+        // A plural right before the comma is what the plural relative names
+        // (точками, которые: punktami, które).
+        if (referent.Plural && k == comma - 1) return k;
+        if (found < 0) {
+            found = k;
+            first = polish;
+        }
+    }
+    return found;
+}
+
+void TRegulyOsob::AgreeRussianPronounsWithAntecedent() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!ClassIn(i, WordClassBit(kClassPronoun) | WordClassBit(kClassAdjective)) || !InNounGroup(i) ||
+            HasFlag(i, wf::ForcedEquivalent))
             continue;
-        const std::string_view wanted = gender == TRodzaj::Feminine ? "ona"
-                                        : gender == TRodzaj::Neuter ? "ono"
-                                                                    : "on";
-        if (polish == wanted) continue;
-        Word(i).ForceEquivalent(std::string(wanted) + " *90");
+        TOdniesienie r;
+        const bool relative = WordEquals(i, "kotoryj");
+        if (relative) {
+            // Only the relative that opens its clause after a comma (a
+            // preposition may stand between).
+            if (!WordIs(ClassIs(i - 1, kClassPreposition) ? i - 2 : i - 1, ",")) continue;
+            const std::string form = LowerCase1250(Word(i).Text);
+            r.Plural = form.ends_with("ye") || form.ends_with("yh") || form.ends_with("ymi");
+            r.Feminine = !r.Plural && (form.ends_with("aâ"_cp.view()) || form.ends_with("oj") ||
+                                       form.ends_with("uű"_cp.view()));
+            r.Neuter = !r.Plural && !r.Feminine && !form.ends_with("yj");
+            r.Masculine = !r.Plural && !r.Feminine && !form.ends_with("oe");
+        } else if (WordEquals(i, "oni") || WordEquals(i, "ih2")) {
+            r.Plural = true;
+        } else if (WordEquals(i, "ona") || WordEquals(i, "eë2"_cp)) {
+            r.Feminine = true;
+        } else if (WordEquals(i, "ono")) {
+            r.Neuter = true;
+        } else if (WordEquals(i, "on") || WordEquals(i, "ego2")) {
+            // его, ему, ним name the masculine and the neuter alike.
+            r.Masculine = true;
+            r.Neuter = !WordIs(i, "on", kAnyCase);
+        } else {
+            continue;
+        }
+        TCustomWypGrupa& own = *Word(i).Group();
+        const int antecedent = relative ? RelativePronounAntecedent(i, r) : RussianPronounAntecedent(i, r);
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
+        if (antecedent < 0 || !PolishNounAgreement(antecedent, gender, number) ||
+            (number == TLiczba::Plural) != r.Plural || gender == TRodzaj::MasculinePersonal)
+            continue;
+        if (!r.Plural && HasFlag(antecedent, wf::Person)) continue;
+        own.TargetGender = gender;
+        own.TargetNumber = number;
+        Word(i).TargetGender = gender;
+        if (relative) continue;
+        // The verb of a pronoun subject agrees with it (она не ломалась:
+        // on się nie psuł).
+        if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase)) {
+            const int v = FindClauseVerb(i);
+            if (v >= 0) {
+                Word(v).SubjectGender = gender;
+                Word(v).SubjectNumber = number;
+            }
+        }
+        // The pronoun's own equivalent stays where it already has the
+        // Polish gender (его for a masculine: go, jego, niego as before).
+        const bool masculine = !r.Plural && gender != TRodzaj::Feminine && gender != TRodzaj::Neuter;
+        if (masculine && r.Masculine) continue;
+        if (!r.Plural && gender == TRodzaj::Feminine && r.Feminine) continue;
+        Word(i).ForceEquivalent(r.Plural                      ? "one *90"_cp.view()
+                                : gender == TRodzaj::Feminine ? "ona *90"_cp.view()
+                                : gender == TRodzaj::Neuter   ? "ono *90"_cp.view()
+                                                              : "on *90"_cp.view());
     }
 }
 

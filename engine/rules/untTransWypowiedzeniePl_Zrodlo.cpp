@@ -249,6 +249,22 @@ void TRegulyZrodla::PrepareRussianSource() {
     const ByteSet& finite = cat::FiniteVerbForms;
     ReadCapitalPrepositionAtStart("VSKUO");
     for (int i = 0; i < WordList.Count(); ++i) {
+        // так и не says that what was awaited never came; word by word it is
+        // "tak i nie", which Polish does not say: the negation alone carries
+        // it (так и не пришёл: nie przyszedł; так ничего и не изменилось: nic
+        // się nie zmieniło).
+        if (WordIs(i, "tak", TWordMatch::IgnoreCase)) {
+            const int ni = WordIs(i + 1, "i") ? -1 : i + 1;
+            const int conjunction = ni < 0 ? i + 1 : i + 2;
+            const bool niWord =
+                ni < 0 || (Word(ni).Text.starts_with("ni") &&
+                           ClassIn(ni, WordClassBit(kClassPronoun) | WordClassBit(kClassAdverb)));
+            if (niWord && WordIs(conjunction, "i") &&
+                WordIs(conjunction + 1, "ne", TWordMatch::IgnoreHomonymNumber)) {
+                WordList.DeleteWord(conjunction);
+                WordList.DeleteWord(i);
+            }
+        }
         TCustomWypSlowo& w = Word(i);
         if (WordIs(i, kCto)) {
             // The pronoun where the clause cannot be a subordinate one: after

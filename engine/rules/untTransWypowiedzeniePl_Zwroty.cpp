@@ -535,6 +535,10 @@ void TRegulyLeksykalne::ParticleLiToCzy() {
         TCustomWypSlowo& w = Word(first);
         w.TextBefore = "czy " + w.TextBefore;
         if (clause == 0 && (w.SentenceStart || first > 0)) w.CapitalisedSource = false;
+        // The pronoun after ли is the subject the Polish verb's ending
+        // already names: Знаешь ли ты is Czy wiesz, not Czy wiesz ty.
+        if (TargetLang() == kLangPolish && WordIn(i + 2, "<â><ty><my>"_cp, TWordMatch::IgnoreCase))
+            Word(i + 2).Emitted = false;
         return;
     }
 }
