@@ -85,6 +85,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     void SetVerbPersonAndMood(); // 47
     // The subject pronoun of verb u's person is said again in its clause.
     bool NamesSubjectAgain(int u, int person);
+    bool SubjectChangedBefore(int u, int person);
     // Nie wiem, Nie rozumiem… opening the sentence: Russian drops the я.
     bool StockFirstPersonOpener(int u);
     // A request made with proszę and an infinitive into the imperative.

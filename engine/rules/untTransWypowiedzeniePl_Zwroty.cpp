@@ -162,13 +162,21 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
 
         // After a Polish quantifier the rest of its group stands in the
         // genitive in Russian ("kilka książek" -> "neskol'ko knig").
-        if (polish && InNounGroup(i) && !IsGroupStart(i) &&
-            WordIn(GroupStart(i), kQuantifiers, TWordMatch::IgnoreCase)) {
+        // So does a group the quantifier stands before on its own, when its
+        // noun is a genitive there (jest tyle grzybów: столько грибов).
+        const int quantifier =
+            !polish || !InNounGroup(i) ? -1
+            : !IsGroupStart(i)         ? GroupStart(i)
+            : GroupStart(i) > 0 && !InGroup(GroupStart(i) - 1) && NounGroupHead(i) >= 0 &&
+                    Word(NounGroupHead(i)).CaseString.find_first_of("2B") != std::string::npos
+                ? GroupStart(i) - 1
+                : -1;
+        if (quantifier >= 0 && WordIn(quantifier, kQuantifiers, TWordMatch::IgnoreCase)) {
             w.CaseOverride = TPrzypadek::Genitive;
             // A noun that can only be a genitive singular there is a mass
             // (dużo wody, ile czasu: много воды), not a plural.
             const int h = NounGroupHead(i);
-            if (h >= 0 && !WordIn(GroupStart(i), "<kilka><parę><kilkanaście><kilkadziesiąt><kilkaset>"_cp,
+            if (h >= 0 && !WordIn(quantifier, "<kilka><parę><kilkanaście><kilkadziesiąt><kilkaset>"_cp,
                                   TWordMatch::IgnoreCase)) {
                 const std::string& cs = Word(h).CaseString;
                 if (cs.find('2') != std::string::npos && cs.find('B') == std::string::npos)
