@@ -122,6 +122,20 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
         // "do" before a person is "k" with the dative (do lekarza: k vraču,
         // do nich: k nim), whatever the verb's government chose for a place;
         // only after a verb ("podobny do ojca" is похож на отца).
+        // "do" before the relative word of a place is куда (restauracja, do
+        // której chodzimy: ресторан, куда мы ходим); a person keeps к.
+        if (polish && TargetLang() == kLangRussian && WordIs(i - 1, ",") &&
+            WordIs(i, "do", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            WordIn(i + 1, "<którego><której><których>"_cp, TWordMatch::IgnoreCase) && ClauseHasVerb(i)) {
+            int ante = i - 2;
+            while (ante >= 0 && !ClassIs(ante, kClassNoun) && !WordIn(ante, "<.><!><?><;>")) --ante;
+            if (ante >= 0 && ClassIs(ante, kClassNoun) && !HasFlag(ante, wf::Person) &&
+                !HasFlag(ante, wf::TimeNoun)) {
+                w.Emitted = false;
+                Word(i + 1).NumberText = "kuda";
+                continue;
+            }
+        }
         if (polish && TargetLang() == kLangRussian &&
             WordIs(i, "do", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             IsNounGroupStart(i + 1) && !ClassIs(i - 1, kClassAdjective) && ClauseHasVerb(i)) {
