@@ -122,11 +122,14 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
         // "do" before a person is "k" with the dative (do lekarza: k vraču,
         // do nich: k nim), whatever the verb's government chose for a place;
         // only after a verb ("podobny do ojca" is похож на отца).
-        // "do" before the relative word of a place is куда (restauracja, do
-        // której chodzimy: ресторан, куда мы ходим); a person keeps к.
+        // "do" before the relative word of a place that a verb of motion or
+        // of putting goes to is куда (restauracja, do której chodzimy:
+        // ресторан, куда мы ходим); a person keeps к, and a verb that governs
+        // do otherwise keeps its own (zestaw, do którego należy).
         if (polish && TargetLang() == kLangRussian && WordIs(i - 1, ",") &&
             WordIs(i, "do", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-            WordIn(i + 1, "<którego><której><których>"_cp, TWordMatch::IgnoreCase) && ClauseHasVerb(i)) {
+            WordIn(i + 1, "<którego><której><których>"_cp, TWordMatch::IgnoreCase) &&
+            ClauseMovesTowards(i + 1, kPolishMotionVerbs, kPolishPutVerbs)) {
             int ante = i - 2;
             while (ante >= 0 && !ClassIs(ante, kClassNoun) && !WordIn(ante, "<.><!><?><;>")) --ante;
             if (ante >= 0 && ClassIs(ante, kClassNoun) && !HasFlag(ante, wf::Person) &&
