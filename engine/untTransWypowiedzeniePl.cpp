@@ -157,9 +157,7 @@ const std::array kSteps{
     Step(71, "ResolvePrzez", Both, &P::ResolvePrzez),
     Step(72, "SetImpersonalComplements", Both, &P::SetImpersonalComplements),
     Step(73, "FilterThirdPersonPronounMeanings", Both, &P::FilterThirdPersonPronounMeanings),
-    Step(73, "AgreePolishPronounsWithAntecedent", Pol, &P::AgreePolishPronounsWithAntecedent)
-        .IntoRussian()
-        .OnSoftwareText(),
+    Step(73, "AgreePolishPronounsWithAntecedent", Pol, &P::AgreePolishPronounsWithAntecedent).IntoRussian(),
     Step(74, "FixRussianVseAndGodu", Rus, &P::FixRussianVseAndGodu),
     Step(74, "TranslateRussianDegreeWords", Rus, &P::TranslateRussianDegreeWords),
     Step(74, "TranslateRussianNeedOfThing", Rus, &P::TranslateRussianNeedOfThing),

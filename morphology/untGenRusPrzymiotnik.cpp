@@ -425,8 +425,10 @@ void RussianAdjectiveForm(std::string_view lemma, std::string_view code, unsigne
     const bool numeral = st.info.kind == kRusNumeral;
     int row;
     // A numeral names its own row by gender: its plural-looking lemmas (mnógie,
-    // dvoe) keep their forms in the masculine slots.
-    if (st.info.fixedRow >= 0 && st.info.fixedRow <= 6 && !numeral) {
+    // dvoe) keep their forms in the masculine slots. A feminine or neuter lemma
+    // has its plural built too (letučaâ: letučie), which the plural asks for.
+    const bool pluralOfFixed = number == 2 && (st.info.fixedRow == 3 || st.info.fixedRow == 4);
+    if (st.info.fixedRow >= 0 && st.info.fixedRow <= 6 && !numeral && !pluralOfFixed) {
         row = st.info.fixedRow;
     } else if (numeral || number != 2) {
         row = gender >= 0 && gender <= 4 ? gender : 1;

@@ -44,6 +44,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     void SetPossessedCases(TPolishPossession& clause);
     std::string RussianVerbOfPossession(const TPolishPossession& clause, bool question);
     std::string RussianPossessor(TPolishPossession& clause);
+    bool FeminineSubjectBefore(int first);
     void NameSubjectAfterPossession(const TPolishPossession& clause);
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.

@@ -25,6 +25,7 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // Inserts subject pronoun p (a key such as "ja0") before verb v and the
     // negation and object pronouns in front of it; whether it went in.
     bool InsertSubjectPronoun(int v, std::string_view p);
+    int PlaceAfterClauseOpener(int a);
     // Russian source: a reflexive after a preposition takes the long Polish
     // form of its case.
     void AgreeRussianReflexiveAfterPreposition();

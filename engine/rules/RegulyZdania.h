@@ -86,6 +86,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     int SharedPersonBefore(int j);
     // The subject pronoun of verb u's person is said again in its clause.
     bool NamesSubjectAgain(int u, int person);
+    bool SubjectChangedBefore(int u, int person);
     // Nie wiem, Nie rozumiem… opening the sentence: Russian drops the я.
     bool StockFirstPersonOpener(int u);
     // A request made with proszę and an infinitive into the imperative.

@@ -1090,6 +1090,21 @@ std::string TRegulyKonstrukcji::RussianVerbOfPossession(const TPolishPossession&
 // The Russian possessor: the fixed phrase of a personal pronoun (у меня, ей)
 // or of the verb's person, or u before the subject groups, which take the
 // genitive (the dative of an age).
+// Whether the subject of the clause before the one at word "first", in the
+// same sentence, is a woman or a thing whose Russian equivalent is feminine.
+bool TRegulyKonstrukcji::FeminineSubjectBefore(int first) {
+    for (int k = first - 1; k >= 0 && !WordIn(k, "<.><!><?><;><:>"); --k) {
+        if (!InNounGroup(k) || !GroupTypeIs(k, gt::Subject)) continue;
+        const int head = NounGroupHead(k) >= 0 ? NounGroupHead(k) : k;
+        if (Word(head).Group()->SourceNumber == TLiczba::Plural) return false;
+        if (WordIs(head, "ona", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return true;
+        if (!ClassIs(head, kClassNoun)) return false;
+        const TRodzaj gender = Word(head).EquivalentTargetGender();
+        return gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate;
+    }
+    return false;
+}
+
 std::string TRegulyKonstrukcji::RussianPossessor(TPolishPossession& clause) {
     // The possessor pronoun by person 1..6: after "u", and the dative of age.
     static const std::string kOwner[] = {"u nego", "u menâ"_cp, "u tebâ"_cp, "u nego",
@@ -1118,12 +1133,23 @@ std::string TRegulyKonstrukcji::RussianPossessor(TPolishPossession& clause) {
     } else if (subjects.empty()) {
         owner = age ? kAge[person] : kOwner[person];
         // The verb tells a dropped ona: Miała cztery lata, Ей было четыре года.
-        if (person == 3 && Word(v).Category == cat::Past3SgFem)
+        // A present or future one is told by the subject of the clause
+        // before: Mama mówi, że nie ma czasu: Мама говорит, что у неё нет
+        // времени.
+        if (person == 3 && (Word(v).Category == cat::Past3SgFem ||
+                            (!cat::PastForms.Has(Word(v).Category) && FeminineSubjectBefore(clause.first))))
             owner = age ? std::string("ej") : "u neë"_cp.str();
     }
     for (std::size_t n = 0; n < subjects.size(); ++n) {
         TCustomWypGrupa& gs = *Word(subjects[n]).Group();
         gs.ChosenCase = age ? TPrzypadek::Dative : TPrzypadek::Genitive;
+        // nikt is ни у кого: Nikt nie miał komórek: Ни у кого не было
+        // мобильников.
+        if (n == 0 && !age && IsOneWordGroup(subjects[n]) &&
+            WordIs(subjects[n], "nikt", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+            Word(subjects[n]).NumberText = "ni u kogo";
+            continue;
+        }
         if (n == 0 && !age) {
             gs.BeforeTexts.push_back("u");
             const int a = subjects[n];

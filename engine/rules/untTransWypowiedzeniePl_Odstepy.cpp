@@ -7,7 +7,9 @@
 // filled it keeps после (po dwóch godzinach szukania: после двух часов
 // поисков). o before a measure in the accusative is the amount of a change,
 // на and the accusative (spieszy się o pięć minut: спешит на пять минут,
-// spóźniasz się o kwadrans: опаздываешь на четверть часа).
+// spóźniasz się o kwadrans: опаздываешь на четверть часа). A count of times
+// before a comparative is в and the accusative (dwa razy większy: в два раза
+// больше).
 #include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
@@ -111,6 +113,19 @@ void TRegulyZPolskiego::TranslatePolishIntervalsAndDifferences() {
                                        : TLiczba::Plural;
         }
         p = h;
+    }
+    // A count of times before a comparative is how many times more: в and
+    // the accusative (dwa razy większy: в два раза больше, pięć razy
+    // szybciej: в пять раз быстрее).
+    for (int h = 1; h + 1 < WordList.Count(); ++h) {
+        if (!LowerCase1250(Word(h).Lemma).starts_with("raz") || !ClassIs(h, kClassNoun)) continue;
+        if (Word(h + 1).Degree != 1 && !WordIn(h + 1, "<więcej><mniej>"_cp, kAnyPo)) continue;
+        const int count = h - 1;
+        if ((!ClassIs(count, kClassNumeral) && !HasFlag(count, wf::Number)) || !InNounGroup(count) ||
+            GroupStart(count) != count || ClassIs(count - 1, kClassPreposition))
+            continue;
+        Word(count).Group()->BeforeTexts.push_back("v");
+        Word(count).Group()->ChosenCase = TPrzypadek::Accusative;
     }
 }
 

@@ -303,6 +303,49 @@ void TRegulyOsob::InsertDroppedSubjectPronouns() {
     }
 }
 
+// Where a subject pronoun goes that would stand at a, before its verb, in a
+// clause a conjunction, a question word or a relative one opens: after a
+// conjunction the subject comes first, before the adverbs ("Gdybym wcześniej
+// poszła" is "Если бы я раньше пошла", "że wtedy zrozumiesz" "что ты тогда
+// поймёшь"); after a question or relative word before the prepositional
+// groups too ("dlaczego tak się złościsz" is "почему ты так злишься", "co dla
+// nas zrobiłeś" "что ты для нас сделал", "jak długo tu mieszkasz" "как долго
+// ты здесь живёшь"). a itself when the clause opens otherwise.
+int TRegulyOsob::PlaceAfterClauseOpener(int a) {
+    static const std::string kOpeners =
+        "<kiedy><gdy><jeśli><jeżeli><gdyby><że><bo><ponieważ><chociaż><choć><żeby><aby><zanim><dopóki>"
+        "<odkąd><skoro>"_cp;
+    static const std::string kQuestionOpeners =
+        "<dlaczego><czemu><gdzie><dokąd><skąd><co><czego><czym><który><która><które><którego><której>"
+        "<którą><którym><których>"_cp;
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    auto opener = [&](int k) {
+        return WordIn(k, kOpeners, kAny) || WordInList(k, kOpeners) || WordIn(k, kQuestionOpeners, kAny) ||
+               (WordIn(k, "<długo><często><daleko>"_cp, kAny) && WordIs(k - 1, "jak", kAny));
+    };
+    int b = a;
+    bool stepped = false;
+    while (b > 0 && !opener(b - 1) && !HasFlag(b - 1, wf::ClauseStart)) {
+        if (ClassIs(b - 1, kClassAdverb) && !InGroup(b - 1)) {
+            --b;
+            continue;
+        }
+        // A prepositional group (dla nas, w domu) between a question or
+        // relative word and the verb.
+        const int p = InPrepositionalGroup(b - 1) && IsNounGroupEnd(b - 1) ? GroupStart(b - 1) - 1 : -1;
+        if (p <= 0 || !ClassIs(p, kClassPreposition) || HasFlag(p, wf::ClauseStart)) break;
+        b = p;
+        stepped = true;
+    }
+    const bool question = b > 0 && WordIn(b - 1, kQuestionOpeners, kAny);
+    if (b < a && b > 0 && opener(b - 1) && (!stepped || question) &&
+        // co and the relative words only as the clause's opener
+        (!question || b - 1 == 0 || WordIs(b - 2, ",") || ClauseStart(b - 1) == b - 1 ||
+         HasFlag(b - 1, wf::ClauseStart)))
+        a = b;
+    return a;
+}
+
 bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
     // A pronoun key the dictionaries lack would be printed as it stands.
     if (p.empty() || !InVerbGroup(v) || !IsKnownWord(p, false)) return false;
@@ -324,7 +367,7 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
     static const std::string kAfterSubject =
         "<zawsze><nigdy><często><rzadko><zwykle><zazwyczaj><już><jeszcze><też><także><również><bardzo>"
         "<strasznie><ogromnie><naprawdę><właśnie><prawie><wciąż><ciągle><nadal><dopiero><od razu><zaraz>"
-        "<wreszcie><w końcu><po raz pierwszy><nic><trochę><troszkę><nieco>"_cp;
+        "<wreszcie><w końcu><po raz pierwszy><nic><trochę><troszkę><nieco><długo>"_cp;
     // "w końcu" comes as two words, the second carrying наконец: Cieszę się,
     // że w końcu się poznaliśmy: что мы наконец познакомились.
     auto wKoncu = [&](int k) {
@@ -335,7 +378,11 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
            (WordIn(a - 1, kNegations) || Word(a - 1).PositionCode == 4 || wKoncu(a - 1) ||
             WordIn(a - 1, "<się1><sobie1>"_cp) || (WordIs(a - 1, "się"_cp) && !Word(a - 1).Emitted) ||
             (WordIn(a - 1, kAfterSubject, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-             !ClassIs(a - 2, kClassPreposition)))) {
+             !ClassIs(a - 2, kClassPreposition) &&
+             // długo asked or measured stays with its word: как ты долго …
+             // is no Russian, как долго ты ждёшь is.
+             !(WordIs(a - 1, "długo"_cp, TWordMatch::IgnoreCase) &&
+               WordIn(a - 2, "<jak><tak><zbyt><za><bardzo><dość><dosyć>"_cp, TWordMatch::IgnoreCase))))) {
         --a;
         if (wKoncu(a)) --a;
         if (Word(a).PositionCode == 4 && a > 0 &&
@@ -343,21 +390,7 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
              WordIn(a, "<niego><niemu><niej><nią><nich><nim><nimi>"_cp, TWordMatch::IgnoreCase)))
             --a;
     }
-    // After a conjunction that opens the clause the subject comes first,
-    // before the adverbs: "Gdybym wcześniej poszła" is "Если бы я раньше
-    // пошла", "że wtedy zrozumiesz" "что ты тогда поймёшь".
-    if (!afterLi) {
-        static const std::string kOpeners =
-            "<kiedy><gdy><jeśli><jeżeli><gdyby><że><bo><ponieważ><chociaż><choć><żeby><aby><zanim><dopóki>"
-            "<odkąd><skoro>"_cp;
-        int b = a;
-        while (b > 0 && ClassIs(b - 1, kClassAdverb) && !InGroup(b - 1) && !HasFlag(b - 1, wf::ClauseStart))
-            --b;
-        if (b < a && b > 0 &&
-            (WordIn(b - 1, kOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
-             WordInList(b - 1, kOpeners)))
-            a = b;
-    }
+    if (!afterLi) a = PlaceAfterClauseOpener(a);
     // A pronoun said again goes before the adverbs and the bare spans of
     // time that open its clause (и я так боялась, поэтому я больше туда не
     // хожу, я все каникулы проводил), after a time adverb or a prepositional group

@@ -345,6 +345,11 @@ void TRegulyZdania::AssignClauseRoles() {
     // language: the keys are given later, so the plain word counts too.
     const std::string_view negations = SourceLang() == kLangRussian ? std::string_view("<ne><ne1><ne2>")
                                                                     : std::string_view("<nie><nie1><nie2>");
+    auto personIn = [&](int a) {
+        for (int k = a; ValidWord(k) && InGroup(k) && Word(k).Group() == Word(a).Group(); ++k)
+            if (ClassIs(k, kClassNoun) && HasFlag(k, wf::Person)) return true;
+        return false;
+    };
     for (int start = 0; start < WordList.Count();) {
         int first, last;
         ClauseSpan(start, first, last);
@@ -383,8 +388,14 @@ void TRegulyZdania::AssignClauseRoles() {
                 // that genitive open).
                 std::string open = cs;
                 if (open.find('X') != std::string::npos) open += '2';
-                const int governed =
-                    ClassIs(a - 1, kClassVerb) ? Word(a - 1).BareGovernedSourceCase(open) : 0;
+                int governed = ClassIs(a - 1, kClassVerb) ? Word(a - 1).BareGovernedSourceCase(open) : 0;
+                // A verb that governs the dative of a person (powiedz babci:
+                // скажи бабушке) leaves a thing whose form is also a
+                // genitive to the genitive (nie oddasz pracy).
+                if (governed == 3 && open.find('2') != std::string::npos && !personIn(a)) {
+                    governed = 0;
+                    std::erase_if(cs, [](char c) { return c == '3' || c == 'C'; });
+                }
                 if (governed > 1 && governed != 4) {
                     const char one = CaseChar(governed, 1), many = CaseChar(governed, 2);
                     std::erase_if(open, [&](char c) { return c != one && c != many; });

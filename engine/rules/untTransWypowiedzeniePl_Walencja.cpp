@@ -221,14 +221,23 @@ std::string TRegulyZdania::PronounOfAntecedent(int v, int category) {
     if (WordInList(v, kImpersonal) || (!plural && Word(v).Lemma == "być"_cp.view())) return {};
     // A verb with się is often impersonal (zanosi się na deszcz, kupi się
     // je), and a "to" after the verb is its subject (stanie się to).
+    // A plural of men is never impersonal (okazali się: они оказались).
+    const bool men = category == cat::Past3PlPersonal;
     for (int j = v + 1; j <= v + 2 && ValidWord(j); ++j)
-        if (WordIn(j, "<się><to>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return {};
-    if (WordIs(v - 1, "się"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return {};
+        if (WordIs(j, "to", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+            (!men && WordIs(j, "się"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
+            return {};
+    if (!men && WordIs(v - 1, "się"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return {};
     int first, last;
     ClauseSpan(v, first, last);
     int k = first;
     while (ValidWord(k) && WordIs(k, ",")) ++k;
-    if (k <= 0 || !WordIn(k, kPolishClauseOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+    // ale, lecz after a clause of another person opens a clause about
+    // someone else too (stresowałam się, ale okazali się serdeczni: но они
+    // оказались радушными).
+    if (k <= 0 ||
+        !(WordIn(k, kPolishClauseOpeners, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+          (WordIn(k, "<ale><lecz>", TWordMatch::IgnoreCase) && SubjectChangedBefore(v, plural ? 6 : 3))))
         return {};
     // Another noun in the clause before the verb may be its subject that the
     // roles missed.
@@ -311,6 +320,28 @@ bool TRegulyZdania::NamesSubjectAgain(int u, int person) {
     if (WordIn(a, "<jeśli><jeżeli><gdyby>"_cp, kAny)) return false;
     if (b <= a || !subordinate(a) || subordinate(b) || ClassIs(b, kClassConjunction)) return false;
     return WordIs(b - 1, ",");
+}
+
+// The verb of the clause before has another person: Russian names the
+// subject again when the clause opens with a conjunction (Potem okazało się,
+// że zapomnieliśmy biletów: Потом оказалось, что мы забыли билеты; …, ale
+// okazali się tak serdeczni, że od razu poczułam się: …, что я сразу
+// почувствовала).
+bool TRegulyZdania::SubjectChangedBefore(int u, int person) {
+    if (!InGroup(u) || WordList.SoftwareText) return false;
+    int q = Word(u).Group()->First() - 1;
+    for (; q >= 0 && !WordIn(q, "<.><!><?><;><:>"); --q)
+        if (InVerbGroup(q) && IsFiniteVerbCategory(Word(q).Category)) break;
+    if (q < 0 || !InVerbGroup(q) || WordIn(q, "<.><!><?><;><:>")) return false;
+    const int before = Word(q).Group()->PersonNumber;
+    if (before < 1 || before == person) return false;
+    int first, last;
+    ClauseSpan(u, first, last);
+    int k = first;
+    while (ValidWord(k) && WordIs(k, ",")) ++k;
+    if (k <= q) return false;
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    return WordIn(k, kPolishClauseOpeners, kAny) || WordIn(k, "<ale><lecz><więc><dlatego>"_cp, kAny);
 }
 
 // "Не знаю", "Не понимаю", "Не помню", "Не представляю" open a Russian
@@ -554,6 +585,10 @@ void TRegulyZdania::SetVerbPersonAndMood() {
             for (int k = 0; k < g.First(); ++k)
                 if (WordList.Word(k)->DroppedPronoun == pronoun) earlier = true;
             again = NamesSubjectAgain(u, g.PersonNumber);
+            // Said again after another person's clause, it opens its own
+            // clause too (więc więcej tam nie wracam: поэтому я больше туда не
+            // хожу).
+            if (earlier && !again) again = SubjectChangedBefore(u, g.PersonNumber);
             if (earlier && !again) pronoun.clear();
         }
         if (InNounGroup(u))

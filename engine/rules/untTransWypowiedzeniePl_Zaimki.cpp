@@ -535,8 +535,11 @@ void TRegulyOsob::AgreePolishPronounsWithAntecedent() {
         if (WordIn(i, "<nich><nimi><im><ich><je><one><oni>", TWordMatch::IgnoreCase)) continue;
         int noun = -1;
         for (int k = i - 1; k >= 0 && noun < 0; --k) {
+            // A quantity (trochę zupy) counts its noun's genitive singular.
+            const bool quantity =
+                ClassIs(k - 1, kClassNumeral) && Word(k).CaseString.find('2') != std::string::npos;
             if (!ClassIs(k, kClassNoun) || !InNounGroup(k) ||
-                Word(k).Group()->SourceNumber == TLiczba::Plural)
+                (Word(k).Group()->SourceNumber == TLiczba::Plural && !quantity))
                 continue;
             const TRodzaj g = Word(k).Gender;
             const bool fits = ona   ? g == TRodzaj::Feminine

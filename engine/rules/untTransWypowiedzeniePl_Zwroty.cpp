@@ -122,6 +122,23 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
         // "do" before a person is "k" with the dative (do lekarza: k vraču,
         // do nich: k nim), whatever the verb's government chose for a place;
         // only after a verb ("podobny do ojca" is похож на отца).
+        // "do" before the relative word of a place that a verb of motion or
+        // of putting goes to is куда (restauracja, do której chodzimy:
+        // ресторан, куда мы ходим); a person keeps к, and a verb that governs
+        // do otherwise keeps its own (zestaw, do którego należy).
+        if (polish && TargetLang() == kLangRussian && WordIs(i - 1, ",") &&
+            WordIs(i, "do", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+            WordIn(i + 1, "<którego><której><których>"_cp, TWordMatch::IgnoreCase) &&
+            ClauseMovesTowards(i + 1, kPolishMotionVerbs, kPolishPutVerbs)) {
+            int ante = i - 2;
+            while (ante >= 0 && !ClassIs(ante, kClassNoun) && !WordIn(ante, "<.><!><?><;>")) --ante;
+            if (ante >= 0 && ClassIs(ante, kClassNoun) && !HasFlag(ante, wf::Person) &&
+                !HasFlag(ante, wf::TimeNoun)) {
+                w.Emitted = false;
+                Word(i + 1).NumberText = "kuda";
+                continue;
+            }
+        }
         if (polish && TargetLang() == kLangRussian &&
             WordIs(i, "do", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
             IsNounGroupStart(i + 1) && !ClassIs(i - 1, kClassAdjective) && ClauseHasVerb(i)) {
@@ -162,13 +179,21 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
 
         // After a Polish quantifier the rest of its group stands in the
         // genitive in Russian ("kilka książek" -> "neskol'ko knig").
-        if (polish && InNounGroup(i) && !IsGroupStart(i) &&
-            WordIn(GroupStart(i), kQuantifiers, TWordMatch::IgnoreCase)) {
+        // So does a group the quantifier stands before on its own, when its
+        // noun is a genitive there (jest tyle grzybów: столько грибов).
+        const int quantifier =
+            !polish || !InNounGroup(i) ? -1
+            : !IsGroupStart(i)         ? GroupStart(i)
+            : GroupStart(i) > 0 && !InGroup(GroupStart(i) - 1) && NounGroupHead(i) >= 0 &&
+                    Word(NounGroupHead(i)).CaseString.find_first_of("2B") != std::string::npos
+                ? GroupStart(i) - 1
+                : -1;
+        if (quantifier >= 0 && WordIn(quantifier, kQuantifiers, TWordMatch::IgnoreCase)) {
             w.CaseOverride = TPrzypadek::Genitive;
             // A noun that can only be a genitive singular there is a mass
             // (dużo wody, ile czasu: много воды), not a plural.
             const int h = NounGroupHead(i);
-            if (h >= 0 && !WordIn(GroupStart(i), "<kilka><parę><kilkanaście><kilkadziesiąt><kilkaset>"_cp,
+            if (h >= 0 && !WordIn(quantifier, "<kilka><parę><kilkanaście><kilkadziesiąt><kilkaset>"_cp,
                                   TWordMatch::IgnoreCase)) {
                 const std::string& cs = Word(h).CaseString;
                 if (cs.find('2') != std::string::npos && cs.find('B') == std::string::npos)

@@ -1010,10 +1010,11 @@ TEST_F(DictBuild, EntriesNameEachEquivalentOnce) {
 }
 
 // A Russian noun phrase inflects in its head noun and in the adjectives
-// before a masculine head, each with its own code; a word after the head
-// stays as written, and a phrase whose words the table does not all know or
-// a feminine head after an adjective takes no code; a name ending in its noun
-// is coded as the common words it is made of.
+// before it, each with its own code: a feminine adjective is found under its
+// masculine lemma, one the table lacks takes the usual adjective code; a word
+// after the head stays as written, and a phrase whose head the table does not
+// know or whose adjective is not in the head's gender takes no code; a name
+// ending in its noun is coded as the common words it is made of.
 TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
     WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
                            "biurko\t1\tn\tn2\t1\t\tпи́сьменный стол\n"
@@ -1021,6 +1022,8 @@ TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
                            "urodziny\t1\tn\tp3\t1\t\tдень рожде́ния\n"
                            "kolej\t1\tn\tf\t1\t\tжеле́зная доро́га\n"
                            "czytelnia\t1\tn\tf\t1\t\tчита́льный зал\n"
+                           "biblioteka\t1\tn\tf\t1\t\tпубли́чная библиоте́ка\n"
+                           "stolik\t1\tn\tm3\t1\t\tма́ленькая стол\n"
                            "Ostrów\t1\tn\tm3\t1\t\tЗелёный О́стров\n");
     WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
     WriteFile("ru-codes.tsv", "lemma\tpos\tcode\tscore\tmatched\tattested\n"
@@ -1041,11 +1044,14 @@ TEST_F(DictBuild, NounPhrasesCarryCodesOnTheirInflectingWords) {
                           {"biurko", "*7", "*1"},
                           {"pulpit", "*7", "*1"},
                           {"urodziny", "*1", ""},
-                          // The adjective's text is the masculine lemma: no code for it before a
-                          // feminine noun, so the head goes uncoded too rather than disagree.
-                          {"kolej", "", ""},
-                          // читальный is unknown to the table.
-                          {"czytelnia", "", ""},
+                          // The feminine adjective is known by its masculine lemma.
+                          {"kolej", "*7", "*2"},
+                          // читальный is unknown to the table: the usual adjective code.
+                          {"czytelnia", "*7", "*1"},
+                          // библиотека is unknown to the table: nothing inflects.
+                          {"biblioteka", "", ""},
+                          // A feminine adjective before a masculine noun is left as written.
+                          {"stolik", "", ""},
                           // A name ending in its noun inflects like the common words it is made of.
                           {"Ostrów"_cp.str(), "*7", "*1"},
                       });

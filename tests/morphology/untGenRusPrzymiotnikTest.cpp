@@ -71,8 +71,10 @@ TEST(RusAdjective, FullDeclension) {
         {"čéj-to"_cp, "7", 0, 1, 1, 2, 0, false, "č'ego-to"_cp},
         {"učaşijsâ"_cp, "7", 0, 1, 1, 2, 0, false, "učaşegosâ"_cp},
         {"delovoj", "7", 0, 1, 1, 2, 1, false, "bolee delovogo"},
-        {"stolovaâ"_cp, "7", 0, 1, 1, 2, 0, false, "stolovoj"},    // fixed feminine row
-        {"stolovaâ"_cp, "7", 0, 1, 2, 1, 0, false, "stolovaâ"_cp}, // whatever number is asked
+        {"stolovaâ"_cp, "7", 0, 1, 1, 2, 0, false, "stolovoj"},  // fixed feminine row
+        {"stolovaâ"_cp, "7", 0, 1, 2, 1, 0, false, "stolovye"},  // its plural when asked
+        {"stolovaâ"_cp, "7", 0, 2, 2, 2, 0, false, "stolovyh"},  // animate or not
+        {"stolovoe"_cp, "7", 0, 4, 2, 5, 0, false, "stolovymi"}, // a neuter one too
         {"béž"_cp, "7", 0, 3, 2, 5, 0, false, "béž"_cp},
         {"béž"_cp, "7", 0, 3, 1, 1, 0, true, "béž"_cp},          // no short form: the lemma
         {"belyj dom", "%7", 0, 1, 1, 2, 0, false, "belogo dom"}, // fixed trailing words

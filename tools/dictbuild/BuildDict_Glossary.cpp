@@ -76,14 +76,63 @@ bool LooksInfinitive(std::string_view word, int language) {
     return false;
 }
 
+enum class RussianAdjectiveGender { Other, Masculine, Feminine, Neuter };
+
+bool EndsWithAny(std::string_view w, std::initializer_list<std::string_view> ends) {
+    return std::any_of(ends.begin(), ends.end(), [&](std::string_view e) { return w.ends_with(e); });
+}
+
+// The gender a Russian adjective's nominative singular shows by its ending
+// (engine text: ая is "a\xE2", ое "oe"; a stressed vowel is its accented
+// letter).
+RussianAdjectiveGender RussianGenderOfAdjectiveForm(std::string_view w) {
+    if (w.size() < 4) return RussianAdjectiveGender::Other;
+    if (EndsWithAny(w, {"a\xE2", "\xE1\xE2", "\xE2\xE2"})) return RussianAdjectiveGender::Feminine;
+    if (EndsWithAny(w, {"oe",
+                        "\xF3"
+                        "e",
+                        "ee"}))
+        return RussianAdjectiveGender::Neuter;
+    if (EndsWithAny(w, {"yj", "ij", "oj", "\xF3j"})) return RussianAdjectiveGender::Masculine;
+    return RussianAdjectiveGender::Other;
+}
+
+// The code of a Russian adjective written in any gender: its own, else its
+// masculine lemma's; an adjective of the usual endings the table lacks takes
+// the code most adjectives have (a word of four letters or fewer may be a
+// pronoun and takes none).
+std::string RussianAdjectiveCodeOfForm(const std::string& w, const CodeTable& codes) {
+    const RussianAdjectiveGender gender = RussianGenderOfAdjectiveForm(w);
+    if (gender == RussianAdjectiveGender::Other) return {};
+    std::vector<std::string> lemmas;
+    const std::string stem = w.substr(0, w.size() - 2);
+    const bool stressed = w[w.size() - 2] == '\xE1' || w[w.size() - 2] == '\xF3';
+    // After a velar or a hushing consonant the ending is -ий (русская: русский).
+    const bool soft = w[w.size() - 2] == '\xE2' || w.ends_with("ee") ||
+                      EndsWithAny(stem, {"k", "g", "h", "\x9E", "\x9A", "\xE8", "\xBA"});
+    if (gender == RussianAdjectiveGender::Masculine) {
+        lemmas.push_back(w);
+    } else if (stressed) {
+        lemmas.push_back(stem + "\xF3j");
+    } else {
+        lemmas.push_back(stem + (soft ? "ij" : "yj"));
+        lemmas.push_back(stem + "oj");
+    }
+    for (const std::string& lemma : lemmas)
+        if (std::string code = codes.Find(lemma, "adj"); !code.empty()) return code;
+    return w.size() > 6 ? std::string("7") : std::string();
+}
+
 // A noun phrase inflects in its head noun and in the adjectives before it,
 // which agree with it: "читальный зал" gives "в читальном зале", "день
 // рождения" gives "дня рождения". The head is the first word the code table
 // knows as a noun, and it takes the code; words after it (a genitive
-// attribute) stay as written. The words before it must all be adjectives the
-// table knows, written as their lemma; a lemma is the masculine form, so they
-// take codes only before a masculine head. Any other phrase keeps its words
-// unchanged, as before.
+// attribute) stay as written. The words before it must all be adjectives,
+// written in the head's gender: the masculine is the lemma, which the table
+// knows; a feminine or neuter one (стиральная машина, летучая мышь) is found
+// under its masculine, and the generator declines it from the form as written.
+// An adjective the table lacks (кафедральный собор) declines as most do. Any
+// other phrase keeps its words unchanged, as before.
 void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
     // A name (Ближний Восток, Каменный Мост) takes the codes of its words
     // as common words: the table is asked in lower case.
@@ -97,6 +146,8 @@ void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
         std::string code = k < words.size() ? codes.Find(words[k], pos) : std::string();
         if (code.empty() && pos == "n" && k < words.size() && LowerCase1250(words[k]) != words[k])
             code = codes.Find(words[k], "pn");
+        if (code.empty() && pos == "adj" && k < words.size() && codes.language != 0)
+            code = RussianAdjectiveCodeOfForm(words[k], codes);
         return !code.empty() && WordClassOfCode(code, codes.language, true, false) == wordClass
                    ? code
                    : std::string();
@@ -121,10 +172,20 @@ void CodeTheNounOfPhrase(Equivalent& e, const CodeTable& codes) {
     // one whose words go on past the noun is left whole.
     if (LowerCase1250(e.text) != e.text && head + 1 != words.size()) return;
     if (head > 0) {
-        // Masculine only: personal or inanimate in Polish, animate or
-        // inanimate in Russian (the same two numbers).
+        // The adjectives are written in the head's gender: masculine
+        // (personal or inanimate in Polish, animate or inanimate in Russian,
+        // the same two numbers), or in Russian feminine or neuter.
         const TRodzaj gender = GenderOfCode(headCode, codes.language, true);
-        if (gender != TRodzaj::MasculinePersonal && gender != TRodzaj::MasculineInanimate) return;
+        const RussianAdjectiveGender written =
+            codes.language == 0 ? RussianAdjectiveGender::Masculine : RussianGenderOfAdjectiveForm(words[0]);
+        for (std::size_t k = 1; k < head; ++k)
+            if (RussianGenderOfAdjectiveForm(words[k]) != written) return;
+        const bool fits = gender == TRodzaj::MasculinePersonal || gender == TRodzaj::MasculineInanimate
+                              ? written == RussianAdjectiveGender::Masculine
+                          : TRodzajRu::IsFeminine(gender) ? written == RussianAdjectiveGender::Feminine
+                          : gender == TRodzajRu::Neuter   ? written == RussianAdjectiveGender::Neuter
+                                                          : false;
+        if (!fits) return;
     }
     e.code = headCode;
     e.codeWord = words[head];
