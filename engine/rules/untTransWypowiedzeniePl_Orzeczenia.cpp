@@ -28,7 +28,7 @@ const std::string kShortStates =
     // What help says of a thing a program offers or needs: Funkcja jest
     // dostępna is Функция доступна, pole jest wymagane поле необходимо.
     "<dostępny><niedostępny><możliwy><niemożliwy><wymagany><konieczny><niezbędny><pusty><przydatny>"
-    "<widoczny><niewidoczny><dozwolony><niedozwolony><względny><identyczny><aktywny><nieaktywny>"
+    "<widoczny><niewidoczny><niedozwolony><względny><identyczny><aktywny><nieaktywny>"
     "<opcjonalny>"_cp.str();
 
 // Whether the Polish adjective is a participle turned adjective whose Russian
