@@ -7,6 +7,8 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
+
 namespace pramik2 {
 
 using namespace pramik2::literals;
@@ -22,7 +24,12 @@ constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomon
 const std::string kShortStates =
     "<zamknięty><otwarty><wolny><zajęty><chory><zdrowy><pewny><pewien><głodny><syty><wdzięczny>"
     "<gotowy><zadowolony><podobny><winny><potrzebny><szczęśliwy><pełny><żonaty><dumny><zakochany>"
-    "<obowiązany><zobowiązany><zdolny><świadomy><znany>"_cp.str();
+    "<obowiązany><zobowiązany><zdolny><świadomy><znany>"
+    // What help says of a thing a program offers or needs: Funkcja jest
+    // dostępna is Функция доступна, pole jest wymagane поле необходимо.
+    "<dostępny><niedostępny><możliwy><niemożliwy><wymagany><konieczny><niezbędny><pusty><przydatny>"
+    "<widoczny><niewidoczny><niedozwolony><względny><identyczny><aktywny><nieaktywny>"
+    "<opcjonalny>"_cp.str();
 
 // Whether the Polish adjective is a participle turned adjective whose Russian
 // equivalent is a participle in -тый too (zepsuty: испорченный is not,
@@ -57,6 +64,28 @@ void TRegulyZPolskiego::MarkRussianShortPredicates() {
         const std::string russian = FoldAccents(Word(i).FirstEquivalent(true), kLangRussian, false);
         if (!InAngleList(lemma, kShortStates, false, false) && !IsParticipialPair(lemma, russian)) continue;
         Word(i).IncludeFlag(wf::RussianShortForm);
+        // The short form agrees with the Russian noun of its subject, whose
+        // gender may not be the Polish one (Wymagane jest hasło: Необходим
+        // пароль, not необходимо). The subject is the noun right after the
+        // pair (nie jest widoczny pasek narzędzi) or right before it (Ta
+        // funkcja jest dostępna); another noun of the clause is none of it.
+        if (Word(i).Category != cat::AdjectiveNomPl) {
+            const int after = std::max(i, v) + 1;
+            int before = std::min(i, v) - 1;
+            if (ValidWord(before) && WordIn(before, "<nie><nie1><nie2>")) --before;
+            int h = -1;
+            if (ValidWord(after) && ClauseStart(after) == ClauseStart(i) &&
+                (ClassIs(after, kClassNoun) || ClassIs(after, kClassPhrase)))
+                h = InNounGroup(after) && NounGroupHead(after) >= 0 ? NounGroupHead(after) : after;
+            else if (ValidWord(before) && ClauseStart(before) == ClauseStart(i) &&
+                     ClassIs(before, kClassPhrase))
+                h = before;
+            else if (ValidWord(before) && ClauseStart(before) == ClauseStart(i) &&
+                     ClassIs(before, kClassNoun) && InSubjectGroup(before, kAnySubject))
+                h = NounGroupHead(before) >= 0 ? NounGroupHead(before) : before;
+            const TRodzaj gender = h >= 0 ? Word(h).EquivalentTargetGender() : TRodzaj::None;
+            if (IsKnown(gender)) Word(i).TargetGender = gender;
+        }
         // Said of the person spoken to as Pan or Pani, the short form is
         // plural like вы: Jest pan pewien? is Вы уверены?
         if (HasFlag(v, wf::PoliteVerb)) {
