@@ -35,6 +35,16 @@ std::string WithoutYo(const std::string& text) {
     return plain;
 }
 
+// Drops the references whose lemma, stress aside, ends with none of the
+// comma list ends; true when any is left. An empty list keeps them all.
+bool KeepLemmasEndingWith(TOdwolania& refs, const std::string& ends, int language) {
+    if (ends.empty()) return true;
+    std::erase_if(refs.Items, [&](const auto& ref) {
+        return !ref || !EndsWithAnyOf(FoldAccents(ref->Lemma, language, false), ends, false);
+    });
+    return !refs.Items.empty();
+}
+
 // True when every reference leads to a headword with a capital first letter.
 bool NamesOnly(const TOdwolania& refs) {
     bool any = false;
@@ -182,7 +192,7 @@ bool TTransSlownikOdwolan::GuessByPrefix(TZnajdzOpcje& r) {
                                     row.Code2Shift, true))
             continue;
         // Nor is it a name that a lower-case word happens to spell.
-        if (NamesOnly(References)) {
+        if (NamesOnly(References) || !KeepLemmasEndingWith(References, row.LemmaEnds, Language)) {
             References.Clear();
             continue;
         }

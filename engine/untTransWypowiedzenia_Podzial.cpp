@@ -125,8 +125,10 @@ struct TCiecie {
         return c == 0 || UpperChar1250(c) == c;
     }
     bool HasWords() { return Words().Count() > 0; }
+    // A combining mark on a Russian letter is read as part of the letter.
     bool Unmappable(int b) const {
-        return b >= 1 && b <= static_cast<int>(W.size()) && IsUnmappableWideChar(W[b - 1], Language);
+        return b >= 1 && b <= static_cast<int>(W.size()) && IsUnmappableWideChar(W[b - 1], Language) &&
+               !(Language == kLangRussian && IsFoldedCombiningMark(W, static_cast<std::size_t>(b - 1)));
     }
     // The verbatim token at b (a placeholder, tag, option, path, address), 0
     // when none starts there. In Russian text it must be typed in Latin

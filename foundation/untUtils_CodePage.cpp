@@ -259,12 +259,33 @@ std::u16string FoldLatinLookAlikes(std::u16string_view text) {
     return out;
 }
 
+bool IsFoldedCombiningMark(std::u16string_view text, std::size_t i) {
+    if (i == 0 || i >= text.size() || !IsCyrillicLetter(text[i - 1])) return false;
+    const char16_t c = text[i];
+    return c == 0x0300 || c == 0x0301 || c == 0x0306 || c == 0x0308;
+}
+
+std::u16string FoldCyrillicCombiningMarks(std::u16string_view text) {
+    constexpr char16_t kSoftHyphen = 0x00AD;
+    std::u16string out(text);
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (!IsFoldedCombiningMark(out, i)) continue;
+        char16_t& base = out[i - 1];
+        if (out[i] == 0x0306 && (base == u'и' || base == u'И')) base = base == u'и' ? u'й' : u'Й';
+        if (out[i] == 0x0308 && (base == u'е' || base == u'Е')) base = base == u'е' ? u'ё' : u'Ё';
+        out[i] = kSoftHyphen;
+    }
+    return out;
+}
+
 std::string WideToText(std::u16string_view text, int language) {
     // A Russian word typed with a Latin letter among its Cyrillic ones
     // (cообщения with a Latin c) is that Russian word; read as typed, its
-    // Latin letter would spell another. One character for one, so positions
-    // in the text carry over.
-    std::string bytes = WideToAnsiLang(language == 6 ? FoldLatinLookAlikes(text) : std::u16string(text), 1);
+    // Latin letter would spell another. A letter written as a base letter and
+    // a combining mark is the letter, and a stress mark belongs to no word.
+    // One character for one, so positions in the text carry over.
+    std::string bytes = WideToAnsiLang(
+        language == 6 ? FoldLatinLookAlikes(FoldCyrillicCombiningMarks(text)) : std::u16string(text), 1);
     if (language == 6) return ToLatinText(bytes, 6);
     return bytes;
 }

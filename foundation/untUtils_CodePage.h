@@ -44,6 +44,14 @@ std::string WideToText(std::u16string_view text, int language);
 // written as the Cyrillic letters they look like, when every Latin letter of
 // the word has such a twin (cообщения, Bвод); any other word as it is.
 std::u16string FoldLatinLookAlikes(std::u16string_view text);
+// Russian text with a letter written as its base letter and a combining mark
+// (и + U+0306 for й, е + U+0308 for ё) and with combining stress marks, as the
+// engine reads it: the letter itself, and the mark's place kept by a soft
+// hyphen, which words ignore, so positions in the text carry over.
+std::u16string FoldCyrillicCombiningMarks(std::u16string_view text);
+// True when text[i] is a combining mark that FoldCyrillicCombiningMarks folds
+// (a grave, acute, breve or diaeresis after a Cyrillic letter).
+bool IsFoldedCombiningMark(std::u16string_view text, std::size_t i);
 unsigned char WideCharToText(char16_t c, int language);
 bool SameWordFolded(std::string_view a, std::string_view b, int language, bool foldYo, bool fold);
 

@@ -42,8 +42,11 @@ struct TSymulowaneDane {
     std::string Cuts;  // comma list: the first item that matches is cut off
     std::string Cut;   // one ending (prefix) cut off by its length
     std::string Add;   // appended (prepended) to the cut word
-    ByteSet Types;     // types a reference of the guessed word must have
-    ByteSet Types2;    // the same for the second code of a two-code index
+    // comma list: when set, only the references whose lemma, stress aside,
+    // ends with one of these stand for the word
+    std::string LemmaEnds;
+    ByteSet Types;  // types a reference of the guessed word must have
+    ByteSet Types2; // the same for the second code of a two-code index
     std::uint8_t NewType = 0;
     std::uint8_t NewCode2 = 0;
     std::uint8_t TypeShift = 0;

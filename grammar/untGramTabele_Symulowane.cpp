@@ -146,6 +146,8 @@ bool ApplyField(std::string_view field, TSymulowaneDane& row, std::string& why) 
         ok = text(row.Cut);
     else if (key == "add")
         ok = text(row.Add);
+    else if (key == "lemmas")
+        ok = text(row.LemmaEnds);
     else if (key == "note1")
         ok = text(row.Note1);
     else if (key == "note2")

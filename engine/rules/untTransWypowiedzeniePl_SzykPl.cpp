@@ -86,6 +86,11 @@ bool TRegulyLeksykalne::IsClassifyingAdjective(int i) {
     // A participle says what was done to the thing (выделенный текст:
     // zaznaczony tekst), not its kind.
     if (Word(i).Meanings.HasCategoryIn(ParticipleCategories)) return false;
+    // The second part of a hyphenated compound stays with its first
+    // (32-битный процессор: 32-bitowy procesor, not 32- procesor bitowy).
+    if (ValidWord(i - 1) && WordList.BeforeAfter(i).Before.empty() &&
+        WordList.BeforeAfter(i - 1).After.ends_with('-'))
+        return false;
     return ClassifyingPolishAdjective(PolishAdjectiveLemma(i));
 }
 

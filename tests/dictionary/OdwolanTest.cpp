@@ -330,6 +330,34 @@ TEST_F(FormIndex, UnknownFormsExplainedByTheGuessRows) {
     }
 }
 
+TEST_F(FormIndex, APrefixRowWithLemmaEndsReadsOnlyThoseLemmas) {
+    TGuessTables tables;
+    tables.Strategies = 1u << kGuessByPrefix;
+    TSymulowaneDane prefix = CutRow("pere", "", ByteSet::Range(0, 255));
+    prefix.LemmaEnds = "irovat',irovat'sâ"_cp;
+    tables.Rows[kGuessByPrefix].push_back(prefix);
+    TTransSlownikOdwolan& d =
+        Index(6, {IndexLine("koduj", 105, "kodirovat'"), IndexLine("koduj", 5, "kod"),
+                  IndexLine("begi", 105, "bežat'"_cp), IndexLine("formirujsâ"_cp, 105, "formirovát'sâ"_cp)});
+    d.SetGuessTables(&tables);
+    const struct {
+        std::string text;
+        std::vector<std::string> lemmas;
+    } cases[] = {
+        {"perekoduj", {"kodirovat'"}},               // the noun reading of the form is dropped
+        {"pereformirujsâ"_cp, {"formirovát'sâ"_cp}}, // stress aside
+        {"perebegi", {}},                            // перебеги is no running again
+    };
+    for (const auto& c : cases) {
+        TZnajdzOpcje r;
+        FillSearchOptions(c.text, false, false, false, 0, true, false, false, r);
+        EXPECT_EQ(d.FindReferences(r), !c.lemmas.empty()) << c.text;
+        if (!c.lemmas.empty()) {
+            EXPECT_EQ(Lemmas(d.References), c.lemmas) << c.text;
+        }
+    }
+}
+
 TEST_F(FormIndex, UnknownFormsLeftAloneWithoutTheRequest) {
     TTransSlownikOdwolan& d = Index(0, {IndexLine("nowy", 77, "nowy")});
     TZnajdzOpcje r;

@@ -157,6 +157,29 @@ TEST(CodePage, LatinLookAlikesInsideARussianWordAreItsCyrillicLetters) {
     EXPECT_EQ(WideToText(u"cool", 0), "cool");
 }
 
+TEST(CodePage, CombiningMarksOnRussianLettersAreReadAsTheLetters) {
+    const struct {
+        std::u16string typed, folded;
+    } cases[] = {
+        {u"Настрои\u0306ка", u"Настрой\u00ADка"},                     // й typed as и and a breve
+        {u"ИЗМЕНЁН е\u0308ж Е\u0308Ж", u"ИЗМЕНЁН ё\u00ADж Ё\u00ADЖ"}, // ё as е and a diaeresis
+        {u"кни\u0301гу и\u0300", u"кни\u00ADгу и\u00AD"},             // stress marks
+        {u"\u0306и a\u0301", u"\u0306и a\u0301"},                     // no Cyrillic letter before: as typed
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FoldCyrillicCombiningMarks(c.typed), c.folded);
+        EXPECT_EQ(c.folded.size(), c.typed.size()); // positions carry over
+    }
+    // The text read for translation is the word itself, with a soft hyphen
+    // in the mark's place, which words ignore; Polish text is left alone.
+    EXPECT_EQ(WideToText(u"Настрои\u0306ка", 6), WideToText(u"Настрой\u00ADка", 6));
+    EXPECT_EQ(WideToText(u"zo\u0301lw", 0).find('\xAD'), std::string::npos);
+    EXPECT_TRUE(IsFoldedCombiningMark(u"и\u0306", 1));
+    EXPECT_FALSE(IsFoldedCombiningMark(u"o\u0301", 1));
+    EXPECT_FALSE(IsFoldedCombiningMark(u"\u0306", 0));
+}
+
 TEST(CodePage, SameWordFoldedIgnoresStressOnlyForRussianWithTheFlag) {
     struct Case {
         const char* a;

@@ -130,6 +130,16 @@ TEST(GramTabele, TellingRowsOfTheShippedTables) {
     EXPECT_EQ(row.Cuts, "ejšij"_cp.str());
     EXPECT_EQ(row.Note3, "bardzo ");
 
+    GetSimulatedData(kLangRussian, kLangPolish, 0, row, 38);
+    EXPECT_TRUE(row.Pairs.starts_with("ovatyj=yj,"));
+    EXPECT_TRUE(row.Pairs.ends_with(",ovat="));
+    EXPECT_EQ(row.Note3, "troch\xEA "); // trochę
+
+    GetSimulatedData(kLangRussian, kLangPolish, 2, row, 11);
+    EXPECT_EQ(row.Cuts, "pere");
+    EXPECT_EQ(row.LemmaEnds, "irovat',irovat's\xE2"); // the lemma's ending: -ировать, -ироваться
+    EXPECT_EQ(row.Note3, "ponownie ");
+
     GetSimulatedData(kLangRussian, kLangPolish, 0, row, 155);
     EXPECT_EQ(row.Pairs, "ee=yj");
     EXPECT_EQ(row.NewType, 99);

@@ -240,6 +240,13 @@ int RunCoverage(const Args& args, ToolIo& io) {
             io.err << "line " << lineNumber << " of the text is not UTF-8\n";
             return 1;
         }
+        // Letters written with a combining mark are read as the letters, as
+        // the translation reads them; the soft hyphen left in the mark's place,
+        // like any other, is no break in a word.
+        if (language == 6) {
+            wide = FoldCyrillicCombiningMarks(wide);
+            std::erase(wide, u'\u00AD');
+        }
         if (list) {
             // A listed word is a word of the language, whatever its shape.
             std::vector<std::u16string> w = Words(wide);
