@@ -350,7 +350,7 @@ TEST_F(FormIndex, APrefixRowWithLemmaEndsReadsOnlyThoseLemmas) {
     };
     for (const auto& c : cases) {
         TZnajdzOpcje r;
-        FillSearchOptions(c.text, false, false, false, 0, true, false, false, r);
+        FillSearchOptions(c.text, {.AnalyseUnknown = true}, r);
         EXPECT_EQ(d.FindReferences(r), !c.lemmas.empty()) << c.text;
         if (!c.lemmas.empty()) {
             EXPECT_EQ(Lemmas(d.References), c.lemmas) << c.text;
