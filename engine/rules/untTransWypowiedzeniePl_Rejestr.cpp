@@ -52,8 +52,8 @@ const std::string kPolishControls =
     "<przycisk><zakładka><karta><menu><polecenie><opcja><pole><ikona><okno><pasek><lista><sekcja>"
     "<kliknąć przycisk><klikać przycisk>"_cp.str();
 const std::string kRussianControls =
-    "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"_cp
-        .str();
+    "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"
+    "<panel' instrumentov><pole so spiskom>"_cp.str();
 
 // The menus of an office program's menu bar, Polish and Russian (internal
 // letters), as each language's program names them: a path to a command
