@@ -81,6 +81,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void AddressHelpReader(); // 64
     void AddressHelpReaderInPolish();
     void QuoteLabels();
+    int RussianLabelEnd(int i);
     void NameLabelInNominative(TCustomWypSlowo& w);
     void NameMenuOfPath(bool russianTarget);
     void KeepQuotedLabelsNominative();

@@ -483,8 +483,14 @@ bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
             // Deleting shifts the later words down: delete at the same index.
             const int at = clitic ? a + 2 : a + 1;
             for (int k = at; k <= last; ++k) WordList.DeleteWord(at);
+            const bool capital = w.CapitalisedSource, allCaps = w.AllCapsSource;
             if (LookUpWordAs(a, key, source, category)) {
                 WordList.Word(a)->ReadMeaningsGrammar();
+                // A label's capital stays with the term (список Набор символов).
+                if (nounTerm) {
+                    Word(a).CapitalisedSource = capital;
+                    Word(a).AllCapsSource = allCaps;
+                }
                 TZnaczenia& joined = WordList.Word(a)->Meanings;
                 for (int k = 0; keepCases && k < joined.Count(); ++k) {
                     joined.Item(k).Gender = nounGender;
