@@ -4,6 +4,7 @@
 #include "engine/untTransKontekst.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_CodePage.h"
+#include "platform/ErrorReport.h"
 
 namespace pramik2 {
 
@@ -74,6 +75,7 @@ void TTransThreadWord::Recount() {
             UnitCount += d;
         }
     } catch (const AutomationError&) {
+        ReportCaught("Counting the document's sentences");
         UnitCount = 0;
     }
 }

@@ -2,6 +2,7 @@
 #include "addin/untZelviaComm.h"
 
 #include "addin/untZelviaCommControl.h"
+#include "platform/ErrorReport.h"
 #include "platform/Registry.h"
 
 #include <exception>
@@ -151,6 +152,7 @@ bool RegisterZelviaComm(const std::string& libraryPath) {
         reg.Flush();
         return true;
     } catch (const std::exception&) {
+        ReportCaught("Registering the office add-in's automation class");
         return false;
     }
 }
@@ -166,6 +168,7 @@ bool UnregisterZelviaComm() {
         reg.Flush();
         return true;
     } catch (const std::exception&) {
+        ReportCaught("Removing the office add-in's automation class");
         return false;
     }
 }

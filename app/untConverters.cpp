@@ -17,6 +17,7 @@
 #include "app/untRtf.h"
 #include "foundation/untUtils_Text.h"
 #include "platform/Editor.h"
+#include "platform/ErrorReport.h"
 #include "platform/Registry.h"
 #include "platform/RunProgram.h"
 #include "platform/SafeFile.h"
@@ -328,12 +329,14 @@ bool ReadConverters(int direction, std::vector<ConverterEntry>& out) {
                 reg.CloseKey();
                 out.push_back(std::move(e));
             } catch (...) {
+                ReportCaught("Reading a converter's registry entry");
                 reg.CloseKey();
             }
         }
         AddOfficeConverters(direction, out);
         return true;
     } catch (...) {
+        ReportCaught("Listing the converters");
         return false;
     }
 }
@@ -348,6 +351,7 @@ std::string WordPadFolder() {
         if (!folder.empty() && folder.back() != '/') folder += '/';
         return folder;
     } catch (...) {
+        ReportCaught("Finding WordPad's folder");
         return {};
     }
 }
@@ -547,6 +551,7 @@ bool ImportToRtf(const std::string& fileName, std::string_view converterName, st
         try {
             return OfficeImportToRtf(fileName, *office, rtf);
         } catch (...) {
+            ReportCaught("Converting a document through the office");
             return false;
         }
     }
@@ -582,6 +587,7 @@ bool ExportFromRtf(const std::string& fileName, std::string_view converterName, 
         try {
             return OfficeExportFromRtf(fileName, *office, std::move(rtf));
         } catch (...) {
+            ReportCaught("Converting a document through the office");
             return false;
         }
     }

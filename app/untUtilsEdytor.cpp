@@ -13,6 +13,7 @@
 #include "foundation/Utf8.h"
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
+#include "platform/ErrorReport.h"
 #include "platform/RichTextOps.h"
 #include "platform/SafeFile.h"
 
@@ -121,6 +122,7 @@ template <class F> bool InPlainMode(Editor& editor, F f) {
     try {
         ok = f();
     } catch (...) {
+        ReportCaught("Editing in plain-text mode");
         ok = false;
     }
     editor.SetPlainTextMode(false);
@@ -373,6 +375,7 @@ bool SaveUtf8Text(Editor& editor, const std::string& fileName) {
     try {
         return Write(fileName, WideToUtf8(WithFileBreaks(editor.Text())));
     } catch (...) {
+        ReportCaught("Saving a text file");
         return false;
     }
 }
@@ -381,6 +384,7 @@ bool SaveAnsiText(Editor& editor, const std::string& fileName, int language) {
     try {
         return Write(fileName, WideToAnsiLang(WithFileBreaks(editor.Text()), language));
     } catch (...) {
+        ReportCaught("Saving a text file");
         return false;
     }
 }
@@ -398,6 +402,7 @@ bool LoadEditLines(Editor& editor, const std::string& fileName, int language) {
         editor.SetModified(false);
         return true;
     } catch (...) {
+        ReportCaught("Reading a text file");
         return false;
     }
 }
@@ -413,6 +418,7 @@ bool SaveEditLines(Editor& editor, const std::string& fileName, bool plainText) 
             ok = Write(fileName, WriteRtf(editor.Content(), editor.DefaultAttributes()));
         }
     } catch (...) {
+        ReportCaught("Saving a text file");
         ok = false;
     }
     if (plainText) editor.SetPlainTextMode(wasPlain);
@@ -451,6 +457,7 @@ bool LoadTextFile(Editor& editor, const std::string& fileName, int formatType, s
             ok = LoadEditLines(editor, fileName, language);
         }
     } catch (...) {
+        ReportCaught("Opening a document");
         ok = false;
     }
     editor.SetPlainTextMode(false);
@@ -476,6 +483,7 @@ bool SaveTextFile(Editor& editor, const std::string& fileName, int formatType, s
             ok = SaveEditLines(editor, fileName, false);
         }
     } catch (...) {
+        ReportCaught("Saving a document");
         ok = false;
     }
     editor.SetPlainTextMode(false);

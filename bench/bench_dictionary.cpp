@@ -93,7 +93,8 @@ void BM_DictionaryRelaxedLookup(benchmark::State& state) {
     int found = 0;
     for (auto _ : state) {
         TZnajdzOpcje r;
-        FillSearchOptions(upper[i++ % upper.size()], true, false, true, 0x0003, false, false, false, r);
+        FillSearchOptions(upper[i++ % upper.size()],
+                          {.IgnoreFirstCase = true, .AllCapitals = true, .Options = 0x0003}, r);
         found += f.dictionary->Find(r);
         benchmark::DoNotOptimize(r.Index);
     }

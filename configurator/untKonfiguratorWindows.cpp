@@ -249,6 +249,7 @@ std::string ReadOfficeCommonGeneral(std::string_view version, std::string_view v
         if (!reg.ValueExists(valueName)) return {};
         return reg.ReadString(valueName);
     } catch (...) {
+        ReportCaught("Reading a value of the word processor's common settings");
         return {};
     }
 }

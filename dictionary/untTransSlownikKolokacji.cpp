@@ -196,7 +196,7 @@ bool TTransSlownikKolokacji::FindAll(TZnajdzOpcje& r) {
 
 bool TTransSlownikKolokacji::FindCollocations(std::string_view text, int& index) {
     TZnajdzOpcje r;
-    FillSearchOptions(text, false, false, false, 0, false, false, false, r);
+    FillSearchOptions(text, {}, r);
     const bool found = FindAll(r);
     index = r.Index;
     return found;

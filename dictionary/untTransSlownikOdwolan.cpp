@@ -243,7 +243,7 @@ bool TTransSlownikOdwolan::FindReferences(TZnajdzOpcje& r) {
 
 bool TTransSlownikOdwolan::FindFormReferences(std::string_view text, int& index) {
     TZnajdzOpcje r;
-    FillSearchOptions(text, false, false, false, 0, false, false, false, r);
+    FillSearchOptions(text, {}, r);
     const bool found = FindReferences(r);
     index = r.Index;
     return found;

@@ -249,7 +249,7 @@ bool TTransSlownikZdan::ScanGeneralised(std::string_view text, int& position) {
     position = 0;
     if (!Lines || text.empty()) return false;
     TZnajdzOpcje r;
-    FillSearchOptions(text, false, false, false, 0, false, false, false, r);
+    FillSearchOptions(text, {}, r);
     const std::size_t split = text.find(static_cast<char>(kTailByte));
     const std::string_view head = text.substr(0, split);
     std::shared_lock lock(Lines->Mutex);

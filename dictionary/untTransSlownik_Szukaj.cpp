@@ -237,7 +237,7 @@ bool TTransSlownik::FindWord(std::string_view text, int& index) {
     std::string word(text);
     std::erase(word, '\xAD');
     TZnajdzOpcje r;
-    FillSearchOptions(word, false, false, false, 0, false, false, false, r);
+    FillSearchOptions(word, {}, r);
     const bool found = Find(r);
     index = r.Index;
     return found;

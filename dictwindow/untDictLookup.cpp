@@ -111,7 +111,8 @@ std::string TDictLookup::WordHint(std::string_view word, int mode) {
     const bool relaxed = mode == 2;
     const int target = source_ == kLangRussian ? kLangPolish : kLangRussian;
     auto options = [&](TZnajdzOpcje& r) {
-        FillSearchOptions(word, relaxed, relaxed, relaxed, 0, false, false, false, r);
+        FillSearchOptions(word,
+                          {.IgnoreFirstCase = relaxed, .CapitalInitial = relaxed, .AllCapitals = relaxed}, r);
     };
     std::vector<std::string> lines;
     auto summary = [&](const TTransSlownikSlowo& entry) {

@@ -7,6 +7,7 @@
 #include "foundation/Languages.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtilsTrans.h"
+#include "platform/ErrorReport.h"
 #include "settings/untUstawienia.h"
 
 #include <filesystem>
@@ -62,6 +63,7 @@ bool ReadAll(const std::string& path, std::string& bytes) {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return !in.bad();
     } catch (const std::exception&) {
+        ReportCaught("Reading an installed dictionary's file");
         return false;
     }
 }

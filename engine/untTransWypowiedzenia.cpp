@@ -33,7 +33,7 @@ void InstallNestedListFactory() {
 
 // ---- subject memory ----
 
-void TPodmiotyZdan::Add(int genderClass, int number, int feminineSc) {
+void TPodmiotyZdan::Add(TRodzaj genderClass, TLiczba number, int feminineSc) {
     while (Count() > kMaxCount - 1) {
         if (current_ == items_.front().get()) current_ = nullptr;
         items_.erase(items_.begin());

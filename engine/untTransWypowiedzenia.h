@@ -21,6 +21,7 @@
 #pragma once
 
 #include "engine/untTransWypSlowo.h"
+#include "grammar/GrammarTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +40,8 @@ struct TUstawieniaSilnika;
 // One remembered subject: the gender class of a subject noun group, its
 // number, and whether its head is a feminine noun in -ść.
 struct TPodmiotZdania {
-    std::int32_t GenderClass = 0;
-    std::int32_t Number = 0;
+    TRodzaj GenderClass = TRodzaj::MasculinePersonal;
+    TLiczba Number = TLiczba::None;
     std::int32_t FeminineSc = 0;
 };
 
@@ -49,7 +50,7 @@ class TPodmiotyZdan {
   public:
     static constexpr int kMaxCount = 30;
 
-    void Add(int genderClass, int number, int feminineSc);
+    void Add(TRodzaj genderClass, TLiczba number, int feminineSc);
     // Record i, which becomes current; the current record out of range
     // (null when there is none).
     TPodmiotZdania* Item(int i);

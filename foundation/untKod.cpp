@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/untKod.h"
 
+#include "platform/ErrorReport.h"
+
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -241,6 +243,8 @@ std::string TKod::EncodeRecord(std::string_view line, int product, int mode) con
     try {
         return EncodeRecordXor(line, KeyRow(product, mode));
     } catch (const std::exception&) {
+        // The line stays as it came: a reader of it sees plain text.
+        ReportCaught("Encoding a dictionary line");
         return std::string(line);
     }
 }
@@ -256,6 +260,8 @@ std::string TKod::DecodeRecord(std::string_view coded, int product, int mode) co
     try {
         return DecodeRecordXor(coded, KeyRow(product, mode));
     } catch (const std::exception&) {
+        // The line stays as it was read; its reader finds no entry in it.
+        ReportCaught("Decoding a dictionary line");
         return std::string(coded);
     }
 }

@@ -47,6 +47,7 @@ bool ReadShellFolder(RootKey root, std::string_view name, std::string& path) {
     try {
         if (!ReadRegistryString(root, kShellFoldersKey, name, value) || value.empty()) return false;
     } catch (const std::exception&) {
+        ReportCaught("Reading a shell folder");
         return false;
     }
     path = WithTrailingSlash(value);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "foundation/untUtils_Registry.h"
 
+#include "platform/ErrorReport.h"
 #include "platform/Folders.h"
 
 namespace pramik2 {
@@ -23,6 +24,7 @@ bool OpenRegKey(std::unique_ptr<Registry>& reg, RootKey root, std::string_view k
         reg->SetRootKey(root);
         return reg->OpenKey(keyPath, !readOnly);
     } catch (const std::exception&) {
+        ReportCaught("Opening a key of the settings store");
         return false;
     }
 }

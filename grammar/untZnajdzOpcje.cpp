@@ -3,17 +3,15 @@
 
 namespace pramik2 {
 
-void FillSearchOptions(std::string_view text, bool ignoreFirstCase, bool capitalInitial, bool allCapitals,
-                       std::uint16_t options, bool analyseUnknown, bool otherFlag1, bool otherFlag2,
-                       TZnajdzOpcje& record) {
+void FillSearchOptions(std::string_view text, const TSearchRequest& request, TZnajdzOpcje& record) {
     record.Text = std::string(text);
-    record.IgnoreFirstCase = ignoreFirstCase;
-    record.CapitalInitial = capitalInitial;
-    record.AllCapitals = allCapitals;
-    record.Options = options;
-    record.AnalyseUnknown = analyseUnknown;
-    record.OtherFlag1 = otherFlag1;
-    record.OtherFlag2 = otherFlag2;
+    record.IgnoreFirstCase = request.IgnoreFirstCase;
+    record.CapitalInitial = request.CapitalInitial;
+    record.AllCapitals = request.AllCapitals;
+    record.Options = request.Options;
+    record.AnalyseUnknown = request.AnalyseUnknown;
+    record.OtherFlag1 = request.OtherFlag1;
+    record.OtherFlag2 = request.OtherFlag2;
     record.Tail.clear();
     record.AnalysedText.clear();
     record.AnalysedForm.clear();
@@ -28,7 +26,7 @@ void FillSearchOptions(std::string_view text, bool ignoreFirstCase, bool capital
 }
 
 void InitSearchOptions(std::string_view text, bool ignoreFirstCase, TZnajdzOpcje& record) {
-    FillSearchOptions(text, ignoreFirstCase, false, false, 0, false, false, false, record);
+    FillSearchOptions(text, {.IgnoreFirstCase = ignoreFirstCase}, record);
 }
 
 } // namespace pramik2

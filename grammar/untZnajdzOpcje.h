@@ -40,11 +40,22 @@ struct TZnajdzOpcje {
     std::string GuessNotes2;
 };
 
-// Stores the eight inputs and resets every result field. Index is left as it
+// What a caller asks of a look-up, by name: which capitalisation and accent
+// relaxations it allows and whether an unknown form may be analysed. A field
+// left out keeps its default (the strict look-up).
+struct TSearchRequest {
+    bool IgnoreFirstCase = false;
+    bool CapitalInitial = false;
+    bool AllCapitals = false;
+    std::uint16_t Options = 0;
+    bool AnalyseUnknown = false;
+    bool OtherFlag1 = false;
+    bool OtherFlag2 = false;
+};
+
+// Stores the request and resets every result field. Index is left as it
 // was: every search writes it.
-void FillSearchOptions(std::string_view text, bool ignoreFirstCase, bool capitalInitial, bool allCapitals,
-                       std::uint16_t options, bool analyseUnknown, bool otherFlag1, bool otherFlag2,
-                       TZnajdzOpcje& record);
+void FillSearchOptions(std::string_view text, const TSearchRequest& request, TZnajdzOpcje& record);
 
 // An exact look-up that may only lower the first letter.
 void InitSearchOptions(std::string_view text, bool ignoreFirstCase, TZnajdzOpcje& record);
@@ -63,8 +74,13 @@ void SearchOptionsFromSettings(std::string_view text, bool ignoreFirstCase, cons
     if (settings.DeuZapisDwiemaLiterami) options |= 0x0008;
     options |= 0x0060;
     if (settings.TekstArchaiczny) options |= 0x0090;
-    FillSearchOptions(text, ignoreFirstCase, settings.TlumaczZWielkiej, settings.TlumaczWielkimi, options,
-                      false, record.OtherFlag1, false, record);
+    FillSearchOptions(text,
+                      {.IgnoreFirstCase = ignoreFirstCase,
+                       .CapitalInitial = settings.TlumaczZWielkiej,
+                       .AllCapitals = settings.TlumaczWielkimi,
+                       .Options = options,
+                       .OtherFlag1 = record.OtherFlag1},
+                      record);
 }
 
 } // namespace pramik2

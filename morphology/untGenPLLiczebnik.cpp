@@ -188,16 +188,17 @@ bool BuildNumeralForms(TNumeralState& s, const std::string& numeral, int gender)
     return true;
 }
 
-// The form at (case, number, gender) of the built tables.
-std::string ReadForm(const TNumeralState& s, int nounCase, int number, int gender) {
+// The form at (case, number, gender) of the built tables; gender is one of
+// the five.
+std::string ReadForm(const TNumeralState& s, int nounCase, TLiczba number, TRodzaj gender) {
     if (!s.isOrdinal)
-        return s.forms[static_cast<std::size_t>(nounCase - 1)][static_cast<std::size_t>(gender)][0];
-    if (s.feminineOrdinal) gender = 3;
+        return s.forms[static_cast<std::size_t>(nounCase - 1)][static_cast<std::size_t>(ToStored(gender))][0];
+    if (s.feminineOrdinal) gender = TRodzaj::Feminine;
     int index;
-    if (number == 1)
-        index = gender * 7 + nounCase - 1;
+    if (number != TLiczba::Plural)
+        index = ToStored(gender) * 7 + nounCase - 1;
     else
-        index = (gender == 0 ? 35 : 41) + nounCase - 1;
+        index = (gender == TRodzaj::MasculinePersonal ? 35 : 41) + nounCase - 1;
     // The ordinal table has one entry more than any index here reaches; the
     // check keeps a changed layout from reading past it.
     if (index < 0 || index >= kAdjectiveTableSize) return {};
@@ -206,19 +207,19 @@ std::string ReadForm(const TNumeralState& s, int nounCase, int number, int gende
 
 } // namespace
 
-void PolishNumeralForm(std::string_view numeral, std::string_view /*code*/, int nounCase, int number,
-                       int gender, bool combining, std::string& result) {
+void PolishNumeralForm(std::string_view numeral, std::string_view /*code*/, int nounCase, TLiczba number,
+                       TRodzaj gender, bool combining, std::string& result) {
     TNumeralState& s = State();
     std::lock_guard lock(s.mutex);
     result.clear();
     if (combining) nounCase = 2;
-    if (In(numeral, "<dwaj><trzej><czterej>")) gender = 0;
+    if (In(numeral, "<dwaj><trzej><czterej>")) gender = TRodzaj::MasculinePersonal;
     if (nounCase < 1 || nounCase > kCases) nounCase = 1;
-    if (number != 1 && number != 2) number = 1;
-    if (gender < 0 || gender >= kGenders) gender = 1;
+    if (!IsOneOfFiveGenders(gender)) gender = TRodzaj::MasculineInanimate;
 
     const std::string word = TrimBlanks(numeral);
-    if (!BuildNumeralForms(s, word, gender)) {
+    // The declension tables have a column per gender, in the genders' numbers.
+    if (!BuildNumeralForms(s, word, ToStored(gender))) {
         result = word;
         return;
     }
@@ -231,12 +232,12 @@ void PolishNumeralForm(std::string_view numeral, std::string_view /*code*/, int 
         ApplyInPlace("u=o", result);
 }
 
-std::string NumeralTableForm(int nounCase, int gender, int variant) {
+std::string NumeralTableForm(int nounCase, TRodzaj gender, int variant) {
     TNumeralState& s = State();
     std::lock_guard lock(s.mutex);
-    if (nounCase < 1 || nounCase > kCases || gender < 0 || gender >= kGenders || variant < 0 || variant > 1)
+    if (nounCase < 1 || nounCase > kCases || !IsOneOfFiveGenders(gender) || variant < 0 || variant > 1)
         return {};
-    return s.forms[static_cast<std::size_t>(nounCase - 1)][static_cast<std::size_t>(gender)]
+    return s.forms[static_cast<std::size_t>(nounCase - 1)][static_cast<std::size_t>(ToStored(gender))]
                   [static_cast<std::size_t>(variant)];
 }
 

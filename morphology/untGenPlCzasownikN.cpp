@@ -55,12 +55,14 @@ constexpr int kPowinien[3][6] = {
 constexpr int kFuturePast[3][6] = {
     {f1m, f2m, f3m, f4m, f5m, f6m}, {f1f, f2f, f3f, f4f, f5f, f6f}, {f1m, f2m, f3n, f4m, f5m, f6m}};
 
-// The relative pronoun of the relative past, by number 1..2 and gender 0..4.
-std::string RelativePronoun(int number, int gender) {
+// The relative pronoun of the relative past, by number and gender (one of the
+// five; others count as masculine inanimate).
+std::string RelativePronoun(TLiczba number, TRodzaj gender) {
     static const std::string singular[5] = {"który"_cp, "który"_cp, "który"_cp, "która"_cp, "które"_cp};
     static const std::string plural[5] = {"którzy"_cp, "które"_cp, "które"_cp, "które"_cp, "które"_cp};
-    if (gender < 0 || gender > 4) gender = 1;
-    return number == 2 ? plural[gender] : singular[gender];
+    if (!IsOneOfFiveGenders(gender)) gender = TRodzaj::MasculineInanimate;
+    const auto index = static_cast<std::size_t>(ToStored(gender));
+    return number == TLiczba::Plural ? plural[index] : singular[index];
 }
 
 // src + tail, or nothing when src is empty (a form that does not exist
@@ -114,22 +116,32 @@ std::string TOdmianaPolskiCzasownik::PickForm(int tense, int genderClass, int pe
     return Slot(kForms[tense - 1][genderClass - 1][person - 1]);
 }
 
-std::string TOdmianaPolskiCzasownik::VerbForm(std::string_view lemma, std::string_view code, int gender,
-                                              int subjectGender, int number, int subjectNumber, int tense,
-                                              int person, int nounCase) {
+std::string TOdmianaPolskiCzasownik::VerbForm(std::string_view lemma, std::string_view code, TRodzaj gender,
+                                              TRodzaj subjectGender, TLiczba number, TLiczba subjectNumber,
+                                              int tense, int person, int nounCase) {
     using namespace verbtense;
     std::lock_guard lock(mutex_);
     std::string result;
-    number = number == 2 ? 2 : 1;
-    if (gender < 0 || gender > 4) gender = 1;
+    number = number == TLiczba::Plural ? TLiczba::Plural : TLiczba::Singular;
+    if (!IsOneOfFiveGenders(gender)) gender = TRodzaj::MasculineInanimate;
 
+    // The gender class of the forms' tables: 1 masculine (and the plural's
+    // masculine personal), 2 feminine (and the plural's other genders), 3 neuter.
     int genderClass;
-    const auto classOfGender = [](int g) { return g >= 0 && g <= 2 ? 1 : g == 3 ? 2 : 3; };
+    const auto classOfGender = [](TRodzaj g) {
+        return g == TRodzaj::MasculinePersonal || g == TRodzaj::MasculineInanimate ||
+                       g == TRodzaj::MasculineAnimate
+                   ? 1
+               : g == TRodzaj::Feminine ? 2
+                                        : 3;
+    };
+    const bool personalSubject = subjectGender == TRodzaj::MasculinePersonal;
     if (tense == kPassiveParticiple || tense == kVerbalNoun || tense == kActiveParticiple ||
         tense == kRelativePast) {
-        genderClass = subjectNumber == 2 ? (subjectGender == 0 ? 1 : 2) : classOfGender(subjectGender);
+        genderClass =
+            subjectNumber == TLiczba::Plural ? (personalSubject ? 1 : 2) : classOfGender(subjectGender);
     } else if (person >= 4 && person <= 6) {
-        genderClass = subjectGender == 0 ? 1 : 2;
+        genderClass = personalSubject ? 1 : 2;
     } else if (person == 9) {
         genderClass = 3;
     } else if (person == 10) {
@@ -160,13 +172,13 @@ std::string TOdmianaPolskiCzasownik::VerbForm(std::string_view lemma, std::strin
             if (!adj.empty())
                 result = passiveParticiple_->AdjectiveForm(adj, "7", nounCase, number, gender, 0, false);
         } else if (tense == kRelativePast) {
-            personIndex = number == 2 ? 6 : 3;
+            personIndex = number == TLiczba::Plural ? 6 : 3;
             // In the plural only masculine personal nouns take the "-li" past
             // ("którzy czytali"); every other gender takes "-ły" ("które czytały").
-            if (number == 2)
-                genderClass = gender == 0 ? 1 : 2;
+            if (number == TLiczba::Plural)
+                genderClass = gender == TRodzaj::MasculinePersonal ? 1 : 2;
             else
-                genderClass = gender == 3 ? 2 : gender == 4 ? 3 : 1;
+                genderClass = gender == TRodzaj::Feminine ? 2 : gender == TRodzaj::Neuter ? 3 : 1;
             const std::string past = PickForm(kPast, genderClass, personIndex);
             // Without a past form there is nothing for the pronoun to introduce.
             if (!past.empty()) result = RelativePronoun(number, gender) + " " + past;

@@ -68,8 +68,8 @@ class TOdmianaPolskiCzasownik final : public TBaseModulOdmiany {
     // relative past; subjectGender (0..4) picks the past, conditional and "aby"
     // forms; person 1..6, 9 (third singular neuter) or 10 (third plural
     // masculine personal). The lemma itself when no form exists.
-    std::string VerbForm(std::string_view lemma, std::string_view code, int gender, int subjectGender,
-                         int number, int subjectNumber, int tense, int person, int nounCase);
+    std::string VerbForm(std::string_view lemma, std::string_view code, TRodzaj gender, TRodzaj subjectGender,
+                         TLiczba number, TLiczba subjectNumber, int tense, int person, int nounCase);
 
     // Perfective flag of the last generation.
     bool Perfective() const;

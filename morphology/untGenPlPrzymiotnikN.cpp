@@ -59,11 +59,12 @@ std::string AdjectiveOfAdverb(std::string_view adverb) {
 
 } // namespace
 
-int AgreeingAdjectiveSlot(int gender, int number, int nounCase) {
-    if (gender < 0 || gender > 6) gender = 1;
-    if (number < 1 || number > 2) number = 1;
+int AgreeingAdjectiveSlot(TRodzaj gender, TLiczba number, int nounCase) {
+    int row = ToStored(gender);
+    if (row < 0 || row > ToStored(TRodzajPlurale::Personal)) row = ToStored(TRodzaj::MasculineInanimate);
+    const int column = number == TLiczba::Plural ? 1 : 0;
     if (nounCase < 1 || nounCase > 7) nounCase = 1;
-    return kAgreement[gender][number - 1][nounCase - 1];
+    return kAgreement[row][column][nounCase - 1];
 }
 
 TOdmianaPolskiPrzymiotnik::TOdmianaPolskiPrzymiotnik(TBaseOdmiana* owner, std::uint8_t role)
@@ -79,32 +80,30 @@ void TOdmianaPolskiPrzymiotnik::LoadSlots() {
     lastColumn_ = 0;
 }
 
-void TOdmianaPolskiPrzymiotnik::SetGenderHint(int gender) {
+void TOdmianaPolskiPrzymiotnik::SetGenderHint(TRodzaj gender) {
     std::lock_guard lock(mutex_);
     genderHint_ = gender;
 }
 
-int TOdmianaPolskiPrzymiotnik::GenderHint() const {
+TRodzaj TOdmianaPolskiPrzymiotnik::GenderHint() const {
     std::lock_guard lock(mutex_);
     return genderHint_;
 }
 
-int TOdmianaPolskiPrzymiotnik::GenderOverride() const {
+TRodzaj TOdmianaPolskiPrzymiotnik::GenderOverride() const {
     std::lock_guard lock(mutex_);
     return genderOverride_;
 }
 
 std::string TOdmianaPolskiPrzymiotnik::AdjectiveForm(std::string_view lemma, std::string_view code,
-                                                     int nounCase, int number, int gender, int degree,
+                                                     int nounCase, TLiczba number, TRodzaj gender, int degree,
                                                      bool adverbSwitch) {
     std::lock_guard lock(mutex_);
     std::string result;
     const std::string w = adverbSwitch ? std::string(lemma) : ComparativeBase(lemma, code, degree);
     if (GenerateUnlocked(w, code)) {
-        if (genderOverride_ >= 0) gender = genderOverride_;
-        if (gender < 0 || gender > 6) gender = 1;
-        if (number < 1 || number > 2) number = 1;
-        if (InAngleList(lemma, "<wszyscy><wszystkie>", false, false)) number = 2;
+        if (IsKnown(genderOverride_)) gender = genderOverride_;
+        if (InAngleList(lemma, "<wszyscy><wszystkie>", false, false)) number = TLiczba::Plural;
         if (nounCase < 1 || nounCase > 7) nounCase = 1;
         std::string compared;
         if (adverbSwitch && degree > 0 && code_ != "9" &&
@@ -192,7 +191,7 @@ bool TOdmianaPolskiPrzymiotnik::GenerateParadigm() {
         } else if (EndsAny(lemma, "a,e")) {
             // A feminine lemma settles the gender; one in "e" (neuter or plural)
             // leaves it to the caller.
-            if (EndsAny(lemma, "a")) genderOverride_ = 3;
+            if (EndsAny(lemma, "a")) genderOverride_ = TRodzaj::Feminine;
             ApplyInPlace("jedna=jeden,jedne=jeden,ka=ki,ga=gi,la=li,ia=i,a=y,le=li,ie=i,e=y", lemma);
         }
         BuildStems(hard, soft);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "morphology/untGenCommon.h"
+#include "morphology/untGenPlRodzaje.h"
 
 #include <string>
 #include <string_view>
@@ -23,28 +24,30 @@ inline constexpr int pznom = 23, pnznom = 24, pgen = 25, pdat = 26, pzacc = 27, 
 inline constexpr int adv = 31;
 } // namespace adjslot
 
-// The adjective slot that agrees with a noun of gender 0..6 in number 1..2 and
-// case 1..7; values out of range count as gender 1, number 1, case 1.
-int AgreeingAdjectiveSlot(int gender, int number, int nounCase);
+// The adjective slot that agrees with a noun of one of the five genders or
+// the two plural-only classes (TRodzajPlurale), singular or plural, in case
+// 1..7; values out of range count as masculine inanimate, singular, case 1.
+int AgreeingAdjectiveSlot(TRodzaj gender, TLiczba number, int nounCase);
 
 class TOdmianaPolskiPrzymiotnik final : public TBaseModulOdmiany {
   public:
     TOdmianaPolskiPrzymiotnik(TBaseOdmiana* owner, std::uint8_t role);
 
-    // One form by case 1..7, number 1..2, gender 0..6 and degree 0..2; with
-    // adverbSwitch the (compared) adverb. The lemma itself when no form exists.
-    std::string AdjectiveForm(std::string_view lemma, std::string_view code, int nounCase, int number,
-                              int gender, int degree, bool adverbSwitch);
+    // One form by case 1..7, number, gender (the five or a plural-only class)
+    // and degree 0..2; with adverbSwitch the (compared) adverb. The lemma
+    // itself when no form exists.
+    std::string AdjectiveForm(std::string_view lemma, std::string_view code, int nounCase, TLiczba number,
+                              TRodzaj gender, int degree, bool adverbSwitch);
 
     // The word in the given degree: a synthetic comparative for code "8" and
     // "9" where one exists, else the word after "bardziej " / "najbardziej ".
     static std::string ComparativeBase(std::string_view word, std::string_view code, int degree);
 
-    // The gender of the noun this module agrees with, -1 for none.
-    void SetGenderHint(int gender);
-    int GenderHint() const;
-    // The gender the last generation settled on (-1: the requested one decides).
-    int GenderOverride() const;
+    // The gender of the noun this module agrees with, None for none.
+    void SetGenderHint(TRodzaj gender);
+    TRodzaj GenderHint() const;
+    // The gender the last generation settled on (None: the requested one decides).
+    TRodzaj GenderOverride() const;
 
   protected:
     void LoadSlots() override;
@@ -55,8 +58,8 @@ class TOdmianaPolskiPrzymiotnik final : public TBaseModulOdmiany {
     void FillForms(const std::string& hard, const std::string& soft);
     void ComposeWithParticle();
 
-    int genderHint_ = -1;
-    int genderOverride_ = -1;
+    TRodzaj genderHint_ = TRodzaj::None;
+    TRodzaj genderOverride_ = TRodzaj::None;
     std::string particle_;
 };
 

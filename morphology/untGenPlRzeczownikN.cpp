@@ -98,23 +98,23 @@ bool TOdmianaPolskiRzeczownik::PluralOnly() const {
     return pluralOnly_;
 }
 
-int TOdmianaPolskiRzeczownik::Gender() const {
+TRodzaj TOdmianaPolskiRzeczownik::Gender() const {
     std::lock_guard lock(mutex_);
     return gender_;
 }
 
 std::string TOdmianaPolskiRzeczownik::NounForm(std::string_view lemma, std::string_view code, int nounCase,
-                                               int number) {
+                                               TLiczba number) {
     std::lock_guard lock(mutex_);
     std::string result;
     if (GenerateUnlocked(lemma, code)) {
         if (singularOnly_)
-            number = 1;
+            number = TLiczba::Singular;
         else if (pluralOnly_)
-            number = 2;
-        if (number < 1 || number > 2) number = 1;
+            number = TLiczba::Plural;
         if (nounCase < 1 || nounCase > 7) nounCase = 1;
-        const int slot = number == 1 ? nounCase : (nounCase == 7 ? nounslot::pnom : 7 + nounCase);
+        const int slot =
+            number != TLiczba::Plural ? nounCase : (nounCase == 7 ? nounslot::pnom : 7 + nounCase);
         result = FormRef(slot);
     }
     if (result.empty()) result = std::string(lemma);
@@ -142,16 +142,16 @@ void TOdmianaPolskiRzeczownik::ReadCode() {
         c[1] = '8';
 
     nounCode_ = c;
-    gender_ = -1;
+    gender_ = TRodzaj::None;
     pattern_ = 0;
     alternation_ = 0;
     digits_.reset();
     restOfCode_.clear();
     const unsigned char first = CharAt(c, 1);
-    if (first >= '0' && first <= '9') gender_ = first - '0';
+    if (first >= '0' && first <= '9') gender_ = RodzajFromStored(first - '0');
     if (Length(c) > 1) {
         const unsigned char second = CharAt(c, 2);
-        if (gender_ == 5 || gender_ == 6)
+        if (gender_ == TRodzajPlurale::NonPersonal || gender_ == TRodzajPlurale::Personal)
             restOfCode_ = CopyFrom(c, 2);
         else if ((second >= '0' && second <= '6') || second == '9')
             pattern_ = second - '0';
@@ -279,21 +279,23 @@ bool TOdmianaPolskiRzeczownik::GenerateParadigm() {
         if (!AdjectivalPluralOnly()) DeclinePluralOnly();
     } else if (nounCode_ == "400" || nounCode_ == "401" || nounCode_ == "402") {
         FillAll(workLemma_);
-    } else if (gender_ == 0 && StartsUpper(workLemma_) && EndsWithText(workLemma_, "enko", true)) {
+    } else if (gender_ == TRodzaj::MasculinePersonal && StartsUpper(workLemma_) &&
+               EndsWithText(workLemma_, "enko", true)) {
         SurnameInEnko();
         singularOnly_ = true;
     } else {
         ApplyVowelAlternation();
-        switch (gender_) {
-        case 0:
-        case 1:
-        case 2: DeclineMasculine(); break;
-        case 3: DeclineFeminine(); break;
-        case 4: DeclineNeuter(); break;
-        case 5:
-        case 6: DeclinePluralOnly(); break;
-        default: result = false; break;
-        }
+        if (gender_ == TRodzaj::MasculinePersonal || gender_ == TRodzaj::MasculineInanimate ||
+            gender_ == TRodzaj::MasculineAnimate)
+            DeclineMasculine();
+        else if (gender_ == TRodzaj::Feminine)
+            DeclineFeminine();
+        else if (gender_ == TRodzaj::Neuter)
+            DeclineNeuter();
+        else if (gender_ == TRodzajPlurale::NonPersonal || gender_ == TRodzajPlurale::Personal)
+            DeclinePluralOnly();
+        else
+            result = false;
     }
 
     DeclineAgreeingWords();
@@ -315,7 +317,7 @@ void TOdmianaPolskiRzeczownik::DeclineAgreeingWords() {
         if (form.empty()) continue;
         int nounCase = 1, number = 1;
         CaseAndNumberOfSlot(slot, nounCase, number);
-        const int adjSlot = AgreeingAdjectiveSlot(gender_, number, nounCase);
+        const int adjSlot = AgreeingAdjectiveSlot(gender_, LiczbaFromStored(number), nounCase);
         std::string composed;
         if (left) composed = leftAgreement_->Form(adjSlot) + " ";
         composed += form;

@@ -32,16 +32,18 @@ class TOdmianaPolskiRzeczownik final : public TBaseModulOdmiany {
     TOdmianaPolskiRzeczownik(TBaseOdmiana* owner, std::uint8_t role);
     ~TOdmianaPolskiRzeczownik() override;
 
-    // One form by case 1..7 and number 1..2 (out of range: 1); a singular-only
-    // noun answers in the singular, a plural-only one in the plural, and the
-    // plural vocative is the plural nominative. The lemma itself when no form exists.
-    std::string NounForm(std::string_view lemma, std::string_view code, int nounCase, int number);
+    // One form by case 1..7 (out of range: 1) and number (other than plural:
+    // singular); a singular-only noun answers in the singular, a plural-only
+    // one in the plural, and the plural vocative is the plural nominative. The
+    // lemma itself when no form exists.
+    std::string NounForm(std::string_view lemma, std::string_view code, int nounCase, TLiczba number);
 
     // Flags of the last generation.
     bool SingularOnly() const;
     bool PluralOnly() const;
-    // The gender the last code was read as, -1 when it gave none.
-    int Gender() const;
+    // The gender the last code was read as (one of the five or a plural-only
+    // class, TRodzajPlurale), None when it gave none.
+    TRodzaj Gender() const;
 
   protected:
     void LoadSlots() override;
@@ -74,7 +76,7 @@ class TOdmianaPolskiRzeczownik final : public TBaseModulOdmiany {
     bool pluralOnly_ = false;
 
     // The code as read for one generation.
-    int gender_ = -1;
+    TRodzaj gender_ = TRodzaj::None;
     int pattern_ = 0;
     int alternation_ = 0;
     std::bitset<10> digits_;

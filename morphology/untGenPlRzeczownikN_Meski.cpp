@@ -83,7 +83,8 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     } else {
         if (!ApplyInPlace("ń=ni,ś=si,ź=zi,ć=ci"_cp, stem) && Digit(6) && EndsAny(stem, "b,f,m,p,w"))
             stem += "i";
-        const bool notPersonal = gender_ == 1 || gender_ == 2;
+        const bool notPersonal =
+            gender_ == TRodzaj::MasculineInanimate || gender_ == TRodzaj::MasculineAnimate;
         if (notPersonal && In(L, "<antrykot><bufor><cekin><for><grot><kilof><klaps><konar><konidiofor><konus>"
                                  "<kotlet><lambrekin>"
                                  "<liczman><mat><piorun><płat><rentgen><tost><wywijas><zadzior><śmigus><"
@@ -96,7 +97,7 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
                       "<karpofor><kilogramometr><kilwater><kostur><kłus><lumen><luminafor><luminofor><migdał>"
                       "<osmofor><por><porofor><puf><sandał><skotofor><zefir><toner><adapter><tłok>"_cp)) {
             gen = stem + "u";
-        } else if (gender_ == 1) {
+        } else if (gender_ == TRodzaj::MasculineInanimate) {
             gen = stem + (pattern_ == 1 ? "u" : "a");
         } else if (!Lookup(L, "wół=wołu,bawół=bawoła"_cp, gen)) {
             gen = stem + "a";
@@ -135,7 +136,7 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
     } else if (Apply("a=ę"_cp, L, acc)) {
     } else if (aStem && Apply("o=ę"_cp, L, acc)) {
     } else {
-        acc = gender_ == 1 ? L : gen;
+        acc = gender_ == TRodzaj::MasculineInanimate ? L : gen;
     }
     SetForm(s::acc, acc);
 
@@ -233,10 +234,10 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
             pnom = O + "owie";
         } else if (Digit(2)) {
             Apply("k=cy,g=dzy,c=cy,r=rzy,st=ści,d=dzi,t=ci,h=hy,=i"_cp, O, pnom);
-        } else if (gender_ == 1 && EndsAny(L, "ans,ons") &&
+        } else if (gender_ == TRodzaj::MasculineInanimate && EndsAny(L, "ans,ons") &&
                    !In(L, "<sekans><cosecans><kosekans><renesans><Renesans>")) {
             pnom = O + "e";
-        } else if (gender_ == 0 && Ends(L, "anin")) {
+        } else if (gender_ == TRodzaj::MasculinePersonal && Ends(L, "anin")) {
             Apply("anin=anie", L, pnom);
         } else if (EndsAny(O, "j,i,y,l,cz,rz,sz,ż,c,dz"_cp) || (Digit(6) && EndsAny(O, "ch,sh"))) {
             // Digit 6 marks a word in its foreign spelling: its -ch and -sh are hushing
@@ -256,7 +257,7 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
             pnom = "narzeczeni";
         else if (Digit(3))
             Apply("y=owie", L, pnom);
-        else if (gender_ == 0)
+        else if (gender_ == TRodzaj::MasculinePersonal)
             // As the adjective: -ony softens to -eni (uczony - uczeni, oskarżony -
             // oskarżeni), except after ł, w and r (czerwony - czerwoni).
             Apply("ki=cy,gi=dzy,chy=si,hy=si,cy=cy,czy=czy,dy=dzi,sły=śli,zły=źli,ły=li,łony=łoni,wony=woni,"
@@ -311,7 +312,7 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
             "tysiąc=tysięcy,król=królów"_cp,
             pgen)) {
     } else if (hrabia && Apply("a=ów"_cp, L, pgen)) {
-    } else if (Ends(L, "anin") && gender_ == 0) {
+    } else if (Ends(L, "anin") && gender_ == TRodzaj::MasculinePersonal) {
         if (!Lookup(
                 L,
                 "Rosjanin=Rosjan,Egipcjanin=Egipcjan,Fenicjanin=Fenicjan,poganin=pogan,mieszczanin=mieszczan,"
@@ -362,7 +363,7 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
             "megawatorok=megawatolatom,przyjaciel=przyjaciołom,nieprzyjaciel=nieprzyjaciołom,ksiądz=księżom,"
             "brat=braciom,książę=książętom,arcyksiążę=arcyksiążętom"_cp,
             pdat)) {
-    } else if (Ends(L, "anin") && gender_ == 0 && Apply("anin=anom", L, pdat)) {
+    } else if (Ends(L, "anin") && gender_ == TRodzaj::MasculinePersonal && Apply("anin=anom", L, pdat)) {
     } else if (Apply("a=om,o=om", L, pdat)) {
     } else if (Ends(gen, "go") && Apply("y=ym,i=im", L, pdat)) {
     } else if (!O.empty()) {
@@ -372,7 +373,7 @@ void TOdmianaPolskiRzeczownik::DeclineMasculine() {
 
     // Plural accusative (the genitive for masculine personal nouns), instrumental, locative.
     SetPluralObliqueCases(
-        L, gender_ == 0 ? pgen : pnom, pdat,
+        L, gender_ == TRodzaj::MasculinePersonal ? pgen : pnom, pdat,
         "człowiek=ludźmi,praczłowiek=praludźmi,podczłowiek=podludźmi,nadczłowiek=nadludźmi,rok=latami,"
         "przyjaciel=przyjaciółmi,nieprzyjaciel=nieprzyjaciółmi,ksiądz=księżmi,brat=braćmi,gość=gośćmi,"
         "liść=liśćmi,pieniądz=pieniędzmi,koń=końmi,gwóźdź=gwoździami"_cp,

@@ -104,7 +104,7 @@ void TOdmianaPolskiRzeczownik::DeclinePluralOnly() {
 
     // 6..7. Plural dative and accusative.
     SetForm(s::pdat, S + "om");
-    SetForm(s::pacc, gender_ == 6 ? pgen : L);
+    SetForm(s::pacc, gender_ == TRodzajPlurale::Personal ? pgen : L);
 
     // 8. Plural instrumental.
     std::string pins;

@@ -8,6 +8,7 @@
 #include "foundation/untUtils_Text.h"
 #include "morphology/untGenRusCzasownik_Budowa.h"
 #include "morphology/untGenRusFunkcje.h"
+#include "morphology/untGenRus_Rules.h"
 
 namespace pramik2::rusverb_detail {
 
@@ -276,7 +277,7 @@ void VerbBuilder::PastFeminine() {
     // The empty pairs below append to any text; an empty masculine gives nothing.
     if (m.empty()) return;
     if (cls_ == 19 && ReplInto(m, "žëg=žgla,tolok=tolkla,ëg=egla,ëk=ekla,=la"_cp, imf, 0)) return;
-    if (InAngleListRu(m, "<opër>"_cp, false, false, true)) {
+    if (rusrules::In(m, "<opër>"_cp)) {
         F(imf, 0) = "opërla"_cp;
         F(imf, 1) = "operla";
         return;

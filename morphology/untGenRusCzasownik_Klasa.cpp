@@ -9,6 +9,7 @@
 #include "foundation/untUtils_Text.h"
 #include "morphology/untGenRusCzasownik_Budowa.h"
 #include "morphology/untGenRusFunkcje.h"
+#include "morphology/untGenRus_Rules.h"
 
 namespace pramik2::rusverb_detail {
 
@@ -182,7 +183,7 @@ bool VerbBuilder::EndsAnyRu(std::string_view text, std::string_view list) {
 }
 
 bool VerbBuilder::WvListed(std::string_view list) const {
-    return InAngleListRu(wv_, list, false, false, true);
+    return rusrules::In(wv_, list);
 }
 bool VerbBuilder::WvEnds(std::string_view suffix) const {
     return EndsRu(wv_, suffix);
@@ -203,7 +204,7 @@ const Reading& VerbBuilder::Current() const {
 
 bool VerbBuilder::FindListedReading(std::string_view list, bool prefixedOnly) {
     for (std::size_t i = prefixedOnly ? 1 : 0; i < readings_.size(); ++i) {
-        if (InAngleListRu(readings_[i].Stem, list, false, false, true)) {
+        if (rusrules::In(readings_[i].Stem, list)) {
             current_ = static_cast<int>(i) + 1;
             return true;
         }
@@ -425,8 +426,7 @@ void VerbBuilder::BlockA() {
             if (mark_ == 1) F(r, 1) = Less2() + "űt"_cp.str();
             // dvigat' moves as dvigaet; dvižet is the bookish "sets in motion",
             // and the prefixed imperfectives (vydvigat', nadvigat'sâ) have -aet only.
-            if (mark_ == 1 && InAngleListRu(Current().Stem, "<dvigat'>", false, false, true))
-                std::swap(F(r, 0), F(r, 1));
+            if (mark_ == 1 && rusrules::In(Current().Stem, "<dvigat'>")) std::swap(F(r, 0), F(r, 1));
         }
     } else if (ValueFromPairsRu(wv_, "žaždat'=žaždut,stonat'=stonut"_cp, v, true)) {
         F(r, 0) = v;

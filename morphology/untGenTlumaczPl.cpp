@@ -48,9 +48,9 @@ std::string PronounLemmaOfForm(std::string_view word) {
 
 namespace {
 
-void Generate(std::string_view entry, int nounCase, int number, int gender, int subjectGender,
-              int subjectNumber, int tense, int person, int degree, bool afterPreposition, bool adverb,
-              bool obliquePronoun, bool combining, std::string& result) {
+void Generate(std::string_view entry, int nounCase, TLiczba number, TRodzaj gender, TRodzaj subjectGender,
+              TLiczba subjectNumber, int tense, int person, int degree, TOpcjeFormyPl options,
+              std::string& result) {
     std::string lemma, code;
     const std::size_t star = entry.find(" *");
     if (star != std::string_view::npos) {
@@ -68,10 +68,10 @@ void Generate(std::string_view entry, int nounCase, int number, int gender, int 
         const int rawCase = nounCase;
         const int rawDegree = degree;
         if (nounCase < 1 || nounCase > 7) nounCase = 1;
-        if (number != 2) number = 1;
-        if (gender < 0 || gender > 4) gender = 1;
-        if (subjectGender < 0 || subjectGender > 4) subjectGender = 1;
-        if (subjectNumber != 2) subjectNumber = 1;
+        if (number != TLiczba::Plural) number = TLiczba::Singular;
+        if (!IsOneOfFiveGenders(gender)) gender = TRodzaj::MasculineInanimate;
+        if (!IsOneOfFiveGenders(subjectGender)) subjectGender = TRodzaj::MasculineInanimate;
+        if (subjectNumber != TLiczba::Plural) subjectNumber = TLiczba::Singular;
         person = NormalisePerson(person);
         if (degree < 0 || degree > 2) degree = 0;
 
@@ -82,19 +82,19 @@ void Generate(std::string_view entry, int nounCase, int number, int gender, int 
                                                      adverbSwitch);
         };
         if (code == "96" && In(lemma, "<ta>")) {
-            result = adjective("ten", "96", adverb);
+            result = adjective("ten", "96", options.Adverb);
         } else if (In(code, "<90><95>") && In(lemma, "<który><wszystek><ten><tamten><jeden>"_cp)) {
-            result = adjective(lemma, "96", adverb);
+            result = adjective(lemma, "96", options.Adverb);
         } else if (code == "90" && lemma == "jej" && rawCase > 1) {
-            PolishPronounForm("ona", "90", nounCase, afterPreposition, result);
-        } else if (obliquePronoun && rawCase > 1 && code == "90" &&
+            PolishPronounForm("ona", "90", nounCase, options.AfterPreposition, result);
+        } else if (options.ObliquePronoun && rawCase > 1 && code == "90" &&
                    In(lemma, "<mnie><mi><mną><ciebie><tobie><cię><tobą><jego><jemu><nim><jej><ją><nią><niej>"
                              "<tego><temu><tym><nas><nam><nami><was><wam><wami><ich><im><nimi><nich>"_cp)) {
-            PolishPronounForm(PronounLemmaOfForm(lemma), "90", nounCase, afterPreposition, result);
+            PolishPronounForm(PronounLemmaOfForm(lemma), "90", nounCase, options.AfterPreposition, result);
         } else if (code == "90") {
-            PolishPronounForm(lemma, "90", nounCase, afterPreposition, result);
+            PolishPronounForm(lemma, "90", nounCase, options.AfterPreposition, result);
         } else if (code == "95") {
-            PolishNumeralForm(lemma, code, nounCase, number, gender, combining, result);
+            PolishNumeralForm(lemma, code, nounCase, number, gender, options.Combining, result);
         } else if (code == "9" && rawDegree > 0) {
             // Comparison of an adverb: the adverb switch makes the module
             // compare the word itself instead of looking for an adjective form.
@@ -107,7 +107,7 @@ void Generate(std::string_view entry, int nounCase, int number, int gender, int 
                                                  tense, person, nounCase);
                 break;
             case kClassAdjective:
-            case kClassDeterminer: result = adjective(lemma, code, adverb); break;
+            case kClassDeterminer: result = adjective(lemma, code, options.Adverb); break;
             default: break;
             }
         }
@@ -137,9 +137,8 @@ void GeneratePolishForm(std::string_view entry, TPrzypadek nounCase, TLiczba num
 void BuildPolishForm(std::string_view entry, TPrzypadek nounCase, TLiczba number, TRodzaj gender,
                      TRodzaj subjectGender, TLiczba subjectNumber, int tense, int person, int degree,
                      TOpcjeFormyPl options, std::string& result) {
-    Generate(entry, ToStored(nounCase), ToStored(number), ToStored(gender), ToStored(subjectGender),
-             ToStored(subjectNumber), tense, person, degree, options.AfterPreposition, options.Adverb,
-             options.ObliquePronoun, options.Combining, result);
+    Generate(entry, ToStored(nounCase), number, gender, subjectGender, subjectNumber, tense, person, degree,
+             options, result);
 }
 
 bool DecodePolishTypeId(std::string_view /*form*/, int type, int& person, int& tense, int& gender,

@@ -210,7 +210,10 @@ bool TPhoneticSearch::Accepted(const std::string& candidate) {
     // Every look-up starts from a fresh record: a search writes into it.
     const auto options = [&candidate] {
         TZnajdzOpcje r;
-        FillSearchOptions(candidate, true, true, true, 0, true, false, false, r);
+        FillSearchOptions(
+            candidate,
+            {.IgnoreFirstCase = true, .CapitalInitial = true, .AllCapitals = true, .AnalyseUnknown = true},
+            r);
         return r;
     };
     bool found = false;

@@ -105,6 +105,7 @@ bool TProfileTekstu::SaveToRegistry(std::string_view key) {
         reg.CloseKey(); // one write of the store for the whole list
         return true;
     } catch (const std::exception&) {
+        ReportCaught("Storing the font profiles");
         return false;
     }
 }

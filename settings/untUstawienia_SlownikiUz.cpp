@@ -339,6 +339,7 @@ bool TSlownikiUzytkownika::SaveToRegistry(std::string_view key) {
         reg.CloseKey(); // one write of the store for the whole list
         return true;
     } catch (const std::exception&) {
+        ReportCaught("Storing the list of user dictionaries");
         return false;
     }
 }

@@ -594,7 +594,7 @@ void TRegulyOsob::RememberSubjects() {
         const TLiczba number = group->ChosenCaseString == "A"   ? TLiczba::Plural
                                : group->ChosenCaseString == "1" ? TLiczba::Singular
                                                                 : group->TargetNumber;
-        list->Subjects.Add(ToStored(group->SourceGender), ToStored(number), sc);
+        list->Subjects.Add(group->SourceGender, number, sc);
     }
 }
 

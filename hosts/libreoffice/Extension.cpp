@@ -157,6 +157,7 @@ bool HookEditOptions(void*, AddinOptionsForm* form) {
         RunState& run = Run();
         return form && run.Context.is() && EditOptionsInDialog(run.Context, run.DialogParent, *form);
     } catch (...) {
+        ReportCaught("Showing the add-in's options");
         return false;
     }
 }

@@ -107,7 +107,7 @@ TEST_F(BuiltDictionaries, EveryIndexLemmaIsAHeadword) {
             if (lemma == last) continue;
             last = lemma;
             TZnajdzOpcje r;
-            FillSearchOptions(lemma, false, false, false, 0, false, false, false, r);
+            FillSearchOptions(lemma, {}, r);
             if (!main->Find(r) && ++bad <= 5) ADD_FAILURE() << c.index << ": lemma without entry: " << line;
         }
         EXPECT_EQ(bad, 0) << c.index;

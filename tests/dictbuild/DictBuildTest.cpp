@@ -81,7 +81,7 @@ class DictBuild : public ::testing::Test {
         // headword is missing.
         const TTransSlownikPodrekord* First(const std::string& headword) {
             TZnajdzOpcje r;
-            FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+            FillSearchOptions(headword, {.IgnoreFirstCase = true, .AllCapitals = true}, r);
             if (!dict_->Find(r) || dict_->GetEntry(r.Index).SubRecords.Count() == 0) return nullptr;
             return dict_->GetEntry(r.Index).SubRecords.GetItem(0);
         }

@@ -69,7 +69,7 @@ class RuleSources : public ::testing::Test {
         auto d = MakeMainFormatDictionary(kKindMain, language, 6 - language);
         d->BindLines(&lines);
         TZnajdzOpcje r;
-        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+        FillSearchOptions(headword, {.IgnoreFirstCase = true, .AllCapitals = true}, r);
         ASSERT_TRUE(d->Find(r)) << headword;
         entry.Parse(DecodeDictionaryLine(lines.Get(r.Index), *d), false, *d);
     }
@@ -262,7 +262,7 @@ TEST_F(RuleSources, NamesStandInTheMainDictionariesWithTheirGroups) {
     d->BindLines(&lines);
     for (const char* word : {"polski", "Nowy Jork"}) {
         TZnajdzOpcje r;
-        FillSearchOptions(word, true, false, true, 0, false, false, false, r);
+        FillSearchOptions(word, {.IgnoreFirstCase = true, .AllCapitals = true}, r);
         EXPECT_FALSE(d->Find(r)) << word;
     }
 }

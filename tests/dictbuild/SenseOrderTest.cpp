@@ -61,7 +61,7 @@ class SenseOrder : public test::DictionaryTest {
         std::string headword;
         EXPECT_TRUE(LexiconToEngine(headwordUtf8, language, headword));
         TZnajdzOpcje r;
-        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+        FillSearchOptions(headword, {.IgnoreFirstCase = true, .AllCapitals = true}, r);
         if (!main->Find(r)) return "(no entry)";
         const auto& senses = main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
         return senses.Count() == 0 ? "(no sense)"
@@ -153,7 +153,7 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
         {
             ASSERT_TRUE(LexiconToEngine("ки́ска", 6, headword));
             TZnajdzOpcje r;
-            FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+            FillSearchOptions(headword, {.IgnoreFirstCase = true, .AllCapitals = true}, r);
             ASSERT_TRUE(ruMain->Find(r));
             const auto& kitten = ruMain->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
             ASSERT_EQ(kitten.Count(), 1);
@@ -162,7 +162,7 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
         }
         ASSERT_TRUE(LexiconToEngine("занима́ться", 6, headword));
         TZnajdzOpcje r;
-        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+        FillSearchOptions(headword, {.IgnoreFirstCase = true, .AllCapitals = true}, r);
         ASSERT_TRUE(ruMain->Find(r));
         const auto& first = *ruMain->GetEntry(r.Index).SubRecords.GetItem(0)->Senses.GetItem(0);
         ASSERT_EQ(first.WordCount(), 2);
@@ -179,14 +179,14 @@ TEST_F(SenseOrder, ReviewedTablesPutTheirEquivalentFirst) {
     TZnajdzOpcje r;
     FillSearchOptions("zach\xF3"
                       "d",
-                      true, false, true, 0, false, false, false, r);
+                      {.IgnoreFirstCase = true, .AllCapitals = true}, r);
     ASSERT_TRUE(main->Find(r));
     const auto& senses = main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
     ASSERT_EQ(senses.Count(), 3);
     EXPECT_EQ(EngineToLexicon(senses.GetItem(1)->Text(), 6), "зака́т");
     EXPECT_EQ(EngineToLexicon(senses.GetItem(2)->Text(), 6), "уси́лие");
     // The restaurant's look-alike is still there, last.
-    FillSearchOptions("restauracja", true, false, true, 0, false, false, false, r);
+    FillSearchOptions("restauracja", {.IgnoreFirstCase = true, .AllCapitals = true}, r);
     ASSERT_TRUE(main->Find(r));
     const auto& restaurant = main->GetEntry(r.Index).SubRecords.GetItem(0)->Senses;
     EXPECT_EQ(EngineToLexicon(restaurant.GetItem(restaurant.Count() - 1)->Text(), 6), "реставра́ция");

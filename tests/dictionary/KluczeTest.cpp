@@ -280,7 +280,7 @@ TEST_F(KeptKeys, PrefixSearchesAnswerForWhereTheyStartAndSeeEdits) {
         for (int round = 0; round < 2; ++round)
             for (const Case& c : cases) {
                 TZnajdzOpcje r;
-                FillSearchOptions(c.text, false, false, false, 0, false, false, false, r);
+                FillSearchOptions(c.text, {}, r);
                 int index = c.from;
                 EXPECT_EQ(d.FindPrefixFrom(r, index), c.found) << c.text << " from " << c.from;
                 EXPECT_EQ(index, c.index) << c.text << " from " << c.from;
@@ -334,7 +334,7 @@ TEST_F(KeptKeys, ReadersOnSeveralThreadsWhileAnotherEdits) {
                 for (std::size_t i = static_cast<std::size_t>(t); i < stable.size(); i += 3) {
                     // The key found is read under the same lock as the search.
                     TZnajdzOpcje r;
-                    FillSearchOptions(stable[i], false, false, false, 0, false, false, false, r);
+                    FillSearchOptions(stable[i], {}, r);
                     if (!reader.Find(r) || r.Text != stable[i]) ++misses;
                 }
         });

@@ -121,7 +121,7 @@ TEST_F(FormIndex, KeptReferencesAreNotChangedByTheirUsersAndFollowTheLines) {
     ASSERT_TRUE(d.FindFormReferences("dom", index));
     // The filtered search drops and recodes the references it was given.
     TZnajdzOpcje r;
-    FillSearchOptions("dom", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("dom", {}, r);
     ASSERT_TRUE(d.FindReferencesFiltered(r, ByteSet{1}, ByteSet(), 9, 0, 0, 0, false));
     EXPECT_EQ(Codes(d.References), (std::vector<int>{9}));
     ASSERT_TRUE(d.FindFormReferences("dom", index));
@@ -137,17 +137,17 @@ TEST_F(FormIndex, RussianFormsCollectedFromTheExactStressMatch) {
         Index(6, {IndexLine("zámok"_cp, 1, "zámok"_cp), IndexLine("zamók"_cp, 2, "zamók"_cp),
                   IndexLine("zamok", 3, "zamok2"), IndexLine("zamyk", 4, "zamyk")});
     TZnajdzOpcje r;
-    FillSearchOptions("zamók"_cp, false, false, false, 0, false, false, false, r);
+    FillSearchOptions("zamók"_cp, {}, r);
     ASSERT_TRUE(d.FindReferences(r));
     EXPECT_EQ(r.Text, "zamók"_cp.str());
     EXPECT_EQ(r.Index, 1);
     EXPECT_EQ(Lemmas(d.References), (std::vector<std::string>{"zamók"_cp, "zamok2"}));
 
     // Without stress the line written exactly so is preferred as well.
-    FillSearchOptions("zamok", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("zamok", {}, r);
     ASSERT_TRUE(d.FindReferences(r));
     EXPECT_EQ(Codes(d.References), (std::vector<int>{3}));
-    FillSearchOptions("zamók"_cp, false, false, false, 0, false, false, false, r);
+    FillSearchOptions("zamók"_cp, {}, r);
     ASSERT_TRUE(d.FindReferences(r));
     EXPECT_EQ(Codes(d.References), (std::vector<int>{2, 3}));
 }
@@ -199,7 +199,7 @@ TEST_F(FormIndex, FilteringKeepsListedCodesAndRecodesThem) {
         TTransSlownikOdwolan& d =
             Index(0, {IndexLine("lis", 10, "a"), IndexLine("lis", 20, "b"), IndexLine("lis", 255, "c")});
         TZnajdzOpcje r;
-        FillSearchOptions("lis", false, false, false, 0, false, false, false, r);
+        FillSearchOptions("lis", {}, r);
         EXPECT_EQ(d.FindReferencesFiltered(r, c.types, ByteSet(), c.newCode, 0, c.delta, 0, false),
                   !c.codes.empty());
         EXPECT_EQ(Codes(d.References), c.codes);
@@ -304,7 +304,7 @@ TEST_F(FormIndex, UnknownFormsExplainedByTheGuessRows) {
                                             IndexLine("ryk", 6, "ryk"), IndexLine("zosi", 6, "Zosia")});
         d.SetGuessTables(&tables);
         TZnajdzOpcje r;
-        FillSearchOptions(c.text, false, false, false, 0, true, false, false, r);
+        FillSearchOptions(c.text, {.AnalyseUnknown = true}, r);
         EXPECT_EQ(d.FindReferences(r), c.found) << c.text;
         const int after = d.Current;
         EXPECT_FALSE(r.AnalyseUnknown) << c.text;
@@ -333,7 +333,7 @@ TEST_F(FormIndex, UnknownFormsExplainedByTheGuessRows) {
 TEST_F(FormIndex, UnknownFormsLeftAloneWithoutTheRequest) {
     TTransSlownikOdwolan& d = Index(0, {IndexLine("nowy", 77, "nowy")});
     TZnajdzOpcje r;
-    FillSearchOptions("nowość"_cp, false, false, false, 0, false, false, false, r);
+    FillSearchOptions("nowość"_cp, {}, r);
     EXPECT_FALSE(d.FindReferences(r));
     EXPECT_TRUE(r.FoundForm.empty());
     EXPECT_EQ(r.GuessKinds, 0);
@@ -361,7 +361,7 @@ TEST_F(FormIndex, GrammarTablesOfBothLanguages) {
     for (const auto& c : cases) {
         TTransSlownikOdwolan& d = Index(c.language, c.lines);
         TZnajdzOpcje r;
-        FillSearchOptions(c.text, false, false, false, 0, true, false, false, r);
+        FillSearchOptions(c.text, {.AnalyseUnknown = true}, r);
         ASSERT_TRUE(d.FindReferences(r)) << c.text;
         EXPECT_EQ(r.FoundForm, c.foundForm);
         ASSERT_EQ(d.References.Count(), 1);

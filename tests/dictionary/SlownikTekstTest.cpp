@@ -16,7 +16,13 @@ TEST(SearchOptions, FillResetsEveryResultAndKeepsIndex) {
     r.GuessKinds = 3;
     r.GuessValue1 = r.GuessValue2 = r.GuessValue3 = 7;
     r.GuessFeatures.Add(5);
-    FillSearchOptions("dom", true, true, false, 0x0003, true, false, true, r);
+    FillSearchOptions("dom",
+                      {.IgnoreFirstCase = true,
+                       .CapitalInitial = true,
+                       .Options = 0x0003,
+                       .AnalyseUnknown = true,
+                       .OtherFlag2 = true},
+                      r);
     EXPECT_EQ(r.Text, "dom");
     EXPECT_TRUE(r.IgnoreFirstCase && r.CapitalInitial && r.AnalyseUnknown && r.OtherFlag2);
     EXPECT_FALSE(r.AllCapitals || r.OtherFlag1);

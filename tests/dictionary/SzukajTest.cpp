@@ -64,8 +64,11 @@ TEST_F(Search, CaseRelaxationsAndWhatTheyReport) {
              {static_cast<TTransSlownik*>(d.get()), static_cast<TTransSlownik*>(engine.get())})
             for (const auto& c : cases) {
                 TZnajdzOpcje r;
-                FillSearchOptions(c.text, c.in.ignoreFirst, c.in.capitalInitial, c.in.allCapitals, 0, false,
-                                  false, false, r);
+                FillSearchOptions(c.text,
+                                  {.IgnoreFirstCase = c.in.ignoreFirst,
+                                   .CapitalInitial = c.in.capitalInitial,
+                                   .AllCapitals = c.in.allCapitals},
+                                  r);
                 EXPECT_EQ(object->Find(r), c.found) << c.text;
                 if (!c.found) continue;
                 EXPECT_EQ(r.Text, c.key) << c.text;
@@ -78,7 +81,7 @@ TEST_F(Search, CaseRelaxationsAndWhatTheyReport) {
 TEST_F(Search, RejectedRelaxedHitFailsAndPointsAtTheLine) {
     const auto d = Polish({"ala _##1 a", "BaNk _##1 x", "zebra _##1 z"});
     TZnajdzOpcje r;
-    FillSearchOptions("BANK", false, false, true, 0, false, false, false, r);
+    FillSearchOptions("BANK", {.AllCapitals = true}, r);
     EXPECT_FALSE(d->Find(r));
     EXPECT_EQ(r.Index, 1);
     EXPECT_EQ(r.Text, "BaNk");
@@ -87,14 +90,14 @@ TEST_F(Search, RejectedRelaxedHitFailsAndPointsAtTheLine) {
 TEST_F(Search, RunOfEqualKeysGivesTheFirstAndTheTailIsKept) {
     const auto d = Polish({"dom _##1 a", "dom _##2 b", "ala _##1 x", "dom _##3 c", "zebra _##1 z"});
     TZnajdzOpcje r;
-    FillSearchOptions("dom\xF7x", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("dom\xF7x", {}, r);
     ASSERT_TRUE(d->Find(r));
     EXPECT_EQ(r.Index, 1);
     EXPECT_EQ(r.Text, "dom");
     EXPECT_EQ(r.Tail, "\xF7x");
     EXPECT_EQ(d->PlainLine(r.Index), "dom _##1 a");
 
-    FillSearchOptions("dok\xF7x", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("dok\xF7x", {}, r);
     r.Index = -5;
     EXPECT_FALSE(d->Find(r));
     EXPECT_EQ(r.Tail, "");
@@ -119,16 +122,16 @@ TEST_F(Search, NearestPrefixAndLetterPositions) {
     const auto d = Polish({"ala _##1 a", "kot _##1 k", "kotek _##1 k", "koza _##1 k", "zebra _##1 z"});
     TZnajdzOpcje r;
     int index = 9;
-    FillSearchOptions("kotka", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("kotka", {}, r);
     EXPECT_FALSE(d->FindNearest(r, index));
     EXPECT_EQ(index, -1);
-    FillSearchOptions("koz", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("koz", {}, r);
     EXPECT_FALSE(d->FindNearest(r, index));
     EXPECT_EQ(d->GetKey(index), "koza");
-    FillSearchOptions("kot", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("kot", {}, r);
     EXPECT_TRUE(d->FindNearest(r, index));
     EXPECT_EQ(index, 1);
-    FillSearchOptions("\"koz", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("\"koz", {}, r);
     EXPECT_FALSE(d->FindNearest(r, index));
     EXPECT_EQ(d->GetKey(index), "koza");
 
@@ -141,7 +144,7 @@ TEST_F(Search, EmptyOrUnboundDictionaries) {
     auto d = MakeMainFormatDictionary(kKindMain, 0, 6);
     TZnajdzOpcje r;
     int index = 5;
-    FillSearchOptions("kot", false, false, false, 0, false, false, false, r);
+    FillSearchOptions("kot", {}, r);
     for (int bound = 0; bound < 2; ++bound) {
         EXPECT_FALSE(d->Find(r));
         EXPECT_EQ(r.Index, 0);

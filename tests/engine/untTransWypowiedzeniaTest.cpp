@@ -492,11 +492,11 @@ TEST(UtteranceList, NestedListsBelongToTheWorkerAndLanguageOfTheirWord) {
 TEST(SubjectMemory, KeepsTheLatestThirty) {
     TPodmiotyZdan s;
     EXPECT_EQ(s.Item(0), nullptr);
-    for (int k = 1; k <= 31; ++k) s.Add(k, 1, 0);
+    for (int k = 1; k <= 31; ++k) s.Add(RodzajFromStored(k), TLiczba::Singular, 0);
     EXPECT_EQ(s.Count(), 30);
-    EXPECT_EQ(s.Current()->GenderClass, 31);
-    EXPECT_EQ(s.Item(0)->GenderClass, 2);
-    EXPECT_EQ(s.Item(99)->GenderClass, 2); // out of range: the current record
+    EXPECT_EQ(ToStored(s.Current()->GenderClass), 31);
+    EXPECT_EQ(ToStored(s.Item(0)->GenderClass), 2);
+    EXPECT_EQ(ToStored(s.Item(99)->GenderClass), 2); // out of range: the current record
 }
 
 } // namespace

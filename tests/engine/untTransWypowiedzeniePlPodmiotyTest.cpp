@@ -212,11 +212,11 @@ TEST_F(SubjectsTest, OnlySubjectsThatAreNoPersonalPronounsAreRemembered) {
     u->RememberSubjects();
     TPodmiotyZdan& memory = list_->Subjects;
     ASSERT_EQ(memory.Count(), 2);
-    EXPECT_EQ(memory.Item(0)->GenderClass, 3);
-    EXPECT_EQ(memory.Item(0)->Number, 1);
+    EXPECT_EQ(memory.Item(0)->GenderClass, TRodzaj::Feminine);
+    EXPECT_EQ(memory.Item(0)->Number, TLiczba::Singular);
     EXPECT_EQ(memory.Item(0)->FeminineSc, 1);
-    EXPECT_EQ(memory.Item(1)->GenderClass, 0);
-    EXPECT_EQ(memory.Item(1)->Number, 2);
+    EXPECT_EQ(memory.Item(1)->GenderClass, TRodzaj::MasculinePersonal);
+    EXPECT_EQ(memory.Item(1)->Number, TLiczba::Plural);
     EXPECT_EQ(memory.Item(1)->FeminineSc, 0);
 }
 
@@ -230,8 +230,8 @@ TEST_F(SubjectsTest, TheMemoryKeepsTheLatestThirtySubjects) {
     }
     TPodmiotyZdan& memory = list_->Subjects;
     ASSERT_EQ(memory.Count(), 30);
-    EXPECT_EQ(memory.Item(0)->GenderClass, 10);
-    EXPECT_EQ(memory.Item(29)->GenderClass, 39);
+    EXPECT_EQ(ToStored(memory.Item(0)->GenderClass), 10);
+    EXPECT_EQ(ToStored(memory.Item(29)->GenderClass), 39);
 }
 
 } // namespace

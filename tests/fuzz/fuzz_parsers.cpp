@@ -73,7 +73,8 @@ void Search(TTransSlownik& d, std::string_view word) {
     int index = 0;
     d.FindWord(word, index);
     TZnajdzOpcje r;
-    FillSearchOptions(word, true, false, true, 3, true, false, false, r);
+    FillSearchOptions(
+        word, {.IgnoreFirstCase = true, .AllCapitals = true, .Options = 3, .AnalyseUnknown = true}, r);
     d.Find(r);
     d.FindNearest(r, index);
 }
@@ -119,7 +120,8 @@ void FormIndex(std::string_view input) {
     Fill(index, list, lines);
     for (const std::string& line : lines) {
         TZnajdzOpcje r;
-        FillSearchOptions(line.substr(0, line.find('\\')), true, false, true, 0, true, false, false, r);
+        FillSearchOptions(line.substr(0, line.find('\\')),
+                          {.IgnoreFirstCase = true, .AllCapitals = true, .AnalyseUnknown = true}, r);
         index.FindReferences(r);
     }
     for (int i = 0; i < index.Count(); ++i) index.GetReference(i);

@@ -49,7 +49,8 @@ TEST(InflectionModuleBase, EmptyLemmaBuildsNothing) {
     EXPECT_TRUE(adjectives.Generate("dobry", "8"));
     EXPECT_FALSE(adjectives.Generate("", "8"));
     for (int slot = 1; slot <= adjectives.SlotCount(); ++slot) EXPECT_EQ(adjectives.Form(slot), "") << slot;
-    EXPECT_EQ(adjectives.AdjectiveForm("", "8", 2, 1, 1, 0, false), "");
+    EXPECT_EQ(adjectives.AdjectiveForm("", "8", 2, TLiczba::Singular, TRodzaj::MasculineInanimate, 0, false),
+              "");
 }
 
 TEST(InflectionModuleBase, NoFormSurvivesIntoTheNextRequest) {

@@ -72,21 +72,22 @@ TEST(PolishNumeral, FormsByCaseNumberAndGender) {
     };
     for (const Case& c : cases) {
         std::string result = "unchanged";
-        PolishNumeralForm(Cp(c.numeral), "95", c.nounCase, c.number, c.gender, c.combining, result);
+        PolishNumeralForm(Cp(c.numeral), "95", c.nounCase, LiczbaFromStored(c.number),
+                          RodzajFromStored(c.gender), c.combining, result);
         EXPECT_EQ(Utf8(result), c.form) << c.numeral << " case " << c.nounCase << " gender " << c.gender;
     }
 }
 
 TEST(PolishNumeral, AlternativeFormsAreKept) {
     std::string result;
-    PolishNumeralForm(Cp("dwa"), "95", 2, 1, 0, false, result);
-    EXPECT_EQ(Utf8(NumeralTableForm(2, 0, 1)), "dwu");
-    PolishNumeralForm(Cp("dwa"), "95", 5, 1, 3, false, result);
-    EXPECT_EQ(Utf8(NumeralTableForm(5, 3, 1)), "dwiema");
-    PolishNumeralForm(Cp("pięć"), "95", 5, 1, 1, false, result);
-    EXPECT_EQ(Utf8(NumeralTableForm(5, 1, 1)), "pięciu");
-    EXPECT_EQ(NumeralTableForm(7, 1, 0), "");
-    EXPECT_EQ(NumeralTableForm(1, 5, 0), "");
+    PolishNumeralForm(Cp("dwa"), "95", 2, TLiczba::Singular, TRodzaj::MasculinePersonal, false, result);
+    EXPECT_EQ(Utf8(NumeralTableForm(2, TRodzaj::MasculinePersonal, 1)), "dwu");
+    PolishNumeralForm(Cp("dwa"), "95", 5, TLiczba::Singular, TRodzaj::Feminine, false, result);
+    EXPECT_EQ(Utf8(NumeralTableForm(5, TRodzaj::Feminine, 1)), "dwiema");
+    PolishNumeralForm(Cp("pięć"), "95", 5, TLiczba::Singular, TRodzaj::MasculineInanimate, false, result);
+    EXPECT_EQ(Utf8(NumeralTableForm(5, TRodzaj::MasculineInanimate, 1)), "pięciu");
+    EXPECT_EQ(NumeralTableForm(7, TRodzaj::MasculineInanimate, 0), "");
+    EXPECT_EQ(NumeralTableForm(1, TRodzajPlurale::NonPersonal, 0), "");
 }
 
 TEST(PolishPronoun, FormsByCaseAndPreposition) {

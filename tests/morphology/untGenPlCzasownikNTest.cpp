@@ -263,8 +263,9 @@ TEST(PolishVerb, VerbFormPicker) {
     };
     TOdmianaPolskiCzasownik module(nullptr, TBaseModulOdmiany::kRoleMain);
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8(module.VerbForm(Cp(c.lemma), c.code, c.gender, c.subjectGender, c.number,
-                                       c.subjectNumber, c.tense, c.person, c.nounCase)),
+        EXPECT_EQ(Utf8(module.VerbForm(Cp(c.lemma), c.code, RodzajFromStored(c.gender),
+                                       RodzajFromStored(c.subjectGender), LiczbaFromStored(c.number),
+                                       LiczbaFromStored(c.subjectNumber), c.tense, c.person, c.nounCase)),
                   c.form)
             << c.lemma << " tense " << c.tense << " person " << c.person;
 }

@@ -65,8 +65,8 @@ TEST(PolishAdjective, AdjectiveFormByFeatures) {
     };
     TOdmianaPolskiPrzymiotnik module(nullptr, TBaseModulOdmiany::kRoleMain);
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8(module.AdjectiveForm(Cp(c.lemma), c.code, c.nounCase, c.number, c.gender, c.degree,
-                                            c.adverb)),
+        EXPECT_EQ(Utf8(module.AdjectiveForm(Cp(c.lemma), c.code, c.nounCase, LiczbaFromStored(c.number),
+                                            RodzajFromStored(c.gender), c.degree, c.adverb)),
                   c.form)
             << c.lemma << " / " << c.code << " case " << c.nounCase << " number " << c.number << " gender "
             << c.gender << " degree " << c.degree << (c.adverb ? " adverb" : "");
@@ -118,18 +118,26 @@ TEST(PolishAdjective, ComparativeBase) {
 
 TEST(PolishAdjective, AgreementModulesFollowTheNounsGender) {
     TOdmianaPolskiPrzymiotnik module(nullptr, TBaseModulOdmiany::kRoleMain);
-    module.SetGenderHint(3);
-    EXPECT_EQ(Utf8(module.AdjectiveForm("nowy", "7", 1, 1, 1, 0, false)), "nowa");
-    EXPECT_EQ(module.GenderOverride(), 3);
-    module.SetGenderHint(-1);
-    EXPECT_EQ(Utf8(module.AdjectiveForm("nowy", "7", 1, 1, 1, 0, false)), "nowy");
+    module.SetGenderHint(TRodzaj::Feminine);
+    EXPECT_EQ(
+        Utf8(module.AdjectiveForm("nowy", "7", 1, TLiczba::Singular, TRodzaj::MasculineInanimate, 0, false)),
+        "nowa");
+    EXPECT_EQ(module.GenderOverride(), TRodzaj::Feminine);
+    module.SetGenderHint(TRodzaj::None);
+    EXPECT_EQ(
+        Utf8(module.AdjectiveForm("nowy", "7", 1, TLiczba::Singular, TRodzaj::MasculineInanimate, 0, false)),
+        "nowy");
 }
 
 TEST(PolishAdjective, PassiveParticiplesHaveTheirOwnPersonalPlural) {
     TOdmianaPolskiPrzymiotnik passive(nullptr, TBaseModulOdmiany::kRolePassiveParticiple);
     TOdmianaPolskiPrzymiotnik plain(nullptr, TBaseModulOdmiany::kRoleMain);
-    EXPECT_EQ(Utf8(passive.AdjectiveForm("zadowolony", "7", 1, 2, 0, 0, false)), "zadowoleni");
-    EXPECT_EQ(Utf8(plain.AdjectiveForm("czerwony", "8", 1, 2, 0, 0, false)), "czerwoni");
+    EXPECT_EQ(Utf8(passive.AdjectiveForm("zadowolony", "7", 1, TLiczba::Plural, TRodzaj::MasculinePersonal, 0,
+                                         false)),
+              "zadowoleni");
+    EXPECT_EQ(
+        Utf8(plain.AdjectiveForm("czerwony", "8", 1, TLiczba::Plural, TRodzaj::MasculinePersonal, 0, false)),
+        "czerwoni");
 }
 
 TEST(PolishAdjective, ModuleListsThirtyOneSlotsAndTheAgreementTable) {
@@ -137,11 +145,11 @@ TEST(PolishAdjective, ModuleListsThirtyOneSlotsAndTheAgreementTable) {
     EXPECT_EQ(module.SlotCount(), 31);
     EXPECT_EQ(module.SlotName(4), "mzacc");
     EXPECT_EQ(module.SlotName(31), "adv");
-    EXPECT_EQ(AgreeingAdjectiveSlot(0, 2, 4), adjslot::pzacc);
-    EXPECT_EQ(AgreeingAdjectiveSlot(2, 2, 4), adjslot::pnzacc);
-    EXPECT_EQ(AgreeingAdjectiveSlot(5, 1, 7), adjslot::pnznom);
-    EXPECT_EQ(AgreeingAdjectiveSlot(6, 1, 4), adjslot::pzacc);
-    EXPECT_EQ(AgreeingAdjectiveSlot(99, 0, 0), adjslot::mnom);
+    EXPECT_EQ(AgreeingAdjectiveSlot(TRodzaj::MasculinePersonal, TLiczba::Plural, 4), adjslot::pzacc);
+    EXPECT_EQ(AgreeingAdjectiveSlot(TRodzaj::MasculineAnimate, TLiczba::Plural, 4), adjslot::pnzacc);
+    EXPECT_EQ(AgreeingAdjectiveSlot(TRodzajPlurale::NonPersonal, TLiczba::Singular, 7), adjslot::pnznom);
+    EXPECT_EQ(AgreeingAdjectiveSlot(TRodzajPlurale::Personal, TLiczba::Singular, 4), adjslot::pzacc);
+    EXPECT_EQ(AgreeingAdjectiveSlot(RodzajFromStored(99), TLiczba::None, 0), adjslot::mnom);
 }
 
 TEST(PolishAdjective, TableDeclinerForNumerals) {

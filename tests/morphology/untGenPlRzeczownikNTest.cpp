@@ -317,7 +317,7 @@ TEST(PolishNoun, NounFormObeysNumberFlagsAndRanges) {
     };
     TOdmianaPolskiRzeczownik module(nullptr, TBaseModulOdmiany::kRoleMain);
     for (const Case& c : cases)
-        EXPECT_EQ(Utf8(module.NounForm(Cp(c.lemma), c.code, c.nounCase, c.number)), c.form)
+        EXPECT_EQ(Utf8(module.NounForm(Cp(c.lemma), c.code, c.nounCase, LiczbaFromStored(c.number))), c.form)
             << c.lemma << " / " << c.code << " case " << c.nounCase << " number " << c.number;
 }
 
@@ -340,8 +340,8 @@ TEST(PolishNoun, MobileEAtTheStartOfAWordStaysInsideTheWord) {
         EXPECT_TRUE(module.Generate(lemma, "17")) << lemma;
         EXPECT_FALSE(module.Form(nounslot::nom).empty()) << lemma;
     }
-    EXPECT_EQ(module.NounForm("ex", "17", 2, 1), "xa");
-    EXPECT_EQ(module.NounForm("iex", "17", 2, 1), "xa");
+    EXPECT_EQ(module.NounForm("ex", "17", 2, TLiczba::Singular), "xa");
+    EXPECT_EQ(module.NounForm("iex", "17", 2, TLiczba::Singular), "xa");
 }
 
 TEST(PolishNoun, ConcurrentCallersDoNotMixTheirParadigms) {
@@ -350,11 +350,11 @@ TEST(PolishNoun, ConcurrentCallersDoNotMixTheirParadigms) {
     int wrongA = 0, wrongB = 0;
     std::thread a([&] {
         for (int i = 0; i < 2000; ++i)
-            if (module.NounForm("ojciec", "03", 2, 1) != "ojca") ++wrongA;
+            if (module.NounForm("ojciec", "03", 2, TLiczba::Singular) != "ojca") ++wrongA;
     });
     std::thread b([&] {
         for (int i = 0; i < 2000; ++i)
-            if (module.NounForm(kobieta, "2", 2, 1) != kobiety) ++wrongB;
+            if (module.NounForm(kobieta, "2", 2, TLiczba::Singular) != kobiety) ++wrongB;
     });
     a.join();
     b.join();

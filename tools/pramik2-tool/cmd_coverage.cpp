@@ -268,7 +268,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
 
     auto hasEntry = [&](const std::string& headword) {
         TZnajdzOpcje r;
-        FillSearchOptions(headword, true, false, true, 0, false, false, false, r);
+        FillSearchOptions(headword, {.IgnoreFirstCase = true, .AllCapitals = true}, r);
         return main->Find(r);
     };
     // The lemma of the first reference of text that leads to an entry; empty
@@ -276,7 +276,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
     // guess rules the translation uses for it.
     auto lemmaWithEntry = [&](const std::string& text, bool analyse) {
         TZnajdzOpcje r;
-        FillSearchOptions(text, true, false, true, 0, analyse, false, false, r);
+        FillSearchOptions(text, {.IgnoreFirstCase = true, .AllCapitals = true, .AnalyseUnknown = analyse}, r);
         if (index.FindReferences(r))
             for (const auto& ref : index.References.Items)
                 if (hasEntry(ref->Lemma)) return ref->Lemma;

@@ -75,7 +75,7 @@ int RunForms(const Args& args, ToolIo& io) {
     index.BindLines(&lines);
 
     TZnajdzOpcje r;
-    FillSearchOptions(form, true, false, true, 0, true, false, false, r);
+    FillSearchOptions(form, {.IgnoreFirstCase = true, .AllCapitals = true, .AnalyseUnknown = true}, r);
     if (!index.FindReferences(r)) {
         io.out << "not found: " << rest[0] << "\n";
         return 1;

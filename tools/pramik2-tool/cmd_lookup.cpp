@@ -167,7 +167,7 @@ int RunLookup(const Args& args, ToolIo& io) {
     std::u16string wide = Utf8ToUtf16(rest[0]);
     std::erase_if(wide, [](char16_t c) { return c == 0x0301 || c == 0x0300; });
     TZnajdzOpcje r;
-    FillSearchOptions(WideToText(wide, language), true, false, true, 0, false, false, false, r);
+    FillSearchOptions(WideToText(wide, language), {.IgnoreFirstCase = true, .AllCapitals = true}, r);
     Printer printer(io.out, *d);
     if (!d->Find(r)) {
         io.out << "not found: " << rest[0] << "\n";

@@ -17,14 +17,14 @@ void ListNumeral(const std::string& lemma, const std::string& code, std::vector<
     std::string form;
     for (int g = 0; g < 5; ++g)
         for (int c = 1; c <= 6; ++c) {
-            PolishNumeralForm(lemma, code, c, 1, g, false, form);
+            PolishNumeralForm(lemma, code, c, TLiczba::Singular, RodzajFromStored(g), false, form);
             listing.push_back({std::string(kGenderNames[g]) + "." + kCaseNames[c - 1], form});
-            const std::string alternative = NumeralTableForm(c, g, 1);
+            const std::string alternative = NumeralTableForm(c, RodzajFromStored(g), 1);
             if (!alternative.empty())
                 listing.push_back(
                     {std::string(kGenderNames[g]) + "." + kCaseNames[c - 1] + ".alt", alternative});
         }
-    PolishNumeralForm(lemma, code, 1, 1, 1, true, form);
+    PolishNumeralForm(lemma, code, 1, TLiczba::Singular, TRodzaj::MasculineInanimate, true, form);
     listing.push_back({"comb", form});
 }
 

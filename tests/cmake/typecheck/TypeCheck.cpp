@@ -6,6 +6,7 @@
 #include "foundation/untStaleApp.h"
 #include "grammar/untGramFunkcje.h"
 #include "grammar/untGramKody.h"
+#include "morphology/untGenPlPrzymiotnikN.h"
 
 #include <string>
 
@@ -33,6 +34,15 @@ void Check(TCustomWypGrupa& g) {
     g.TargetGender = 3;
 #else
     g.TargetGender = TRodzaj::Feminine;
+#endif
+}
+#elif defined(CHECK_GENERATOR_GENDER)
+// The Polish generators take the gender and number of the word they agree with.
+int Check() {
+#if defined(BARE)
+    return AgreeingAdjectiveSlot(3, TLiczba::Plural, 4);
+#else
+    return AgreeingAdjectiveSlot(TRodzaj::Feminine, TLiczba::Plural, 4);
 #endif
 }
 #elif defined(CHECK_NUMBER)
