@@ -8,9 +8,11 @@
 #include "dictionary/untTransSlownikOdwolan.h"
 #include "dictionary/untTransSlownikZdan.h"
 #include "engine/untTransKontekst.h"
+#include "engine/untTransWypowiedzeniePl_Zapytania.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
+#include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 #include "grammar/untZnajdzOpcje.h"
@@ -257,6 +259,18 @@ class TDopasowanieFrazy {
         return userLength;
     }
 
+    // Whether a headword's first word is a noun of the main dictionary (the
+    // панель of панель инструментов).
+    bool LedByNoun(const std::string& headword) const {
+        const std::size_t blank = headword.find(' ');
+        if (blank == std::string::npos) return false;
+        const std::string first = headword.substr(0, blank);
+        const TTransSlownikSlowo* e = PriorityEntry(d_.Main, first);
+        if (!e) e = PriorityEntry(d_.Main, StressToMark(first, language_, false));
+        return e && e->SubRecords.Count() > 0 &&
+               WordClassOfCode(e->SubRecords.GetItem(0)->Code, language_, false, true) == kClassNoun;
+    }
+
     // Whether a phrase found in the index or the main dictionary may be
     // joined: not a verb phrase, not a phrase the rules take apart. key is
     // the dictionary's key, searched the text's own.
@@ -269,6 +283,15 @@ class TDopasowanieFrazy {
         if (language_ == kLangPolish && InAngleList(key, rejected, false, false)) return false;
         if (language_ == kLangPolish && InAngleList(key, wholeTextOnly, false, false))
             return WholeTextIs(searched, text_);
+        // A Russian noun phrase led by its noun (панель инструментов, буфер
+        // обмена) is joined after the analysis, by the noun's lemma: joined
+        // here it would have no case, and эта панель инструментов no Polish
+        // gender to agree with.
+        if (language_ == kLangRussian && LedByNoun(headword)) {
+            const TTransSlownikSlowo* e = PriorityEntry(d_.Main, headword);
+            if (!e) e = PriorityEntry(d_.Main, StressToMark(headword, language_, false));
+            if (e && rules::IsNounPhraseEntry(*e, language_)) return false;
+        }
         if (const TTransSlownikSlowo* e = PriorityEntry(d_.Main, headword)) {
             if (e->SubRecords.Count() == 0) return false;
             // An adjective-noun term is joined later, where the pair's

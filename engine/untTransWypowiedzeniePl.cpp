@@ -205,6 +205,7 @@ const std::array kSteps{
     Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
     Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),
     Step(90, "RenderRussianInterfaceTerms", Rus, &P::RenderRussianInterfaceTerms),
+    Step(90, "ChoosePolishPlacePrepositions", Rus, &P::ChoosePolishPlacePrepositions).IntoPolish(),
     Step(90, "RenderRussianSleduet", Rus, &P::RenderRussianSleduet).IntoPolish(),
     Step(90, "PlaceDoubleClickAdverb", Rus, &P::PlaceDoubleClickAdverb).IntoPolish(),
     Step(90, "RenderRussianHelpPassive", Rus, &P::RenderRussianHelpPassive).IntoPolish(),

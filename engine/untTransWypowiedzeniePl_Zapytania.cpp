@@ -13,6 +13,7 @@
 #include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
 #include "grammar/untZnajdzOpcje.h"
 
 namespace pramik2 {
@@ -25,6 +26,33 @@ TZapytaniaPl::TZapytaniaPl(TWypowiedzenia* owner)
 bool IsFiniteVerbCategory(int c) {
     return cat::FiniteVerbForms.Has(c);
 }
+
+namespace rules {
+
+using namespace pramik2::literals;
+
+bool FigurativeSense(const TTransSlownikZnaczenie& sense) {
+    static const std::string kLabels[] = {"przenośnie"_cp, "frazeologiczny", "żartobliwie"_cp, "ironicznie"};
+    for (const auto* slots : {&sense.Suffixes, &sense.Extras, &sense.Prefixes})
+        for (const std::string& text : *slots)
+            for (const std::string& label : kLabels)
+                if (text.find(label) != std::string::npos) return true;
+    return false;
+}
+
+bool IsNounPhraseEntry(const TTransSlownikSlowo& e, int language) {
+    const TTransSlownikPodrekord* first = e.SubRecords.GetItem(0);
+    if (!first || first->Code != (language == kLangPolish ? "79" : "99") || first->Senses.Count() == 0)
+        return false;
+    const TTransSlownikZnaczenie* sense = first->Senses.GetItem(0);
+    if (!sense || FigurativeSense(*sense)) return false;
+    const int target = language == kLangPolish ? kLangRussian : kLangPolish;
+    for (const std::string& code : sense->Codes)
+        if (!code.empty() && WordClassOfCode(code, target, true, true) == kClassNoun) return true;
+    return false;
+}
+
+} // namespace rules
 
 namespace {
 

@@ -250,4 +250,21 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
 // Whether a category is a finite verb form.
 bool IsFiniteVerbCategory(int c);
 
+class TTransSlownikSlowo;
+class TTransSlownikZnaczenie;
+
+namespace rules {
+
+// Whether a sense reads as a figure of speech: its label says so. Such a
+// headword (белая ворона, czarna owca) is meant only where it stands as the
+// fixed phrase; in another case the pair is more often meant literally.
+bool FigurativeSense(const TTransSlownikZnaczenie& sense);
+
+// A phrase headword (code 99 Russian, 79 Polish) stands for a noun wherever
+// its first sense is a noun the target inflects: one of its words has a noun
+// code. The first sense is the one the translation takes.
+bool IsNounPhraseEntry(const TTransSlownikSlowo& e, int language);
+
+} // namespace rules
+
 } // namespace pramik2

@@ -58,6 +58,10 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void RenderRussianMenuNames();
     void RenderRussianDefaults();
     void RenderRussianAbsenceLabels();
+    // The place a Polish noun is "on" or "in" where Russian says the other
+    // (в списке: na liście, во вкладке: na karcie; на строке: w wierszu, на
+    // листе: w arkuszu), by the Polish noun the head of the group became.
+    void ChoosePolishPlacePrepositions(); // 90
 
     // ---- Russian manuals (_PomocRu) ----
     void MarkRussianSleduetObjects(); // 39
@@ -93,6 +97,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void AddressHelpReader(); // 64
     void AddressHelpReaderInPolish();
     void QuoteLabels();
+    int RussianLabelEnd(int i);
     void NameLabelInNominative(TCustomWypSlowo& w);
     void NameMenuOfPath(bool russianTarget);
     void KeepQuotedLabelsNominative();

@@ -305,7 +305,13 @@ void TRegulyGrup::MarkSemanticClasses() {
         }
         std::string code;
         w.Meanings.CodeOfClass(S, kClassNoun, code);
-        const TRodzaj gender = code.empty() ? TRodzaj::None : GenderOfCode(code, S, true);
+        TRodzaj gender = code.empty() ? TRodzaj::None : GenderOfCode(code, S, true);
+        // A noun phrase joined by its noun (элементы управления) has no
+        // noun code of its own: its noun's gender, which the join kept, tells
+        // a thing from a person.
+        if (code.empty() && w.WordClass == kClassNoun && w.Meanings.Count() > 0 &&
+            IsKnown(w.Meanings.Item(0).Gender) && w.Lemma.find(' ') != std::string::npos)
+            gender = w.Meanings.Item(0).Gender;
         const bool thing = !WordInCategory(i, person) && !WordInCategory(i, somebody) &&
                            gender > TRodzaj::MasculinePersonal && code.find('i') == std::string::npos &&
                            code.find('o') == std::string::npos;
@@ -372,6 +378,9 @@ void TRegulyGrup::PreferDeterminerOverParticle() {
     }
 }
 
+// The же of тот же and такой же stands inside the group it names again (в
+// той же папке: w tym samym folderze): the noun after it is the group's head,
+// whose Polish gender тот then takes.
 int TZapytaniaPl::BuildNounGroup(int s) {
     const bool russian = SourceLang() == kLangRussian;
     const int gi = WordList.AddGroup(s, kGroupNoun);
@@ -393,8 +402,13 @@ int TZapytaniaPl::BuildNounGroup(int s) {
         return WordIn(k, kPolishPronouns);
     };
     auto isCoordinator = [this](int k) { return WordIn(k, kCoordinators); };
+    auto sameAsParticle = [&](int k) {
+        return russian && WordIs(k, "že"_cp, TWordMatch::IgnoreCase) && ValidWord(k - 1) &&
+               (WordEquals(k - 1, "tot"_cp) || WordEquals(k - 1, "takoj"_cp));
+    };
     auto skipped = [&](int k) {
-        return isCoordinator(k) || ClassIs(k, kClassAdverb) || HasFlag(k, wf::SieFollows);
+        return isCoordinator(k) || ClassIs(k, kClassAdverb) || HasFlag(k, wf::SieFollows) ||
+               sameAsParticle(k);
     };
 
     int head = -1;
@@ -447,6 +461,8 @@ int TZapytaniaPl::BuildNounGroup(int s) {
                 continue;
             }
             if (isModifier(i - 1)) {
+                if (sameAsParticle(i) && (isModifier(i + 1) || IsNounCategory(Word(i + 1).Category)))
+                    continue;
                 if (isCoordinator(i) && isModifier(i + 1)) continue;
                 if (isCoordinator(i) && ClassIs(i + 1, kClassAdverb) && isModifier(i + 2)) {
                     ++i;

@@ -17,6 +17,7 @@
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 
 #include <array>
@@ -58,6 +59,14 @@ std::string DefaultAdjective(TRodzaj gender, TLiczba number, int polishCase) {
     if (polishCase == 4 && (men || gender == TRodzaj::MasculineAnimate)) return kStem + kMasculineEndings[2];
     return kStem + kMasculineEndings[at];
 }
+
+// The Polish nouns of places one is "on" (na liście, na karcie, na pasku,
+// na slajdzie) and "in" (w wierszu, w arkuszu, w oknie), as lemmas.
+const std::string kPolishOnPlaces =
+    "<lista><karta><pasek><slajd><strona><ekran><wykres><rysunek><pulpit><linijka>"_cp;
+const std::string kPolishInPlaces =
+    "<wiersz><arkusz><kolumna><komórka><okno><plik><folder><katalog><akapit><dokument><tabela><pole>"
+    "<obszar><zakres><formularz>"_cp;
 
 } // namespace
 
@@ -116,10 +125,14 @@ void TRegulyOprogramowania::RenderRussianInterfaceTerms() {
     // A мастер of something a program makes (Мастер функций, мастер
     // диаграмм, мастера отчётов) is the program's wizard, kreator, in text
     // about software; a мастер alone stays the craftsman even there.
-    for (int i = 0; i + 1 < WordList.Count(); ++i) {
-        if (!WordList.SoftwareText || !WordEquals(i, "master") || HasFlag(i, wf::ForcedEquivalent) ||
-            !ClassIs(i + 1, kClassNoun) || Word(i + 1).CaseString.find_first_of("2B") == std::string::npos ||
-            HasFlag(i + 1, wf::Person) || WordEquals(i + 1, "sport"))
+    // So is a Мастер written with its capital inside a sentence of software
+    // text: a label or a menu (Файл - Мастер - Конвертер документов).
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordList.SoftwareText || !WordEquals(i, "master") || HasFlag(i, wf::ForcedEquivalent)) continue;
+        const bool label = Word(i).CapitalisedSource && !Word(i).SentenceStart;
+        if (!label &&
+            (!ClassIs(i + 1, kClassNoun) || Word(i + 1).CaseString.find_first_of("2B") == std::string::npos ||
+             HasFlag(i + 1, wf::Person) || WordEquals(i + 1, "sport")))
             continue;
         Word(i).ForceEquivalent("kreator *02");
     }
@@ -135,7 +148,7 @@ void TRegulyOprogramowania::RenderRussianInterfaceTerms() {
         // Only an instruction clicks: a participle (нажата кнопка) or a
         // told press (нажимаю кнопку будильника) stays a press, and so does
         // a mouse button (naciśnij przycisk myszy).
-        if (!WordInList(object, "<knopka><značok><ssylka><giperssylka>"_cp) ||
+        if (!WordInList(object, "<knopka><značok><ssylka><giperssylka><knopka so strelkoj>"_cp) ||
             WordInList(object + 1, "<myš'>"_cp) ||
             (Word(i).Category != cat::Infinitive &&
              !OneOf(Word(i).Category, {cat::Imperative2Sg, cat::Imperative2Pl})))
@@ -305,6 +318,27 @@ void TRegulyOprogramowania::RenderRussianDefaults() {
         first.AddInsertedBefore(adjective);
         po.Emitted = false;
         noun.Emitted = false;
+    }
+}
+
+void TRegulyOprogramowania::ChoosePolishPlacePrepositions() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int p = 0; p + 1 < WordList.Count(); ++p) {
+        if (!ClassIs(p, kClassPreposition) || !Word(p).Emitted || HasFlag(p, wf::ForcedEquivalent) ||
+            !IsNounGroupStart(p + 1) || !GroupCaseIn(p + 1, "6F", false))
+            continue;
+        const int h = NounGroupHead(p + 1);
+        if (!ValidWord(h) || !ClassIs(h, kClassNoun)) continue;
+        std::string place = Word(h).FirstEquivalent(true);
+        place = place.substr(0, place.find(' '));
+        std::string now;
+        if (WordIn(p, "<v><vo>", kAnyCase) && InAngleList(place, kPolishOnPlaces, true, false))
+            now = "na";
+        else if (WordIs(p, "na", kAnyCase) && InAngleList(place, kPolishInPlaces, true, false))
+            now = "w";
+        if (now.empty()) continue;
+        Word(p).NumberText = now;
+        Word(p).FoundAfter.clear();
     }
 }
 

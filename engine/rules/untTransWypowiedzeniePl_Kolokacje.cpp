@@ -94,6 +94,9 @@ bool TRegulyLeksykalne::CollocationConditionsHold(int i, const TKolokacja& t) {
     if (HasTag(t, "{neg}") && !CollocationKeyNegated(i)) return false;
     if (HasTag(t, "{pass}") && !CollocationKeyPassive(i)) return false;
     if (HasTag(t, "{question}") && !IsQuestion()) return false;
+    // A template of software text (ссылка на ячейку: odwołanie do komórki)
+    // waits for a paragraph about software.
+    if (HasTag(t, "{soft}") && !WordList.SoftwareText) return false;
     const int valency = Word(i).ValencyCode;
     if (valency == 4 || valency == 5) {
         if (HasTag(t, "vi") && valency != 5) return false;

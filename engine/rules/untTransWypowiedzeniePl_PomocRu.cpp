@@ -383,6 +383,35 @@ void TRegulyOprogramowania::AgreeRussianRelativeBeforeNeed() {
     }
 }
 
+namespace {
+
+// "sam" agreeing with a Polish noun of the given gender, number and case (1
+// nominative … 7 vocative).
+std::string SamAgreeing(TRodzaj gender, TLiczba number, int polishCase) {
+    static const std::array<std::string, 8> kMasculine{"",    "sam",   "samego", "samemu",
+                                                       "sam", "samym", "samym",  "sam"};
+    static const std::array<std::string, 8> kFeminine{
+        "", "sama", "samej", "samej", "samą"_cp.str(), "samą"_cp.str(), "samej", "sama"};
+    static const std::array<std::string, 8> kNeuter{"",     "samo",  "samego", "samemu",
+                                                    "samo", "samym", "samym",  "samo"};
+    static const std::array<std::string, 8> kPlural{"",     "same",   "samych", "samym",
+                                                    "same", "samymi", "samych", "same"};
+    if (polishCase < 1 || polishCase > 7) polishCase = 1;
+    const auto at = static_cast<std::size_t>(polishCase);
+    const bool men = gender == TRodzaj::MasculinePersonal;
+    if (number == TLiczba::Plural) {
+        if (men && (polishCase == 1 || polishCase == 7)) return "sami";
+        return men && polishCase == 4 ? kPlural[2] : kPlural[at];
+    }
+    if (gender == TRodzaj::Feminine) return kFeminine[at];
+    if (gender == TRodzaj::Neuter) return kNeuter[at];
+    // A living masculine noun's accusative is its genitive.
+    if (polishCase == 4 && (men || gender == TRodzaj::MasculineAnimate)) return kMasculine[2];
+    return kMasculine[at];
+}
+
+} // namespace
+
 // тот же and такой же name the same thing again: ten sam, taki sam, in the
 // case and gender of тот (в том же месте: w tym samym miejscu; той же самой
 // рамке: tej samej ramce). Word by word же is the particle przecież and тот
@@ -436,6 +465,14 @@ void TRegulyOprogramowania::RenderRussianSameAs() {
         TLiczba number = TLiczba::None;
         const bool noun = InNounGroup(i + 2) && PolishNounAgreement(i + 2, gender, number);
         if (sam == "same" && noun && gender == TRodzaj::MasculinePersonal) sam = "sami";
+        // Inside the group of its noun sam agrees with the Polish noun, whose
+        // gender may not be the Russian one (в той же папке: w tym samym
+        // folderze; в том же столбце: w tej samej kolumnie).
+        if (noun && InGroup(i) && Word(i).Group() == Word(i + 2).Group()) {
+            const TCustomWypGrupa& g = *Word(i).Group();
+            if (const int polishCase = IsChosen(g.ChosenCase) ? ToStored(g.ChosenCase) : 0; polishCase > 0)
+                sam = SamAgreeing(gender, number, polishCase);
+        }
         if (tot && !WordIs(i, "to", kAnyCase)) Word(i).ForceEquivalent("ten *90");
         if (noun && InGroup(i) && sam == "same") Word(i).Group()->TargetGender = gender;
         Word(i + 1).NumberText = sam;

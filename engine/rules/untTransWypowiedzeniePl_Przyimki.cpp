@@ -719,33 +719,6 @@ void TRegulyGrup::MarkTimeAgoPhrases() {
 
 namespace {
 
-// Whether a sense reads as a figure of speech: its label says so. Such a
-// headword (белая ворона, czarna owca) is meant only where it stands as the
-// fixed phrase; in another case the pair is more often meant literally.
-bool FigurativeSense(const TTransSlownikZnaczenie& sense) {
-    static const std::string kLabels[] = {"przenośnie"_cp, "frazeologiczny", "żartobliwie"_cp, "ironicznie"};
-    for (const auto* slots : {&sense.Suffixes, &sense.Extras, &sense.Prefixes})
-        for (const std::string& text : *slots)
-            for (const std::string& label : kLabels)
-                if (text.find(label) != std::string::npos) return true;
-    return false;
-}
-
-// A phrase headword (code 99 Russian, 79 Polish) stands for a noun wherever
-// its first sense is a noun the target inflects: one of its words has a noun
-// code. The first sense is the one the translation takes.
-bool IsNounPhraseEntry(const TTransSlownikSlowo& e, int language) {
-    const TTransSlownikPodrekord* first = e.SubRecords.GetItem(0);
-    if (!first || first->Code != (language == kLangPolish ? "79" : "99") || first->Senses.Count() == 0)
-        return false;
-    const TTransSlownikZnaczenie* sense = first->Senses.GetItem(0);
-    if (!sense || FigurativeSense(*sense)) return false;
-    const int target = language == kLangPolish ? kLangRussian : kLangPolish;
-    for (const std::string& code : sense->Codes)
-        if (!code.empty() && WordClassOfCode(code, target, true, true) == kClassNoun) return true;
-    return false;
-}
-
 // Adjectives of size, colour, age, temperature and worth: with them a pair
 // is as often meant word for word as the fixed phrase it makes (на малых
 // экранах are small screens, не телевидение; в большой комнате no living
@@ -785,7 +758,7 @@ TTermKind TermEntryKind(TTransSlownikGlowny* main, const std::string& term, int 
     const TTransSlownikPodrekord* first = e.SubRecords.GetItem(0);
     if (e.NoPriority || !first || first->Senses.Count() == 0) return TTermKind::None;
     if (first->Code.starts_with(',')) return TTermKind::Term;
-    return IsNounPhraseEntry(e, language) ? TTermKind::Phrase : TTermKind::None;
+    return rules::IsNounPhraseEntry(e, language) ? TTermKind::Phrase : TTermKind::None;
 }
 
 } // namespace
@@ -827,6 +800,13 @@ void TRegulyGrup::JoinAdjectiveNounTerms() {
         TCustomWypSlowo& n = Word(noun);
         const TCustomWypSlowo& a = Word(adjective);
         if (n.Lemma.empty() || a.Lemma.empty()) continue;
+        // The second of two adjectives that share their noun (верхним или
+        // нижним индексом) makes no term with it: the first would be left
+        // without its noun.
+        if (adjective < noun && ValidWord(adjective - 2) && isAdjective(adjective - 2) &&
+            WordIn(adjective - 1, "<i><ili><libo><lub><albo>",
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            continue;
         std::string code;
         n.Meanings.MeaningCodeOfClass(S, 0, kClassNoun, code);
         TRodzaj gender = TRodzaj::None;

@@ -52,8 +52,8 @@ const std::string kPolishControls =
     "<przycisk><zakładka><karta><menu><polecenie><opcja><pole><ikona><okno><pasek><lista><sekcja>"
     "<kliknąć przycisk><klikać przycisk>"_cp.str();
 const std::string kRussianControls =
-    "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"_cp
-        .str();
+    "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"
+    "<panel' instrumentov><pole so spiskom>"_cp.str();
 
 // The menus of an office program's menu bar, Polish and Russian (internal
 // letters), as each language's program names them: a path to a command
@@ -169,11 +169,45 @@ void TRegulyOprogramowania::QuoteLabels() {
             NameLabelInNominative(w);
         }
         if (!quoted) {
+            const int end = russianTarget ? i : RussianLabelEnd(i);
             WordList.BeforeAfter(i).Before += russianTarget ? "\xAB" : "\x84";
-            WordList.BeforeAfter(i).After.insert(0, russianTarget ? "\xBB" : "\x94");
+            WordList.BeforeAfter(end).After.insert(0, russianTarget ? "\xBB" : "\x94");
         }
     }
     if (!russianTarget) KeepQuotedLabelsNominative();
+}
+
+// The last word of a Russian label that begins at i: the lower-case words
+// right after its first word that belong to it name the same control, its
+// adjectives and noun (Дополнительные элементы управления), a genitive
+// (Набор символов), an action's object (Сохранить масштаб) or what an
+// action named by a noun is done with (Управление макросами); a verb, a
+// preposition, a conjunction, a capital, a mark or the sentence's own object
+// ends it (на панели Правка стрелку, в поле Имя имя переменной).
+int TRegulyOprogramowania::RussianLabelEnd(int i) {
+    const bool action = ClassIs(i, kClassVerb);
+    const std::string lemma = FoldAccents(Word(i).Lemma, kLangRussian, false);
+    const bool actionNoun = lemma.ends_with("nie") || lemma.ends_with("tie");
+    int end = i;
+    while (ValidWord(end + 1)) {
+        const int k = end + 1;
+        const std::string between = WordList.BeforeAfter(end).After + WordList.BeforeAfter(k).Before;
+        if (between.find_first_not_of(' ') != std::string::npos) break;
+        const TCustomWypSlowo& w = Word(k);
+        if (w.CapitalisedSource || w.AllCapsSource || !w.Emitted ||
+            !(ClassIs(k, kClassNoun) || ClassIs(k, kClassAdjective)) || IsFiniteVerb(k))
+            break;
+        const bool sameGroup = InGroup(k) && InGroup(i) && Word(k).Group() == Word(i).Group();
+        const std::string cases = InGroup(k) ? Word(k).Group()->CaseString : w.CaseString;
+        const bool genitive = cases.find_first_not_of("2B") == std::string::npos && !cases.empty();
+        const bool instrumental =
+            actionNoun && cases.find_first_not_of("5E") == std::string::npos && !cases.empty();
+        if (!(action || sameGroup || genitive || instrumental ||
+              (end > i && InGroup(end) && InGroup(k) && Word(k).Group() == Word(end).Group())))
+            break;
+        end = k;
+    }
+    return end;
 }
 
 // A quoted label that the Russian gives in its nominative (кнопку
@@ -202,7 +236,7 @@ void TRegulyOprogramowania::KeepQuotedLabelsNominative() {
                 if (nominal(k))
                     nominative =
                         InGroup(k) && Word(k).Group() == Word(open).Group() &&
-                        (Word(k).Group()->CaseString.find('1') != std::string::npos ||
+                        (Word(k).Group()->CaseString.find_first_of("1A") != std::string::npos ||
                          LowerCase1250(Word(k).Text) == FoldAccents(Word(k).Lemma, kLangRussian, false));
             for (int k = open; k <= i && nominative; ++k)
                 if (nominal(k)) Word(k).CaseOverride = kNominative;

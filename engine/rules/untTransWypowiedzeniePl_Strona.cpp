@@ -1347,6 +1347,9 @@ void TRegulyZdania::ApplyVerbGovernment(int from, int to, int governor, bool& ap
             found = true;
         } else if (ValidWord(candidate) &&
                    (ClassIs(candidate, kClassVerb) || ClassIs(candidate, kClassAdjective) ||
+                    // A noun governs the group after its preposition where its
+                    // equivalent says so (ссылка на ячейку: odwołanie do komórki).
+                    (afterPreposition && ClassIs(candidate, kClassNoun)) ||
                     (Word(candidate).Category >= 0 && Word(candidate).Category <= 255 &&
                      ParticipleCategories.Has(Word(candidate).Category))))
             found = Word(candidate).EquivalentGovernment(preposition, caseNumber, governedCases);

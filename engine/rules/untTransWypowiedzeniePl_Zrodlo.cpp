@@ -9,6 +9,7 @@
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
+#include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 #include "grammar/untGramTabele.h"
@@ -339,6 +340,21 @@ const TTransSlownikSlowo* PriorityEntry(TTransSlownikGlowny* d, std::string_view
     return e.NoPriority ? nullptr : &e;
 }
 
+// The same with stress set apart; found takes the headword as the
+// dictionary writes it.
+const TTransSlownikSlowo* PriorityEntryStressApart(TTransSlownikGlowny* d, std::string_view headword,
+                                                   int language, std::string& found) {
+    if (!Usable(d) || headword.empty()) return nullptr;
+    TZnajdzOpcje r;
+    InitSearchOptions(headword, false, r);
+    if (!d->Find(r) || StressToMark(r.Text, language, false) != StressToMark(headword, language, false))
+        return nullptr;
+    const TTransSlownikSlowo& e = d->GetEntry(r.Index);
+    if (e.NoPriority) return nullptr;
+    found = r.Text;
+    return &e;
+}
+
 // Longest run of words from first, joined by text(last), that a dictionary
 // holds: the first key (two words) is probed nearest, each later one from
 // the previous position while lines still begin with the key. Returns the
@@ -418,6 +434,11 @@ bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
         if (firstText.empty() || firstText == w.Lemma) return false;
     }
 
+    // A Russian noun's lemma carries its stress (pan'él'), a phrase's
+    // headword may not: the noun is sought without it.
+    if (firstText.empty() && S == kLangRussian && w.WordClass == kClassNoun && !clitic && !w.Lemma.empty())
+        firstText = StressToMark(w.Lemma, S, false);
+
     static const std::string kNeverJoined = "<mieć za>"_cp;
     TKontekstTlumaczenia& context = WordList.Context();
     TTransSlownikGlowny* main = context.MainDictionary();
@@ -439,20 +460,60 @@ bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
     if (n > 0) {
         // n counts the clitic too; the run ends at word a + n - 1.
         const int last = a + n - 1;
-        const std::string key = lemmaText(last);
+        std::string key = lemmaText(last);
         const TTransSlownikSlowo* e = PriorityEntry(main, key);
+        // A Russian noun's lemma may carry its stress where the headword
+        // of the phrase has none, or the other way round.
+        if (!e && S == kLangRussian && w.WordClass == kClassNoun && !baseForm && !clitic)
+            e = PriorityEntryStressApart(main, key, S, key);
         const TTransSlownikPodrekord* first = e ? e->SubRecords.GetItem(0) : nullptr;
+        // A Russian noun phrase led by its noun (буфер обмена, элемент
+        // управления, сочетание клавиш) is found by the noun's lemma in every
+        // case and number: элементы управления, буфера обмена. The noun's
+        // form then gives the term its case, and the term's Polish noun its
+        // gender to the words that agree with it (ten pasek narzędzi).
+        const bool nounTerm = w.WordClass == kClassNoun && S == kLangRussian && !baseForm && e &&
+                              rules::IsNounPhraseEntry(*e, S);
         bool ok = first && first->Senses.Count() > 0 &&
-                  (verb || (!first->Code.empty() && first->Code[0] == '%')) &&
+                  (verb || nounTerm || (!first->Code.empty() && first->Code[0] == '%')) &&
                   !InAngleList(key, kNeverJoined, true, false);
         if (ok && clitic && n == 3 && ClassIs(last, kClassPreposition)) ok = false;
+        // A word of the term that holds text in brackets (прогноз погоды
+        // (до 7 дней)) keeps it only as a word of its own.
+        for (int k = a + 1; ok && nounTerm && k <= last; ++k)
+            if (Word(k).NestedUtterances) ok = false;
         if (ok) {
             const std::string source = JoinedText(a, last, skipped, "", false);
             const int category = w.Category;
+            // The term's cases are its noun's: a phrase has no gender of its
+            // own to read them by (буфера is the genitive of буфер too).
+            // Every noun reading of the form counts (буфера: the genitive
+            // singular and the plural).
+            const bool keepCases = nounTerm && w.Meanings.Count() > 0;
+            const TRodzaj nounGender = keepCases ? w.Meanings.Item(0).Gender : TRodzaj::None;
+            TRodzajCasus nounCases;
+            std::string nounCaseString;
+            for (int k = 0; keepCases && k < w.Meanings.Count(); ++k)
+                if (IsNounCategory(w.Meanings.Item(k).Category))
+                    nounCaseString = MergeGenderCases(nounCases, w.Meanings.Item(k).GenderCases);
             // Deleting shifts the later words down: delete at the same index.
             const int at = clitic ? a + 2 : a + 1;
             for (int k = at; k <= last; ++k) WordList.DeleteWord(at);
-            if (LookUpWordAs(a, key, source, category)) WordList.Word(a)->ReadMeaningsGrammar();
+            const bool capital = w.CapitalisedSource, allCaps = w.AllCapsSource;
+            if (LookUpWordAs(a, key, source, category)) {
+                WordList.Word(a)->ReadMeaningsGrammar();
+                // A label's capital stays with the term (список Набор символов).
+                if (nounTerm) {
+                    Word(a).CapitalisedSource = capital;
+                    Word(a).AllCapsSource = allCaps;
+                }
+                TZnaczenia& joined = WordList.Word(a)->Meanings;
+                for (int k = 0; keepCases && k < joined.Count(); ++k) {
+                    joined.Item(k).Gender = nounGender;
+                    joined.Item(k).GenderCases = nounCases;
+                    joined.Item(k).CaseString = nounCaseString;
+                }
+            }
             return true;
         }
     }
