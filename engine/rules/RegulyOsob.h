@@ -35,8 +35,8 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     void ResolveToCiAniHomographs();          // 44
     void FilterThirdPersonPronounMeanings();  // 73
     void AgreePolishPronounsWithAntecedent(); // 73
-    void FixRussianVseAndGodu();               // 74
-    void PlacePolishClitics();                 // 91
+    void FixRussianVseAndGodu();              // 74
+    void PlacePolishClitics();                // 91
     void PlaceRussianDativeExperiencer();
     // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
     // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy
