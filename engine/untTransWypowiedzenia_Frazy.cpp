@@ -259,14 +259,19 @@ class TDopasowanieFrazy {
         return userLength;
     }
 
+    // The main dictionary's entry of a word as written, else with its stress
+    // mark read as the dictionary writes it.
+    const TTransSlownikSlowo* EntryAsWrittenOrMarked(const std::string& word) const {
+        const TTransSlownikSlowo* e = PriorityEntry(d_.Main, word);
+        return e ? e : PriorityEntry(d_.Main, StressToMark(word, language_, false));
+    }
+
     // Whether a headword's first word is a noun of the main dictionary (the
     // панель of панель инструментов).
     bool LedByNoun(const std::string& headword) const {
         const std::size_t blank = headword.find(' ');
         if (blank == std::string::npos) return false;
-        const std::string first = headword.substr(0, blank);
-        const TTransSlownikSlowo* e = PriorityEntry(d_.Main, first);
-        if (!e) e = PriorityEntry(d_.Main, StressToMark(first, language_, false));
+        const TTransSlownikSlowo* e = EntryAsWrittenOrMarked(headword.substr(0, blank));
         return e && e->SubRecords.Count() > 0 &&
                WordClassOfCode(e->SubRecords.GetItem(0)->Code, language_, false, true) == kClassNoun;
     }
@@ -288,8 +293,7 @@ class TDopasowanieFrazy {
         // here it would have no case, and эта панель инструментов no Polish
         // gender to agree with.
         if (language_ == kLangRussian && LedByNoun(headword)) {
-            const TTransSlownikSlowo* e = PriorityEntry(d_.Main, headword);
-            if (!e) e = PriorityEntry(d_.Main, StressToMark(headword, language_, false));
+            const TTransSlownikSlowo* e = EntryAsWrittenOrMarked(headword);
             if (e && rules::IsNounPhraseEntry(*e, language_)) return false;
         }
         if (const TTransSlownikSlowo* e = PriorityEntry(d_.Main, headword)) {

@@ -284,10 +284,8 @@ std::string WideToText(std::u16string_view text, int language) {
     // Latin letter would spell another. A letter written as a base letter and
     // a combining mark is the letter, and a stress mark belongs to no word.
     // One character for one, so positions in the text carry over.
-    std::string bytes = WideToAnsiLang(
-        language == 6 ? FoldLatinLookAlikes(FoldCyrillicCombiningMarks(text)) : std::u16string(text), 1);
-    if (language == 6) return ToLatinText(bytes, 6);
-    return bytes;
+    if (language != 6) return WideToAnsiLang(text, 1);
+    return ToLatinText(WideToAnsiLang(FoldLatinLookAlikes(FoldCyrillicCombiningMarks(text)), 1), 6);
 }
 
 unsigned char WideCharToText(char16_t c, int language) {

@@ -158,7 +158,7 @@ void TRegulyOprogramowania::RenderRussianDescriptionOpeners() {
     for (int k = object; IsNounGroupStart(k) && GroupTypeIs(k, gt::GenitiveObject);) {
         TCustomWypGrupa& g = *Word(k).Group();
         g.ChosenCase = verb->object;
-        g.ChosenCaseString.assign(1, static_cast<char>('0' + static_cast<int>(verb->object)));
+        g.ChosenCaseString.assign(1, CaseDigit(verb->object));
         const int next = GroupEnd(k) + 1;
         if (!WordIn(next, "<i><ili>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) break;
         k = next + 1;
