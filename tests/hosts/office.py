@@ -6,6 +6,7 @@ Run as an unprivileged user; everything lives under one work folder."""
 import os
 import signal
 import subprocess
+import threading
 import time
 import uuid
 
@@ -88,11 +89,16 @@ class Office:
         this office's own process group), so no office outlives a test."""
         if not self.process:
             return
-        try:
-            if self.desktop is not None:
-                self.desktop.terminate()
-        except Exception:
-            pass
+        def terminate():
+            try:
+                if self.desktop is not None:
+                    self.desktop.terminate()
+            except Exception:
+                pass
+
+        # An office that asks a question (a changed visible document) never
+        # returns from terminate: ask on a thread and kill it when it hangs.
+        threading.Thread(target=terminate, daemon=True).start()
         try:
             self.process.wait(timeout=20)
         except subprocess.TimeoutExpired:

@@ -194,14 +194,27 @@ def check_toolbar(document, label, shots, fbdir, display):
         time.sleep(1)
 
 
-def close(document):
-    # A visible, changed document would ask whether to save it; a window
-    # still busy with a menu refuses, and is left to the office's end.
+def close(document, label, shots, fbdir):
+    """Closes the document without a question; a question would block the
+    call for good, so the close runs on a thread of its own and a question
+    still up after a while is a failure with a screenshot, not a hang."""
     document.setModified(False)
-    try:
-        document.close(True)
-    except Exception as e:
-        print("note  the document stays open: %s" % e.Message, flush=True)
+    time.sleep(1)
+    check(not document.isModified(), label + ": nothing changes the document after its translation")
+    document.setModified(False)
+
+    def closing():
+        try:
+            document.close(True)
+        except Exception as e:
+            print("note  the document stays open: %s" % e.Message, flush=True)
+
+    worker = threading.Thread(target=closing, daemon=True)
+    worker.start()
+    worker.join(30)
+    check(not worker.is_alive(), label + ": the document closes without asking")
+    if worker.is_alive():
+        screenshot(fbdir, os.path.join(shots, label + "-close.png"))
 
 
 def main():
@@ -233,8 +246,11 @@ def main():
                 toolkit = office.create("com.sun.star.awt.Toolkit")
 
                 def dialogs():
-                    return [w for w in (toolkit.getTopWindow(i) for i in range(toolkit.getTopWindowCount()))
-                            if w.getAccessibleContext().getAccessibleName() == "Opcje"]
+                    # A window being closed has no accessible context any more.
+                    windows = (toolkit.getTopWindow(i) for i in range(toolkit.getTopWindowCount()))
+                    contexts = ((w, w.getAccessibleContext()) for w in windows if w is not None)
+                    return [w for w, context in contexts
+                            if context is not None and context.getAccessibleName() == "Opcje"]
 
                 check(wait_for(lambda: dialogs(), 20), "writer: the options entry opens the dialog")
                 screenshot(fbdir, os.path.join(args.shots, "writer-options.png"))
@@ -246,7 +262,7 @@ def main():
                 check(wait_for(lambda: not dialogs(), 20), "writer: the options dialog closes")
                 clicked.join(20)
 
-            close(writer)
+            close(writer, "writer", args.shots, fbdir)
 
             calc = office.new_document("scalc")
             sheet = calc.Sheets.getByIndex(0)
@@ -256,7 +272,7 @@ def main():
             check_menu(office, calc, "calc", args.shots, fbdir,
                        lambda: sheet.getCellByPosition(0, 0).getString() == PL)
             check(sheet.getCellByPosition(0, 1).getValue() == 12.5, "calc: the number stays")
-            close(calc)
+            close(calc, "calc", args.shots, fbdir)
     finally:
         server.kill()
         server.wait()
