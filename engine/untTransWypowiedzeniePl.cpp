@@ -46,6 +46,7 @@ const std::array kSteps{
     Step(12, "DeriveDiminutives", Both, &P::DeriveDiminutives),
     Step(13, "SetCaseReadings", Both, &P::SetCaseReadings),
     Step(14, "ResolveSalutationDrogi", Both, &P::ResolveSalutationDrogi),
+    Step(14, "ReadRussianTermAdjectivesAsNouns", Rus, &P::ReadRussianTermAdjectivesAsNouns),
     Step(15, "PreferAdjectiveBeforeNoun", Both, &P::PreferAdjectiveBeforeNoun),
     Step(16, "AttachConditionalParticle", Pol, &P::AttachConditionalParticle),
     Step(17, "SplitMobilePersonEndings", Pol, &P::SplitMobilePersonEndings),

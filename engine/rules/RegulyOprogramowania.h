@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of software text: messages, labels, help (the files
 // untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _OpisyRu, _InstrukcjeRu,
-// _Polecenia, _Rejestr}.cpp under engine/rules/): its passes and the helpers only its files use, over
-// the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+// _Polecenia, _Rejestr, _EtykietyRu}.cpp under engine/rules/): its passes and the helpers only its files use,
+// over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -101,6 +101,11 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void NameLabelInNominative(TCustomWypSlowo& w);
     void NameMenuOfPath(bool russianTarget);
     void KeepQuotedLabelsNominative();
+
+    // ---- Russian labels (_EtykietyRu) ----
+    // A menu path after команда (выберите команду Вставка -): the path
+    // alone, unquoted, without the command word (Wybierz Wstaw -).
+    bool MenuPathAfterCommandWord(int i);
 };
 
 } // namespace pramik2

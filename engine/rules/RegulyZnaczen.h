@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of readings and meaning choice: derived readings, homographs, negation and
-// particles (the files untTransWypowiedzeniePl{_Znaczenia, _Slowotworstwo, _Homografy,
+// particles (the files untTransWypowiedzeniePl{_Znaczenia, _TerminyRu, _Slowotworstwo, _Homografy,
 // _RzadkieOdczyty, _RzeczownikZPolskiego, _WyborOdczytuRu, _Alternatywy, _Przeczenie}.cpp under
 // engine/rules/): its passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
@@ -16,9 +16,10 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     void RetryCapitalisedUnknownWords(); // 3
     void ChooseWordMeaning(int i);
     void RetryFunctionWordAtSentenceStart(int i);
-    void ResolveSalutationDrogi();         // 14
-    void PreferAdjectiveBeforeNoun();      // 15
-    void DemoteReadingsByGroupNeighbour(); // 28
+    void ResolveSalutationDrogi();           // 14
+    void ReadRussianTermAdjectivesAsNouns(); // 14
+    void PreferAdjectiveBeforeNoun();        // 15
+    void DemoteReadingsByGroupNeighbour();   // 28
     void ChooseMeaningInContext(int w);
     bool ChooseRussianEstMeaning(int w);
     bool ChooseRussianStatMeaning(int w);

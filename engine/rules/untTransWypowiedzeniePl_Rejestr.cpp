@@ -137,6 +137,10 @@ void TRegulyOprogramowania::QuoteLabels() {
         // oknie dialogowym „Otwórz plik”).
         if (!lemmaIn(i - 1) && !(!russianTarget && ClassIs(i - 1, kClassAdjective) && lemmaIn(i - 2)))
             continue;
+        if (!russianTarget && MenuPathAfterCommandWord(i)) {
+            Word(i - 1).Emitted = false;
+            continue;
+        }
         TCustomWypSlowo& w = Word(i);
         // A label in plain quotes ("Команды") has its quotes: the target's
         // around them would double them ("„Polecenia”").

@@ -14,8 +14,9 @@
 // (kontrolny, binarny, zewnętrzny, miejski). Before a noun that a genitive
 // completes (niestandardowy typ danych, źródłowy zakres komórek) the
 // adjective stays in front: it belongs to the whole term, and only the
-// dialogue window and the context menu are named the other way even there
-// (okno dialogowe właściwości).
+// dialogue window, the context menu, the backup copy and the text field or
+// document are named the other way even there (okno dialogowe właściwości,
+// kopie zapasowe plików, pole tekstowe formularza).
 #include "engine/rules/RegulyLeksykalne.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
@@ -51,7 +52,7 @@ bool ClassifyingPolishAdjective(const std::string& lemma) {
         "<kontrolny><binarny><zewnętrzny><wewnętrzny><globalny><lokalny><regionalny><wirtualny>"
         "<komunalny><centralny><federalny><przestrzenny><prostokątny><potomny><dziesiętny><specjalny>"
         "<dwójkowy><ósemkowy><pionowy><poziomy><kalkulacyjny><funkcyjny><miejski><wiejski>"
-        "<energooszczędny><ręczny><dwustronny><jednostronny>"_cp;
+        "<energooszczędny><ręczny><dwustronny><jednostronny><parzysty><nieparzysty>"_cp;
     if (lemma.size() < 5) return false;
     if (InAngleList(lemma, kClassifying, false, false)) return true;
     if (InAngleList(lemma, kDescribing, false, false)) return false;
@@ -193,7 +194,8 @@ void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
         const bool quoted = !PlainTermRun(first, n) && QuotedTermRun(first, n);
         if (!quoted && !PlainTermRun(first, n)) continue;
         if (GenitiveFollows(n) && !HasFlag(n - 1, wf::AdjectiveFromNoun) &&
-            !InAngleList(PolishAdjectiveLemma(n - 1), "<dialogowy><kontekstowy>"_cp, false, false))
+            !InAngleList(PolishAdjectiveLemma(n - 1), "<dialogowy><kontekstowy><zapasowy><tekstowy>"_cp,
+                         false, false))
             continue;
         // A conjunction left at the start of the run belongs before it.
         while (first < n && !ClassIs(first, kClassAdjective)) ++first;
