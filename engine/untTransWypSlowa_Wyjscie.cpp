@@ -554,6 +554,8 @@ std::string PolishPeriphrasis(const TCustomWypSlowo& w, std::vector<std::string>
         f.Number = TLiczba::Singular;
     } else if (w.HasFlag(wf::SmallPrefix)) {
         insertFirst("mały *8"_cp);
+    } else if (w.HasFlag(wf::AgainPrefix)) {
+        insertFirst("ponowny *8");
     } else if (w.HasFlag(wf::PersonPrefix)) {
         insertFirst("osoba *28");
     } else if (w.HasFlag(wf::CharacterSuffix)) {

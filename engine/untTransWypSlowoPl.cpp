@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/untTransWypSlowoPl.h"
 
+#include "dictionary/untTransSlownikKolokacji.h"
 #include "engine/untTransDoslowne.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
@@ -15,6 +16,30 @@ namespace pramik2 {
 using namespace pramik2::literals;
 
 namespace {
+
+// The length of the Polish case ending of a name that Polish inflects
+// without an apostrophe (Windowsa, Windowsem, Debiana, Enterem): a
+// capitalised word of ASCII letters that is kept as typed neither whole nor
+// as an entry, whose rest is a name that Russian writes as typed; 0 for any
+// other word. A word in lower case is left alone: in program text it is as
+// often an identifier of its own (reada, writea) as a loan. The rest is four
+// letters or more, so that no short English word (con, end, sub) is read
+// out of a Polish one.
+std::size_t NamedLoanEnding(std::string_view text, TTransSlownikKategorii* categories) {
+    if (!categories || text.empty() || text[0] < 'A' || text[0] > 'Z' ||
+        !std::all_of(text.begin(), text.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+        return 0;
+    if (KeptAsTypedInPolish(text, categories)) return 0;
+    for (std::string_view ending : {"owi", "ach", "ami", "em", "ie", "om", "a", "u", "y"}) {
+        if (text.size() < ending.size() + 4 || !text.ends_with(ending)) continue;
+        std::string rest(text.substr(0, text.size() - ending.size()));
+        for (char& c : rest)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+        if (categories->InCategory(rest, "astyped$")) return ending.size();
+    }
+    return 0;
+}
 
 // The language number whose code page is the English one.
 constexpr int kEnglishLanguage = 1;
@@ -344,7 +369,16 @@ bool TWypSlowoPl::KeepLoanStem() {
     // (Bluetooth'a, Firefox'em); the other language writes the loan as it is,
     // without the ending, never letter by letter.
     const std::size_t apostrophe = Text.find('\'');
-    if (apostrophe == std::string::npos || apostrophe < 2) return false;
+    if (apostrophe == std::string::npos) {
+        const std::size_t ending =
+            NamedLoanEnding(Text, Owner ? Owner->Context().SourceCategoryDictionary() : nullptr);
+        if (ending == 0) return false;
+        EndPos -= static_cast<int>(ending);
+        Text.resize(Text.size() - ending);
+        MakeVerbatim();
+        return true;
+    }
+    if (apostrophe < 2) return false;
     const std::string ending = Text.substr(apostrophe + 1);
     if (!InAngleList(ending, "<a><owi><em><u><ie><y><ów><ami><om><ach><e>"_cp, false, false)) return false;
     for (std::size_t k = 0; k < apostrophe; ++k) {

@@ -139,6 +139,7 @@ enum class TFlagaSlowa : std::uint8_t {
     PersonPrefix = 140,           // "osoba" before the equivalent
     CharacterSuffix = 141,        // "charakter" after the equivalent, form 61
     Pass142 = 142,                // set and read inside one family of passes
+    AgainPrefix = 143,            // "ponowny" before the equivalent (a re- noun read through its rest)
     NotSpace = 144,               // a "-" that is not written as a blank
     Pass152 = 152,                // set and read inside one family of passes
     LaterPart = 159,              // second or later part of a token split at "/" or "-"

@@ -132,6 +132,9 @@ std::string NormalisedKey(std::string_view key, int language) {
     if (language == kLangRussian) {
         const std::string lower = LowerCase1250(k);
         if (lower == "iz pod" || lower == "iz podo" || lower == "iz za") k[2] = '-';
+        // An abbreviation of one-letter parts is written with or without a
+        // blank after its dots: the dictionary has it without.
+        k = JoinAbbreviationParts(k);
     }
     return k;
 }

@@ -13,6 +13,7 @@
 #include "foundation/StrPrim.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
 
 namespace pramik2 {
@@ -125,6 +126,11 @@ struct TCiecie {
         return c == 0 || UpperChar1250(c) == c;
     }
     bool HasWords() { return Words().Count() > 0; }
+    // A Russian word and a Latin one written together are two words.
+    bool ScriptChangesAt(int b) const {
+        return Language == kLangRussian && b >= 2 && b <= static_cast<int>(W.size()) &&
+               pramik2::ScriptChangesAt(W, static_cast<std::size_t>(b - 1));
+    }
     // A combining mark on a Russian letter is read as part of the letter.
     bool Unmappable(int b) const {
         return b >= 1 && b <= static_cast<int>(W.size()) && IsUnmappableWideChar(W[b - 1], Language) &&
@@ -561,6 +567,8 @@ class TSkanZdania {
         } else if (m > 0) {
             token = ReduceDoubleBlanks(Copy(s_, c_.B, m));
             wide = ReduceDoubleBlanks(c_.WideOf(c_.B, m));
+            // The phrase was found as the dictionary writes it (и т.п. for и т. п.).
+            if (c_.Language == kLangRussian) token = JoinAbbreviationParts(token);
             c_.B += m;
         } else if (c_.Unmappable(c_.B)) {
             const int from = c_.B;
@@ -572,6 +580,8 @@ class TSkanZdania {
             return;
         }
         EndOfToken(token, wide, flags, archivedToken, startPos);
+        // The translation writes the two words apart.
+        if (c_.ScriptChangesAt(c_.B)) c_.Sep += ' ';
     }
 
     // A word of letters, digits and the punctuation inside words; false
@@ -579,7 +589,7 @@ class TSkanZdania {
     bool Word(std::string& token, std::u16string& wide, TCechySlowa& flags) {
         const int from = c_.B;
         while (c_.B <= n_ && c_.TokenChar(CharAt(s_, c_.B)) && !ContinuesWith(s_, c_.B, "--") &&
-               !c_.Unmappable(c_.B)) {
+               !c_.Unmappable(c_.B) && !(c_.B > from && c_.ScriptChangesAt(c_.B))) {
             const unsigned char t = CharAt(s_, c_.B);
             if (t == ':') {
                 if (ContinuesWith(s_, c_.B, "://")) {

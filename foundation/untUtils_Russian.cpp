@@ -3,6 +3,7 @@
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
+#include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Text.h"
 
 #include <array>
@@ -192,6 +193,31 @@ void ConvertRussianScript(std::string_view text, int language, int fromFormat, i
     case 7: out = ToLatinText(cyrillic, 6); break;
     default: out = std::string(text); break;
     }
+}
+
+std::string JoinAbbreviationParts(std::string_view text) {
+    std::string k(text);
+    const auto letter = [&](std::size_t i) { return IsLetterChar(static_cast<unsigned char>(k[i])); };
+    for (std::size_t p = 2; p + 1 < k.size(); ++p) {
+        const bool oneLetterBefore = letter(p - 2) && (p == 2 || !letter(p - 3));
+        const bool oneLetterAfter = letter(p + 1) && (p + 2 == k.size() || !letter(p + 2));
+        if (k[p] == ' ' && k[p - 1] == '.' && oneLetterBefore && oneLetterAfter) k.erase(p, 1);
+    }
+    return k;
+}
+
+bool ScriptChangesAt(std::u16string_view text, std::size_t i) {
+    const auto cyrillic = [](char16_t c) { return c >= 0x400 && c <= 0x4FF; };
+    const auto latin = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto letter = [&](char16_t c) { return cyrillic(c) || latin(c); };
+    if (i == 0 || i >= text.size()) return false;
+    const char16_t a = text[i - 1], b = text[i];
+    if (!((cyrillic(a) && latin(b)) || (latin(a) && cyrillic(b)))) return false;
+    std::size_t start = i - 1, end = i + 1;
+    while (start > 0 && letter(text[start - 1])) --start;
+    while (end < text.size() && letter(text[end])) ++end;
+    const std::u16string_view run = text.substr(start, end - start);
+    return FoldLatinLookAlikes(run) == run;
 }
 
 } // namespace pramik2

@@ -57,4 +57,14 @@ void TransliterationToCyrillic(std::string_view text, std::string& out);
 void CyrillicToTranscription(std::string_view text, bool fromInternal, std::string& out);
 void PolishSpellingToTranslit(std::string_view text, std::string& out);
 
+// Internal Russian text with the blank after the dot of a one-letter part of
+// an abbreviation taken out when another one-letter part follows (и т. п.,
+// т. е. as и т.п., т.е., the dictionary's spelling); other text unchanged.
+std::string JoinAbbreviationParts(std::string_view text);
+// Whether text[i] and the letter before it are of two scripts, Cyrillic and
+// Latin, in a run of letters that is not one Russian word typed with Latin
+// look-alikes (дляlibreoffice, данныеy; not cообщения): two words written
+// together.
+bool ScriptChangesAt(std::u16string_view text, std::size_t i);
+
 } // namespace pramik2

@@ -238,3 +238,36 @@ TEST_F(RussianTest, ConvertRussianScriptGoesThroughCyrillic) {
         EXPECT_EQ(out, c.want) << c.from << "->" << c.to;
     }
 }
+
+TEST_F(RussianTest, AbbreviationPartsJoinedAcrossTheirBlank) {
+    const struct {
+        std::string text, want;
+    } cases[] = {
+        {"i t. p", "i t.p"},                 // и т. п
+        {"t. e", "t.e"},                     // т. е
+        {Cp1250("v t. č"), Cp1250("v t.č")}, // в т. ч
+        {"i t.p", "i t.p"},                  // written together already
+        {"A. Potom", "A. Potom"},            // a sentence after an initial: no abbreviation
+        {"dom. p", "dom. p"},                // the part before the dot is a word
+        {"t.", "t."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JoinAbbreviationParts(c.text), c.want) << c.text;
+}
+
+TEST_F(RussianTest, ScriptChangeInsideARunOfLetters) {
+    const struct {
+        std::u16string text;
+        std::size_t at;
+        bool changes;
+    } cases[] = {
+        {u"дляlibreoffice", 3, true},
+        {u"libreofficeдля", 11, true},
+        {u"дляlibreoffice", 2, false}, // inside the Cyrillic part
+        {u"cообщения", 1, false},      // a Russian word typed with a Latin look-alike
+        {u"ПредCтр", 4, false},
+        {u"для libreoffice", 4, false}, // apart already
+        {u"для", 0, false},
+        {u"для", 9, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScriptChangesAt(c.text, c.at), c.changes) << c.at;
+}

@@ -10,6 +10,7 @@
 #include "foundation/untKod.h"
 #include "foundation/untStaleApp.h"
 #include "foundation/untUtils_CodePage.h"
+#include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untZnajdzOpcje.h"
 #include "tools/pramik2-tool/CodePageIo.h"
@@ -130,7 +131,11 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
             continue;
         }
         std::size_t e = i + 1;
-        while (e < n && (nameChar(e) || (text[e] == u'&' && letterAt(e + 1)))) ++e;
+        // A Russian word and a Latin one written together are two words, as
+        // the translation cuts them (дляlibreoffice).
+        while (e < n && (nameChar(e) || (text[e] == u'&' && letterAt(e + 1))) &&
+               !(russian && ScriptChangesAt(text, e)))
+            ++e;
         std::u16string_view run = text.substr(i, e - i);
         i = e;
         if (markedStart) run.remove_prefix(1);
