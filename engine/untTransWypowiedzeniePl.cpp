@@ -78,6 +78,7 @@ const std::array kSteps{
     Step(39, "MarkRussianNadoObjects", Rus, &P::MarkRussianNadoObjects),
     Step(40, "MarkVerbValency", Both, &P::MarkVerbValency),
     Step(41, "ResolveSubjectObjectOrder", Both, &P::ResolveSubjectObjectOrder),
+    Step(41, "TakeRussianDescriptionObjects", Rus, &P::TakeRussianDescriptionObjects),
     Step(42, "ResolveNegationAndParticles", Both, &P::ResolveNegationAndParticles),
     Step(43, "MarkNegationScope", Both, &P::MarkNegationScope),
     Step(43, "ExtendNegationIntoInfinitives", Both, &P::ExtendNegationIntoInfinitives),
@@ -221,6 +222,7 @@ const std::array kSteps{
         .OnSoftwareText(),
     Step(90, "AgreeRussianRelativeBeforeNeed", Rus, &P::AgreeRussianRelativeBeforeNeed).IntoPolish(),
     Step(90, "RenderRussianSameAs", Rus, &P::RenderRussianSameAs).IntoPolish(),
+    Step(90, "RenderRussianInvertedPredicates", Rus, &P::RenderRussianInvertedPredicates).IntoPolish(),
     Step(90, "DropCommaBeforePolishAnd", Rus, &P::DropCommaBeforePolishAnd).IntoPolish(),
     // the Polish source
     Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),
