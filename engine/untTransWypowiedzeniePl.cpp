@@ -203,6 +203,8 @@ const std::array kSteps{
     Step(90, "RenderRussianStatusMessages", Rus, &P::RenderRussianStatusMessages),
     Step(90, "RenderRussianInfinitiveLabels", Rus, &P::RenderRussianInfinitiveLabels),
     Step(90, "RenderRussianLetUs", Rus, &P::RenderRussianLetUs),
+    Step(90, "RenderRussianInvertedPredicates", Rus, &P::RenderRussianInvertedPredicates).IntoPolish(),
+    Step(90, "RenderRussianPurposeNouns", Rus, &P::RenderRussianPurposeNouns).IntoPolish(),
     Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
     Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),
     Step(90, "RenderRussianInterfaceTerms", Rus, &P::RenderRussianInterfaceTerms),
@@ -222,7 +224,6 @@ const std::array kSteps{
         .OnSoftwareText(),
     Step(90, "AgreeRussianRelativeBeforeNeed", Rus, &P::AgreeRussianRelativeBeforeNeed).IntoPolish(),
     Step(90, "RenderRussianSameAs", Rus, &P::RenderRussianSameAs).IntoPolish(),
-    Step(90, "RenderRussianInvertedPredicates", Rus, &P::RenderRussianInvertedPredicates).IntoPolish(),
     Step(90, "DropCommaBeforePolishAnd", Rus, &P::DropCommaBeforePolishAnd).IntoPolish(),
     // the Polish source
     Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),

@@ -100,6 +100,14 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // form (Здесь перечислены диапазоны: Tu wymieniono zakresy; Доступны
     // следующие параметры: Dostępne są następujące opcje).
     void RenderRussianInvertedPredicates(); // 90
+    // для and a noun of action before or after an instruction: aby and the
+    // verb (Для изменения шрифта нажмите…: Aby zmienić czcionkę, kliknij…);
+    // служит для opening a description: the verb (Zmienia wyrównanie).
+    void RenderRussianPurposeNouns(); // 90
+    int NounOfActionAsVerb(int n, bool purpose);
+    int ActedOnAfter(int n);
+    bool IsInstructionWord(int i);
+    void PutCommaAfter(int k);
 
     // ---- help register (_Rejestr) ----
     // The reader of software help, addressed as the target language's help
