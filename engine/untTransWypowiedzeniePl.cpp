@@ -204,6 +204,7 @@ const std::array kSteps{
     Step(90, "RenderRussianInfinitiveLabels", Rus, &P::RenderRussianInfinitiveLabels),
     Step(90, "RenderRussianLetUs", Rus, &P::RenderRussianLetUs),
     Step(90, "RenderRussianInvertedPredicates", Rus, &P::RenderRussianInvertedPredicates).IntoPolish(),
+    Step(90, "AgreeRussianPassiveAfterModal", Rus, &P::AgreeRussianPassiveAfterModal).IntoPolish(),
     Step(90, "RenderRussianPurposeNouns", Rus, &P::RenderRussianPurposeNouns).IntoPolish(),
     Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
     Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),

@@ -100,6 +100,9 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // form (Здесь перечислены диапазоны: Tu wymieniono zakresy; Доступны
     // следующие параметры: Dostępne są następujące opcje).
     void RenderRussianInvertedPredicates(); // 90
+    // могут быть изменены: the form agrees with the Polish subject
+    // (Wartości mogą być zmienione).
+    void AgreeRussianPassiveAfterModal(); // 90
     // для and a noun of action before or after an instruction: aby and the
     // verb (Для изменения шрифта нажмите…: Aby zmienić czcionkę, kliknij…);
     // служит для opening a description: the verb (Zmienia wyrównanie).

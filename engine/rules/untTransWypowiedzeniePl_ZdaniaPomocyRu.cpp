@@ -227,6 +227,35 @@ void TRegulyOprogramowania::RenderRussianInvertedPredicates() {
     }
 }
 
+// A short participle after быть and a modal (могут быть изменены, должны
+// быть удалены) agrees with the subject before the modal: Polish gives
+// its thing the non-personal plural (Wartości mogą być zmienione), not the
+// masculine-personal one the form has alone (zmienieni).
+void TRegulyOprogramowania::AgreeRussianPassiveAfterModal() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    for (int e = 2; e < WordList.Count(); ++e) {
+        if (!cat::RussianShortForms.Has(Word(e).Category) || !InGroup(e) ||
+            !WordIs(e - 1, "byt'"_cp, kAnyCase) || !CategoryIs(e - 1, cat::Infinitive))
+            continue;
+        int first, last;
+        ClauseSpan(e, first, last);
+        // The subject: the nearest group before the modal in the nominative.
+        for (int k = e - 3; k >= first; --k) {
+            if (WordIn(k, "<,><;><:>")) break;
+            if (!InNounGroup(k) || InPrepositionalGroup(k) || !ClassIs(k, kClassNoun)) continue;
+            if (!GroupCaseIn(k, "1A", false) || HasFlag(k, wf::Person)) break;
+            TRodzaj gender;
+            TLiczba number;
+            if (PolishNounAgreement(k, gender, number)) {
+                TCustomWypGrupa& said = *Word(e).Group();
+                said.TargetGender = gender;
+                said.TargetNumber = number;
+            }
+            break;
+        }
+    }
+}
+
 // The thing acted on by the noun of action at n, the genitive group right
 // after it, or -1. A number is no such thing (для ввода 5 символов).
 int TRegulyOprogramowania::ActedOnAfter(int n) {
