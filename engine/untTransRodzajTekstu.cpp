@@ -51,6 +51,17 @@ const std::string kRussianWeak =
     "ssylk,ukazatel,master,diagramm,massiv,formul,slajd,po umolčaniű,argument,pol'zovatel,numerac,"
     "vyberite,ukažite,danny,vyraženi,čisl"_cp.str();
 
+// What a function or a command does, said by the verb that opens its
+// description with no subject (Возвращает значение…, Задаёт ширину…): a
+// paragraph of everyday prose seldom opens so, help text often; служит для
+// too. Whole words, lower case, in engine form; the present with е for ё too.
+const std::string kRussianOpeners =
+    "<vozvraşaet><vyčislâet><opredelâet><zadaët><zadaet><ukazyvaet><vyvodit><otobražaet><okruglâet>"
+    "<preobrazuet><prokručivaet><otražaet><zaşişaet><propuskaet><vstavlâet><udalâet><sozdaët><sozdaet>"
+    "<dobavlâet><peremeşaet><izmenâet><vyravnivaet><formatiruet><sortiruet><gruppiruet><konvertiruet>"
+    "<vydelâet><zamenâet><ustanavlivaet><pereklűčaet><podsčityvaet><summiruet><sravnivaet><izvlekaet>"
+    "<obrezaet><usekaet><kopiruet><importiruet><ěksportiruet><otkryvaet><zakryvaet>"_cp.str();
+
 // The Polish words for the controls a label names.
 const std::string kPolishControls = "zakładk,menu,polecen,opcj,kart,okn"_cp.str();
 
@@ -137,6 +148,10 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         auto next = [&] { return LowerCase1250(text.substr(k, e - k)); };
         i = j;
         ++words;
+        if (words == 1 && russian &&
+            (kRussianOpeners.find("<" + word + ">") != std::string::npos ||
+             (word == "služit"_cp.view() && e > k && next() == "dlâ"_cp.view())))
+            return true;
         if (strong.BeginsWord(word) || (e > k && strong.BeginsPair(word, next))) return true;
         // The word for a control before a capitalised name is a label
         // (zakładkę Sieć, menu Widok, polecenie Zapisz).

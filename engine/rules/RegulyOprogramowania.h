@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of software text: messages, labels, help (the files
 // untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _OpisyRu, _InstrukcjeRu,
-// _Polecenia, _Rejestr, _EtykietyRu}.cpp under engine/rules/): its passes and the helpers only its files use,
-// over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+// _ZdaniaPomocyRu, _Polecenia, _Rejestr, _EtykietyRu}.cpp under engine/rules/): its passes and the helpers
+// only its files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -90,6 +90,27 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     bool NameLetActionsAsNouns(int i, int v);
     // может быть after its subject: "może być", not "być może".
     void RenderRussianModalMayBe(); // 90
+
+    // ---- Russian help clauses (_ZdaniaPomocyRu) ----
+    // The thing after a verb that opens a description is its object
+    // (Изменяет имя поля: Zmienia nazwę pola).
+    void TakeRussianDescriptionObjects(); // 41
+    // A short participle or adjective before the thing it is said of: the
+    // Polish -no/-to form with its object, or the copula and the agreeing
+    // form (Здесь перечислены диапазоны: Tu wymieniono zakresy; Доступны
+    // следующие параметры: Dostępne są następujące opcje).
+    void RenderRussianInvertedPredicates(); // 90
+    // могут быть изменены: the form agrees with the Polish subject
+    // (Wartości mogą być zmienione).
+    void AgreeRussianPassiveAfterModal(); // 90
+    // для and a noun of action before or after an instruction: aby and the
+    // verb (Для изменения шрифта нажмите…: Aby zmienić czcionkę, kliknij…);
+    // служит для opening a description: the verb (Zmienia wyrównanie).
+    void RenderRussianPurposeNouns(); // 90
+    int NounOfActionAsVerb(int n, bool purpose);
+    int ActedOnAfter(int n);
+    bool IsInstructionWord(int i);
+    void PutCommaAfter(int k);
 
     // ---- help register (_Rejestr) ----
     // The reader of software help, addressed as the target language's help
