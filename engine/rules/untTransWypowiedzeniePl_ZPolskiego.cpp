@@ -138,6 +138,31 @@ void TRegulyZPolskiego::KeepGenitiveSingularGroups() {
     }
 }
 
+void TRegulyZPolskiego::NarrowThingAfterAni() {
+    // Nie mam ani złotówki, nikt nie opuści ani złotówki: not even one, so
+    // the form that is also a plural (złotówki, kawałka) is the genitive
+    // singular. A nominative (nie spadła ani kropla) keeps its case.
+    for (int a = 0; a < WordList.Count(); ++a) {
+        if (!WordIs(a, "ani", kAnyPo)) continue;
+        const int g =
+            WordIn(a + 1, "<jednego><jednej>"_cp, kAnyPo) && !IsNounGroupStart(a + 1) ? a + 2 : a + 1;
+        if (!IsNounGroupStart(g) || InPrepositionalGroup(g)) continue;
+        // The verb the ani depends on is the nearest before it in the
+        // sentence, past other ani groups (nie mam ani brata, ani siostry).
+        bool negated = false;
+        for (int k = a - 1; ValidWord(k) && !WordIn(k, "<.><!><?><;>"); --k)
+            if (IsFiniteVerb(k)) {
+                negated = WordIn(k - 1, "<nie><nie1><nie2>", kAnyPo);
+                break;
+            }
+        TCustomWypGrupa& group = *Word(g).Group();
+        const int h = NounGroupHead(g) >= 0 ? NounGroupHead(g) : g;
+        if (!negated || Word(h).CaseString.find('2') == std::string::npos) continue;
+        group.CaseString.assign(1, '2');
+        group.ChosenCase = TPrzypadek::Genitive;
+    }
+}
+
 // Years one reaches are had in Russian: Dziadek skończył osiemdziesiąt lat
 // is Дедушке исполнилось восемьдесят лет, skończę trzydzieści lat мне
 // исполнится тридцать лет. The one who reached them goes in the dative.
@@ -378,6 +403,31 @@ void TRegulyZPolskiego::PlaceRussianConditionalParticle() {
         if (w >= 0 && IsQuestion() && WordIn(w, kQuestionWords, kAnyPo)) s = w;
         verb.OutputText.resize(text.size() - kParticle.size());
         Word(s).OutputText += kParticle;
+    }
+}
+
+void TRegulyZPolskiego::PutVyAfterPoliteConditional() {
+    if (SourceLang() != kLangPolish || !IsQuestion()) return;
+    auto previous = [&](int i) {
+        for (--i; i >= 0; --i)
+            if (Word(i).Emitted && !Word(i).OutputText.empty()) return i;
+        return -1;
+    };
+    auto lower = [&](int i) { return FoldAccents(LowerCase1250(Word(i).OutputText), kLangRussian, false); };
+    for (int b = 0; b < WordList.Count(); ++b) {
+        if (!Word(b).Emitted || !ClassIs(b, kClassVerb)) continue;
+        if (!InAngleList(lower(b), "<mogli by><hoteli by>"_cp, false, false)) continue;
+        // The не the question put before the verb.
+        if (LowerCase1250(Word(b).InsertedBefore) != "ne ") continue;
+        const int s = previous(b);
+        if (s < 0 || lower(s) != "vy" || !WordList.BeforeAfter(s).After.empty()) continue;
+        const std::string vy = Word(s).OutputText;
+        const bool capital = vy[0] == 'V';
+        std::string verb = Word(b).InsertedBefore + Word(b).OutputText;
+        if (capital) verb[0] = 'N';
+        Word(s).OutputText = verb;
+        Word(b).InsertedBefore.clear();
+        Word(b).OutputText = capital ? "vy" : vy;
     }
 }
 
