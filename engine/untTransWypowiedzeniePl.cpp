@@ -262,6 +262,7 @@ const std::array kGenerationSteps{
     Always(8, "InsertPolishClauseCommas", &P::InsertPolishClauseCommas),
     Always(9, "PlaceRussianConditionalParticle", &P::PlaceRussianConditionalParticle).IntoRussian(),
     Always(9, "PutVyAfterPoliteConditional", &P::PutVyAfterPoliteConditional).IntoRussian(),
+    Always(9, "PutSebyaAfterSubjectPronoun", &P::PutSebyaAfterSubjectPronoun).IntoRussian(),
     Always(10, "WritePolishCompoundOrdinals", &P::WritePolishCompoundOrdinals).IntoPolish(),
 };
 

@@ -29,6 +29,9 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // After generation, into Russian: a polite request asked with вы puts
     // it after the verb (Czy mógłby pan: Не могли бы вы).
     void PutVyAfterPoliteConditional();
+    // After generation, into Russian: себя that się put before the subject
+    // pronoun goes after it (Jak się pani czuje: Как вы себя чувствуете).
+    void PutSebyaAfterSubjectPronoun();
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();

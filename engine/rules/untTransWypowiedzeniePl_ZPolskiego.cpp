@@ -11,6 +11,7 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include <cctype>
 
 namespace pramik2 {
 
@@ -428,6 +429,36 @@ void TRegulyZPolskiego::PutVyAfterPoliteConditional() {
         Word(s).OutputText = verb;
         Word(b).InsertedBefore.clear();
         Word(b).OutputText = capital ? "vy" : vy;
+    }
+}
+
+void TRegulyZPolskiego::PutSebyaAfterSubjectPronoun() {
+    if (SourceLang() != kLangPolish) return;
+    auto next = [&](int i) {
+        for (++i; ValidWord(i); ++i)
+            if (Word(i).Emitted && !Word(i).OutputText.empty()) return i;
+        return -1;
+    };
+    auto lower = [&](int i) { return FoldAccents(LowerCase1250(Word(i).OutputText), kLangRussian, false); };
+    for (int a = 0; a < WordList.Count(); ++a) {
+        if (!Word(a).Emitted || lower(a) != "sebâ"_cp.view() || !WordList.BeforeAfter(a).After.empty())
+            continue;
+        const int s = next(a);
+        if (s < 0 || !InAngleList(lower(s), "<vy><ty><on><ona><my><oni>", false, false) ||
+            !WordList.BeforeAfter(s).After.empty())
+            continue;
+        int v = next(s);
+        for (int n = 0; n < 2 && v >= 0 && ClassIs(v, kClassAdverb); ++n) v = next(v);
+        if (v < 0 || !ClassIs(v, kClassVerb)) continue;
+        std::string pronoun = Word(s).OutputText, sebya = Word(a).OutputText;
+        // The capital of a sentence's first word stays first.
+        if (!sebya.empty() && sebya[0] == 'S' && !pronoun.empty()) {
+            sebya[0] = 's';
+            pronoun[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(pronoun[0])));
+        }
+        Word(a).OutputText = pronoun;
+        Word(s).OutputText = sebya;
+        a = s;
     }
 }
 
