@@ -120,6 +120,8 @@ const std::array kSteps{
     Step(56, "TranslatePolishComparatives", Pol, &P::TranslatePolishComparatives).IntoRussian(),
     Step(56, "TranslatePolishPossession", Pol, &P::TranslatePolishPossession),
     Step(56, "TranslatePolishNeed", Pol, &P::TranslatePolishNeed).IntoRussian(),
+    Step(56, "TranslatePolishMiecOchote", Pol, &P::TranslatePolishMiecOchote).IntoRussian(),
+    Step(56, "TranslatePolishNameWithMiec", Pol, &P::TranslatePolishNameWithMiec).IntoRussian(),
     Step(57, "MarkQuestions", Both, &P::MarkQuestions),
     Step(58, "TranslateRussianNado", Rus, &P::TranslateRussianNado),
     Step(58, "TranslateRussianNadoWithTense", Rus, &P::TranslateRussianNadoWithTense),
@@ -154,6 +156,8 @@ const std::array kSteps{
     Step(69, "TranslatePolishIntervalsAndDifferences", Pol, &P::TranslatePolishIntervalsAndDifferences)
         .IntoRussian(),
     Step(69, "TranslatePolishAfterActionPo", Pol, &P::TranslatePolishAfterActionPo).IntoRussian(),
+    Step(69, "NarrowThingAfterAni", Pol, &P::NarrowThingAfterAni).IntoRussian(),
+    Step(69, "TranslatePolishCollectiveNumerals", Pol, &P::TranslatePolishCollectiveNumerals).IntoRussian(),
     Step(69, "KeepGenitiveSingularGroups", Pol, &P::KeepGenitiveSingularGroups).IntoRussian(),
     Step(69, "ApplyPairLexicalRules", Both, &P::ApplyPairLexicalRules),
     Step(71, "ResolvePrzez", Both, &P::ResolvePrzez),
@@ -262,6 +266,8 @@ const std::array kGenerationSteps{
     Always(7, "ApplyRussianPrepositionVowels", &P::ApplyRussianPrepositionVowels).IntoRussian(),
     Always(8, "InsertPolishClauseCommas", &P::InsertPolishClauseCommas),
     Always(9, "PlaceRussianConditionalParticle", &P::PlaceRussianConditionalParticle).IntoRussian(),
+    Always(9, "PutVyAfterPoliteConditional", &P::PutVyAfterPoliteConditional).IntoRussian(),
+    Always(9, "PutSebyaAfterSubjectPronoun", &P::PutSebyaAfterSubjectPronoun).IntoRussian(),
     Always(10, "WritePolishCompoundOrdinals", &P::WritePolishCompoundOrdinals).IntoPolish(),
 };
 

@@ -125,6 +125,10 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     // A verb (an infinitive or a finite form) stands in the clause of word i.
     bool ClauseHasVerb(int i);
 
+    // ---- negation (_Przeczenie) ----
+    // The Polish która at i asks the time: Która (jest, teraz) godzina.
+    bool AsksTheTime(int i);
+
     // ---- phrase groups (_Grupy) ----
     // The cases in which word w, written text, of category c can modify a
     // noun of gender g; Any or an unset gender stands for any.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of constructions of possession, need, age, modals and existence (the files
 // untTransWypowiedzeniePl{_Konstrukcje, _KonstrukcjeRu, _WiekRu, _PrzeczenieRu, _PotrzebaRu,
-// _Potrzeba}.cpp under engine/rules/): its passes and the helpers only its files use, over the
+// _Potrzeba, _Posiadanie}.cpp under engine/rules/): its passes and the helpers only its files use, over the
 // utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
@@ -19,6 +19,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
         int counted = -1, head = -1; // the group whose noun decides, and that noun
         bool present = false, past = false, future = false;
         bool number = false, ile = false, age = false, negated = false, quantity = false;
+        int negation = -1; // the nie before the verb or before its future być
         std::vector<int> subjects;
     };
 
@@ -88,6 +89,17 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     int AgreementWithThing(int o, int last);
     // The dość or dosyć of mieć dość after the verb at v; -1 when there is none.
     int FedUpWord(int v);
+
+    // ---- mieć in phrases of another Russian verb (_Posiadanie) ----
+    // 56: mieć ochotę is хотеть (Mam ochotę na lody: Я хочу мороженое).
+    void TranslatePolishMiecOchote();
+    // 56: mieć na imię is звать (Moja mama ma na imię Ewa: Мою маму зовут Эва).
+    void TranslatePolishNameWithMiec();
+    // The years unsaid after the sentence named them (wyglądasz na trzydzieści
+    // lat, a masz czterdzieści pięć: тебе сорок пять).
+    bool AgeWithYearsUnsaid(const TPolishPossession& clause);
+    // mam ich trzy tysiące: the genitive ich stays (у меня их три тысячи).
+    void KeepPartitivePronoun(const TPolishPossession& clause);
 };
 
 } // namespace pramik2

@@ -15,7 +15,12 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     void RememberSubjects(); // finish
     bool OpensDirectQuestion(int comma);
     int CopulaPredicate(int czy);
-    void ResolvePanPaniPanstwo();        // 51
+    void ResolvePanPaniPanstwo(); // 51
+    // pan, pani before a trade (pan doktor: доктор); państwo, państwa
+    // inside a sentence spoken to people (Gdzie państwo mieszkają).
+    bool PanLeftOut(int i, const std::string& p);
+    bool TitleAfterPan(int i);
+    bool PolitePanstwoInside(int i, int verb);
     void MarkQuestions();                // 57
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86

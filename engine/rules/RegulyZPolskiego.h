@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Polish constructions (the files untTransWypowiedzeniePl{_ZPolskiego,
-// _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi}.cpp
-// under engine/rules/): its passes and the helpers only its files use, over the utterance's queries
-// (untTransWypowiedzeniePl_Zapytania.h).
+// _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi,
+// _Zbiorowe}.cpp under engine/rules/): its passes and the helpers only its files use, over the utterance's
+// queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -26,6 +26,12 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // ---- Polish constructions (_ZPolskiego) ----
     // After generation, into Russian: бы after a subject pronoun (я бы купил)
     void PlaceRussianConditionalParticle();
+    // After generation, into Russian: a polite request asked with вы puts
+    // it after the verb (Czy mógłby pan: Не могли бы вы).
+    void PutVyAfterPoliteConditional();
+    // After generation, into Russian: себя that się put before the subject
+    // pronoun goes after it (Jak się pani czuje: Как вы себя чувствуете).
+    void PutSebyaAfterSubjectPronoun();
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();
@@ -35,6 +41,14 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // A noun group the clause narrowed to the genitive singular (nie mam
     // listy) is singular.
     void KeepGenitiveSingularGroups();
+    // ani before a thing under a negation: the genitive singular of one
+    // such thing (nie mam ani złotówki: ни злотого), kept by the pass above.
+    void NarrowThingAfterAni();
+
+    // ---- collective numerals (_Zbiorowe) ----
+    // 69: dwoje, troje … as двое, трое …; men a pronoun counts (było nas
+    // pięciu: нас было пятеро).
+    void TranslatePolishCollectiveNumerals();
     // skończyć N lat: X-dative исполнилось N лет.
     void TranslatePolishAgeReached();
     // Before the subject pronouns go in: the pronoun a person ending of

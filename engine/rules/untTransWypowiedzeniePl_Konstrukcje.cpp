@@ -668,9 +668,18 @@ void TRegulyKonstrukcji::TranslatePolishModalMiec() {
         if (!present && !past) continue;
         // The infinitive follows at once, past adverbs and się; the
         // dictionary may lack it, so an unknown word ending in -ć counts.
-        const int k = SkipClasses(v + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+        int k = SkipClasses(v + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+        // An unstressed object pronoun may come between (Ile razy mam ci
+        // powtarzać: Сколько раз я должен тебе повторять).
+        for (int n = 0; n < 2 && WordIn(k, "<mi><ci><mu><jej><nam><wam><im><go><ją><je><cię><mnie><to>"_cp,
+                                        TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+             ++n)
+            ++k;
         const int inf = WordIs(k, "się"_cp) ? k + 1 : k;
-        if (!ValidWord(inf) || ClauseStart(inf) != ClauseStart(v)) continue;
+        // A pronoun passed over may have been taken for a clause's start.
+        if (!ValidWord(inf) ||
+            (ClauseStart(inf) != ClauseStart(v) && !Between(ClauseStart(inf), v + 1, inf - 1)))
+            continue;
         const bool infinitive = CategoryIs(inf, cat::Infinitive) ||
                                 (Word(inf).NotFound && Word(inf).Text.ends_with("ć"_cp.view()));
         if (!infinitive) continue;
@@ -807,8 +816,14 @@ void TRegulyKonstrukcji::TranslatePolishPossession() {
             WordIs(first, "ile", TWordMatch::IgnoreCase) || WordIs(o - 1, "ile", TWordMatch::IgnoreCase);
         clause.age =
             InAngleList(Word(h).Lemma, kPossessionAgeNouns, false, false) && (clause.number || clause.ile);
-        clause.negated = WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase);
+        clause.age = clause.age || AgeWithYearsUnsaid(clause);
+        // The future's nie stands before być (Nie będziemy mieli czasu: У
+        // нас не будет времени).
+        const int aux = clause.future && Word(v - 1).Lemma == "być"_cp.view() ? v - 1 : v;
+        clause.negation = WordIn(aux - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) ? aux - 1 : -1;
+        clause.negated = clause.negation >= 0;
         SetPossessedCases(clause);
+        KeepPartitivePronoun(clause);
         const std::string verb = RussianVerbOfPossession(clause, question);
         const std::string owner = RussianPossessor(clause);
         WordList.Word(v)->DroppedPronoun.clear();
@@ -881,11 +896,13 @@ bool TRegulyKonstrukcji::PolishPossessionClause(int v, TPolishPossession& clause
     if (first < 0) return false;
     // ani after a negated mieć opens no clause of its own: what it names is
     // the thing not had (Nie miałem ani grosza).
-    if (last == v && WordIs(v + 1, "ani", TWordMatch::IgnoreCase) &&
+    // An adverb may stand between (Nie ma już ani kawałka ciasta).
+    const int ani = SkipClasses(v + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+    if (last == ani - 1 && WordIs(ani, "ani", TWordMatch::IgnoreCase) &&
         WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
         int f2, l2;
-        ClauseSpan(v + 1, f2, l2);
-        if (f2 == v + 1) last = l2;
+        ClauseSpan(ani, f2, l2);
+        if (f2 == ani) last = l2;
     }
     bool modal = false;
     for (int k = v + 1; k <= last; ++k) modal = modal || CategoryIs(k, cat::Infinitive);
@@ -1047,7 +1064,7 @@ void TRegulyKonstrukcji::SetPossessedCases(TPolishPossession& clause) {
 // The Russian verb of the possession (есть, было, была, не будет …); a
 // negation it takes in is hidden.
 std::string TRegulyKonstrukcji::RussianVerbOfPossession(const TPolishPossession& clause, bool question) {
-    const int v = clause.verb, h = clause.head;
+    const int h = clause.head;
     const bool age = clause.age, quantity = clause.quantity;
     const TCustomWypGrupa& go = *Word(clause.counted).Group();
     // было agrees with the Russian noun, whose gender may differ
@@ -1060,7 +1077,7 @@ std::string TRegulyKonstrukcji::RussianVerbOfPossession(const TPolishPossession&
                                                          : equivalent;
     std::string verb;
     if (clause.negated && !age) {
-        Word(v - 1).Emitted = false;
+        Word(clause.negation).Emitted = false;
         verb = clause.present ? "net" : clause.past ? "ne bylo" : "ne budet";
     } else if (clause.past) {
         if (age || quantity)
@@ -1143,6 +1160,13 @@ std::string TRegulyKonstrukcji::RussianPossessor(TPolishPossession& clause) {
     for (std::size_t n = 0; n < subjects.size(); ++n) {
         TCustomWypGrupa& gs = *Word(subjects[n]).Group();
         gs.ChosenCase = age ? TPrzypadek::Dative : TPrzypadek::Genitive;
+        // który keeps the case of its own clause when it later agrees with
+        // its antecedent: that case is now the owner's (która miała psa: у
+        // которой была собака; który ma dziesięć lat: которому десять лет).
+        if (LowerCase1250(Word(subjects[n]).Text).starts_with("któr"_cp.view())) {
+            const bool plural = gs.SourceNumber == TLiczba::Plural;
+            gs.CaseString = age ? (plural ? "C" : "3") : (plural ? "B" : "2");
+        }
         // nikt is ни у кого: Nikt nie miał komórek: Ни у кого не было
         // мобильников.
         if (n == 0 && !age && IsOneWordGroup(subjects[n]) &&

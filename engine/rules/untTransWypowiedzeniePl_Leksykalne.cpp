@@ -556,9 +556,14 @@ void TRegulyLeksykalne::TranslateClockTime() {
         // przed siódmą (the instrumental): до семи, by the hour.
         const bool beforeHour =
             category == kAdjectiveFemAccIns && WordIs(p, "przed", TWordMatch::IgnoreHomonymNumber);
+        // na siódmą, an hour one is asked for or agrees on alone: на семь.
+        const bool forHour = category == kAdjectiveFemAccIns &&
+                             WordIs(p, "na", TWordMatch::IgnoreHomonymNumber) && IsNounGroupStart(b) &&
+                             IsNounGroupEnd(b);
         const bool afterPreposition =
-            beforeHour || (category == cat::AdjectiveFemGen &&
-                           WordIn(p, "<o><do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber));
+            beforeHour || forHour ||
+            (category == cat::AdjectiveFemGen &&
+             WordIn(p, "<o><do><po><około><od>"_cp, TWordMatch::IgnoreHomonymNumber));
         if (!afterPreposition && h < 0) continue;
         if (!IsNounGroupEnd(b) && !(h >= 0 && IsNounGroupEnd(h)) && !sameNext) continue;
         if (!IsNounGroupStart(b) && !(h >= 0 && IsNounGroupStart(h))) continue;

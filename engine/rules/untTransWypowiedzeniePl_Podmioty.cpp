@@ -82,6 +82,7 @@ void TRegulyOsob::ResolvePanPaniPanstwo() {
         const bool pani = lemma == RuleKeyText("pani", kLangPolish);
         if (pan || pani) {
             const std::string p(pan ? "pan" : "pani");
+            if (TargetLang() == kLangRussian && PanLeftOut(i, p)) continue;
             std::string key;
             if (GroupStart(i) != GroupEnd(i))
                 key = p + "1";
@@ -129,13 +130,26 @@ void TRegulyOsob::ResolvePanPaniPanstwo() {
                 else
                     key = RuleKeyText("panstwo01", kLangPolish);
             }
+        } else if (TargetLang() == kLangRussian && !nameFollows(i) && PolitePanstwoInside(i, verb)) {
+            key = RuleKeyText("Panstwo3", kLangPolish);
+            // państwo before its plural verb is the subject (Czy państwo już
+            // zamówili: Вы уже заказали), whatever object the roles made it.
+            if (LowerCase1250(w.Text) == "państwo"_cp.view()) {
+                TCustomWypGrupa& g = *w.Group();
+                g.SetType(gt::Subject);
+                g.CaseString.assign(1, 'A');
+                g.ChosenCase = TPrzypadek::Nominative;
+            }
         } else {
-            continue; // a lower-case "państwo" inside a sentence is left alone
+            continue; // any other lower-case "państwo" inside a sentence is left alone
         }
+        // państwa, państwu are the object of a verb with a subject of its own.
+        const bool object =
+            !w.CapitalisedSource && !w.SentenceStart && LowerCase1250(Word(i).Text) != "państwo"_cp.view();
         ForceLemma(i, key);
         if (key == RuleKeyText("Panstwo3", kLangPolish)) {
-            politeVerb(i, verb);
-            ReadPoliteAddressAsWy(i, verb);
+            if (!object) politeVerb(i, verb);
+            ReadPoliteAddressAsWy(i, object ? -1 : verb);
         }
         if (key != RuleKeyText("panstwo00", kLangPolish) && key != RuleKeyText("panstwo01", kLangPolish))
             continue;
@@ -159,6 +173,63 @@ void TRegulyOsob::ResolvePanPaniPanstwo() {
         g.SourceNumber = TLiczba::Singular;
         if (verb >= 0) FindSubject(verb);
     }
+}
+
+// Where Russian leaves pan or pani at i out: after przepraszam (Przepraszam
+// pana: Извините) and before a trade Russian names the person by alone (pan
+// doktor zaraz przyjdzie: доктор сейчас придёт); a salutation keeps the
+// courtesy title (Szanowna Pani Dyrektor: Уважаемая госпожа директор). The
+// key p is pan or pani.
+bool TRegulyOsob::PanLeftOut(int i, const std::string& p) {
+    TCustomWypSlowo& w = Word(i);
+    if (WordIs(i - 1, "przepraszam", TWordMatch::IgnoreCase) && IsOneWordGroup(i) &&
+        (IsLastWord(i) || WordIn(i + 1, "<,><!><.><?>"))) {
+        ForceLemma(i, p + "3");
+        Word(i).Emitted = false;
+        return true;
+    }
+    const bool salutation = (w.CapitalisedSource && !w.SentenceStart) ||
+                            WordIn(i - 1, "<szanowny><szanowna><drogi><droga>", TWordMatch::IgnoreCase);
+    if (salutation || !TitleAfterPan(i)) return false;
+    ForceLemma(i, p + "1");
+    Word(i).Emitted = false;
+    // The trade is then the subject the pan was.
+    if (InNounGroup(i + 1) && GroupStart(i + 1) == i + 1 && GroupTypeIs(i, gt::Subject)) {
+        TCustomWypGrupa& trade = *Word(i + 1).Group();
+        trade.SetType(gt::Subject);
+        trade.CaseString.assign(1, '1');
+        trade.ChosenCase = TPrzypadek::Nominative;
+    }
+    return true;
+}
+
+// Whether a trade Russian names without a courtesy title follows pan or pani
+// at i (pan doktor, pani pielęgniarka, pan kierowca); the titles of office
+// keep theirs (pan dyrektor: господин директор).
+bool TRegulyOsob::TitleAfterPan(int i) {
+    static const std::string kTrades =
+        "<doktor><kierowca><policjant><listonosz><hydraulik><elektryk><sprzedawca><sprzedawczyni><kelner>"
+        "<kelnerka><pielęgniarka><konduktor><taksówkarz><fryzjer><fryzjerka><mechanik><weterynarz>"_cp;
+    return ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) &&
+           InAngleList(Word(i + 1).Lemma, kTrades, false, false);
+}
+
+// A lower-case państwo inside a sentence that speaks to people: the subject
+// of a third person plural verb (Gdzie państwo mieszkają: Где вы живёте), or
+// państwa, państwu standing by a verb as its object (zaraz państwa przyjmie:
+// сейчас вас примет), never the state's genitive after a noun (granice
+// państwa) or a preposition.
+bool TRegulyOsob::PolitePanstwoInside(int i, int verb) {
+    if (!IsOneWordGroup(i) || ClassIs(i - 1, kClassPreposition) || ClassIs(i - 1, kClassNoun) ||
+        ClassIs(i - 1, kClassAdjective))
+        return false;
+    const std::string lower = LowerCase1250(Word(i).Text);
+    if (lower == "państwo"_cp.view())
+        return verb > i && InVerbGroup(verb) && Word(verb).Group()->PersonNumber == 6 &&
+               OneOf(Word(verb).Category, {cat::Present3Pl, cat::Past3PlPersonal, cat::Future3Pl}) &&
+               ClauseStart(verb) == ClauseStart(i);
+    if (lower != "państwa"_cp.view() && lower != "państwu"_cp.view()) return false;
+    return (IsFiniteVerb(i + 1) && !ClassIs(i - 1, kClassNoun)) || IsFiniteVerb(i - 1);
 }
 
 // ---- questions ----

@@ -187,6 +187,12 @@ void TRegulyZnaczen::ResolveCzy(int i) {
         SetWordText(i, rules::RuleKeyText("czy4", kLangPolish));
 }
 
+bool TZapytaniaPl::AsksTheTime(int i) {
+    int k = i + 1;
+    while (k <= i + 3 && WordIn(k, "<jest><teraz><tam><tu>", TWordMatch::IgnoreCase)) ++k;
+    return WordIs(k, "godzina");
+}
+
 void TRegulyZnaczen::ResolveKtory(int i) {
     bool nounOrVerbBefore = false;
     for (int k = 0; k < i; ++k)
@@ -195,7 +201,9 @@ void TRegulyZnaczen::ResolveKtory(int i) {
     int before = i - 1;
     const bool afterPreposition = ClassIs(before, kClassPreposition);
     if (afterPreposition) --before;
-    if (!nounOrVerbBefore && EndsWith("?")) {
+    // Która (jest) godzina asks the time with который: Который час?
+    const bool time = WordIs(i, "która"_cp, TWordMatch::IgnoreCase) && AsksTheTime(i);
+    if (!nounOrVerbBefore && EndsWith("?") && !time) {
         key = rules::RuleKeyText("który3", kLangPolish);
     } else if (WordIn(i, "<którego><której><których>"_cp) && WordIn(i - 1, "<i><oraz><lub><albo><,>")) {
         key = rules::RuleKeyText("który2", kLangPolish);

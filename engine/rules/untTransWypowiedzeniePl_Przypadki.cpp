@@ -348,9 +348,8 @@ void TRegulyZdania::AgreeKtoryWithAntecedent() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, kKtory) || !InNounGroup(i)) continue;
         TCustomWypGrupa& own = *Word(i).Group();
-        // Która (jest) godzina asks the time: Который час, with час's gender.
-        if (WordIs(i, "która"_cp, TWordMatch::IgnoreCase) &&
-            (WordIs(i + 1, "godzina") || (WordIs(i + 1, "jest") && WordIs(i + 2, "godzina")))) {
+        // Która (jest teraz) godzina asks the time: Который час, with час's gender.
+        if (WordIs(i, "która"_cp, TWordMatch::IgnoreCase) && AsksTheTime(i)) {
             own.TargetGender = TRodzajRu::MasculineAnimate;
             continue;
         }

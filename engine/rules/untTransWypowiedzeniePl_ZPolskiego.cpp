@@ -11,6 +11,7 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
+#include <cctype>
 
 namespace pramik2 {
 
@@ -135,6 +136,31 @@ void TRegulyZPolskiego::KeepGenitiveSingularGroups() {
             KeepReadingsOfCases(h, g.CaseString);
         }
         i = GroupEnd(i);
+    }
+}
+
+void TRegulyZPolskiego::NarrowThingAfterAni() {
+    // Nie mam ani złotówki, nikt nie opuści ani złotówki: not even one, so
+    // the form that is also a plural (złotówki, kawałka) is the genitive
+    // singular. A nominative (nie spadła ani kropla) keeps its case.
+    for (int a = 0; a < WordList.Count(); ++a) {
+        if (!WordIs(a, "ani", kAnyPo)) continue;
+        const int g =
+            WordIn(a + 1, "<jednego><jednej>"_cp, kAnyPo) && !IsNounGroupStart(a + 1) ? a + 2 : a + 1;
+        if (!IsNounGroupStart(g) || InPrepositionalGroup(g)) continue;
+        // The verb the ani depends on is the nearest before it in the
+        // sentence, past other ani groups (nie mam ani brata, ani siostry).
+        bool negated = false;
+        for (int k = a - 1; ValidWord(k) && !WordIn(k, "<.><!><?><;>"); --k)
+            if (IsFiniteVerb(k)) {
+                negated = WordIn(k - 1, "<nie><nie1><nie2>", kAnyPo);
+                break;
+            }
+        TCustomWypGrupa& group = *Word(g).Group();
+        const int h = NounGroupHead(g) >= 0 ? NounGroupHead(g) : g;
+        if (!negated || Word(h).CaseString.find('2') == std::string::npos) continue;
+        group.CaseString.assign(1, '2');
+        group.ChosenCase = TPrzypadek::Genitive;
     }
 }
 
@@ -378,6 +404,61 @@ void TRegulyZPolskiego::PlaceRussianConditionalParticle() {
         if (w >= 0 && IsQuestion() && WordIn(w, kQuestionWords, kAnyPo)) s = w;
         verb.OutputText.resize(text.size() - kParticle.size());
         Word(s).OutputText += kParticle;
+    }
+}
+
+void TRegulyZPolskiego::PutVyAfterPoliteConditional() {
+    if (SourceLang() != kLangPolish || !IsQuestion()) return;
+    auto previous = [&](int i) {
+        for (--i; i >= 0; --i)
+            if (Word(i).Emitted && !Word(i).OutputText.empty()) return i;
+        return -1;
+    };
+    auto lower = [&](int i) { return FoldAccents(LowerCase1250(Word(i).OutputText), kLangRussian, false); };
+    for (int b = 0; b < WordList.Count(); ++b) {
+        if (!Word(b).Emitted || !ClassIs(b, kClassVerb)) continue;
+        if (!InAngleList(lower(b), "<mogli by><hoteli by>"_cp, false, false)) continue;
+        // The не the question put before the verb.
+        if (LowerCase1250(Word(b).InsertedBefore) != "ne ") continue;
+        const int s = previous(b);
+        if (s < 0 || lower(s) != "vy" || !WordList.BeforeAfter(s).After.empty()) continue;
+        const std::string vy = Word(s).OutputText;
+        const bool capital = vy[0] == 'V';
+        std::string verb = Word(b).InsertedBefore + Word(b).OutputText;
+        if (capital) verb[0] = 'N';
+        Word(s).OutputText = verb;
+        Word(b).InsertedBefore.clear();
+        Word(b).OutputText = capital ? "vy" : vy;
+    }
+}
+
+void TRegulyZPolskiego::PutSebyaAfterSubjectPronoun() {
+    if (SourceLang() != kLangPolish) return;
+    auto next = [&](int i) {
+        for (++i; ValidWord(i); ++i)
+            if (Word(i).Emitted && !Word(i).OutputText.empty()) return i;
+        return -1;
+    };
+    auto lower = [&](int i) { return FoldAccents(LowerCase1250(Word(i).OutputText), kLangRussian, false); };
+    for (int a = 0; a < WordList.Count(); ++a) {
+        if (!Word(a).Emitted || lower(a) != "sebâ"_cp.view() || !WordList.BeforeAfter(a).After.empty())
+            continue;
+        const int s = next(a);
+        if (s < 0 || !InAngleList(lower(s), "<vy><ty><on><ona><my><oni>", false, false) ||
+            !WordList.BeforeAfter(s).After.empty())
+            continue;
+        int v = next(s);
+        for (int n = 0; n < 2 && v >= 0 && ClassIs(v, kClassAdverb); ++n) v = next(v);
+        if (v < 0 || !ClassIs(v, kClassVerb)) continue;
+        std::string pronoun = Word(s).OutputText, sebya = Word(a).OutputText;
+        // The capital of a sentence's first word stays first.
+        if (!sebya.empty() && sebya[0] == 'S' && !pronoun.empty()) {
+            sebya[0] = 's';
+            pronoun[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(pronoun[0])));
+        }
+        Word(a).OutputText = pronoun;
+        Word(s).OutputText = sebya;
+        a = s;
     }
 }
 
