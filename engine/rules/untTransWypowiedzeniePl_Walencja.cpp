@@ -83,7 +83,9 @@ void TRegulyZdania::MarkVerbValency() {
 bool TRegulyZdania::GovernedByNearerVerb(int a, int governor, int candidate, const std::string& source,
                                          const std::string& governedCases, std::string& preposition,
                                          int& caseNumber) {
-    if (governor < 0 || governor >= a) return false;
+    // Nor a later part of a hyphenated word (онлайн-банком): a preposition
+    // would land inside the word.
+    if (governor < 0 || governor >= a || HasFlag(a, wf::LaterPart)) return false;
     int nearer = -1;
     for (int k = a - 1; k > governor && nearer < 0; --k)
         if (ClassIs(k, kClassVerb)) nearer = k;
