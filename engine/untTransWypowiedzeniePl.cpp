@@ -143,6 +143,8 @@ const std::array kSteps{
     Step(68, "ChooseImpersonalBecome", Rus, &P::ChooseImpersonalBecome),
     Step(68, "ChooseRussianTimePhrases", Both, &P::ChooseRussianTimePhrases),
     Step(68, "ChooseRussianVerbsByObject", Both, &P::ChooseRussianVerbsByObject),
+    Step(68, "ChooseWishesForOccasions", Rus, &P::ChooseWishesForOccasions).IntoPolish(),
+    Step(68, "ChooseCongratulationForWishes", Pol, &P::ChooseCongratulationForWishes).IntoRussian(),
     Step(68, "MatchCollocationTemplates", Both, &P::MatchCollocationTemplates),
     // Polish constructions Russian builds otherwise
     Step(69, "TranslatePolishSourceConstructions", Pol, &P::TranslatePolishSourceConstructions).IntoRussian(),
@@ -162,6 +164,7 @@ const std::array kSteps{
     Step(69, "ApplyPairLexicalRules", Both, &P::ApplyPairLexicalRules),
     Step(71, "ResolvePrzez", Both, &P::ResolvePrzez),
     Step(72, "SetImpersonalComplements", Both, &P::SetImpersonalComplements),
+    Step(72, "TranslatePolishCallsToPlaces", Pol, &P::TranslatePolishCallsToPlaces).IntoRussian(),
     Step(73, "FilterThirdPersonPronounMeanings", Both, &P::FilterThirdPersonPronounMeanings),
     Step(73, "AgreePolishPronounsWithAntecedent", Pol, &P::AgreePolishPronounsWithAntecedent).IntoRussian(),
     Step(74, "FixRussianVseAndGodu", Rus, &P::FixRussianVseAndGodu),

@@ -41,6 +41,14 @@ void TCustomWypowiedzenie::ApplyPolishPrepositionVowels() {
         const std::string prep = LowerCase1250(w.OutputText);
         if (NeedsPolishPrepositionVowel(prep, LowerCase1250(Word(NextEmitted(*this, i)).OutputText)))
             PutInCaseStyle(w, prep + "e");
+        // A preposition the government of a verb put before its object is
+        // written with the object's first word (korzystać ze swojego telefonu).
+        const std::size_t n = w.ListBefore.size();
+        if (n > 0 && w.OutputText.size() > n + 1 && w.OutputText.compare(0, n, w.ListBefore) == 0 &&
+            w.OutputText[n] == ' ' &&
+            NeedsPolishPrepositionVowel(LowerCase1250(w.ListBefore),
+                                        LowerCase1250(w.OutputText.substr(n + 1))))
+            w.OutputText.insert(n, "e");
     }
 }
 
@@ -52,6 +60,15 @@ void TCustomWypowiedzenie::ApplyRussianPrepositionVowels() {
         const std::string prep = LowerCase1250(w.OutputText);
         const std::string letters = RussianPrepositionSuffix(prep, d.OutputText, d.Text);
         if (!letters.empty()) PutInCaseStyle(w, prep + letters);
+        // A preposition the government of a verb put before its object is
+        // written with the object's first word (сожалеть об этом).
+        const std::size_t n = w.ListBefore.size();
+        if (n > 0 && w.OutputText.size() > n + 1 && w.OutputText.compare(0, n, w.ListBefore) == 0 &&
+            w.OutputText[n] == ' ') {
+            const std::string own =
+                RussianPrepositionSuffix(LowerCase1250(w.ListBefore), w.OutputText.substr(n + 1), w.Text);
+            if (!own.empty()) w.OutputText.insert(n, own);
+        }
     }
 }
 

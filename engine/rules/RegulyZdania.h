@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of clause roles, voice, valency and target cases (the files
-// untTransWypowiedzeniePl{_Role, _Strona, _Walencja, _Przypadki}.cpp under engine/rules/): its
+// untTransWypowiedzeniePl{_Role, _Strona, _Walencja, _Przypadki, _Rekcja}.cpp under engine/rules/): its
 // passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -51,12 +51,21 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     // of governor (-1: none), applied to the group; applied tells whether
     // the governor's own government was used already.
     void ApplyVerbGovernment(int from, int to, int governor, bool& applied);
+    // The government of the verb nearest before the noun group at a, where
+    // another verb stands between it and the clause's verb governor (the
+    // infinitive whose object it is); from _Walencja.
+    bool GovernedByNearerVerb(int a, int governor, int candidate, const std::string& source,
+                              const std::string& governedCases, std::string& preposition, int& caseNumber);
     bool MeasureNotObject(int a, int governor, bool afterPreposition);
     bool PredicativeBetween(int a, int governor);
     bool RidesOnVehicle(int a, int governor, bool afterPreposition, bool sie);
     void ApplyGovernmentToGroup(int a, const std::string& source, const std::string& preposition,
                                 int caseNumber, bool hasTarget, bool afterPreposition);
     bool HasNounSubjectBesides(int i);
+    // ---- government the rows cannot say alone (_Rekcja) ----
+    void ChooseWishesForOccasions(); // 68: поздравить с праздником → złożyć życzenia
+    void ChooseCongratulationForWishes(); // 68: złożyć życzenia → поздравить
+    void TranslatePolishCallsToPlaces();  // 72: zadzwonić do banku → позвонить в банк
 
     // ---- clause roles (_Role) ----
     void RetagNounGroups();             // 30

@@ -1394,6 +1394,11 @@ void TRegulyZdania::ApplyVerbGovernment(int from, int to, int governor, bool& ap
                 hasTarget = !p2.empty();
             }
         }
+        if (!hasTarget && !vehicle && verbBetween && !genitiveAttribute &&
+            GovernedByNearerVerb(a, governor, candidate, source, governedCases, preposition, caseNumber)) {
+            found = true;
+            hasTarget = !preposition.empty();
+        }
         if (!found) {
             preposition.clear();
             caseNumber = 0;

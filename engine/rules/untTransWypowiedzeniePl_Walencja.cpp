@@ -74,6 +74,40 @@ void TRegulyZdania::MarkVerbValency() {
     });
 }
 
+// A noun group after an infinitive, an adverb or a measure between them, is
+// the infinitive's object, not that of the clause's first verb: musieliśmy
+// czekać trzy godziny na pomoc (нам пришлось три часа ждать помощи), trudno
+// jej było przyzwyczaić się do zim (привыкнуть к зимам), научить её
+// пользоваться онлайн-банком (korzystać z bankowości). The verb right before
+// the group (candidate) was asked already.
+bool TRegulyZdania::GovernedByNearerVerb(int a, int governor, int candidate, const std::string& source,
+                                         const std::string& governedCases, std::string& preposition,
+                                         int& caseNumber) {
+    // Nor a later part of a hyphenated word (онлайн-банком): a preposition
+    // would land inside the word.
+    if (governor < 0 || governor >= a || HasFlag(a, wf::LaterPart)) return false;
+    int nearer = -1;
+    for (int k = a - 1; k > governor && nearer < 0; --k)
+        if (ClassIs(k, kClassVerb)) nearer = k;
+    // Only an infinitive or an adverbial participle (używając wszystkich
+    // siedmiu dni): a participle between them is no governor of the group
+    // (будут использованы только шрифты: the fonts are its subject).
+    if (nearer >= 0 && !CategoryIs(nearer, cat::Infinitive) &&
+        !CategoryIs(nearer, cat::AdverbialParticiplePresent) &&
+        !CategoryIs(nearer, cat::AdverbialParticiplePast))
+        return false;
+    if (nearer < 0 || nearer == candidate) return false;
+    // Nor past a comma or a predicative (Можно мне выйти, потом позвонить).
+    for (int k = nearer + 1; k < a; ++k)
+        if (WordIs(k, ",") || CategoryIs(k, cat::ImpersonalPredicative)) return false;
+    std::string p = source;
+    int c = 0;
+    if (!Word(nearer).EquivalentGovernment(p, c, governedCases)) return false;
+    preposition = p;
+    caseNumber = c;
+    return true;
+}
+
 bool TZapytaniaPl::HasPersonPronounNear(int word, int person) {
     int first, last;
     ClauseSpan(word, first, last);

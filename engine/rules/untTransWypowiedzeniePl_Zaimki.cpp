@@ -120,7 +120,7 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
                  "<dać><dawać><powiedzieć><mówić><pokazać><pokazywać><przynieść><przynosić><wysłać>"
                  "<wysyłać><podać><podawać><oddać><oddawać><pożyczyć><obiecać><obiecywać><opowiedzieć>"
                  "<wyjaśnić><wytłumaczyć><przypomnieć><zaproponować><proponować><życzyć><kupić>"
-                 "<przesłać><zostawić><dziękować><podziękować>"_cp,
+                 "<przesłać><zostawić><dziękować><podziękować><złożyć><składać>"_cp,
                  false, false) ||
              Word(b).EquivalentGovernment(p2, c2, "3"));
         if (toSomeone) {

@@ -141,6 +141,34 @@ TEST_F(RuleSources, EntriesCarryGovernedCasesTagsAndStarCodes) {
     EXPECT_TRUE(seen);
 }
 
+TEST_F(RuleSources, GovernmentTableAddsToTheRuleSenseOfItsEquivalent) {
+    // A row of the government table whose equivalent a rule row gives adds
+    // its government to that sense; a row of another verb is a sense of its
+    // own, first in its entry.
+    Write("rules-ru-pl.tsv", "ru\tcases\tgroups\tcode\tstar\tpl\n"
+                             "звонить\t\t\t5\t\tdzwonić *5 $3:do2\n");
+    Write("government-ru-pl.tsv", "ru\tcases\tgroups\tcode\tstar\tpl\n"
+                                  "# a comment line\n"
+                                  "звонить\t\t\t5\t\tdzwonić *5 $в4:do2 $3:do2\n"
+                                  "жалеть\t\t\t5\t\tżałować *5 $о6:2\n");
+    std::string error;
+    ASSERT_TRUE(Build(error)) << error;
+    TTransSlownikSlowo e;
+    Entry(kRusPolMain, 6, "zvonit'"_cp.str(), e);
+    ASSERT_GE(e.SubRecords.Count(), 1);
+    ASSERT_EQ(e.SubRecords.GetItem(0)->Senses.Count(), 1);
+    const TTransSlownikZnaczenie& call = *e.SubRecords.GetItem(0)->Senses.GetItem(0);
+    ASSERT_EQ(call.Government.Count(), 2); // $3:do2 is not repeated
+    EXPECT_EQ(call.Government.GetItem(1)->TargetPreposition, "do");
+    EXPECT_EQ(call.Government.GetItem(1)->TargetCase(), 2);
+    Entry(kRusPolMain, 6, "žalet'"_cp.str(), e);
+    ASSERT_GE(e.SubRecords.Count(), 1);
+    const TTransSlownikZnaczenie& regret = *e.SubRecords.GetItem(0)->Senses.GetItem(0);
+    EXPECT_EQ(regret.GetWord(0), "żałować"_cp.str());
+    ASSERT_EQ(regret.Government.Count(), 1);
+    EXPECT_EQ(regret.Government.GetItem(0)->TargetCase(), 2);
+}
+
 TEST_F(RuleSources, RuleRowsJoinTheStressedGlossaryEntryOfTheirWord) {
     // Rule rows name Russian words without stress, the glossary with it: one
     // entry must come out, with the rule row's tag and sense first.

@@ -142,8 +142,11 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
 // read is an error naming the file and row; false with the message in error.
 // Codes written "=pos" or "=pos:lemma" take the fitted code of the lemma;
 // unfitted counts those that fell back to the default of the part of speech.
+// mergeGovernment (the government tables): a row whose equivalent an earlier
+// row of the same sub-record gives adds its "$" government to that sense.
 bool ReadRuleEntries(const std::string& path, EntrySet& entries, int targetLanguage, const CodeTable& codes,
-                     const CodeTable& targetCodes, int& unfitted, std::string& error);
+                     const CodeTable& targetCodes, int& unfitted, std::string& error,
+                     bool mergeGovernment = false);
 bool ReadRuleIndex(const std::string& path, int language, std::vector<ExtraIndexLine>& lines,
                    std::string& error);
 bool ReadCategories(const std::string& path, int language, std::vector<std::string>& lines,
@@ -157,6 +160,8 @@ inline constexpr const char* kPolRules = "rules-pl-ru.tsv";
 inline constexpr const char* kRusRules = "rules-ru-pl.tsv";
 inline constexpr const char* kPolRulesIndex = "rules-pl-index.tsv";
 inline constexpr const char* kRusRulesIndex = "rules-ru-index.tsv";
+inline constexpr const char* kPolGovernment = "government-pl-ru.tsv";
+inline constexpr const char* kRusGovernment = "government-ru-pl.tsv";
 inline constexpr const char* kPolCategoriesSource = "categories-pl.tsv";
 inline constexpr const char* kRusCategoriesSource = "categories-ru.tsv";
 inline constexpr const char* kPolTemplatesSource = "templates-pl-ru.tsv";

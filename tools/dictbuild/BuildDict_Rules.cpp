@@ -132,8 +132,28 @@ bool WriteSense(std::string_view text, int sourceLanguage, int targetLanguage, c
     return !out.empty();
 }
 
+namespace {
+
+// The "$" pieces of a written sense that the other one lacks, appended to it:
+// a row of the government table that names an equivalent a rule row already
+// gives adds its government to that sense instead of a second sense.
+void MergeGovernment(std::string& into, const std::string& from) {
+    std::size_t p = 0;
+    while (p < from.size()) {
+        std::size_t end = from.find(' ', p);
+        if (end == std::string::npos) end = from.size();
+        const std::string piece = from.substr(p, end - p);
+        if (!piece.empty() && piece.front() == '$' &&
+            (" " + into + " ").find(" " + piece + " ") == std::string::npos)
+            into += " " + piece;
+        p = end + 1;
+    }
+}
+
+} // namespace
+
 bool ReadRuleEntries(const std::string& path, EntrySet& entries, int targetLanguage, const CodeTable& codes,
-                     const CodeTable& targetCodes, int& unfitted, std::string& error) {
+                     const CodeTable& targetCodes, int& unfitted, std::string& error, bool mergeGovernment) {
     RowReader r;
     if (!r.Load(path)) {
         error = "cannot read " + path;
@@ -208,6 +228,13 @@ bool ReadRuleEntries(const std::string& path, EntrySet& entries, int targetLangu
             // The first word stands for the sense where the glossary readers
             // compare equivalents, so a glossary row repeating it adds nothing.
             const std::string first = sense.written.substr(0, sense.written.find(' '));
+            auto same = std::find_if(record->senses.begin(), record->senses.end(), [&](const Sense& s) {
+                return !s.equivalents.empty() && s.equivalents.front().text == first;
+            });
+            if (mergeGovernment && same != record->senses.end()) {
+                MergeGovernment(same->written, sense.written);
+                continue;
+            }
             sense.equivalents.push_back(Equivalent{first, ""});
             record->senses.push_back(std::move(sense));
         }
@@ -346,6 +373,17 @@ bool ReadRuleSources(const std::filesystem::path& lex, EntrySet& polish, EntrySe
     if (std::filesystem::exists(lex / kRusRules) &&
         !ReadRuleEntries((lex / kRusRules).string(), russian, 0, ruCodes, plCodes, report.unfittedCodes,
                          error))
+        return false;
+    // The government table after them: its rows add the verbs and adjectives
+    // whose government differs and the government of equivalents a rule row
+    // already gives.
+    if (std::filesystem::exists(lex / kPolGovernment) &&
+        !ReadRuleEntries((lex / kPolGovernment).string(), polish, 6, plCodes, ruCodes, report.unfittedCodes,
+                         error, true))
+        return false;
+    if (std::filesystem::exists(lex / kRusGovernment) &&
+        !ReadRuleEntries((lex / kRusGovernment).string(), russian, 0, ruCodes, plCodes, report.unfittedCodes,
+                         error, true))
         return false;
     return true;
 }
