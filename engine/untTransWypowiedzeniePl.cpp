@@ -136,7 +136,9 @@ const std::array kSteps{
     Step(68, "ChooseCountedPersons", Pol, &P::ChooseCountedPersons),
     Step(68, "ChooseBeingRight", Pol, &P::ChooseBeingRight),
     Step(68, "ChooseEquivalentsByNeighbours", Pol, &P::ChooseEquivalentsByNeighbours),
-    Step(68, "ChooseHelpSensesByNeighbours", Pol, &P::ChooseHelpSensesByNeighbours).IntoRussian().OnSoftwareText(),
+    Step(68, "ChooseHelpSensesByNeighbours", Pol, &P::ChooseHelpSensesByNeighbours)
+        .IntoRussian()
+        .OnSoftwareText(),
     Step(68, "ChooseRussianEquivalentsByForm", Rus, &P::ChooseRussianEquivalentsByForm),
     Step(68, "ChooseImpersonalBecome", Rus, &P::ChooseImpersonalBecome),
     Step(68, "ChooseRussianTimePhrases", Both, &P::ChooseRussianTimePhrases),

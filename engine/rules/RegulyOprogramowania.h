@@ -112,10 +112,11 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void ReadReaderAbilityAsImpersonal();
     // strona beside a word of direction is the side (po prawej stronie),
     // not the page that software text makes it; karta SIM is a card, not a
-    // tab.
+    // tab; jako is как but after a verb of use.
     void ChooseHelpSensesByNeighbours(); // 68
     void ChooseSideOverPage();
     void KeepCardsOfDevices();
+    void RenderJakoAsKak();
 };
 
 } // namespace pramik2

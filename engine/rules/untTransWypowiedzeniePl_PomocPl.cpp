@@ -7,6 +7,9 @@
 // side (po prawej stronie: с правой стороны; z jednej strony; po obu
 // stronach; stroną do dołu): a page has no right or left. karta is the tab
 // of a dialog, but a SIM card, a memory card or a graphics card stays карта.
+// jako is как (wyświetlane jako wpisy: отображаются как записи); в качестве
+// only after a verb of use or role (użyć jako podstawy: использовать в
+// качестве основы).
 //
 // Polish help offers the reader what can be done in the second person
 // (Możesz także wpisać…), where Russian help says можно (Можно также
@@ -47,6 +50,13 @@ constexpr auto kCard = "karta *2"_cp;
 const std::string kCardKinds =
     "<sim><pamięć><graficzny><sieciowy><dźwiękowy><muzyczny><kredytowy><płatniczy><debetowy><podarunkowy>"
     "<sd><microsd><rozszerzeń><rozszerzenie><telefoniczny><miejski><biblioteczny><pin>"_cp.str();
+
+// как with the nominative or the accusative, and the verbs of use and role after which Russian
+// says в качестве (использовать в качестве основы).
+constexpr auto kAs = "kak $1"_cp;
+const std::string kVerbsOfUse =
+    "<użyć><używać><stosować><zastosować><wykorzystać><wykorzystywać><służyć><posłużyć><wybrać><wybierać>"
+    "<ustawić><ustawiać><wskazać><wskazywać><przyjąć><przyjmować>"_cp.str();
 
 // Lemmas of the modifiers that make strona a side, not a page.
 const std::string kSideModifiers = "<prawy><lewy><oba><obydwa><obie><przeciwny><jeden>"_cp.str();
@@ -119,6 +129,37 @@ void TRegulyOprogramowania::ReadHelpTermsWithCapital() {
 void TRegulyOprogramowania::ChooseHelpSensesByNeighbours() {
     ChooseSideOverPage();
     KeepCardsOfDevices();
+    RenderJakoAsKak();
+}
+
+void TRegulyOprogramowania::RenderJakoAsKak() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordIs(i, "jako", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+            !ClassIs(i, kClassPreposition) || HasFlag(i, wf::ForcedEquivalent))
+            continue;
+        bool use = false;
+        for (int k = i - 1; k >= 0 && !use; --k) {
+            if (WordIn(k, "<.><;><:><?><!>")) break;
+            use = ClassIs(k, kClassVerb) && InAngleList(Word(k).Lemma, kVerbsOfUse, false, false);
+        }
+        if (use || !ValidWord(i + 1)) continue;
+        // как keeps the case of what it names, as jako does (zapisz plik jako
+        // kopię: сохраните файл как копию); a genitive after jako
+        // (wstawianie obiektu jako kopii) stays в качестве копии.
+        const std::string& cases = InGroup(i + 1) ? Word(i + 1).Group()->CaseString : Word(i + 1).CaseString;
+        if (cases.find_first_of("2B") != std::string::npos) continue;
+        // A form that is nominative or accusative is named in the
+        // nominative, which Russian things mostly share with the accusative
+        // (zapisany jako ciąg: сохранён как строка).
+        const bool nominative = cases.find_first_of("1A") != std::string::npos;
+        const bool accusative = !nominative && cases.find_first_of("4D") != std::string::npos;
+        if (!nominative && !accusative) continue;
+        Word(i).ForceEquivalent(kAs);
+        if (!accusative || !InGroup(i + 1)) continue;
+        for (int k = GroupStart(i + 1); k <= GroupEnd(i + 1); ++k)
+            if (ClassIs(k, kClassNoun) || ClassIs(k, kClassAdjective))
+                Word(k).CaseOverride = TPrzypadek::Accusative;
+    }
 }
 
 void TRegulyOprogramowania::KeepCardsOfDevices() {
