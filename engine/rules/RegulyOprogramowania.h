@@ -105,7 +105,8 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // ---- Polish help (_PomocPl) ----
     // A capitalised first word without a sense of software text (Pole: a
     // form of Polo) is the lower-case word when that has one (pole: поле);
-    // strony is the form of strona, not a headword of its own; the reader's
+    // strony is the form of strona, not a headword of its own, and liście
+    // of lista, not of list; the reader's
     // możesz is the impersonal można (Можно также ввести).
     void ReadHelpWordForms(); // 3
     void ReadHelpTermsWithCapital();

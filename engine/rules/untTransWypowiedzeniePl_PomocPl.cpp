@@ -16,7 +16,8 @@
 // ввести…): the reader's możesz is the impersonal można.
 //
 // The headword strony (сторона, without forms) is dropped beside the
-// readings of strona, whose form it is.
+// readings of strona, whose form it is, and so is the letter (list) beside
+// the list (lista) that shares its form (na liście: в списке).
 //
 // A help sentence often opens with the name of a field or a control (Pole
 // Wiersz musi zawierać…), whose capital form the word-form index holds as
@@ -31,6 +32,7 @@
 #include "foundation/untUtils_Text.h"
 
 #include <string>
+#include <utility>
 
 namespace pramik2 {
 
@@ -81,12 +83,16 @@ bool HasSoftwareSense(TCustomWypSlowo& w) {
 
 void TRegulyOprogramowania::ReadHelpWordForms() {
     // strony is also a headword of its own (сторона, without forms), which
-    // would take the form of strona from its page.
+    // would take the form of strona from its page; a form of both lista and
+    // list (na liście, pola listy) is the list of a program, not a letter.
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (w.Meanings.Count() < 2 || !w.SelectMeaningByLemma("strona", false)) continue;
-        for (int k = w.Meanings.Count() - 1; k > 0; --k)
-            if (w.Meanings.Item(k).Lemma == "strony") w.Meanings.Delete(k);
+        if (w.Meanings.Count() < 2) continue;
+        for (const auto& [kept, dropped] : {std::pair{"strona", "strony"}, std::pair{"lista", "list"}}) {
+            if (!w.SelectMeaningByLemma(kept, false)) continue;
+            for (int k = w.Meanings.Count() - 1; k > 0; --k)
+                if (w.Meanings.Item(k).Lemma == dropped) w.Meanings.Delete(k);
+        }
     }
     ReadHelpTermsWithCapital();
     ReadReaderAbilityAsImpersonal();
