@@ -21,7 +21,9 @@ namespace {
 const std::string kPolishStrong =
     "klikn,dwuklik,przycisk,dialogow,ikon,kursor,klawisz,plik,folder,formant,czcionk,"
     "kontekstow,nawigator,pole wyboru,zaloguj,serwer,skrypt,makr,wtyczk,aplikacj,"
-    "przeglądark,libreoffice,drukark,sterownik"_cp.str();
+    "przeglądark,libreoffice,drukark,sterownik,"
+    // Keys a help sentence names (Naciśnij Shift+F3).
+    "shift,ctrl"_cp.str();
 const std::string kPolishWeak =
     "komputer,zainstal,menu,skrót,okn,okien,dokument,arkusz,tabel,kolumn,komórk,wiersz,zakładk,ekran,"
     "opcj,ustawie,zaznacz,polecen,program,tekst,akapit,format,edyt,"
@@ -36,7 +38,11 @@ const std::string kPolishWeak =
     "czynnoś,polu ,pola ,"
     // What one does to a program and its data: komórek is the plural of
     // komórk, which its letters do not begin.
-    "komórek,skopiuj,sformat,wydruk,aktualizac,instalac"_cp.str();
+    "komórek,skopiuj,sformat,wydruk,aktualizac,instalac,"
+    // Forms whose stem changes (w formacie, w komórce) and the words of a
+    // program's views, controls and data that help sentences alone carry.
+    "formaci,komórce,wpisa,wyrówn,krawędz,podgląd,uchwyt,strzałk,formularz,rekord,kwerend,szablon,"
+    "eksport,import,przewij,ukryj,ukryw,pdf,html,xml,csv,sql,ascii"_cp.str();
 const std::string kRussianStrong =
     "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,âčeek,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros"_cp.str();

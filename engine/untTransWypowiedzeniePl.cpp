@@ -33,6 +33,7 @@ const std::array kSteps{
     TKrokTransferu{1, "SetParticipleSets", Both, &P::SetParticipleSets, nullptr, true},
     Step(2, "SplitContractedPronouns", Pol, &P::SplitContractedPronouns),
     Step(3, "RetryCapitalisedUnknownWords", Both, &P::RetryCapitalisedUnknownWords),
+    Step(3, "ReadHelpWordForms", Pol, &P::ReadHelpWordForms).IntoRussian().OnSoftwareText(),
     TKrokTransferu{4, "ChooseWordMeaning", Both, nullptr, &P::ChooseWordMeaning, false},
     Step(5, "PreparePolishSource", Pol, &P::PreparePolishSource),
     Step(5, "PrepareRussianSource", Rus, &P::PrepareRussianSource),
@@ -139,6 +140,9 @@ const std::array kSteps{
     Step(68, "ChooseCountedPersons", Pol, &P::ChooseCountedPersons),
     Step(68, "ChooseBeingRight", Pol, &P::ChooseBeingRight),
     Step(68, "ChooseEquivalentsByNeighbours", Pol, &P::ChooseEquivalentsByNeighbours),
+    Step(68, "ChooseHelpSensesByNeighbours", Pol, &P::ChooseHelpSensesByNeighbours)
+        .IntoRussian()
+        .OnSoftwareText(),
     Step(68, "ChooseRussianEquivalentsByForm", Rus, &P::ChooseRussianEquivalentsByForm),
     Step(68, "ChooseImpersonalBecome", Rus, &P::ChooseImpersonalBecome),
     Step(68, "ChooseRussianTimePhrases", Both, &P::ChooseRussianTimePhrases),

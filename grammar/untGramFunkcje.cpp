@@ -168,6 +168,9 @@ std::string RussianPrepositionSuffix(std::string_view preposition, std::string_v
     if (in(preposition, "<v><nad><pod><bez><pered><s>") && in(nextWord, "<mne><mnoj><mnoű>"_cp)) return "o";
     if (in(preposition, "<o>")) {
         if (in(nextWord, "<mne><mnoj><mnoű><čto><vsem><vsëm>"_cp)) return "bo";
+        // The possessive его, её, их keeps the bare о (о его планах): after a
+        // preposition the pronoun itself is нём, ней, них.
+        if (in(nextWord, "<ego><eë><ee><ih>"_cp)) return {};
         if (!nextWord.empty() && kVowels.Has(first)) return "b";
         return {};
     }

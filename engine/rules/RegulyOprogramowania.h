@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of software text: messages, labels, help (the files
 // untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _OpisyRu, _InstrukcjeRu,
-// _ZdaniaPomocyRu, _Polecenia, _Rejestr, _EtykietyRu}.cpp under engine/rules/): its passes and the helpers
-// only its files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+// _ZdaniaPomocyRu, _Polecenia, _Rejestr, _EtykietyRu, _PomocPl}.cpp under engine/rules/): its passes and the
+// helpers only its files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -127,6 +127,23 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // A menu path after команда (выберите команду Вставка -): the path
     // alone, unquoted, without the command word (Wybierz Wstaw -).
     bool MenuPathAfterCommandWord(int i);
+
+    // ---- Polish help (_PomocPl) ----
+    // A capitalised first word without a sense of software text (Pole: a
+    // form of Polo) is the lower-case word when that has one (pole: поле);
+    // strony is the form of strona, not a headword of its own, and liście
+    // of lista, not of list; the reader's
+    // możesz is the impersonal można (Можно также ввести).
+    void ReadHelpWordForms(); // 3
+    void ReadHelpTermsWithCapital();
+    void ReadReaderAbilityAsImpersonal();
+    // strona beside a word of direction is the side (po prawej stronie),
+    // not the page that software text makes it; karta SIM is a card, not a
+    // tab; jako is как but after a verb of use.
+    void ChooseHelpSensesByNeighbours(); // 68
+    void ChooseSideOverPage();
+    void KeepCardsOfDevices();
+    void RenderJakoAsKak();
 };
 
 } // namespace pramik2

@@ -147,6 +147,8 @@ TEST(GramFunkcje, RussianPrepositionSuffix) {
         {"o", "mne", "", "bo"},        {"o", "vsëm"_cp, "", "bo"},
         {"o", "ulice", "", "b"},       {"o", "Éhe"_cp, "", "b"},
         {"o", "dome", "", ""},         {"o", "", "", ""},
+        {"o", "ego", "", ""},          {"o", "eë"_cp, "", ""},
+        {"o", "Ih", "", ""},           {"o", "ětom"_cp, "", "b"},
         {"v", "vtornik", "", "o"},     {"v", "Fránciű"_cp, "", "o"},
         {"v", "fterme", "", "o"},      {"v", "vode", "", ""},
         {"v", "fonde", "", ""},        {"v", "sne", "", "o"},
