@@ -234,6 +234,18 @@ void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
             after = c;
         TCustomWypSlowo& verb = Word(after);
         verb.TextAfter = " " + polite + verb.TextAfter;
+        // Платить будете картой?: the infinitive of the future follows będzie
+        // and the polite noun (Czy będzie Pan płacić kartą?).
+        if (after == v && WordEquals(v, "byt'"_cp) && i > 0 && CategoryIs(i - 1, cat::Infinitive) &&
+            (i == 1 || WordIs(i - 2, ","))) {
+            const bool opened = Word(i - 1).CapitalisedSource;
+            WordList.MoveWord(i - 1, v + 1);
+            --i;
+            --v;
+            after = v;
+            Word(v + 1).CapitalisedSource = false;
+            if (opened) Word(v).CapitalisedSource = true;
+        }
         // The sentence's capital goes to whatever now opens it.
         const int first = std::max(0, ClauseStart(i));
         if (subject.SentenceStart || i == 0) {
