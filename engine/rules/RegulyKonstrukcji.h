@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of constructions of possession, need, age, modals and existence (the files
-// untTransWypowiedzeniePl{_Konstrukcje, _KonstrukcjeRu, _WiekRu, _PrzeczenieRu, _PotrzebaRu,
-// _Potrzeba, _Posiadanie}.cpp under engine/rules/): its passes and the helpers only its files use, over the
-// utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+// untTransWypowiedzeniePl{_Konstrukcje, _KonstrukcjeRu, _WiekRu, _PosiadanieRu, _PrzeczenieRu,
+// _PotrzebaRu, _Potrzeba, _Posiadanie}.cpp under engine/rules/): its passes and the helpers only its
+// files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -74,6 +74,11 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     void TranslateRussianAgeReached();
     int AgeOwnerPerson(int d, bool& dropped);
     void DativeOwnerBecomesSubject(int d, bool dropped);
+
+    // ---- Russian possession asked with сколько (_PosiadanieRu) ----
+    // 48, after the possession: Сколько у вас детей? → Ile ma Pan dzieci?
+    void TranslateRussianHowManyOwned();
+    int OwnerPersonAfterU(int x, bool& dropped);
 
     // ---- Russian ни … ни (_PrzeczenieRu) ----
     // 48, after the existential нет: не было ни мебели, ни света

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of word choice: collocations, pair lexical rules, final rules, term order (the
-// files untTransWypowiedzeniePl{_Kolokacje, _Leksykalne, _Zwroty, _SzykPl}.cpp under
+// files untTransWypowiedzeniePl{_Kolokacje, _Leksykalne, _Zwroty, _SzykPl, _MnogieRu}.cpp under
 // engine/rules/): its passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -24,6 +24,9 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     bool PredicativeComparative(int i);
     // The genitive a Russian comparative governs (старше меня): od + genitive.
     void ComparedWithGenitive(int i);
+
+    // ---- Russian plural headwords (_MnogieRu) ----
+    void KeepRussianPluralHeadwordsPlural(); // 90, into Polish: цветы → kwiaty
 
     // ---- collocation templates (_Kolokacje) ----
     void MatchCollocationTemplates(); // 68

@@ -53,6 +53,8 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // 90: a Russian third person pronoun or relative который → the gender and
     // number of its antecedent's Polish equivalent.
     void AgreeRussianPronounsWithAntecedent();
+    // 90, into Polish: the possessive её, его → jego, jej by the owner's Polish noun
+    void AgreeRussianPossessivesWithAntecedent();
     // What the form of a Russian pronoun says of the noun it stands for: its
     // number, and in the singular the genders it allows (его: masculine or
     // neuter).
@@ -73,6 +75,7 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // ---- whom вы speaks to (_AdresRu) ----
     void PlacePoliteSubjectAfterVerb();
     void RenderNameAndPatronymicAddress();
+    void AskVerblessPoliteQuestions(); // 90: Вы в отпуске? → Czy Pan jest na urlopie?
 
     // ---- sam (_Sam) ----
     // A Polish sam standing alone is сам or один agreeing with its form

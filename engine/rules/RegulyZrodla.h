@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rule family of source preparation (the files untTransWypowiedzeniePl{_Zrodlo, _Odczyty}.cpp
+// The rule family of source preparation (the files untTransWypowiedzeniePl{_Zrodlo, _Odczyty, _ToCoRu}.cpp
 // under engine/rules/): its passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -11,8 +11,10 @@ namespace pramik2 {
 class TRegulyZrodla : public virtual TZapytaniaPl {
   public:
     // ---- source preparation (_Zrodlo) ----
-    void PreparePolishSource();     // 5, Polish source
-    void PrepareRussianSource();    // 5, Russian source
+    void PreparePolishSource();  // 5, Polish source
+    void PrepareRussianSource(); // 5, Russian source
+    // 5, after it (_ToCoRu): то, что with что the relative pronoun (того, что случилось)
+    void ChooseRussianRelativeAfterTo();
     void SplitContractedPronouns(); // 2
     void JoinMultiwordEntries();    // 6
     // Joins the words from a that make one dictionary headword. With clitic

@@ -184,6 +184,45 @@ void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
             plain = !Word(k).Emitted || ClassIs(k, kClassAdverb) || WordIs(k, "ne", kAnyForm) ||
                     WordIs(k, "sebâ"_cp, kAnyForm) || WordIs(k, "by", kAnyForm) || WordIs(k, "ne1", kAnyForm);
         if (!plain) continue;
+        // Adverbs of their own between the polite noun and its verb keep it
+        // before them, as Polish says it (Czy Pan tu mieszka?, Pan dobrze mówi
+        // po polsku, Dlaczego Pan tak się denerwuje?); уже and ещё have their
+        // own place after it below, себя is the clitic się that the polite noun
+        // follows (Jak się Pan czuje?).
+        // уже and ещё before a verb that closes the question keep it too
+        // (Czy Pan już wybrał?).
+        const bool closes = !ValidWord(v + 1) || WordIn(v + 1, "<.><?><!>");
+        bool adverbs = false;
+        int sebya = -1;
+        for (int k = i + 1; k < v; ++k) {
+            if (!Word(k).Emitted) continue;
+            if (WordIs(k, "sebâ"_cp, kAnyForm))
+                sebya = k;
+            else if (ClassIs(k, kClassAdverb) && !WordIn(k, "<ne><ne1><by>"_cp, kAnyForm) &&
+                     (closes || !WordIn(k, "<uže><eşë><eşe>"_cp, kAnyForm)))
+                adverbs = true;
+        }
+        if (adverbs && !owner) {
+            if (SourceText.find('?') != std::string::npos && ClauseStart(i) <= i && !questionDone) {
+                questionDone = true;
+                int open = i;
+                while (open > 0 && !WordIs(open - 1, ",")) --open;
+                bool asks = false;
+                for (int k = open; k <= ClauseEnd(i) && ValidWord(k); ++k)
+                    if (WordIn(k, kQuestionWords, kAnyForm) || ClassIs(k, kClassConjunction)) asks = true;
+                if (!asks && open == i) {
+                    Word(i).TextBefore = "czy " + Word(i).TextBefore;
+                    Word(i).CapitalisedSource = false;
+                }
+            }
+            continue;
+        }
+        if (sebya >= 0 && sebya + 1 == v) {
+            Word(i).Emitted = false;
+            Word(sebya).TextAfter = " " + polite + Word(sebya).TextAfter;
+            if (Word(i).SentenceStart || i == 0) Word(sebya).CapitalisedSource = true;
+            continue;
+        }
         TCustomWypSlowo& subject = Word(i);
         subject.Emitted = false;
         // An unstressed pronoun after the verb comes before the polite noun
@@ -195,6 +234,18 @@ void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
             after = c;
         TCustomWypSlowo& verb = Word(after);
         verb.TextAfter = " " + polite + verb.TextAfter;
+        // Платить будете картой?: the infinitive of the future follows będzie
+        // and the polite noun (Czy będzie Pan płacić kartą?).
+        if (after == v && WordEquals(v, "byt'"_cp) && i > 0 && CategoryIs(i - 1, cat::Infinitive) &&
+            (i == 1 || WordIs(i - 2, ","))) {
+            const bool opened = Word(i - 1).CapitalisedSource;
+            WordList.MoveWord(i - 1, v + 1);
+            --i;
+            --v;
+            after = v;
+            Word(v + 1).CapitalisedSource = false;
+            if (opened) Word(v).CapitalisedSource = true;
+        }
         // The sentence's capital goes to whatever now opens it.
         const int first = std::max(0, ClauseStart(i));
         if (subject.SentenceStart || i == 0) {
@@ -238,6 +289,33 @@ void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
             --v;
             --after;
         }
+    }
+}
+
+// A question that opens with the polite вы and has no verb of its own (Вы в
+// отпуске?, Вы здесь по работе?) gets the Polish copula from the copula pass
+// and asks with "czy" (Czy Pan jest na urlopie?).
+void TRegulyOsob::AskVerblessPoliteQuestions() {
+    if (VyChoice() < 2 || SourceText.find('?') == std::string::npos) return;
+    static const std::string kQuestionWords =
+        "<kto><čto><gde><kuda><kogda><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čej><otkuda>"
+        "<kotoryj><kotoraâ><kotoroe><li><razve><neuželi><kakih><kakuű><kogo><čego><komu><čem>"_cp;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordEquals(i, "vy") || !Word(i).Emitted || !Word(i).TextBefore.empty()) continue;
+        int open = i;
+        while (open > 0 && !WordIs(open - 1, ",")) --open;
+        if (open != i) continue;
+        bool asks = false, copula = false;
+        for (int k = open; ValidWord(k) && !WordIn(k, "<,><.><!><?>"); ++k) {
+            if (WordIn(k, kQuestionWords, kAnyForm) || IsFiniteVerb(k) || CategoryIs(k, cat::Infinitive))
+                asks = true;
+            copula = copula || !Word(k).InsertedBefore.empty() ||
+                     (IsNounGroupStart(k) && !Word(k).Group()->BeforeTexts.empty());
+        }
+        if (asks || !copula) continue;
+        Word(i).TextBefore = "czy " + Word(i).TextBefore;
+        Word(i).CapitalisedSource = false;
+        return;
     }
 }
 

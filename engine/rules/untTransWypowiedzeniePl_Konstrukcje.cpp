@@ -369,10 +369,10 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
             // The clause pass may read "есть" as the copula and its noun as the
             // complement: that noun is the thing possessed.
             const bool complement = gy.GroupType == gt::None || gy.GroupType == gt::PredicateNoun;
-            // The clause roles make a plural group beside a subjectless
-            // есть its subject of type 35 (у вас есть братья).
-            const bool subject = gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
-                                 (est && gy.GroupType == 35);
+            // A plural beside a subjectless есть is type 35 (у вас есть братья), a numeral an object.
+            const bool numeral = ClassIs(y, kClassNumeral) && gy.GroupType == gt::DirectObject;
+            const bool subject = OneOf(gy.GroupType, {gt::Subject, gt::SubjectOrObject}) ||
+                                 (est && gy.GroupType == 35) || numeral;
             holds = formOk && ((n < 0 && subject) || (ne && genitive) || (n < 0 && est && complement));
         }
         if (!holds) continue;

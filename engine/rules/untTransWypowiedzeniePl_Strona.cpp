@@ -560,9 +560,19 @@ int TRegulyZdania::PlacePredicate(int i, int c, int e) {
         return -1;
     }
     // Nothing but the place (and its attributes) may follow in its part of
-    // the clause.
-    for (int k = end + 1; ValidWord(k) && ClauseStart(k) == ClauseStart(i) && !WordIs(k, ","); ++k)
+    // the clause; after a place adverb, what the stay is for may (Вы здесь в
+    // отпуске или по работе?: Jest Pan tu na urlopie czy służbowo?).
+    const bool adverbOfPlace = ClassIs(e, kClassAdverb);
+    for (int k = end + 1; ValidWord(k) && ClauseStart(k) == ClauseStart(i) && !WordIs(k, ","); ++k) {
+        if (adverbOfPlace && ClassIs(k, kClassPreposition) && InNounGroup(k + 1)) {
+            k = GroupEnd(k + 1);
+            continue;
+        }
+        if (adverbOfPlace && WordIn(k, "<ili><i>", TWordMatch::IgnoreCase) &&
+            ClassIs(k + 1, kClassPreposition))
+            continue;
         if (!ClassIs(k, kClassNone) && !(InNounGroup(k) && GroupCaseIn(k, "2B", false))) return -1;
+    }
     return e;
 }
 

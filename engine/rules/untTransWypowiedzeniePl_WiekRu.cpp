@@ -164,11 +164,12 @@ void TRegulyKonstrukcji::TranslateRussianAgeQuestion() {
         if (b >= 0) {
             Word(b).ForceEquivalent("mieć *59"_cp);
             if (InGroup(b)) Word(b).Group()->Person = person;
-        } else if (d < years) {
+        } else if (d < years && !WordIs(d, "vam", kMatch)) {
             // Сколько тебе лет: Ile masz lat.
             Word(years).Group()->BeforeTexts.push_back(kMiec[person]);
         } else {
-            // Сколько лет твоей бабушке: Ile lat ma twoja babcia.
+            // Сколько лет твоей бабушке: Ile lat ma twoja babcia; the polite
+            // noun follows its verb too (Сколько вам лет: Ile ma Pan lat).
             Word(d).Group()->BeforeTexts.push_back(kMiec[person]);
         }
     }
@@ -218,6 +219,25 @@ void TRegulyKonstrukcji::TranslateRussianAgeReached() {
             years = years || WordIn(k, "<let><god><goda>", kMatch) || ClassIs(k, kClassNumeral);
         }
         if (d < 0 || !years) continue;
+        // Ей исполнилось двадцать: the years left unsaid are said in Polish
+        // (Skończyła dwadzieścia lat), after the numeral that closes the span.
+        int e = -1;
+        bool said = false;
+        for (int k = first; k <= last; ++k) {
+            if ((ClassIs(k, kClassNumeral) || WordIn(k, "<odin><odna>", kMatch)) && InNounGroup(k) &&
+                !InPrepositionalGroup(k))
+                e = k;
+            said = said || WordIn(k, "<let><god><goda><mesâcev><mesâca><mesâc>"_cp, kMatch);
+        }
+        if (e >= 0 && !said && IsNounGroupEnd(e) && !WordIn(e, "<skol'ko><neskol'ko>"_cp, kMatch)) {
+            // 2 to 4 (also closing 22, 33 …) lata, 1 alone rok, the rest lat.
+            const char* unsaid = "lat";
+            if (WordIn(e, "<dva><dve><tri><četyre>"_cp, kMatch))
+                unsaid = "lata";
+            else if (WordIn(e, "<odin><odna>", kMatch) && !ClassIs(e - 1, kClassNumeral))
+                unsaid = "rok";
+            Word(e).Group()->AfterTexts.push_back(std::string(" ") + unsaid);
+        }
         bool dropped = false;
         const int person = AgeOwnerPerson(d, dropped);
         const bool pronoun = IsOneWordGroup(d) && ClassIs(d, kClassPronoun);

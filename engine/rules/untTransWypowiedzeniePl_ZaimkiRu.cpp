@@ -161,4 +161,37 @@ void TRegulyOsob::AgreeRussianPronounsWithAntecedent() {
     }
 }
 
+// The possessive её and его say whose by the Russian gender of the owner;
+// Polish jej and jego by the gender of the owner's Polish noun: Машина стоит
+// во дворе, её дверь открыта is Samochód stoi na podwórzu, jego drzwi są
+// otwarte; Я люблю это кафе, его кухня отличная is … tę kawiarnię, jej kuchnia.
+// The owner is found as for the personal pronouns; a person is whoever it is.
+void TRegulyOsob::AgreeRussianPossessivesWithAntecedent() {
+    for (int i = 1; i < WordList.Count(); ++i) {
+        const bool hers = WordEquals(i, "eë3"_cp);
+        if (!(hers || WordEquals(i, "ego3")) || HasFlag(i, wf::ForcedEquivalent) || !Word(i).Emitted)
+            continue;
+        // Only before the noun it qualifies: его alone may be the object.
+        const int head = InNounGroup(i) ? NounGroupHead(i) : -1;
+        if (head <= i || !ClassIs(head, kClassNoun)) continue;
+        TOdniesienie r;
+        r.Feminine = hers;
+        r.Masculine = r.Neuter = !hers;
+        const int antecedent = RussianPronounAntecedent(i, r);
+        TRodzaj gender = TRodzaj::None;
+        TLiczba number = TLiczba::None;
+        if (antecedent < 0 || HasFlag(antecedent, wf::Person) ||
+            !PolishNounAgreement(antecedent, gender, number) || number == TLiczba::Plural ||
+            gender == TRodzaj::MasculinePersonal)
+            continue;
+        const bool feminine = gender == TRodzaj::Feminine;
+        if (feminine == hers) continue;
+        std::string text = feminine ? "jej" : "jego";
+        if (Word(i).SentenceStart) text[0] = 'J';
+        Word(i).NumberText = text;
+        Word(i).TargetLanguage = TargetLang();
+        Word(i).IncludeFlag(wf::ForcedEquivalent);
+    }
+}
+
 } // namespace pramik2
