@@ -73,6 +73,8 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     void TranslateRussianAgeAtWhich();
     void TranslateRussianAgeReached();
     int AgeOwnerPerson(int d, bool& dropped);
+    // The present of mieć in a person 1-6, the third singular for any other.
+    static const std::string& PolishMiecPresent(int person);
     void DativeOwnerBecomesSubject(int d, bool dropped);
 
     // ---- Russian possession asked with сколько (_PosiadanieRu) ----

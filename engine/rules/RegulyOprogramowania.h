@@ -91,6 +91,10 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // может быть after its subject: "może być", not "być może".
     void RenderRussianModalMayBe(); // 90
 
+    // The clause of word i from the last comma, semicolon or colon before
+    // it (a list or a second message after a comma is a clause of its own).
+    void ClauseSpanFromComma(int i, int& first, int& last);
+
     // ---- Russian help clauses (_ZdaniaPomocyRu) ----
     // The thing after a verb that opens a description is its object
     // (Изменяет имя поля: Zmienia nazwę pola).

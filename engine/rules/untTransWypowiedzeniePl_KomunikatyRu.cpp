@@ -167,14 +167,9 @@ void TRegulyOprogramowania::RenderRussianStatusMessages() {
             !InGroup(e))
             continue;
         int first, last;
-        ClauseSpan(e, first, last);
         // A comma closes a message too: Невозможно открыть документ, не
         // найдена программа.
-        for (int k = e - 1; k > first; --k)
-            if (WordIn(k, "<,><;><:>")) {
-                first = k + 1;
-                break;
-            }
+        ClauseSpanFromComma(e, first, last);
         // The participle stands first (Не найден файл, Обновлено вчера) or
         // after its subject and maybe an adverb (Символ успешно скопирован).
         int start = e;
@@ -310,6 +305,15 @@ void TRegulyOprogramowania::RenderRussianLetUs() {
         }
         WordList.Word(v)->DroppedPronoun.clear();
     }
+}
+
+void TRegulyOprogramowania::ClauseSpanFromComma(int i, int& first, int& last) {
+    ClauseSpan(i, first, last);
+    for (int k = i - 1; k > first; --k)
+        if (WordIn(k, "<,><;><:>")) {
+            first = k + 1;
+            break;
+        }
 }
 
 } // namespace pramik2

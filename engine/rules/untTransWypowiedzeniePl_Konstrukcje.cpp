@@ -418,8 +418,7 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
             if (InGroup(b)) Word(b).Group()->Person = person;
             continue;
         }
-        static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
-        const std::string& miec = kMiec[Between(person, 1, 6) ? person : 0];
+        const std::string& miec = PolishMiecPresent(person);
         if (n >= 0) {
             Word(n).FoundAfter.push_back(" " + miec);
         } else if (dropped) {
@@ -469,11 +468,15 @@ void TRegulyKonstrukcji::TranslateRussianPersonAffected() {
     }
 }
 
+const std::string& TRegulyKonstrukcji::PolishMiecPresent(int person) {
+    static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
+    return kMiec[Between(person, 1, 6) ? person : 0];
+}
+
 // Russian age, "Мне двадцать пять лет" ("было" in the past), is Polish mieć:
 // "Mam dwadzieścia pięć lat". The dative person becomes the subject (its
 // pronoun left out in the first and second persons) and the years its object.
 void TRegulyKonstrukcji::TranslateRussianAge() {
-    static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
     const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
     for (int d = 0; d < WordList.Count(); ++d) {
         if (!IsNounGroupStart(d) || InPrepositionalGroup(d) || !GroupCaseIn(d, "3C", false) ||
@@ -522,7 +525,7 @@ void TRegulyKonstrukcji::TranslateRussianAge() {
             Word(b).ForceEquivalent("mieć *59"_cp);
             if (InGroup(b)) Word(b).Group()->Person = person;
         } else {
-            Word(n).Group()->BeforeTexts.push_back(kMiec[person]);
+            Word(n).Group()->BeforeTexts.push_back(PolishMiecPresent(person));
         }
         d = years;
     }

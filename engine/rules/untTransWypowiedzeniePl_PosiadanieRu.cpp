@@ -22,7 +22,6 @@ using rules::OneOf;
 namespace {
 
 constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
 
 } // namespace
 
@@ -99,7 +98,7 @@ void TRegulyKonstrukcji::TranslateRussianHowManyOwned() {
             if (InGroup(b)) Word(b).Group()->Person = person;
             continue;
         }
-        const std::string& miec = kMiec[rules::Between(person, 1, 6) ? person : 0];
+        const std::string& miec = PolishMiecPresent(person);
         if (dropped) {
             // The word "u" carries the verb in place of the hidden owner.
             Word(u).Emitted = true;

@@ -18,7 +18,6 @@ using rules::OneOf;
 namespace {
 
 constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp};
 
 } // namespace
 
@@ -119,10 +118,10 @@ void TRegulyKonstrukcji::TranslateRussianAgeWithoutYears() {
         } else if (dropped) {
             // The pronoun's place carries the verb, before уже and почти as
             // Polish has it (Masz już osiemnaście lat).
-            Word(d).NumberText = kMiec[person];
+            Word(d).NumberText = PolishMiecPresent(person);
         } else {
             // Right after the person, before уже (Moja siostra ma już …).
-            gd.AfterTexts.push_back(" " + kMiec[person]);
+            gd.AfterTexts.push_back(" " + PolishMiecPresent(person));
         }
         d = e;
     }
@@ -166,11 +165,11 @@ void TRegulyKonstrukcji::TranslateRussianAgeQuestion() {
             if (InGroup(b)) Word(b).Group()->Person = person;
         } else if (d < years && !WordIs(d, "vam", kMatch)) {
             // Сколько тебе лет: Ile masz lat.
-            Word(years).Group()->BeforeTexts.push_back(kMiec[person]);
+            Word(years).Group()->BeforeTexts.push_back(PolishMiecPresent(person));
         } else {
             // Сколько лет твоей бабушке: Ile lat ma twoja babcia; the polite
             // noun follows its verb too (Сколько вам лет: Ile ma Pan lat).
-            Word(d).Group()->BeforeTexts.push_back(kMiec[person]);
+            Word(d).Group()->BeforeTexts.push_back(PolishMiecPresent(person));
         }
     }
 }

@@ -177,12 +177,7 @@ void TRegulyOprogramowania::RenderRussianInvertedPredicates() {
             (Word(e).SentenceStart && FoldAccents(Word(e).Lemma, kLangRussian, false) == "nužnyj"_cp.view()))
             continue;
         int first, last;
-        ClauseSpan(e, first, last);
-        for (int k = e - 1; k > first; --k)
-            if (WordIn(k, "<,><;><:>")) {
-                first = k + 1;
-                break;
-            }
+        ClauseSpanFromComma(e, first, last);
         // Nothing before it that the form could be said of, and no verb of
         // its own in the clause (будут удалены is the future passive).
         bool alone = true;
@@ -358,12 +353,7 @@ void TRegulyOprogramowania::RenderRussianPurposeNouns() {
         const TActionVerb* verb = ActionVerbOf(Word(p + 1));
         if (!WordIs(p, "dlâ"_cp, kAnyCase) || !verb || !Word(p).Emitted) continue;
         int first, last;
-        ClauseSpan(p, first, last);
-        for (int k = p - 1; k > first; --k)
-            if (WordIn(k, "<,><;><:>")) {
-                first = k + 1;
-                break;
-            }
+        ClauseSpanFromComma(p, first, last);
         // Opening its clause, the purpose comes before the instruction
         // (Для изменения шрифта нажмите…); the search stops at a comma that
         // the instruction does not follow (Для запуска команд, которым
