@@ -1121,6 +1121,47 @@ TEST_F(DictBuild, RussianPhrasesAgree) {
     }
 }
 
+// A hand row writes its Russian verb without the stress; the build takes it
+// from the stress list, which the generator needs for the imperative (удали,
+// not удаль). A verb of a phrase is stressed in place; a word the list leaves
+// ambiguous, a verb in -ать (the list cannot tell посы́пать from посыпа́ть), a
+// noun and a verb the row stresses itself stay as written.
+TEST_F(DictBuild, RussianVerbsOfHandRowsTakeTheListedStress) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n");
+    WriteFile("frequent2-pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\tru_code\n"
+                                     "odinstalować\t1\tv\tperf\t1\t\tудалить\t\n"
+                                     "utrudnić\t1\tv\tperf\t1\t\tусложнить задачу\t\n"
+                                     "zamrozić\t1\tv\tperf\t1\t\tзаморозить\t\n"
+                                     "posypać\t1\tv\tperf\t1\t\tпосыпать\t\n"
+                                     "zrobić\t1\tv\tperf\t1\t\tсде́лать\t\n"
+                                     "atlas\t1\tn\tm3\t1\t\tатлас\t\n");
+    WriteFile("ru-stress.tsv", "word\tstressed\tsource\n"
+                               "удалить\tудали́ть\tmueller\n"
+                               "усложнить\tусложни́ть\tmueller\n"
+                               "задачу\tзада́чу\tmueller\n"
+                               "заморозить\tзаморозить\tambiguous\n"
+                               "посыпать\tпосыпа́ть\tmueller\n"
+                               "сделать\tсдела́ть\tespeak\n"
+                               "атлас\tатла́с\tmueller\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    auto main = LoadMain(kPolRusMain, 0);
+    struct Case {
+        std::string headword, equivalent;
+    } cases[] = {{Engine("odinstalować", 0), Engine("удали́ть", 6)},
+                 {Engine("utrudnić", 0), Engine("усложни́ть задачу", 6)},
+                 {Engine("zamrozić", 0), Engine("заморозить", 6)},
+                 {Engine("posypać", 0), Engine("посыпать", 6)},
+                 {Engine("zrobić", 0), Engine("сде́лать", 6)},
+                 {"atlas", Engine("атлас", 6)}};
+    for (const auto& c : cases) {
+        const TTransSlownikPodrekord* first = main->First(c.headword);
+        ASSERT_NE(first, nullptr) << c.headword;
+        EXPECT_EQ(first->Senses.GetItem(0)->Text(), c.equivalent) << c.headword;
+    }
+}
+
 TEST_F(DictBuild, MissingGlossaryIsAnError) {
     WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
     BuildReport report;

@@ -285,6 +285,11 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
             error = "missing glossary " + (lex / name).string();
             return false;
         }
+    // The stress of Russian words that hand-curated rows write without it.
+    if (exists(lex / "ru-stress.tsv") && !russian.LoadStress((lex / "ru-stress.tsv").string())) {
+        error = "cannot read " + (lex / "ru-stress.tsv").string();
+        return false;
+    }
     int& skipped = report.skippedRows;
     // The rule-support entries come first, so their senses lead their entries.
     if (!ReadRuleSources(lex, polish, russian, plCodes, ruCodes, report, error)) return false;

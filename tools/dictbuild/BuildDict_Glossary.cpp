@@ -320,6 +320,37 @@ void CodeTheVerbOfPhrase(Equivalent& e, const CodeTable& codes, const std::strin
     e.codeWord = *verb;
 }
 
+// A Russian verb in -ить or -еть written without its stress takes the stress
+// of the lexicon's stress list: the generator chooses the ending of the
+// imperative by it (удали́ть gives удали, not удаль). Verbs in -ать are left
+// alone: the list has one stress for pairs such as досы́пать (perfective) and
+// досыпа́ть (imperfective), which the row's aspect would have to tell apart.
+// In a phrase only the verb that inflects is stressed.
+namespace {
+std::string WithKnownStressOfVerb(const std::string& verb, const EntrySet& russian) {
+    if (!EndsWithAny(verb, {"it'", "et'", "it's\xE2", "et's\xE2"})) return verb;
+    return russian.WithKnownStress(verb);
+}
+
+void StressTheRussianVerb(Equivalent& e, const EntrySet& russian) {
+    if (!IsPhrase(e.text)) {
+        e.text = WithKnownStressOfVerb(e.text, russian);
+        return;
+    }
+    if (e.codeWord.empty()) return;
+    const std::string verb = WithKnownStressOfVerb(e.codeWord, russian);
+    if (verb == e.codeWord) return;
+    std::vector<std::string> words = SplitList(e.text, " ");
+    const auto at = std::find(words.begin(), words.end(), e.codeWord);
+    if (at == words.end()) return;
+    *at = verb;
+    e.codeWord = verb;
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+    e.text = std::move(text);
+}
+} // namespace
+
 Entry& EntrySet::EntryOf(const std::string& headword) {
     const auto it = byHeadword.find(headword);
     if (it != byHeadword.end()) return entries[it->second];
@@ -390,6 +421,29 @@ bool EntrySet::LoadRanks(const std::string& path) {
         rank.emplace(PlainKey(word, language), ++n);
     }
     return true;
+}
+
+bool EntrySet::LoadStress(const std::string& path) {
+    std::vector<std::string> rows;
+    if (!ReadTextLines(path, rows) || rows.empty()) return false;
+    const Columns c(rows[0]);
+    const int cWord = c["word"], cStressed = c["stressed"], cSource = c["source"];
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto f = SplitFields(rows[i]);
+        if (Field(f, cSource) == "ambiguous") continue;
+        std::string word, marked;
+        if (!LexiconToEngine(Field(f, cWord), language, word) ||
+            !LexiconToEngine(Field(f, cStressed), language, marked) || word == marked)
+            continue;
+        stressed.emplace(std::move(word), std::move(marked));
+    }
+    return true;
+}
+
+std::string EntrySet::WithKnownStress(const std::string& word) const {
+    if (StressToMark(word, language, false) != word) return word; // already stressed
+    const auto it = stressed.find(word);
+    return it == stressed.end() ? word : it->second;
 }
 
 void EntrySet::DropEmpty() {
@@ -743,9 +797,10 @@ bool ReadPolishGlossary(const std::string& path, EntrySet& polish, const CodeTab
                 if (ruCode.empty()) ruCode = DefaultRussianCode(pos, "");
             }
             Equivalent equivalent{ru, ruCode};
-            if (WordClassOfPos(pos) == 1)
+            if (WordClassOfPos(pos) == 1) {
                 CodeTheVerbOfPhrase(equivalent, ruCodes, DefaultRussianCode("v", ""));
-            else if (WordClassOfPos(pos) == 0 && !ruPinned && (ruCode.empty() || ruCode == "99"))
+                if (!ruPinned) StressTheRussianVerb(equivalent, russian);
+            } else if (WordClassOfPos(pos) == 0 && !ruPinned && (ruCode.empty() || ruCode == "99"))
                 CodeTheNounOfPhrase(equivalent, ruCodes);
             sense.equivalents.push_back(std::move(equivalent));
         }

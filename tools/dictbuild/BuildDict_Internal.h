@@ -51,6 +51,14 @@ struct EntrySet {
     // of this set, and equivalents (of the other language) of its senses.
     std::set<std::string> pinnedCodes;
     std::set<std::string> pinnedEquivalentCodes;
+    // The stressed spelling of a Russian word by its spelling without marks,
+    // from the stress list of the lexicon (ru-stress.tsv); words whose stress
+    // the sources leave ambiguous are not listed.
+    std::unordered_map<std::string, std::string> stressed;
+    // Reads the stress list; false when the file cannot be read.
+    bool LoadStress(const std::string& path);
+    // The word with its listed stress when it is written without one, else as given.
+    std::string WithKnownStress(const std::string& word) const;
 };
 
 // Grammar codes fitted per lemma (and part of speech, when the file gives one).
