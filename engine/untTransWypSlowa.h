@@ -196,6 +196,9 @@ class TCustomWypSlowa {
     static void EnsureBlankBetween(TPrzedPo& earlier, TPrzedPo& later, bool toLater);
     // Moves the blanks that end from's text after the word to the end of to's
     static void MoveTrailingBlanks(TPrzedPo& from, TPrzedPo& to);
+    // Before words change places between first and last: the quotes that
+    // open before first and close after last stay around the span.
+    void KeepQuotesInPlace(int first, int last, bool firstMoves);
 
     std::vector<std::unique_ptr<TCustomWypSlowo>> words_;
     std::vector<std::unique_ptr<TPrzedPo>> around_;

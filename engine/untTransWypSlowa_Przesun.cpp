@@ -2,6 +2,7 @@
 // Moving words and whole groups inside a word list: clause starts, the
 // sentence start, blanks and group bounds follow the moved words.
 #include "engine/untTransWypSlowa.h"
+#include "foundation/Cp1250Lit.h"
 
 #include <algorithm>
 #include <string>
@@ -23,6 +24,47 @@ void TCustomWypSlowa::MoveTrailingBlanks(TPrzedPo& from, TPrzedPo& to) {
     if (start >= from.After.size() || (!to.After.empty() && to.After.back() == ' ')) return;
     to.After += from.After.substr(start);
     from.After.erase(start);
+}
+
+namespace {
+
+using namespace pramik2::literals;
+
+// The quote that ends the text before a word and the one that begins the
+// text after a word (straight, Polish, Russian and English ones, in the
+// engine's code page).
+std::size_t OpeningQuoteAtEnd(const std::string& text) {
+    for (std::string_view q : {"\""_cp.view(), "\u201E"_cp.view(), "\u00AB"_cp.view(), "\u201C"_cp.view()})
+        if (text.ends_with(q)) return q.size();
+    return 0;
+}
+
+std::size_t ClosingQuoteAtStart(const std::string& text) {
+    for (std::string_view q : {"\""_cp.view(), "\u201D"_cp.view(), "\u00BB"_cp.view(), "\u201C"_cp.view()})
+        if (text.starts_with(q)) return q.size();
+    return 0;
+}
+
+} // namespace
+
+void TCustomWypSlowa::KeepQuotesInPlace(int first, int last, bool firstMoves) {
+    if (OpeningQuoteAtEnd(A(first).Before) == 0 || ClosingQuoteAtStart(A(last).After) == 0) return;
+    // The word that will stand first inside the quotes takes the text before
+    // the first word (with the opening quote), the word that will stand last
+    // the text after the last one (with the closing quote). The text before
+    // the first word of the sentence stays in front by itself.
+    TPrzedPo& newFirst = firstMoves ? A(first + 1) : A(last);
+    TPrzedPo& newLast = firstMoves ? A(first) : A(last - 1);
+    if (first > 0) std::swap(A(first).Before, newFirst.Before);
+    std::swap(A(last).After, newLast.After);
+    // A label's capital belongs to its first word, whichever that becomes
+    // ("Liczba całkowita": "Целое число").
+    TCustomWypSlowo& was = W(first);
+    TCustomWypSlowo& will = W(firstMoves ? first + 1 : last);
+    if (first > 0 && was.CapitalisedSource && !was.AllCapsSource && !will.CapitalisedSource) {
+        was.CapitalisedSource = false;
+        will.CapitalisedSource = true;
+    }
 }
 
 void TCustomWypSlowa::RecomputeGroupBounds() {
@@ -63,6 +105,12 @@ void TCustomWypSlowa::MoveWord(int i, int to) {
         MoveGroup(i, to);
         return;
     }
+    // Quotes around the words that change places stay where they stood:
+    // "Strona nieparzysta" is "Нечётная страница" inside them.
+    if (to < i)
+        KeepQuotesInPlace(to, i, false);
+    else if (to > i + 1)
+        KeepQuotesInPlace(i, to - 1, true);
     // The blanks that end a word's text after it belong to the place, not
     // to the word (the one before the dash of "menu kontekstowe - wybierz"):
     // they stay where they stood.
