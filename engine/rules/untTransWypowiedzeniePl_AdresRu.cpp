@@ -163,6 +163,16 @@ void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
         "<kto><čto><gde><kuda><kogda><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čej><otkuda>"
         "<kotoryj><kotoraâ><kotoroe><li><razve><neuželi><kakih><kakuű><kogo><čego><komu><čem>"_cp;
     const std::string polite = PoliteNounOfVy(choice);
+    // The question starts after the words said before a comma (Простите,
+    // вы …; Ирина Петровна, вы …); whether it asks with a word of its own.
+    auto questionStart = [&](int i, bool& asks) {
+        int open = i;
+        while (open > 0 && !WordIs(open - 1, ",")) --open;
+        asks = false;
+        for (int k = open; k <= ClauseEnd(i) && ValidWord(k); ++k)
+            if (WordIn(k, kQuestionWords, kAnyForm) || ClassIs(k, kClassConjunction)) asks = true;
+        return open;
+    };
     bool questionDone = false;
     for (int i = 0; i < WordList.Count(); ++i) {
         // у вас есть made the owner the subject of mieć (Czy ma Pan …?),
@@ -205,11 +215,8 @@ void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
         if (adverbs && !owner) {
             if (SourceText.find('?') != std::string::npos && ClauseStart(i) <= i && !questionDone) {
                 questionDone = true;
-                int open = i;
-                while (open > 0 && !WordIs(open - 1, ",")) --open;
                 bool asks = false;
-                for (int k = open; k <= ClauseEnd(i) && ValidWord(k); ++k)
-                    if (WordIn(k, kQuestionWords, kAnyForm) || ClassIs(k, kClassConjunction)) asks = true;
+                const int open = questionStart(i, asks);
                 if (!asks && open == i) {
                     Word(i).TextBefore = "czy " + Word(i).TextBefore;
                     Word(i).CapitalisedSource = false;
@@ -257,13 +264,8 @@ void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
         }
         if (questionDone || SourceText.find('?') == std::string::npos || first > i) continue;
         questionDone = true;
-        // The question starts after the words said before a comma
-        // (Простите, вы …; Ирина Петровна, вы …).
-        int open = i;
-        while (open > 0 && !WordIs(open - 1, ",")) --open;
         bool asks = false;
-        for (int k = open; k <= ClauseEnd(i) && ValidWord(k); ++k)
-            if (WordIn(k, kQuestionWords, kAnyForm) || ClassIs(k, kClassConjunction)) asks = true;
+        int open = questionStart(i, asks);
         if (asks) continue;
         // вы не могли бы: a request, not a doubt.
         if (WordIs(v - 1, "ne", kAnyForm) || WordIs(v - 1, "ne1", kAnyForm)) {

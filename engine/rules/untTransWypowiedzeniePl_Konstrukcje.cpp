@@ -393,25 +393,10 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
             gy.GroupType == gt::PredicateNoun || gy.GroupType == 35)
             gy.SetType(gt::DirectObject);
-        int person = 3;
-        const int last = GroupEnd(x);
-        if (WordIs(last, "menâ"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-            person = 1;
-        else if (WordIs(last, "tebâ"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-            person = 2;
-        else if (WordIs(last, "nas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-            person = 4;
-        else if (WordIs(last, "vas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
-            person = PolitePersonOfVy();
-        else if (WordIs(last, "nih", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
-                 gx.SourceNumber == TLiczba::Plural)
-            person = 6;
         // The first and second persons are in the Polish verb (Mam, Nie
         // mamy): their pronoun is left out, as Polish does.
-        const bool dropped =
-            IsOneWordGroup(x) &&
-            (OneOf(person, {1, 2, 4}) ||
-             (person == 5 && WordIs(x, "vas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)));
+        bool dropped = false;
+        const int person = OwnerPersonAfterU(x, dropped);
         if (dropped) Word(x).Emitted = false;
         if (b >= 0) {
             Word(b).ForceEquivalent("mieć *59"_cp);
