@@ -4,6 +4,7 @@
 #include "hosts/libreoffice/OfficeText.h"
 
 #include <com/sun/star/awt/ItemEvent.hpp>
+#include <com/sun/star/awt/PosSize.hpp>
 #include <com/sun/star/awt/PushButtonType.hpp>
 #include <com/sun/star/awt/Toolkit.hpp>
 #include <com/sun/star/awt/XCheckBox.hpp>
@@ -12,6 +13,7 @@
 #include <com/sun/star/awt/XControlModel.hpp>
 #include <com/sun/star/awt/XDialog.hpp>
 #include <com/sun/star/awt/XItemListener.hpp>
+#include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
@@ -112,6 +114,20 @@ sal_Int32 PageHeight(const AddinOptionsPage& page) {
     return height + 4;
 }
 
+// The dialog's model places it at the parent's top-left corner; over the
+// middle of the document window is where the eye is.
+void CentreOnParent(const Reference<css::awt::XControl>& dialog,
+                    const Reference<css::awt::XWindowPeer>& parent) {
+    const Reference<css::awt::XWindow> window(dialog, UNO_QUERY);
+    const Reference<css::awt::XWindow> owner(parent, UNO_QUERY);
+    if (!window.is() || !owner.is()) return;
+    const css::awt::Rectangle outer = owner->getPosSize();
+    const css::awt::Rectangle inner = window->getPosSize();
+    window->setPosSize(std::max<sal_Int32>(0, (outer.Width - inner.Width) / 2),
+                       std::max<sal_Int32>(0, (outer.Height - inner.Height) / 2), 0, 0,
+                       css::awt::PosSize::POS);
+}
+
 } // namespace
 
 bool EditOptionsInDialog(const Reference<css::uno::XComponentContext>& context,
@@ -198,6 +214,7 @@ bool EditOptionsInDialog(const Reference<css::uno::XComponentContext>& context,
     } dispose{Reference<css::lang::XComponent>(control, UNO_QUERY_THROW)};
     control->createPeer(Reference<css::awt::XToolkit>(css::awt::Toolkit::create(context), UNO_QUERY_THROW),
                         parent);
+    CentreOnParent(control, parent);
 
     // A control enabled by a check box follows it while the dialog is open.
     Reference<css::awt::XControlContainer> controls(control, UNO_QUERY_THROW);
