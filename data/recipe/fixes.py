@@ -28,6 +28,9 @@ FIXES = {
          'the source gives the adjective as the first sense of the noun, and the noun as colloquial'),
         ('drop', ['orzech', 1, 'n', 'm2,m3', 2, 'potocznie', f'оре{A}х'], None,
          'the noun is the first sense now'),
+        ('drop', ['inny', 2, 'indefinitePronoun', '', 1, '', f'друго{A}й'], None,
+         'inny declines as an adjective with its noun (z innym użytkownikiem: с другим пользователем); '
+         'read as a pronoun it stood apart and kept the nominative'),
     ],
     'ru-pl.tsv': [
         ('replace', [f'и{A}мя фа{A}йла', 'n', '', 1, 'ścieżka', 'f', 'informatyka'],
