@@ -46,6 +46,7 @@ const std::array kSteps{
     Step(10, "DeriveComparatives", Both, &P::DeriveComparatives),
     Step(11, "DeriveAdverbs", Both, &P::DeriveAdverbs),
     Step(12, "DeriveDiminutives", Both, &P::DeriveDiminutives),
+    Step(13, "KeepRussianReadingsAfterPreposition", Rus, &P::KeepRussianReadingsAfterPreposition),
     Step(13, "SetCaseReadings", Both, &P::SetCaseReadings),
     Step(14, "ResolveSalutationDrogi", Both, &P::ResolveSalutationDrogi),
     Step(14, "ReadRussianTermAdjectivesAsNouns", Rus, &P::ReadRussianTermAdjectivesAsNouns),

@@ -63,6 +63,7 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     // ---- Russian readings by neighbour (_WyborOdczytuRu) ----
     // Russian: a reading the preposition before a noun or a number rules out
     void DropRussianReadingsByNeighbour();
+    void KeepRussianReadingsAfterPreposition();
 
     // ---- rare readings (_RzadkieOdczyty) ----
     // A rare noun reading (zimna of zimno) where a genitive noun is wanted:

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Russian noun forms that two lemmas share, settled by the word before them
+// Russian forms that two lemmas share, settled by the word before them
 // where it allows one reading only: по физике is the dative of физика (the
-// locative of физик never follows по), пять часов counts hours, not watches.
-// What the sentence cannot settle keeps both readings.
+// locative of физик never follows по), с другом is the instrumental of друг
+// (the locative of другой never follows с), пять часов counts hours, not
+// watches. What the sentence cannot settle keeps both readings.
 #include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
 
-// The cases (singular digit, plural letter) a preposition that governs one
-// case only takes; empty for the others (в, на, с, за, под and о take two).
+// The cases (singular digit, plural letter) a preposition takes; empty for
+// a word that is no preposition here.
 std::string_view CasesAfter(std::string_view preposition) {
     struct Row {
         const char* cases;
@@ -35,10 +36,52 @@ std::string_view CasesAfter(std::string_view preposition) {
         {"6F", "<pri>"},
         {"5E", "<nad><nado><pered><peredo><meždu>"_cp},
         {"4D", "<čerez><pro><skvoz'>"_cp},
+        {"245BDE", "<s><so>"},
+        {"46DF", "<v><vo><na><o><ob><obo>"},
+        {"45DE", "<za><pod><podo>"},
     };
     for (const Row& r : rows)
         if (InAngleList(std::string(preposition), r.list, false, false)) return r.cases;
     return {};
+}
+
+// The locative comes only after a preposition.
+constexpr std::string_view kCasesWithoutPreposition = "123457ABCDEG";
+
+// The cases of a word all of whose readings are adjectives; empty for any
+// other word.
+std::string AdjectiveCases(const TCustomWypSlowo& w) {
+    std::string cases;
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        const TZnaczenie& m = w.Meanings.Item(k);
+        if (m.WordClass != kClassAdjective || m.CaseString.empty()) return {};
+        cases = UnionChars(cases, m.CaseString, false);
+    }
+    return cases;
+}
+
+// Every reading of w is a declined word other than a noun: an adjective or
+// a participle an adverb may stand before.
+bool DeclinedModifier(const TCustomWypSlowo& w) {
+    for (int k = 0; k < w.Meanings.Count(); ++k)
+        if (w.Meanings.Item(k).CaseString.empty() || IsNounCategory(w.Meanings.Item(k).Category))
+            return false;
+    return w.Meanings.Count() > 0;
+}
+
+// Keeps the readings of w that pass test, unless none or all do.
+template <class Test> void KeepReadings(TCustomWypSlowo& w, Test test) {
+    bool any = false, all = true;
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        const bool ok = test(w.Meanings.Item(k));
+        any = any || ok;
+        all = all && ok;
+    }
+    if (!any || all) return;
+    const bool firstGoes = !test(w.Meanings.Item(0));
+    for (int k = w.Meanings.Count() - 1; k >= 0; --k)
+        if (!test(w.Meanings.Item(k))) w.Meanings.Delete(k);
+    if (firstGoes) w.SelectMeaning(0, false);
 }
 
 } // namespace
@@ -48,19 +91,6 @@ void TRegulyZnaczen::DropRussianReadingsByNeighbour() {
     for (int i = 1; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.Meanings.Count() < 2 || !IsNounCategory(w.Category)) continue;
-        auto keep = [&](auto test) {
-            bool any = false, all = true;
-            for (int k = 0; k < w.Meanings.Count(); ++k) {
-                const bool ok = test(w.Meanings.Item(k));
-                any = any || ok;
-                all = all && ok;
-            }
-            if (!any || all) return;
-            const bool firstGoes = !test(w.Meanings.Item(0));
-            for (int k = w.Meanings.Count() - 1; k >= 0; --k)
-                if (!test(w.Meanings.Item(k))) w.Meanings.Delete(k);
-            if (firstGoes) w.SelectMeaning(0, false);
-        };
         // часов, часа after a number or a quantity word, or before one (часов
         // восемь, часов в семь: about eight, about seven), count hours;
         // часами with no preposition is for hours on end.
@@ -73,21 +103,64 @@ void TRegulyZnaczen::DropRussianReadingsByNeighbour() {
                (ClassIs(i + 2, kClassNumeral) || HasFlag(i + 2, wf::Number))) ||
               ClassIs(i + 1, kClassNumeral))) ||
             (WordIs(i, "časami"_cp, kAnyCase) && !ClassIs(i - 1, kClassPreposition));
-        if (hours) {
-            keep([](const TZnaczenie& m) {
+        if (hours)
+            KeepReadings(w, [](const TZnaczenie& m) {
                 return FoldAccents(m.Lemma, kLangRussian, false) == "čas"_cp.str();
             });
-            continue;
+    }
+}
+
+void TRegulyZnaczen::KeepRussianReadingsAfterPreposition() {
+    if (SourceLang() != kLangRussian) return;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (w.Meanings.Count() < 2) continue;
+        std::string cases;
+        for (int k = 0; k < w.Meanings.Count(); ++k)
+            cases = UnionChars(cases, w.Meanings.Item(k).CaseString, false);
+        // Walk back from a noun over the modifiers that agree with it (с
+        // одним старым другом) to the preposition that governs them all, if
+        // any.
+        int p = i - 1;
+        bool noun = false;
+        for (int k = 0; k < w.Meanings.Count(); ++k)
+            noun = noun || IsNounCategory(w.Meanings.Item(k).Category);
+        while (noun && p >= i - 3 && ValidWord(p) && !cases.empty()) {
+            if (ClassIs(p, kClassAdverb)) {
+                --p;
+                continue;
+            }
+            const std::string modifier = AdjectiveCases(Word(p));
+            const std::string shared = CommonChars(cases, modifier);
+            if (shared.empty()) break;
+            cases = shared;
+            --p;
         }
-        // A preposition of one case keeps the readings in that case.
-        if (!ClassIs(i - 1, kClassPreposition)) continue;
-        const std::string preposition =
-            LowerCase1250(FoldAccents(StripHomonymNumber(Word(i - 1).Text), kLangRussian, false));
-        const std::string_view cases = CasesAfter(preposition);
+        // A numeral's noun and adjectives take the case the numeral asks
+        // for, which the rules of numerals settle.
+        if (ValidWord(p) && ClassIs(p, kClassNumeral)) continue;
+        const bool governed = ValidWord(p) && ClassIs(p, kClassPreposition);
+        if (governed) {
+            const std::string preposition =
+                LowerCase1250(FoldAccents(StripHomonymNumber(Word(p).Text), kLangRussian, false));
+            const std::string_view after = CasesAfter(preposition);
+            if (after.empty()) continue;
+            cases = CommonChars(cases, after);
+        } else {
+            cases = CommonChars(cases, kCasesWithoutPreposition);
+        }
+        // No case fits: the word is read some way this pass cannot see.
         if (cases.empty()) continue;
-        keep([&](const TZnaczenie& m) {
-            return !IsNounCategory(m.Category) || m.CaseString.empty() ||
-                   m.CaseString.find_first_of(cases) != std::string::npos;
+        // The word stands in a case its preposition takes, and with none in
+        // no locative: a declined reading in another case goes, whichever
+        // lemma it has (с хорошим другом, был другом семьи). Right after
+        // the preposition an adverb reading goes too (из дома: z domu,
+        // not the adverb), unless an adjective follows for it to modify (в
+        // уже запущенном).
+        const bool right = governed && p == i - 1 && !(ValidWord(i + 1) && DeclinedModifier(Word(i + 1)));
+        KeepReadings(w, [&](const TZnaczenie& m) {
+            if (m.CaseString.empty()) return !right || m.WordClass != kClassAdverb;
+            return m.CaseString.find_first_of(cases) != std::string::npos;
         });
     }
 }
