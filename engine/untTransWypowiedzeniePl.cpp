@@ -243,6 +243,12 @@ const std::array kSteps{
         .IntoPolish()
         .OnSoftwareText(),
     Step(90, "AgreeRussianRelativeBeforeNeed", Rus, &P::AgreeRussianRelativeBeforeNeed).IntoPolish(),
+    Step(90, "AgreeRussianPluralPredicates", Rus, &P::AgreeRussianPluralPredicates).IntoPolish(),
+    Step(90, "AgreeRussianParticiplePhrases", Rus, &P::AgreeRussianParticiplePhrases).IntoPolish(),
+    Step(90, "AgreeRussianOneOf", Rus, &P::AgreeRussianOneOf).IntoPolish(),
+    Step(90, "RenderRussianInTheRoleOf", Rus, &P::RenderRussianInTheRoleOf).IntoPolish(),
+    Step(90, "RenderRussianOnlyIf", Rus, &P::RenderRussianOnlyIf).IntoPolish(),
+    Step(90, "RenderRussianBookNeed", Rus, &P::RenderRussianBookNeed).IntoPolish(),
     Step(90, "RenderRussianSameAs", Rus, &P::RenderRussianSameAs).IntoPolish(),
     Step(90, "DropCommaBeforePolishAnd", Rus, &P::DropCommaBeforePolishAnd).IntoPolish(),
     // the Polish source

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Russian constructions (the files untTransWypowiedzeniePl{_StopniowanieRu,
-// _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu, _ImieslowyRu}.cpp under
+// _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu, _ImieslowyRu, _ZgodaRu}.cpp under
 // engine/rules/): its passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -22,6 +22,26 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     // A perfective adverbial participle (выбрав, щёлкнув) is the Polish
     // imperfective's present one (wybierając, klikając), not the -wszy form.
     void RenderRussianPerfectiveGerunds(); // 90
+
+    // ---- agreement with the Polish nouns of a Russian clause (_ZgodaRu) ----
+    // A plural predicate of things (доступны, выделены): the Polish form of
+    // things, not of men (dostępne, zaznaczone).
+    void AgreeRussianPluralPredicates(); // 90
+    int PluralPredicateSubject(int e);
+    void InsertPluralCopula(int s, int e);
+    bool HasCopulaBefore(int k);
+    // A participle phrase after its noun: the Polish noun's gender, number
+    // and case (w kolumnie, zawierającej).
+    void AgreeRussianParticiplePhrases(); // 90
+    int ParticiplePhraseNoun(int p);
+    // один из + a noun: the Polish noun's gender (jeden z wpisów).
+    void AgreeRussianOneOf(); // 90
+    // в качестве + a noun: jako + the case of what it is said of.
+    void RenderRussianInTheRoleOf(); // 90
+    // требуется + an infinitive in any text: "należy".
+    void RenderRussianBookNeed(); // 90
+    // только если: "tylko jeśli".
+    void RenderRussianOnlyIf(); // 90
 
     // ---- Russian degrees (_StopniowanieRu) ----
     void TranslateRussianDegreeWords(); // 74, after все: самый before a noun, comparative + всего
