@@ -374,6 +374,17 @@ bool ReadRuleSources(const std::filesystem::path& lex, EntrySet& polish, EntrySe
         !ReadRuleEntries((lex / kRusRules).string(), russian, 0, ruCodes, plCodes, report.unfittedCodes,
                          error))
         return false;
+    // The everyday set phrases and formulas (не за что: nie ma za co, brać
+    // udział: принимать участие) in the same notation, after the rule entries
+    // so that a key the rules name keeps its senses first.
+    if (std::filesystem::exists(lex / kPolPhrases) &&
+        !ReadRuleEntries((lex / kPolPhrases).string(), polish, 6, plCodes, ruCodes, report.unfittedCodes,
+                         error))
+        return false;
+    if (std::filesystem::exists(lex / kRusPhrases) &&
+        !ReadRuleEntries((lex / kRusPhrases).string(), russian, 0, ruCodes, plCodes, report.unfittedCodes,
+                         error))
+        return false;
     // The government table after them: its rows add the verbs and adjectives
     // whose government differs and the government of equivalents a rule row
     // already gives.
