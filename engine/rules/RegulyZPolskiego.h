@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Polish constructions (the files untTransWypowiedzeniePl{_ZPolskiego,
 // _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi,
-// _Zbiorowe}.cpp under engine/rules/): its passes and the helpers only its files use, over the utterance's
-// queries (untTransWypowiedzeniePl_Zapytania.h).
+// _Zbiorowe, _Samopoczucie,
+// _SzykPrzeczenia, _ZgodaOrzeczenia}.cpp under engine/rules/): its passes and the helpers only its files use,
+// over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -135,6 +136,36 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // The dative after nie wolno goes before нельзя (nie wolno ci: тебе
     // нельзя).
     void PlaceRussianDativeBeforeNielzya();
+
+    // ---- states and feelings (_Samopoczucie) ----
+    // 35: chce mi się, zachciało mi się with an infinitive → хочется,
+    // захотелось; się is said no more (Chce mi się spać: Мне хочется спать).
+    void TranslatePolishWantingMood();
+    // 91: the dative of a wanting or of a state one comes into (zrobiło mi
+    // się zimno) → first, before the verb and its negation (Мне стало
+    // холодно, Мне не хочется).
+    void PlaceRussianPersonOfMood();
+    // 54: zmęczony, przeziębiony … after the present or past być → the
+    // Russian past of the verb (Jestem zmęczona: Я устала).
+    void TranslatePolishStatesAsPast();
+    // 80: an adjective complement of the past or future być → the Russian
+    // instrumental (był mały: был маленьким), but after tak.
+    void PutRussianPredicateAdjectivesInInstrumental();
+
+    // ---- the order of negation (_SzykPrzeczenia) ----
+    // 56: nic, nikogo, nigdzie after a negated verb → before its не (Nie
+    // jadłem nic: Я ничего не ел).
+    void PlaceRussianNegativePronouns();
+
+    // ---- agreement of joined predicates (_ZgodaOrzeczenia) ----
+    // 80: a past verb joined by i, a, ale to a verb with a noun subject, and
+    // its adjective → the gender of the Russian noun (Spotkanie trwało
+    // godzinę i było nudne: Встреча длилась час и была скучной).
+    void AgreeJoinedPredicatesWithRussianSubject();
+    // 80: a present być between an instrumental opening the clause and
+    // the subject after it → the Russian dash, both in the nominative
+    // (Stolicą Polski jest Warszawa: Столица Польши — Варшава).
+    void RenderRussianInvertedCopula();
 };
 
 } // namespace pramik2

@@ -92,7 +92,11 @@ void TRegulyKonstrukcji::AttachReflexiveToModalVerb() {
                 --r;
             if (!WordIn(r, kReflexives)) {
                 r = i + 1;
-                while (ValidWord(r) && !WordIn(r, kReflexives) && CategoryIn(r, pronounsAdverbs)) ++r;
+                // ci is still the homograph of the dative and the plural of
+                // ten here (Podoba ci się: Тебе нравится).
+                while (ValidWord(r) && !WordIn(r, kReflexives) &&
+                       (CategoryIn(r, pronounsAdverbs) || WordIs(r, "ci", TWordMatch::IgnoreCase)))
+                    ++r;
             }
         }
         if (!WordIn(r, kReflexives)) continue;

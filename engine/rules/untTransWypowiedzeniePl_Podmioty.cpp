@@ -438,7 +438,8 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
     static const std::string kAfterSubject =
         "<zawsze><nigdy><często><rzadko><zwykle><zazwyczaj><już><jeszcze><też><także><również><bardzo>"
         "<strasznie><ogromnie><naprawdę><właśnie><prawie><wciąż><ciągle><nadal><dopiero><od razu><zaraz>"
-        "<wreszcie><w końcu><po raz pierwszy><nic><trochę><troszkę><nieco><długo>"_cp;
+        "<wreszcie><w końcu><po raz pierwszy><nic><niczego><nikogo><nikomu><nigdzie><trochę><troszkę><nieco>"
+        "<długo>"_cp;
     // "w końcu" comes as two words, the second carrying наконец: Cieszę się,
     // że w końcu się poznaliśmy: что мы наконец познакомились.
     auto wKoncu = [&](int k) {

@@ -177,6 +177,14 @@ void TRegulyZnaczen::ResolveCzy(int i) {
         SetWordText(i, rules::RuleKeyText("czy2", kLangPolish));
         return;
     }
+    // Inside a question with no verb after it, czy between two phrases
+    // offers a choice too (Gdzie spędzacie święta, w domu czy u rodziców?:
+    // дома или у родителей?; Idziesz czy nie?: Идёшь или нет?).
+    if (EndsWith("?") && !ValidWord(after) && i > 0 && !WordIn(i - 1, "<,><;><:>") && !asking &&
+        !ClassIs(i - 1, kClassConjunction) && !WordIs(i + 1, "nie", TWordMatch::IgnoreCase)) {
+        SetWordText(i, rules::RuleKeyText("czy3", kLangPolish));
+        return;
+    }
     const bool nounsAround = NounGroupHasNoun(i - 1) && NounGroupHasNoun(i + 1);
     const bool sameKind = ClassIn(i - 1, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb) |
                                              WordClassBit(kClassNumeral)) &&

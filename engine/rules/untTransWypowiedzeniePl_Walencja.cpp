@@ -199,7 +199,17 @@ bool TRegulyZdania::CommandAfterObjectOrAdverb(int i) {
 std::string TRegulyZdania::ThirdPersonPronounFor(int v, int category) {
     const bool masculine = OneOf(category, {cat::Past3SgMasc, cat::Conditional3SgMasc});
     const bool feminine = OneOf(category, {cat::Past3SgFem, cat::Conditional3SgFem});
-    if (ClauseHasSubjectGroup(v, kAnySubject)) return {};
+    // An adjective alone right after być that ends its clause is what the
+    // subject is, not the subject (Kiedy była młoda, …: Когда она была
+    // молодой); a time (Była za pięć dwunasta) or a noun before the verb
+    // (Najcieplejszym dniem był …) says the clause otherwise.
+    const int s = FindSubjectGroupWord(v, kAnySubject);
+    const bool complementAlone =
+        Word(v).Lemma == "być"_cp.view() && s == v + 1 && IsOneWordGroup(s) && ClassIs(s, kClassAdjective) &&
+        !HasFlag(s, wf::Number) && (!ValidWord(s + 1) || WordIn(s + 1, "<,><.><!><?><;>")) &&
+        ValidWord(v - 1) &&
+        (WordIn(v - 1, kPolishClauseOpeners, TWordMatch::IgnoreCase) || WordIs(v - 1, ","));
+    if (s >= 0 && !complementAlone) return {};
     if (!masculine && !feminine) return PronounOfAntecedent(v, category);
     int first, last;
     ClauseSpan(v, first, last);
@@ -616,8 +626,12 @@ void TRegulyZdania::SetVerbPersonAndMood() {
         bool again = false;
         if (!pronoun.empty() && !OpensIndirectQuestion(u) && !presentByc) {
             bool earlier = false;
+            // mieć of having is у меня, у нас in Russian, which names no
+            // subject (Nie mamy zmywarki, więc zmywamy ręcznie: …, поэтому мы
+            // моем вручную).
             for (int k = 0; k < g.First(); ++k)
-                if (WordList.Word(k)->DroppedPronoun == pronoun) earlier = true;
+                if (WordList.Word(k)->DroppedPronoun == pronoun && Word(k).Lemma != "mieć"_cp.view())
+                    earlier = true;
             again = NamesSubjectAgain(u, g.PersonNumber);
             // Said again after another person's clause, it opens its own
             // clause too (więc więcej tam nie wracam: поэтому я больше туда не

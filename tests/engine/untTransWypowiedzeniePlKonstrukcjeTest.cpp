@@ -155,6 +155,58 @@ TEST_F(VerbFamilyTest, MusiAfterAPronounBecomesTheDativeOfNuzhno) {
     EXPECT_FALSE(u.Word(0).Emitted);
 }
 
+// chce mi się is хочется with the person first: się goes unless a reflexive
+// infinitive after it takes it (Nie chce mu się uczyć: учиться); chcę się
+// is no wanting of this kind.
+TEST_F(VerbFamilyTest, WantingWithSieIsTheRussianImpersonalVerb) {
+    struct Row {
+        const char* text;
+        std::vector<int> categories;
+        std::string_view russian;
+        bool sieSaid;
+    };
+    const std::vector<Row> rows = {
+        {"Chce mi się spać.", {103, 210, 210, 100}, "hočetsâ"_cp.view(), false},
+        {"Chciało mi się spać.", {116, 210, 210, 100}, "hotelos'"_cp.view(), false},
+        {"Chce mu się uczyć.", {103, 210, 210, 100}, "hočetsâ"_cp.view(), true},
+        {"Chcę mi się spać.", {101, 210, 210, 100}, "", true},
+    };
+    for (const Row& r : rows) {
+        TWypowiedzeniePl& u = Split(2, r.text, r.categories, {1, 0, 0, 1});
+        const bool learning = std::string_view(r.text).find("uczy") != std::string_view::npos;
+        AddMeaning(u, 3,
+                   learning ? "uczyć _##5 učit' *5 ##5 ##*R učit'sâ *5"_cp.view()
+                            : "spać _##5 spat' *5"_cp.view(),
+                   100);
+        u.Word(0).Lemma = "chcieć"_cp;
+        u.TranslatePolishWantingMood();
+        EXPECT_EQ(u.Word(0).NumberText, r.russian) << r.text;
+        EXPECT_EQ(u.Word(2).Emitted, r.sieSaid) << r.text;
+    }
+}
+
+TEST_F(VerbFamilyTest, StatesAfterBycAreTheRussianPast) {
+    struct Row {
+        const char* text;
+        std::vector<int> categories;
+        std::string_view russian;
+    };
+    const std::vector<Row> rows = {
+        {"Jestem zmęczona.", {101, 82}, "ustala"},
+        {"Byliśmy zmęczeni.", {117, 91}, "ustali"},
+        {"Jest przeziębiony.", {103, 150}, "prostudilsâ"_cp.view()},
+        // the future keeps its verb
+        {"Będę zmęczona.", {136, 82}, ""},
+    };
+    for (const Row& r : rows) {
+        TWypowiedzeniePl& u = Split(2, r.text, r.categories, {1, 0});
+        u.Word(0).Lemma = "być"_cp;
+        u.TranslatePolishStatesAsPast();
+        EXPECT_EQ(u.Word(1).NumberText, r.russian) << r.text;
+        EXPECT_EQ(u.Word(0).Emitted, r.russian.empty()) << r.text;
+    }
+}
+
 TEST_F(VerbFamilyTest, TemplateChoice) {
     struct Row {
         const char* name;
