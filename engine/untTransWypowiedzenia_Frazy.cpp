@@ -17,6 +17,7 @@
 #include "grammar/untGramKody.h"
 #include "grammar/untZnajdzOpcje.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace pramik2 {
@@ -295,7 +296,20 @@ class TDopasowanieFrazy {
         // обмена) is joined after the analysis, by the noun's lemma: joined
         // here it would have no case, and эта панель инструментов no Polish
         // gender to agree with.
-        if (language_ == kLangRussian && LedByNoun(headword)) {
+        // So is an adjective and its noun (нижний колонтитул, целое число),
+        // by the pass that joins adjective-noun terms: found here as the
+        // headword spells it, Введите целое число would leave the term without
+        // the accusative its verb gives it. The modes without context (5 to 7)
+        // run no such pass and keep the term as found; so does a label,
+        // capitalised in the text (окна Сводная таблица), and a term led by a
+        // participle (вложенный документ), which that pass takes for no
+        // adjective.
+        const bool contextual = settings_.TrybPracy < 5 || settings_.TrybPracy > 7;
+        const std::string_view first = text_.substr(0, std::min<std::size_t>(text_.size(), firstBlank_));
+        const bool lowerCase = !text_.empty() && LowerCase1250(text_.substr(0, 1)) == text_.substr(0, 1);
+        const bool twoWords = contextual && lowerCase && first.find("nn") == std::string_view::npos &&
+                              std::count(headword.begin(), headword.end(), ' ') == 1;
+        if (language_ == kLangRussian && (twoWords || LedByNoun(headword))) {
             const TTransSlownikSlowo* e = EntryAsWrittenOrMarked(headword);
             if (e && rules::IsNounPhraseEntry(*e, language_)) return false;
         }

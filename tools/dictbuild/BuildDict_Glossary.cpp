@@ -286,6 +286,15 @@ std::unordered_map<std::string, std::size_t> HeadwordsWithSenses(const EntrySet&
 
 } // namespace
 
+void CodeTheNounOfTargetPhrase(Equivalent& e, const CodeTable& codes) {
+    const std::string& invariable = codes.language == 0 ? std::string("79") : std::string("99");
+    if (!e.code.empty() && e.code != invariable) return;
+    if (codes.language == 0)
+        CodeThePolishNounOfPhrase(e, codes);
+    else
+        CodeTheNounOfPhrase(e, codes);
+}
+
 // A verb phrase inflects in its verb: the first of its words that the code
 // table knows as a verb ("otwierać" of "otwierać się", "zajść" of "zajść w
 // ciążę", "нести" of "нести околесицу"). A verb code fitted to the phrase

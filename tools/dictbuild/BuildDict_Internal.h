@@ -93,6 +93,11 @@ std::string DefaultRussianCode(std::string_view pos, std::string_view ruGram);
 // the engine inflects; a single word is left as it is.
 void CodeTheVerbOfPhrase(Equivalent& e, const CodeTable& codes, const std::string& defaultVerbCode);
 
+// Codes a noun phrase of the table's language ("okno dialogowe", "pole
+// wyboru") in its head noun and the adjectives that agree with it, unless it
+// already has a code of its own other than the invariable one.
+void CodeTheNounOfTargetPhrase(Equivalent& e, const CodeTable& codes);
+
 // Qualifier abbreviation of a Polish domain label, empty when it has none.
 std::string QualifierOfLabel(std::string_view labelUtf8);
 

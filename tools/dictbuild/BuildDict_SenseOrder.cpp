@@ -362,6 +362,8 @@ void AddComputingSenses(SubRecord& r, const SenseRule& rule, const CodeTable& ta
             if (phrase && ClassOfCode(r.code, target == 0 ? 6 : 0) == kClassVerb)
                 CodeTheVerbOfPhrase(added, targetCodes,
                                     target == 0 ? DefaultPolishCode("v", "") : DefaultRussianCode("v", ""));
+            else if (phrase && ClassOfCode(r.code, target == 0 ? 6 : 0) == kClassNoun)
+                CodeTheNounOfTargetPhrase(added, targetCodes);
             moved = Sense{{std::move(added)}, {}, {}, {}};
         }
         mark(moved);
@@ -436,6 +438,9 @@ bool ApplySenseRules(EntrySet& set, const std::vector<SenseRule>& rules, const C
                         CodeTheVerbOfPhrase(added, targetCodes,
                                             target == 0 ? DefaultPolishCode("v", "")
                                                         : DefaultRussianCode("v", ""));
+                    else if (w->find(' ') != std::string::npos &&
+                             ClassOfCode(r.code, set.language) == kClassNoun)
+                        CodeTheNounOfTargetPhrase(added, targetCodes);
                     r.senses.push_back(Sense{{std::move(added)}, {}, {}, {}});
                     at = r.senses.size() - 1;
                 } else {
