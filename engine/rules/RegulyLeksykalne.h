@@ -36,6 +36,8 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     void CountRussianPeopleAsOsoby(); // 90
     // мало зелени, так много звёзд: mało zieleni, tyle gwiazd.
     void AgreeNounsWithRussianQuantifiers(); // 90
+    // не хватает денег: brakuje pieniędzy.
+    void TranslateRussianShortfall(); // 90
 
     // ---- Russian plural headwords (_MnogieRu) ----
     void KeepRussianPluralHeadwordsPlural(); // 90, into Polish: цветы → kwiaty

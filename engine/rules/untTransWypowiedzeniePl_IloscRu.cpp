@@ -52,8 +52,8 @@ const TQuantityLimit kLimits[] = {
 };
 
 // The Russian parts of the day after a clock hour and their Polish words.
-const std::string kDayParts[] = {"utra"_cp, "rano", "večera"_cp, "wieczorem", "dnâ"_cp, "po południu"_cp,
-                                 "noči"_cp, "w nocy"};
+const std::string kDayParts[] = {"utra"_cp, "rano",           "večera"_cp, "wieczorem",
+                                 "dnâ"_cp,  "po południu"_cp, "noči"_cp,   "w nocy"};
 
 // Units a limit counts without a number (не больше часа: nie więcej niż godzinę).
 const std::string kUnits = "<čas><minuta><sekunda><nedelâ><mesâc><god><den'><sutki><polčasa>"_cp;
@@ -160,10 +160,9 @@ void TRegulyLeksykalne::TranslateRussianQuantityLimits() {
         const bool chem = WordIs(e, "čem"_cp, kAnyForm);
         if (chem) ++e;
         if (!ValidWord(e)) continue;
-        const bool counted = ClassIs(e, kClassNumeral) || HasFlag(e, wf::Number) ||
-                             WordIn(e, kThousands, kAnyForm) ||
-                             (ClassIs(e, kClassPreposition) &&
-                              (ClassIs(e + 1, kClassNumeral) || HasFlag(e + 1, wf::Number)));
+        const bool counted =
+            ClassIs(e, kClassNumeral) || HasFlag(e, wf::Number) || WordIn(e, kThousands, kAnyForm) ||
+            (ClassIs(e, kClassPreposition) && (ClassIs(e + 1, kClassNumeral) || HasFlag(e + 1, wf::Number)));
         if (limit->Time) {
             if (!ne) continue;
             if (counted && LimitAtClockHour(i, e, limit->Polish)) {
@@ -185,7 +184,8 @@ void TRegulyLeksykalne::TranslateRussianQuantityLimits() {
             continue;
         }
         // An amount: a number, or a unit of time counted once (не больше часа).
-        const bool unit = !counted && WordInList(e, kUnits) && Word(e).CaseString.find('2') != std::string::npos;
+        const bool unit =
+            !counted && WordInList(e, kUnits) && Word(e).CaseString.find('2') != std::string::npos;
         if (!counted && !unit) continue;
         // Without не меньше and менее are mniej niż, больше and более ponad
         // (меньше двух недель: mniej niż dwa tygodnie, более трёхсот человек:
@@ -283,6 +283,21 @@ void TRegulyLeksykalne::AgreeNounsWithRussianQuantifiers() {
         if (!inside) g.ChosenCase = TPrzypadek::Genitive;
         g.TargetNumber = number;
         q = last;
+    }
+}
+
+// не хватает, не хватало, не хватит: Polish says what is missing with brakować
+// and no negation (Нам не хватает денег: Brakuje nam pieniędzy); the
+// perfective with zabraknąć (не хватило времени: zabrakło czasu).
+void TRegulyLeksykalne::TranslateRussianShortfall() {
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i, "ne", kAnyForm) || !ValidWord(i + 1)) continue;
+        const int v = i + 1;
+        const bool imperfective = WordIn(v, "<hvataet><hvatalo><hvatali>"_cp, kAnyForm);
+        if (!imperfective && !WordIn(v, "<hvatit><hvatilo><hvatili>"_cp, kAnyForm)) continue;
+        Word(i).Emitted = false;
+        Word(v).ReplaceEquivalent(imperfective ? std::string("brakować *5"_cp)
+                                               : std::string("zabraknąć *6"_cp));
     }
 }
 
