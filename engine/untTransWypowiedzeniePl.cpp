@@ -219,6 +219,10 @@ const std::array kSteps{
     Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
     Step(90, "MarkInfinitiveAfterPredlagat", Rus, &P::MarkInfinitiveAfterPredlagat),
     // Russian numerals, quantifiers and the texts of software
+    Step(90, "TranslateRussianQuantityLimits", Rus, &P::TranslateRussianQuantityLimits).IntoPolish(),
+    Step(90, "CountRussianPeopleAsOsoby", Rus, &P::CountRussianPeopleAsOsoby).IntoPolish(),
+    Step(90, "AgreeNounsWithRussianQuantifiers", Rus, &P::AgreeNounsWithRussianQuantifiers).IntoPolish(),
+    Step(90, "TranslateRussianShortfall", Rus, &P::TranslateRussianShortfall).IntoPolish(),
     Step(90, "AgreeNumeralsEndingInOne", Rus, &P::AgreeNumeralsEndingInOne),
     Step(90, "AgreeCompoundNumeralsWithMen", Rus, &P::AgreeCompoundNumeralsWithMen),
     Step(90, "TranslateRussianDurationSoFar", Rus, &P::TranslateRussianDurationSoFar),

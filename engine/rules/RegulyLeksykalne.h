@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of word choice: collocations, pair lexical rules, final rules, term order (the
-// files untTransWypowiedzeniePl{_Kolokacje, _Leksykalne, _Zwroty, _SzykPl, _MnogieRu}.cpp under
+// files untTransWypowiedzeniePl{_Kolokacje, _Leksykalne, _Zwroty, _SzykPl, _MnogieRu, _IloscRu}.cpp under
 // engine/rules/): its passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -24,6 +24,20 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     bool PredicativeComparative(int i);
     // The genitive a Russian comparative governs (старше меня): od + genitive.
     void ComparedWithGenitive(int i);
+
+    // ---- Russian quantities (_IloscRu) ----
+    // не меньше двух недель, не позже восьми, как минимум: co najmniej dwa
+    // tygodnie, najpóźniej o ósmej.
+    void TranslateRussianQuantityLimits(); // 90
+    int CountEnd(int e);
+    void CountAsAmount(int e, int last);
+    bool LimitAtClockHour(int i, int e, const std::string& polish);
+    // сколько человек, десять человек: ile osób, dziesięć osób.
+    void CountRussianPeopleAsOsoby(); // 90
+    // мало зелени, так много звёзд: mało zieleni, tyle gwiazd.
+    void AgreeNounsWithRussianQuantifiers(); // 90
+    // не хватает денег: brakuje pieniędzy.
+    void TranslateRussianShortfall(); // 90
 
     // ---- Russian plural headwords (_MnogieRu) ----
     void KeepRussianPluralHeadwordsPlural(); // 90, into Polish: цветы → kwiaty
@@ -58,6 +72,8 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     void TranslateRussianClockTime();
     // The hour 1..24 a Russian number word or digits give; 0 for anything else.
     int RussianHourValue(int i);
+    // The Polish clock hour 1..24 after o, do, wpół do (ósmej).
+    std::string PolishClockHour(int hour);
     void JoinFixedTerms(); // 88
     void WriteRussianCompoundOrdinals();
 

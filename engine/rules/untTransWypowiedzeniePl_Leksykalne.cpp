@@ -429,6 +429,10 @@ int TRegulyLeksykalne::RussianHourValue(int i) {
     return 0;
 }
 
+std::string TRegulyLeksykalne::PolishClockHour(int hour) {
+    return hour >= 1 && hour <= 24 ? kPolishHours[hour - 1] : std::string();
+}
+
 void TRegulyLeksykalne::TranslateRussianClockTime() {
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         const bool v = WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber);
