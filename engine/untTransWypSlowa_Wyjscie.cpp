@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pramik2 {
@@ -657,6 +658,43 @@ void ChoosePolishImperative(const TCustomWypSlowo& w, const TKontekstTlumaczenia
     }
 }
 
+// The first part of a Polish compound adjective written with a hyphen
+// (biało-czerwony, rosyjsko-polski), which the splitting of the token read as
+// the adjective: Polish writes it in its -o form, and so does Russian, never
+// as an adjective that agrees (бело-красный, русско-польский).
+bool PolishCompoundFirstPart(TCustomWypSlowa& words, int i) {
+    const TCustomWypSlowo& w = *words.GetWord(i);
+    return w.WordClass == kClassAdjective && w.Text.size() > 2 && w.Text.back() == 'o' &&
+           words.BeforeAfter(i).After == "-" && words.GetWord(i + 1)->HasFlag(wf::LaterPart);
+}
+
+// A Russian adjective as the first part of a compound: the stem and -о, or
+// -е after a soft or hushing stem; the names of nations that Russian clips
+// (англо-, франко-, арабо-) and медико- as Russian writes them. Empty for
+// an adjective in -ический, which takes -ико in some compounds (историко-,
+// физико-) and -ически in others (логарифмически-), and for any other
+// ending: such a part keeps the generated form.
+std::string RussianCompoundFirstForm(const std::string& lemma) {
+    static constexpr std::pair<std::u16string_view, std::u16string_view> kClipped[] = {
+        {u"английский", u"англо"},       {u"французский", u"франко"}, {u"арабский", u"арабо"},
+        {u"американский", u"американо"}, {u"итальянский", u"итало"},  {u"испанский", u"испано"},
+        {u"греческий", u"греко"},        {u"медицинский", u"медико"}};
+    std::u16string w = TextToWide(lemma, kLangRussian, true);
+    std::erase(w, u'\u0301');
+    for (const auto& [adjective, part] : kClipped)
+        if (w == adjective) return WideToText(part, kLangRussian);
+    const auto cut = [&w](std::u16string_view ending, std::u16string_view replacement) {
+        if (w.size() <= ending.size() + 1 || !w.ends_with(ending)) return false;
+        w = w.substr(0, w.size() - ending.size()) + std::u16string(replacement);
+        return true;
+    };
+    if (w.ends_with(u"ический")) return {};
+    if (!(cut(u"ний", u"не") || cut(u"жий", u"же") || cut(u"чий", u"че") || cut(u"ший", u"ше") ||
+          cut(u"щий", u"ще") || cut(u"ый", u"о") || cut(u"ий", u"о") || cut(u"ой", u"о")))
+        return {};
+    return WideToText(w, kLangRussian);
+}
+
 // What word w was generated with, for the windows that show it.
 void RecordGeneration(TCustomWypSlowo& w, const TTlumaczenie& t, const TCechyWyjscia& f) {
     TGenerationRecord& r = w.GenerationRecord;
@@ -769,6 +807,9 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                                                0, {}, present);
                     if (present.ends_with('t')) form = present + "sâ"_cp.str();
                 }
+                if (first && lines.size() == 1 && context.PolishSource() && PolishCompoundFirstPart(*this, i))
+                    if (std::string part = RussianCompoundFirstForm(head); !part.empty())
+                        form = std::move(part);
                 // The genitive plural of год is лет (пять лет, много лет);
                 // годов belongs to decades named by an adjective
                 // (девяностых годов).

@@ -131,10 +131,12 @@ struct TCiecie {
         return Language == kLangRussian && b >= 2 && b <= static_cast<int>(W.size()) &&
                pramik2::ScriptChangesAt(W, static_cast<std::size_t>(b - 1));
     }
-    // A combining mark on a Russian letter is read as part of the letter.
+    // A combining mark on a Russian or Polish letter is read as part of the letter.
     bool Unmappable(int b) const {
-        return b >= 1 && b <= static_cast<int>(W.size()) && IsUnmappableWideChar(W[b - 1], Language) &&
-               !(Language == kLangRussian && IsFoldedCombiningMark(W, static_cast<std::size_t>(b - 1)));
+        if (b < 1 || b > static_cast<int>(W.size()) || !IsUnmappableWideChar(W[b - 1], Language))
+            return false;
+        const auto at = static_cast<std::size_t>(b - 1);
+        return Language == kLangRussian ? !IsFoldedCombiningMark(W, at) : !IsFoldedPolishMark(W, at);
     }
     // The verbatim token at b (a placeholder, tag, option, path, address), 0
     // when none starts there. In Russian text it must be typed in Latin

@@ -278,13 +278,47 @@ std::u16string FoldCyrillicCombiningMarks(std::u16string_view text) {
     return out;
 }
 
+namespace {
+
+// The Polish letter that a Latin base letter and a combining mark spell
+// (a + ogonek = ą, s + acute = ś, z + dot above = ż), 0 when they spell none.
+char16_t PolishComposed(char16_t base, char16_t mark) {
+    static constexpr std::u16string_view kOgonek = u"aąAĄeęEĘ", kAcute = u"cćCĆnńNŃoóOÓsśSŚzźZŹ",
+                                         kDot = u"zżZŻ";
+    const std::u16string_view pairs = mark == 0x0328   ? kOgonek
+                                      : mark == 0x0301 ? kAcute
+                                      : mark == 0x0307 ? kDot
+                                                       : u"";
+    for (std::size_t k = 0; k + 1 < pairs.size(); k += 2)
+        if (pairs[k] == base) return pairs[k + 1];
+    return 0;
+}
+
+} // namespace
+
+bool IsFoldedPolishMark(std::u16string_view text, std::size_t i) {
+    return i > 0 && i < text.size() && PolishComposed(text[i - 1], text[i]) != 0;
+}
+
+std::u16string FoldPolishCombiningMarks(std::u16string_view text) {
+    constexpr char16_t kSoftHyphen = 0x00AD;
+    std::u16string out(text);
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (const char16_t letter = PolishComposed(out[i - 1], out[i]); letter != 0) {
+            out[i - 1] = letter;
+            out[i] = kSoftHyphen;
+        }
+    }
+    return out;
+}
+
 std::string WideToText(std::u16string_view text, int language) {
     // A Russian word typed with a Latin letter among its Cyrillic ones
     // (cообщения with a Latin c) is that Russian word; read as typed, its
     // Latin letter would spell another. A letter written as a base letter and
     // a combining mark is the letter, and a stress mark belongs to no word.
     // One character for one, so positions in the text carry over.
-    if (language != 6) return WideToAnsiLang(text, 1);
+    if (language != 6) return WideToAnsiLang(FoldPolishCombiningMarks(text), 1);
     return ToLatinText(WideToAnsiLang(FoldLatinLookAlikes(FoldCyrillicCombiningMarks(text)), 1), 6);
 }
 

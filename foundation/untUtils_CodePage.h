@@ -52,6 +52,13 @@ std::u16string FoldCyrillicCombiningMarks(std::u16string_view text);
 // True when text[i] is a combining mark that FoldCyrillicCombiningMarks folds
 // (a grave, acute, breve or diaeresis after a Cyrillic letter).
 bool IsFoldedCombiningMark(std::u16string_view text, std::size_t i);
+// Polish text with a letter written as its Latin base letter and a combining
+// mark (a + U+0328 for ą, s + U+0301 for ś, z + U+0307 for ż), as some message
+// catalogues write it: the letter itself, the mark's place kept by a soft
+// hyphen, as for Russian.
+std::u16string FoldPolishCombiningMarks(std::u16string_view text);
+// True when text[i] is a combining mark that FoldPolishCombiningMarks folds.
+bool IsFoldedPolishMark(std::u16string_view text, std::size_t i);
 unsigned char WideCharToText(char16_t c, int language);
 bool SameWordFolded(std::string_view a, std::string_view b, int language, bool foldYo, bool fold);
 

@@ -157,6 +157,27 @@ TEST(CodePage, LatinLookAlikesInsideARussianWordAreItsCyrillicLetters) {
     EXPECT_EQ(WideToText(u"cool", 0), "cool");
 }
 
+TEST(CodePage, CombiningMarksOnPolishLettersAreReadAsTheLetters) {
+    const struct {
+        std::u16string typed, folded;
+    } cases[] = {
+        {u"odła\u0328czac\u0301", u"odłą\u00ADczać\u00AD"},                   // ą as a and an ogonek
+        {u"podre\u0328cznik E\u0328", u"podrę\u00ADcznik Ę\u00AD"},           // ę, also a capital
+        {u"zostac\u0301 S\u0301n o\u0301", u"zostać\u00AD Ś\u00ADn ó\u00AD"}, // acutes
+        {u"dłuz\u0307szy", u"dłuż\u00ADszy"},                                 // ż as z and a dot above
+        {u"i\u0328 b\u0301 \u0328a", u"i\u0328 b\u0301 \u0328a"},             // no Polish letter: as typed
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FoldPolishCombiningMarks(c.typed), c.folded);
+        EXPECT_EQ(c.folded.size(), c.typed.size()); // positions carry over
+    }
+    EXPECT_EQ(WideToText(u"odła\u0328czac\u0301", 0), WideToText(u"odłą\u00ADczać\u00AD", 0));
+    EXPECT_TRUE(IsFoldedPolishMark(u"z\u0307", 1));
+    EXPECT_FALSE(IsFoldedPolishMark(u"x\u0307", 1));
+    EXPECT_FALSE(IsFoldedPolishMark(u"\u0328", 0));
+}
+
 TEST(CodePage, CombiningMarksOnRussianLettersAreReadAsTheLetters) {
     const struct {
         std::u16string typed, folded;
@@ -172,9 +193,8 @@ TEST(CodePage, CombiningMarksOnRussianLettersAreReadAsTheLetters) {
         EXPECT_EQ(c.folded.size(), c.typed.size()); // positions carry over
     }
     // The text read for translation is the word itself, with a soft hyphen
-    // in the mark's place, which words ignore; Polish text is left alone.
+    // in the mark's place, which words ignore.
     EXPECT_EQ(WideToText(u"Настрои\u0306ка", 6), WideToText(u"Настрой\u00ADка", 6));
-    EXPECT_EQ(WideToText(u"zo\u0301lw", 0).find('\xAD'), std::string::npos);
     EXPECT_TRUE(IsFoldedCombiningMark(u"и\u0306", 1));
     EXPECT_FALSE(IsFoldedCombiningMark(u"o\u0301", 1));
     EXPECT_FALSE(IsFoldedCombiningMark(u"\u0306", 0));

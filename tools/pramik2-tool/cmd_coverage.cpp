@@ -76,6 +76,9 @@ struct RunningWord {
     // A hyphenated word, looked up whole first as the translation does; its
     // Parts words follow it and count when the whole has no entry.
     int Parts = 0;
+    // The first part of a hyphenated word (biało in biało-czerwony), which
+    // the translation reads as an adjective in its -o form.
+    bool CompoundFirst = false;
 };
 
 // The running words of a line, and the tokens the translation carries over
@@ -169,7 +172,11 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
                 words.push_back({std::move(whole), false, static_cast<int>(parts.size())});
                 i = j;
             }
+            const std::size_t firstPart = words.size();
             for (std::u16string_view part : parts) addWord(part, keptWithoutEntry(part));
+            if (parts.size() > 1 && words.size() > firstPart)
+                words[firstPart].CompoundFirst =
+                    run.data() + run.size() < text.data() + n && run.data()[run.size()] == u'-';
             continue;
         }
         const std::string s = Shadow(run);
@@ -248,10 +255,8 @@ int RunCoverage(const Args& args, ToolIo& io) {
         // Letters written with a combining mark are read as the letters, as
         // the translation reads them; the soft hyphen left in the mark's place,
         // like any other, is no break in a word.
-        if (language == 6) {
-            wide = FoldCyrillicCombiningMarks(wide);
-            std::erase(wide, u'\u00AD');
-        }
+        wide = language == 6 ? FoldCyrillicCombiningMarks(wide) : FoldPolishCombiningMarks(wide);
+        std::erase(wide, u'\u00AD');
         if (list) {
             // A listed word is a word of the language, whatever its shape.
             std::vector<std::u16string> w = Words(wide);
@@ -301,6 +306,24 @@ int RunCoverage(const Args& args, ToolIo& io) {
         return hasEntry(text) || !lemmaWithEntry(text, false).empty() ||
                (typed != text && (hasEntry(typed) || !lemmaWithEntry(typed, false).empty()));
     };
+    // The adjective whose -o form w is, as the translation finds it for the
+    // first part of a hyphenated word (biało: biały, polsko: polski); empty
+    // when none has an entry.
+    auto compoundAdjective = [&](const std::u16string& w) {
+        const std::string text = WideToText(LowerCaseWide(w), language);
+        for (const auto& [ending, replacement] : {std::pair<std::string_view, std::string_view>{"ko", "ki"},
+                                                  {"go", "gi"},
+                                                  {"lo", "li"},
+                                                  {"io", "i"},
+                                                  {"o", "y"}}) {
+            if (text.size() <= ending.size() || !text.ends_with(ending)) continue;
+            const std::string adjective =
+                text.substr(0, text.size() - ending.size()) + std::string(replacement);
+            if (hasEntry(adjective)) return adjective;
+            return lemmaWithEntry(adjective, false);
+        }
+        return std::string();
+    };
     long long known = 0, read = 0, counted = 0, keptWords = 0;
     if (listKept)
         for (const std::u16string& token : kept) io.out << "kept: " << Utf16ToUtf8(token) << "\n";
@@ -320,7 +343,8 @@ int RunCoverage(const Args& args, ToolIo& io) {
             ++counted;
             continue;
         }
-        const std::string base = lemmaWithEntry(WideToText(LowerCaseWide(w), language), true);
+        std::string base = lemmaWithEntry(WideToText(LowerCaseWide(w), language), true);
+        if (base.empty() && running.CompoundFirst && language != 6) base = compoundAdjective(w);
         if (!base.empty()) {
             ++read;
             if (listRead)
