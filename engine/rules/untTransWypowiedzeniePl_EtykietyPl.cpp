@@ -30,14 +30,17 @@ namespace {
 // (the label rule of the help register names them before a label too).
 const std::string kLabelVerbs =
     "<kliknąć><klikać><wybrać><wybierać><nacisnąć><naciskać><wskazać><kliknąć przycisk><klikać przycisk>"
-    "<przycisk><polecenie><opcja><ikona><pasek><karta><zakładka><menu><okno><okno dialogowe><pole><pole wyboru><lista>"_cp.str();
+    "<przycisk><polecenie><opcja><ikona><pasek><karta><zakładka><menu><okno><okno dialogowe><pole>"
+    "<pole wyboru><lista>"_cp.str();
 
 // The actions Russian interfaces name by a noun or an adverb (internal
 // letters): the label alone, with no object of its own.
-const std::pair<std::string, std::string> kLabelNouns[] = {
-    {"drukować"_cp.str(), "Pečat'"_cp.str()}, {"wydrukować"_cp.str(), "Pečat'"_cp.str()},
-    {"anulować"_cp.str(), "Otmena"},           {"przeglądać"_cp.str(), "Obzor"},
-    {"szukać"_cp.str(), "Poisk"},              {"dalej", "Dalee"}};
+const std::pair<std::string, std::string> kLabelNouns[] = {{"drukować"_cp.str(), "Pečat'"_cp.str()},
+                                                           {"wydrukować"_cp.str(), "Pečat'"_cp.str()},
+                                                           {"anulować"_cp.str(), "Otmena"},
+                                                           {"przeglądać"_cp.str(), "Obzor"},
+                                                           {"szukać"_cp.str(), "Poisk"},
+                                                           {"dalej", "Dalee"}};
 
 const std::string* LabelNoun(const std::string& lemma) {
     for (const auto& [polish, russian] : kLabelNouns)
