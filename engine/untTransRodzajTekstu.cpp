@@ -164,6 +164,10 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         if (e > k && words > 1 && !russian && polishControls.BeginsWord(word) &&
             LowerCase1250(text.substr(k, 1)) != text.substr(k, 1))
             return true;
+        // So does the verb of choosing before one (Wybierz Widok - Cieniowanie
+        // pól); one presses a key too (naciśnij Enter), in any text.
+        if (e > k && !russian && word == "wybierz" && LowerCase1250(text.substr(k, 1)) != text.substr(k, 1))
+            return true;
         if (weak.BeginsWord(word) || (e > k && weak.BeginsPair(word, next))) {
             // The same weak sign twice (okno … okna) is one sign.
             if (!lastWeak.empty() && word.compare(0, 4, lastWeak, 0, 4) == 0) continue;

@@ -137,6 +137,7 @@ const std::array kSteps{
     Step(63, "MarkImpersonalPredicatives", Both, &P::MarkImpersonalPredicatives),
     Step(64, "AddressHelpReaderInPolish", Rus, &P::AddressHelpReaderInPolish).IntoPolish().OnSoftwareText(),
     Step(64, "QuoteLabels", Pol, &P::QuoteLabels).IntoRussian().OnSoftwareText(),
+    Step(64, "QuotePolishActionLabels", Pol, &P::QuotePolishActionLabels).IntoRussian().OnSoftwareText(),
     Step(64, "AddressHelpReader", Both, &P::AddressHelpReader),
     Step(67, "PreparePolishClausesForSubjects", Pol, &P::PreparePolishClausesForSubjects).IntoRussian(),
     Step(67, "InsertDroppedSubjectPronouns", Both, &P::InsertDroppedSubjectPronouns),
@@ -204,6 +205,8 @@ const std::array kSteps{
     // Labels before the label rules below read them.
     Step(90, "QuoteLabels", Rus, &P::QuoteLabels).IntoPolish().OnSoftwareText(),
     Step(90, "MarkInstructionsToNoOne", Both, &P::MarkInstructionsToNoOne),
+    Step(90, "NamePolishLabelsAsRussianNouns", Pol, &P::NamePolishLabelsAsRussianNouns).IntoRussian(),
+    Step(90, "ExtendPolishLabelQuotes", Pol, &P::ExtendPolishLabelQuotes).IntoRussian().OnSoftwareText(),
     // the Russian forms of address
     Step(90, "RenderRussianRequests", Rus, &P::RenderRussianRequests),
     Step(90, "InsertPoliteSubject", Rus, &P::InsertPoliteSubject),
@@ -267,6 +270,7 @@ const std::array kSteps{
     // the Polish source
     Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),
     Step(90, "TranslatePolishPurposeDo", Pol, &P::TranslatePolishPurposeDo).IntoRussian(),
+    Step(90, "RenderPolishLetUs", Pol, &P::RenderPolishLetUs).IntoRussian(),
     Step(90, "TranslatePolishNegatedInfinitiveObjects", Pol, &P::TranslatePolishNegatedInfinitiveObjects)
         .IntoRussian(),
     Step(90, "TranslatePolishImpersonalSie", Pol, &P::TranslatePolishImpersonalSie).IntoRussian(),

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of software text: messages, labels, help (the files
 // untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _OpisyRu, _InstrukcjeRu,
-// _ZdaniaPomocyRu, _Polecenia, _Rejestr, _EtykietyRu, _PomocPl}.cpp under engine/rules/): its passes and the
+// _ZdaniaPomocyRu, _Polecenia, _Rejestr, _EtykietyRu, _EtykietyPl,
+// _PomocPl}.cpp under engine/rules/): its passes and the
 // helpers only its files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
@@ -131,6 +132,17 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // A menu path after команда (выберите команду Вставка -): the path
     // alone, unquoted, without the command word (Wybierz Wstaw -).
     bool MenuPathAfterCommandWord(int i);
+
+    // ---- Polish labels (_EtykietyPl) ----
+    // A Polish label after the verb of clicking or choosing or after its
+    // control (kliknij Otwórz, pole wyboru Drukuj) is the Russian label's
+    // infinitive in quotes with its object (нажмите «Открыть»); a few are a
+    // noun (Drukuj: Печать, Anuluj: Отмена, Dalej: Далее).
+    void QuotePolishActionLabels();        // 64
+    void ExtendPolishLabelQuotes();        // 90
+    void NamePolishLabelsAsRussianNouns(); // 90
+    bool IsPolishLabelAfterItsVerb(int i);
+    int PolishLabelEnd(int i);
 
     // ---- Polish help (_PomocPl) ----
     // A capitalised first word without a sense of software text (Pole: a

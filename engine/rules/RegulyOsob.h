@@ -21,6 +21,7 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     bool PanLeftOut(int i, const std::string& p);
     bool TitleAfterPan(int i);
     bool PolitePanstwoInside(int i, int verb);
+    bool StateAfterItsWord(int i);
     void MarkQuestions();                // 57
     void InsertDroppedSubjectPronouns(); // 67
     void AgreeReflexivesWithSubject();   // 86

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Polish constructions (the files untTransWypowiedzeniePl{_ZPolskiego,
 // _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi,
-// _Zbiorowe, _Samopoczucie,
-// _SzykPrzeczenia, _ZgodaOrzeczenia}.cpp under engine/rules/): its passes and the helpers only its files use,
-// over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+// _Zbiorowe, _Samopoczucie, _SzykPrzeczenia, _ZgodaOrzeczenia, _ZachetyPl}.cpp under engine/rules/): its
+// passes and the helpers only its files use, over the utterance's queries
+// (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -23,6 +23,11 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // A correlative to before its clause (то, что), zamiast before an
     // infinitive (вместо того чтобы), kiedy tylko (как только).
     void TranslatePolishConnectives();
+
+    // ---- asking others to do together (_ZachetyPl) ----
+    // The Polish imperative of the first person plural: давайте and the
+    // first person plural (Spotkajmy się jutro: Давайте встретимся завтра).
+    void RenderPolishLetUs(); // 90
 
     // ---- Polish constructions (_ZPolskiego) ----
     // After generation, into Russian: бы after a subject pronoun (я бы купил)

@@ -140,6 +140,8 @@ void TRegulyOsob::ResolvePanPaniPanstwo() {
                 g.CaseString.assign(1, 'A');
                 g.ChosenCase = TPrzypadek::Nominative;
             }
+        } else if (!writtenWithP(w) && StateAfterItsWord(i)) {
+            key = RuleKeyText("panstwo01", kLangPolish);
         } else {
             continue; // any other lower-case "państwo" inside a sentence is left alone
         }
@@ -230,6 +232,19 @@ bool TRegulyOsob::PolitePanstwoInside(int i, int verb) {
                ClauseStart(verb) == ClauseStart(i);
     if (lower != "państwa"_cp.view() && lower != "państwu"_cp.view()) return false;
     return (IsFiniteVerb(i + 1) && !ClassIs(i - 1, kClassNoun)) || IsFiniteVerb(i - 1);
+}
+
+// A lower-case państwo after a noun whose genitive it is or after a word
+// that describes it (granice państwa, naszego państwa, obywatel tego
+// państwa) is the state, never the people spoken to.
+bool TRegulyOsob::StateAfterItsWord(int i) {
+    // Szanowni państwo, drodzy państwo greet the people spoken to.
+    if (InAngleList(LowerCase1250(Word(i - 1).Lemma), "<szanowny><drogi><kochany>", true, true)) return false;
+    if (ClassIs(i - 1, kClassNoun) || ClassIs(i - 1, kClassAdjective)) return true;
+    // To państwa dom? asks whose the house is.
+    if (WordIs(i - 1, "to", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return false;
+    return InAngleList(LowerCase1250(Word(i - 1).Lemma),
+                       "<nasz><wasz><ten><tamten><każdy><inny><swój><jakiś><żaden><cały>"_cp, true, true);
 }
 
 // ---- questions ----

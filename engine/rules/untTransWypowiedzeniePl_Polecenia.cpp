@@ -19,6 +19,9 @@
 #include "engine/untTransWypowiedzenia.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
+
+#include <string_view>
 
 namespace pramik2 {
 
@@ -67,13 +70,33 @@ bool TRegulyOprogramowania::IsPolishLabel() {
     // menu's command, and the part before it is the instruction to choose it.
     if (IsMenuPathItem()) return true;
     if (EndsBeforeMenuPathItem()) return false;
+    // After a dash, a word in lower case goes on with the instruction before
+    // it (Otwórz menu kontekstowe - wybierz Wpis indeksu).
+    if (StartsWithDash && !Word(first).CapitalisedSource) return false;
     // The utterance's own text: a sentence mark makes it a sentence
-    // ("Uruchom program ponownie."), and a colon may end a sentence's first
-    // part ("Powiedz mi szczerze: …").
-    if (SourceText.find_first_of(".!?:") != std::string::npos) return false;
-    // Speech to someone: "Powiedz mi", "Daj ci".
+    // ("Uruchom program ponownie."), and a colon or a semicolon may end a
+    // sentence's first part ("Powiedz mi szczerze: …"); an ellipsis that ends
+    // a label is its own (Zmień nazwę…), and so is a colon after a label of
+    // one word (Szukaj:), where a longer prompt's colon asks the reader
+    // (Wpisz hasło:).
+    std::string_view own = SourceText;
+    while (!own.empty() && own.back() == ' ') own.remove_suffix(1);
+    int last = n - 1;
+    while (last > first && ClassIs(last, kClassNone)) --last;
+    if (own.ends_with("...") || own.ends_with("\x85"))
+        own.remove_suffix(own.ends_with("...") ? 3 : 1);
+    else if (own.ends_with(":") && last == first)
+        own.remove_suffix(1);
+    if (own.find_first_of(".!?:;") != std::string_view::npos) return false;
+    // An instruction to click or choose a label (Otwórz menu kontekstowe i
+    // wybierz Połącz; Wybierz Widok - Cieniowanie pól) is no label itself.
+    for (int k = first; k < n; ++k)
+        if (IsPolishLabelAfterItsVerb(k) &&
+            InAngleList(Word(k - 1).Lemma, "<kliknąć><wybrać><nacisnąć><kliknąć przycisk>"_cp, true, true))
+            return false;
+    // Speech to someone: "Powiedz mi", "Daj ci", "Wybierz tutaj".
     for (int k = first + 1; k < n; ++k)
-        if (WordIn(k, "<mi><mnie><ci><cię><ciebie><tobie><ty><proszę>"_cp, TWordMatch::IgnoreCase))
+        if (WordIn(k, "<mi><mnie><ci><cię><ciebie><tobie><ty><proszę><tutaj><tu>"_cp, TWordMatch::IgnoreCase))
             return false;
     return true;
 }

@@ -82,7 +82,8 @@ void TRegulyZnaczen::KeepAuxiliaryBeforeParticiple(int i) {
     if (!ValidWord(i + 1)) return;
     bool participle = false;
     for (int k = 0; k < Word(i + 1).Meanings.Count(); ++k)
-        participle = participle || Word(i + 1).Meanings.Item(k).WordClass == kClassAdjective;
+        participle = participle || Word(i + 1).Meanings.Item(k).WordClass == kClassAdjective ||
+                     cat::PassiveParticiples.Has(Word(i + 1).Meanings.Item(k).Category);
     if (!participle) return;
     TCustomWypSlowo& w = Word(i);
     for (int k = w.Meanings.Count() - 1; k >= 0; --k)

@@ -149,8 +149,10 @@ void TRegulyZPolskiego::ChooseBecomeOrRemain() {
         // A passive participle right after zostać makes a passive whatever
         // else the clause holds (zostaną wyświetlone w oknie: будут
         // показаны в окне), also when its subject follows it.
+        // So does one right before it (zastosowane zostanie kodowanie).
         if (const int p = SkipNegationAndAdverbs(i + 1, false);
-            zostac && ValidWord(p) && HasFlag(p, wf::RussianShortForm)) {
+            zostac && ((ValidWord(p) && HasFlag(p, wf::RussianShortForm)) ||
+                       (ValidWord(i - 1) && HasFlag(i - 1, wf::RussianShortForm)))) {
             Word(i).ForceEquivalent("byt' *5");
             if (HasFlag(i, wf::GroupHead)) MakeGroupHead(i);
             continue;

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Asking others to do something together. Polish has an imperative of the
+// first person plural for it (Spotkajmy się jutro, Zróbmy to razem); Russian
+// says давайте and the first person plural of the future (Давайте
+// встретимся завтра, Давайте сделаем это вместе). The Russian imperative in
+// -те built on that form (встретимтесь, сделаемте) is bookish, and of an
+// imperfective verb no Russian at all (ходимте). The verbs of going keep it
+// (Jedźmy: Едемте, Idźmy: Идёмте), which Russian says so.
+#include "engine/rules/RegulyZPolskiego.h"
+#include "engine/rules/RuleCategories.h"
+#include "foundation/Cp1250Lit.h"
+#include "foundation/untUtils_Text.h"
+
+namespace pramik2 {
+
+using namespace pramik2::literals;
+
+namespace {
+
+// The verb forms of the present and the person of the first plural.
+constexpr int kPresentForm = 1;
+constexpr int kFirstPersonPlural = 4;
+
+} // namespace
+
+void TRegulyZPolskiego::RenderPolishLetUs() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (w.Category != cat::Imperative1Pl || HasFlag(i, wf::ForcedEquivalent)) continue;
+        if (InAngleList(w.Lemma, "<iść><jechać><chodzić><jeździć><biec><lecieć><płynąć>"_cp, true, true))
+            continue;
+        // A negated request (Nie kłóćmy się: Давайте не будем ссориться)
+        // has no first person plural of its own to take.
+        if (WordIs(i - 1, "nie", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
+        w.TenseOverride = kPresentForm;
+        w.PersonOverride = kFirstPersonPlural;
+        // The capital that opened the sentence goes to давайте.
+        const bool opens = w.CapitalisedSource && (w.SentenceStart || i == 0);
+        w.AddInsertedBefore(opens ? "Davajte" : "davajte");
+        if (opens) {
+            w.SentenceStart = false;
+            w.CapitalisedSource = false;
+        }
+    }
+}
+
+} // namespace pramik2
