@@ -72,8 +72,8 @@ int TRegulyZRosyjskiego::PluralPredicateSubject(int e) {
     int first, last;
     ClauseSpan(e, first, last);
     const auto nominative = [this](int k) {
-        return ClassIs(k, kClassNoun) && InNounGroup(k) && !InPrepositionalGroup(k) && NounGroupHead(k) == k &&
-               GroupCaseIn(k, "1A", false);
+        return ClassIs(k, kClassNoun) && InNounGroup(k) && !InPrepositionalGroup(k) &&
+               NounGroupHead(k) == k && GroupCaseIn(k, "1A", false);
     };
     for (int k = e - 1; k >= 0 && k >= first - 12; --k) {
         if (WordIn(k, "<.><;><:><?><!>")) break;
@@ -244,8 +244,7 @@ void TRegulyZRosyjskiego::AgreeRussianOneOf() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     for (int i = 0; i + 2 < WordList.Count(); ++i) {
         const bool one = Word(i).Lemma == "odin" || WordIn(i, "<odin><odna><odno><odnu>", kAnyForm);
-        if (!one || !WordIs(i + 1, "iz", kAnyForm) || !InGroup(i) ||
-            HasFlag(i, wf::ForcedEquivalent))
+        if (!one || !WordIs(i + 1, "iz", kAnyForm) || !InGroup(i) || HasFlag(i, wf::ForcedEquivalent))
             continue;
         int n = i + 2;
         while (ValidWord(n) && !ClassIs(n, kClassNoun) && InNounGroup(n) && n < i + 6) ++n;
@@ -272,7 +271,8 @@ void TRegulyZRosyjskiego::AgreeRussianOneOf() {
 void TRegulyZRosyjskiego::RenderRussianInTheRoleOf() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
-        if (!(WordEquals(i, "v kačestve"_cp) || WordIs(i, "v kačestve"_cp, kAnyForm)) || !IsNounGroupStart(i + 1))
+        if (!(WordEquals(i, "v kačestve"_cp) || WordIs(i, "v kačestve"_cp, kAnyForm)) ||
+            !IsNounGroupStart(i + 1))
             continue;
         // What the verb of в качестве governs stands between its commas
         // (вставляется в качестве параметра, смещая параметр: not the
