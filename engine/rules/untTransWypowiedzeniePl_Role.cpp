@@ -124,6 +124,9 @@ void TRegulyZdania::AgreeCoordinatedGroups() {
         TCustomWypGrupa& own = *Word(i).Group();
         TCustomWypGrupa& first = *Word(a).Group();
         if ((own.CaseString == "1BD" || own.CaseString == "1B") && WordIs(i - 1, ",")) continue;
+        // A comma that opens a clause of its own ends the list: the group
+        // after it is that clause's (przez użytkownika, program zaproponuje).
+        if (WordIs(i - 1, ",") && ClauseStart(i) != ClauseStart(a)) continue;
         const std::string t = own.CaseString == "ADX" ? std::string("AD2") : own.CaseString;
         const std::string c = CommonChars(first.CaseString, t);
         if (c.empty()) continue;
