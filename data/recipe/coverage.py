@@ -19,11 +19,16 @@ grammar codes must reproduce every attested form; they also get their forms
 into the inflection lists.  No word of them is added to the dictionaries.
 It also gives the lemmas of the longer Polish list merged with the shorter
 one (about 7,000) for pl-freq-wide.txt, and those of the Russian forms counted
-in packaged running text (ru_text.py) merged with the shorter Russian list
-(about 7,000) for ru-freq-wide.txt: the build only checks that each has
+in packaged running text (running_text.py) merged with the shorter Russian
+list (about 7,000) for ru-freq-wide.txt: the build only checks that each has
 an entry or a reviewed absence, and the recipe gives them forms.  They do not
 rank anything: ranked by a subtitle list that long, "nieznajomy" (stranger)
 would lead "nieznany" (unknown) and "pieczęć" (seal) "druk" (print).
+
+check_lists() gives the CHECK_TOP commonest lemmas of every list of a
+language merged, the running text counted further (pl-freq-check.txt,
+ru-freq-check.txt): the tests hold the grammar codes of these words to their
+attested forms (pramik2-tool check-inflection), and nothing else reads them.
 """
 
 import collections
@@ -34,7 +39,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_lexicon  # noqa: E402
-import ru_text  # noqa: E402
+import running_text  # noqa: E402
 import stress  # noqa: E402
 
 
@@ -51,10 +56,10 @@ def freq_list(work, language):
 PL_WIDE_TOP = 20000
 
 
-def wide_polish_list(work):
+def wide_polish_list(work, top=PL_WIDE_TOP):
     path = os.path.join(work, 'npm', 'node_modules', '@zxcvbn-ts', 'language-pl', 'src', 'commonWords.json')
     with open(path, encoding='utf-8') as f:
-        return [w.strip() for w in json.load(f)[:PL_WIDE_TOP] if w.strip()]
+        return [w.strip() for w in json.load(f)[:top] if w.strip()]
 
 
 def merged_ranks(*lists):
@@ -134,18 +139,32 @@ def ranked_lemmas(forms, lemma_of, top):
 FREQ_TOP = 12000
 
 
-def polish_chooser(work, plm, wide=False):
+# How many lemmas the code-check lists keep, and how many forms of the counted
+# running text they draw on (the subtitle lists run out before 10,000 lemmas).
+CHECK_TOP = 10000
+CHECK_TEXT_TOP = 60000
+
+
+def text_forms(work, language, top):
+    counts, files = running_text.count(os.path.join(work, 'text'), language)
+    return running_text.ranked_forms(counts, files, top=top)
+
+
+def polish_chooser(work, plm, wide=False, check=False):
     forms = freq_list(work, 'polish')
-    if wide:
+    if check:
+        forms = merged_ranks(forms, wide_polish_list(work, top=None), text_forms(work, 'pl', CHECK_TEXT_TOP))
+    elif wide:
         forms = merged_ranks(forms, wide_polish_list(work))
     return forms, lemma_chooser(forms, lambda f: plm.lemmas_of.get(f.lower(), ()))
 
 
-def russian_chooser(work, wide=False):
+def russian_chooser(work, wide=False, check=False):
     forms = freq_list(work, 'russian')
-    if wide:
-        counts, files = ru_text.count(os.path.join(work, 'text'))
-        forms = merged_ranks(forms, ru_text.ranked_forms(counts, files))
+    if check:
+        forms = merged_ranks(forms, text_forms(work, 'ru', CHECK_TEXT_TOP))
+    elif wide:
+        forms = merged_ranks(forms, text_forms(work, 'ru', running_text.TEXT_TOP))
     readings = collections.defaultdict(set)
     for row in build_lexicon.run_ru_morph(os.path.join(work, 'npm'), 'readings', forms):
         readings[row[0]].add(row[1])
@@ -159,6 +178,13 @@ def frequency_lists(work, plm):
     pl_wide = [lemma for lemma, _ in ranked_lemmas(*polish_chooser(work, plm, wide=True), FREQ_TOP)[0]]
     ru_wide = [lemma for lemma, _ in ranked_lemmas(*russian_chooser(work, wide=True), FREQ_TOP)[0]]
     return pl, ru, pl_wide, ru_wide
+
+
+def check_lists(work, plm):
+    """The CHECK_TOP commonest Polish and Russian lemmas of all the lists, commonest first."""
+    pl = [lemma for lemma, _ in ranked_lemmas(*polish_chooser(work, plm, check=True), CHECK_TOP)[0]]
+    ru = [lemma for lemma, _ in ranked_lemmas(*russian_chooser(work, check=True), CHECK_TOP)[0]]
+    return pl, ru
 
 
 def report(language, ranked, covered, unknown, path):

@@ -30,8 +30,9 @@ data_packages=(dict-freedict-pol-rus libmorfologik-stemming-java mueller7accent-
 for x in deu fra ita nld swe ell; do
     data_packages+=("dict-freedict-pol-$x" "dict-freedict-$x-pol" "dict-freedict-$x-rus")
 done
-# Packages of Russian prose, counted for the longer Russian word list (see ru_text.py).
-text_packages=(fortunes-ru libreoffice-help-ru debian-faq-ru developers-reference-ru maint-guide-ru aptitude-doc-ru)
+# Packages of Russian and Polish prose, counted for the longer word lists (see running_text.py).
+text_packages=(fortunes-ru libreoffice-help-ru debian-faq-ru developers-reference-ru maint-guide-ru aptitude-doc-ru
+               fortunes-pl libreoffice-help-pl)
 declare -A tool_package=([python3]=python3 [node]=nodejs [npm]=npm [javac]=default-jdk-headless
                          [java]=default-jdk-headless [xz]=xz-utils [hunspell]=hunspell [zcat]=gzip [dpkg-deb]=dpkg)
 
@@ -87,7 +88,7 @@ fi
 
 zcat /usr/share/dictd/freedict-pol-rus.dict.dz >"$work/freedict-pol-rus.dict"
 
-# Russian running text for the longer Russian word list (ru_text.py): unpacked,
+# Running text for the longer word lists (running_text.py): unpacked,
 # not installed (the LibreOffice help would bring LibreOffice along).
 mkdir -p "$work/text"
 for p in "${text_packages[@]}"; do

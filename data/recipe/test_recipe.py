@@ -22,7 +22,7 @@ import fixes  # noqa: E402
 import freedict  # noqa: E402
 import numerals  # noqa: E402
 import pivot  # noqa: E402
-import ru_text  # noqa: E402
+import running_text  # noqa: E402
 import stress  # noqa: E402
 import stress_fit  # noqa: E402
 import verbal_nouns  # noqa: E402
@@ -219,8 +219,12 @@ class RussianText(unittest.TestCase):
 
     def test_fortunes_lose_separators_and_attributions(self):
         text = 'Весь мир - театр...\n\t\t-- Евгений Кащеев\n%\nКто-то По-русски сказал.\n%\n'
-        self.assertEqual(ru_text.words(ru_text.fortune_text(text)),
+        self.assertEqual(running_text.words(running_text.fortune_text(text)),
                          ['весь', 'мир', 'театр', 'кто-то', 'по-русски', 'сказал'])
+
+    def test_polish_words_keep_their_letters_and_leave_other_alphabets(self):
+        self.assertEqual(running_text.words('Źdźbło biało-czerwone, окно i Łódź.', 'pl'),
+                         ['źdźbło', 'biało-czerwone', 'i', 'łódź'])
 
     def test_only_prose_files_are_read(self):
         with tempfile.TemporaryDirectory() as root:
@@ -231,7 +235,7 @@ class RussianText(unittest.TestCase):
             self.write(root, 'help-ru/usr/share/doc/help-ru/index.html',
                        '<html><style>p {}</style><script>var окно;</script><p>Выберите&nbsp;пункт</p></html>')
             self.write(root, 'help-ru/usr/share/doc/help-ru/index.txt', 'Выберите пункт\n')
-            counts, files = ru_text.count(root, {'fortunes-ru': 'everyday', 'help-ru': 'documentation'})
+            counts, files = running_text.count(root, 'ru', {'fortunes-ru': 'everyday', 'help-ru': 'documentation'})
         self.assertEqual(counts['everyday'], {'жизнь': 1, 'идёт': 1})
         self.assertEqual(counts['documentation'], {'выберите': 1, 'пункт': 1})
 
@@ -240,13 +244,13 @@ class RussianText(unittest.TestCase):
         # "пакет" would lead; weighed, the everyday "жизнь" does.
         counts = {'everyday': {'жизнь': 3, 'пакет': 0, 'и': 7}, 'documentation': {'пакет': 16, 'и': 24}}
         files = {'жизнь': 2, 'пакет': 5, 'и': 9}
-        self.assertEqual(ru_text.ranked_forms(counts, files), ['и', 'жизнь', 'пакет'])
+        self.assertEqual(running_text.ranked_forms(counts, files), ['и', 'жизнь', 'пакет'])
 
     def test_forms_of_one_file_and_ties_at_the_cut_are_left_out(self):
         counts = {'everyday': {'кот': 4, 'ах': 2, 'бык': 2, 'як': 2, 'эхо': 5}}
         files = {'кот': 3, 'ах': 2, 'бык': 2, 'як': 2, 'эхо': 1}
-        self.assertEqual(ru_text.ranked_forms(counts, files, top=2), ['кот'])
-        self.assertEqual(ru_text.ranked_forms(counts, files, top=4), ['кот', 'ах', 'бык', 'як'])
+        self.assertEqual(running_text.ranked_forms(counts, files, top=2), ['кот'])
+        self.assertEqual(running_text.ranked_forms(counts, files, top=4), ['кот', 'ах', 'бык', 'як'])
 
 
 
