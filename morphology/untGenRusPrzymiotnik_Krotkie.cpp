@@ -127,6 +127,10 @@ std::string MasculineShort(Build& b) {
     if (EndsAny(w, "ennyj,ënnyj"_cp)) {
         if (In(w, "<blagonamerennyj><otdalënnyj>"_cp)) return By(w, "nnyj=n");
         if (Ends(w, "ënnyj"_cp)) return By(w, "ënnyj=ën"_cp);
+        // A stressed -énnyj is a stem in -en with the suffix -n (cén-n-yj,
+        // sovremén-n-yj), never the participle's unstressed -enn-: the
+        // masculine keeps both (cénen, sovreménen); blažénnyj is said blažen.
+        if (EndsWithAnyOf(w, "énnyj"_cp, true) && !In(w, "<blažénnyj>"_cp)) return By(w, "énnyj=énen"_cp);
         return By(w, "ennyj=en");
     }
     if (Pairs(w,
@@ -250,8 +254,9 @@ void BuildComparative(Build& b) {
     std::string r;
     if (Pairs(
             w,
-            "horošij=lučše,plohoj=huže,malyj=men'še,malen'kij=men'še,uzkij=uşe,gor'kij=gorče,vysokij=vyše,"_cp
+            "horošij=lučše,plohoj=huže,malyj=men'še,malen'kij=men'še,uzkij=uže,gor'kij=gorče,vysokij=vyše,"_cp
             "širokij=šire,sladkij=slaşe,glubokij=glubže,pozdnij=pozže,krasivyj=krasivee,merzkij=merzče,"_cp
+            "čëtkij=čëtče,lovkij=lovče,pylkij=pylče,ubogij=ubože,veskij=vesče,"_cp
             "bojkij=bojče,dikij=diče,dešëvyj=deševle,rannij=ran'še,staryj=starše,tonkij=ton'še,"_cp
             "dolgij=dol'še,dalëkij=dal'še,bol'šoj=bol'še,trâskij=trâsče,blizkij=bliže,gadkij=gaže,"_cp
             "gladkij=glaže,židkij=žiže,korotkij=koroče,nizkij=niže,redkij=reže,mladšij=mladše,staršij=starše"_cp,

@@ -170,6 +170,10 @@ TEST(RusAdjective, ShortFormsAndComparatives) {
         {"gustój"_cp, "guşe"_cp},
         {"nóvyj"_cp, "nóvee"_cp},
         // mladšij and staršij are comparatives already: their adverb, not their neuter
+        {"úzkij"_cp, "uže"_cp},
+        {"čëtkij"_cp, "čëtče"_cp},
+        {"lóvkij"_cp, "lovče"_cp},
+        {"pýlkij"_cp, "pylče"_cp},
         {"mladšij"_cp, "mladše"_cp},
         {"staršij"_cp, "starše"_cp}};
     for (const auto& [lemma, comparative] : comparatives) {
@@ -221,6 +225,14 @@ TEST(RusAdjective, ShortFormsOfFrequentClasses) {
         {"svéžij"_cp, PrzymSlot::knnom, "svežo"_cp},
         {"kolűčij"_cp, PrzymSlot::knnom, "kolűče"_cp}, // stem-stressed: -e
         {"voénnyj"_cp, PrzymSlot::kmnom, "voenen"_cp},
+        // A stressed -énnyj keeps the -en of its stem: cénen, sovreménen;
+        // the participle's unstressed -ennyj and blažénnyj drop it.
+        {"cénnyj"_cp, PrzymSlot::kmnom, "cénen"_cp},
+        {"sovreménnyj"_cp, PrzymSlot::kmnom, "sovreménen"_cp},
+        {"otkrovénnyj"_cp, PrzymSlot::kmnom, "otkrovénen"_cp},
+        {"cénnyj"_cp, PrzymSlot::kfnom, "cénna"_cp},
+        {"blažénnyj"_cp, PrzymSlot::kmnom, "blažen"_cp},
+        {"uvérennyj"_cp, PrzymSlot::kmnom, "uvéren"_cp},
         // уверенный of "sure": one н after the masculine (уверен, уверена).
         {"uverennyj", PrzymSlot::kmnom, "uveren"},
         {"uverennyj", PrzymSlot::kfnom, "uverena"},
