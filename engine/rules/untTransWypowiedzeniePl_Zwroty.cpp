@@ -591,7 +591,13 @@ void TRegulyLeksykalne::ParticleLiToCzy() {
         if (clause == 0 && (w.SentenceStart || first > 0)) w.CapitalisedSource = false;
         // The pronoun after ли is the subject the Polish verb's ending
         // already names: Знаешь ли ты is Czy wiesz, not Czy wiesz ty.
-        if (TargetLang() == kLangPolish && WordIn(i + 2, "<â><ty><my>"_cp, TWordMatch::IgnoreCase))
+        // In an indirect question the third person goes too (Не знаю, придёт
+        // ли он: Nie wiem, czy przyjdzie): the clause asks about the one the
+        // sentence speaks of.
+        if (TargetLang() == kLangPolish &&
+            (WordIn(i + 2, "<â><ty><my>"_cp, TWordMatch::IgnoreCase) ||
+             (clause > 0 && WordIn(i + 2, "<on><ona><oni>", TWordMatch::IgnoreCase) &&
+              !AnotherThirdPersonSubjectBefore(i + 2))))
             Word(i + 2).Emitted = false;
         return;
     }
