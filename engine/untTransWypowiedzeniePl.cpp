@@ -84,6 +84,7 @@ const std::array kSteps{
     Step(40, "MarkVerbValency", Both, &P::MarkVerbValency),
     Step(41, "ResolveSubjectObjectOrder", Both, &P::ResolveSubjectObjectOrder),
     Step(41, "TakeRussianDescriptionObjects", Rus, &P::TakeRussianDescriptionObjects),
+    Step(41, "TakeRussianAnimateObjectsAfterPlace", Rus, &P::TakeRussianAnimateObjectsAfterPlace),
     Step(42, "ResolveNegationAndParticles", Both, &P::ResolveNegationAndParticles),
     Step(43, "MarkNegationScope", Both, &P::MarkNegationScope),
     Step(43, "ExtendNegationIntoInfinitives", Both, &P::ExtendNegationIntoInfinitives),
@@ -220,7 +221,9 @@ const std::array kSteps{
     Step(90, "AskVerblessPoliteQuestions", Rus, &P::AskVerblessPoliteQuestions),
     Step(90, "MarkRussianAdverbialForms", Rus, &P::MarkRussianAdverbialForms),
     Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
+    Step(90, "OpenRussianLiQuestionsWithCzy", Rus, &P::OpenRussianLiQuestionsWithCzy).IntoPolish(),
     Step(90, "MarkInfinitiveAfterPredlagat", Rus, &P::MarkInfinitiveAfterPredlagat),
+    Step(90, "RenderRussianReportedRequests", Rus, &P::RenderRussianReportedRequests).IntoPolish(),
     // Russian numerals, quantifiers and the texts of software
     Step(90, "TranslateRussianQuantityLimits", Rus, &P::TranslateRussianQuantityLimits).IntoPolish(),
     Step(90, "CountRussianPeopleAsOsoby", Rus, &P::CountRussianPeopleAsOsoby).IntoPolish(),

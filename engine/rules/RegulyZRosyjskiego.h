@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Russian constructions (the files untTransWypowiedzeniePl{_StopniowanieRu,
-// _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu, _ImieslowyRu, _ZgodaRu}.cpp under
-// engine/rules/): its passes and the helpers only its files use, over the utterance's queries
-// (untTransWypowiedzeniePl_Zapytania.h).
+// _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu, _ProsbyZebyRu, _BiernikZwierzatRu,
+// _PytaniaLiRu, _ImieslowyRu, _ZgodaRu}.cpp under engine/rules/): its passes and the helpers only its files
+// use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -52,6 +52,22 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     // infinitive), a plural noun spoken to (the plain plural).
     void RenderRussianRequests();
     bool AddressesSeveralPeople();
+
+    // ---- Russian reported requests (_ProsbyZebyRu) ----
+    // попросить кого-то сделать: poprosić kogoś, żeby zrobił.
+    void RenderRussianReportedRequests(); // 90
+    void PersonAskedByRequest(int o, int& person, TRodzaj& gender, TLiczba& number);
+    void PutInfinitiveInPastOfAsked(int k, int person, TRodzaj gender, TLiczba number);
+
+    // ---- indirect questions with ли after a word that is no verb (_PytaniaLiRu) ----
+    // можно ли, нет ли, закрыта ли: czy before the word asked about.
+    void OpenRussianLiQuestionsWithCzy(); // 90
+    int SayAdjectiveAskedAbout(int x, int s);
+
+    // ---- the animate accusative plural after a place (_BiernikZwierzatRu) ----
+    // выпустил в пруд черепах: the object, not a genitive (wpuścił do stawu żółwie).
+    void TakeRussianAnimateObjectsAfterPlace(); // 41
+    bool ClauseHasOtherDirectObject(int v, int a);
 
     // ---- Russian compound numerals (_LiczebnikiRu) ----
     // двадцать один год: dwadzieścia jeden lat.

@@ -93,6 +93,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     void MarkVerbValency();      // 40, 46
     void SetVerbPersonAndMood(); // 47
     int SharedPersonBefore(int j);
+    int SpeakerPersonOfVerb(int v, int c);
     // The subject pronoun of verb u's person is said again in its clause.
     bool NamesSubjectAgain(int u, int person);
     bool SubjectChangedBefore(int u, int person);

@@ -517,6 +517,10 @@ int TRegulyZdania::SharedPersonBefore(int j) {
         const int first = ClauseStart(at), v = FindClauseVerb(at);
         if (v >= 0 && v != j && Word(v).Category == c)
             return OneOf(Word(v).Person, {1, 2, 4, 5}) ? Word(v).Person : 0;
+        const int speaker = SpeakerPersonOfVerb(v, c);
+        if (speaker > 0 &&
+            !WordIn(opener, "<kto><čto><kotoryj><kotoraâ><kotorye>"_cp, TWordMatch::IgnoreCase))
+            return speaker;
         // A subject pronoun that the clause's verb, if any, cannot take (но
         // я, кажется,).
         if (v < 0 ||
@@ -531,6 +535,23 @@ int TRegulyZdania::SharedPersonBefore(int j) {
         }
         const bool parenthetical = at == own - 1 && !joined && alone(first, at);
         if (!parenthetical && !ClauseHasSubjectGroup(v, kAnySubject)) return 0;
+    }
+    return 0;
+}
+
+// The first or second person of the present or future verb at v that a
+// past of category c may share: Я встаю рано, потому что привыкла (bo się
+// przyzwyczaiłam), Я не помню, когда так рано вставала (kiedy wstawałam).
+// A past singular of a man or a woman goes with я and ты, a plural with мы;
+// a neuter never has a speaker. 0 for anything else.
+int TRegulyZdania::SpeakerPersonOfVerb(int v, int c) {
+    if (v < 0) return 0;
+    const int p = Word(v).Category;
+    if (OneOf(c, {cat::Past3SgMasc, cat::Past3SgFem})) {
+        if (OneOf(p, {cat::Present1Sg, cat::Future1Sg})) return 1;
+        if (OneOf(p, {cat::Present2Sg, cat::Future2Sg})) return 2;
+    } else if (c == cat::RussianPastPlural && OneOf(p, {cat::Present1Pl, cat::Future1Pl})) {
+        return 4;
     }
     return 0;
 }

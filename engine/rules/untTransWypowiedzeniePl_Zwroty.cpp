@@ -321,15 +321,23 @@ bool TZapytaniaPl::AnotherThirdPersonSubjectBefore(int i) {
     for (int k = first - 1; k >= 0; --k) {
         if (!GroupTypeIs(k, gt::Subject)) continue;
         if (WordIn(k, "<â><ty><my><vy><vy0>"_cp, TWordMatch::IgnoreCase)) return false;
+        // A subject of the other number is told apart by the verb's own
+        // ending (Кто-то выпустил черепах, и теперь они греются: i teraz
+        // wygrzewają się): only one of the same number may be mistaken for it.
         if (WordIn(k, "<on><ona><ono><oni>", TWordMatch::IgnoreCase))
-            return plural(k) != plural(i) || (!plural(i) && gender(k) != gender(i));
+            return plural(k) == plural(i) && !plural(i) && gender(k) != gender(i);
+        // кто-то, что-то: the group's own number where the word has no cases.
+        const TLiczba number = Word(k).Group()->SourceNumber;
+        if ((number == TLiczba::Singular || number == TLiczba::Plural) &&
+            (number == TLiczba::Plural) != plural(i))
+            return false;
         const int head = InNounGroup(k) ? NounGroupHead(k) : k;
         if (!ValidWord(head)) return true;
         const std::string cases = CaseStringOfType(Word(head).Category, SourceLang());
         const bool singular = cases.find('1') != std::string::npos;
         const bool many = cases.find('A') != std::string::npos;
         if (singular == many) return true;
-        if (many != plural(i)) return true;
+        if (many != plural(i)) return false;
         if (many) return false;
         std::string code;
         Word(head).Meanings.CodeOfClass(SourceLang(), kClassNoun, code);
@@ -483,7 +491,8 @@ bool TRegulyLeksykalne::PredicativeComparative(int i) {
     // only verb is the copula, if any; Polish writes the adjective in the
     // subject's gender and number after the copula (On jest starszy).
     const int v = FindClauseVerb(i);
-    if (v >= 0 && !WordEquals(v, rules::RuleKeyText("byt'", kLangRussian))) return false;
+    if (v >= 0 && !WordEquals(v, rules::RuleKeyText("byt'", kLangRussian)) && !AfterLinkingVerb(i, v))
+        return false;
     // The subject: the nearest group before it in the clause that may be
     // nominative (a personal pronoun carries no case string).
     int s = -1;
@@ -498,8 +507,12 @@ bool TRegulyLeksykalne::PredicativeComparative(int i) {
         return false;
     TCustomWypSlowo& w = Word(i);
     const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
-    const bool plural = Word(s).Group()->SourceNumber == TLiczba::Plural ||
-                        WordIn(s, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    // A verb before it tells the number a noun of every case leaves open
+    // (Дети стали старше: Dzieci stały się starsze).
+    const bool plural =
+        Word(s).Group()->SourceNumber == TLiczba::Plural ||
+        WordIn(s, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+        (v >= 0 && OneOf(Word(v).Category, {cat::RussianPastPlural, cat::Present3Pl, cat::Future3Pl}));
     // The Polish equivalent's gender, which may differ (ресторан: restauracja).
     const TRodzaj equivalentGender =
         ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : TRodzaj::None;
@@ -518,6 +531,22 @@ bool TRegulyLeksykalne::PredicativeComparative(int i) {
             if (measure) Word(k).NumberText = "o";
         }
     return true;
+}
+
+// Фильм оказался интереснее, дети стали старше: a verb of becoming or seeming
+// before the comparative links it to the subject as быть does (Film okazał
+// się ciekawszy, Dzieci stały się starsze). Not before an infinitive, whose
+// adverb it is (стал лучше играть), nor больше and меньше, which are mostly
+// quantities there (стало больше машин).
+bool TRegulyLeksykalne::AfterLinkingVerb(int i, int v) {
+    static const std::string kLinking =
+        "<okazat'sâ><okazyvat'sâ><stat'><stanovit'sâ><kazat'sâ><pokazat'sâ><ostat'sâ><ostavat'sâ>"_cp;
+    if (v > i || !WordInList(v, kLinking) || WordIn(i, "<bol'še><men'še>"_cp)) return false;
+    // стало спокойнее, оказалось дешевле: the neuter says how things are, no subject's quality.
+    if (CategoryIs(v, cat::Past3SgNeut)) return false;
+    for (int k = v + 1; k < i; ++k)
+        if (!ClassIs(k, kClassAdverb)) return false;
+    return !CategoryIs(SkipClasses(i + 1, WordClassBit(kClassAdverb), false), cat::Infinitive);
 }
 
 void TRegulyLeksykalne::ComparedWithGenitive(int i) {
@@ -562,7 +591,13 @@ void TRegulyLeksykalne::ParticleLiToCzy() {
         if (clause == 0 && (w.SentenceStart || first > 0)) w.CapitalisedSource = false;
         // The pronoun after ли is the subject the Polish verb's ending
         // already names: Знаешь ли ты is Czy wiesz, not Czy wiesz ty.
-        if (TargetLang() == kLangPolish && WordIn(i + 2, "<â><ty><my>"_cp, TWordMatch::IgnoreCase))
+        // In an indirect question the third person goes too (Не знаю, придёт
+        // ли он: Nie wiem, czy przyjdzie): the clause asks about the one the
+        // sentence speaks of.
+        if (TargetLang() == kLangPolish &&
+            (WordIn(i + 2, "<â><ty><my>"_cp, TWordMatch::IgnoreCase) ||
+             (clause > 0 && WordIn(i + 2, "<on><ona><oni>", TWordMatch::IgnoreCase) &&
+              !AnotherThirdPersonSubjectBefore(i + 2))))
             Word(i + 2).Emitted = false;
         return;
     }
