@@ -73,7 +73,7 @@ const std::string kRussianOpeners =
 // uses in passing (запрос, шаблон, рамка, разрыв, стиль, режим); a field,
 // поле, by its whole word, since пол- begins many everyday words.
 const std::string kRussianHelpStrong =
-    "kolontitul,snosk,podmenű,bukvic,gipersyl,panel' instrument,paneli instrument"_cp.str();
+    "kolontitul,snosk,podmenű,bukvic,giperssyl,panel' instrument,paneli instrument"_cp.str();
 const std::string kRussianHelpWeak =
     "zapros,šablon,fil'tr,ramk,razryv,marker,zalivk,figur,stil',pole ,polâ ,polej ,polű ,"
     "zapis',zapisi ,sloj,linejk,kontur,režim,kopi,vyravniva,grafik"_cp.str();
