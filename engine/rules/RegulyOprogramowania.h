@@ -2,7 +2,7 @@
 // The rule family of software text: messages, labels, help (the files
 // untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _OpisyRu, _InstrukcjeRu,
 // _ZdaniaPomocyRu, _Polecenia, _Rejestr, _EtykietyRu, _EtykietyPl,
-// _PomocPl}.cpp under engine/rules/): its passes and the
+// _PomocPl, _SlowaPomocyRu}.cpp under engine/rules/): its passes and the
 // helpers only its files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
@@ -81,6 +81,20 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // A description opening with a noun of action is the Polish verb of what
     // the command does (Удаление выбранных полей.: Usuwa zaznaczone pola.).
     void RenderRussianDescriptionOpeners(); // 90
+
+    // ---- function words of Russian help (_SlowaPomocyRu) ----
+    // как of a role after its verb is jako (вставить как ссылку: wstawić
+    // jako odwołanie), как …, так и zarówno …, jak i; последовательно
+    // before выберите is dropped; требуется in a relative clause of an
+    // instruction is chcesz (стиль, который требуется применить: styl,
+    // który chcesz zastosować).
+    void RenderRussianRoleAs(); // 90
+    bool IsRoleOfAs(int i);
+    // The так of как …, так и after word i, or -1.
+    int PairedAsSoTo(int i);
+    void RenderRussianBothAnd();        // 90
+    void DropRussianOneAfterAnother();  // 90
+    void RenderRussianWishInRelative(); // 90
 
     // ---- Russian instructions and conditions (_InstrukcjeRu) ----
     // если with a bare infinitive is the reader's second person singular
