@@ -31,8 +31,9 @@ const std::string kWaysTo = "<drzwi><wejście><wjazd><brama><furtka><kolejka><po
                             "<przeprowadzka><przeniesienie><zaproszenie>"_cp;
 
 // The Russian nouns of places one goes "на", as lemmas.
-const std::string kRussianNaPlaces = "<rabota><počta><vokzal><stanciâ><koncert><ostanovka><platforma><plâž>"
-                                     "<ulica><ploşad'><stadion><rynok><kuhnâ><urok><lekciâ><vystavka><dača>"_cp;
+const std::string kRussianNaPlaces =
+    "<rabota><počta><vokzal><stanciâ><koncert><ostanovka><platforma><plâž>"
+    "<ulica><ploşad'><stadion><rynok><kuhnâ><urok><lekciâ><vystavka><dača>"_cp;
 
 // Polish landmarks one goes as far as, not into, as lemmas.
 const std::string kAsFarAsLandmarks =
@@ -46,7 +47,8 @@ void TRegulyZPolskiego::KeepPolishDoBeforeLandmarks() {
             !IsNounGroupStart(p + 1))
             continue;
         const int h = NounGroupHead(p + 1);
-        if (!ValidWord(h) || !ClassIs(h, kClassNoun) || !InAngleList(Word(h).Lemma, kAsFarAsLandmarks, false, false))
+        if (!ValidWord(h) || !ClassIs(h, kClassNoun) ||
+            !InAngleList(Word(h).Lemma, kAsFarAsLandmarks, false, false))
             continue;
         const std::string now = FoldAccents(Word(p).FirstEquivalent(true), kLangRussian, false);
         if (now.starts_with("do")) continue;

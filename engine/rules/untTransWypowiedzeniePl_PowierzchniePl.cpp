@@ -30,8 +30,8 @@ const std::string kRussianSurfaces =
 
 void TRegulyZPolskiego::TranslatePolishOffSurfaces() {
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
-        if (!ClassIs(p, kClassPreposition) || !WordIn(p, "<z><ze><z1><z2><z3>", TWordMatch::IgnoreCase |
-                                                                                   TWordMatch::IgnoreHomonymNumber) ||
+        if (!ClassIs(p, kClassPreposition) ||
+            !WordIn(p, "<z><ze><z1><z2><z3>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
             !IsNounGroupStart(p + 1) || !Word(p).Emitted || !GroupCaseIn(p + 1, "2", false))
             continue;
         const int h = NounGroupHead(p + 1);

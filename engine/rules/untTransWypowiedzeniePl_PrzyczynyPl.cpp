@@ -48,13 +48,14 @@ bool TRegulyZPolskiego::PassiveBeforeInClause(int p) {
 
 void TRegulyZPolskiego::TranslatePolishCausesWithPrzez() {
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
-        if (!WordIs(p, "przez", TWordMatch::IgnoreCase) || !ClassIs(p, kClassPreposition) || !Word(p).Emitted ||
-            !IsNounGroupStart(p + 1))
+        if (!WordIs(p, "przez", TWordMatch::IgnoreCase) || !ClassIs(p, kClassPreposition) ||
+            !Word(p).Emitted || !IsNounGroupStart(p + 1))
             continue;
         TCustomWypGrupa& g = *Word(p + 1).Group();
         const int h = NounGroupHead(p + 1);
         if (!ValidWord(h) || PassiveBeforeInClause(p)) continue;
-        const bool pronoun = ClassIs(h, kClassPronoun) && InAngleList(Word(h).Lemma, kPersonalPronouns, false, false);
+        const bool pronoun =
+            ClassIs(h, kClassPronoun) && InAngleList(Word(h).Lemma, kPersonalPronouns, false, false);
         // przez to alone: из-за этого; przez to okno stays the way through.
         const bool that = g.First() == g.Last() && WordIs(h, "to", kAnyPo);
         const bool cause = ClassIs(h, kClassNoun) && InAngleList(Word(h).Lemma, kCauseNouns, false, false);
