@@ -166,6 +166,7 @@ const std::array kSteps{
     Step(69, "TranslateSubjectOfSchoolWork", Pol, &P::TranslateSubjectOfSchoolWork).IntoRussian(),
     Step(69, "TranslatePolishOffSurfaces", Pol, &P::TranslatePolishOffSurfaces).IntoRussian(),
     Step(69, "TranslatePolishWaysTo", Pol, &P::TranslatePolishWaysTo).IntoRussian(),
+    Step(69, "TranslatePolishSomeAndOthers", Pol, &P::TranslatePolishSomeAndOthers).IntoRussian(),
     Step(69, "TranslatePolishConnectives", Pol, &P::TranslatePolishConnectives).IntoRussian(),
     Step(69, "TranslatePolishTimeSpans", Pol, &P::TranslatePolishTimeSpans).IntoRussian(),
     Step(69, "TranslatePolishCausesWithPrzez", Pol, &P::TranslatePolishCausesWithPrzez).IntoRussian(),

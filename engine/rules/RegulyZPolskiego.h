@@ -2,7 +2,7 @@
 // The rule family of Polish constructions (the files untTransWypowiedzeniePl{_ZPolskiego,
 // _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi,
 // _Zbiorowe, _Samopoczucie, _SzykPrzeczenia, _ZgodaOrzeczenia, _ZachetyPl, _PrzyczynyPl,
-// _PowierzchniePl, _KierunkiPl}.cpp under engine/rules/): its
+// _PowierzchniePl, _KierunkiPl, _JedniInniPl}.cpp under engine/rules/): its
 // passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -126,6 +126,12 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // keeps до whatever the verb of motion made of it (idź prosto do
     // skrzyżowania: иди прямо до перекрёстка).
     void KeepPolishDoBeforeLandmarks(); // 90
+
+    // ---- some and others (_JedniInniPl) ----
+    // jedni, jedne as the subject are одни (Jedni lubią kawę: Одни любят
+    // кофе); inne alone before a plural verb is the plural (inne śpią:
+    // другие спят).
+    void TranslatePolishSomeAndOthers();
 
     // ---- time spans (_Okresy) ----
     // przez and od before a span of time (przez trzy dni: три дня, od
