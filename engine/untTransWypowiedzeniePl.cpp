@@ -165,8 +165,12 @@ const std::array kSteps{
     Step(69, "TranslatePolishDegrees", Pol, &P::TranslatePolishDegrees).IntoRussian(),
     Step(69, "TranslatePolishPlacesWithNa", Pol, &P::TranslatePolishPlacesWithNa).IntoRussian(),
     Step(69, "TranslateSubjectOfSchoolWork", Pol, &P::TranslateSubjectOfSchoolWork).IntoRussian(),
+    Step(69, "TranslatePolishOffSurfaces", Pol, &P::TranslatePolishOffSurfaces).IntoRussian(),
+    Step(69, "TranslatePolishWaysTo", Pol, &P::TranslatePolishWaysTo).IntoRussian(),
+    Step(69, "TranslatePolishSomeAndOthers", Pol, &P::TranslatePolishSomeAndOthers).IntoRussian(),
     Step(69, "TranslatePolishConnectives", Pol, &P::TranslatePolishConnectives).IntoRussian(),
     Step(69, "TranslatePolishTimeSpans", Pol, &P::TranslatePolishTimeSpans).IntoRussian(),
+    Step(69, "TranslatePolishCausesWithPrzez", Pol, &P::TranslatePolishCausesWithPrzez).IntoRussian(),
     Step(69, "TranslatePolishIntervalsAndDifferences", Pol, &P::TranslatePolishIntervalsAndDifferences)
         .IntoRussian(),
     Step(69, "TranslatePolishAfterActionPo", Pol, &P::TranslatePolishAfterActionPo).IntoRussian(),
@@ -202,6 +206,7 @@ const std::array kSteps{
     Step(86, "AgreePolishSamWithSubject", Pol, &P::AgreePolishSamWithSubject),
     Step(88, "JoinFixedTerms", Both, &P::JoinFixedTerms),
     Step(90, "ApplyFinalLexicalRules", Both, &P::ApplyFinalLexicalRules),
+    Step(90, "KeepPolishDoBeforeLandmarks", Pol, &P::KeepPolishDoBeforeLandmarks).IntoRussian(),
     Step(90, "KeepRussianPluralHeadwordsPlural", Rus, &P::KeepRussianPluralHeadwordsPlural).IntoPolish(),
     // Labels before the label rules below read them.
     Step(90, "QuoteLabels", Rus, &P::QuoteLabels).IntoPolish().OnSoftwareText(),
