@@ -168,6 +168,13 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         // pól); one presses a key too (naciśnij Enter), in any text.
         if (e > k && !russian && word == "wybierz" && LowerCase1250(text.substr(k, 1)) != text.substr(k, 1))
             return true;
+        // Russian names a menu path after the verb of choosing or opening,
+        // its first menu capitalised before the dash (Выберите Вид -
+        // Показать изменения).
+        if (e > k && russian && (word == "vyberite" || word == "otkrojte") &&
+            LowerCase1250(text.substr(k, 1)) != text.substr(k, 1) &&
+            (text.substr(e).starts_with(" - ") || text.substr(e).starts_with(" \x96 ")))
+            return true;
         if (weak.BeginsWord(word) || (e > k && weak.BeginsPair(word, next))) {
             // The same weak sign twice (okno … okna) is one sign.
             if (!lastWeak.empty() && word.compare(0, 4, lastWeak, 0, 4) == 0) continue;
