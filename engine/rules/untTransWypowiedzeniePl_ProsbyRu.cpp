@@ -49,6 +49,9 @@ bool TZapytaniaPl::StandsByPozalujsta(int j) {
 // people it speaks to (Дети, Ребята, Друзья).
 bool TRegulyZRosyjskiego::AddressesSeveralPeople() {
     const int n = WordList.Count();
+    // After the dash of a menu path the plural before the comma is the
+    // path's last item (Выберите Вид - Элементы, затем выберите …).
+    if (StartsWithDash && WordList.SoftwareText) return false;
     int k = 0;
     while (k < n && !WordIs(k, ",")) ++k;
     if (k >= n || k == 0 || !IsVocativeSpan(0, k - 1)) return false;

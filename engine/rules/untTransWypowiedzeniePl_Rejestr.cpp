@@ -317,14 +317,15 @@ void TRegulyOprogramowania::NameMenuOfPath(bool russianTarget) {
 
 void TRegulyOprogramowania::AddressHelpReaderInPolish() {
     // A menu's command in a menu path (Правка - Копировать) is the
-    // Polish command's imperative (Edycja - Kopiuj).
+    // Polish command's imperative (Edycja - Kopiuj). The sentence may go on
+    // after the path's last item, its reader addressed as anywhere (В -
+    // LibreOffice - Общие вы найдёте: znajdziesz).
     if (IsMenuPathItem()) {
         for (int i = 0; i < WordList.Count(); ++i) {
             if (Word(i).Category != cat::Infinitive) continue;
             Word(i).TenseOverride = kImperativeForm;
             Word(i).PersonOverride = kSecondSingular;
         }
-        return;
     }
     if (PoliteAddressFixedByUser() || IsQuestion()) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
