@@ -369,6 +369,10 @@ void TRegulyOprogramowania::AddressHelpReaderInPolish() {
 // команду), is an instruction, not a future.
 bool TZapytaniaPl::IsInstructionInSoftwareText(int i) {
     if (!WordList.SoftwareText) return false;
+    // Can and want tell what the reader may do (можете закрыть): never an
+    // instruction.
+    const std::string verb = FoldAccents(Word(i).Lemma, kLangRussian, false);
+    if (verb == "moč'"_cp.view() || verb == "hotet'"_cp.view()) return false;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     if (WordIn(i - 1, "<i><zatem><potom>"_cp, kAnyCase)) {
         for (int k = i - 2; k >= 0; --k) {

@@ -37,7 +37,9 @@ void TRegulyOprogramowania::RenderRussianKakOfRole() {
     for (int i = 1; i + 1 < WordList.Count(); ++i) {
         if (!WordIs(i, "kak", kAnyCase) || HasFlag(i, wf::ForcedEquivalent)) continue;
         const int next = i + 1;
-        // A short form is a clause's predicate (как указано в ссылке).
+        // A short form is a clause's predicate (как указано в ссылке); как
+        // минимум and как правило are phrases of their own.
+        if (WordIn(next, "<minimum><maksimum><pravilo>"_cp, kAnyCase)) continue;
         if (!Word(next).Emitted || IsFiniteVerb(next) || Word(next).Category == cat::Infinitive ||
             cat::RussianShortForms.Has(Word(next).Category))
             continue;
