@@ -48,6 +48,9 @@ const std::array kSteps{
     Step(12, "DeriveDiminutives", Both, &P::DeriveDiminutives),
     Step(13, "KeepRussianReadingsAfterPreposition", Rus, &P::KeepRussianReadingsAfterPreposition),
     Step(13, "SetCaseReadings", Both, &P::SetCaseReadings),
+    Step(13, "ReadRussianFormulasAsSubjects", Rus, &P::ReadRussianFormulasAsSubjects)
+        .IntoPolish()
+        .OnSoftwareText(),
     Step(14, "ResolveSalutationDrogi", Both, &P::ResolveSalutationDrogi),
     Step(14, "ReadRussianTermAdjectivesAsNouns", Rus, &P::ReadRussianTermAdjectivesAsNouns),
     Step(15, "PreferAdjectiveBeforeNoun", Both, &P::PreferAdjectiveBeforeNoun),
@@ -252,6 +255,7 @@ const std::array kSteps{
     Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
     Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),
     Step(90, "RenderRussianInterfaceTerms", Rus, &P::RenderRussianInterfaceTerms),
+    Step(90, "RenderRussianKakOfRole", Rus, &P::RenderRussianKakOfRole).IntoPolish().OnSoftwareText(),
     Step(90, "ChoosePolishPlacePrepositions", Rus, &P::ChoosePolishPlacePrepositions).IntoPolish(),
     Step(90, "RenderRussianSleduet", Rus, &P::RenderRussianSleduet).IntoPolish(),
     Step(90, "PlaceDoubleClickAdverb", Rus, &P::PlaceDoubleClickAdverb).IntoPolish(),
