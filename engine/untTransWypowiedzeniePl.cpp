@@ -279,7 +279,6 @@ const std::array kSteps{
     Step(90, "RenderPolishLetUs", Pol, &P::RenderPolishLetUs).IntoRussian(),
     Step(90, "TranslatePolishPoliteAskingQuestions", Pol, &P::TranslatePolishPoliteAskingQuestions)
         .IntoRussian(),
-    Step(90, "DropCommaBeforeRussianIli", Pol, &P::DropCommaBeforeRussianIli).IntoRussian(),
     Step(90, "TranslatePolishNegatedInfinitiveObjects", Pol, &P::TranslatePolishNegatedInfinitiveObjects)
         .IntoRussian(),
     Step(90, "TranslatePolishImpersonalSie", Pol, &P::TranslatePolishImpersonalSie).IntoRussian(),

@@ -44,9 +44,6 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // gdzie …? Czy może mi pani powiedzieć, …?) → asked with не (Вы не
     // знаете, где …? Вы не подскажете, …?).
     void TranslatePolishPoliteAskingQuestions();
-    // 90: the comma before the second czy of an alternative question, which
-    // is или → left out (Czy pan tu mieszka, czy …? Вы здесь живёте или …?).
-    void DropCommaBeforeRussianIli();
 
     // ---- Polish constructions (_ZPolskiego) ----
     // After generation, into Russian: бы after a subject pronoun (я бы купил)

@@ -8,7 +8,6 @@
 // Сколько студентов сдало?). A polite question of whether one knows or can
 // tell is asked with не in Russian (Czy wie pan, gdzie jest dworzec? Вы не
 // знаете, где вокзал?; Czy może mi pani powiedzieć …? Вы не подскажете …?).
-// The second czy of an alternative question is или with no comma before it.
 #include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
@@ -115,16 +114,6 @@ void TRegulyZPolskiego::TranslatePolishPoliteAskingQuestions() {
         verb.TextBefore = "ne " + verb.TextBefore;
         return;
     }
-}
-
-// Czy A, czy B?: Polish sets the second czy of an alternative question off
-// with a comma; the single Russian или takes none (Ты правда вегетарианец
-// или только сегодня не ешь мяса?).
-void TRegulyZPolskiego::DropCommaBeforeRussianIli() {
-    if (!EndsWith("?")) return;
-    for (int k = 1; k + 1 < WordList.Count(); ++k)
-        if (WordIs(k, ",") && Word(k).Emitted && WordIs(k + 1, "czy3") && Word(k + 1).Emitted)
-            Word(k).Emitted = false;
 }
 
 } // namespace pramik2
