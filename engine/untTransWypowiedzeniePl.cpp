@@ -39,6 +39,7 @@ const std::array kSteps{
     Step(5, "PrepareRussianSource", Rus, &P::PrepareRussianSource),
     Step(5, "ChooseRussianRelativeAfterTo", Rus, &P::ChooseRussianRelativeAfterTo),
     Step(5, "InvertRussianApproximateCounts", Rus, &P::InvertRussianApproximateCounts),
+    Step(5, "ReadPolishIluAsIle", Pol, &P::ReadPolishIluAsIle).IntoRussian(),
     Step(6, "JoinMultiwordEntries", Both, &P::JoinMultiwordEntries),
     Step(7, "DeriveOwyAdjectives", Pol, &P::DeriveOwyAdjectives),
     Step(8, "DeriveSuffixAdjectives", Both, &P::DeriveSuffixAdjectives),
@@ -120,6 +121,7 @@ const std::array kSteps{
     Step(54, "TranslateCopulaIntoRussian", Pol, &P::TranslateCopulaIntoRussian).IntoRussian(),
     Step(54, "RenderRussianEventPassive", Rus, &P::RenderRussianEventPassive).IntoPolish(),
     Step(54, "InsertCopulaAfterGdzie", Rus, &P::InsertCopulaAfterGdzie).IntoPolish(),
+    Step(54, "InsertCopulaInRussianQuestions", Rus, &P::InsertCopulaInRussianQuestions).IntoPolish(),
     Step(54, "InsertPolishCopula", Rus, &P::InsertPolishCopula).IntoPolish(),
     Step(54, "InsertCopulaBeforePredicativeAdverb", Rus, &P::InsertCopulaBeforePredicativeAdverb)
         .IntoPolish(),
@@ -157,6 +159,7 @@ const std::array kSteps{
     Step(68, "ChooseRussianEquivalentsByForm", Rus, &P::ChooseRussianEquivalentsByForm),
     Step(68, "ChooseImpersonalBecome", Rus, &P::ChooseImpersonalBecome),
     Step(68, "ChooseRussianTimePhrases", Both, &P::ChooseRussianTimePhrases),
+    Step(68, "TranslatePolishHourQuestions", Pol, &P::TranslatePolishHourQuestions).IntoRussian(),
     Step(68, "ChooseRussianVerbsByObject", Both, &P::ChooseRussianVerbsByObject),
     Step(68, "ChooseWishesForOccasions", Rus, &P::ChooseWishesForOccasions).IntoPolish(),
     Step(68, "ChooseCongratulationForWishes", Pol, &P::ChooseCongratulationForWishes).IntoRussian(),
@@ -197,6 +200,7 @@ const std::array kSteps{
         .IntoPolish(),
     Step(79, "AssignTargetCases", Both, &P::AssignTargetCases),
     Step(80, "AgreeKtoryWithAntecedent", Both, &P::AgreeKtoryWithAntecedent),
+    Step(80, "AgreeRussianVerbWithSkolko", Pol, &P::AgreeRussianVerbWithSkolko).IntoRussian(),
     Step(80, "PutRussianPredicateAdjectivesInInstrumental", Pol,
          &P::PutRussianPredicateAdjectivesInInstrumental)
         .IntoRussian(),
@@ -227,6 +231,8 @@ const std::array kSteps{
     Step(90, "PlacePoliteSubjectAfterVerb", Rus, &P::PlacePoliteSubjectAfterVerb),
     Step(90, "RenderNameAndPatronymicAddress", Rus, &P::RenderNameAndPatronymicAddress),
     Step(90, "AskVerblessPoliteQuestions", Rus, &P::AskVerblessPoliteQuestions),
+    Step(90, "TranslateRussianPoliteQuestions", Rus, &P::TranslateRussianPoliteQuestions).IntoPolish(),
+    Step(90, "AskThirdPersonQuestionsWithCzy", Rus, &P::AskThirdPersonQuestionsWithCzy).IntoPolish(),
     Step(90, "MarkRussianAdverbialForms", Rus, &P::MarkRussianAdverbialForms),
     Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
     Step(90, "OpenRussianLiQuestionsWithCzy", Rus, &P::OpenRussianLiQuestionsWithCzy).IntoPolish(),
@@ -289,6 +295,8 @@ const std::array kSteps{
     Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),
     Step(90, "TranslatePolishPurposeDo", Pol, &P::TranslatePolishPurposeDo).IntoRussian(),
     Step(90, "RenderPolishLetUs", Pol, &P::RenderPolishLetUs).IntoRussian(),
+    Step(90, "TranslatePolishPoliteAskingQuestions", Pol, &P::TranslatePolishPoliteAskingQuestions)
+        .IntoRussian(),
     Step(90, "TranslatePolishNegatedInfinitiveObjects", Pol, &P::TranslatePolishNegatedInfinitiveObjects)
         .IntoRussian(),
     Step(90, "TranslatePolishImpersonalSie", Pol, &P::TranslatePolishImpersonalSie).IntoRussian(),

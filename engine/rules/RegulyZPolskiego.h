@@ -2,7 +2,7 @@
 // The rule family of Polish constructions (the files untTransWypowiedzeniePl{_ZPolskiego,
 // _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi,
 // _Zbiorowe, _Samopoczucie, _SzykPrzeczenia, _ZgodaOrzeczenia, _ZachetyPl, _PrzyczynyPl,
-// _PowierzchniePl, _KierunkiPl, _JedniInniPl}.cpp under engine/rules/): its
+// _PowierzchniePl, _KierunkiPl, _JedniInniPl, _PytaniaPl}.cpp under engine/rules/): its
 // passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -29,6 +29,22 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // The Polish imperative of the first person plural: давайте and the
     // first person plural (Spotkajmy się jutro: Давайте встретимся завтра).
     void RenderPolishLetUs(); // 90
+
+    // ---- Polish questions (_PytaniaPl) ----
+    // 5: ilu heading a count in a question → read as ile (Ilu studentów
+    // zdało? Сколько студентов сдало?).
+    void ReadPolishIluAsIle();
+    // 68: o, do, od + której (godzinie) asking the hour → во сколько, до
+    // скольки, со скольки (O której zaczyna się lekcja? Во сколько
+    // начинается урок?).
+    void TranslatePolishHourQuestions();
+    // 80: the verb of a subject counted by ile → neuter singular (Ile osób
+    // przyszło? Сколько человек пришло?).
+    void AgreeRussianVerbWithSkolko();
+    // 90: a polite question of whether one knows or can tell (Czy wie pan,
+    // gdzie …? Czy może mi pani powiedzieć, …?) → asked with не (Вы не
+    // знаете, где …? Вы не подскажете, …?).
+    void TranslatePolishPoliteAskingQuestions();
 
     // ---- Polish constructions (_ZPolskiego) ----
     // After generation, into Russian: бы after a subject pronoun (я бы купил)
