@@ -68,6 +68,33 @@ const std::string kRussianOpeners =
     "<vydelâet><zamenâet><ustanavlivaet><pereklűčaet><podsčityvaet><summiruet><sravnivaet><izvlekaet>"
     "<obrezaet><usekaet><kopiruet><importiruet><ěksportiruet><otkryvaet><zakryvaet>"_cp.str();
 
+// The words of office documents and their help that everyday prose seldom
+// uses (колонтитул, сноска, подменю, панель инструментов), and weaker ones it
+// uses in passing (запрос, шаблон, рамка, разрыв, стиль, режим); a field,
+// поле, by its whole word, since пол- begins many everyday words.
+const std::string kRussianHelpStrong =
+    "kolontitul,snosk,podmenű,bukvic,giperssyl,panel' instrument,paneli instrument"_cp.str();
+const std::string kRussianHelpWeak =
+    "zapros,šablon,fil'tr,ramk,razryv,marker,zalivk,figur,stil',pole ,polâ ,polej ,polű ,"
+    "zapis',zapisi ,sloj,linejk,kontur,režim,kopi,vyravniva,grafik"_cp.str();
+// Help describes what a setting or a command does without naming it, in the
+// passive (Указывается степень…, Отображаются сочетания…) or with the verb
+// first (Показывает…, Позволяет…).
+const std::string kRussianHelpOpeners =
+    "<ukazyvaetsâ><ukazyvaűtsâ><zadaëtsâ><zadaetsâ><zadaűtsâ><opredelâetsâ><opredelâűtsâ><otobražaetsâ>"
+    "<otobražaűtsâ><vstavlâetsâ><vstavlâűtsâ><vyvoditsâ><vyčislâetsâ><sozdaëtsâ><sozdaetsâ><pokazyvaet>"
+    "<vklűčaet><otklűčaet><pozvolâet><proverâet><risuet><pereimenovyvaet><podbiraet><primenâet><naznačaet>"
+    "<zapuskaet><pečataet><svâzyvaet><ob$edinâet><razdelâet><povtorâet><otmenâet><vosstanavlivaet>"
+    "<očişaet><soderžit><perehodit>"_cp.str();
+// The reader's imperatives that help writes before the name of a menu, a
+// command or a dialog (Выберите Справка - Проверить наличие обновлений).
+const std::string kRussianLabelImperatives =
+    "<vyberite><perejdite><otkrojte><vypolnite><vvedite><ukažite><nažmite><zadajte><ustanovite><vydelite>"_cp
+        .str();
+// A title of a help page, no sentence, is short: one weak sign names its
+// subject (Мастер повестки дня - Завершение; Разрыв страницы между группами).
+constexpr int kTitleWords = 10;
+
 // The Polish words for the controls a label names.
 const std::string kPolishControls = "zakładk,menu,polecen,opcj,kart,okn"_cp.str();
 
@@ -131,8 +158,11 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         if (!other.Empty()) return false;
     }
     const bool russian = context.RussianSource();
+    // The lists live as long as their beginnings, which point into them.
+    static const std::string russianStrongList = kRussianStrong + "," + kRussianHelpStrong;
+    static const std::string russianWeakList = kRussianWeak + "," + kRussianHelpWeak;
     static const TPoczatki polishStrong(kPolishStrong), polishWeak(kPolishWeak),
-        russianStrong(kRussianStrong), russianWeak(kRussianWeak), polishControls(kPolishControls);
+        russianStrong(russianStrongList), russianWeak(russianWeakList), polishControls(kPolishControls);
     const TPoczatki& strong = russian ? russianStrong : polishStrong;
     const TPoczatki& weak = russian ? russianWeak : polishWeak;
     int weakSigns = 0;
@@ -156,6 +186,7 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         ++words;
         if (words == 1 && russian &&
             (kRussianOpeners.find("<" + word + ">") != std::string::npos ||
+             kRussianHelpOpeners.find("<" + word + ">") != std::string::npos ||
              (word == "služit"_cp.view() && e > k && next() == "dlâ"_cp.view())))
             return true;
         if (strong.BeginsWord(word) || (e > k && strong.BeginsPair(word, next))) return true;
@@ -168,12 +199,21 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
         // pól); one presses a key too (naciśnij Enter), in any text.
         if (e > k && !russian && word == "wybierz" && LowerCase1250(text.substr(k, 1)) != text.substr(k, 1))
             return true;
+        if (e > k && russian && kRussianLabelImperatives.find("<" + word + ">") != std::string::npos &&
+            LowerCase1250(text.substr(k, 1)) != text.substr(k, 1))
+            return true;
         if (weak.BeginsWord(word) || (e > k && weak.BeginsPair(word, next))) {
             // The same weak sign twice (okno … okna) is one sign.
             if (!lastWeak.empty() && word.compare(0, 4, lastWeak, 0, 4) == 0) continue;
             lastWeak = word;
             ++weakSigns;
         }
+    }
+    if (russian && weakSigns == 1 && words <= kTitleWords) {
+        const std::size_t end = text.find_last_not_of(" \t\r\n");
+        if (end != std::string_view::npos &&
+            std::string_view(".!?:;").find(text[end]) == std::string_view::npos)
+            return true;
     }
     // Weak signs are words of everyday prose too (значение, dane, число): a letter or a
     // report that uses two of them in passing is not help text, whose paragraphs are

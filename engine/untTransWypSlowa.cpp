@@ -371,7 +371,8 @@ void TCustomWypSlowa::FixSpacing() {
             // A verbatim token stays glued to what it was glued to ("<b>Uwaga", "%s%%").
             if (Context().PolishSource() && i > 0 && w.Emitted && W(i - 1).Emitted && !IsPunctWord(w.Text) &&
                 W(i - 1).Text != "-" && W(i - 1).Text != ".." && prevAfter->empty() && a.Before.empty() &&
-                !w.HasFlag(wf::Verbatim) && !W(i - 1).HasFlag(wf::Verbatim))
+                !w.HasFlag(wf::Verbatim) && !W(i - 1).HasFlag(wf::Verbatim) &&
+                !(w.HasFlag(wf::JoinedCapitals) && W(i - 1).HasFlag(wf::JoinedCapitals)))
                 *prevAfter = " ";
         } else if (w.InsertedBefore.empty()) {
             if (!a.Before.empty())

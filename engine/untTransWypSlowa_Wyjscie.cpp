@@ -850,6 +850,8 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
         text = TrimSet(text, ByteSet::Of(" "));
     }
 
+    // The words a placeholder ran together are run together again (NAZWAPLIKU).
+    if (w.HasFlag(wf::JoinedCapitals)) std::erase(text, ' ');
     text = FramedOutputText(w, text);
 }
 

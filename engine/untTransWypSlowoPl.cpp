@@ -206,7 +206,8 @@ void TWypSlowoPl::PrepareToken() {
     }
 
     if (LookUpWord()) {
-        if (AnalysingSourceToken && context.PolishSource()) {
+        // A part of a placeholder in capitals is a word, never an acronym.
+        if (AnalysingSourceToken && context.PolishSource() && !HasFlag(wf::JoinedCapitals)) {
             if (OnlyAnAcronym()) {
                 MakeVerbatim();
             } else if (NamesAProgram()) {
@@ -250,6 +251,7 @@ void TWypSlowoPl::PrepareToken() {
         if (!RetryWithoutYo()) CutTrailingDigits();
         if (Meanings.Count() == 0) {
             SetCategory(kCategoryNotSet);
+            if (AnalysingSourceToken && SplitJoinedCapitals()) return;
             if (context.PolishSource() && AnalysingSourceToken && KeepLoanStem()) return;
             if (context.PolishSource() && AnalysingSourceToken && ReadsAsIdentifier()) MakeVerbatim();
         }
@@ -362,6 +364,52 @@ bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
         UpperCase1250(noun->Text) == noun->Text)
         return false;
     return between.find_first_not_of(' ') == std::string::npos;
+}
+
+bool TWypSlowoPl::KnownForm(std::string_view text) const {
+    TWypSlowoPl probe(Owner);
+    probe.LookUp(LowerCase1250(text), false, true);
+    // A name (Макс) is no word a placeholder is made of.
+    for (int i = 0; i < probe.Meanings.Count(); ++i) {
+        const std::string& lemma = probe.Meanings.Item(i).Lemma;
+        if (!lemma.empty() && !StartsUpper(lemma)) return true;
+    }
+    return false;
+}
+
+bool TWypSlowoPl::SplitJoinedCapitals() {
+    // Shorter parts would cut most unknown words into something: a
+    // preposition, a particle, or an abbreviation that is also a form
+    // (ДАТА_УСТ, МИН_ДНЕЙ: уст, мин) and a rest.
+    constexpr std::size_t kShortestPart = 4;
+    const std::size_t n = Text.size();
+    if (!Owner || Index() < 0 || n < 2 * kShortestPart || WideText.size() != n) return false;
+    if (!std::all_of(Text.begin(), Text.end(),
+                     [&](char c) { return Context().IsLetter(static_cast<unsigned char>(c)); }) ||
+        UpperCase1250(Text) != Text || LowerCase1250(Text) == Text)
+        return false;
+    // The cut that leaves the longer shorter part: НОВАЯ|ГРУППА rather than
+    // a short form at the start of a longer word.
+    std::size_t cut = 0;
+    for (std::size_t k = kShortestPart; k + kShortestPart <= n; ++k) {
+        if (cut > 0 && std::min(k, n - k) <= std::min(cut, n - cut)) continue;
+        if (KnownForm(std::string_view(Text).substr(0, k)) && KnownForm(std::string_view(Text).substr(k)))
+            cut = k;
+    }
+    if (cut == 0) return false;
+    const std::string first = Text.substr(0, cut), second = Text.substr(cut);
+    const std::u16string secondTyped = TypedPart(cut);
+    const int start = StartPos, oldEnd = EndPos;
+    const std::string savedAfter = Around().After;
+    const int countBefore = Owner->Count();
+    Around().After.clear();
+    EndPos = start + static_cast<int>(cut);
+    WideText = TypedPart(0, cut);
+    IncludeFlag(wf::JoinedCapitals);
+    Reanalyse(first);
+    MarkWithParts(wf::JoinedCapitals, InsertPart(NextPartIndex(countBefore), second, "", oldEnd,
+                                                 start + static_cast<int>(cut), savedAfter, secondTyped));
+    return true;
 }
 
 bool TWypSlowoPl::KeepLoanStem() {

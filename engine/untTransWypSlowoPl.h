@@ -138,6 +138,12 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // in the other script like the name or the unit.
     bool InitialOrUnit() const;
     bool KeepLoanStem();
+    // A word typed in capitals that runs two known words together, as a
+    // program's message names what the user types (ИМЯФАЙЛА, NAZWAPLIKU):
+    // the two words, written together again in the translation.
+    bool SplitJoinedCapitals();
+    // The text in lower case is a form the dictionaries hold, not a guess.
+    bool KnownForm(std::string_view text) const;
     // The text before the hyphen at hyphen is typed in capitals and the text
     // after it is a Polish case ending (CD-ROM-ów, URL-e).
     bool IsInflectedAcronym(std::size_t hyphen) const;

@@ -191,6 +191,8 @@ enum class TFlagaSlowa : std::uint8_t {
     InstructionToNoOne =
         230,               // an imperative to no one: the Polish 2nd singular, a Russian label's infinitive
     AddressedToMany = 231, // an imperative to several people named: the plain 2nd plural
+    JoinedCapitals =
+        220, // a part of a word in capitals that ran known words together: written without blanks
 };
 
 // The word flags under short names: wf::Number.

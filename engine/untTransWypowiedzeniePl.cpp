@@ -39,6 +39,7 @@ const std::array kSteps{
     Step(5, "PrepareRussianSource", Rus, &P::PrepareRussianSource),
     Step(5, "ChooseRussianRelativeAfterTo", Rus, &P::ChooseRussianRelativeAfterTo),
     Step(5, "InvertRussianApproximateCounts", Rus, &P::InvertRussianApproximateCounts),
+    Step(5, "ReadPolishIluAsIle", Pol, &P::ReadPolishIluAsIle).IntoRussian(),
     Step(6, "JoinMultiwordEntries", Both, &P::JoinMultiwordEntries),
     Step(7, "DeriveOwyAdjectives", Pol, &P::DeriveOwyAdjectives),
     Step(8, "DeriveSuffixAdjectives", Both, &P::DeriveSuffixAdjectives),
@@ -48,6 +49,9 @@ const std::array kSteps{
     Step(12, "DeriveDiminutives", Both, &P::DeriveDiminutives),
     Step(13, "KeepRussianReadingsAfterPreposition", Rus, &P::KeepRussianReadingsAfterPreposition),
     Step(13, "SetCaseReadings", Both, &P::SetCaseReadings),
+    Step(13, "ReadRussianFormulasAsSubjects", Rus, &P::ReadRussianFormulasAsSubjects)
+        .IntoPolish()
+        .OnSoftwareText(),
     Step(14, "ResolveSalutationDrogi", Both, &P::ResolveSalutationDrogi),
     Step(14, "ReadRussianTermAdjectivesAsNouns", Rus, &P::ReadRussianTermAdjectivesAsNouns),
     Step(15, "PreferAdjectiveBeforeNoun", Both, &P::PreferAdjectiveBeforeNoun),
@@ -117,6 +121,7 @@ const std::array kSteps{
     Step(54, "TranslateCopulaIntoRussian", Pol, &P::TranslateCopulaIntoRussian).IntoRussian(),
     Step(54, "RenderRussianEventPassive", Rus, &P::RenderRussianEventPassive).IntoPolish(),
     Step(54, "InsertCopulaAfterGdzie", Rus, &P::InsertCopulaAfterGdzie).IntoPolish(),
+    Step(54, "InsertCopulaInRussianQuestions", Rus, &P::InsertCopulaInRussianQuestions).IntoPolish(),
     Step(54, "InsertPolishCopula", Rus, &P::InsertPolishCopula).IntoPolish(),
     Step(54, "InsertCopulaBeforePredicativeAdverb", Rus, &P::InsertCopulaBeforePredicativeAdverb)
         .IntoPolish(),
@@ -154,6 +159,7 @@ const std::array kSteps{
     Step(68, "ChooseRussianEquivalentsByForm", Rus, &P::ChooseRussianEquivalentsByForm),
     Step(68, "ChooseImpersonalBecome", Rus, &P::ChooseImpersonalBecome),
     Step(68, "ChooseRussianTimePhrases", Both, &P::ChooseRussianTimePhrases),
+    Step(68, "TranslatePolishHourQuestions", Pol, &P::TranslatePolishHourQuestions).IntoRussian(),
     Step(68, "ChooseRussianVerbsByObject", Both, &P::ChooseRussianVerbsByObject),
     Step(68, "ChooseWishesForOccasions", Rus, &P::ChooseWishesForOccasions).IntoPolish(),
     Step(68, "ChooseCongratulationForWishes", Pol, &P::ChooseCongratulationForWishes).IntoRussian(),
@@ -165,8 +171,12 @@ const std::array kSteps{
     Step(69, "TranslatePolishDegrees", Pol, &P::TranslatePolishDegrees).IntoRussian(),
     Step(69, "TranslatePolishPlacesWithNa", Pol, &P::TranslatePolishPlacesWithNa).IntoRussian(),
     Step(69, "TranslateSubjectOfSchoolWork", Pol, &P::TranslateSubjectOfSchoolWork).IntoRussian(),
+    Step(69, "TranslatePolishOffSurfaces", Pol, &P::TranslatePolishOffSurfaces).IntoRussian(),
+    Step(69, "TranslatePolishWaysTo", Pol, &P::TranslatePolishWaysTo).IntoRussian(),
+    Step(69, "TranslatePolishSomeAndOthers", Pol, &P::TranslatePolishSomeAndOthers).IntoRussian(),
     Step(69, "TranslatePolishConnectives", Pol, &P::TranslatePolishConnectives).IntoRussian(),
     Step(69, "TranslatePolishTimeSpans", Pol, &P::TranslatePolishTimeSpans).IntoRussian(),
+    Step(69, "TranslatePolishCausesWithPrzez", Pol, &P::TranslatePolishCausesWithPrzez).IntoRussian(),
     Step(69, "TranslatePolishIntervalsAndDifferences", Pol, &P::TranslatePolishIntervalsAndDifferences)
         .IntoRussian(),
     Step(69, "TranslatePolishAfterActionPo", Pol, &P::TranslatePolishAfterActionPo).IntoRussian(),
@@ -190,6 +200,7 @@ const std::array kSteps{
         .IntoPolish(),
     Step(79, "AssignTargetCases", Both, &P::AssignTargetCases),
     Step(80, "AgreeKtoryWithAntecedent", Both, &P::AgreeKtoryWithAntecedent),
+    Step(80, "AgreeRussianVerbWithSkolko", Pol, &P::AgreeRussianVerbWithSkolko).IntoRussian(),
     Step(80, "PutRussianPredicateAdjectivesInInstrumental", Pol,
          &P::PutRussianPredicateAdjectivesInInstrumental)
         .IntoRussian(),
@@ -202,6 +213,7 @@ const std::array kSteps{
     Step(86, "AgreePolishSamWithSubject", Pol, &P::AgreePolishSamWithSubject),
     Step(88, "JoinFixedTerms", Both, &P::JoinFixedTerms),
     Step(90, "ApplyFinalLexicalRules", Both, &P::ApplyFinalLexicalRules),
+    Step(90, "KeepPolishDoBeforeLandmarks", Pol, &P::KeepPolishDoBeforeLandmarks).IntoRussian(),
     Step(90, "KeepRussianPluralHeadwordsPlural", Rus, &P::KeepRussianPluralHeadwordsPlural).IntoPolish(),
     // Labels before the label rules below read them.
     Step(90, "QuoteLabels", Rus, &P::QuoteLabels).IntoPolish().OnSoftwareText(),
@@ -219,6 +231,8 @@ const std::array kSteps{
     Step(90, "PlacePoliteSubjectAfterVerb", Rus, &P::PlacePoliteSubjectAfterVerb),
     Step(90, "RenderNameAndPatronymicAddress", Rus, &P::RenderNameAndPatronymicAddress),
     Step(90, "AskVerblessPoliteQuestions", Rus, &P::AskVerblessPoliteQuestions),
+    Step(90, "TranslateRussianPoliteQuestions", Rus, &P::TranslateRussianPoliteQuestions).IntoPolish(),
+    Step(90, "AskThirdPersonQuestionsWithCzy", Rus, &P::AskThirdPersonQuestionsWithCzy).IntoPolish(),
     Step(90, "MarkRussianAdverbialForms", Rus, &P::MarkRussianAdverbialForms),
     Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
     Step(90, "OpenRussianLiQuestionsWithCzy", Rus, &P::OpenRussianLiQuestionsWithCzy).IntoPolish(),
@@ -247,11 +261,18 @@ const std::array kSteps{
     Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
     Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),
     Step(90, "RenderRussianInterfaceTerms", Rus, &P::RenderRussianInterfaceTerms),
+    Step(90, "RenderRussianKakOfRole", Rus, &P::RenderRussianKakOfRole).IntoPolish().OnSoftwareText(),
     Step(90, "ChoosePolishPlacePrepositions", Rus, &P::ChoosePolishPlacePrepositions).IntoPolish(),
     Step(90, "RenderRussianSleduet", Rus, &P::RenderRussianSleduet).IntoPolish(),
     Step(90, "PlaceDoubleClickAdverb", Rus, &P::PlaceDoubleClickAdverb).IntoPolish(),
     Step(90, "RenderRussianHelpPassive", Rus, &P::RenderRussianHelpPassive).IntoPolish(),
     Step(90, "RenderRussianHelpNeed", Rus, &P::RenderRussianHelpNeed).IntoPolish().OnSoftwareText(),
+    Step(90, "RenderRussianWishInRelative", Rus, &P::RenderRussianWishInRelative)
+        .IntoPolish()
+        .OnSoftwareText(),
+    Step(90, "RenderRussianBothAnd", Rus, &P::RenderRussianBothAnd).IntoPolish(),
+    Step(90, "RenderRussianRoleAs", Rus, &P::RenderRussianRoleAs).IntoPolish().OnSoftwareText(),
+    Step(90, "DropRussianOneAfterAnother", Rus, &P::DropRussianOneAfterAnother).IntoPolish(),
     Step(90, "RenderRussianDescriptionOpeners", Rus, &P::RenderRussianDescriptionOpeners).IntoPolish(),
     Step(90, "RenderRussianConditionalInfinitives", Rus, &P::RenderRussianConditionalInfinitives)
         .IntoPolish()
@@ -274,6 +295,8 @@ const std::array kSteps{
     Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),
     Step(90, "TranslatePolishPurposeDo", Pol, &P::TranslatePolishPurposeDo).IntoRussian(),
     Step(90, "RenderPolishLetUs", Pol, &P::RenderPolishLetUs).IntoRussian(),
+    Step(90, "TranslatePolishPoliteAskingQuestions", Pol, &P::TranslatePolishPoliteAskingQuestions)
+        .IntoRussian(),
     Step(90, "TranslatePolishNegatedInfinitiveObjects", Pol, &P::TranslatePolishNegatedInfinitiveObjects)
         .IntoRussian(),
     Step(90, "TranslatePolishImpersonalSie", Pol, &P::TranslatePolishImpersonalSie).IntoRussian(),

@@ -2,7 +2,7 @@
 // The rule family of software text: messages, labels, help (the files
 // untTransWypowiedzeniePl{_Komunikaty, _KomunikatyRu, _InterfejsRu, _PomocRu, _OpisyRu, _InstrukcjeRu,
 // _ZdaniaPomocyRu, _Polecenia, _Rejestr, _EtykietyRu, _EtykietyPl,
-// _PomocPl}.cpp under engine/rules/): its passes and the
+// _PomocPl, _SlowaPomocyRu, _RolaRu}.cpp under engine/rules/): its passes and the
 // helpers only its files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
@@ -64,6 +64,14 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // листе: w arkuszu), by the Polish noun the head of the group became.
     void ChoosePolishPlacePrepositions(); // 90
 
+    // ---- the role of a thing (_RolaRu) ----
+    // как before a noun phrase of its own in help is jako, the role
+    // (возвращает как значение: zwraca jako wartość); comparing, jak.
+    void RenderRussianKakOfRole(); // 90
+    // A formula opening a sentence (=МАКСА(A1:B100) возвращает …) is its
+    // subject, its function's name in the nominative.
+    void ReadRussianFormulasAsSubjects(); // 13
+
     // ---- Russian manuals (_PomocRu) ----
     void MarkRussianSleduetObjects(); // 39
     void RenderRussianSleduet();      // 90
@@ -81,6 +89,20 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // A description opening with a noun of action is the Polish verb of what
     // the command does (Удаление выбранных полей.: Usuwa zaznaczone pola.).
     void RenderRussianDescriptionOpeners(); // 90
+
+    // ---- function words of Russian help (_SlowaPomocyRu) ----
+    // как of a role after its verb is jako (вставить как ссылку: wstawić
+    // jako odwołanie), как …, так и zarówno …, jak i; последовательно
+    // before выберите is dropped; требуется in a relative clause of an
+    // instruction is chcesz (стиль, который требуется применить: styl,
+    // który chcesz zastosować).
+    void RenderRussianRoleAs(); // 90
+    bool IsRoleOfAs(int i);
+    // The так of как …, так и after word i, or -1.
+    int PairedAsSoTo(int i);
+    void RenderRussianBothAnd();        // 90
+    void DropRussianOneAfterAnother();  // 90
+    void RenderRussianWishInRelative(); // 90
 
     // ---- Russian instructions and conditions (_InstrukcjeRu) ----
     // если with a bare infinitive is the reader's second person singular
@@ -132,6 +154,23 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // A menu path after команда (выберите команду Вставка -): the path
     // alone, unquoted, without the command word (Wybierz Wstaw -).
     bool MenuPathAfterCommandWord(int i);
+    // A menu path after another control's word (вкладку Формат -, окно
+    // Формат -): named unquoted, as the menus spell it (kartę Format -).
+    bool OpensMenuPath(int i);
+    // The words of a label after its first: its nouns and adjectives, and
+    // an action's participles; between them an action's adverbs, the
+    // prepositions of its objects and как (Печатать только выделенный
+    // текст, Добавить в словарь, Сохранить как шаблон), but not a place
+    // (на панели, в правом углу) or a purpose (для), which are the
+    // sentence's.
+    bool LabelContentWord(int k, bool action);
+    bool ActionLabelBridge(int k);
+    // и or или at k joins a second label to the one before it.
+    bool CoordinatesLabels(int k);
+    // и or или at k joins a second word to the label that begins at i: an
+    // infinitive to an action's (Найти и заменить), a noun in its case to a
+    // noun's (Замены и исключения, Структура и списки).
+    bool JoinsLabelWords(int i, int k);
 
     // ---- Polish labels (_EtykietyPl) ----
     // A Polish label after the verb of clicking or choosing or after its

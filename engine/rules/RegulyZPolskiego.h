@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Polish constructions (the files untTransWypowiedzeniePl{_ZPolskiego,
 // _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi,
-// _Zbiorowe, _Samopoczucie, _SzykPrzeczenia, _ZgodaOrzeczenia, _ZachetyPl}.cpp under engine/rules/): its
+// _Zbiorowe, _Samopoczucie, _SzykPrzeczenia, _ZgodaOrzeczenia, _ZachetyPl, _PrzyczynyPl,
+// _PowierzchniePl, _KierunkiPl, _JedniInniPl, _PytaniaPl}.cpp under engine/rules/): its
 // passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -28,6 +29,22 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // The Polish imperative of the first person plural: давайте and the
     // first person plural (Spotkajmy się jutro: Давайте встретимся завтра).
     void RenderPolishLetUs(); // 90
+
+    // ---- Polish questions (_PytaniaPl) ----
+    // 5: ilu heading a count in a question → read as ile (Ilu studentów
+    // zdało? Сколько студентов сдало?).
+    void ReadPolishIluAsIle();
+    // 68: o, do, od + której (godzinie) asking the hour → во сколько, до
+    // скольки, со скольки (O której zaczyna się lekcja? Во сколько
+    // начинается урок?).
+    void TranslatePolishHourQuestions();
+    // 80: the verb of a subject counted by ile → neuter singular (Ile osób
+    // przyszło? Сколько человек пришло?).
+    void AgreeRussianVerbWithSkolko();
+    // 90: a polite question of whether one knows or can tell (Czy wie pan,
+    // gdzie …? Czy może mi pani powiedzieć, …?) → asked with не (Вы не
+    // знаете, где …? Вы не подскажете, …?).
+    void TranslatePolishPoliteAskingQuestions();
 
     // ---- Polish constructions (_ZPolskiego) ----
     // After generation, into Russian: бы after a subject pronoun (я бы купил)
@@ -111,10 +128,38 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // dative (sprawdzian z matematyki: контрольная по математике).
     void TranslateSubjectOfSchoolWork();
 
+    // ---- off a surface (_PowierzchniePl) ----
+    // z before a surface Russian is на (półka: полка, stół: стол, dach:
+    // крыша) is с (z półki: с полки).
+    void TranslatePolishOffSurfaces();
+
+    // ---- where a way leads (_KierunkiPl) ----
+    // do after a noun of a way in or a move (drzwi do kuchni, przeprowadzka
+    // do Gdańska) is в or на with the accusative (дверь в кухню, переезд в
+    // Гданьск).
+    void TranslatePolishWaysTo();
+    // do before a landmark one goes as far as (skrzyżowanie, rondo, róg)
+    // keeps до whatever the verb of motion made of it (idź prosto do
+    // skrzyżowania: иди прямо до перекрёстка).
+    void KeepPolishDoBeforeLandmarks(); // 90
+
+    // ---- some and others (_JedniInniPl) ----
+    // jedni, jedne as the subject are одни (Jedni lubią kawę: Одни любят
+    // кофе); inne alone before a plural verb is the plural (inne śpią:
+    // другие спят).
+    void TranslatePolishSomeAndOthers();
+
     // ---- time spans (_Okresy) ----
     // przez and od before a span of time (przez trzy dni: три дня, od
     // godziny: уже час, przez lata: годами).
     void TranslatePolishTimeSpans();
+
+    // ---- causes with przez (_PrzyczynyPl) ----
+    // przez before a cause (przez remont: из-за ремонта, przez ciebie: из-за
+    // тебя); not after a passive participle of its clause, whose przez names
+    // the agent.
+    void TranslatePolishCausesWithPrzez();
+    bool PassiveBeforeInClause(int p);
 
     // ---- intervals (_Odstepy) ----
     // po before a span after which something happened (po godzinie: через

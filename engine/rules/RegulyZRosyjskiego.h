@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Russian constructions (the files untTransWypowiedzeniePl{_StopniowanieRu,
 // _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu, _ProsbyZebyRu, _BiernikZwierzatRu,
-// _PytaniaLiRu, _ImieslowyRu, _ZgodaRu}.cpp under engine/rules/): its passes and the helpers only its files
-// use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
+// _PytaniaLiRu, _ImieslowyRu, _ZgodaRu, _PytaniaRu}.cpp under engine/rules/): its passes and the helpers only
+// its files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
 #include "engine/untTransWypowiedzeniePl_Zapytania.h"
@@ -22,6 +22,20 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     // A perfective adverbial participle (выбрав, щёлкнув) is the Polish
     // imperfective's present one (wybierając, klikając), not the -wszy form.
     void RenderRussianPerfectiveGerunds(); // 90
+
+    // ---- Russian questions (_PytaniaRu) ----
+    // 90, after the polite noun's place: ты не мог бы → Mógłbyś; вы не
+    // подскажете, … → Czy może mi Pan powiedzieć, …; разве → czy.
+    void TranslateRussianPoliteQuestions();
+    // 54: the copula of a verbless question of какой, кто это, что это or
+    // сколько and a place (Какой сегодня день? Jaki jest dzisiaj dzień?).
+    void InsertCopulaInRussianQuestions();
+    // 90: a yes-no question about a third party or a thing → czy
+    // (Магазин ещё открыт? Czy sklep jest jeszcze otwarty?).
+    void AskThirdPersonQuestionsWithCzy();
+    int QuestionPartStart(int i);
+    bool VerblessPart(int from, int to);
+    void AskWithCzy(int open);
 
     // ---- agreement with the Polish nouns of a Russian clause (_ZgodaRu) ----
     // A plural predicate of things (доступны, выделены): the Polish form of

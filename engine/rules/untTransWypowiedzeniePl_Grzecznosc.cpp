@@ -73,8 +73,22 @@ bool TRegulyOsob::PossessiveAddress(int i) {
     // The word's own cases: a preposition before it may have narrowed its
     // group's to the case the noun after it takes (na pana adres).
     const std::string& cases = Word(i).CaseString;
-    return cases.find('2') != std::string::npos && cases.find('1') == std::string::npos && ValidWord(i + 1) &&
-           ClassIs(i + 1, kClassNoun);
+    if (!ValidWord(i + 1) || !ClassIs(i + 1, kClassNoun)) return false;
+    // pani reads as the nominative too: before a noun and that noun's verb
+    // it is the possessor all the same (Czy pani córka jest w domu: Ваша
+    // дочь дома?), where pani before her own verb is spoken to. Państwa, the
+    // plural, is the possessor before a noun as pana is (Państwa pokój: Ваш
+    // номер).
+    const std::string text = LowerCase1250(Word(i).Text);
+    if (text == "pani" && IsNounGroupStart(i + 1)) {
+        const int after = Word(i + 1).Group()->Last() + 1;
+        return InVerbGroup(after) && Word(i + 1).Group()->CaseString.find('1') != std::string::npos;
+    }
+    // państwa, which reads as the plural of the state too, before a singular
+    // noun (Czy to państwa bagaż: Это ваш багаж?).
+    if (text == "państwa"_cp.view() && IsNounGroupStart(i + 1))
+        return Word(i + 1).Group()->CaseString.find('1') != std::string::npos;
+    return cases.find_first_of("2B") != std::string::npos && cases.find_first_of("1A") == std::string::npos;
 }
 
 bool TRegulyOsob::PoliteAddressEvidence(int i) {
@@ -113,6 +127,12 @@ bool TRegulyOsob::PoliteAddressEvidence(int i) {
                                      TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
         return false;
     if (IsQuestion()) return true;
+    // Alone after a preposition, with nothing after it that tells who is
+    // meant (dla pani, bez pana, u państwa), it is the person spoken to; z
+    // panem z banku speaks of a man from the bank.
+    if (ClassIs(i - 1, kClassPreposition) && InGroup(i) && GroupStart(i) == GroupEnd(i) &&
+        !ClassIs(i + 1, kClassPreposition))
+        return true;
     for (int k = 0; k < WordList.Count(); ++k) {
         if (k == i) continue;
         if (WordIn(k, "<proszę><dziękuję><przepraszam>"_cp,
@@ -134,8 +154,17 @@ void TRegulyOsob::ReadPoliteAddressAsWy(int i, int verb) {
         return;
     }
     std::string letters;
-    std::string form = WyFormForCases(Word(i).Group()->CaseString, letters);
-    if (form.empty()) return;
+    // After a preposition the address is never the subject: pani, which
+    // reads as every case but two, is вас there (bez pani: без вас, dla pani:
+    // для вас).
+    std::string cases = Word(i).Group()->CaseString;
+    const bool afterPreposition =
+        ClassIs(i - 1, kClassPreposition) && Word(i).CaseString.find_first_not_of('1') != std::string::npos;
+    if (afterPreposition) {
+        cases = Word(i).CaseString;
+        std::erase(cases, '1');
+    }
+    std::string form = WyFormForCases(cases, letters);
     // A genitive pan before a noun is its possessor: na pana adres, na ваш
     // адрес. It joins the noun's group as the possessive, which agrees.
     const int c = i + 1;
@@ -151,9 +180,10 @@ void TRegulyOsob::ReadPoliteAddressAsWy(int i, int verb) {
             ForceLemma(i - 1, WordIs(i - 1, "z2", TWordMatch::IgnoreCase) ? "z1" : "ze1");
         return;
     }
+    if (form.empty()) return;
     // The subject, or a nominative in a clause whose verb the dictionary
     // lacks, is вы (Pani w sklepie doradziła: Вы ...).
-    if ((GroupTypeIs(i, gt::Subject) && letters.find('A') == std::string::npos) ||
+    if ((GroupTypeIs(i, gt::Subject) && letters.find('A') == std::string::npos && !afterPreposition) ||
         (verb < 0 && letters.find('A') != std::string::npos)) {
         form = "wy";
         letters = "A";

@@ -1141,6 +1141,15 @@ std::string TRegulyKonstrukcji::RussianPossessor(TPolishPossession& clause) {
         // Никого нет дома.
     } else if (subjects.empty()) {
         owner = age ? kAge[person] : kOwner[person];
+        // The polite address the verb agrees with is the owner now: mają
+        // Państwo trzydzieści dni is у вас тридцать дней, without вы.
+        if (person == 5)
+            for (int k = clause.first; k >= 0 && k <= clause.last; ++k)
+                if (IsOneWordGroup(k) && GroupCaseIn(k, "1A", false) &&
+                    (Word(k).Lemma == rules::RuleKeyText("Panstwo3", kLangPolish) ||
+                     Word(k).Lemma == rules::RuleKeyText("pan3", kLangPolish) ||
+                     Word(k).Lemma == rules::RuleKeyText("pani3", kLangPolish)))
+                    Word(k).Emitted = false;
         // The verb tells a dropped ona: Miała cztery lata, Ей было четыре года.
         // A present or future one is told by the subject of the clause
         // before: Mama mówi, że nie ma czasu: Мама говорит, что у неё нет

@@ -27,6 +27,10 @@ constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber
 const std::string kSpanUnits = "<sekunda><minuta><kwadrans><godzina><dzień><doba><noc><tydzień>"
                                "<miesiąc><rok><semestr><wiek><chwila>"_cp;
 
+// Polish units of a distance covered, which przez counts as it counts time
+// (przez kilka kilometrów: несколько километров), as lemmas.
+const std::string kDistanceUnits = "<kilometr><metr><mila>"_cp;
+
 } // namespace
 
 void TRegulyZPolskiego::TranslatePolishTimeSpans() {
@@ -35,11 +39,23 @@ void TRegulyZPolskiego::TranslatePolishTimeSpans() {
         const bool od = WordIn(p, "<od><ode>", kAnyPo);
         if ((!przez && !od) || !ClassIs(p, kClassPreposition) || !Word(p).Emitted || !IsNounGroupStart(p + 1))
             continue;
-        TCustomWypGrupa& g = *Word(p + 1).Group();
+        TCustomWypGrupa* first = Word(p + 1).Group();
+        // An adjective before a count is a group of its own (przez ostatnie
+        // dwa tygodnie): the span is the count's group, the adjective agrees
+        // with it in the plural (последние две недели).
+        TCustomWypGrupa* adjective = nullptr;
+        if (przez && IsNounGroupStart(first->Last() + 1) && ClassIs(first->Last(), kClassAdjective) &&
+            ClassIs(first->Last() + 1, kClassNumeral)) {
+            adjective = first;
+            first = Word(first->Last() + 1).Group();
+        }
+        TCustomWypGrupa& g = *first;
         // The unit is the group's first noun (od dnia otrzymania przesyłki).
-        int h = p + 1;
+        int h = g.First();
         while (h <= g.Last() && !ClassIs(h, kClassNoun)) ++h;
-        if (!ValidWord(h) || !ClassIs(h, kClassNoun) || !InAngleList(Word(h).Lemma, kSpanUnits, false, false))
+        if (!ValidWord(h) || !ClassIs(h, kClassNoun)) continue;
+        if (!InAngleList(Word(h).Lemma, kSpanUnits, false, false) &&
+            !(przez && InAngleList(Word(h).Lemma, kDistanceUnits, false, false)))
             continue;
         bool counted = false, modified = false;
         for (int k = g.First(); k < h; ++k) {
@@ -53,7 +69,11 @@ void TRegulyZPolskiego::TranslatePolishTimeSpans() {
         // A comparative next to od compares: starszy od ... is not a span.
         if (od && (PolishAdjectiveDegree(p - 1) == 1 || PolishAdjectiveDegree(g.Last() + 1) == 1)) continue;
         if (przez) {
-            if (plural && !modified) {
+            if (adjective) {
+                adjective->ChosenCase = TPrzypadek::Accusative;
+                adjective->TargetNumber = TLiczba::Plural;
+            }
+            if (plural && !modified && !adjective) {
                 // przez lata: годами.
                 Word(p).Emitted = false;
                 g.ChosenCase = TPrzypadek::Instrumental;

@@ -115,6 +115,10 @@ void TRegulyOprogramowania::RenderRussianDescriptionOpeners() {
     const std::string& closing = WordList.ClosingText;
     const std::size_t stop = closing.find_last_not_of(' ');
     if (stop == std::string::npos || closing[stop] != '.' || (stop > 0 && closing[stop - 1] == '.')) return;
+    // After a dash the noun goes on what stands before it: the last item of
+    // a menu path (Выберите Вид - Панели инструментов - Рисование.) names a
+    // command and does nothing.
+    if (StartsWithDash) return;
     int head = 0;
     while (ValidWord(head) && ClassIs(head, kClassNone)) ++head;
     if (!ValidWord(head) || !ClassIs(head, kClassNoun) || !IsNounGroupStart(head) || GroupEnd(head) != head ||

@@ -140,6 +140,15 @@ void TRegulyOsob::ResolvePanPaniPanstwo() {
                 g.CaseString.assign(1, 'A');
                 g.ChosenCase = TPrzypadek::Nominative;
             }
+        } else if (TargetLang() == kLangRussian && !nameFollows(i) && GroupStart(i) == GroupEnd(i) &&
+                   LowerCase1250(w.Text) != "państwie"_cp.view() &&
+                   !WordIs(i - 1, "proszę"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                   PoliteAddressEvidence(i)) {
+            // państwu, państwa alone where pan or pani would be spoken to
+            // (Dziękuję państwu za uwagę: Спасибо вам за внимание); państwie
+            // is only the state, and Proszę państwa opens a word to an
+            // audience.
+            key = RuleKeyText("Panstwo3", kLangPolish);
         } else if (!writtenWithP(w) && StateAfterItsWord(i)) {
             key = RuleKeyText("panstwo01", kLangPolish);
         } else {

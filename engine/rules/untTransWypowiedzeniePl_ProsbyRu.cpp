@@ -36,6 +36,10 @@ bool TZapytaniaPl::StandsByPozalujsta(int j) {
     const int before = WordIs(j - 1, "ne", kAnyCase) ? j - 2 : j - 1;
     if (please(before) || (comma(before) && please(before - 1))) return true;
     if (!comma(before)) return false;
+    // After the dash of a menu path in help the words before the comma are
+    // the path's last item (Выберите Файл - Печать, нажмите кнопку), not
+    // someone spoken to.
+    if (StartsWithDash && WordList.SoftwareText) return false;
     for (int k = 0; k < before; ++k)
         if (comma(k)) return false;
     return IsVocativeSpan(0, before - 1);
@@ -45,6 +49,9 @@ bool TZapytaniaPl::StandsByPozalujsta(int j) {
 // people it speaks to (Дети, Ребята, Друзья).
 bool TRegulyZRosyjskiego::AddressesSeveralPeople() {
     const int n = WordList.Count();
+    // After the dash of a menu path the plural before the comma is the
+    // path's last item (Выберите Вид - Элементы, затем выберите …).
+    if (StartsWithDash && WordList.SoftwareText) return false;
     int k = 0;
     while (k < n && !WordIs(k, ",")) ++k;
     if (k >= n || k == 0 || !IsVocativeSpan(0, k - 1)) return false;

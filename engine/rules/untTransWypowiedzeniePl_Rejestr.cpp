@@ -47,13 +47,15 @@ constexpr int kImperativeForm = 5;
 constexpr TPrzypadek kNominative = TPrzypadek::Nominative;
 
 // The words for the controls a label names, as lemmas; clicking a button is
-// one headword (kliknij przycisk: нажмите кнопку), which names it too.
+// one headword (kliknij przycisk: нажмите кнопку), which names it too. A
+// feature named after функция is a label too (Функция Автозамена: Funkcja
+// „Autokorekta”), in its own nominative, not in the sentence's case.
 const std::string kPolishControls =
     "<przycisk><zakładka><karta><menu><polecenie><opcja><pole><ikona><okno><pasek><lista><sekcja>"
     "<kliknąć przycisk><klikać przycisk>"_cp.str();
 const std::string kRussianControls =
     "<knopka><vkladka><menű><komanda><punkt><pole><flažok><značok><okno><panel'><spisok><razdel><parametr>"
-    "<panel' instrumentov><pole so spiskom>"_cp.str();
+    "<panel' instrumentov><pole so spiskom><funkciâ>"_cp.str();
 
 // The menus of an office program's menu bar, Polish and Russian (internal
 // letters), as each language's program names them: a path to a command
@@ -132,13 +134,21 @@ void TRegulyOprogramowania::QuoteLabels() {
                InAngleList(russianTarget ? Word(k).Lemma : FoldAccents(Word(k).Lemma, kLangRussian, false),
                            controls, true, true);
     };
+    int labelEnd = -1;
     for (int i = 1; i < WordList.Count(); ++i) {
         // The adjective that classifies the control has gone after it (w
-        // oknie dialogowym „Otwórz plik”).
-        if (!lemmaIn(i - 1) && !(!russianTarget && ClassIs(i - 1, kClassAdjective) && lemmaIn(i - 2)))
+        // oknie dialogowym „Otwórz plik”). A label joined by и or или to
+        // the label before it names a control of the same kind (флажки
+        // Полужирный и Курсив: pola wyboru „Pogrubienie” i „Kursywa”).
+        if (!lemmaIn(i - 1) && !(!russianTarget && ClassIs(i - 1, kClassAdjective) && lemmaIn(i - 2)) &&
+            !(!russianTarget && i - 2 == labelEnd && CoordinatesLabels(i - 1)))
             continue;
         if (!russianTarget && MenuPathAfterCommandWord(i)) {
             Word(i - 1).Emitted = false;
+            continue;
+        }
+        if (!russianTarget && OpensMenuPath(i)) {
+            if (ClassIs(i, kClassNoun)) NameLabelInNominative(Word(i));
             continue;
         }
         TCustomWypSlowo& w = Word(i);
@@ -176,6 +186,20 @@ void TRegulyOprogramowania::QuoteLabels() {
             const int end = russianTarget ? i : RussianLabelEnd(i);
             WordList.BeforeAfter(i).Before += russianTarget ? "\xAB" : "\x84";
             WordList.BeforeAfter(end).After.insert(0, russianTarget ? "\xBB" : "\x94");
+            labelEnd = end;
+            // An infinitive joined to the action is a second action of
+            // the label (Найти и заменить: Znajdź i zastąp), a noun joined to
+            // the name a second noun of it (Zamiany i wyjątki).
+            for (int k = i + 1; k <= end && !russianTarget; ++k) {
+                if (!WordIn(k - 1, "<i><ili>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+                    continue;
+                if (Word(k).Category == cat::Infinitive) {
+                    Word(k).TenseOverride = kImperativeForm;
+                    Word(k).PersonOverride = kSecondSingular;
+                } else if (ClassIs(i, kClassNoun) && ClassIs(k, kClassNoun)) {
+                    NameLabelInNominative(Word(k));
+                }
+            }
         }
     }
     if (!russianTarget) KeepQuotedLabelsNominative();
@@ -198,12 +222,27 @@ int TRegulyOprogramowania::RussianLabelEnd(int i) {
         const std::string between = WordList.BeforeAfter(end).After + WordList.BeforeAfter(k).Before;
         if (between.find_first_not_of(' ') != std::string::npos) break;
         const TCustomWypSlowo& w = Word(k);
-        if (w.CapitalisedSource || w.AllCapsSource || !w.Emitted ||
-            !(ClassIs(k, kClassNoun) || ClassIs(k, kClassAdjective)) || IsFiniteVerb(k))
+        if (w.CapitalisedSource || w.AllCapsSource || !w.Emitted || IsFiniteVerb(k)) break;
+        if (JoinsLabelWords(i, k)) {
+            end = k + 1;
+            continue;
+        }
+        if (!LabelContentWord(k, action)) {
+            // An action's label goes on through its adverbs and the
+            // prepositions of its objects (Печатать только выделенный
+            // текст, Добавить в словарь, Сохранить как шаблон).
+            if (action && ActionLabelBridge(k)) {
+                end = k;
+                continue;
+            }
             break;
+        }
         const bool sameGroup = InGroup(k) && InGroup(i) && Word(k).Group() == Word(i).Group();
         const std::string cases = InGroup(k) ? Word(k).Group()->CaseString : w.CaseString;
-        const bool genitive = cases.find_first_not_of("2B") == std::string::npos && !cases.empty();
+        // Without a preposition a form that is also a locative (данных,
+        // Поле данных) is the genitive.
+        const bool genitive = cases.find_first_not_of("2B6F") == std::string::npos &&
+                              cases.find_first_of("2B") != std::string::npos;
         const bool instrumental =
             actionNoun && cases.find_first_not_of("5E") == std::string::npos && !cases.empty();
         if (!(action || sameGroup || genitive || instrumental ||
@@ -211,6 +250,8 @@ int TRegulyOprogramowania::RussianLabelEnd(int i) {
             break;
         end = k;
     }
+    // A bridge leads to a word of the label or is none of it.
+    while (end > i && !LabelContentWord(end, action)) --end;
     return end;
 }
 
@@ -276,14 +317,15 @@ void TRegulyOprogramowania::NameMenuOfPath(bool russianTarget) {
 
 void TRegulyOprogramowania::AddressHelpReaderInPolish() {
     // A menu's command in a menu path (Правка - Копировать) is the
-    // Polish command's imperative (Edycja - Kopiuj).
+    // Polish command's imperative (Edycja - Kopiuj). The sentence may go on
+    // after the path's last item, its reader addressed as anywhere (В -
+    // LibreOffice - Общие вы найдёте: znajdziesz).
     if (IsMenuPathItem()) {
         for (int i = 0; i < WordList.Count(); ++i) {
             if (Word(i).Category != cat::Infinitive) continue;
             Word(i).TenseOverride = kImperativeForm;
             Word(i).PersonOverride = kSecondSingular;
         }
-        return;
     }
     if (PoliteAddressFixedByUser() || IsQuestion()) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
@@ -322,11 +364,15 @@ void TRegulyOprogramowania::AddressHelpReaderInPolish() {
 }
 
 // In help a plural second person without вы that no verb or subordinate
-// conjunction comes before (С помощью мыши перетащите значок), or that goes
+// conjunction of its own clause comes before (С помощью мыши перетащите значок), or that goes
 // on after и or затем from a plural imperative (Выберите файл и выполните
 // команду), is an instruction, not a future.
 bool TZapytaniaPl::IsInstructionInSoftwareText(int i) {
     if (!WordList.SoftwareText) return false;
+    // Can and want tell what the reader may do (можете закрыть): never an
+    // instruction.
+    const std::string verb = FoldAccents(Word(i).Lemma, kLangRussian, false);
+    if (verb == "moč'"_cp.view() || verb == "hotet'"_cp.view()) return false;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     if (WordIn(i - 1, "<i><zatem><potom>"_cp, kAnyCase)) {
         for (int k = i - 2; k >= 0; --k) {
@@ -334,13 +380,21 @@ bool TZapytaniaPl::IsInstructionInSoftwareText(int i) {
             if (Word(k).Category == cat::Imperative2Pl) return true;
         }
     }
+    // Only the verb's own clause counts: a condition or an adverbial
+    // participle set off by a comma before it (Если принтер цветной,
+    // установите флажок; Не отпуская кнопку мыши, перетащите указатель)
+    // leaves the instruction after the comma an instruction. A relative
+    // word in any of its forms (которую хотите) and a conjunction of
+    // several words (пока не достигнете) open a clause of their own.
+    static const std::string kOpeners =
+        "<esli><kogda><čtoby><čto><poka><hotâ><kak><gde><kuda><kotoryj><kakoj><čej>"_cp.str();
     for (int k = i - 1; k >= 0; --k) {
+        if (WordIn(k, "<,><;><:>")) break;
         if (IsVerbGroupStart(k) && ClassIs(k, kClassVerb) && Word(k).Category != cat::Infinitive)
             return false;
-        if (WordIn(
-                k,
-                "<esli><kogda><čtoby><čto><poka><hotâ><kak><gde><kuda><kotoryj><kotoraâ><kotoroe><kotorye>"_cp,
-                kAnyCase))
+        const std::string lemma = LowerCase1250(FoldAccents(Word(k).Lemma, kLangRussian, false));
+        if (WordIn(k, kOpeners, kAnyCase) ||
+            InAngleList(lemma.substr(0, lemma.find(' ')), kOpeners, true, true))
             return false;
     }
     return true;

@@ -120,10 +120,16 @@ void TRegulyOsob::PlacePolishSieBeforeRussianVerbs() {
         const bool comma = after >= 0 && Word(after).OutputText == ",";
         const int afterComma = comma ? next(after) : -1;
         // The verb closes its clause: the sentence ends, a clause is joined
-        // to it, or a comma follows that opens no complement of the verb.
+        // to it, or a comma follows that opens no complement of the verb. A
+        // colon does not close it: what the verb says follows the colon, its
+        // subject most often (W lewym obszarze wyświetlają się: znak, …).
+        const std::string rest = WordList.BeforeAfter(b).After + (after < 0 ? WordList.ClosingText : "");
+        const std::size_t mark = rest.find_first_not_of(' ');
+        const bool colon =
+            (after >= 0 && Word(after).OutputText == ":") || (mark != std::string::npos && rest[mark] == ':');
         const bool closes =
-            after < 0 || InAngleList(lower(after), kClosing, false, false) ||
-            (!StartsWithWordCharacter(Word(after).OutputText) &&
+            (after < 0 && !colon) || InAngleList(lower(after), kClosing, false, false) ||
+            (!StartsWithWordCharacter(Word(after).OutputText) && !colon &&
              !(comma && afterComma >= 0 && InAngleList(lower(afterComma), kComplement, false, false)));
         const bool infinitive = verb.Category == cat::Infinitive && IsFiniteVerbCategory(Word(a).Category);
         const bool degree = InAngleList(lower(a), kDegree, false, false) &&

@@ -5,7 +5,9 @@
 // встретимся завтра, Давайте сделаем это вместе). The Russian imperative in
 // -те built on that form (встретимтесь, сделаемте) is bookish, and of an
 // imperfective verb no Russian at all (ходимте). The verbs of going keep it
-// (Jedźmy: Едемте, Idźmy: Идёмте), which Russian says so.
+// (Jedźmy: Едемте, Idźmy: Идёмте), which Russian says so. An imperfective
+// verb has no future of its own to take: давайте and its infinitive
+// (Róbmy to razem: Давайте делать это вместе).
 #include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
@@ -20,6 +22,10 @@ namespace {
 // The verb forms of the present and the person of the first plural.
 constexpr int kPresentForm = 1;
 constexpr int kFirstPersonPlural = 4;
+// The form of the infinitive, and the grammar code of a Polish imperfective
+// verb.
+constexpr int kInfinitiveForm = 27;
+constexpr char kImperfectiveCode = '5';
 
 } // namespace
 
@@ -32,8 +38,14 @@ void TRegulyZPolskiego::RenderPolishLetUs() {
         // A negated request (Nie kłóćmy się: Давайте не будем ссориться)
         // has no first person plural of its own to take.
         if (WordIs(i - 1, "nie", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
-        w.TenseOverride = kPresentForm;
-        w.PersonOverride = kFirstPersonPlural;
+        std::string code;
+        w.Meanings.CodeOfClass(SourceLang(), kClassVerb, code);
+        if (!code.empty() && code[0] == kImperfectiveCode) {
+            w.TenseOverride = kInfinitiveForm;
+        } else {
+            w.TenseOverride = kPresentForm;
+            w.PersonOverride = kFirstPersonPlural;
+        }
         // The capital that opened the sentence goes to давайте.
         const bool opens = w.CapitalisedSource && (w.SentenceStart || i == 0);
         w.AddInsertedBefore(opens ? "Davajte" : "davajte");

@@ -663,8 +663,10 @@ void TRegulyOsob::PlacePolishClitics() {
         constexpr auto negation = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
         // An object leans on that adverb and stays before the verb, negated
         // or not: Często ją chwalą: Её часто хвалят; Nigdy ich nie zapomni:
-        // Он их никогда не забудет.
-        if (a > v && ValidWord(a) && russianObject && !WordIn(v, "<ne><nie>", negation) &&
+        // Он их никогда не забудет. So does a dative whose subject was left
+        // out: Ты мне очень помог: Bardzo mi pomogłeś.
+        const bool leans = russianObject || (chosen == TPrzypadek::Dative && afterDroppedSubject);
+        if (a > v && ValidWord(a) && leans && !WordIn(v, "<ne><nie>", negation) &&
             (IsFiniteVerbCategory(Word(a).Category) ||
              (WordIn(a, "<ne><nie>", negation) && ValidWord(a + 1) &&
               IsFiniteVerbCategory(Word(a + 1).Category)))) {

@@ -86,7 +86,8 @@ const std::string kPolishMotionVerbs =
     "<wrócić><wracać><wejść><wchodzić><wjechać><wjeżdżać><lecieć><polecieć><latać><przylecieć>"
     "<przylatywać><biec><pobiec><wyjechać><wyjeżdżać><przeprowadzić><przeprowadzać><wpaść><wpadać>"
     "<trafić><trafiać><zajrzeć><zaglądać><zaprosić><zapraszać><wybrać><wybierać><udać><udawać><zawieźć>"
-    "<zaprowadzić><odprowadzić><wstąpić><zapisać><zapisywać>"_cp;
+    "<zaprowadzić><odprowadzić><wstąpić><zapisać><zapisywać><wyjść><wychodzić><zabrać><zabierać>"
+    "<wsiąść><wsiadać><uciec><uciekać><zanieść><zanosić><zawozić><odwieźć><odwozić><wyruszyć>"_cp;
 // Polish verbs of putting something somewhere, after which do + a thing is
 // where it goes: в or на with the accusative, as after a verb of motion
 // (skopiuj do schowka: скопируй в буфер обмена, dodaj do listy: добавь в

@@ -298,8 +298,12 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     // (in a program "hasło" is a password before it is a slogan); the function
     // phrases of help and manuals (с помощью: za pomocą); technical, computing
     // and office words the glossary lacks, with the reflexive pairs of such
-    // verbs. Each is optional.
-    static constexpr const char* kLeadingVocabularies[] = {"core", "interface", "help", "technical"};
+    // verbs; the abbreviations of program and help text, written with their
+    // full stop (знач. = wart.), so that a word read with the stop after it
+    // finds the abbreviation and the stop stays inside the sentence. Each is
+    // optional.
+    static constexpr const char* kLeadingVocabularies[] = {"core", "interface", "help", "technical",
+                                                           "abbreviations"};
     for (const char* name : kLeadingVocabularies) {
         const auto path = lex / (std::string(name) + "-ru-pl.tsv");
         if (exists(path) && !ReadRussianGlossary(path.string(), russian, ruCodes, plCodes, skipped)) {

@@ -79,6 +79,9 @@ struct RunningWord {
     // The first part of a hyphenated word (biało in biało-czerwony), which
     // the translation reads as an adjective in its -o form.
     bool CompoundFirst = false;
+    // A full stop follows the word: an abbreviation's entry is written with
+    // it (знач., rozkł.), and the translation looks the word up with it first.
+    bool DotAfter = false;
 };
 
 // The running words of a line, and the tokens the translation carries over
@@ -98,14 +101,21 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
         return LooksLikeIdentifier(s) || KeptAsTypedInPolish(s, categories) ||
                s.find('&') != std::string::npos;
     };
-    auto addWord = [&](std::u16string_view w, bool keptAsTyped) {
+    // w is a view into text.
+    auto dotAfter = [&](std::u16string_view w) {
+        const auto end = static_cast<std::size_t>(w.data() - text.data()) + w.size();
+        return end < n && text[end] == u'.';
+    };
+    auto addWord = [&](std::u16string_view w, bool keptAsTyped, bool dot) {
         std::u16string clean;
         for (char16_t c : w)
             if (c != 0x301) clean += c;
-        if (!clean.empty()) words.push_back({std::move(clean), keptAsTyped});
+        if (!clean.empty()) words.push_back({std::move(clean), keptAsTyped, 0, false, dot});
     };
     auto addLetterPieces = [&](std::u16string_view run) {
-        for (std::u16string& w : Words(run)) addWord(w, keptWithoutEntry(w));
+        std::vector<std::u16string> pieces = Words(run);
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            addWord(pieces[k], keptWithoutEntry(pieces[k]), k + 1 == pieces.size() && dotAfter(run));
     };
     std::size_t i = 0;
     while (i < n) {
@@ -169,11 +179,12 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
                 std::u16string whole;
                 for (char16_t c : text.substr(start, j - start))
                     if (c != 0x301) whole += c;
-                words.push_back({std::move(whole), false, static_cast<int>(parts.size())});
+                words.push_back({std::move(whole), false, static_cast<int>(parts.size()), false,
+                                 dotAfter(text.substr(start, j - start))});
                 i = j;
             }
             const std::size_t firstPart = words.size();
-            for (std::u16string_view part : parts) addWord(part, keptWithoutEntry(part));
+            for (std::u16string_view part : parts) addWord(part, keptWithoutEntry(part), dotAfter(part));
             if (parts.size() > 1 && words.size() > firstPart)
                 words[firstPart].CompoundFirst =
                     run.data() + run.size() < text.data() + n && run.data()[run.size()] == u'-';
@@ -187,7 +198,7 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
             // underscore or an ampersand is an identifier.
             std::u16string joined(run);
             joined.erase(static_cast<std::size_t>(mark), 1);
-            addWord(joined, keptWithoutEntry(run));
+            addWord(joined, keptWithoutEntry(run), dotAfter(run));
         } else if (Ascii(run) && LooksLikeIdentifier(s)) {
             kept.emplace_back(run);
         } else {
@@ -299,7 +310,11 @@ int RunCoverage(const Args& args, ToolIo& io) {
                 if (hasEntry(ref->Lemma)) return ref->Lemma;
         return std::string();
     };
-    auto withEntry = [&](const std::u16string& w) {
+    auto withEntry = [&](const RunningWord& running) {
+        const std::u16string& w = running.Text;
+        if (running.DotAfter && (hasEntry(WideToText(LowerCaseWide(w) + u'.', language)) ||
+                                 hasEntry(WideToText(w + u'.', language))))
+            return true;
         const std::string text = WideToText(LowerCaseWide(w), language);
         // An acronym's entry is in capitals (ГБ, ЦП): the typed text finds it.
         const std::string typed = WideToText(w, language);
@@ -324,6 +339,22 @@ int RunCoverage(const Args& args, ToolIo& io) {
         }
         return std::string();
     };
+    // A word in capitals that runs two words with entries together (ИМЯФАЙЛА,
+    // NAZWAPLIKU), cut as the translation cuts it: parts of four letters
+    // or more, each a form the index holds. Their lemmas, empty when none.
+    auto joinedCapitals = [&](const std::u16string& w) {
+        const std::u16string lower = LowerCaseWide(w);
+        if (w.size() < 8 || lower == w || UpperCaseWide(w) != w ||
+            !std::all_of(w.begin(), w.end(), [](char16_t c) { return IsWordChar(c); }))
+            return std::string();
+        for (std::size_t k = 4; k + 4 <= w.size(); ++k) {
+            const std::string a = lemmaWithEntry(WideToText(lower.substr(0, k), language), false);
+            if (a.empty()) continue;
+            const std::string b = lemmaWithEntry(WideToText(lower.substr(k), language), false);
+            if (!b.empty()) return a + "+" + b;
+        }
+        return std::string();
+    };
     long long known = 0, read = 0, counted = 0, keptWords = 0;
     if (listKept)
         for (const std::u16string& token : kept) io.out << "kept: " << Utf16ToUtf8(token) << "\n";
@@ -331,19 +362,20 @@ int RunCoverage(const Args& args, ToolIo& io) {
         const RunningWord& running = words[k];
         const std::u16string& w = running.Text;
         if (running.Parts > 0) {
-            if (withEntry(w)) {
+            if (withEntry(running)) {
                 ++known;
                 ++counted;
                 k += static_cast<std::size_t>(running.Parts);
             }
             continue;
         }
-        if (withEntry(w)) {
+        if (withEntry(running)) {
             ++known;
             ++counted;
             continue;
         }
         std::string base = lemmaWithEntry(WideToText(LowerCaseWide(w), language), true);
+        if (base.empty()) base = joinedCapitals(w);
         if (base.empty() && running.CompoundFirst && language != 6) base = compoundAdjective(w);
         if (!base.empty()) {
             ++read;
