@@ -310,7 +310,7 @@ bool TRegulyOprogramowania::IsInstructionWord(int i) {
     const ByteSet secondPlural{cat::Imperative2Pl, cat::Present2Pl, cat::Present2PlOrImperative,
                                cat::Future2PlOrImperative};
     return (CategoryIs(i, cat::Imperative2Pl) || (CategoryIn(i, secondPlural) && !ClauseHasVy(i))) ||
-           IsRussianModalPredicative(i) || WordIn(i, "<sleduet><možete><sm>"_cp, kAnyCase) ||
+           IsRussianModalPredicative(i) || WordIn(i, "<sleduet><možete><sm><sm.>"_cp, kAnyCase) ||
            (WordIs(i, "trebuetsâ"_cp, kAnyCase) && CategoryIs(i + 1, cat::Infinitive));
 }
 
