@@ -58,6 +58,8 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     void ApplyPairLexicalRules(); // 69
     void ApplyPolishTimeLexicalRules(int i);
     bool ForceRussianWordSenses(int i);
+    bool RussianNearDemonstrativeIn(int i);
+    bool RussianClauseSaysWhich(int head);
     bool ForceRussianNaPlaces(int i);
     bool ForceRussianEvery(int i);
     void ApplyRussianPrepositionRules(int i);

@@ -233,6 +233,26 @@ void TRegulyLeksykalne::ApplyPolishTimeLexicalRules(int i) {
         Word(p).ForceEquivalent(GroupStart(i) < i ? "na $6" : "v $4");
 }
 
+// этот anywhere in the sentence of word i, which makes тот the far one.
+bool TRegulyLeksykalne::RussianNearDemonstrativeIn(int i) {
+    int first = i, last = i;
+    while (ValidWord(first - 1) && !WordIn(first - 1, "<.><!><?>")) --first;
+    while (ValidWord(last + 1) && !WordIn(last + 1, "<.><!><?>")) ++last;
+    for (int k = first; k <= last; ++k)
+        if (WordEquals(k, "ětot"_cp)) return true;
+    return false;
+}
+
+// A comma after the noun group ending at head, and a word that opens a
+// clause saying which one is meant (который, где, куда, если, когда, что).
+bool TRegulyLeksykalne::RussianClauseSaysWhich(int head) {
+    int k = head + 1;
+    while (ValidWord(k) && InNounGroup(k) && NounGroupHead(k) == head) ++k;
+    return WordIs(k, ",") && (WordEquals(k + 1, "kotoryj") ||
+                              WordIn(k + 1, "<gde><kuda><otkuda><esli><kogda><čto><čtoby><kak>"_cp,
+                                     TWordMatch::IgnoreHomonymNumber));
+}
+
 // Russian words whose sense their neighbours fix (по средам, тот before its
 // clause, по вечерам, всё before a noun); whether one applied.
 bool TRegulyLeksykalne::ForceRussianWordSenses(int i) {
@@ -249,6 +269,16 @@ bool TRegulyLeksykalne::ForceRussianWordSenses(int i) {
     // is the correlative ten: o tym, że; w tym, żeby; ten, kto.
     if (WordEquals(i, "tot") && WordIs(i + 1, ",") &&
         WordIn(i + 2, "<čto><čtoby><kak><kto><kogda><gde><esli><čem>"_cp, TWordMatch::IgnoreHomonymNumber)) {
+        w.ForceEquivalent("ten *90");
+        return true;
+    }
+    // тот before its noun and a clause that says which (в том случае, если;
+    // в том месте, где; те позиции, которые) is the correlative ten (w tym
+    // przypadku, jeśli); without one it points at the far one (В том доме
+    // живёт мой друг: W tamtym domu), and so it does where этот sets the
+    // near one against it.
+    if (WordEquals(i, "tot") && InNounGroup(i) && NounGroupHead(i) > i &&
+        RussianClauseSaysWhich(NounGroupHead(i)) && !RussianNearDemonstrativeIn(i)) {
         w.ForceEquivalent("ten *90");
         return true;
     }
