@@ -65,9 +65,13 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void ChoosePolishPlacePrepositions(); // 90
 
     // ---- the role of a thing (_RolaRu) ----
-    // как before a noun phrase of its own in help is jako, the role
-    // (возвращает как значение: zwraca jako wartość); comparing, jak.
+    // как before a noun phrase of its own in help, or after its verb before
+    // the thing something is taken for, is jako, the role (возвращает как
+    // значение: zwraca jako wartość; вставить как ссылку: wstawić jako
+    // odwołanie); comparing, jak.
     void RenderRussianKakOfRole(); // 90
+    bool KakOpensNounPhraseOfRole(int i);
+    bool IsRoleOfAs(int i);
     // A formula opening a sentence (=МАКСА(A1:B100) возвращает …) is its
     // subject, its function's name in the nominative.
     void ReadRussianFormulasAsSubjects(); // 13
@@ -91,13 +95,9 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void RenderRussianDescriptionOpeners(); // 90
 
     // ---- function words of Russian help (_SlowaPomocyRu) ----
-    // как of a role after its verb is jako (вставить как ссылку: wstawić
-    // jako odwołanie), как …, так и zarówno …, jak i; последовательно
-    // before выберите is dropped; требуется in a relative clause of an
-    // instruction is chcesz (стиль, который требуется применить: styl,
-    // który chcesz zastosować).
-    void RenderRussianRoleAs(); // 90
-    bool IsRoleOfAs(int i);
+    // как …, так и is zarówno …, jak i; последовательно before выберите is
+    // dropped; требуется in a relative clause of an instruction is chcesz
+    // (стиль, который требуется применить: styl, który chcesz zastosować).
     // The так of как …, так и after word i, or -1.
     int PairedAsSoTo(int i);
     void RenderRussianBothAnd();        // 90

@@ -26,36 +26,77 @@ namespace pramik2 {
 
 using namespace pramik2::literals;
 
+namespace {
+
+constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+// How far before как its verb may stand (отображается в списке как).
+constexpr int kRoleVerbReach = 3;
+
+} // namespace
+
 // как before a noun phrase of its own (a noun, an adjective, a participle or
 // один opening it) is jako; как that compares stays jak: after такой or так
 // (такие как, так же как), before и (как и), a preposition (как в
 // Calc), a verb or a clause (как показано), and as the first half of как …,
 // так и (both … and).
+bool TRegulyOprogramowania::KakOpensNounPhraseOfRole(int i) {
+    const int next = i + 1;
+    // A short form is a clause's predicate (как указано в ссылке); как
+    // минимум and как правило are phrases of their own.
+    if (WordIn(next, "<minimum><maksimum><pravilo>"_cp, kAnyCase)) return false;
+    if (!Word(next).Emitted || IsFiniteVerb(next) || Word(next).Category == cat::Infinitive ||
+        cat::RussianShortForms.Has(Word(next).Category))
+        return false;
+    if (!(ClassIs(next, kClassNoun) || ClassIs(next, kClassAdjective) ||
+          CategoryIn(next, ParticipleCategories) || WordIn(next, "<odin><odna><odno>"_cp, kAnyCase)))
+        return false;
+    // A comparison: такой, так, таким образом or the like before it.
+    for (int k = i - 1; k >= 0 && k >= i - 3; --k) {
+        const std::string lemma = LowerCase1250(FoldAccents(Word(k).Lemma, kLangRussian, false));
+        if (WordIn(k, "<tak><takže><takoj><takaâ><takoe><takie><takih><tot><to>"_cp, kAnyCase) ||
+            lemma == "takoj"_cp.view())
+            return false;
+    }
+    for (int k = next + 1; k + 1 < WordList.Count(); ++k)
+        if (WordIs(k, "tak", kAnyCase) && WordIs(k + 1, "i", kAnyCase)) return false;
+    return true;
+}
+
+// как after a verb and before the thing something is taken for is the role
+// too: "вставить объект как ссылку" is "wstawić obiekt jako odwołanie",
+// "отображается в списке как нумерованная «Иллюстрация»" is "jest
+// wyświetlany na liście jako …".
+bool TRegulyOprogramowania::IsRoleOfAs(int i) {
+    if (!ValidWord(i + 1)) return false;
+    // What follows is the thing taken for: a noun, an adjective or a
+    // participle before one, a numeral (как один объект); a clause, a
+    // preposition or a conjunction after как compares.
+    const int next = i + 1;
+    if (!ClassIn(next, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                           WordClassBit(kClassNumeral) | WordClassBit(kClassVerb)))
+        return false;
+    const int nextCategory = Word(next).Category;
+    if (IsFiniteVerbCategory(nextCategory) || nextCategory == cat::Infinitive) return false;
+    if (WordIn(next, "<i><tol'ko><pravilo><budto><esli><raz><minimum><obyčno><možno><nado>"_cp, kAnyCase))
+        return false;
+    // так же, как and такие как compare; как …, так и joins two things.
+    if (WordIn(i - 1, "<takže><tak><že><takoj><takie><takih><takimi><takaâ><takoe>"_cp, kAnyCase))
+        return false;
+    if (PairedAsSoTo(i) >= 0) return false;
+    // The verb it depends on stands just before, past an object pronoun or
+    // a place (вставить его как ссылку, отображается в списке как).
+    for (int k = i - 1; k >= 0 && k >= i - kRoleVerbReach; --k) {
+        if (ClassIs(k, kClassNone)) return false;
+        if (ClassIs(k, kClassVerb)) return true;
+    }
+    return false;
+}
+
 void TRegulyOprogramowania::RenderRussianKakOfRole() {
     if (!WordList.SoftwareText) return;
-    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 1; i + 1 < WordList.Count(); ++i) {
         if (!WordIs(i, "kak", kAnyCase) || HasFlag(i, wf::ForcedEquivalent)) continue;
-        const int next = i + 1;
-        // A short form is a clause's predicate (как указано в ссылке); как
-        // минимум and как правило are phrases of their own.
-        if (WordIn(next, "<minimum><maksimum><pravilo>"_cp, kAnyCase)) continue;
-        if (!Word(next).Emitted || IsFiniteVerb(next) || Word(next).Category == cat::Infinitive ||
-            cat::RussianShortForms.Has(Word(next).Category))
-            continue;
-        if (!(ClassIs(next, kClassNoun) || ClassIs(next, kClassAdjective) ||
-              CategoryIn(next, ParticipleCategories) || WordIn(next, "<odin><odna><odno>"_cp, kAnyCase)))
-            continue;
-        // A comparison: такой, так, таким образом or the like before it.
-        bool compares = false;
-        for (int k = i - 1; k >= 0 && k >= i - 3 && !compares; --k) {
-            const std::string lemma = LowerCase1250(FoldAccents(Word(k).Lemma, kLangRussian, false));
-            compares = WordIn(k, "<tak><takže><takoj><takaâ><takoe><takie><takih><tot><to>"_cp, kAnyCase) ||
-                       lemma == "takoj"_cp.view();
-        }
-        for (int k = next + 1; k + 1 < WordList.Count() && !compares; ++k)
-            compares = WordIs(k, "tak", kAnyCase) && WordIs(k + 1, "i", kAnyCase);
-        if (compares) continue;
+        if (!KakOpensNounPhraseOfRole(i) && !(Word(i).Emitted && IsRoleOfAs(i))) continue;
         Word(i).NumberText = "jako";
         Word(i).FoundAfter.clear();
     }

@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The function words of Russian help text, chosen as Polish help says them.
 //
-// как after a verb and before the thing something is taken for is the role,
-// jako: "вставить объект как ссылку" is "wstawić obiekt jako odwołanie",
-// "отображается в списке как нумерованная «Иллюстрация»" is "jest
-// wyświetlany na liście jako …". Word by word it is jak, which compares (как
-// отец, как в региональном формате) and stays so before a clause, a
-// preposition and in такие как and так же, как.
-//
 // как …, так и joins two things both of which hold: zarówno …, jak i (как
 // взрослые, так и дети: zarówno dorośli, jak i dzieci), in any text.
 //
@@ -35,36 +28,8 @@ using namespace pramik2::literals;
 namespace {
 
 constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-// How far before как its verb may stand (отображается в списке как).
-constexpr int kRoleVerbReach = 3;
 
 } // namespace
-
-bool TRegulyOprogramowania::IsRoleOfAs(int i) {
-    if (!ValidWord(i + 1)) return false;
-    // What follows is the thing taken for: a noun, an adjective or a
-    // participle before one, a numeral (как один объект); a clause, a
-    // preposition or a conjunction after как compares.
-    const int next = i + 1;
-    if (!ClassIn(next, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
-                           WordClassBit(kClassNumeral) | WordClassBit(kClassVerb)))
-        return false;
-    const int nextCategory = Word(next).Category;
-    if (IsFiniteVerbCategory(nextCategory) || nextCategory == cat::Infinitive) return false;
-    if (WordIn(next, "<i><tol'ko><pravilo><budto><esli><raz><minimum><obyčno><možno><nado>"_cp, kAnyCase))
-        return false;
-    // так же, как and такие как compare; как …, так и joins two things.
-    if (WordIn(i - 1, "<takže><tak><že><takoj><takie><takih><takimi><takaâ><takoe>"_cp, kAnyCase))
-        return false;
-    if (PairedAsSoTo(i) >= 0) return false;
-    // The verb it depends on stands just before, past an object pronoun or
-    // a place (вставить его как ссылку, отображается в списке как).
-    for (int k = i - 1; k >= 0 && k >= i - kRoleVerbReach; --k) {
-        if (ClassIs(k, kClassNone)) return false;
-        if (ClassIs(k, kClassVerb)) return true;
-    }
-    return false;
-}
 
 int TRegulyOprogramowania::PairedAsSoTo(int i) {
     for (int k = i + 1; k + 2 < WordList.Count(); ++k) {
@@ -84,15 +49,6 @@ void TRegulyOprogramowania::RenderRussianBothAnd() {
         Word(i).FoundAfter.clear();
         Word(so).NumberText = "jak";
         Word(so).FoundAfter.clear();
-    }
-}
-
-void TRegulyOprogramowania::RenderRussianRoleAs() {
-    for (int i = 1; i < WordList.Count(); ++i) {
-        if (!WordIs(i, "kak", kAnyCase) || HasFlag(i, wf::ForcedEquivalent) || !Word(i).Emitted) continue;
-        if (!IsRoleOfAs(i)) continue;
-        Word(i).NumberText = "jako";
-        Word(i).FoundAfter.clear();
     }
 }
 
