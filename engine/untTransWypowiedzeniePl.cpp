@@ -204,8 +204,8 @@ const std::array kSteps{
     Step(80, "PutRussianPredicateAdjectivesInInstrumental", Pol,
          &P::PutRussianPredicateAdjectivesInInstrumental)
         .IntoRussian(),
-    Step(80, "AgreeJoinedPredicatesWithRussianSubject", Pol, &P::AgreeJoinedPredicatesWithRussianSubject)
-        .IntoRussian(),
+    Step(80, "AgreeJoinedPredicatesWithTargetSubject", Both, &P::AgreeJoinedPredicatesWithTargetSubject),
+    Step(80, "AgreeRussianTakenForWithSubject", Pol, &P::AgreeRussianTakenForWithSubject).IntoRussian(),
     Step(80, "RenderRussianInvertedCopula", Pol, &P::RenderRussianInvertedCopula).IntoRussian(),
     Step(86, "AgreeReflexivesWithSubject", Both, &P::AgreeReflexivesWithSubject),
     Step(86, "AgreeRussianReflexiveAfterPreposition", Rus, &P::AgreeRussianReflexiveAfterPreposition),

@@ -211,7 +211,8 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // 80: a past verb joined by i, a, ale to a verb with a noun subject, and
     // its adjective → the gender of the Russian noun (Spotkanie trwało
     // godzinę i było nudne: Встреча длилась час и была скучной).
-    void AgreeJoinedPredicatesWithRussianSubject();
+    void AgreeJoinedPredicatesWithTargetSubject();
+    void AgreeRussianTakenForWithSubject();
     // 80: a present być between an instrumental opening the clause and
     // the subject after it → the Russian dash, both in the nominative
     // (Stolicą Polski jest Warszawa: Столица Польши — Варшава).

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A second predicate joined by i, a, ale to the first shares its subject,
-// and in Russian agrees with the Russian noun, whose gender need not be the
-// Polish one: Spotkanie trwało godzinę i było nudne is Встреча длилась час
-// и была скучной (spotkanie is neuter, встреча feminine); Rozmowa trwała
-// długo i była męcząca is Разговор длился долго и был утомительным.
+// A second predicate joined by i, a, ale (и, а, но) to the first shares its
+// subject, and agrees with the target language's noun, whose gender need not
+// be the source's: Spotkanie trwało godzinę i było nudne is Встреча длилась
+// час и была скучной (spotkanie is neuter, встреча feminine); Rozmowa trwała
+// długo i była męcząca is Разговор длился долго и был утомительным; Этот
+// район считался опасным, но за последние годы сильно изменился is Ta
+// dzielnica uchodziła za niebezpieczną, ale … bardzo się zmieniła. The second
+// predicate may follow adverbs, się and prepositional phrases of its own.
+// What something is taken for with uchodzić za is the Russian instrumental
+// after считаться, and an adjective standing for it agrees with the Russian
+// subject: Ta dzielnica uchodziła za niebezpieczną is Этот район считался
+// опасным.
 // A present być between what is named in the instrumental first and the
 // subject after it is the Russian dash, both in the nominative: Stolicą
 // Polski jest Warszawa is Столица Польши — Варшава.
@@ -19,33 +26,48 @@ namespace pramik2 {
 using namespace pramik2::literals;
 using rules::OneOf;
 
-void TRegulyZPolskiego::AgreeJoinedPredicatesWithRussianSubject() {
+void TRegulyZPolskiego::AgreeJoinedPredicatesWithTargetSubject() {
     constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     const ByteSet singularPast{cat::Past3SgMasc, cat::Past3SgFem, cat::Past3SgNeut};
+    const bool russian = SourceLang() == kLangRussian;
+    const char* const conjunctions = russian ? "<i><a><no>" : "<i><a><ale>";
+    const char* const clauseEnds = "<,><.><!><?><;><:>";
     for (int k = 1; k < WordList.Count(); ++k) {
-        if (!WordIn(k, "<i><a><ale>", kAny)) continue;
-        // The second verb, right after the conjunction or after its adverbs
-        // and negation.
+        if (!WordIn(k, conjunctions, kAny)) continue;
+        // The second verb, after the conjunction and what may stand before
+        // it in its own clause: adverbs, negation, się, prepositional
+        // phrases and objects (ale w ostatnich latach bardzo się zmieniła),
+        // but no subject of its own.
         int v2 = k + 1;
-        while (ValidWord(v2) && (ClassIs(v2, kClassAdverb) || WordIn(v2, "<nie><nie1><nie2>", kAny))) ++v2;
-        if (!ValidWord(v2) || !singularPast.Has(Word(v2).Category) || !InVerbGroup(v2)) continue;
+        bool own = false;
+        while (ValidWord(v2) && !WordIn(v2, clauseEnds) &&
+               !(InVerbGroup(v2) && singularPast.Has(Word(v2).Category))) {
+            const bool allowed = ClassIs(v2, kClassAdverb) || WordIn(v2, "<nie><nie1><nie2><się>"_cp, kAny) ||
+                                 ClassIs(v2, kClassPreposition) || InNounGroup(v2);
+            if (!allowed || InSubjectGroup(v2, kAnySubject)) own = true;
+            if (own) break;
+            ++v2;
+        }
+        if (own || !ValidWord(v2) || !singularPast.Has(Word(v2).Category) || !InVerbGroup(v2)) continue;
         // The first verb of the sentence before the conjunction, and its
         // subject: a noun of its own clause.
         int v1 = k - 1;
         while (v1 >= 0 && !WordIn(v1, "<.><!><?><;>") &&
                !(InVerbGroup(v1) && singularPast.Has(Word(v1).Category)))
             --v1;
-        if (v1 < 0 || !InVerbGroup(v1) || !singularPast.Has(Word(v1).Category)) continue;
+        // Both in the source's same gender: a second verb of another one has
+        // a subject of its own, said or not (за последние годы здесь открылось
+        // столько кафе; ключа ни у кого не было).
+        if (v1 < 0 || !InVerbGroup(v1) || Word(v1).Category != Word(v2).Category) continue;
         const int s = FindSubjectGroupWord(v1, kAnySubject);
         if (s < 0 || s > v1) continue;
         const int h = NounGroupHead(s);
         if (!ValidWord(h) || !ClassIs(h, kClassNoun) || HasFlag(h, wf::Person) ||
             Word(h).Group()->SourceNumber == TLiczba::Plural)
             continue;
-        // The second clause names no subject of its own.
+        // The second clause names no subject of its own after its verb either.
         int last = v2;
-        while (ValidWord(last + 1) && !WordIn(last + 1, "<,><.><!><?><;><:>")) ++last;
-        bool own = false;
+        while (ValidWord(last + 1) && !WordIn(last + 1, clauseEnds)) ++last;
         for (int j = v2 + 1; j <= last; ++j)
             own = own ||
                   (ClassIs(j, kClassNoun) && InSubjectGroup(j, kAnySubject) && !HasFlag(j, wf::Predicative));
@@ -59,6 +81,31 @@ void TRegulyZPolskiego::AgreeJoinedPredicatesWithRussianSubject() {
                 Word(j).Group()->TargetGender = gender;
                 Word(j).Group()->TargetNumber = TLiczba::Singular;
             }
+    }
+}
+
+void TRegulyZPolskiego::AgreeRussianTakenForWithSubject() {
+    for (int i = 2; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassAdjective) || !InNounGroup(i) || !InPrepositionalGroup(i) ||
+            NounGroupHasNoun(i) || GroupEnd(i) != i ||
+            Word(i).Group()->ChosenCase != TPrzypadek::Instrumental)
+            continue;
+        const int p = GroupStart(i) - 1;
+        const int v = p - 1;
+        if (!ValidWord(v) || !WordIs(p, "za2", TWordMatch::IgnoreCase) || !InVerbGroup(v) ||
+            Word(v).Lemma != "uchodzić"_cp.view())
+            continue;
+        const int s = FindSubjectGroupWord(v, kAnySubject);
+        if (s < 0) continue;
+        const int h = NounGroupHead(s);
+        // Only a singular subject, as the verb shows it, has a gender to give.
+        const int c = Word(v).Category;
+        if (!ValidWord(h) || !ClassIs(h, kClassNoun) || (c != cat::Present3Sg && !cat::Past3Sg.Has(c)))
+            continue;
+        const TRodzaj gender = Word(h).EquivalentTargetGender();
+        if (!IsKnown(gender)) continue;
+        Word(i).Group()->TargetGender = gender;
+        Word(i).Group()->TargetNumber = TLiczba::Singular;
     }
 }
 
