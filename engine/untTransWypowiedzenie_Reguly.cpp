@@ -60,6 +60,11 @@ void TCustomWypowiedzenie::ApplyRussianPrepositionVowels() {
         const std::string prep = LowerCase1250(w.OutputText);
         const std::string letters = RussianPrepositionSuffix(prep, d.OutputText, d.Text);
         if (!letters.empty()) PutInCaseStyle(w, prep + letters);
+        // So does one that ends an equivalent of two words (obok mnie: рядом
+        // со мной).
+        const std::size_t blank = prep.rfind(' ');
+        if (letters.empty() && w.ListBefore.empty() && blank != std::string::npos)
+            w.OutputText += RussianPrepositionSuffix(prep.substr(blank + 1), d.OutputText, d.Text);
         // A preposition the government of a verb put before its object is
         // written with the object's first word (сожалеть об этом).
         const std::size_t n = w.ListBefore.size();

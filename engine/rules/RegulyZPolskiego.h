@@ -127,6 +127,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // z naming the subject of an exam, lesson or mark is по with the
     // dative (sprawdzian z matematyki: контрольная по математике).
     void TranslateSubjectOfSchoolWork();
+    void TranslatePolishObokAlone();
 
     // ---- off a surface (_PowierzchniePl) ----
     // z before a surface Russian is на (półka: полка, stół: стол, dach:

@@ -41,6 +41,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     void InsertCopulaBeforePredicativeAdverb();
     void RenderRussianDash();
     void AgreeRussianDepictiveAdjectives();
+    void AgreeRussianLinkingComplements();
     bool RussianDashAsCopula(int k, int from, int a, bool verbBefore);
     void DropRussianDash(int k);
     void InsertCopulaAfterGdzie();

@@ -6,7 +6,8 @@
 // на кухне, на почте); going there and coming back follow: do kuchni на
 // кухню, z pracy с работы. The subject of an exam or a lesson is Polish z
 // with the genitive, Russian по with the dative (sprawdzian z matematyki:
-// контрольная по математике).
+// контрольная по математике). Obok with no noun after it is the adverb:
+// Mieszkają obok is Живут рядом, not рядом с.
 #include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
@@ -77,6 +78,14 @@ void TRegulyZPolskiego::TranslateSubjectOfSchoolWork() {
         Word(p).NumberText = "po";
         Word(p).TargetLanguage = TargetLang();
         Word(p + 1).Group()->ChosenCase = TPrzypadek::Dative;
+    }
+}
+
+void TRegulyZPolskiego::TranslatePolishObokAlone() {
+    for (int p = 0; p < WordList.Count(); ++p) {
+        if (!WordIs(p, "obok", TWordMatch::IgnoreCase) || !ClassIs(p, kClassPreposition)) continue;
+        if (ValidWord(p + 1) && InNounGroup(p + 1)) continue;
+        Word(p).ForceEquivalent("râdom"_cp);
     }
 }
 

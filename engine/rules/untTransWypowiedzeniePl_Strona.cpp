@@ -994,6 +994,53 @@ void TRegulyZdania::AgreeRussianDepictiveAdjectives() {
     }
 }
 
+// An adjective standing alone after a Russian verb of seeming or becoming is
+// in the instrumental, whose masculine form is also the dative plural
+// (выглядит старым, казался усталым): it says what the subject is like, and
+// agrees with the Polish subject, in the nominative after wydawać się,
+// okazać się, pozostać, stać się, and in the accusative of the preposition
+// that wyglądać na and uchodzić za put before it (Dom wygląda na stary).
+void TRegulyZdania::AgreeRussianLinkingComplements() {
+    static const std::string kLinking =
+        "<kazat'sâ><pokazat'sâ><okazat'sâ><okazyvat'sâ><ostat'sâ><ostavat'sâ><stat'><stanovit'sâ>"_cp;
+    static const std::string kWithPreposition = "<vyglâdet'><sčitat'sâ>"_cp;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!InNounGroup(i) || GroupEnd(i) != i || !ClassIs(i, kClassAdjective) ||
+            !OneOf(Word(i).Category, {cat::AdjectiveMascIns, cat::AdjectiveFemGen}))
+            continue;
+        // Only words of degree before it in its group (очень усталым).
+        bool degree = true;
+        for (int k = GroupStart(i); k < i; ++k) degree = degree && ClassIs(k, kClassAdverb);
+        if (!degree) continue;
+        // Nor one that shares a noun with the adjectives joined to it
+        // (становится верхним или нижним индексом).
+        int after = i + 1;
+        while (ValidWord(after) &&
+               (ClassIs(after, kClassAdjective) || ClassIs(after, kClassConjunction) || WordIs(after, ",")))
+            ++after;
+        if (ValidWord(after) && ClassIn(after, WordClassBit(kClassNoun))) continue;
+        int v = GroupStart(i) - 1;
+        while (v > 0 && ClassIs(v, kClassAdverb)) --v;
+        if (!InVerbGroup(v)) continue;
+        const bool preposition = WordInList(v, kWithPreposition);
+        if (!preposition && !WordInList(v, kLinking)) continue;
+        // Becoming so is stać się; zostać with an adjective is staying so.
+        // (The lexicon holds the forms of the imperfective stać, so only its
+        // past, which the two share, is written.)
+        if (WordInList(v, "<stat'>"_cp) && cat::RussianPastForms.Has(Word(v).Category))
+            Word(v).ForceEquivalent("stać *6 się"_cp);
+        else if (WordInList(v, "<stanovit'sâ>"_cp))
+            Word(v).ForceEquivalent("stawać *5 się"_cp);
+        TCustomWypGrupa& g = *Word(i).Group();
+        if (!preposition) {
+            g.SetType(gt::CopulaAdjective);
+            g.ChosenCase = TPrzypadek::Nominative;
+        }
+        g.IncludeFlag(gf::GenderOfSubject);
+        g.IncludeFlag(gf::NumberOfSubject);
+    }
+}
+
 // The spaced dash the splitter keeps inside a Russian sentence. Between a
 // subject and what it is, it is the copula left out: Москва — столица
 // России: Moskwa jest stolicą Rosji; Это — мой дом: To jest mój dom; before
