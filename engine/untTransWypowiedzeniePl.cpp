@@ -128,6 +128,7 @@ const std::array kSteps{
     Step(54, "RenderRussianDash", Rus, &P::RenderRussianDash).IntoPolish(),
     Step(54, "AgreeRussianDepictiveAdjectives", Rus, &P::AgreeRussianDepictiveAdjectives).IntoPolish(),
     Step(54, "AgreeRussianLinkingComplements", Rus, &P::AgreeRussianLinkingComplements).IntoPolish(),
+    Step(54, "TranslateRussianAgreeingSpeaker", Rus, &P::TranslateRussianAgreeingSpeaker).IntoPolish(),
     Step(55, "ChooseMeaningsByGroupCase", Both, &P::ChooseMeaningsByGroupCase),
     Step(56, "TranslatePolishModalMiec", Pol, &P::TranslatePolishModalMiec).IntoRussian(),
     Step(56, "TranslatePolishComparatives", Pol, &P::TranslatePolishComparatives).IntoRussian(),

@@ -405,6 +405,22 @@ def lemma_grammar(tag):
     return tag.split(' ')[0]
 
 
+PROPER_GRAMMEMES = {'Geox', 'Name', 'Surn', 'Patr', 'Orgn', 'Trad'}
+
+
+def shadows_common_word(ru_key, ru_gram, common_keys):
+    """Whether a name's Russian side is only a common word with a capital.
+
+    A name whose Russian spelling OpenCorpora knows only as a common word
+    (Правда, Вишня, Мама: rivers and villages; Лебедь: a constellation) would
+    stand for that word wherever a sentence opens with it (Правда? became a
+    village).  The common word's own entry says it instead."""
+    if not ru_gram:
+        return False
+    grammemes = {g for reading in ru_gram.split(' | ') for g in reading.split(',')}
+    return not grammemes & PROPER_GRAMMEMES and ru_key in common_keys
+
+
 # --------------------------------------------------------------------------
 # Names
 
@@ -991,8 +1007,13 @@ def main():
     by_ru = collections.defaultdict(list)
     for (rk, pos, pl), (rank, plain, ru_gram, pl_gram, labels) in pairs.items():
         by_ru[(rk, pos)].append((rank, pl, plain, ru_gram, pl_gram, labels))
+    common_keys = {rk for (rk, pos) in by_ru if pos != 'pn'}
     ru_rows = []
     for (rk, pos), cands in sorted(by_ru.items()):
+        if pos == 'pn':
+            kept = [c for c in cands if not shadows_common_word(rk, c[3], common_keys)]
+            dropped['a common word'] += len(cands) - len(kept)
+            cands = kept
         cands.sort(key=lambda c: (c[0], c[1]))
         if len(cands) > REVERSE_MAX_CANDIDATES:
             dropped['too many'] += len(cands) - REVERSE_MAX_CANDIDATES
@@ -1085,6 +1106,11 @@ def main():
             continue
         for s in e.senses:
             ru = stressed_list(stresser, s.equivalents)
+            plain = ru.replace(stress.ACUTE, '')
+            if ' ' not in plain and ';' not in plain:
+                gram = ' | '.join(sorted(set(lemma_grammar(t) for t in rum.word_tags(plain))))
+                if shadows_common_word(stress.key(plain), gram, common_keys):
+                    continue
             name_rows.append([name_type(s), e.headword, ru, '', 'freedict'])
     name_rows.sort(key=lambda r: (r[0], r[1], r[2], r[3], r[4]))
     write_tsv(os.path.join(out, 'names.tsv'), ['type', 'pl', 'ru', 'code', 'source'], name_rows)

@@ -76,6 +76,23 @@ class FreeDictEntries(unittest.TestCase):
             self.assertEqual(freedict._labels_of(line), want, line)
 
 
+class NamesOfCommonWords(unittest.TestCase):
+    """A name whose Russian is only a common word with a capital is left out."""
+
+    def test_cases(self):
+        common = {'правда', 'вена', 'вишня'}
+        cases = [
+            ('правда', 'CONJ,Prnt | NOUN,inan,femn | PRCL', True),   # a river called Prawda
+            ('вишня', 'NOUN,inan,femn', True),                        # a village
+            ('вена', 'NOUN,inan,femn | NOUN,inan,femn,Sgtm,Geox', False),  # Vienna is a name too
+            ('силезия', 'NOUN,inan,femn', False),                     # no common word to shadow
+            ('правда', '', False),                                    # readings unknown: kept
+        ]
+        for key, gram, expected in cases:
+            with self.subTest(key=key, gram=gram):
+                self.assertEqual(build_lexicon.shadows_common_word(key, gram, common), expected)
+
+
 class Stress(unittest.TestCase):
     def test_put_and_read_stress(self):
         cases = [('молоко', 2, 'молоко' + A), ('Москва', 1, 'Москва' + A), ('кошка', 0, 'ко' + A + 'шка')]

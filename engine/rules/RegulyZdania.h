@@ -42,6 +42,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     void RenderRussianDash();
     void AgreeRussianDepictiveAdjectives();
     void AgreeRussianLinkingComplements();
+    void TranslateRussianAgreeingSpeaker();
     bool RussianDashAsCopula(int k, int from, int a, bool verbBefore);
     void DropRussianDash(int k);
     void InsertCopulaAfterGdzie();

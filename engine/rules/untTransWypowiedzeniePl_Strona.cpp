@@ -994,6 +994,29 @@ void TRegulyZdania::AgreeRussianDepictiveAdjectives() {
     }
 }
 
+// Согласен with no subject is the speaker's answer (Согласен. Полностью
+// согласна с тобой): Polish says it with the verb in the first person,
+// Zgadzam się, not with the noun that shares the lemma (spółgłoska, a
+// consonant).
+void TRegulyZdania::TranslateRussianAgreeingSpeaker() {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int e = 0; e < WordList.Count(); ++e) {
+        const bool one = WordIn(e, "<soglasen><soglasna>", kAny);
+        if (!(one || WordIs(e, "soglasny", kAny)) || !Word(e).Emitted) continue;
+        int first, last;
+        ClauseSpan(e, first, last);
+        bool alone = true;
+        for (int k = std::max(first, 0); k <= last && alone; ++k)
+            alone = k == e || k > e
+                        ? !ClassIs(k, kClassVerb)
+                        : ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle) |
+                                         WordClassBit(kClassNone) | WordClassBit(kClassConjunction));
+        if (!alone) continue;
+        Word(e).NumberText = one ? "zgadzam się"_cp.str() : "zgadzamy się"_cp.str();
+        Word(e).TargetLanguage = TargetLang();
+    }
+}
+
 // An adjective standing alone after a Russian verb of seeming or becoming is
 // in the instrumental, whose masculine form is also the dative plural
 // (выглядит старым, казался усталым): it says what the subject is like, and
