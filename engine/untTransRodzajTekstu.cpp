@@ -53,7 +53,8 @@ const std::string kRussianWeak =
     "parametr,nastrojk,nastroek,vydel,komand,tekst,"
     "abzac,format,pravk,vstav,sohran,myš,parol',"
     "panel,prilož,prezentac,"
-    "značeni,opredel,ob$ekt,vozvraş,funkci,otobraža,vyčisl,tekuş,vvedite,vvod,diapazon,ělement,peremenn,"
+    "značeni,opredel,ob$ekt,vozvraş,funkci,otobraža,otobražen,vyčisl,tekuş,vvedite,vvod,diapazon,ělement,"
+    "peremenn,"
     "ssylk,ukazatel,master,diagramm,massiv,formul,slajd,po umolčaniű,argument,pol'zovatel,numerac,"
     "vyberite,ukažite,danny,vyraženi,čisl"_cp.str();
 

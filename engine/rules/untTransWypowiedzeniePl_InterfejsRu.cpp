@@ -192,6 +192,18 @@ void TRegulyOprogramowania::RenderRussianInterfaceTerms() {
                 break;
             }
     }
+    // What the user has picked out on screen (выбранный объект, выбранные
+    // ячейки) is zaznaczony in Polish help, as выделенный is; the verb of
+    // choosing itself stays wybrać (Выберите Формат: Wybierz Format), and so
+    // does the short participle of a choice made (Файл был выбран) and a
+    // page one goes to (номер выбранной страницы: numer wybranej strony).
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!WordList.SoftwareText || !WordEquals(i, "vybrat'"_cp) || HasFlag(i, wf::ForcedEquivalent) ||
+            !cat::RussianPassiveParticiples.Has(Word(i).Category) ||
+            cat::RussianShortPassiveParticiples.Has(Word(i).Category) || WordEquals(i + 1, "stranica"_cp))
+            continue;
+        Word(i).ForceEquivalent("zaznaczyć *6"_cp.view());
+    }
 }
 
 // The menus of a program's menu bar by their Russian names, where help

@@ -203,7 +203,10 @@ void TRegulyKonstrukcji::TranslateRussianDolzen() {
         // Without "byl" the obligation is in the present: the past category
         // only gives the generator the gender and number.
         if (!byl && InGroup(i)) Word(i).Group()->TenseCode = 1;
-        Word(i).ForceEquivalent("powinien *5");
+        // Help text states what a field or a setting needs (Поле должно
+        // содержать ссылку: Pole musi zawierać odwołanie); advice and duty
+        // elsewhere are powinien.
+        Word(i).ForceEquivalent(WordList.SoftwareText ? "musieć *5"_cp.str() : std::string("powinien *5"));
         WordList.Word(i)->RereadFirstMeaningGrammar(category);
         // я должен, ты должен: the pronoun's group reads as the third person
         // beside the masculine form, which would give "Powinien" for
