@@ -8,6 +8,7 @@
 #include "foundation/Cp1250Lit.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils.h"
+#include "morphology/untGenRusFunkcje.h"
 
 #include <algorithm>
 
@@ -232,6 +233,8 @@ void TWypSlowoPl::PrepareToken() {
         --EndPos;
         WideText = TypedPart(0, Text.size() - 1);
         Reanalyse(Text.substr(0, Text.size() - 1));
+    } else if (AnalysingSourceToken && Text.find('_') != std::string::npos && SplitAtUnderscore()) {
+        // Each word of the placeholder is a token of its own now.
     } else if (Text != "/" && Text != "I/O" && Text.find('/', 1) != std::string::npos) {
         SplitAtSlash();
     } else if (Text != "-" && Text.find('-', 1) != std::string::npos) {
@@ -251,7 +254,7 @@ void TWypSlowoPl::PrepareToken() {
         if (!RetryWithoutYo()) CutTrailingDigits();
         if (Meanings.Count() == 0) {
             SetCategory(kCategoryNotSet);
-            if (AnalysingSourceToken && SplitJoinedCapitals()) return;
+            if (AnalysingSourceToken && (SplitJoinedCapitals() || SplitCamelCase())) return;
             if (context.PolishSource() && AnalysingSourceToken && KeepLoanStem()) return;
             if (context.PolishSource() && AnalysingSourceToken && ReadsAsIdentifier()) MakeVerbatim();
         }
@@ -366,37 +369,61 @@ bool TWypSlowoPl::AcronymNamingTheNounBefore() const {
     return between.find_first_not_of(' ') == std::string::npos;
 }
 
-bool TWypSlowoPl::KnownForm(std::string_view text) const {
+bool TWypSlowoPl::KnownForm(std::string_view text, bool ownLemma) const {
     TWypSlowoPl probe(Owner);
-    probe.LookUp(LowerCase1250(text), false, true);
+    const std::string lower = LowerCase1250(text);
+    probe.LookUp(lower, false, true);
     // A name (Макс) is no word a placeholder is made of.
     for (int i = 0; i < probe.Meanings.Count(); ++i) {
         const std::string& lemma = probe.Meanings.Item(i).Lemma;
-        if (!lemma.empty() && !StartsUpper(lemma)) return true;
+        if (lemma.empty() || StartsUpper(lemma)) continue;
+        if (!ownLemma) return true;
+        std::string plain;
+        for (const char c : lemma) plain += static_cast<char>(UnstressRusChar(static_cast<unsigned char>(c)));
+        if (plain == lower) return true;
     }
     return false;
 }
 
 bool TWypSlowoPl::SplitJoinedCapitals() {
-    // Shorter parts would cut most unknown words into something: a
-    // preposition, a particle, or an abbreviation that is also a form
-    // (ДАТА_УСТ, МИН_ДНЕЙ: уст, мин) and a rest.
-    constexpr std::size_t kShortestPart = 4;
+    // Parts of four letters or more; shorter ones would cut most unknown
+    // words into something: a preposition, a particle, or an abbreviation
+    // that is also a form (ДАТА_УСТ, МИН_ДНЕЙ: уст, мин) and a rest.
+    constexpr std::size_t kShortPart = 3, kShortestPart = 4;
     const std::size_t n = Text.size();
-    if (!Owner || Index() < 0 || n < 2 * kShortestPart || WideText.size() != n) return false;
+    if (!Owner || Index() < 0 || n < kShortPart + kShortestPart || WideText.size() != n) return false;
     if (!std::all_of(Text.begin(), Text.end(),
                      [&](char c) { return Context().IsLetter(static_cast<unsigned char>(c)); }) ||
         UpperCase1250(Text) != Text || LowerCase1250(Text) == Text)
         return false;
+    const auto known = [&](std::size_t from, std::size_t length) {
+        return KnownForm(std::string_view(Text).substr(from, length));
+    };
     // The cut that leaves the longer shorter part: НОВАЯ|ГРУППА rather than
     // a short form at the start of a longer word.
     std::size_t cut = 0;
     for (std::size_t k = kShortestPart; k + kShortestPart <= n; ++k) {
         if (cut > 0 && std::min(k, n - k) <= std::min(cut, n - cut)) continue;
-        if (KnownForm(std::string_view(Text).substr(0, k)) && KnownForm(std::string_view(Text).substr(k)))
-            cut = k;
+        if (known(0, k) && known(k, n - k)) cut = k;
+    }
+    // A three-letter word at either end (ИМЯ|ФАЙЛА, НОВОЕ|ИМЯ) when it is
+    // written as its own headword, not as a form of another word (уст of
+    // уста, мин of мина, тел of тело), the rest is a word of five letters or
+    // more (a short rest makes a pair of abbreviations: РАБ|ДЕНЬ for рабочий
+    // день), and no other cut reads.
+    if (cut == 0 && n >= kShortPart + kShortestPart + 1) {
+        const bool atStart = KnownForm(std::string_view(Text).substr(0, kShortPart), true) &&
+                             known(kShortPart, n - kShortPart);
+        const bool atEnd =
+            KnownForm(std::string_view(Text).substr(n - kShortPart), true) && known(0, n - kShortPart);
+        if (atStart != atEnd) cut = atStart ? kShortPart : n - kShortPart;
     }
     if (cut == 0) return false;
+    SplitOffJoinedPart(cut);
+    return true;
+}
+
+void TWypSlowoPl::SplitOffJoinedPart(std::size_t cut) {
     const std::string first = Text.substr(0, cut), second = Text.substr(cut);
     const std::u16string secondTyped = TypedPart(cut);
     const int start = StartPos, oldEnd = EndPos;
@@ -409,6 +436,95 @@ bool TWypSlowoPl::SplitJoinedCapitals() {
     Reanalyse(first);
     MarkWithParts(wf::JoinedCapitals, InsertPart(NextPartIndex(countBefore), second, "", oldEnd,
                                                  start + static_cast<int>(cut), savedAfter, secondTyped));
+}
+
+bool TWypSlowoPl::SplitCamelCase() {
+    // Words run together each with its capital, as a program names what the
+    // user types (НоваяСеть, ПервыйФайл): each word translated and written
+    // with its capital, run together again (NowaSieć). Every part must be a
+    // known word, the last of four letters or more and the others of five:
+    // a shortened word comes first (СледСлово, ПредСлово, ИспДиска run
+    // след., пред., исп. together with a word).
+    constexpr std::size_t kShortestPart = 4;
+    const std::size_t n = Text.size();
+    // Polish text: the parts would take the case the sentence gives the
+    // whole (Utwórz NowaSieć: НоваяСетку), so the name is kept as it is.
+    if (!Owner || Index() < 0 || n < 2 * kShortestPart || WideText.size() != n || !Context().RussianSource())
+        return false;
+    const auto upper = [](char c) {
+        const std::string one(1, c);
+        return UpperCase1250(one) == one && LowerCase1250(one) != one;
+    };
+    if (!upper(Text[0]) || !std::all_of(Text.begin(), Text.end(), [&](char c) {
+            return Context().IsLetter(static_cast<unsigned char>(c));
+        }))
+        return false;
+    std::vector<std::size_t> cuts;
+    for (std::size_t k = 1; k < n; ++k) {
+        if (!upper(Text[k])) continue;
+        if (upper(Text[k - 1])) return false; // capitals in a row: an acronym inside
+        cuts.push_back(k);
+    }
+    if (cuts.empty()) return false;
+    cuts.push_back(n);
+    std::size_t from = 0;
+    for (const std::size_t to : cuts) {
+        const std::size_t shortest = to == n ? kShortestPart : kShortestPart + 1;
+        if (to - from < shortest || !KnownForm(std::string_view(Text).substr(from, to - from))) return false;
+        from = to;
+    }
+    SplitOffJoinedPart(cuts.front());
+    return true;
+}
+
+bool TWypSlowoPl::SplitAtUnderscore() {
+    // A placeholder in capitals whose words an underscore joins (ИМЯ_ФАЙЛА,
+    // ПУТЬ_К_ЗНАЧКУ, NAZWA_PLIKU): each word is translated and the underscore
+    // stays between them (NAZWA_PLIKU, ŚCIEŻKA_DO_IKONY). The underscore
+    // marks the cut, so a part may be a preposition or a short word.
+    const std::size_t underscore = Text.find('_');
+    const std::size_t n = Text.size();
+    if (!Owner || Index() < 0 || underscore == 0 || underscore + 1 >= n || WideText.size() != n ||
+        Text.find("__") != std::string::npos || Text.back() == '_')
+        return false;
+    if (!std::all_of(Text.begin(), Text.end(),
+                     [&](char c) { return c == '_' || Context().IsLetter(static_cast<unsigned char>(c)); }) ||
+        UpperCase1250(Text) != Text || LowerCase1250(Text) == Text)
+        return false;
+    if (Context().RussianSource()) {
+        // A Latin identifier in Russian text (XDG_CONFIG_HOME) stays as typed.
+        if (!std::all_of(WideText.begin(), WideText.end(),
+                         [](char16_t c) { return c == u'_' || (c >= 0x0400 && c <= 0x04FF); }))
+            return false;
+    } else {
+        // In Polish text every part must be a Polish word: an English
+        // identifier (XDG_PICTURES_DIR) stays as typed.
+        std::size_t from = 0;
+        while (from < n) {
+            const std::size_t to = std::min(Text.find('_', from), n);
+            if (!KnownForm(std::string_view(Text).substr(from, to - from))) return false;
+            from = to + 1;
+        }
+    }
+    const std::string first = Text.substr(0, underscore), rest = Text.substr(underscore + 1);
+    const std::u16string restTyped = TypedPart(underscore + 1);
+    const int start = StartPos, oldEnd = EndPos;
+    const std::string savedAfter = Around().After;
+    const int countBefore = Owner->Count();
+    Around().After = "_";
+    EndPos = start + static_cast<int>(underscore);
+    WideText = TypedPart(0, underscore);
+    IncludeFlag(wf::UnderscoreJoined);
+    Reanalyse(first);
+    const int end = InsertPart(NextPartIndex(countBefore), rest, "", oldEnd,
+                               start + static_cast<int>(underscore) + 1, savedAfter, restTyped);
+    MarkWithParts(wf::UnderscoreJoined, end);
+    // A one-letter part (К, W) reads as a capitalised word; the whole is in capitals.
+    for (int i = Index(); i < end; ++i) {
+        TCustomWypSlowo* part = Owner->GetWord(i);
+        part->AllCapsSource = true;
+        part->CapitalisedSource = part->EachWordCapitalised = false;
+    }
     return true;
 }
 

@@ -142,8 +142,15 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // program's message names what the user types (ИМЯФАЙЛА, NAZWAPLIKU):
     // the two words, written together again in the translation.
     bool SplitJoinedCapitals();
-    // The text in lower case is a form the dictionaries hold, not a guess.
-    bool KnownForm(std::string_view text) const;
+    // Cuts the word at cut into two parts written together again.
+    void SplitOffJoinedPart(std::size_t cut);
+    // Words run together each with its capital (НоваяСеть, NowyFolder).
+    bool SplitCamelCase();
+    // A placeholder in capitals whose words an underscore joins (ИМЯ_ФАЙЛА).
+    bool SplitAtUnderscore();
+    // The text in lower case is a form the dictionaries hold, not a guess;
+    // with ownLemma, the headword itself, not a form of another word.
+    bool KnownForm(std::string_view text, bool ownLemma = false) const;
     // The text before the hyphen at hyphen is typed in capitals and the text
     // after it is a Polish case ending (CD-ROM-ów, URL-e).
     bool IsInflectedAcronym(std::size_t hyphen) const;

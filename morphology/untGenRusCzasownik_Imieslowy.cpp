@@ -462,7 +462,13 @@ void VerbBuilder::ParticleAndFixedWords() {
 int VerbBuilder::Run(std::string_view lemma, std::string_view code) {
     for (auto& table : p_.Participles) table.fill(std::string());
     p_.VerbalNoun.fill(std::string());
-    const int result = CleanUp(lemma, code);
+    // The prefixed verbs in -стичь (достичь, постичь, застичь) conjugate as
+    // their doublets in -стигнуть (достигну, достиг, достигнутый): the forms
+    // are built from the doublet and only the infinitive stays their own.
+    const bool stigTwin = EndsRu(lemma, "stič'"_cp) && lemma.size() > 6;
+    const std::string twin =
+        stigTwin ? std::string(lemma.substr(0, lemma.size() - 2)) + "gnut'" : std::string();
+    const int result = CleanUp(stigTwin ? std::string_view(twin) : lemma, code);
     p_.Result = result;
     if (result != 0) return result;
     ThirdPersonPlural();
@@ -476,6 +482,7 @@ int VerbBuilder::Run(std::string_view lemma, std::string_view code) {
     Participles();
     Gerunds();
     VerbalNoun();
+    if (stigTwin) F(inf, 0) = CutEnd(F(inf, 0), 5) + "č'"_cp.str();
     // Built so far for the noun of action it may give; the language has none.
     if (!info_.Perfective && !info_.BothAspects && RussianVerbWithoutPastPassive(wv_)) {
         for (auto& cell : t_[static_cast<std::size_t>(partperfpass)]) cell.clear();

@@ -121,9 +121,9 @@ inline constexpr auto kLS4 =
     "<mirit'><snežit'><sorit'><sverlit'><peremestit'><pomestit'><umestit'><zarazit'>"
     "<vidoizmenit'>"_cp;
 
-constexpr auto kPrefixes =
-    "v,vz,vs,voz,vos,vy,vý,za,do,iz,is,na,nad,nedo,niz,nis,o,obez,obes,ob,ot,pere,po,pod,pre,pred,prinad,pri,"
-    "proiz,protivo,pro,raz,ras,s,u,vosproiz"_cp;
+constexpr auto kPrefixes = "v,vz,vs,voz,vos,vy,vý,za,do,iz,is,na,nad,nedo,niz,nis,o,obez,obes,ob,ot,pere,po,"
+                           "pod,pre,pred,predu,prinad,pri,"
+                           "proiz,protivo,pro,raz,ras,s,u,vosproiz"_cp;
 // These are readings only before two consonants (vo-gnat', so-brat').
 constexpr auto kVowelPrefixes = "vo,vzo,vozo,izo,nado,nizo,obo,oto,podo,predo,razo,so"_cp;
 
@@ -437,7 +437,7 @@ void VerbBuilder::BlockA() {
     } else if (Listed("<vobrat'><obobrat'><otobrat'><podobrat'><razobrat'>") &&
                ReplaceReadingEnding("obrat'=berut", r, 0)) {
         cls_ = 16;
-    } else if (Listed("<izodrat'><otodrat'><razodrat'><sdrat'>") &&
+    } else if (Listed("<izodrat'><obodrat'><otodrat'><razodrat'><sdrat'>") &&
                ReplaceReadingEnding("odrat'=derut", r, 0)) {
         cls_ = 16;
     } else if (Listed("<otozvat'><podozvat'>") && ReplaceReadingEnding("ozvat'=zovut", r, 0)) {
@@ -488,7 +488,7 @@ void VerbBuilder::BlockA() {
     } else if (Listed(kLA3)) {
         cls_ = 32;
         F(r, 0) = Less2() + "t";
-    } else if (Listed("<vognat'><otognat'><podognat'><razognat'><sognat'>")) {
+    } else if (Listed("<vognat'><obognat'><otognat'><podognat'><razognat'><sognat'>")) {
         cls_ = 32;
         ReplaceReadingEnding("ognat'=gonât"_cp, r, 0);
     } else if (Listed("<gnat'>")) {
@@ -782,9 +782,9 @@ bool VerbBuilder::BlockB_Rest() {
         else
             ReplaceReadingEnding("ot'=űt"_cp, r, 0);
     } else if (WvEnds("st'")) {
-        if (Listed(
-                "<klast'><krast'><past'><sest'><čest'><sčest'><rasčest'><občest'><vyčest'><učest'><začest'>"
-                "<načest'><počest'><predpočest'><dočest'><perečest'><pročest'>"_cp) ||
+        if (Listed("<klast'><krast'><past'><prâst'><sest'><čest'><sčest'><rasčest'><občest'><vyčest'><učest'>"
+                   "<začest'>"
+                   "<načest'><počest'><predpočest'><dočest'><perečest'><pročest'>"_cp) ||
             WvEnds("čest'"_cp)) {
             cls_ = 23;
             if (WvListed("<rasčest'><občest'><sčest'>"_cp))
@@ -793,7 +793,7 @@ bool VerbBuilder::BlockB_Rest() {
                 ReplaceReadingEnding("čest'=čtut"_cp, r, 0);
             else if (Listed("<sest'>"))
                 ReplaceReadingEnding("sest'=sâdut"_cp, r, 0);
-            else if (Listed("<klast'><past'><krast'>"))
+            else if (Listed("<klast'><past'><krast'><prâst'>"_cp))
                 ReplaceReadingEnding("st'=dut", r, 0);
             else
                 ReplaceReadingEnding("sest'=sâdut,čest'=čtut"_cp, r, 0);
@@ -820,7 +820,7 @@ bool VerbBuilder::BlockB_Rest() {
             ReplaceReadingEnding("č'=gut"_cp, r, 0);
         }
     } else if (WvEnds("ti")) {
-        if (Listed("<vezti><nesti><pasti><pogresti><polzti><skresti><trâsti>"_cp)) {
+        if (Listed("<vezti><nesti><pasti><gresti><pogresti><lezti><polzti><skresti><trâsti>"_cp)) {
             cls_ = 20;
             ReplaceReadingEnding(
                 "pogresti=pogrebut,gresti=grebut,skresti=skrebut,nesti=nesut,pasti=pasut,zti=zut,"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/StrPrim.h"
+#include "foundation/untUtils_Text.h"
 #include "morphology/untGenRusRzeczownik_Internal.h"
 #include "morphology/untGenRus_Rules.h"
 
@@ -79,6 +80,7 @@ std::string IrregularGenitive(const Build& b) {
            "<aěrouzel>"_cp))
         return By(w, "er=ra,ér=rá,en'=nâ,én'=nä,en=na,én=ná,el=la,él=lá"_cp);
     if (In(w, "<kášel'>"_cp)) return By(w, "el'=lâ,él'=lä"_cp);
+    if (In(w, "<hrebét>"_cp)) return By(w, "ét=tá"_cp);
     if (Pairs(w, "pës=psa,den'=dnâ,pen'=pnâ"_cp, r) || Pairs(w, "lëd=l'da,lën=l'na,lev=l'va"_cp, r)) return r;
     if (In(w, "<muravéj><vorobéj><repéj><ručéj><solovéj>"_cp)) return By(w, "éj='ä"_cp);
     if (In(w, "<úlej><čírej>"_cp)) return By(w, "ej='â"_cp);
@@ -311,11 +313,13 @@ void DeclineType11(Build& b) {
     if (b.n != 8 && !In(w, kKeepVowel)) gen = IrregularGenitive(b);
     b.stressClass = StressClass11(b);
     std::string r;
-    if (Pairs(
-            w,
-            "pólden'=polúdnâ,gospód'=góspoda,Gospód'=Góspoda,hrístos=hrísta,Hrístos=Hrísta,záâc=zájca,žérebij=žéreb'â,kočán=kočaná"_cp,
-            r)) {
-        gen = r;
+    // A capitalised headword (Gospód', Záâc the constellation) takes the
+    // genitive of its lower-case twin, with its capital.
+    const std::string lower = LowerCase1250(w);
+    if (Pairs(lower,
+              "pólden'=polúdnâ,gospód'=góspoda,hrístos=hrísta,záâc=zájca,žérebij=žéreb'â,kočán=kočaná"_cp,
+              r)) {
+        gen = lower == w ? r : UpperCase1250(r.substr(0, 1)) + r.substr(1);
     } else if (gen.empty()) {
         gen = By(w, "j=â,'=â,=a"_cp);
         const int c = b.stressClass;

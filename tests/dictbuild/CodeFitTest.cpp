@@ -494,6 +494,25 @@ TEST(CodeFitCheck, NamesTheSlotsACodeGetsWrong) {
     EXPECT_FALSE(CheckCode(FitLanguage::Polish, "dom dom", "11", forms).Checked());
 }
 
+// The forms file writes every lemma in lower case: an acronym in capitals
+// (НОК) is no form of the common noun spelt alike (нок, но́ка), while a word
+// in lower case and a capitalised one keep that noun's forms; the lexemes of
+// a name or an abbreviation stay an acronym's.
+TEST(CodeFitCheck, RussianAcronymsAreNotHeldToACommonNoun) {
+    FormsIndex forms;
+    AddRussianForm(forms, "nok", "1", "0", "nok", "NOUN,inan,masc sing,nomn", "mono");
+    AddRussianForm(forms, "nok", "1", "1", "nóka"_cp, "NOUN,inan,masc sing,gent", "espeak");
+    AddRussianForm(forms, "oon", "1", "0", "oon", "NOUN,inan,femn,Fixd,Abbr sing,nomn", "mono");
+    AddRussianForm(forms, "oon", "1", "1", "oon", "NOUN,inan,femn,Fixd,Abbr sing,gent", "mono");
+
+    EXPECT_FALSE(CheckCode(FitLanguage::Russian, "NOK", "2", forms).Checked());
+    EXPECT_TRUE(CheckCode(FitLanguage::Russian, "nok", "1", forms).Checked());
+    EXPECT_TRUE(CheckCode(FitLanguage::Russian, "Nok", "1", forms).Checked());
+    const CodeCheck oon = CheckCode(FitLanguage::Russian, "OON", "10", forms);
+    EXPECT_TRUE(oon.Checked());
+    EXPECT_FALSE(oon.Mismatch());
+}
+
 TEST(CodeFitCheck, RussianWordsAreCheckedWithTheirStress) {
     FormsIndex forms;
     AddRussianForm(forms, "kníga"_cp, "1", "0", "kníga"_cp, "NOUN,inan,femn sing,nomn", "mueller");

@@ -296,6 +296,20 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"nadvigát'sâ"_cp, "5", pr3, 0, "nadvigáetsâ"_cp},
         CellCase{"vydvigát'"_cp, "5", iv2, 0, "vydvigáj"_cp},
         CellCase{"podvígat'"_cp, "6", pr6, 0, "podvígaűt"_cp},
+        // The prefixed -stič' verbs conjugate as their doublets in -stignut'.
+        CellCase{"dostíč'"_cp, "6", pr1, 0, "dostígnu"_cp},
+        CellCase{"postíč'"_cp, "6", pr3, 0, "postígnet"_cp}, CellCase{"postíč'"_cp, "6", imm, 0, "postíg"_cp},
+        CellCase{"dostíč'"_cp, "6", iv2, 0, "dostígni"_cp},
+        CellCase{"postíč'"_cp, "6", partperfpass, 0, "postígnutyj"_cp},
+        CellCase{"dostíč'"_cp, "6", inf, 0, "dostíč'"_cp},
+        // The present keeps the root's consonant: grebu, prâdu, vylezu, obgonû.
+        CellCase{"grestí"_cp, "5", pr1, 0, "grebu"_cp}, CellCase{"grestí"_cp, "5", imm, 0, "grëb"_cp},
+        CellCase{"sgrestí"_cp, "6", pr6, 0, "sgrebut"_cp}, CellCase{"prâst'"_cp, "5", pr1, 0, "prâdu"_cp},
+        CellCase{"prâst'"_cp, "5", imf, 0, "prâla"_cp}, CellCase{"výlezti"_cp, "6", pr3, 0, "výlezet"_cp},
+        CellCase{"výlezti"_cp, "6", imm, 0, "výlez"_cp}, CellCase{"obognát'"_cp, "6", pr1, 0, "obgonű"_cp},
+        CellCase{"obognát'"_cp, "6", iv2, 0, "obgoni"_cp}, CellCase{"obodrát'"_cp, "6", pr1, 0, "obderu"_cp},
+        // Two prefixes: pred-u-smotret' conjugates as smotret'.
+        CellCase{"predusmotrét'"_cp, "6", pr2, 0, "predusmotriš'"_cp},
         // udarit' is no compound of darit'.
         CellCase{"udárit'"_cp, "6", iv2, 0, "udár'"_cp},
         CellCase{"priudárit'"_cp, "6", iv2, 0, "priudár'"_cp},

@@ -406,9 +406,24 @@ TEST_F(RusNoun, CapitalisedNativeNeutersDecline) {
 
 TEST_F(RusNoun, IrregularGenitiveOfCapitalisedNames) {
     const NounCase cases[] = {
-        {"Hrístos"_cp, "10", G, "Hrísta"_cp},   {"Hrístos"_cp, "10", D, "Hrístu"_cp},
-        {"hrístos"_cp, "10", G, "hrísta"_cp},   {"Gospód'"_cp, "10", G, "Góspoda"_cp},
-        {"Gospód'"_cp, "10", I, "Góspodom"_cp}, {"gospód'"_cp, "10", D, "góspodu"_cp},
+        {"Hrístos"_cp, "10", G, "Hrísta"_cp},
+        {"Hrístos"_cp, "10", D, "Hrístu"_cp},
+        {"hrístos"_cp, "10", G, "hrísta"_cp},
+        {"Gospód'"_cp, "10", G, "Góspoda"_cp},
+        {"Gospód'"_cp, "10", I, "Góspodom"_cp},
+        {"gospód'"_cp, "10", D, "góspodu"_cp},
+        // The constellation declines as the animal: Zájca, Zájcu.
+        {"Záâc"_cp, "1", G, "Zájca"_cp},
+        {"Záâc"_cp, "1", D + P, "Zájcam"_cp},
+    };
+    Check(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RusNoun, FleetingVowelOfListedRoots) {
+    const NounCase cases[] = {
+        {"hrebét"_cp, "1", G, "hrebtá"_cp},
+        {"hrebét"_cp, "1", I, "hrebtóm"_cp},
+        {"hrebét"_cp, "1", N + P, "hrebtý"_cp},
     };
     Check(std::begin(cases), std::end(cases));
 }

@@ -194,6 +194,14 @@ CodedHeadword CodeRussianHeadword(const Headword& headword, const FormsIndex& fo
 // headword's own capitals (the forms file writes names in lower case).
 std::string TransferStress(std::string_view given, std::string_view stressed);
 
+// The attested forms of a Russian lemma that a headword written all in
+// capitals may be checked against: the forms file writes every lemma in lower
+// case, so an acronym (НОК) would otherwise be held to the forms of a common
+// noun spelt alike (но́ка, но́ку). Such a headword keeps only the lexemes of
+// names and abbreviations; any other headword keeps all.
+GroupedForms RussianAttestedOfCase(std::string_view headword, std::string_view key,
+                                   const GroupedForms& attested, const FormsIndex& forms);
+
 // -- Checking a code a word already has ------------------------------------
 //
 // The paradigm of a word's code compared with the forms the lexicon attests

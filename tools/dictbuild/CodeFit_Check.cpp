@@ -57,6 +57,8 @@ CodeCheck CheckCode(FitLanguage language, std::string_view word, std::string_vie
     const std::string key = russian ? FormKey(word, language) : std::string(word);
     const auto found = forms.byLemma.find(key);
     if (found == forms.byLemma.end()) return out;
+    const GroupedForms attested =
+        russian ? RussianAttestedOfCase(word, key, found->second, forms) : found->second;
     const std::string prefix = out.pos == FitPos::Noun ? "n" : out.pos == FitPos::Adjective ? "adj" : "v";
     // Generate from the stressed lemma where the word lacks its stress: stressed
     // endings follow from it.
@@ -67,7 +69,7 @@ CodeCheck CheckCode(FitLanguage language, std::string_view word, std::string_vie
     Paradigm paradigm;
     bool built = false, any = false;
     const std::string plainCode = WithoutReflexiveMark(code);
-    for (const auto& [group, slots] : found->second) {
+    for (const auto& [group, slots] : attested) {
         if (slots.empty() || (group != prefix && group.rfind(prefix + ":", 0) != 0)) continue;
         any = true;
         if (!built) {
@@ -88,13 +90,13 @@ CodeCheck CheckCode(FitLanguage language, std::string_view word, std::string_vie
         }
     }
     if (!any) return out;
-    for (const auto& [slot, attested] : found->second.at(out.group)) {
+    for (const auto& [slot, slotForms] : attested.at(out.group)) {
         const auto it = paradigm.find(slot);
         const std::string generated = it == paradigm.end() ? std::string() : it->second;
         bool ok = false;
-        for (const std::string& form : attested)
+        for (const std::string& form : slotForms)
             if (!generated.empty() && FormKey(form, language) == FormKey(generated, language)) ok = true;
-        if (!ok) out.wrong.push_back({slot, generated, Joined(attested)});
+        if (!ok) out.wrong.push_back({slot, generated, Joined(slotForms)});
     }
     return out;
 }

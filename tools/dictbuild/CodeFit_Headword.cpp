@@ -342,6 +342,32 @@ std::string TransferStress(std::string_view given, std::string_view stressed) {
     return out;
 }
 
+GroupedForms RussianAttestedOfCase(std::string_view headword, std::string_view key,
+                                   const GroupedForms& attested, const FormsIndex& forms) {
+    int letters = 0;
+    for (const char ch : headword) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (UpperCase1250(std::string(1, ch)) == LowerCase1250(std::string(1, ch))) continue;
+        if (!IsUpperChar(c)) return attested;
+        ++letters;
+    }
+    if (letters < 2) return attested;
+    static const std::vector<std::string> kNameGrammemes = {"Name", "Surn", "Patr", "Geox",
+                                                            "Orgn", "Trad", "Abbr", "Init"};
+    const auto lexemes = forms.lexemeGrammemes.find(std::string(key));
+    GroupedForms names;
+    if (lexemes == forms.lexemeGrammemes.end()) return names;
+    for (const auto& [group, slots] : attested) {
+        const auto grammemes = lexemes->second.find(group.substr(group.rfind(':') + 1));
+        if (grammemes == lexemes->second.end()) continue;
+        const std::vector<std::string> g = SplitList(grammemes->second, ',');
+        if (std::any_of(kNameGrammemes.begin(), kNameGrammemes.end(),
+                        [&](const std::string& n) { return Contains(g, n); }))
+            names.emplace(group, slots);
+    }
+    return names;
+}
+
 CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
     const PosRule rule = RuleOfPos(h.pos);
     const std::string key = FormKey(h.lemma, FitLanguage::Russian);
@@ -363,7 +389,8 @@ CodedHeadword CodeRussianHeadword(const Headword& h, const FormsIndex& forms) {
 
     static const GroupedForms kNone;
     const auto found = forms.byLemma.find(key);
-    const GroupedForms& attested = found != forms.byLemma.end() ? found->second : kNone;
+    const GroupedForms attested =
+        RussianAttestedOfCase(h.lemma, key, found != forms.byLemma.end() ? found->second : kNone, forms);
     std::vector<Candidate> candidates;
     std::string fallback = rule.pos == FitPos::Noun ? ProposeInflectionCode(kLangRussian, kClassNoun, key)
                            : rule.pos == FitPos::Adjective ? "7"

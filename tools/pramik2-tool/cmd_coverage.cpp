@@ -13,6 +13,7 @@
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untZnajdzOpcje.h"
+#include "morphology/untGenRusFunkcje.h"
 #include "tools/pramik2-tool/CodePageIo.h"
 #include "tools/pramik2-tool/ProgramFolder.h"
 #include "tools/pramik2-tool/ToolCommand.h"
@@ -341,10 +342,18 @@ int RunCoverage(const Args& args, ToolIo& io) {
     };
     // A word in capitals that runs two words with entries together (ИМЯФАЙЛА,
     // NAZWAPLIKU), cut as the translation cuts it: parts of four letters
-    // or more, each a form the index holds. Their lemmas, empty when none.
+    // or more, each a form the index holds; or a three-letter headword at
+    // one end only, not a form of another word, and a rest of five letters
+    // or more. Their lemmas, empty when none.
+    auto ownHeadword = [&](const std::u16string& part) {
+        const std::string lemma = lemmaWithEntry(WideToText(part, language), false);
+        std::string plain;
+        for (const char c : lemma) plain += static_cast<char>(UnstressRusChar(static_cast<unsigned char>(c)));
+        return !lemma.empty() && plain == WideToText(part, language);
+    };
     auto joinedCapitals = [&](const std::u16string& w) {
         const std::u16string lower = LowerCaseWide(w);
-        if (w.size() < 8 || lower == w || UpperCaseWide(w) != w ||
+        if (w.size() < 7 || lower == w || UpperCaseWide(w) != w ||
             !std::all_of(w.begin(), w.end(), [](char16_t c) { return IsWordChar(c); }))
             return std::string();
         for (std::size_t k = 4; k + 4 <= w.size(); ++k) {
@@ -353,7 +362,47 @@ int RunCoverage(const Args& args, ToolIo& io) {
             const std::string b = lemmaWithEntry(WideToText(lower.substr(k), language), false);
             if (!b.empty()) return a + "+" + b;
         }
-        return std::string();
+        if (w.size() < 8) return std::string();
+        const std::size_t n = lower.size();
+        const bool atStart = ownHeadword(lower.substr(0, 3)) &&
+                             !lemmaWithEntry(WideToText(lower.substr(3), language), false).empty();
+        const bool atEnd = ownHeadword(lower.substr(n - 3)) &&
+                           !lemmaWithEntry(WideToText(lower.substr(0, n - 3), language), false).empty();
+        if (atStart == atEnd) return std::string();
+        const std::size_t cut = atStart ? 3 : n - 3;
+        return lemmaWithEntry(WideToText(lower.substr(0, cut), language), false) + "+" +
+               lemmaWithEntry(WideToText(lower.substr(cut), language), false);
+    };
+    // Russian words run together each with its capital (НоваяСеть), cut as
+    // the translation cuts them: at each capital, the last part of four
+    // letters or more, the others of five, each a form the index holds.
+    auto camelCase = [&](const std::u16string& w) {
+        const auto upper = [](char16_t c) {
+            return LowerCaseWide(std::u16string(1, c)) != std::u16string(1, c);
+        };
+        if (language != 6 || w.size() < 9 || !upper(w[0]) ||
+            !std::all_of(w.begin(), w.end(), [](char16_t c) { return IsWordChar(c); }))
+            return std::string();
+        std::vector<std::size_t> cuts;
+        for (std::size_t k = 1; k < w.size(); ++k) {
+            if (!upper(w[k])) continue;
+            if (upper(w[k - 1])) return std::string();
+            cuts.push_back(k);
+        }
+        if (cuts.empty()) return std::string();
+        cuts.push_back(w.size());
+        std::string lemmas;
+        std::size_t from = 0;
+        for (const std::size_t to : cuts) {
+            const std::string lemma =
+                to - from < (to == w.size() ? 4u : 5u)
+                    ? std::string()
+                    : lemmaWithEntry(WideToText(LowerCaseWide(w.substr(from, to - from)), language), false);
+            if (lemma.empty()) return std::string();
+            lemmas += (lemmas.empty() ? "" : "+") + lemma;
+            from = to;
+        }
+        return lemmas;
     };
     long long known = 0, read = 0, counted = 0, keptWords = 0;
     if (listKept)
@@ -376,6 +425,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
         }
         std::string base = lemmaWithEntry(WideToText(LowerCaseWide(w), language), true);
         if (base.empty()) base = joinedCapitals(w);
+        if (base.empty()) base = camelCase(w);
         if (base.empty() && running.CompoundFirst && language != 6) base = compoundAdjective(w);
         if (!base.empty()) {
             ++read;
