@@ -265,6 +265,7 @@ const std::array kSteps{
     Step(90, "ChoosePolishPlacePrepositions", Rus, &P::ChoosePolishPlacePrepositions).IntoPolish(),
     Step(90, "RenderRussianSleduet", Rus, &P::RenderRussianSleduet).IntoPolish(),
     Step(90, "PlaceDoubleClickAdverb", Rus, &P::PlaceDoubleClickAdverb).IntoPolish(),
+    Step(90, "DropRussianHereOpeningHelp", Rus, &P::DropRussianHereOpeningHelp).IntoPolish().OnSoftwareText(),
     Step(90, "RenderRussianHelpPassive", Rus, &P::RenderRussianHelpPassive).IntoPolish(),
     Step(90, "RenderRussianHelpNeed", Rus, &P::RenderRussianHelpNeed).IntoPolish().OnSoftwareText(),
     Step(90, "RenderRussianWishInRelative", Rus, &P::RenderRussianWishInRelative)

@@ -81,11 +81,19 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void RenderRussianSleduet();      // 90
     void PlaceDoubleClickAdverb();    // 90
     // Russian help's -ся passive, need, relative which and тот же.
+    void DropRussianHereOpeningHelp();     // 90
     void RenderRussianHelpPassive();       // 90
     void RenderRussianHelpNeed();          // 90
     void AgreeRussianRelativeBeforeNeed(); // 90
     void RenderRussianSameAs();            // 90
     int PassiveSubjectNear(int i);
+    struct THelpPassive {
+        int Verb = -1;
+        TRodzaj Gender = TRodzaj::None;
+        TLiczba Number = TLiczba::None;
+        std::string Copula;
+    };
+    void RenderJoinedHelpPassive(int i, const std::string& participle, const THelpPassive& last);
     bool RenderHelpPassiveAsDescription(int i, int subject, bool excluded);
     int RelativeAntecedent(int r, bool& plural);
 

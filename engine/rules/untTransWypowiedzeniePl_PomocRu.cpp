@@ -95,7 +95,8 @@ constexpr std::string_view kPassiveInHelp =
     "<dobavlât'><kopirovat'><vypolnât'><obnovlât'><animirovat'><preryvat'><vyplačivat'><prinimat'>"
     "<ignorirovat'><učityvat'><okruglât'><sortirovat'><vyzyvat'><podderživat'><hranit'>"
     "<opisyvat'><proverât'><obrabatyvat'><raspečatyvat'><otmečat'><ispravlât'><sčityvat'>"
-    "<zapisyvat'><pereimenovyvat'><soedinât'><razdelât'><svâzyvat'>"_cp.view();
+    "<zapisyvat'><pereimenovyvat'><soedinât'><razdelât'><svâzyvat'><pomečat'><podpisyvat'>"
+    "<rassčityvat'><naznačat'><podsčityvat'><peredavat'><propuskat'><nastraivat'>"_cp.view();
 
 // The passive participle of a Polish imperfective verb whose participle is
 // its stem and -any or -ony with no change of consonant (wyświetlać:
@@ -209,6 +210,9 @@ int TRegulyOprogramowania::RelativeAntecedent(int r, bool& plural) {
 // person and the participle agreeing with the subject (Значения вычисляются:
 // Wartości są obliczane; Страницы будут печататься: Strony będą drukowane).
 void TRegulyOprogramowania::RenderRussianHelpPassive() {
+    // The last passive said with the copula after its thing, for a second
+    // one joined to it.
+    THelpPassive last;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         // The -ся form is a flag on the verb, or a headword of its own
@@ -227,7 +231,6 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
             !(future && OneOf(w.Category, {cat::Future3Sg, cat::Future3Pl})))
             continue;
         const int subject = PassiveSubjectNear(i);
-        if (subject < 0) continue;
         // The headwords of their own have senses of their own: сохраняться
         // lasts (utrzymywać się), выбираться gets out (wydostawać się),
         // удаляться goes away, вызываться volunteers.
@@ -237,6 +240,10 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
                                            ? std::string("zapisywany")
                                            : PolishPassiveParticiple(w.FirstEquivalent(true));
         if (participle.empty()) continue;
+        if (subject < 0) {
+            RenderJoinedHelpPassive(i, participle, last);
+            continue;
+        }
         // A relative который stands for the noun before its comma.
         const bool relative = WordEquals(subject, "kotoryj"_cp);
         bool pluralRelative = false;
@@ -270,7 +277,51 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
         w.NumberText = subject > i && !negated && !future ? agreed + " " + copula : copula + " " + agreed;
         w.FoundAfter.clear();
         w.ExcludeFlag(wf::ReflexiveAcrossModal);
+        if (subject < i) last = {i, gender, number, copula};
     }
+}
+
+// A second passive joined to the one before by и or или shares its thing
+// (Параметры импортируются или экспортируются; Отступы не учитываются и не
+// экспортируются): its participle agrees as the first's does, after the
+// copula only when negated (są importowane lub eksportowane; nie są
+// uwzględniane i nie są eksportowane).
+void TRegulyOprogramowania::RenderJoinedHelpPassive(int i, const std::string& participle,
+                                                    const THelpPassive& last) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    int k = i - 1;
+    const bool negated = WordIn(k, "<ne><ne1>"_cp, kAnyCase);
+    if (negated) --k;
+    if (last.Verb < 0 || last.Verb != k - 1 || !WordIn(k, "<i><ili>"_cp, kAnyCase)) return;
+    const std::string agreed = AgreeParticiple(participle, last.Gender, last.Number);
+    TCustomWypSlowo& w = Word(i);
+    w.NumberText = negated ? last.Copula + " " + agreed : agreed;
+    w.FoundAfter.clear();
+    w.ExcludeFlag(wf::ReflexiveAcrossModal);
+}
+
+// Help that opens a sentence with Здесь before what the place offers (Здесь
+// можно выбрать размер шрифта; Здесь указываются правила проверки) speaks of
+// the control it describes: Polish help says that without the place, Można
+// wybrać rozmiar czcionki, Określa reguły sprawdzania. Tu would point at a
+// place on the page. The passive then opens the description as it would
+// without Здесь.
+void TRegulyOprogramowania::DropRussianHereOpeningHelp() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    int here = 0;
+    while (ValidWord(here) && ClassIs(here, kClassNone)) ++here;
+    const int next = here + 1;
+    if (!ValidWord(next) || !Word(here).SentenceStart || !WordIs(here, "zdes'"_cp, kAnyCase) ||
+        HasFlag(here, wf::ForcedEquivalent))
+        return;
+    const bool may = WordIs(next, "možno"_cp, kAnyCase);
+    const bool passive = OneOf(Word(next).Category, {cat::Present3Sg, cat::Present3Pl}) &&
+                         HasFlag(next, wf::ReflexiveAcrossModal) && WordInList(next, kPassiveInHelp);
+    if (!may && !passive) return;
+    Word(here).Emitted = false;
+    Word(next).CapitalisedSource = Word(here).CapitalisedSource;
+    std::string& before = WordList.BeforeAfter(next).Before;
+    while (!before.empty() && before.front() == ' ') before.erase(0, 1);
 }
 
 // A help passive that opens the description of a control, its subject
@@ -284,7 +335,7 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
 bool TRegulyOprogramowania::RenderHelpPassiveAsDescription(int i, int subject, bool excluded) {
     if (excluded || subject < i || !InGroup(subject)) return false;
     int first = 0;
-    while (ValidWord(first) && ClassIs(first, kClassNone)) ++first;
+    while (ValidWord(first) && (ClassIs(first, kClassNone) || !Word(first).Emitted)) ++first;
     if (first != i) return false;
     // A description ends with its full stop; a message of progress with
     // dots or nothing (Сохраняется файл «%s»…) says what is going on.
