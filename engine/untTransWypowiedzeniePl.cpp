@@ -267,6 +267,7 @@ const std::array kSteps{
     Step(90, "PlaceDoubleClickAdverb", Rus, &P::PlaceDoubleClickAdverb).IntoPolish(),
     Step(90, "DropRussianHereOpeningHelp", Rus, &P::DropRussianHereOpeningHelp).IntoPolish().OnSoftwareText(),
     Step(90, "RenderRussianHelpPassive", Rus, &P::RenderRussianHelpPassive).IntoPolish(),
+    Step(90, "RenderRussianContainedIn", Rus, &P::RenderRussianContainedIn).IntoPolish().OnSoftwareText(),
     Step(90, "RenderRussianHelpNeed", Rus, &P::RenderRussianHelpNeed).IntoPolish().OnSoftwareText(),
     Step(90, "RenderRussianWishInRelative", Rus, &P::RenderRussianWishInRelative)
         .IntoPolish()

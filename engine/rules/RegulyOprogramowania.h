@@ -93,6 +93,9 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
         TLiczba Number = TLiczba::None;
         std::string Copula;
     };
+    bool InfinitiveLaterInClause(int i);
+    bool HasDativeOfPerson(int i);
+    void RenderRussianContainedIn(); // 90
     void RenderJoinedHelpPassive(int i, const std::string& participle, const THelpPassive& last);
     bool RenderHelpPassiveAsDescription(int i, int subject, bool excluded);
     int RelativeAntecedent(int r, bool& plural);

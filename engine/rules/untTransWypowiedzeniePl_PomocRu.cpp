@@ -96,7 +96,7 @@ constexpr std::string_view kPassiveInHelp =
     "<ignorirovat'><učityvat'><okruglât'><sortirovat'><vyzyvat'><podderživat'><hranit'>"
     "<opisyvat'><proverât'><obrabatyvat'><raspečatyvat'><otmečat'><ispravlât'><sčityvat'>"
     "<zapisyvat'><pereimenovyvat'><soedinât'><razdelât'><svâzyvat'><pomečat'><podpisyvat'>"
-    "<rassčityvat'><naznačat'><podsčityvat'><peredavat'><propuskat'><nastraivat'>"_cp.view();
+    "<rassčityvat'><naznačat'><podsčityvat'><peredavat'><propuskat'><nastraivat'><trebovat'>"_cp.view();
 
 // The passive participle of a Polish imperfective verb whose participle is
 // its stem and -any or -ony with no change of consonant (wyświetlać:
@@ -230,7 +230,15 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
         if (!OneOf(w.Category, {cat::Present3Sg, cat::Present3Pl}) &&
             !(future && OneOf(w.Category, {cat::Future3Sg, cat::Future3Pl})))
             continue;
+        // требуется before an infinitive is a need (требуется ввести:
+        // należy wprowadzić), whatever noun stands near, and so is one of
+        // somebody's (мне требуется помощь); it says what is required only
+        // of the thing after it (требуется форматирование: wymagane jest
+        // formatowanie).
+        const bool required = WordIs(i, "trebuetsâ"_cp, TWordMatch::IgnoreCase);
+        if (required && (InfinitiveLaterInClause(i) || HasDativeOfPerson(i))) continue;
         const int subject = PassiveSubjectNear(i);
+        if (required && subject < i) continue;
         // The headwords of their own have senses of their own: сохраняться
         // lasts (utrzymywać się), выбираться gets out (wydostawać się),
         // удаляться goes away, вызываться volunteers.
@@ -278,6 +286,52 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
         w.FoundAfter.clear();
         w.ExcludeFlag(wf::ReflexiveAcrossModal);
         if (subject < i) last = {i, gender, number, copula};
+    }
+}
+
+// Whether an infinitive follows word i in its clause.
+bool TRegulyOprogramowania::InfinitiveLaterInClause(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = i + 1; k <= last && ValidWord(k); ++k)
+        if (CategoryIs(k, cat::Infinitive)) return true;
+    return false;
+}
+
+// Whether a personal pronoun in the dative stands in the clause of word i
+// (мне требуется, вам требуется).
+bool TRegulyOprogramowania::HasDativeOfPerson(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k)
+        if (WordIn(k, "<mne><tebe><emu><ej><nam><vam><im>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            return true;
+    return false;
+}
+
+// Help says where a thing is with содержаться (В этом меню содержатся
+// команды; Значение содержится в ячейке): Polish help says it with
+// znajdować się (W tym menu znajdują się polecenia), since zawierać się
+// is being a part of a set.
+void TRegulyOprogramowania::RenderRussianContainedIn() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!w.Emitted || HasFlag(i, wf::ForcedEquivalent) || !HasFlag(i, wf::ReflexiveAcrossModal) ||
+            !WordEquals(i, "soderžat'"_cp))
+            continue;
+        std::string text;
+        if (w.Category == cat::Present3Sg)
+            text = "znajduje się"_cp.str();
+        else if (w.Category == cat::Present3Pl)
+            text = "znajdują się"_cp.str();
+        else if (w.Category == cat::Infinitive)
+            text = "znajdować się"_cp.str();
+        else
+            continue;
+        w.NumberText = text;
+        w.FoundAfter.clear();
+        w.ExcludeFlag(wf::ReflexiveAcrossModal);
     }
 }
 
