@@ -273,6 +273,7 @@ const std::array kSteps{
         .IntoPolish()
         .OnSoftwareText(),
     Step(90, "RenderRussianBothAnd", Rus, &P::RenderRussianBothAnd).IntoPolish(),
+    Step(90, "RenderRussianByMeansOf", Rus, &P::RenderRussianByMeansOf).IntoPolish(),
     Step(90, "DropRussianOneAfterAnother", Rus, &P::DropRussianOneAfterAnother).IntoPolish(),
     Step(90, "RenderRussianDescriptionOpeners", Rus, &P::RenderRussianDescriptionOpeners).IntoPolish(),
     Step(90, "RenderRussianConditionalInfinitives", Rus, &P::RenderRussianConditionalInfinitives)

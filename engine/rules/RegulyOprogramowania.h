@@ -114,6 +114,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void RenderRussianBothAnd();        // 90
     void DropRussianOneAfterAnother();  // 90
     void RenderRussianWishInRelative(); // 90
+    void RenderRussianByMeansOf();      // 90
 
     // ---- Russian instructions and conditions (_InstrukcjeRu) ----
     // если with a bare infinitive is the reader's second person singular
