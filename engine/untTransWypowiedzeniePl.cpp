@@ -268,12 +268,15 @@ const std::array kSteps{
     Step(90, "ChoosePolishPlacePrepositions", Rus, &P::ChoosePolishPlacePrepositions).IntoPolish(),
     Step(90, "RenderRussianSleduet", Rus, &P::RenderRussianSleduet).IntoPolish(),
     Step(90, "PlaceDoubleClickAdverb", Rus, &P::PlaceDoubleClickAdverb).IntoPolish(),
+    Step(90, "DropRussianHereOpeningHelp", Rus, &P::DropRussianHereOpeningHelp).IntoPolish().OnSoftwareText(),
     Step(90, "RenderRussianHelpPassive", Rus, &P::RenderRussianHelpPassive).IntoPolish(),
+    Step(90, "RenderRussianContainedIn", Rus, &P::RenderRussianContainedIn).IntoPolish().OnSoftwareText(),
     Step(90, "RenderRussianHelpNeed", Rus, &P::RenderRussianHelpNeed).IntoPolish().OnSoftwareText(),
     Step(90, "RenderRussianWishInRelative", Rus, &P::RenderRussianWishInRelative)
         .IntoPolish()
         .OnSoftwareText(),
     Step(90, "RenderRussianBothAnd", Rus, &P::RenderRussianBothAnd).IntoPolish(),
+    Step(90, "RenderRussianByMeansOf", Rus, &P::RenderRussianByMeansOf).IntoPolish(),
     Step(90, "DropRussianOneAfterAnother", Rus, &P::DropRussianOneAfterAnother).IntoPolish(),
     Step(90, "RenderRussianDescriptionOpeners", Rus, &P::RenderRussianDescriptionOpeners).IntoPolish(),
     Step(90, "RenderRussianConditionalInfinitives", Rus, &P::RenderRussianConditionalInfinitives)

@@ -157,6 +157,8 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     bool VerbBeforeComma(int i);
     // pronouns: context homographs of step 22 (a: the word)
     void ResolveJegoJejIch(int a);
+    bool RussianObjectBeforeAdjunct(int a);
+    bool RussianModalInfinitiveAhead(int k);
     void ResolvePrawie(int a);
     void ResolvePanie(int a);
     void ResolveKolo(int a);

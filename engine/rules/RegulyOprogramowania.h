@@ -81,11 +81,22 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void RenderRussianSleduet();      // 90
     void PlaceDoubleClickAdverb();    // 90
     // Russian help's -ся passive, need, relative which and тот же.
+    void DropRussianHereOpeningHelp();     // 90
     void RenderRussianHelpPassive();       // 90
     void RenderRussianHelpNeed();          // 90
     void AgreeRussianRelativeBeforeNeed(); // 90
     void RenderRussianSameAs();            // 90
     int PassiveSubjectNear(int i);
+    struct THelpPassive {
+        int Verb = -1;
+        TRodzaj Gender = TRodzaj::None;
+        TLiczba Number = TLiczba::None;
+        std::string Copula;
+    };
+    bool InfinitiveLaterInClause(int i);
+    bool HasDativeOfPerson(int i);
+    void RenderRussianContainedIn(); // 90
+    void RenderJoinedHelpPassive(int i, const std::string& participle, const THelpPassive& last);
     bool RenderHelpPassiveAsDescription(int i, int subject, bool excluded);
     int RelativeAntecedent(int r, bool& plural);
 
@@ -103,6 +114,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void RenderRussianBothAnd();        // 90
     void DropRussianOneAfterAnother();  // 90
     void RenderRussianWishInRelative(); // 90
+    void RenderRussianByMeansOf();      // 90
 
     // ---- Russian instructions and conditions (_InstrukcjeRu) ----
     // если with a bare infinitive is the reader's second person singular

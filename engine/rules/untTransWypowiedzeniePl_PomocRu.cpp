@@ -95,7 +95,8 @@ constexpr std::string_view kPassiveInHelp =
     "<dobavlât'><kopirovat'><vypolnât'><obnovlât'><animirovat'><preryvat'><vyplačivat'><prinimat'>"
     "<ignorirovat'><učityvat'><okruglât'><sortirovat'><vyzyvat'><podderživat'><hranit'>"
     "<opisyvat'><proverât'><obrabatyvat'><raspečatyvat'><otmečat'><ispravlât'><sčityvat'>"
-    "<zapisyvat'><pereimenovyvat'><soedinât'><razdelât'><svâzyvat'>"_cp.view();
+    "<zapisyvat'><pereimenovyvat'><soedinât'><razdelât'><svâzyvat'><pomečat'><podpisyvat'>"
+    "<rassčityvat'><naznačat'><podsčityvat'><peredavat'><propuskat'><nastraivat'><trebovat'>"_cp.view();
 
 // The passive participle of a Polish imperfective verb whose participle is
 // its stem and -any or -ony with no change of consonant (wyświetlać:
@@ -209,6 +210,9 @@ int TRegulyOprogramowania::RelativeAntecedent(int r, bool& plural) {
 // person and the participle agreeing with the subject (Значения вычисляются:
 // Wartości są obliczane; Страницы будут печататься: Strony będą drukowane).
 void TRegulyOprogramowania::RenderRussianHelpPassive() {
+    // The last passive said with the copula after its thing, for a second
+    // one joined to it.
+    THelpPassive last;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         // The -ся form is a flag on the verb, or a headword of its own
@@ -226,8 +230,15 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
         if (!OneOf(w.Category, {cat::Present3Sg, cat::Present3Pl}) &&
             !(future && OneOf(w.Category, {cat::Future3Sg, cat::Future3Pl})))
             continue;
+        // требуется before an infinitive is a need (требуется ввести:
+        // należy wprowadzić), whatever noun stands near, and so is one of
+        // somebody's (мне требуется помощь); it says what is required only
+        // of the thing after it (требуется форматирование: wymagane jest
+        // formatowanie).
+        const bool required = WordIs(i, "trebuetsâ"_cp, TWordMatch::IgnoreCase);
+        if (required && (InfinitiveLaterInClause(i) || HasDativeOfPerson(i))) continue;
         const int subject = PassiveSubjectNear(i);
-        if (subject < 0) continue;
+        if (required && subject < i) continue;
         // The headwords of their own have senses of their own: сохраняться
         // lasts (utrzymywać się), выбираться gets out (wydostawać się),
         // удаляться goes away, вызываться volunteers.
@@ -237,6 +248,10 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
                                            ? std::string("zapisywany")
                                            : PolishPassiveParticiple(w.FirstEquivalent(true));
         if (participle.empty()) continue;
+        if (subject < 0) {
+            RenderJoinedHelpPassive(i, participle, last);
+            continue;
+        }
         // A relative который stands for the noun before its comma.
         const bool relative = WordEquals(subject, "kotoryj"_cp);
         bool pluralRelative = false;
@@ -270,7 +285,97 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
         w.NumberText = subject > i && !negated && !future ? agreed + " " + copula : copula + " " + agreed;
         w.FoundAfter.clear();
         w.ExcludeFlag(wf::ReflexiveAcrossModal);
+        if (subject < i) last = {i, gender, number, copula};
     }
+}
+
+// Whether an infinitive follows word i in its clause.
+bool TRegulyOprogramowania::InfinitiveLaterInClause(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = i + 1; k <= last && ValidWord(k); ++k)
+        if (CategoryIs(k, cat::Infinitive)) return true;
+    return false;
+}
+
+// Whether a personal pronoun in the dative stands in the clause of word i
+// (мне требуется, вам требуется).
+bool TRegulyOprogramowania::HasDativeOfPerson(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k)
+        if (WordIn(k, "<mne><tebe><emu><ej><nam><vam><im>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            return true;
+    return false;
+}
+
+// Help says where a thing is with содержаться (В этом меню содержатся
+// команды; Значение содержится в ячейке): Polish help says it with
+// znajdować się (W tym menu znajdują się polecenia), since zawierać się
+// is being a part of a set.
+void TRegulyOprogramowania::RenderRussianContainedIn() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!w.Emitted || HasFlag(i, wf::ForcedEquivalent) || !HasFlag(i, wf::ReflexiveAcrossModal) ||
+            !WordEquals(i, "soderžat'"_cp))
+            continue;
+        std::string text;
+        if (w.Category == cat::Present3Sg)
+            text = "znajduje się"_cp.str();
+        else if (w.Category == cat::Present3Pl)
+            text = "znajdują się"_cp.str();
+        else if (w.Category == cat::Infinitive)
+            text = "znajdować się"_cp.str();
+        else
+            continue;
+        w.NumberText = text;
+        w.FoundAfter.clear();
+        w.ExcludeFlag(wf::ReflexiveAcrossModal);
+    }
+}
+
+// A second passive joined to the one before by и or или shares its thing
+// (Параметры импортируются или экспортируются; Отступы не учитываются и не
+// экспортируются): its participle agrees as the first's does, after the
+// copula only when negated (są importowane lub eksportowane; nie są
+// uwzględniane i nie są eksportowane).
+void TRegulyOprogramowania::RenderJoinedHelpPassive(int i, const std::string& participle,
+                                                    const THelpPassive& last) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    int k = i - 1;
+    const bool negated = WordIn(k, "<ne><ne1>"_cp, kAnyCase);
+    if (negated) --k;
+    if (last.Verb < 0 || last.Verb != k - 1 || !WordIn(k, "<i><ili>"_cp, kAnyCase)) return;
+    const std::string agreed = AgreeParticiple(participle, last.Gender, last.Number);
+    TCustomWypSlowo& w = Word(i);
+    w.NumberText = negated ? last.Copula + " " + agreed : agreed;
+    w.FoundAfter.clear();
+    w.ExcludeFlag(wf::ReflexiveAcrossModal);
+}
+
+// Help that opens a sentence with Здесь before what the place offers (Здесь
+// можно выбрать размер шрифта; Здесь указываются правила проверки) speaks of
+// the control it describes: Polish help says that without the place, Można
+// wybrać rozmiar czcionki, Określa reguły sprawdzania. Tu would point at a
+// place on the page. The passive then opens the description as it would
+// without Здесь.
+void TRegulyOprogramowania::DropRussianHereOpeningHelp() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    int here = 0;
+    while (ValidWord(here) && ClassIs(here, kClassNone)) ++here;
+    const int next = here + 1;
+    if (!ValidWord(next) || !Word(here).SentenceStart || !WordIs(here, "zdes'"_cp, kAnyCase) ||
+        HasFlag(here, wf::ForcedEquivalent))
+        return;
+    const bool may = WordIs(next, "možno"_cp, kAnyCase);
+    const bool passive = OneOf(Word(next).Category, {cat::Present3Sg, cat::Present3Pl}) &&
+                         HasFlag(next, wf::ReflexiveAcrossModal) && WordInList(next, kPassiveInHelp);
+    if (!may && !passive) return;
+    Word(here).Emitted = false;
+    Word(next).CapitalisedSource = Word(here).CapitalisedSource;
+    std::string& before = WordList.BeforeAfter(next).Before;
+    while (!before.empty() && before.front() == ' ') before.erase(0, 1);
 }
 
 // A help passive that opens the description of a control, its subject
@@ -284,7 +389,7 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
 bool TRegulyOprogramowania::RenderHelpPassiveAsDescription(int i, int subject, bool excluded) {
     if (excluded || subject < i || !InGroup(subject)) return false;
     int first = 0;
-    while (ValidWord(first) && ClassIs(first, kClassNone)) ++first;
+    while (ValidWord(first) && (ClassIs(first, kClassNone) || !Word(first).Emitted)) ++first;
     if (first != i) return false;
     // A description ends with its full stop; a message of progress with
     // dots or nothing (Сохраняется файл «%s»…) says what is going on.

@@ -20,6 +20,7 @@
 #include "foundation/untUtils_Text.h"
 
 #include <string>
+#include <vector>
 
 namespace pramik2 {
 
@@ -83,6 +84,40 @@ void TRegulyOprogramowania::RenderRussianWishInRelative() {
         if (!instruction) continue;
         Word(i).NumberText = "chcesz";
         Word(i).FoundAfter.clear();
+    }
+}
+
+// путём before a noun of action in the genitive says by what means a thing
+// is done (путём перетаскивания маркера: przez przeciąganie uchwytu; путём
+// их перемещения: przez ich przeniesienie), as przez with the accusative
+// does in Polish; word by word it is ścieżką, the way one walks. каким путём
+// and тем же путём keep the way.
+void TRegulyOprogramowania::RenderRussianByMeansOf() {
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        // An instrument a verb's template chose for it (изменить путём:
+        // zmienić ścieżką) is overruled as well.
+        if (!WordIn(i, "<putëm><putem>"_cp, kAnyCase) || !Word(i).Emitted ||
+            ClassIn(i - 1, WordClassBit(kClassAdjective) | WordClassBit(kClassPronoun)))
+            continue;
+        // A possessive and adjectives may stand before the noun (путём их
+        // перемещения, путём двойного щелчка).
+        int noun = i + 1;
+        if (WordIn(noun, "<ego><eë><ih><ego3><eë3><ih3>"_cp, kAnyCase)) ++noun;
+        while (noun < i + 4 && ClassIs(noun, kClassAdjective)) ++noun;
+        if (!ClassIs(noun, kClassNoun) || !InNounGroup(noun) ||
+            Word(noun).CaseString.find_first_of("2B") == std::string::npos)
+            continue;
+        const std::string lemma = LowerCase1250(FoldAccents(Word(noun).Lemma, kLangRussian, false));
+        if (!lemma.ends_with("nie") && !lemma.ends_with("tie") &&
+            !WordInList(noun, "<vvod><vybor><poisk><perenos><zapusk><sdvig><povorot><şelčok>"_cp))
+            continue;
+        // Read as the agent of a passive, its group got przez already.
+        if (InGroup(i)) std::erase(Word(i).Group()->BeforeTexts, std::string("przez"));
+        Word(i).NumberText = Word(i).SentenceStart ? "Przez" : "przez";
+        Word(i).FoundAfter.clear();
+        TCustomWypGrupa& g = *Word(noun).Group();
+        g.ChosenCase = TPrzypadek::Accusative;
+        g.ChosenCaseString.assign(1, g.SourceNumber == TLiczba::Plural ? 'D' : '4');
     }
 }
 

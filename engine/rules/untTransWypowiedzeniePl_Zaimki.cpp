@@ -57,6 +57,13 @@ void DemoteOthers(TCustomWypSlowo& w) {
     for (int k = 1; k < w.Meanings.Count(); ++k) w.Meanings.Item(k).Priority = kPriorityNeutral;
 }
 
+// A verb form that takes an object before or after it: a finite form or
+// the infinitive, and in Russian an adverbial participle.
+bool TakesObject(int category, bool russian) {
+    return cat::InfinitiveAndFiniteForms.Has(category) ||
+           (russian && OneOf(category, {cat::AdverbialParticiplePresent, cat::AdverbialParticiplePast}));
+}
+
 bool SelectNounMeaning(TCustomWypSlowo& w) {
     ByteSet nouns = cat::NounForms;
     return w.SelectMeaningInCategories(nouns, false);
@@ -90,7 +97,9 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         ValidWord(b) && russian &&
         InAngleList(FoldAccents(Word(b).Lemma, kLangRussian, false), kPersonalPronouns, false, false) &&
         verbAhead(c);
-    if (InNounGroup(b) && IsNounCategory(Word(b).Category) && !InNounGroup(c)) {
+    // Before можно, нужно … and an infinitive it is the infinitive's object.
+    const bool modalAhead = russian && RussianModalInfinitiveAhead(c);
+    if (InNounGroup(b) && IsNounCategory(Word(b).Category) && !InNounGroup(c) && !modalAhead) {
         // The pronoun is a possessive after its noun: the noun's group ends at
         // it. A group of its own goes first, so that the groups never overlap.
         TCustomWypGrupa* g = Word(b).Group();
@@ -99,6 +108,8 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         key = text + "3";
     } else if (ClassIs(b, kClassPronoun) && !(russian && subjectPronounBefore)) {
         key = text + "3";
+    } else if (russian && RussianObjectBeforeAdjunct(a)) {
+        key = text + "2";
     } else if (InNounGroup(c)) {
         // Polish "jej" after a verb may be the dative pronoun before an
         // object ("daj jej książkę"); Russian says that with ей/ему/им, so
@@ -155,10 +166,8 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         // Not before a noun, a Russian его and её are the pronoun as much as
         // их (я видел его: widziałem go); a Polish jego or jej after a verb
         // without a noun stays as the dictionary reads it.
-        auto verb = [this](int k) {
-            const int cat = ValidWord(k) ? Word(k).Category : -1;
-            return cat::InfinitiveAndFiniteForms.Has(cat);
-        };
+        // Also a Russian adverbial participle (перемещая его: przesuwając go).
+        auto verb = [this, russian](int k) { return ValidWord(k) && TakesObject(Word(k).Category, russian); };
         const bool afterVerb = verb(b);
         // A Russian не may stand between (что его не взяли).
         const bool negatedVerbAfter = russian && WordIn(c, "<ne><ne1><ne2>") && verb(c + 1);
@@ -183,7 +192,8 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         // pass puts it after the verb, or writes the stressed form where it
         // stays first.
         const bool opening = (!ValidWord(b) || WordIn(b, "<,><;><:><—>"_cp)) && !isIch && !russian;
-        if ((afterVerb || betweenPronounAndVerb || beforeVerb || subjectPronounBefore) && !opening)
+        if ((afterVerb || betweenPronounAndVerb || beforeVerb || subjectPronounBefore || modalAhead) &&
+            !opening)
             key = text + "2";
     }
     if (key.empty()) return;
@@ -210,6 +220,54 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         Word(a).CaseString = cases;
         if (InNounGroup(a) && IsOneWordGroup(a)) Word(a).Group()->CaseString = cases;
     }
+}
+
+// Whether a Russian его, её or их at a, between a transitive verb and a
+// group that says how or as what the thing is done to (щёлкните его правой
+// кнопкой мыши, разделяя их точкой с запятой, делает его видимым), is the
+// verb's object rather than the possessive of that group: the group is
+// only in the instrumental, or has no noun at all for a possessive to
+// qualify, and the verb does not govern the instrumental itself (управлять
+// его машиной: whose car). The group the pronoun had joined goes on without
+// it.
+bool TZapytaniaPl::RussianObjectBeforeAdjunct(int a) {
+    const int b = a - 1, c = a + 1;
+    if (!ValidWord(b) || !InNounGroup(c)) return false;
+    if (!TakesObject(Word(b).Category, true)) return false;
+    const TZnaczenia& m = Word(b).Meanings;
+    const bool transitive = m.FindLabel("VT") >= 0 || m.FindLabel("TV") >= 0 || m.FindLabel("V") < 0;
+    // A -ся verb has no object in the accusative (горжусь его успехами).
+    const std::string& lemma = Word(b).Lemma;
+    if (!transitive || Word(b).BareGovernedSourceCase("5") > 0 || lemma.ends_with("sâ"_cp.view()) ||
+        lemma.ends_with("s'"))
+        return false;
+    bool noun = false;
+    const int end = GroupEnd(c);
+    for (int k = c; k <= end; ++k) noun = noun || ClassIs(k, kClassNoun);
+    const std::string& cases = Word(NounGroupHead(c)).CaseString;
+    if (cases.empty()) return false;
+    const bool adjunct = noun ? cases.find_first_not_of("5E") == std::string::npos
+                              : cases.find_first_of("5E") != std::string::npos;
+    if (adjunct && InGroup(a) && Word(a).Group() == Word(c).Group()) {
+        Word(c).Group()->SetFirstWord(c);
+        BuildNounGroup(a);
+    }
+    return adjunct;
+}
+
+// Whether from word k there follow, past one adverb or также, a Russian word
+// of possibility or need and, past adverbs, an infinitive (также можно
+// использовать, необходимо дважды щёлкнуть).
+bool TZapytaniaPl::RussianModalInfinitiveAhead(int k) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kModals = "<možno><nužno><nado><nado1><neobhodimo><nel'zâ><sleduet>"_cp;
+    if (!WordIn(k, kModals, kAnyCase) &&
+        (ClassIs(k, kClassAdverb) || WordIn(k, "<takže><tože>"_cp, kAnyCase)))
+        ++k;
+    if (!WordIn(k, kModals, kAnyCase)) return false;
+    ++k;
+    while (ValidWord(k) && ClassIs(k, kClassAdverb) && !WordIn(k, "<ne><ne1><ne2>")) ++k;
+    return CategoryIs(k, cat::Infinitive);
 }
 
 void TZapytaniaPl::ResolvePrawie(int a) {

@@ -9,6 +9,7 @@
 // tells men from the rest (oni, ich, którzy against one, je, które), which
 // the Russian plural never does.
 #include "engine/rules/RegulyOsob.h"
+#include "engine/rules/RuleCategories.h"
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Text.h"
@@ -49,9 +50,15 @@ bool TRegulyOsob::FitsPronoun(int k, const TOdniesienie& r, TRodzaj& polish) {
 // -1 when none fits, or two fitting ones disagree, or one names a person. The
 // noun right before the pronoun or its preposition is the noun it hangs on
 // (после разговора с ним), and never counts; nor do the nouns of other
-// sentences.
+// sentences. A pronoun that is the object of a verb after it hangs on
+// nothing before it: the noun before may be what it stands for (поля его
+// необходимо щёлкнуть).
 int TRegulyOsob::RussianPronounAntecedent(int i, const TOdniesienie& r) {
-    const int hangsOn = ClassIs(i - 1, kClassPreposition) ? i - 2 : i - 1;
+    const bool preposition = ClassIs(i - 1, kClassPreposition);
+    const bool objectOfVerbAfter =
+        !preposition && WordIn(i, "<ego2><eë2><ih2>"_cp) &&
+        (CategoryIn(i + 1, cat::InfinitiveAndFiniteForms) || RussianModalInfinitiveAhead(i + 1));
+    const int hangsOn = preposition ? i - 2 : objectOfVerbAfter ? -1 : i - 1;
     int found = -1;
     TRodzaj first = TRodzaj::None;
     for (int k = i - 1; k >= 0; --k) {

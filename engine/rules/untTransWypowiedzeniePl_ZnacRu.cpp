@@ -338,8 +338,9 @@ void TRegulyZRosyjskiego::ChooseRussianWordsByRegister() {
     // bo, żeby and za; a program's message keeps the more formal ponieważ,
     // aby and zbyt.
     // An instruction with the polite imperative (Нажмите «Далее», чтобы
-    // начать) is a program's too, for чтобы and слишком.
-    bool instruction = SourceText.find("\xAB") != std::string::npos;
+    // начать) is a program's too, for чтобы and слишком, and so is a
+    // paragraph of a program's help.
+    bool instruction = WordList.SoftwareText || SourceText.find("\xAB") != std::string::npos;
     for (int k = 0; k < WordList.Count() && !instruction; ++k)
         instruction = Word(k).Category == cat::Imperative2Pl;
     if (!computing)
