@@ -28,6 +28,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     std::string ThirdPersonMust(int i, bool negated);
     bool AsksWhetherThereIs(int v, int first, int last);
     std::string PoliteMust(int i);
+    bool NamesTheTime(int v, int first, int last);
     void InsertPolishCopula();
     void InsertCopulaAfterOpeningPlace();
     bool FullAdjectiveComplement(int i, int e);

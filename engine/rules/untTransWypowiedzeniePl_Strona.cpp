@@ -325,11 +325,21 @@ void TRegulyZdania::TranslateCopulaIntoRussian() {
                     Word(j).Group()->ChosenCase = TPrzypadek::Nominative;
         if (!byc)
             w.IncludeFlag(alone ? wf::CopulaAsEst : wf::DropCopula);
-        else if (simple || AsksWhetherThereIs(i, first, last))
+        else if ((simple && !NamesTheTime(i, first, last)) || AsksWhetherThereIs(i, first, last))
             w.NumberText = "est'";
         else
             w.Emitted = false;
     }
+}
+
+// A present być with a day, a season or a time of day alone says what time
+// it is, with no есть: Jest poniedziałek: Понедельник; Jest zima: Зима. Czas
+// is had or not (Jest czas: Есть время).
+bool TRegulyZdania::NamesTheTime(int v, int first, int last) {
+    for (int k = first; k <= last && ValidWord(k); ++k)
+        if (k != v && InNounGroup(k) && IsOneWordGroup(k) && GroupTypeIs(k, gt::Subject))
+            return HasFlag(k, wf::TimeNoun) && Word(k).Lemma != "czas"_cp.view();
+    return false;
 }
 
 // Pan, pani or państwo spoken to are вы, whose must is вам нужно like the
