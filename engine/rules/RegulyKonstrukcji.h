@@ -40,6 +40,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     bool PolishPossessionClause(int v, TPolishPossession& clause);
     int FindPolishPossessionGroups(TPolishPossession& clause);
     void TranslatePolishPersonMissing(const TPolishPossession& clause);
+    bool MissingNamedBefore(const TPolishPossession& clause, int o);
     bool PossessedThingFollowsVerb(const TPolishPossession& clause);
     void FindPossessedNoun(TPolishPossession& clause);
     void SetPossessedCases(TPolishPossession& clause);
@@ -50,6 +51,8 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
     void TranslatePolishModalMiec();
+    // Asking what one is to do (Co mam zrobić?): the dative and the infinitive.
+    bool AskWhatToDo(int v);
     // A Polish comparative complement (wyższa niż, starsza od): Russian выше.
     void TranslatePolishComparatives();
     // The person a polite Russian "vy" stands for (the RuZaimekVy setting).

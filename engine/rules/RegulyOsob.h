@@ -37,7 +37,8 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     void AgreeRussianReflexiveAfterPreposition();
 
     // ---- pronouns (_Zaimki) ----
-    void SetPronounPositions();               // 33
+    void SetPronounPositions(); // 33
+    bool DativeExperiencerAfter(int i);
     void ResolveToCiAniHomographs();          // 44
     void FilterThirdPersonPronounMeanings();  // 73
     void AgreePolishPronounsWithAntecedent(); // 73

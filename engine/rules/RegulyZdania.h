@@ -26,6 +26,9 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     void TranslateCopulaIntoRussian();
     bool TranslatePolishMoc(int i);
     std::string ThirdPersonMust(int i, bool negated);
+    bool AsksWhetherThereIs(int v, int first, int last);
+    std::string PoliteMust(int i);
+    bool NamesTheTime(int v, int first, int last);
     void InsertPolishCopula();
     void InsertCopulaAfterOpeningPlace();
     bool FullAdjectiveComplement(int i, int e);
@@ -106,6 +109,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     bool ContinuesPoliteRequest(int k);
     std::string ThirdPersonPronounFor(int v, int category);
     std::string PronounOfAntecedent(int v, int category);
+    std::string PronounOfOpeningCopula(int v, int category);
     // Only conjunctions, punctuation, не, пожалуйста or an adverb that
     // orders steps (сначала, потом) stand before word i in its clause.
     bool OpensItsClause(int i);

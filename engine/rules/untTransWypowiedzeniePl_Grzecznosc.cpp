@@ -114,8 +114,11 @@ bool TRegulyOsob::PoliteAddressEvidence(int i) {
     // In the past only with the object after it: Przyszedł pan i zapytał
     // tells of a man who came.
     const bool objectAfter = ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) && IsNounGroupStart(i + 1);
+    // powinien has only the forms of a past, and speaks to the listener as a
+    // present does (Powinna pani odpocząć).
+    const bool should = c >= 0 && Word(i - 1).Lemma == "powinien"_cp.view();
     const bool subjectAfterVerb =
-        nominative && (c == cat::Present3Sg || cat::ConditionalForms.Has(c) ||
+        nominative && (c == cat::Present3Sg || cat::ConditionalForms.Has(c) || should ||
                        (objectAfter && OneOf(c, {cat::Past3SgMasc, cat::Past3SgFem})));
     if (ValidWord(i + 1) && ClassIs(i + 1, kClassNoun) && InNounGroup(i + 1) && GroupStart(i + 1) == i + 1) {
         if (InAngleList(LowerCase1250(Word(i + 1).Lemma), kTitles, false, false)) return false;

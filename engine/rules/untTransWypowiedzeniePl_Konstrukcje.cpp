@@ -55,7 +55,9 @@ int TRegulyKonstrukcji::PersonOfDativePronoun(int d) {
 }
 
 void TRegulyKonstrukcji::AttachReflexiveToModalVerb() {
-    static const std::string kSkipped = "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś>"_cp;
+    // to between the clitic and its verb is the verb's subject or object (Mi
+    // się to nie podoba: Мне это не нравится).
+    static const std::string kSkipped = "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś><to>"_cp;
     static const std::string kStops =
         "<się><ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2>"
         "<on30><on31><ona0><ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0>"_cp;
@@ -645,6 +647,39 @@ void TRegulyKonstrukcji::PutNadoBeforeItsInfinitive(int i) {
     WordList.MoveWord(i, inf);
 }
 
+// Asking what one is to do, Russian names the one who asks in the dative
+// with the bare infinitive: Czy mam zadzwonić?: Мне позвонить?; Co mam
+// zrobić?: Что мне сделать?; Nie wiem, gdzie mamy czekać: Не знаю, где нам
+// ждать. True when the present mieć at v, of the first person, was so
+// rendered.
+bool TRegulyKonstrukcji::AskWhatToDo(int v) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    const int c = Word(v).Category;
+    if ((c != cat::Present1Sg && c != cat::Present1Pl) || WordIn(v - 1, "<nie><nie1><nie2>", kAny))
+        return false;
+    int first, last;
+    ClauseSpan(v, first, last);
+    if (first < 0) return false;
+    bool asks = EndsWith("?") && first == 0;
+    // How many times must I tell you asks nothing (Ile razy mam ci mówić?:
+    // Сколько раз я должен тебе говорить?).
+    for (int k = first; k < v; ++k)
+        if (WordIn(k, "<ile><ilu>", kAny)) return false;
+    for (int k = first; k < v; ++k)
+        asks =
+            asks || WordIn(k, "<czy><czy2><czy4><co><czego><gdzie><dokąd><jak><kiedy><kogo><komu>"_cp, kAny);
+    if (!asks) return false;
+    const int s = FindSubjectGroupWord(v, kSubjectNotByAgreement);
+    if (s >= 0 && GroupTypeIs(s, gt::Subject)) {
+        if (!IsOneWordGroup(s) || !WordIn(s, "<ja><my>", TWordMatch::IgnoreCase)) return false;
+        Word(s).Emitted = false;
+    }
+    WordList.Word(v)->DroppedPronoun.clear();
+    Word(v).NumberText = c == cat::Present1Sg ? "mne" : "nam";
+    Word(v).TargetLanguage = TargetLang();
+    return true;
+}
+
 // Polish "X ma Y" is Russian "u X (est') Y": the possessor goes into the
 // genitive after "u", the thing possessed becomes the nominative (the
 // genitive under "nie", with "net"), and the verb is left out in the present,
@@ -678,6 +713,7 @@ void TRegulyKonstrukcji::TranslatePolishModalMiec() {
         const bool infinitive = CategoryIs(inf, cat::Infinitive) ||
                                 (Word(inf).NotFound && Word(inf).Text.ends_with("ć"_cp.view()));
         if (!infinitive) continue;
+        if (AskWhatToDo(v)) continue;
         int form = 0;
         if (past) {
             form = OneOf(c, {cat::Past1SgFem, cat::Past2SgFem, cat::Past3SgFem}) ? 1
@@ -721,6 +757,12 @@ void TRegulyKonstrukcji::TranslatePolishModalMiec() {
             const std::string_view ending = std::string_view(text).substr(6);
             form = ending.starts_with("a") ? 1 : ending == "o" ? 2 : 3;
         }
+        // Pan or pani spoken to is вы, with the plural (Powinna pani
+        // odpocząć: Вы должны отдохнуть).
+        const int s = FindSubjectGroupWord(v, {.Nominative = true, .GenderOfSubject = true});
+        if (s >= 0 && GroupTypeIs(s, gt::Subject) && IsOneWordGroup(s) &&
+            WordIs(s, "wy", TWordMatch::IgnoreCase))
+            form = 3;
         Word(v).NumberText = kDolzen[form];
         Word(v).TargetLanguage = TargetLang();
     }
@@ -798,6 +840,7 @@ void TRegulyKonstrukcji::TranslatePolishPossession() {
         // mieć dość is the Russian надоесть (TranslatePolishNeed).
         if (FedUpWord(v) >= 0 || !PolishPossessionClause(v, clause)) continue;
         const int o = FindPolishPossessionGroups(clause);
+        if (MissingNamedBefore(clause, o)) continue;
         if (o < 0 || (o > v && WordIn(o, kPossessionMissingPerson, TWordMatch::IgnoreCase))) {
             TranslatePolishPersonMissing(clause);
             continue;
@@ -965,6 +1008,31 @@ void TRegulyKonstrukcji::TranslatePolishPersonMissing(const TPolishPossession& c
         Word(v).NumberText = "net";
         if (InGroup(missing)) Word(missing).Group()->ChosenCase = TPrzypadek::Genitive;
     }
+}
+
+// Who is not there may open the clause in the genitive: Jego nie ma w domu:
+// Его нет дома; Taty nie ma: Папы нет. True when the present nie ma after
+// the genitive at o, with no subject, was so rendered.
+bool TRegulyKonstrukcji::MissingNamedBefore(const TPolishPossession& clause, int o) {
+    const int v = clause.verb;
+    if (!clause.present || clause.person != 3 || !clause.subjects.empty() ||
+        !WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase))
+        return false;
+    // The one missing is the noun group right before nie: the possessed
+    // group found, or jego, jej, ich alone, which read as no case of their
+    // own.
+    if (o < 0 || o >= v) o = v - 2;
+    if (!ValidWord(o) || !InNounGroup(o) || InPrepositionalGroup(o) || GroupEnd(o) != v - 2 ||
+        GroupCaseIn(o, "1A", false))
+        return false;
+    if (!GroupCaseIn(o, "2B", false) &&
+        !(IsOneWordGroup(o) && WordIn(o, "<jego><jej><ich>", TWordMatch::IgnoreCase)))
+        return false;
+    Word(v - 1).Emitted = false;
+    WordList.Word(v)->DroppedPronoun.clear();
+    Word(v).NumberText = "net";
+    Word(o).Group()->ChosenCase = TPrzypadek::Genitive;
+    return true;
 }
 
 // Whether the thing possessed follows the verb (adverbs aside); anything else

@@ -458,12 +458,15 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
     // Russian puts the subject before the adverbs of frequency and degree as
     // well: "Zawsze jeżdżę" is "Я всегда езжу", "Nigdy nie byłam" "Я никогда
     // не была", and before ничего ("Nic nie widzę": "Я ничего не вижу");
-    // adverbs of time keep the lead ("Завтра мы едем").
+    // adverbs of time keep the lead ("Завтра мы едем"). So do the adverbs of
+    // manner: "Źle się czuję" is "Я плохо себя чувствую", "Chętnie pomogę"
+    // "Я охотно помогу".
     static const std::string kAfterSubject =
         "<zawsze><nigdy><często><rzadko><zwykle><zazwyczaj><już><jeszcze><też><także><również><bardzo>"
         "<strasznie><ogromnie><naprawdę><właśnie><prawie><wciąż><ciągle><nadal><dopiero><od razu><zaraz>"
         "<wreszcie><w końcu><po raz pierwszy><nic><niczego><nikogo><nikomu><nigdzie><trochę><troszkę><nieco>"
-        "<długo>"_cp;
+        "<długo><dobrze><źle><świetnie><doskonale><kiepsko><chętnie><szybko><powoli><mocno><ciężko>"
+        "<głośno><cicho><wcześnie><późno><zupełnie><całkiem><kompletnie><dokładnie><ledwo><spokojnie>"_cp;
     // "w końcu" comes as two words, the second carrying наконец: Cieszę się,
     // że w końcu się poznaliśmy: что мы наконец познакомились.
     auto wKoncu = [&](int k) {

@@ -147,7 +147,11 @@ void TRegulyZnaczen::ResolveNie(int i) {
     } else if (ClassIs(i - 1, kClassPreposition)) {
         digit = '3';
     } else {
-        digit = StandsAlone(*this, i) ? '6' : '4';
+        // A nie that closes its clause answers for a verb left out: нет (Ja
+        // lubię kawę, inni nie: другие нет; Jeszcze nie: Ещё нет; Idziesz czy
+        // nie?).
+        const bool closesClause = !ValidWord(next) || WordIn(next, "<,><;><:><)><->");
+        digit = StandsAlone(*this, i) || closesClause ? '6' : '4';
     }
     SetWordText(i, text + digit);
     if (digit == '3') Word(i).WordClass = kClassPronoun;
@@ -180,8 +184,12 @@ void TRegulyZnaczen::ResolveCzy(int i) {
     // Inside a question with no verb after it, czy between two phrases
     // offers a choice too (Gdzie spędzacie święta, w domu czy u rodziców?:
     // дома или у родителей?; Idziesz czy nie?: Идёшь или нет?).
+    // A nie that closes the question is the other choice (Idziesz czy nie?:
+    // Идёшь или нет?); before its verb it asks (Czy nie masz czasu?).
+    const bool closingNie = WordIn(i + 1, "<nie><nie4><nie6>", TWordMatch::IgnoreCase) &&
+                            (!ValidWord(i + 2) || WordIn(i + 2, "<,><;><:>"));
     if (EndsWith("?") && !ValidWord(after) && i > 0 && !WordIn(i - 1, "<,><;><:>") && !asking &&
-        !ClassIs(i - 1, kClassConjunction) && !WordIs(i + 1, "nie", TWordMatch::IgnoreCase)) {
+        !ClassIs(i - 1, kClassConjunction) && (!WordIs(i + 1, "nie", TWordMatch::IgnoreCase) || closingNie)) {
         SetWordText(i, rules::RuleKeyText("czy3", kLangPolish));
         return;
     }

@@ -260,6 +260,7 @@ void TRegulyZdania::TranslateCopulaIntoRussian() {
             else if (WordIs(i, "muszą"_cp, TWordMatch::IgnoreCase) &&
                      WordIn(i - 1, "<oni><one>", TWordMatch::IgnoreCase))
                 fixed = "im nužno"_cp, hidePrevious = true;
+            if (fixed.empty()) fixed = PoliteMust(i);
             // A third person with a noun or a dropped subject must as
             // должен agreeing with it (Mój brat musi pracować: Мой брат
             // должен работать); придётся would leave the subject in the
@@ -324,11 +325,64 @@ void TRegulyZdania::TranslateCopulaIntoRussian() {
                     Word(j).Group()->ChosenCase = TPrzypadek::Nominative;
         if (!byc)
             w.IncludeFlag(alone ? wf::CopulaAsEst : wf::DropCopula);
-        else if (simple)
+        else if ((simple && !NamesTheTime(i, first, last)) || AsksWhetherThereIs(i, first, last))
             w.NumberText = "est'";
         else
             w.Emitted = false;
     }
+}
+
+// A present być with a day, a season or a time of day alone says what time
+// it is, with no есть: Jest poniedziałek: Понедельник; Jest zima: Зима. Czas
+// is had or not (Jest czas: Есть время).
+bool TRegulyZdania::NamesTheTime(int v, int first, int last) {
+    for (int k = first; k <= last && ValidWord(k); ++k)
+        if (k != v && InNounGroup(k) && IsOneWordGroup(k) && GroupTypeIs(k, gt::Subject))
+            return HasFlag(k, wf::TimeNoun) && Word(k).Lemma != "czas"_cp.view();
+    return false;
+}
+
+// Pan, pani or państwo spoken to are вы, whose must is вам нужно like the
+// plain second person's (Musi pan odpocząć: Вам нужно отдохнуть); empty for
+// any other subject.
+std::string TRegulyZdania::PoliteMust(int i) {
+    if (!WordIn(i, "<musi><muszą>"_cp, TWordMatch::IgnoreCase)) return {};
+    const int s = FindSubjectGroupWord(i, {.Nominative = true, .GenderOfSubject = true});
+    if (s < 0 || !GroupTypeIs(s, gt::Subject) || !IsOneWordGroup(s) ||
+        !WordIs(s, "wy", TWordMatch::IgnoreCase))
+        return {};
+    Word(s).Emitted = false;
+    return "vam nužno"_cp.str();
+}
+
+// A question whether something is there keeps the verb as есть: Czy jest
+// tu apteka?: Есть здесь аптека?; Czy są wolne miejsca?: Есть свободные
+// места? The present być of the third person has nothing before it but czy,
+// and after it, past adverbs and places, one noun group of a thing in the
+// nominative (or ktoś, coś) and nothing that says what it is (Czy jest pan
+// lekarzem?, Czy to jest twój samochód?, Czy mama jest w domu? ask otherwise).
+bool TRegulyZdania::AsksWhetherThereIs(int v, int first, int last) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!EndsWith("?") || !WordIn(v, "<jest><są>"_cp, TWordMatch::IgnoreCase)) return false;
+    for (int k = first; k < v; ++k)
+        if (!WordIn(k, "<czy><czy2><czy4><a><i><,>", kAny)) return false;
+    int thing = -1;
+    for (int k = v + 1; k <= last && ValidWord(k); ++k) {
+        if (WordIn(k, "<tu><tutaj><tam><jeszcze><już><gdzieś><w pobliżu><,>"_cp, kAny)) continue;
+        if (ClassIs(k, kClassPreposition) && InNounGroup(k + 1)) {
+            k = GroupEnd(k + 1);
+            continue;
+        }
+        if (thing >= 0 || !InNounGroup(k) || InPrepositionalGroup(k) || HasFlag(k, wf::Predicative))
+            return false;
+        const int h = NounGroupHead(k) >= 0 ? NounGroupHead(k) : k;
+        const bool somebody = WordIn(h, "<ktoś><coś><ktokolwiek><cokolwiek>"_cp, kAny);
+        if (!somebody && (!ClassIs(h, kClassNoun) || HasFlag(h, wf::Person) || !GroupCaseIn(k, "1A", false)))
+            return false;
+        thing = k;
+        k = GroupEnd(k);
+    }
+    return thing >= 0;
 }
 
 // должен for a present musieć of the third person, agreeing with its

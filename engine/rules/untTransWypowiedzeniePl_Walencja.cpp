@@ -209,6 +209,22 @@ std::string TRegulyZdania::ThirdPersonPronounFor(int v, int category) {
         !HasFlag(s, wf::Number) && (!ValidWord(s + 1) || WordIn(s + 1, "<,><.><!><?><;>")) &&
         ValidWord(v - 1) &&
         (WordIn(v - 1, kPolishClauseOpeners, TWordMatch::IgnoreCase) || WordIs(v - 1, ","));
+    // An adjective after a present być that opens the sentence is what the
+    // subject left unsaid is (Jest bardzo miła: Она очень милая).
+    // A label of a program (jest ukończony) is no such sentence.
+    // So does one of the singular right after że, with no subject pronoun
+    // after it (powiedziała, że jest trochę za wysokie: сказала, что оно
+    // немного высокое); a condition of a setting (Jeśli jest włączone) says
+    // none.
+    const bool opens =
+        (v == 0 && Word(v).CapitalisedSource) ||
+        (v > 0 && category == cat::Present3Sg && WordIs(v - 1, "że"_cp, TWordMatch::IgnoreCase) &&
+         FindWordInClause(v, "<on><ona><ono>", TWordMatch::IgnoreCase) < 0);
+    if (opens && Word(v).Lemma == "być"_cp.view() && OneOf(category, {cat::Present3Sg, cat::Present3Pl}) &&
+        (s < 0 ||
+         (s > v && !NounGroupHasNoun(s) &&
+          (ClassIs(s, kClassAdjective) || ClassIs(s, kClassAdverb) || CategoryIn(s, ParticipleCategories)))))
+        return PronounOfOpeningCopula(v, category);
     if (s >= 0 && !complementAlone) return {};
     if (!masculine && !feminine) return PronounOfAntecedent(v, category);
     int first, last;
@@ -247,6 +263,36 @@ std::string TRegulyZdania::ThirdPersonPronounFor(int v, int category) {
             return {};
     }
     return masculine ? "on0" : "ona0";
+}
+
+// A present być that opens the sentence with no subject, before what the
+// subject is (an adjective in the nominative or a noun in the
+// instrumental): Russian leaves the verb out, and the pronoun is all that
+// says who is meant (Jest lekarzem: Он врач; Jest bardzo miła: Она очень
+// милая; Są zmęczeni: Они устали). Empty for anything else (Jest zimno,
+// Jest w porządku).
+std::string TRegulyZdania::PronounOfOpeningCopula(int v, int category) {
+    int k = v + 1;
+    // za of too much goes with its adjective (jest za duży).
+    while (ValidWord(k) && (ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) ||
+                            WordIn(k, "<trochę><troszkę>"_cp, TWordMatch::IgnoreCase) ||
+                            (WordIs(k, "za", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                             ClassIs(k + 1, kClassAdjective))))
+        ++k;
+    if (!ValidWord(k)) return {};
+    const bool plural = category == cat::Present3Pl;
+    if (ClassIs(k, kClassAdjective) || CategoryIn(k, ParticipleCategories)) {
+        if (plural) return "oni0";
+        const int c = Word(k).Category;
+        // The nominative singular of an adjective or a passive participle.
+        if (OneOf(c, {cat::AdjectiveMascNom, cat::PassiveParticipleMascNom})) return "on0";
+        if (OneOf(c, {cat::AdjectiveFemNom, cat::PassiveParticipleFemNom})) return "ona0";
+        return OneOf(c, {cat::AdjectiveNeutNom, cat::PassiveParticipleNeutNom}) ? "ono0" : std::string();
+    }
+    if (!ClassIs(k, kClassNoun) || Word(k).CaseString != "5") return {};
+    if (plural) return "oni0";
+    const TRodzaj gender = Word(k).EquivalentTargetGender();
+    return gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate ? "ona0" : "on0";
 }
 
 // A present or future third person, or a plural past, in a clause that a

@@ -337,6 +337,15 @@ void TRegulyZPolskiego::PreparePolishClausesForSubjects() {
         // pronouns go in, which then stand before ещё.
         if (WordIs(i, "jeszcze", TWordMatch::IgnoreCase) && i >= 2 && ClassIs(i - 1, kClassVerb) &&
             WordIn(i - 2, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) {
+            // Having nothing yet keeps the owner first: Nie mamy jeszcze
+            // planów: У нас ещё нет планов.
+            std::string& owned = Word(i - 1).NumberText;
+            const std::size_t second = owned.starts_with("u ") ? owned.find(' ', 2) : std::string::npos;
+            if (second != std::string::npos) {
+                owned.insert(second + 1, "eşë "_cp.view());
+                Word(i).Emitted = false;
+                continue;
+            }
             WordList.MoveWord(i, i - 2);
             continue;
         }

@@ -377,6 +377,23 @@ void TZapytaniaPl::ResolveKolo(int a) {
 
 // ---- step 33 ----
 
+// The stressed mnie before a verb of liking, seeming or befalling, or before
+// the copula and a state, is the one it happens to: the dative (Mnie się to
+// nie podoba: Мне это не нравится; Mnie się wydaje: Мне кажется).
+bool TRegulyOsob::DativeExperiencerAfter(int i) {
+    int k = i + 1;
+    while (ValidWord(k) && (WordIn(k, "<się><to><nie><tu><też><także><naprawdę><zawsze><nigdy><wcale>"_cp,
+                                   TWordMatch::IgnoreCase) ||
+                            ClassIs(k, kClassAdverb)))
+        ++k;
+    if (!ValidWord(k) || !ClassIs(k, kClassVerb)) return false;
+    if (Word(k).Lemma == "być"_cp.view()) return ClassIs(k + 1, kClassAdverb);
+    return InAngleList(Word(k).Lemma,
+                       "<podobać><spodobać><smakować><brakować><zabraknąć><wydawać><udać><udawać><zdarzyć>"
+                       "<zdarzać><przydać><przydawać><śnić><przyśnić>"_cp,
+                       false, false);
+}
+
 void TRegulyOsob::SetPronounPositions() {
     const bool russian = SourceLang() == kLangRussian;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -397,7 +414,7 @@ void TRegulyOsob::SetPronounPositions() {
             else if (WordIs(i, "im") && GroupCaseIn(i, "C", false))
                 g->CaseString = "C";
         } else if (WordIn(i, "<mnie><nas><was><Was>")) {
-            g->CaseString = WordIs(i, "mnie") ? "4" : "D";
+            g->CaseString = WordIs(i, "mnie") ? (DativeExperiencerAfter(i) ? "3" : "4") : "D";
         } else if (WordIs(i, "nim") && GroupCaseIn(i, "5", false)) {
             g->CaseString = "5";
         }
