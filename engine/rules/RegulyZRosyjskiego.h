@@ -129,6 +129,8 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void ChooseRussianNoLonger(int i);
     void ChooseRussianCouple(int i);
     void ChooseRussianSuiting(int v);
+    void ChooseRussianFeelingState(int v);
+    void ChooseRussianWrongOne(int i);
     // 33: купи хлеба, налей чаю: the partitive genitive singular
     void TakeRussianPartitiveGenitive();
     // 5: Я думаю, он прав: the что Russian left out (Myślę, że ma rację)

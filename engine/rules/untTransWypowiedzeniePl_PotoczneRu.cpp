@@ -9,6 +9,7 @@
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 
 #include <string>
 
@@ -76,12 +77,47 @@ void TRegulyZRosyjskiego::ChooseRussianSuiting(int v) {
     if (dative) Word(v).ForceEquivalent("pasować *5"_cp);
 }
 
+// чувствовать себя and how: the Russian instrumental is the Polish
+// nominative after czuć się (Я чувствую себя усталой: Czuję się zmęczona;
+// Он чувствовал себя виноватым: Czuł się winny).
+void TRegulyZRosyjskiego::ChooseRussianFeelingState(int v) {
+    if (!WordEquals(v, "čuvstvovat'"_cp) && !WordEquals(v, "počuvstvovat'"_cp)) return;
+    if (!WordIs(v + 1, "sebâ"_cp, kAnyCase)) return;
+    int a = v + 2;
+    while (ClassIs(a, kClassAdverb)) ++a;
+    if (!ValidWord(a) || !ClassIs(a, kClassAdjective) ||
+        Word(a).CaseString.find_first_of("5C") == std::string::npos || ClassIs(a + 1, kClassNoun))
+        return;
+    // One person's feeling: the number is the verb's, больным may be the
+    // dative plural too. The plural is left as it comes.
+    if (EndsWithAnyOf(Word(v).Text, "li,em,im,ete,ite,űt,ât,ut,at"_cp, false)) return;
+    Word(a).CaseOverride = TPrzypadek::Nominative;
+    Word(a).TargetNumber = TLiczba::Singular;
+    if (InGroup(a)) {
+        Word(a).Group()->ChosenCase = TPrzypadek::Nominative;
+        Word(a).Group()->TargetNumber = Word(a).TargetNumber;
+    }
+}
+
+// не тот before a noun is the wrong one: nie ten (сели не на тот автобус:
+// wsiedli nie do tego autobusu; купил не ту книгу: kupił nie tę książkę),
+// not the far tamten.
+void TRegulyZRosyjskiego::ChooseRussianWrongOne(int i) {
+    if (!WordInList(i, "<tot>"_cp) || !ClassIs(i + 1, kClassNoun)) return;
+    if (!WordIs(i - 1, "ne", kAnyCase) &&
+        !(ClassIs(i - 1, kClassPreposition) && WordIs(i - 2, "ne", kAnyCase)))
+        return;
+    Word(i).ReplaceEquivalent("ten *90");
+}
+
 void TRegulyZRosyjskiego::ChooseRussianEverydayWords() {
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         ChooseRussianNoLonger(i);
         ChooseRussianCouple(i);
         ChooseRussianSuiting(i);
+        ChooseRussianFeelingState(i);
+        ChooseRussianWrongOne(i);
     }
 }
 
