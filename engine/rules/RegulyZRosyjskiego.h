@@ -137,6 +137,8 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void RestoreRussianDroppedChto();
     // 91, before the enclitics: Тебе помочь? Pomóc ci?; Его нет: Nie ma go
     void PlaceOpeningRussianPronouns();
+    // 90: Мне завтра рано вставать: Jutro muszę wcześnie wstawać; Что мне делать? Co mam robić?
+    void TranslateRussianDativeInfinitive();
 };
 
 } // namespace pramik2

@@ -199,6 +199,11 @@ void TRegulyZRosyjskiego::RestoreRussianDroppedChto() {
         if (!WordInList(v, kThinking) || WordIn(m + 1, kOpeners, kAnyCase) ||
             ClassIs(m + 1, kClassConjunction))
             continue;
+        // Поверь, это не так: a request set off by its comma, no clause it
+        // says.
+        if (rules::OneOf(Word(v).Category, {cat::Imperative2Sg, cat::Imperative1Pl, cat::Imperative2Pl,
+                                            cat::Present2PlOrImperative, cat::Future2PlOrImperative}))
+            continue;
         // кажется on its own is chyba; with its person it is wydaje się.
         if (WordInList(v, "<kazat'sâ>"_cp) &&
             !WordIn(v - 1, "<mne><tebe><emu><ej><nam><vam><im>"_cp, kAnyCase))
@@ -221,8 +226,7 @@ void TRegulyZRosyjskiego::RestoreRussianDroppedChto() {
 }
 
 // A Russian pronoun that opens a short question or remark where the Polish
-// one cannot stand first, being an enclitic: before a negated state (Тебе
-// не холодно?: Nie zimno ci?), an infinitive or a state word with no verb
+// one cannot stand first, being an enclitic: before an infinitive or a state word with no verb
 // in the clause (Тебе помочь?: Pomóc ci?; Тебе лучше?: Lepiej ci?), это
 // and its verb (Мне это нравится: To mi się podoba), нет and не было of
 // someone absent (Его нет дома: Nie ma go w domu). Runs before the general
@@ -262,8 +266,6 @@ void TRegulyZRosyjskiego::PlaceOpeningRussianPronouns() {
             (IsFiniteVerbCategory(Word(next(v)).Category) ||
              (WordIs(next(v), "ne", kAnyCase) && IsFiniteVerbCategory(Word(next(next(v))).Category))))
             host = v;
-        else if (dative && !verb && WordIs(v, "ne", kAnyCase) && state(next(v)))
-            host = next(v);
         else if (!verb && !WordIs(v, "ne", kAnyCase) &&
                  (CategoryIs(v, cat::Infinitive) || (dative && state(v))) && IsQuestion())
             host = v;
@@ -279,6 +281,82 @@ void TRegulyZRosyjskiego::PlaceOpeningRussianPronouns() {
         if (Word(i).SentenceStart && !Word(i).AllCapsSource) Word(i).CapitalisedSource = false;
         WordList.MoveWord(i, host + 1);
         i = host;
+    }
+}
+
+// Мне завтра рано вставать, Что мне делать?: a person in the dative with an
+// infinitive and no verb or state word of its own is what the person has
+// to do, Polish musieć (Jutro muszę wcześnie wstawać), or in a question of
+// what, where or how, mieć (Co mam robić? Jak mam dojechać?).
+void TRegulyZRosyjskiego::TranslateRussianDativeInfinitive() {
+    if (TargetLang() != kLangPolish || WordList.SoftwareText) return;
+    static const std::string kPersons = "<mne><tebe><emu><ej><nam><im>"_cp;
+    static const std::string kAsking = "<čto><kuda><kak><gde><kogda><začem><čem><komu><kogo><otkuda>"_cp;
+    static const std::string kMusiec[] = {"musi",   "muszę"_cp.str(), "musisz",        "musi",
+                                          "musimy", "musicie",        "muszą"_cp.str()};
+    static const std::string kMiec[] = {"ma", "mam", "masz", "ma", "mamy", "macie", "mają"_cp.str()};
+    for (int d = 0; d < WordList.Count(); ++d) {
+        if (!Word(d).Emitted || !ClassIs(d, kClassPronoun) || !IsOneWordNounGroup(d) ||
+            InPrepositionalGroup(d) || !WordIn(d, kPersons, kAnyCase))
+            continue;
+        int first, last;
+        CommaSpan(d, first, last);
+        if (first < 0) continue;
+        int infinitive = -1;
+        bool other = false, asking = false;
+        for (int k = first; k <= last && !other; ++k) {
+            if (k == d || WordIn(k, "<?><!><.>", kAnyCase)) continue;
+            if (CategoryIs(k, cat::Infinitive)) {
+                other = infinitive >= 0;
+                infinitive = k;
+            } else if (IsFiniteVerbCategory(Word(k).Category) ||
+                       WordIn(k, "<ne><ni><net><by><li>"_cp, kAnyCase) ||
+                       CategoryIs(k, cat::ImpersonalPredicative) || CategoryIs(k, cat::RussianComparative) ||
+                       WordIn(k, kPersons, kAnyCase)) {
+                other = true;
+            } else if (k == first && WordIn(k, kAsking, kAnyCase)) {
+                asking = true;
+            } else if (k < d || ClassIs(k, kClassAdverb)) {
+                // Only the adverbs of time and manner before the infinitive,
+                // not a state (мне трудно вставать: trudno mi wstawać).
+                other =
+                    !WordIn(k,
+                            "<zavtra><segodnâ><rano><pozdno><eşë><uže><dolgo><sejčas><skoro><večerom><utrom>"
+                            "<opât'><snova><zdes'><tam><tože><takže><vsegda><každyj><den'>"_cp,
+                            kAnyCase) &&
+                    ClassIs(k, kClassAdverb);
+            }
+        }
+        if (other || infinitive < d) continue;
+        int person = 3;
+        if (WordIs(d, "mne", kAnyCase))
+            person = 1;
+        else if (WordIs(d, "tebe", kAnyCase))
+            person = 2;
+        else if (WordIs(d, "nam", kAnyCase))
+            person = 4;
+        else if (WordIs(d, "im", kAnyCase))
+            person = 6;
+        // A yes-no question offers (Тебе налить чаю? Nalać ci herbaty?).
+        if (asking != IsQuestion()) continue;
+        std::string verb = asking ? kMiec[person] : kMusiec[person];
+        if (Word(d).SentenceStart) verb = CapitalizeWord(verb, false);
+        Word(d).NumberText = verb;
+        Word(d).Group()->ChosenCase = TPrzypadek::Nominative;
+        // A time said after the person goes before the verb (мне завтра рано
+        // вставать: jutro muszę wcześnie wstawać).
+        int t = d + 1;
+        while (WordIn(t, "<zavtra><segodnâ><sejčas><teper'><večerom><utrom><skoro>"_cp, kAnyCase)) ++t;
+        if (t > d + 1) {
+            const bool start = Word(d).SentenceStart;
+            if (start && !Word(d).AllCapsSource) {
+                Word(d).CapitalisedSource = false;
+                Word(d).NumberText = asking ? kMiec[person] : kMusiec[person];
+            }
+            WordList.MoveWord(d, t);
+            if (start) Word(d).CapitalisedSource = true;
+            d = t - 1;
+        }
     }
 }
 
