@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of Russian constructions (the files untTransWypowiedzeniePl{_StopniowanieRu,
 // _CzasRu, _ZnacRu, _SasiedziRu, _LiczebnikiRu, _Okreslniki, _ProsbyRu, _ProsbyZebyRu, _BiernikZwierzatRu,
-// _PytaniaLiRu, _ImieslowyRu, _ZgodaRu, _PytaniaRu}.cpp under engine/rules/): its passes and the helpers only
+// _PytaniaLiRu, _ImieslowyRu, _ZgodaRu, _PytaniaRu,
+// _PotoczneRu}.cpp under engine/rules/): its passes and the helpers only
 // its files use, over the utterance's queries (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
@@ -121,6 +122,23 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void ChooseRussianStillAndWayOfLife();
     bool ChooseRussianVerbPhrase(int i);
     void ChooseRussianZnat(int i);
+
+    // ---- everyday Russian words by their neighbours (_PotoczneRu) ----
+    // 68: больше не (już nie), пару лет (parę lat), идти of clothes (pasować)
+    void ChooseRussianEverydayWords();
+    void ChooseRussianNoLonger(int i);
+    void ChooseRussianCouple(int i);
+    void ChooseRussianSuiting(int v);
+    void ChooseRussianFeelingState(int v);
+    void ChooseRussianWrongOne(int i);
+    // 33: купи хлеба, налей чаю: the partitive genitive singular
+    void TakeRussianPartitiveGenitive();
+    // 5: Я думаю, он прав: the что Russian left out (Myślę, że ma rację)
+    void RestoreRussianDroppedChto();
+    // 91, before the enclitics: Тебе помочь? Pomóc ci?; Его нет: Nie ma go
+    void PlaceOpeningRussianPronouns();
+    // 90: Мне завтра рано вставать: Jutro muszę wcześnie wstawać; Что мне делать? Co mam robić?
+    void TranslateRussianDativeInfinitive();
 };
 
 } // namespace pramik2

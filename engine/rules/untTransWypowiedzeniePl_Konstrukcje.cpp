@@ -437,11 +437,17 @@ void TRegulyKonstrukcji::TranslateRussianPersonAffected() {
             !InPrepositionalGroup(i + 1))
             continue;
         const int x = i + 1;
-        if (!IsOneWordGroup(x) ||
-            !WordIn(x, kPersons, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        // A person named by a noun hurts as well (у мамы болят ноги: mamę
+        // bolą nogi); that noun keeps its place before the verb. Only what
+        // hurts is said so of a noun: у окна is a place.
+        const bool named = !ClassIs(x, kClassPronoun) && ValidWord(NounGroupHead(x)) &&
+                           ClassIs(NounGroupHead(x), kClassNoun);
+        if (!named && (!IsOneWordGroup(x) ||
+                       !WordIn(x, kPersons, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
             continue;
-        if (IsPrepositionBeforeGroup(x + 1) || ClassIs(x + 1, kClassNoun) ||
-            WordIn(x + 1, "<doma><zdes'><tam><tut>"_cp, TWordMatch::IgnoreCase))
+        const int after = named ? GroupEnd(x) + 1 : x + 1;
+        if (IsPrepositionBeforeGroup(after) || ClassIs(after, kClassNoun) ||
+            WordIn(after, "<doma><zdes'><tam><tut>"_cp, TWordMatch::IgnoreCase))
             continue;
         const int v = FindClauseVerb(i);
         if (v < 0 || !cat::FiniteVerbForms.Has(Word(v).Category) || !InVerbGroup(v)) continue;
@@ -451,6 +457,7 @@ void TRegulyKonstrukcji::TranslateRussianPersonAffected() {
         // What hurts takes the person in the accusative: у меня болит голова
         // is boli mnie głowa.
         const bool pain = WordInList(v, "<bolet'>"_cp);
+        if (named && !pain) continue;
         // Something of the person's is the subject: a noun group of its own.
         if (!ClauseHasSubjectGroup(v, kAnySubject)) continue;
         Word(i).Emitted = false;
@@ -458,7 +465,7 @@ void TRegulyKonstrukcji::TranslateRussianPersonAffected() {
         g.ChosenCase = pain ? TPrzypadek::Accusative : TPrzypadek::Dative;
         g.SetType(pain ? gt::DirectObject : gt::DativeObject);
         // The dative is a clitic: it follows the verb it stood before.
-        if (v > x) WordList.MoveWord(x, v + 1);
+        if (v > x && !named) WordList.MoveWord(x, v + 1);
     }
 }
 

@@ -55,14 +55,23 @@ void TRegulyZRosyjskiego::OpenRussianLiQuestionsWithCzy() {
         // The word asked about opens the question after its comma (Скажи,
         // нет ли; Она спросила, можно ли), a не before it aside.
         const int open = WordIs(x - 1, "ne", kAnyCase) ? x - 1 : x;
-        if (open < 1 || !WordIs(open - 1, ",")) continue;
+        // Or the direct question itself (Можно ли здесь курить? Czy można
+        // tu palić?).
+        const bool direct = open == 0 && IsQuestion();
+        if (!direct && (open < 1 || !WordIs(open - 1, ","))) continue;
         if (!Word(open).TextBefore.empty() && Word(open).TextBefore.starts_with("czy")) continue;
         Word(i).Emitted = false;
         // нет ли там ошибок: czy nie ma tam błędów.
         if (WordIs(x, "net", kAnyCase)) Word(x).ForceEquivalent("nie ma"_cp);
+        // The sentence's capital goes to czy, not with the word asked about
+        // wherever it moves.
+        if (direct && !Word(open).AllCapsSource) Word(open).CapitalisedSource = false;
         // The words move after ли is hidden: i may name another word then.
         const int first = open == x ? SayAdjectiveAskedAbout(x, i + 1) : open;
-        Word(first).TextBefore = "czy " + Word(first).TextBefore;
+        if (direct)
+            AskWithCzy(first);
+        else
+            Word(first).TextBefore = "czy " + Word(first).TextBefore;
     }
 }
 

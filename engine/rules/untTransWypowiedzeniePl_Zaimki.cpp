@@ -818,6 +818,11 @@ void TRegulyOsob::PlacePolishClitics() {
 // would be всех there.
 bool TZapytaniaPl::RussianVseIsEverything(int i) {
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // After its preposition and closing the clause (Спасибо за все, думаю
+    // обо всем): what was done or said, not the people.
+    if (WordIs(i, "vse", match) && ClassIs(i - 1, kClassPreposition) &&
+        (!ValidWord(i + 1) || WordIn(i + 1, "<,><.><!><?><;><:>")))
+        return true;
     if (!WordIs(i, "vse", match) ||
         (InNounGroup(i) && NounGroupHead(i) != i && ClassIs(NounGroupHead(i), kClassNoun)) ||
         ClassIs(i + 1, kClassNoun) || InPrepositionalGroup(i))
@@ -827,7 +832,18 @@ bool TZapytaniaPl::RussianVseIsEverything(int i) {
     const int v = SkipClasses(i + 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
     if (ValidWord(v) && CategoryIn(v, cat::FiniteVerbForms)) {
         const std::string& t = Word(v).Text;
-        return t.ends_with("lo") || t.ends_with("et") || t.ends_with("it") || t.ends_with("ët"_cp.view());
+        // The plural of the third person and of the past is все's own verb
+        // (все пришли, все знают), the singular of another subject before
+        // it (я все понял, ты все знаешь) leaves все the thing.
+        const bool plural = t.ends_with("li") || t.ends_with("ut") || t.ends_with("űt"_cp.view()) ||
+                            t.ends_with("at") || t.ends_with("ât"_cp.view()) || t.ends_with("lis'") ||
+                            t.ends_with("sâ"_cp.view()) || t.ends_with("m") || t.ends_with("te");
+        const int s = SkipClasses(i - 1, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), true);
+        const bool otherSubject =
+            ValidWord(s) && ClassIs(s, kClassPronoun) && WordIn(s, "<â><ty><on><ona>"_cp, match);
+        return t.ends_with("lo") || t.ends_with("et") || t.ends_with("it") || t.ends_with("ët"_cp.view()) ||
+               t.ends_with("los'") || t.ends_with("etsâ"_cp.view()) || t.ends_with("itsâ"_cp.view()) ||
+               (otherSubject && !plural);
     }
     // The object after the verb: nothing of the clause follows but adverbs.
     const int after = SkipClasses(i + 1, WordClassBit(kClassAdverb), false);

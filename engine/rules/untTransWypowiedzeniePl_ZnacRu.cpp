@@ -215,7 +215,8 @@ void ChooseRussianAdverbsByClause(TRegulyZRosyjskiego& u) {
             if (soon) say(i, "zaraz");
             continue;
         }
-        if (u.WordIs(i, "vsë ravno"_cp, kAnyCase)) {
+        // Written with е as often as with ё: the headword tells.
+        if (u.WordIs(i, "vsë ravno"_cp, kAnyCase) || u.WordEquals(i, "vsë ravno"_cp)) {
             // Standing alone it answers (Всё равно: Wszystko jedno).
             const bool alone = (!u.ValidWord(i - 1) || u.WordIn(i - 1, kMarks, kAnyCase)) &&
                                (!u.ValidWord(n) || u.WordIn(n, kMarks, kAnyCase));
@@ -501,7 +502,13 @@ void TRegulyZRosyjskiego::ChooseRussianZnat(int i) {
         Word(i).ForceEquivalent("wiedzieć *5"_cp);
         return;
     }
-    const bool person = WordIn(k, "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp, kAnyCase);
+    static const std::string kPersons = "<menâ><tebâ><ego><eë><ee><nas><vas><ih>"_cp;
+    // The person may come first, as its pronoun does (Я его не знаю: Nie
+    // znam go; Ты её знаешь?), не perhaps between.
+    const int b = WordIn(i - 1, "<ne><ne1>", kAnyCase) ? i - 2 : i - 1;
+    const bool person =
+        WordIn(k, kPersons, kAnyCase) ||
+        (WordIn(b, kPersons, kAnyCase) && !WordIs(b - 1, "u", kAnyCase) && !InPrepositionalGroup(b));
     // A noun, or an adjective before its noun, that is not the topic of
     // a preposition (знать о, знать про) and not a pronoun of things.
     const bool named =
