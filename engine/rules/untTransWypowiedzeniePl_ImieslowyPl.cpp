@@ -65,10 +65,10 @@ void TRegulyZPolskiego::ReadPolishParticiplesOverNouns() {
         // An adjective before it makes it the noun (nową służącą).
         const bool afterNoun =
             ValidWord(p) && (ClassIs(p, kClassNoun) || WordIs(p, ")") || CategoryIn(p, cat::VerbalNouns));
-        const bool governs =
-            ValidWord(n) && (WordIs(n, "do", kAny) || CategoryIn(n, cat::VerbalNouns) ||
-                             (ClassIs(n, kClassNoun) && Word(n).CaseString.find_first_of("3C") != std::string::npos &&
-                              Word(n).CaseString.find_first_of("1A") == std::string::npos));
+        const bool governs = ValidWord(n) && (WordIs(n, "do", kAny) || CategoryIn(n, cat::VerbalNouns) ||
+                                              (ClassIs(n, kClassNoun) &&
+                                               Word(n).CaseString.find_first_of("3C") != std::string::npos &&
+                                               Word(n).CaseString.find_first_of("1A") == std::string::npos));
         // The object of a verb or of a preposition is the person (zatrudnił
         // służącą, ze służącą).
         const bool personSlot =
@@ -95,7 +95,8 @@ void TRegulyZPolskiego::ChooseRussianVerbsOfParticiples() {
             w.ForceEquivalent(kBeing);
             // являться keeps the instrumental of what the thing is
             // (będące dokumentami: являющиеся документами).
-            if (!InNounGroup(i + 1) || InPrepositionalGroup(i + 1) || !GroupCaseIn(i + 1, "5E", false)) continue;
+            if (!InNounGroup(i + 1) || InPrepositionalGroup(i + 1) || !GroupCaseIn(i + 1, "5E", false))
+                continue;
             for (int k = GroupStart(i + 1); k <= GroupEnd(i + 1); ++k)
                 if (ClassIs(k, kClassNoun) || ClassIs(k, kClassAdjective) || CategoryIn(k, cat::Participles))
                     Word(k).CaseOverride = TPrzypadek::Instrumental;
@@ -109,7 +110,8 @@ void TRegulyZPolskiego::ChooseRussianVerbsOfParticiples() {
         TTransSlownikPodrekord* sub = m.Entry.SubRecords.GetItem(s);
         if (!sub || sub->Senses.Count() < 2) continue;
         auto reflexive = [](const std::string& t) {
-            return EndsWithAnyOf(t, "sâ,s'"_cp.view(), false) || t.find("sâ "_cp.view()) != std::string::npos ||
+            return EndsWithAnyOf(t, "sâ,s'"_cp.view(), false) ||
+                   t.find("sâ "_cp.view()) != std::string::npos ||
                    t.find("s' "_cp.view()) != std::string::npos;
         };
         const TTransSlownikZnaczenie* first = sub->Senses.GetItem(0);
@@ -179,13 +181,14 @@ void TRegulyZPolskiego::SetOffRussianParticiplePhrases() {
         if (InNounGroup(p) && InNounGroup(n) && GroupStart(n) == p) continue;
         // Not a verb after it: the participle is then the predicate
         // (umieszczane jest, przeznaczony jest) or one of two attributes.
-        if (CategoryIn(n, cat::VerbalForms) && !CategoryIs(n, cat::Infinitive) && !CategoryIn(n, cat::VerbalNouns))
+        if (CategoryIn(n, cat::VerbalForms) && !CategoryIs(n, cat::Infinitive) &&
+            !CategoryIn(n, cat::VerbalNouns))
             continue;
         if (WordIn(n, "<nie><nie1><nie2>", kAny)) continue;
-        if (!(ClassIn(n, WordClassBit(kClassPreposition) | WordClassBit(kClassNoun) | WordClassBit(kClassAdverb) |
-                             WordClassBit(kClassAdjective) | WordClassBit(kClassPronoun) |
-                             WordClassBit(kClassNumeral) | WordClassBit(kClassDeterminer) |
-                             WordClassBit(kClassVerb)) ||
+        if (!(ClassIn(n, WordClassBit(kClassPreposition) | WordClassBit(kClassNoun) |
+                             WordClassBit(kClassAdverb) | WordClassBit(kClassAdjective) |
+                             WordClassBit(kClassPronoun) | WordClassBit(kClassNumeral) |
+                             WordClassBit(kClassDeterminer) | WordClassBit(kClassVerb)) ||
               WordIs(n, "się"_cp, kAny)))
             continue;
         comma(b);
