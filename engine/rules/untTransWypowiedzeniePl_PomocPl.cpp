@@ -148,6 +148,13 @@ void TRegulyOprogramowania::RenderJakoAsKak() {
             if (WordIn(k, "<.><;><:><?><!>")) break;
             use = ClassIs(k, kClassVerb) && InAngleList(Word(k).Lemma, kVerbsOfUse, false, false);
         }
+        // The jako of a label or a menu item after its capitalised verb
+        // (Plik - Zapisz jako, Eksportuj jako PDF) is the label's как.
+        if (!use && ValidWord(i - 1) && Word(i - 1).CapitalisedSource && !Word(i - 1).SentenceStart &&
+            Word(i - 1).Category == cat::Imperative2Sg) {
+            Word(i).ForceEquivalent("kak");
+            continue;
+        }
         if (use || !ValidWord(i + 1)) continue;
         // как keeps the case of what it names, as jako does (zapisz plik jako
         // kopię: сохраните файл как копию); a genitive after jako
