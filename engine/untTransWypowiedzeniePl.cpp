@@ -56,6 +56,7 @@ const std::array kSteps{
     Step(14, "ResolveSalutationDrogi", Both, &P::ResolveSalutationDrogi),
     Step(14, "ReadRussianTermAdjectivesAsNouns", Rus, &P::ReadRussianTermAdjectivesAsNouns),
     Step(15, "PreferAdjectiveBeforeNoun", Both, &P::PreferAdjectiveBeforeNoun),
+    Step(15, "ReadPolishParticiplesOverNouns", Pol, &P::ReadPolishParticiplesOverNouns).IntoRussian(),
     Step(16, "AttachConditionalParticle", Pol, &P::AttachConditionalParticle),
     Step(17, "SplitMobilePersonEndings", Pol, &P::SplitMobilePersonEndings),
     Step(18, "MarkSemanticClasses", Both, &P::MarkSemanticClasses),
@@ -160,6 +161,7 @@ const std::array kSteps{
     Step(68, "ChooseHelpSensesByNeighbours", Pol, &P::ChooseHelpSensesByNeighbours)
         .IntoRussian()
         .OnSoftwareText(),
+    Step(68, "ChooseRussianVerbsOfParticiples", Pol, &P::ChooseRussianVerbsOfParticiples).IntoRussian(),
     Step(68, "ChooseRussianEquivalentsByForm", Rus, &P::ChooseRussianEquivalentsByForm),
     Step(68, "ChooseImpersonalBecome", Rus, &P::ChooseImpersonalBecome),
     Step(68, "ChooseRussianTimePhrases", Both, &P::ChooseRussianTimePhrases),
@@ -311,6 +313,7 @@ const std::array kSteps{
     Step(90, "TranslatePolishImpersonalSie", Pol, &P::TranslatePolishImpersonalSie).IntoRussian(),
     Step(90, "ChooseRussianIndefinites", Pol, &P::ChooseRussianIndefinites).IntoRussian(),
     Step(90, "AddCommaBeforeRussianAnd", Pol, &P::AddCommaBeforeRussianAnd).IntoRussian(),
+    Step(90, "SetOffRussianParticiplePhrases", Pol, &P::SetOffRussianParticiplePhrases).IntoRussian(),
     Step(91, "PlaceRussianDativeExperiencer", Pol, &P::PlaceRussianDativeExperiencer).IntoRussian(),
     Step(91, "PlaceRussianPersonInPain", Pol, &P::PlaceRussianPersonInPain).IntoRussian(),
     Step(91, "PlaceRussianPersonOfMood", Pol, &P::PlaceRussianPersonOfMood).IntoRussian(),

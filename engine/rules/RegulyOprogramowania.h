@@ -211,6 +211,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void ChooseSideOverPage();
     void KeepCardsOfDevices();
     void RenderJakoAsKak();
+    void RenderRowniezAsTakzhe();
 };
 
 } // namespace pramik2

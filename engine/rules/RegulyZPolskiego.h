@@ -2,7 +2,7 @@
 // The rule family of Polish constructions (the files untTransWypowiedzeniePl{_ZPolskiego,
 // _Stopniowanie, _Miejsca, _Laczniki, _Okresy, _Odstepy, _Cele, _Bol, _Orzeczenia, _Sasiedzi,
 // _Zbiorowe, _Samopoczucie, _SzykPrzeczenia, _ZgodaOrzeczenia, _ZachetyPl, _PrzyczynyPl,
-// _PowierzchniePl, _KierunkiPl, _JedniInniPl, _PytaniaPl}.cpp under engine/rules/): its
+// _PowierzchniePl, _KierunkiPl, _JedniInniPl, _PytaniaPl, _ImieslowyPl}.cpp under engine/rules/): its
 // passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
@@ -29,6 +29,21 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // The Polish imperative of the first person plural: давайте and the
     // first person plural (Spotkajmy się jutro: Давайте встретимся завтра).
     void RenderPolishLetUs(); // 90
+
+    // ---- Polish participles (_ImieslowyPl) ----
+    // 15: a form of an active participle that is also a noun (służące,
+    // służący) after a noun it can describe or governing do, a dative or a
+    // verbal noun → the participle (funkcje służące do: функции, служащие
+    // для).
+    void ReadPolishParticiplesOverNouns();
+    // 68, into Russian: the participle of być → являющийся; a passive
+    // participle whose verb's first equivalent is reflexive → the first one
+    // that is not (dołączony: присоединённый).
+    void ChooseRussianVerbsOfParticiples();
+    // 90, into Russian: a participle phrase after its noun set off with
+    // commas (wyrażenie zawierające numer: выражение, содержащее номер).
+    void SetOffRussianParticiplePhrases();
+    int VerbAfterParticiplePhrase(int p);
 
     // ---- Polish questions (_PytaniaPl) ----
     // 5: ilu heading a count in a question → read as ile (Ilu studentów

@@ -59,11 +59,16 @@ const std::string kPolishActivityNouns =
 // komórki: ссылка на ячейку, prawo do urlopu: право на отпуск). Access, a
 // move on and an arrow lead to it: к with the dative (dostęp do pliku:
 // доступ к файлу, przejdź do następnej strony: перейди к следующей
-// странице). Aligning is along an edge: по with the dative (wyrównuje do
+// странице). What is applied, attached or snapped to a thing goes to it
+// too (zastosuj styl do akapitów: примените стиль к абзацам, makro dołączone
+// do przycisku: макрос, присоединённый к кнопке, przyciągaj do siatki:
+// привязывать к сетке). Aligning is along an edge: по with the dative (wyrównuje do
 // lewej krawędzi: выравнивает по левому краю).
 const std::string kPolishDoOnto = "<odwołanie><odnośnik><łącze><link><hiperłącze><prawo><wskaźnik>"_cp;
 const std::string kPolishDoTowards =
-    "<dostęp><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz><przypis><załącznik>"_cp;
+    "<dostęp><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz><przypis><załącznik>"
+    "<zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie><przyciągać>"
+    "<przyciągnąć><przyciąganie><zakotwiczyć><zakotwiczenie><przeskoczyć><przeskakiwać>"_cp;
 const std::string kPolishDoAlong = "<wyrównać><wyrównywać><wyrównanie><wyrównywanie><wyrównany>"_cp;
 struct TDoGovernment {
     const std::string& heads;
@@ -124,10 +129,11 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
         int verbal = -1;
         int first, last;
         ClauseSpan(p, first, last);
-        // A participle describing a noun (zaznaczony tekst) is not it.
+        // A participle describing a noun (zaznaczony tekst) is not it,
+        // unless do follows it (makro dołączone do przycisku).
         for (int k = p - 1; k >= first && k >= 0 && verbal < 0; --k)
             if (cat::VerbalForms.Has(Word(k).Category) &&
-                (!InNounGroup(k) || cat::PolishVerbalNouns.Has(Word(k).Category)))
+                (!InNounGroup(k) || cat::PolishVerbalNouns.Has(Word(k).Category) || k == p - 1))
                 verbal = k;
         // A noun with its genitive between it and do governs it too
         // (wyrównanie tekstu do lewej krawędzi, dostęp użytkownika do pliku).

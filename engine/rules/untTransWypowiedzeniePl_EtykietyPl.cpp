@@ -78,6 +78,12 @@ int TRegulyOprogramowania::PolishLabelEnd(int i) {
             !cat::PolishVerbalNouns.Has(w.Category))
             break;
         if (!jako) end = k;
+        // jako closes the label when no noun of it follows (W oknie Zapisz
+        // jako wpisz nazwę: «Сохранить как»).
+        if (jako && (!ValidWord(k + 1) || Word(k + 1).CapitalisedSource ||
+                     WordList.BeforeAfter(k).After.find_first_not_of(' ') != std::string::npos ||
+                     !(ClassIs(k + 1, kClassNoun) || ClassIs(k + 1, kClassAdjective))))
+            end = k;
         if (WordList.BeforeAfter(k).After.find_first_not_of(' ') != std::string::npos) break;
     }
     return end;

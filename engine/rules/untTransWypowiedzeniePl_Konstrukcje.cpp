@@ -275,7 +275,17 @@ void TZapytaniaPl::MakeSubjectOrObjectGroupsObjects(int first, int last) {
 void TRegulyKonstrukcji::MarkImpersonalNalezy() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<należy><należało>"_cp) || HasFlag(i, wf::Reflexive)) continue;
-        if (ClauseHasSubjectGroup(i, {.Nominative = true})) continue;
+        // An infinitive right after it says what is to be done, whatever
+        // names stand in the clause (należy wprowadzić wartość w polu
+        // Pozycja: the name of the field is no subject).
+        int next = i + 1;
+        while (
+            (ClassIn(next, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) ||
+             WordIn(next, "<również><także><też><najpierw><zawsze><tylko><wtedy><wówczas><następnie>"_cp)) &&
+            !WordIn(next, "<nie><nie1><nie2>"))
+            ++next;
+        const bool infinitiveNext = CategoryIs(next, cat::Infinitive);
+        if (!infinitiveNext && ClauseHasSubjectGroup(i, {.Nominative = true})) continue;
         int first, last;
         ClauseSpan(i, first, last);
         bool infinitive = false;

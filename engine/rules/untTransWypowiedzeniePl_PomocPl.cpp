@@ -10,6 +10,7 @@
 // jako is как (wyświetlane jako wpisy: отображаются как записи); в качестве
 // only after a verb of use or role (użyć jako podstawy: использовать в
 // качестве основы).
+// również is также in help (Można również kliknąć: Можно также щёлкнуть).
 //
 // Polish help offers the reader what can be done in the second person
 // (Możesz także wpisać…), where Russian help says можно (Можно также
@@ -59,6 +60,9 @@ constexpr auto kAs = "kak $1"_cp;
 const std::string kVerbsOfUse =
     "<użyć><używać><stosować><zastosować><wykorzystać><wykorzystywać><służyć><posłużyć><wybrać><wybierać>"
     "<ustawić><ustawiać><wskazać><wskazywać><przyjąć><przyjmować>"_cp.str();
+
+// также, the also of help text.
+constexpr auto kAlso = "takže *93"_cp;
 
 // Lemmas of the modifiers that make strona a side, not a page.
 const std::string kSideModifiers = "<prawy><lewy><oba><obydwa><obie><przeciwny><jeden>"_cp.str();
@@ -136,6 +140,16 @@ void TRegulyOprogramowania::ChooseHelpSensesByNeighbours() {
     ChooseSideOverPage();
     KeepCardsOfDevices();
     RenderJakoAsKak();
+    RenderRowniezAsTakzhe();
+}
+
+// Help adds what else can be done with również, which Russian help says
+// with также (Można również kliknąć: Можно также щёлкнуть); тоже is of
+// speech (ja również: я тоже).
+void TRegulyOprogramowania::RenderRowniezAsTakzhe() {
+    for (int i = 0; i < WordList.Count(); ++i)
+        if (WordIs(i, "również"_cp, TWordMatch::IgnoreCase) && !HasFlag(i, wf::ForcedEquivalent))
+            Word(i).ForceEquivalent(kAlso);
 }
 
 void TRegulyOprogramowania::RenderJakoAsKak() {
@@ -147,6 +161,13 @@ void TRegulyOprogramowania::RenderJakoAsKak() {
         for (int k = i - 1; k >= 0 && !use; --k) {
             if (WordIn(k, "<.><;><:><?><!>")) break;
             use = ClassIs(k, kClassVerb) && InAngleList(Word(k).Lemma, kVerbsOfUse, false, false);
+        }
+        // The jako of a label or a menu item after its capitalised verb
+        // (Plik - Zapisz jako, Eksportuj jako PDF) is the label's как.
+        if (!use && ValidWord(i - 1) && Word(i - 1).CapitalisedSource && !Word(i - 1).SentenceStart &&
+            Word(i - 1).Category == cat::Imperative2Sg) {
+            Word(i).ForceEquivalent("kak");
+            continue;
         }
         if (use || !ValidWord(i + 1)) continue;
         // как keeps the case of what it names, as jako does (zapisz plik jako

@@ -314,7 +314,11 @@ bool TZapytaniaPl::PolishThingAfterVerbIsObject(int v, int o) {
         // After a modal the thing belongs to the infinitive (mogą być kleszcze).
         if (k > v && k < o && CategoryIs(k, cat::Infinitive)) return false;
         if (!IsNounGroupStart(k) || Word(k).Group() == thing || InPrepositionalGroup(k)) continue;
-        if (GroupCaseIn(k, "24BD", false)) return false;
+        // A genitive right after another noun group is its attribute, no
+        // object (Określa szerokość zaznaczonego obrazu).
+        const bool attribute =
+            k > 0 && InNounGroup(k - 1) && GroupCaseIn(k, "2B", false) && !GroupCaseIn(k, "4D", false);
+        if (!attribute && GroupCaseIn(k, "24BD", false)) return false;
         k = GroupEnd(k);
     }
     return true;

@@ -115,7 +115,11 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         // object ("daj jej książkę"); Russian says that with ей/ему/им, so
         // a Russian его/её/их before a noun group is always the possessive
         // ("знает его брата").
-        key = a > 0 && ClassIs(b, kClassVerb) && !isIch && !russian ? text + "2" : text + "3";
+        // A verbal noun is no verb that takes a pronoun object: przez
+        // przeciągnięcie jego uchwytów is через перетаскивание его маркеров.
+        key = a > 0 && ClassIs(b, kClassVerb) && !CategoryIn(b, cat::VerbalNouns) && !isIch && !russian
+                  ? text + "2"
+                  : text + "3";
         TCustomWypGrupa* next = Word(c).Group();
         // After a verb that gives or tells someone something, jej is the
         // dative pronoun, a group of its own before the verb's object (daj
