@@ -64,6 +64,14 @@ bool TakesObject(int category, bool russian) {
            (russian && OneOf(category, {cat::AdverbialParticiplePresent, cat::AdverbialParticiplePast}));
 }
 
+// Polish verbs of giving or telling someone something: jej after them is the
+// dative pronoun.
+const std::string kVerbsToSomeone =
+    "<dać><dawać><powiedzieć><mówić><pokazać><pokazywać><przynieść><przynosić><wysłać>"
+    "<wysyłać><podać><podawać><oddać><oddawać><pożyczyć><obiecać><obiecywać><opowiedzieć>"
+    "<wyjaśnić><wytłumaczyć><przypomnieć><zaproponować><proponować><życzyć><kupić>"
+    "<przesłać><zostawić><dziękować><podziękować><złożyć><składać>"_cp;
+
 bool SelectNounMeaning(TCustomWypSlowo& w) {
     ByteSet nouns = cat::NounForms;
     return w.SelectMeaningInCategories(nouns, false);
@@ -128,16 +136,8 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         // (widziałam jej brata).
         std::string p2;
         int c2 = 0;
-        const bool toSomeone =
-            key == "jej2" &&
-            (InAngleList(
-                 Word(b).Lemma,
-                 "<dać><dawać><powiedzieć><mówić><pokazać><pokazywać><przynieść><przynosić><wysłać>"
-                 "<wysyłać><podać><podawać><oddać><oddawać><pożyczyć><obiecać><obiecywać><opowiedzieć>"
-                 "<wyjaśnić><wytłumaczyć><przypomnieć><zaproponować><proponować><życzyć><kupić>"
-                 "<przesłać><zostawić><dziękować><podziękować><złożyć><składać>"_cp,
-                 false, false) ||
-             Word(b).EquivalentGovernment(p2, c2, "3"));
+        const bool toSomeone = key == "jej2" && (InAngleList(Word(b).Lemma, kVerbsToSomeone, false, false) ||
+                                                 Word(b).EquivalentGovernment(p2, c2, "3"));
         if (toSomeone) {
             if (InGroup(a) && Word(a).Group() == next)
                 next->SetFirstWord(c);
