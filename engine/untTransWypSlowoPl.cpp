@@ -560,6 +560,14 @@ bool TWypSlowoPl::ReadsAsIdentifier() const {
     // An ampersand between letters that is no accelerator of a known word
     // ("R&D", "a&b") belongs to a name.
     if (Text.find('&') != std::string::npos) return true;
+    // Words of a program's statement joined by ellipses (Do...Loop,
+    // If...Then, Select...Case) name the statement: no word of the sentence.
+    if (const std::size_t dots = Text.find("...");
+        dots != std::string::npos && dots > 0 && dots + 3 < Text.size() &&
+        std::all_of(Text.begin(), Text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
+        }))
+        return true;
     if (KeptAsTypedInPolish(Text, Owner ? Owner->Context().SourceCategoryDictionary() : nullptr) ||
         NamesAProgram())
         return true;
@@ -816,11 +824,11 @@ void TWypSlowoPl::CutTrailingDigits() {
     if (Meanings.Count() > 0 || Text.size() <= 2 || !IsDigitChar(static_cast<unsigned char>(Text.back())))
         return;
     // A capital or two before the digits name a cell or a key (A10, F12):
-    // no word with a number stuck to it. The keys of dropped pronouns (ty0)
-    // are lower case.
-    std::size_t letters = Text.size();
-    while (letters > 0 && IsDigitChar(static_cast<unsigned char>(Text[letters - 1]))) --letters;
-    if (letters <= 2 && Text[0] >= 'A' && Text[0] <= 'Z') return;
+    // no word with a number stuck to it. Nor does a capitalised word with one
+    // (Dialog1, Raport2, CheckBox1): it names an object, and its number is the
+    // user's, not to be lost in a translation of the word. The keys of
+    // dropped pronouns (ty0) are lower case.
+    if (IsUpperChar(static_cast<unsigned char>(Text[0]))) return;
     Text.pop_back();
     if (!Text.empty() && IsDigitChar(static_cast<unsigned char>(Text.back()))) Text.pop_back();
     if (!LookUpWord() && Meanings.Count() == 0) ResetText(preparedText_);
