@@ -38,6 +38,7 @@ const std::array kSteps{
     Step(5, "PreparePolishSource", Pol, &P::PreparePolishSource),
     Step(5, "RestoreRussianDroppedChto", Rus, &P::RestoreRussianDroppedChto).IntoPolish(),
     Step(5, "PrepareRussianSource", Rus, &P::PrepareRussianSource),
+    Step(5, "ReadRussianShortFormsAsParticiples", Rus, &P::ReadRussianShortFormsAsParticiples),
     Step(5, "ChooseRussianRelativeAfterTo", Rus, &P::ChooseRussianRelativeAfterTo),
     Step(5, "InvertRussianApproximateCounts", Rus, &P::InvertRussianApproximateCounts),
     Step(5, "ReadPolishIluAsIle", Pol, &P::ReadPolishIluAsIle).IntoRussian(),

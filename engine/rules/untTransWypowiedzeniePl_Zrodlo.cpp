@@ -596,4 +596,22 @@ void TRegulyZrodla::SetCaseReadings() {
     }
 }
 
+// Some participles live on as adjectives of their own meaning: удалённый is
+// remote, but Файл удалён is what was done to the file (Plik został
+// usunięty). Their short forms are the participle's, save with от, which
+// keeps the distance (Посёлок удалён от города: Osada jest oddalona od
+// miasta).
+void TRegulyZrodla::ReadRussianShortFormsAsParticiples() {
+    static const std::string kLexicalised = "<udalënnyj><udalennyj>"_cp;
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        TCustomWypSlowo& w = Word(i);
+        if (!cat::RussianShortAdjectives.Has(w.Category) ||
+            !InAngleList(FoldAccents(w.Lemma, kLangRussian, false), kLexicalised, false, false))
+            continue;
+        if (WordIs(i + 1, "ot", kAny)) continue;
+        w.SelectMeaningInCategories(cat::RussianShortPassiveParticiples, false);
+    }
+}
+
 } // namespace pramik2
