@@ -27,6 +27,7 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     void DropPostpositionTemu(int w);
     bool ChooseDeterminerBeforeNoun(int w);
     bool ChoosePrepositionOrInterjection(int w);
+    bool ChoosePrepositionOrAdverb(int w);
     bool ChooseMozeMeaning(int w);
     void ChooseNounOrVerb(int w);
     void TakeNounReading(int w, TZnaczenie* noun);

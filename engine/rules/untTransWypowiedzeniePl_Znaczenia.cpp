@@ -245,7 +245,9 @@ void TRegulyZnaczen::ChooseMeaningInContext(int w) {
     }
     if (ChooseRussianEstMeaning(w) || ChooseRussianStatMeaning(w) || ChooseAdverbOfItsOwn(w)) return;
     DropPostpositionTemu(w);
-    if (ChooseDeterminerBeforeNoun(w) || ChoosePrepositionOrInterjection(w) || ChooseMozeMeaning(w)) return;
+    if (ChooseDeterminerBeforeNoun(w) || ChoosePrepositionOrInterjection(w) || ChoosePrepositionOrAdverb(w) ||
+        ChooseMozeMeaning(w))
+        return;
     if (const int predicative = PredicativeOfEto(w); predicative >= 0) {
         word.SelectMeaning(predicative, false);
         return;
@@ -395,6 +397,27 @@ bool TRegulyZnaczen::ChoosePrepositionOrInterjection(int w) {
         return true;
     }
     return false;
+}
+
+// A word that is a preposition and an adverb (после: po, potem) is the
+// preposition before a noun phrase (после этого урока: po tej lekcji, после
+// обеда), the adverb elsewhere (а после мы пошли домой: potem).
+bool TRegulyZnaczen::ChoosePrepositionOrAdverb(int w) {
+    TCustomWypSlowo& word = Word(w);
+    TZnaczenia& ms = word.Meanings;
+    const int n = w + 1;
+    const int preposition = ms.FindCategoryIn(ByteSet{cat::Preposition}),
+              adverb = ms.FindCategoryIn(ByteSet{cat::Adverb});
+    if (preposition < 0 || adverb < 0 || !ValidWord(n)) return false;
+    // A subject pronoun starts what follows (а после мы пошли: a potem
+    // poszliśmy), no phrase the word governs.
+    const TZnaczenia& next = Word(n).Meanings;
+    if ((!next.HasCategoryIn(cat::NounForms | cat::AdjectiveForms) && !ClassIs(n, kClassPronoun) &&
+         !ClassIs(n, kClassNumeral)) ||
+        WordIn(n, "<â><ty><on><ona><ono><my><vy><oni><ja><wy>"_cp, TWordMatch::IgnoreCase))
+        return false;
+    word.SelectMeaning(preposition, false);
+    return true;
 }
 
 // może, может быть and быть может: the reading the words around ask for (a
