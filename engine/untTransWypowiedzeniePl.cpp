@@ -213,6 +213,9 @@ const std::array kSteps{
     Step(80, "PutRussianPredicateAdjectivesInInstrumental", Pol,
          &P::PutRussianPredicateAdjectivesInInstrumental)
         .IntoRussian(),
+    Step(80, "PutRussianAdjectivesAfterSeemingInInstrumental", Pol,
+         &P::PutRussianAdjectivesAfterSeemingInInstrumental)
+        .IntoRussian(),
     Step(80, "AgreeJoinedPredicatesWithTargetSubject", Both, &P::AgreeJoinedPredicatesWithTargetSubject),
     Step(80, "AgreeRussianTakenForWithSubject", Pol, &P::AgreeRussianTakenForWithSubject).IntoRussian(),
     Step(80, "RenderRussianInvertedCopula", Pol, &P::RenderRussianInvertedCopula).IntoRussian(),

@@ -217,6 +217,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // 80: an adjective complement of the past or future być → the Russian
     // instrumental (był mały: был маленьким), but after tak.
     void PutRussianPredicateAdjectivesInInstrumental();
+    void PutRussianAdjectivesAfterSeemingInInstrumental();
 
     // ---- the order of negation (_SzykPrzeczenia) ----
     // 56: nic, nikogo, nigdzie after a negated verb → before its не (Nie

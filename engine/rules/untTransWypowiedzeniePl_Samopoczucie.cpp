@@ -267,4 +267,46 @@ void TRegulyZPolskiego::PutRussianPredicateAdjectivesInInstrumental() {
     }
 }
 
+// After a verb of seeming or becoming (wydać się, okazać się, stać się,
+// pozostać) Russian says what the subject is like in the instrumental at
+// any time, agreeing with the Russian noun: Ta książka wydała mi się nudna
+// is Эта книга показалась мне скучной; On wydaje się zmęczony is Он
+// кажется усталым.
+void TRegulyZPolskiego::PutRussianAdjectivesAfterSeemingInInstrumental() {
+    constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kSeeming =
+        "<wydać><wydawać><okazać><okazywać><stać><stawać><pozostać><pozostawać>"_cp;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassAdjective) || !InNounGroup(i) || GroupStart(i) != i || GroupEnd(i) != i ||
+            !Word(i).Emitted || !Word(i).NumberText.empty() ||
+            !OneOf(Word(i).Category,
+                   {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom, cat::AdjectiveNomPl}))
+            continue;
+        if (ValidWord(i + 1) && ClassIs(i + 1, kClassNoun)) continue;
+        // The verb, past its się, the person it seems so to and adverbs.
+        int v = i - 1;
+        bool reflexive = false;
+        while (v > 0 &&
+               (ClassIs(v, kClassAdverb) || WordIn(v, "<się><mi><ci><mu><jej><nam><wam><im>"_cp, kAny))) {
+            reflexive = reflexive || WordIs(v, "się"_cp, kAny);
+            --v;
+        }
+        if (!InVerbGroup(v) || !WordInList(v, kSeeming)) continue;
+        // stać, wydać and okazać say it with their się; pozostać without.
+        const bool needsSie = !WordInList(v, "<pozostać><pozostawać>"_cp);
+        if (needsSie && !reflexive && !HasFlag(v, wf::Reflexive)) continue;
+        TCustomWypGrupa& g = *Word(i).Group();
+        g.ChosenCase = TPrzypadek::Instrumental;
+        const int subject = FindSubjectGroupWord(v, kAnySubject);
+        const int h = subject >= 0 && subject < v ? NounGroupHead(subject) : -1;
+        if (h >= 0 && ClassIs(h, kClassNoun) && Word(h).Group()->SourceNumber != TLiczba::Plural) {
+            const TRodzaj gender = Word(h).EquivalentTargetGender();
+            if (IsKnown(gender)) {
+                g.TargetGender = gender;
+                g.TargetNumber = TLiczba::Singular;
+            }
+        }
+    }
+}
+
 } // namespace pramik2
