@@ -217,6 +217,8 @@ const std::array kSteps{
          &P::PutRussianAdjectivesAfterSeemingInInstrumental)
         .IntoRussian(),
     Step(80, "AgreeJoinedPredicatesWithTargetSubject", Both, &P::AgreeJoinedPredicatesWithTargetSubject),
+    Step(80, "PutRussianPlaceOfPuttingInAccusative", Pol, &P::PutRussianPlaceOfPuttingInAccusative)
+        .IntoRussian(),
     Step(80, "AgreeRussianTakenForWithSubject", Pol, &P::AgreeRussianTakenForWithSubject).IntoRussian(),
     Step(80, "RenderRussianInvertedCopula", Pol, &P::RenderRussianInvertedCopula).IntoRussian(),
     Step(86, "AgreeReflexivesWithSubject", Both, &P::AgreeReflexivesWithSubject),

@@ -143,6 +143,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // dative (sprawdzian z matematyki: контрольная по математике).
     void TranslateSubjectOfSchoolWork();
     void TranslatePolishObokAlone();
+    void PutRussianPlaceOfPuttingInAccusative();
 
     // ---- off a surface (_PowierzchniePl) ----
     // z before a surface Russian is на (półka: полка, stół: стол, dach:

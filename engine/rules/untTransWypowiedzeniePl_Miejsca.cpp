@@ -7,7 +7,9 @@
 // кухню, z pracy с работы. The subject of an exam or a lesson is Polish z
 // with the genitive, Russian по with the dative (sprawdzian z matematyki:
 // контрольная по математике). Obok with no noun after it is the adverb:
-// Mieszkają obok is Живут рядом, not рядом с.
+// Mieszkają obok is Живут рядом, not рядом с. Where a thing is put, Polish
+// says with na or w and the locative, Russian with the accusative of the
+// way there: Położyłam klucze na stole is Я положила ключи на стол.
 #include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
@@ -86,6 +88,28 @@ void TRegulyZPolskiego::TranslatePolishObokAlone() {
         if (!WordIs(p, "obok", TWordMatch::IgnoreCase) || !ClassIs(p, kClassPreposition)) continue;
         if (ValidWord(p + 1) && InNounGroup(p + 1)) continue;
         Word(p).ForceEquivalent("râdom"_cp);
+    }
+}
+
+void TRegulyZPolskiego::PutRussianPlaceOfPuttingInAccusative() {
+    static const std::string kPutting =
+        "<położyć><kłaść><postawić><stawiać><włożyć><wkładać><odłożyć><odkładać><powiesić><wieszać>"
+        "<rzucić><rzucać><upuścić><wylać><wsypać><nalać>"_cp;
+    for (int p = 1; p + 1 < WordList.Count(); ++p) {
+        if (!WordIn(p, "<na1><w1><we1>", TWordMatch::IgnoreCase) || !InPrepositionalGroup(p + 1)) continue;
+        TCustomWypGrupa& g = *Word(p + 1).Group();
+        if (g.ChosenCase != TPrzypadek::Locative) continue;
+        const int v = FindClauseVerb(p);
+        if (v < 0 || v > p || !WordInList(v, kPutting)) continue;
+        // Right after the verb or its object: a place further on is where
+        // something else is (postawiła w stan gotowości jednostki w
+        // regionie), and one past a closing quote is outside a label.
+        if (p != v + 1 && !(IsNounGroupStart(v + 1) && GroupEnd(v + 1) == p - 1)) continue;
+        const std::string_view quotes = "\"\x94\xBB";
+        if (WordList.BeforeAfter(p - 1).After.find_first_of(quotes) != std::string::npos ||
+            WordList.BeforeAfter(p).Before.find_first_of(quotes) != std::string::npos)
+            continue;
+        g.ChosenCase = TPrzypadek::Accusative;
     }
 }
 
