@@ -131,6 +131,8 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void ChooseRussianSuiting(int v);
     void ChooseRussianFeelingState(int v);
     void ChooseRussianWrongOne(int i);
+    void ChooseRussianMainThing(int i);
+    void ChooseRussianThatOverThere(int i);
     // 33: купи хлеба, налей чаю: the partitive genitive singular
     void TakeRussianPartitiveGenitive();
     // 5: Я думаю, он прав: the что Russian left out (Myślę, że ma rację)

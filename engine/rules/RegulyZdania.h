@@ -37,6 +37,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     void InsertCopulaBefore(int i, int c, TCustomWypGrupa& complement, int before, const std::string& copula,
                             bool dropPronoun);
     int InsertCopulaBeforePlace(int i, int c, int e);
+    int InsertCopulaBeforeComparison(int i, int c, int e);
     int PredicateAfterPrepositionalGroup(int i, int e);
     bool InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup);
     void AgreeWithPoliteVy(int i, TCustomWypGrupa& said);

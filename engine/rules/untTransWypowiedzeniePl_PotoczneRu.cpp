@@ -110,6 +110,39 @@ void TRegulyZRosyjskiego::ChooseRussianWrongOne(int i) {
     Word(i).ReplaceEquivalent("ten *90");
 }
 
+// главное standing for a noun of its own (Главное — не опаздывать; Это
+// главное; Главное, что все живы; о главном) is the most important thing: Polish says
+// najważniejsze, where główne is only the main one of a kind (главное
+// здание: główny budynek).
+void TRegulyZRosyjskiego::ChooseRussianMainThing(int i) {
+    const bool about = WordIs(i, "glavnom", kAnyCase) && WordIn(i - 1, "<o><ob>", kAnyCase);
+    if ((!about && !WordIs(i, "glavnoe", kAnyCase)) || !ClassIs(i, kClassAdjective) ||
+        HasFlag(i, wf::ForcedEquivalent))
+        return;
+    const int k = i + 1;
+    if (ValidWord(k) && ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)) &&
+        !CommonChars(Word(k).CaseString, about ? "6" : "14").empty())
+        return;
+    Word(i).ReplaceEquivalent("najważniejszy *8"_cp.str());
+}
+
+// вон before тот points at something over there: Polish says it with the
+// one word tamten (Вон та девушка: Tamta dziewczyna), not "tam ta"; вон
+// там is only tam.
+void TRegulyZRosyjskiego::ChooseRussianThatOverThere(int i) {
+    if (!WordIs(i, "von", kAnyCase) || !ValidWord(i + 1)) return;
+    // вон там, вон туда: the tam is all Polish says (Вон там стоит машина:
+    // Tam stoi samochód).
+    const bool there = WordIn(i + 1, "<tam><tuda>", kAnyCase);
+    if (!there && (!ClassIn(i + 1, WordClassBit(kClassPronoun) | WordClassBit(kClassAdjective)) ||
+                   !InAngleList(Word(i + 1).Lemma, "<tot><ta><to><te>", false, false)))
+        return;
+    const bool capital = Word(i).SentenceStart;
+    Word(i).Emitted = false;
+    if (!there) Word(i + 1).ReplaceEquivalent("tamten *96");
+    if (capital) Word(i + 1).SentenceStart = true;
+}
+
 void TRegulyZRosyjskiego::ChooseRussianEverydayWords() {
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -118,6 +151,8 @@ void TRegulyZRosyjskiego::ChooseRussianEverydayWords() {
         ChooseRussianSuiting(i);
         ChooseRussianFeelingState(i);
         ChooseRussianWrongOne(i);
+        ChooseRussianMainThing(i);
+        ChooseRussianThatOverThere(i);
     }
 }
 

@@ -140,6 +140,14 @@ void TRegulyOsob::PlacePolishSieBeforeRussianVerbs() {
         // Before a negated verb "się" goes before nie: "nic się nie zmieniło".
         if (lower(a) == "nie") {
             if (!closes) continue;
+            // A word put before nie (the to of a dash) is the host itself:
+            // Najważniejsze to się nie spóźniać, not Najważniejsze się to.
+            const std::string put = TrimSet(Word(a).InsertedBefore, ByteSet::Of(" "));
+            if (!put.empty() && EndsInWordCharacter(put)) {
+                verb.OutputText.resize(text.size() - kSie.size());
+                Word(a).OutputText = kSie.substr(1) + " " + Word(a).OutputText;
+                continue;
+            }
             a = previous(a);
         } else if (!closes && !infinitive && !degree && !subordinate) {
             continue;

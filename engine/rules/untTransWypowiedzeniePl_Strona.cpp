@@ -825,6 +825,10 @@ void TRegulyZdania::InsertPolishCopula() {
             i = place;
             continue;
         }
+        if (const int like = InsertCopulaBeforeComparison(i, c, e); like >= 0) {
+            i = like;
+            continue;
+        }
         e = PredicateAfterPrepositionalGroup(i, e);
         // The adverbs before a complement may open its group (очень интересная),
         // also after a prepositional group (на этом ноутбуке очень удобная).
@@ -923,6 +927,48 @@ int TRegulyZdania::InsertCopulaBeforePlace(int i, int c, int e) {
         copula = CapitalizeWord(copula, false);
     Word(site).AddInsertedBefore(copula);
     return place;
+}
+
+// A verbless comparison of the subject at i with как before a noun or a
+// prepositional group at e is said with the copula in Polish: Я без тебя как
+// рыба без воды: Bez ciebie jestem jak ryba bez wody; Она как ребёнок: Jest
+// jak dziecko. The index of как, or -1 where e is no such comparison.
+int TRegulyZdania::InsertCopulaBeforeComparison(int i, int c, int e) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // A set comparison of three words or more that ends the sentence (как без
+    // рук: jak bez ręki; как рыба в воде) is one word here, an adverb.
+    if (ValidWord(c) && Word(c).Lemma.starts_with("kak ")) e = c;
+    const std::string& lemma = Word(e).Lemma;
+    const bool phrase = lemma.starts_with("kak ") && std::count(lemma.begin(), lemma.end(), ' ') >= 2 &&
+                        (!ValidWord(e + 1) || WordIn(e + 1, "<.><!><?><;>", kAny));
+    // Else как before a noun, a pronoun or a preposition, opening a clause of
+    // its own with no verb up to the next comma (Она, как ребёнок, плачет has
+    // one after it).
+    auto plain = [&] {
+        if (!WordIs(e, "kak"_cp, kAny) || !ValidWord(e + 1)) return false;
+        if (!ClassIs(e + 1, kClassPreposition) &&
+            !(InPlainNounGroup(e + 1) &&
+              ClassIn(e + 1, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun) |
+                                 WordClassBit(kClassAdjective) | WordClassBit(kClassNumeral))))
+            return false;
+        for (int j = e + 1; ValidWord(j) && !WordIs(j, ","); ++j)
+            if (ClassIs(j, kClassVerb)) return false;
+        return FindClauseVerb(e + 1) < 0;
+    };
+    if (!phrase && !plain()) return -1;
+    // No verb before it in its comma span either, not even an infinitive
+    // whose object the subject would be (Сохранить поиск как файл).
+    for (int j = i - 1; ValidWord(j) && !WordIs(j, ","); --j)
+        if (ClassIs(j, kClassVerb)) return -1;
+    for (int j = i + 1; j < e; ++j)
+        if (ClassIs(j, kClassVerb)) return -1;
+    const int head = NounGroupHead(i);
+    std::string copula = PolishCopulaForm(head >= 0 ? head : i);
+    const int site = CopulaSite(c, e);
+    if (DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1)
+        copula = CapitalizeWord(copula, false);
+    Word(site).AddInsertedBefore(copula);
+    return e;
 }
 
 // A prepositional group may stand between the subject at i and a short form
@@ -1155,7 +1201,9 @@ void TRegulyZdania::RenderRussianDash() {
         // The part before: from the last comma, after its conjunction.
         const int partStart = ClauseStartOrComma(k);
         int from = partStart;
-        while (from < k && (ClassIs(from, kClassConjunction) || WordIn(from, "<a><i><no>", kAny))) ++from;
+        // Nor does the вон of вон та, said with it as tamta.
+        while (from < k && (ClassIs(from, kClassConjunction) || WordIn(from, "<a><i><no><von>", kAny)))
+            ++from;
         if (from >= k) continue;
         // не after the dash goes before the copula: Кит — не рыба: Wieloryb
         // nie jest rybą.
@@ -1189,7 +1237,9 @@ bool TRegulyZdania::RussianDashAsCopula(int k, int from, int a, bool verbBefore)
     if (!subject) return false;
     if (CategoryIs(a, cat::Infinitive) || ClassIs(a, kClassNumeral)) {
         drop();
-        Word(a).AddInsertedBefore("to");
+        // to stands before the не of the infinitive, as the dash did:
+        // Главное — не опаздывать: Najważniejsze to nie spóźniać się.
+        Word(k + 1).AddInsertedBefore("to");
         return true;
     }
     // A name the dictionary does not know has no cases.
@@ -1210,9 +1260,14 @@ bool TRegulyZdania::RussianDashAsCopula(int k, int from, int a, bool verbBefore)
     // takes to.
     const bool pluralOfSingular = cc.find_first_of("123456") == std::string::npos &&
                                   Word(from).Group()->CaseString.find('1') != std::string::npos;
+    // A subject pointed at (Вон та девушка — наша учительница) or a superlative
+    // said of it (Дядя Коля — самый весёлый человек в семье) names which one
+    // it is: to, as for a name.
+    const bool pointed = WordIn(from, "<tot><ta><te><ětot><ěta><ěti>"_cp, kAny) ||
+                         WordIn(a, "<samyj><samaâ><samoe><samye>"_cp, kAny);
     if (eto) {
         Word(a).AddInsertedBefore("jest");
-    } else if (pluralOfSingular) {
+    } else if (pluralOfSingular || pointed) {
         Word(a).AddInsertedBefore("to");
     } else if (Word(head).CapitalisedSource ||
                !ClassIn(NounGroupHead(from) >= 0 ? NounGroupHead(from) : from,
