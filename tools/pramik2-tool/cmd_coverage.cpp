@@ -404,6 +404,26 @@ int RunCoverage(const Args& args, ToolIo& io) {
         }
         return lemmas;
     };
+    // Two parts joined by one hyphen that the whole has no entry for: the
+    // translation looks the word up with the hyphen dropped (Псевдо-терминал
+    // as псевдотерминал, платформо-зависимые as платформозависимые),
+    // analysing a form the index lacks, and then with a space in its place
+    // (a multiword headword). The lemma it reaches, empty when none.
+    auto joinedAtHyphen = [&](const std::u16string& w) {
+        const std::size_t hyphen = w.find(u'-');
+        if (hyphen == std::u16string::npos || w.find(u'-', hyphen + 1) != std::u16string::npos ||
+            w.find(u'.') != std::u16string::npos)
+            return std::string();
+        std::u16string joined = w, blank = w;
+        joined.erase(hyphen, 1);
+        blank[hyphen] = u' ';
+        for (const std::u16string& candidate : {joined, blank}) {
+            const std::string text = WideToText(LowerCaseWide(candidate), language);
+            if (hasEntry(text)) return text;
+            if (std::string lemma = lemmaWithEntry(text, true); !lemma.empty()) return lemma;
+        }
+        return std::string();
+    };
     long long known = 0, read = 0, counted = 0, keptWords = 0;
     if (listKept)
         for (const std::u16string& token : kept) io.out << "kept: " << Utf16ToUtf8(token) << "\n";
@@ -414,6 +434,13 @@ int RunCoverage(const Args& args, ToolIo& io) {
             if (withEntry(running)) {
                 ++known;
                 ++counted;
+                k += static_cast<std::size_t>(running.Parts);
+            } else if (const std::string base = joinedAtHyphen(w); !base.empty()) {
+                ++read;
+                ++counted;
+                if (listRead)
+                    io.out << "read: " << Utf16ToUtf8(w) << "\t"
+                           << Utf16ToUtf8(TextToWide(base, language, true)) << "\n";
                 k += static_cast<std::size_t>(running.Parts);
             }
             continue;
