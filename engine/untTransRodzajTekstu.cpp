@@ -69,6 +69,14 @@ const std::string kRussianOpeners =
     "<vydelâet><zamenâet><ustanavlivaet><pereklűčaet><podsčityvaet><summiruet><sravnivaet><izvlekaet>"
     "<obrezaet><usekaet><kopiruet><importiruet><ěksportiruet><otkryvaet><zakryvaet>"_cp.str();
 
+// The same in Polish help (Zwraca wartość…, Włącza lub wyłącza tryb…,
+// Określa szerokość…); a reflexive verb (Zmienia się pogoda) is no opener.
+const std::string kPolishOpeners =
+    "<zwraca><oblicza><określa><ustala><wyświetla><zaokrągla><przekształca><konwertuje><przewija><wstawia>"
+    "<usuwa><dodaje><przesuwa><wyrównuje><formatuje><sortuje><grupuje><zaznacza><zastępuje><ustawia>"
+    "<przełącza><sumuje><wyodrębnia><kopiuje><importuje><eksportuje><włącza><wyłącza><umożliwia>"
+    "<uniemożliwia><definiuje><przypisuje><wyszukuje><zlicza><obcina><scala><odświeża>"_cp.str();
+
 // The words of office documents and their help that everyday prose seldom
 // uses (колонтитул, сноска, подменю, панель инструментов), and weaker ones it
 // uses in passing (запрос, шаблон, рамка, разрыв, стиль, режим); a field,
@@ -189,6 +197,9 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
             (kRussianOpeners.find("<" + word + ">") != std::string::npos ||
              kRussianHelpOpeners.find("<" + word + ">") != std::string::npos ||
              (word == "služit"_cp.view() && e > k && next() == "dlâ"_cp.view())))
+            return true;
+        if (words == 1 && !russian && kPolishOpeners.find("<" + word + ">") != std::string::npos &&
+            !(e > k && next() == "się"_cp.view()))
             return true;
         if (strong.BeginsWord(word) || (e > k && strong.BeginsPair(word, next))) return true;
         // The word for a control before a capitalised name is a label

@@ -276,7 +276,20 @@ struct TCiecie {
             "<polecenie><polecenia><poleceniem><poleceniu><komenda><komendy><komendę><komendą><komendzie>"
             "<pakiet><pakietu><pakietem><pakiecie>"_cp;
         const std::string previous = "<" + LowerCase1250(Words().GetWord(Words().Count() - 1)->Text) + ">";
-        return kCommandWords.find(previous) != std::string::npos;
+        // A verb after the word is the sentence's predicate, not a command's
+        // name (polecenie otwiera okno, polecenie powoduje otwarcie).
+        return kCommandWords.find(previous) != std::string::npos && !PolishPersonalVerbForm(name);
+    }
+    // Whether the form index reads the text as a verb with a person (the
+    // present, the past, the imperative, the conditional).
+    bool PolishPersonalVerbForm(std::string_view text) const {
+        TTransSlownikOdwolan* index = Context.FormIndex();
+        if (!index || !index->Lines) return false;
+        int position = 0;
+        if (!index->FindFormReferences(text, position)) return false;
+        for (const auto& r : index->References.Items)
+            if (r->Code1 >= 101 && r->Code1 <= 141) return true;
+        return false;
     }
     std::u16string WideOf(int b, int n) const {
         if (W.size() != S.size() || b < 1) return {};

@@ -38,6 +38,7 @@ class TRegulyGrup : public virtual TZapytaniaPl {
     // one, else the cases its dictionary entry marks.
     std::string PrepositionCases(int p);
     bool StateVerbBefore(int i);
+    bool EndsAdjectivalGroup(int i);
 
     // ---- Russian кто and что (_Pytajne) ----
     void ResolveRussianChemAfterPreposition(int i);

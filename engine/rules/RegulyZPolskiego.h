@@ -103,6 +103,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // Polish predicates said otherwise in Russian, from step 54: jest
     // zamknięty (закрыт), podobało mi się (понравилось).
     void MarkRussianShortPredicates();
+    int VerblessStateSubject(int i);
     void ChooseRussianAspectOfLiking();
     // 54: a present cieszyć się is Russian рад agreeing with its person.
     void ChooseRussianGladness();

@@ -38,6 +38,7 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     void ChooseRussianStoitByPrice();
     void ChoosePolishRokOrLato();
     void PreferPolishAdverbOverNoun();
+    bool TakeVerbalNounBeforeGenitive(int i);
     void CoordinationSpan(int i, int& first, int& last);
     void ConjunctionFreeSpan(int i, int& first, int& last);
 

@@ -46,9 +46,47 @@ bool IsParticipialPair(std::string_view polish, std::string_view russian) {
 
 } // namespace
 
+// Help states a thing's state with no verb at all (Zmiana nazwy na innych
+// dyskach niemożliwa. Drukarka w sieci niedostępna.): the adjective that
+// closes such a clause after its subject is the predicate, the Russian short
+// form agreeing with the Russian subject noun (Переименование на других
+// дисках невозможно). h: the subject's head, or -1.
+int TRegulyZPolskiego::VerblessStateSubject(int i) {
+    if (FindClauseVerb(i) >= 0 || !InAngleList(Word(i).Lemma, kShortStates, false, false)) return -1;
+    // Alone, or after adverbs of its own (tylko do odczytu niemożliwa).
+    if (InNounGroup(i)) {
+        const TCustomWypGrupa& g = *Word(i).Group();
+        if (g.Last() != i) return -1;
+        for (int k = g.First(); k < i; ++k)
+            if (!ClassIs(k, kClassAdverb)) return -1;
+    }
+    if (ValidWord(i + 1) && ClauseStart(i + 1) == ClauseStart(i) && !ClassIs(i + 1, kClassPreposition) &&
+        !WordIn(i + 1, "<.><,><;><:><!><?><->"))
+        return -1;
+    const int start = ClauseStart(i);
+    int subject = -1;
+    for (int k = i - 1; ValidWord(k) && k >= start; --k)
+        if (ClassIs(k, kClassNoun) && InNounGroup(k) && !InPrepositionalGroup(k) &&
+            GroupCaseIn(k, "1", false))
+            subject = k;
+    if (subject < 0) return -1;
+    const int h = NounGroupHead(subject) >= 0 ? NounGroupHead(subject) : subject;
+    const std::string agree = CaseStringOfForm(i, Word(i).Text, Word(h).Gender, Word(i).Category);
+    return agree.find('1') != std::string::npos ? h : -1;
+}
+
 void TRegulyZPolskiego::MarkRussianShortPredicates() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
+        if (ClassIs(i, kClassAdjective) &&
+            OneOf(Word(i).Category, {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom})) {
+            if (const int h = VerblessStateSubject(i); h >= 0) {
+                Word(i).IncludeFlag(wf::RussianShortForm);
+                const TRodzaj gender = Word(h).EquivalentTargetGender();
+                if (IsKnown(gender)) Word(i).TargetGender = gender;
+                continue;
+            }
+        }
         if (!HasFlag(i, wf::Predicative) || !ClassIs(i, kClassAdjective)) continue;
         if (!OneOf(Word(i).Category,
                    {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom, cat::AdjectiveNomPl}))

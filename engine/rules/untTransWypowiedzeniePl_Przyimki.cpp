@@ -173,6 +173,17 @@ bool TRegulyGrup::StateVerbBefore(int i) {
     return false;
 }
 
+// Whether word i closes a noun group of more words whose others are all
+// adjectives or participles (usunięty bez, zapisany bez).
+bool TRegulyGrup::EndsAdjectivalGroup(int i) {
+    if (!InNounGroup(i)) return false;
+    const TCustomWypGrupa& g = *Word(i).Group();
+    if (g.Last() != i || g.First() >= i) return false;
+    for (int k = g.First(); k < i; ++k)
+        if (!CategoryIn(k, cat::AdjectiveForms) && !CategoryIn(k, ParticipleCategories)) return false;
+    return true;
+}
+
 void TRegulyGrup::ResolvePolishHomographs() {
     for (int i = 0; i < WordList.Count(); ++i) {
         if (WordIn(i, "<jego><jej><ich>", TWordMatch::IgnoreCase))
@@ -185,13 +196,19 @@ void TRegulyGrup::ResolvePolishHomographs() {
             ResolveKolo(i);
         else if (const char* governed = PrepositionNounGovernment(Word(i).Text);
                  governed && !ClassIs(i, kClassPreposition) && InNounGroup(i + 1) &&
-                 (!InGroup(i) || IsOneWordNounGroup(i)) && GroupCaseIn(i + 1, governed, false)) {
+                 (!InGroup(i) || IsOneWordNounGroup(i) || EndsAdjectivalGroup(i)) &&
+                 GroupCaseIn(i + 1, governed, false)) {
             // A word that is a preposition and a noun (dzięki "thanks", bez
             // the lilac, poza a pose) is the preposition before a group in a
-            // case it governs: dzięki tobie, bez cukru, poza tym.
+            // case it governs: dzięki tobie, bez cukru, poza tym. A participle
+            // or adjective before it took it for its noun (usunięty bez
+            // ostrzeżenia, zapisany bez zmian); the word leaves that group.
             if (Word(i).SelectMeaningOfClass(kClassPreposition)) {
                 Word(i).WordClass = kClassPreposition;
-                if (InGroup(i)) WordList.DeleteGroup(Word(i).Group()->Index());
+                if (EndsAdjectivalGroup(i))
+                    Word(i).Group()->SetLastWord(i - 1);
+                else if (InGroup(i))
+                    WordList.DeleteGroup(Word(i).Group()->Index());
                 Word(i + 1).Group()->SetType(gt::AfterPreposition);
             }
         } else if (WordIs(i, "nim", TWordMatch::IgnoreCase) && !ClassIs(i - 1, kClassPreposition) &&

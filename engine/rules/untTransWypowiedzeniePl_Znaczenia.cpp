@@ -872,6 +872,7 @@ void TRegulyZnaczen::ChoosePolishRokOrLato() {
 void TRegulyZnaczen::PreferPolishAdverbOverNoun() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
+        if (w.Category == cat::Adverb && TakeVerbalNounBeforeGenitive(i)) continue;
         if (!IsNounWordCategory(w.Category) || w.Meanings.Count() < 2) continue;
         int adverb = -1;
         for (int k = 0; k < w.Meanings.Count() && adverb < 0; ++k)
@@ -888,6 +889,28 @@ void TRegulyZnaczen::PreferPolishAdverbOverNoun() {
         if (ValidWord(i + 1) && ClassIs(i + 1, kClassAdjective)) continue;
         w.SelectMeaning(adverb, false);
     }
+}
+
+// An adverb that is also a verbal noun (otwarcie: openly, the opening) is
+// the noun before the genitive of what it acts on: powoduje otwarcie okna
+// (вызывает открытие окна), otwarcie pliku; an adverb goes with a verb
+// (otwarcie przyznał).
+bool TRegulyZnaczen::TakeVerbalNounBeforeGenitive(int i) {
+    TCustomWypSlowo& w = Word(i);
+    if (!ValidWord(i + 1) || !IsNounWordCategory(Word(i + 1).Category) ||
+        Word(i + 1).CaseString.find('2') == std::string::npos)
+        return false;
+    // Only a noun of action (-nie, -cie): rano and jutro before a genitive
+    // stay the time of day (jutro rano).
+    for (int k = 0; k < w.Meanings.Count(); ++k)
+        if ((cat::VerbalNouns.Has(w.Meanings.Item(k).Category) ||
+             cat::NounForms.Has(w.Meanings.Item(k).Category)) &&
+            (w.Meanings.Item(k).Lemma.ends_with("cie") || w.Meanings.Item(k).Lemma.ends_with("nie"))) {
+            w.SelectMeaning(k, false);
+            WordList.Word(i)->MergeNominalGrammar();
+            return true;
+        }
+    return false;
 }
 
 void TRegulyZnaczen::DemoteReadingsByGroupNeighbour() {
