@@ -35,6 +35,46 @@ std::string WithoutYo(const std::string& text) {
     return plain;
 }
 
+// The spellings of a Polish word typed without its diacritics (domyslnie,
+// zawieraja, prosze) with some of its letters given them: every a, c, e, l,
+// n, o, s, z may stand for ą, ć, ę, ł, ń, ó, ś, ź or ż. Only a word in small
+// letters of six or more: names (Kiel, Moca, Daly) and the short English words
+// of program text (make, plot, slow, note) spell Polish words as often. A
+// spelling whose only mark is ł (general: generał, plotly) or a last ę
+// (asymptote, fortune: fortunę) is left out for the same reason.
+std::vector<std::string> WithPolishDiacritics(const std::string& text) {
+    static const std::vector<std::pair<char, std::vector<std::string>>> kMarked = {
+        {'a', {"ą"_cp}}, {'c', {"ć"_cp}}, {'e', {"ę"_cp}}, {'l', {"ł"_cp}},
+        {'n', {"ń"_cp}}, {'o', {"ó"_cp}}, {'s', {"ś"_cp}}, {'z', {"ź"_cp, "ż"_cp}}};
+    constexpr std::size_t kMostSpellings = 2048;
+    if (text.size() < 6) return {};
+    std::vector<std::string> spellings{""};
+    for (const char c : text) {
+        if (c < 'a' || c > 'z') return {};
+        std::vector<std::string> letters{std::string(1, c)};
+        for (const auto& [plain, marked] : kMarked)
+            if (plain == c) letters.insert(letters.end(), marked.begin(), marked.end());
+        if (spellings.size() * letters.size() > kMostSpellings) return {};
+        std::vector<std::string> longer;
+        for (const std::string& s : spellings)
+            for (const std::string& l : letters) longer.push_back(s + l);
+        spellings = std::move(longer);
+    }
+    std::erase(spellings, text);
+    return spellings;
+}
+
+// Whether a spelling of WithPolishDiacritics marks only an ł or only a last ę.
+bool DoubtfulMarks(const std::string& spelling, const std::string& text) {
+    static const std::string kBarredL = "ł"_cp;
+    bool otherMark = false;
+    for (std::size_t i = 0; i < spelling.size(); ++i)
+        otherMark = otherMark || (spelling[i] != text[i] && spelling[i] != kBarredL[0]);
+    const bool onlyLastE =
+        text.back() == 'e' && spelling.substr(0, spelling.size() - 1) == text.substr(0, text.size() - 1);
+    return !otherMark || onlyLastE;
+}
+
 // Drops the references whose lemma, stress aside, ends with none of the
 // comma list ends; true when any is left. An empty list keeps them all.
 bool KeepLemmasEndingWith(TOdwolania& refs, const std::string& ends, int language) {
@@ -105,6 +145,38 @@ bool TTransSlownikOdwolan::AnalyseUnknown(TZnajdzOpcje& r) {
             r = k;
             found = true;
         }
+    }
+    // Polish typed without its diacritics is the spelling with them that the
+    // index holds, before any guess: of several, the one that marks the
+    // fewest letters (mozna: można, not możną); where two mark as few (zle:
+    // źle, złe) the text does not tell which.
+    if (!found && Language == kLangPolish) {
+        std::string restored;
+        std::size_t fewest = 0;
+        bool tie = false;
+        for (const std::string& spelling : WithPolishDiacritics(text)) {
+            std::size_t marked = 0;
+            for (std::size_t i = 0; i < spelling.size(); ++i) marked += spelling[i] != text[i];
+            if (!restored.empty() && marked > fewest) continue;
+            TZnajdzOpcje k = r;
+            k.Text = spelling;
+            if (!FindReferences(k)) continue;
+            tie = !restored.empty() && marked == fewest;
+            if (!tie) {
+                restored = spelling;
+                fewest = marked;
+            }
+        }
+        // Each look-up left its references: only the restored spelling's stay.
+        References.Clear();
+        TZnajdzOpcje k = r;
+        k.Text = restored;
+        if (!restored.empty() && !tie && !DoubtfulMarks(restored, text) && FindReferences(k)) {
+            k.AnalysedForm = text;
+            r = k;
+            found = true;
+        }
+        if (!found) References.Clear();
     }
     if (!found && (strategies & (1u << kGuessByEnding))) {
         TZnajdzOpcje k = r;

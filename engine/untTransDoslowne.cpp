@@ -632,6 +632,26 @@ bool KeptAsTypedInPolish(std::string_view token, TTransSlownikKategorii* categor
     return categories->InCategory(lower, "astyped$");
 }
 
+TNamedLoan NamedLoan(std::string_view text, TTransSlownikKategorii* categories) {
+    if (!categories || text.empty() || text[0] < 'A' || text[0] > 'Z' ||
+        !std::all_of(text.begin(), text.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+        return {};
+    if (KeptAsTypedInPolish(text, categories)) return {};
+    for (std::string_view ending : {"owi", "ach", "ami", "em", "ie", "om", "a", "u", "y"}) {
+        if (text.size() < ending.size() + 4 || !text.ends_with(ending)) continue;
+        const std::string rest(text.substr(0, text.size() - ending.size()));
+        std::string lower = rest;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+        if (categories->InCategory(lower, "astyped$")) return {rest, ending.size()};
+        if (lower.ends_with("ks") &&
+            categories->InCategory(lower.substr(0, lower.size() - 2) + "x", "astyped$"))
+            return {rest.substr(0, rest.size() - 2) + "x", ending.size()};
+    }
+    return {};
+}
+
 int AcceleratorInside(std::string_view token) {
     int found = -1;
     for (std::size_t i = 1; i + 1 < token.size(); ++i) {

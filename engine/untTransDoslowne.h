@@ -10,6 +10,7 @@
 // thread.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace pramik2 {
@@ -51,6 +52,21 @@ bool SpelledUnlikePolish(std::string_view token);
 // category "astyped$" of the Polish category list holds (Calc, Writer, true).
 // categories may be null: the category is then not asked.
 bool KeptAsTypedInPolish(std::string_view token, TTransSlownikKategorii* categories);
+
+// A name that Polish inflects without an apostrophe (Windowsa, Windowsem,
+// Debiana, Enterem) and spells its x as ks before the ending (Linuksa,
+// Firefoksem): a capitalised word of ASCII letters that is kept as typed
+// neither whole nor as an entry, whose rest is a name that Russian writes as
+// typed. Name is that name as Russian writes it (Windows, Linux), Ending the
+// length of the Polish ending; both empty for any other word. A word in lower
+// case is left alone: in program text it is as often an identifier of its
+// own (reada, writea) as a loan. The rest is four letters or more, so that
+// no short English word (con, end, sub) is read out of a Polish one.
+struct TNamedLoan {
+    std::string Name;
+    std::size_t Ending = 0;
+};
+TNamedLoan NamedLoan(std::string_view text, TTransSlownikKategorii* categories);
 
 // An accelerator mark inside a word ("Ot_wórz", "Za&pisz"): the position of
 // the one '_' or '&' that stands between two letters, -1 when there is none.

@@ -18,30 +18,6 @@ using namespace pramik2::literals;
 
 namespace {
 
-// The length of the Polish case ending of a name that Polish inflects
-// without an apostrophe (Windowsa, Windowsem, Debiana, Enterem): a
-// capitalised word of ASCII letters that is kept as typed neither whole nor
-// as an entry, whose rest is a name that Russian writes as typed; 0 for any
-// other word. A word in lower case is left alone: in program text it is as
-// often an identifier of its own (reada, writea) as a loan. The rest is four
-// letters or more, so that no short English word (con, end, sub) is read
-// out of a Polish one.
-std::size_t NamedLoanEnding(std::string_view text, TTransSlownikKategorii* categories) {
-    if (!categories || text.empty() || text[0] < 'A' || text[0] > 'Z' ||
-        !std::all_of(text.begin(), text.end(),
-                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
-        return 0;
-    if (KeptAsTypedInPolish(text, categories)) return 0;
-    for (std::string_view ending : {"owi", "ach", "ami", "em", "ie", "om", "a", "u", "y"}) {
-        if (text.size() < ending.size() + 4 || !text.ends_with(ending)) continue;
-        std::string rest(text.substr(0, text.size() - ending.size()));
-        for (char& c : rest)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
-        if (categories->InCategory(rest, "astyped$")) return ending.size();
-    }
-    return 0;
-}
-
 // The language number whose code page is the English one.
 constexpr int kEnglishLanguage = 1;
 
@@ -534,11 +510,11 @@ bool TWypSlowoPl::KeepLoanStem() {
     // without the ending, never letter by letter.
     const std::size_t apostrophe = Text.find('\'');
     if (apostrophe == std::string::npos) {
-        const std::size_t ending =
-            NamedLoanEnding(Text, Owner ? Owner->Context().SourceCategoryDictionary() : nullptr);
-        if (ending == 0) return false;
-        EndPos -= static_cast<int>(ending);
-        Text.resize(Text.size() - ending);
+        const TNamedLoan loan =
+            NamedLoan(Text, Owner ? Owner->Context().SourceCategoryDictionary() : nullptr);
+        if (loan.Name.empty()) return false;
+        EndPos -= static_cast<int>(loan.Ending);
+        Text = loan.Name;
         MakeVerbatim();
         return true;
     }

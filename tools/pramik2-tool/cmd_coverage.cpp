@@ -99,8 +99,10 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
     auto keptWithoutEntry = [&](std::u16string_view w) {
         if (russian) return false;
         const std::string s = Shadow(w);
+        // A name inflected without an apostrophe (Windowsa) is written as
+        // its stem, as the translation writes it.
         return LooksLikeIdentifier(s) || KeptAsTypedInPolish(s, categories) ||
-               s.find('&') != std::string::npos;
+               !NamedLoan(s, categories).Name.empty() || s.find('&') != std::string::npos;
     };
     // w is a view into text.
     auto dotAfter = [&](std::u16string_view w) {
@@ -450,7 +452,10 @@ int RunCoverage(const Args& args, ToolIo& io) {
             ++counted;
             continue;
         }
-        std::string base = lemmaWithEntry(WideToText(LowerCaseWide(w), language), true);
+        // The analysis is given the word as typed, as the translation gives
+        // it: a capital keeps a name from being read as a Polish word typed
+        // without its diacritics (Saratow, Garonne).
+        std::string base = lemmaWithEntry(WideToText(w, language), true);
         if (base.empty()) base = joinedCapitals(w);
         if (base.empty()) base = camelCase(w);
         if (base.empty() && running.CompoundFirst && language != 6) base = compoundAdjective(w);
