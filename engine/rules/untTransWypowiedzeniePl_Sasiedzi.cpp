@@ -119,7 +119,7 @@ void ChooseAtLast(TRegulyZPolskiego& u) {
 }
 
 // wpaść, wpadać said to the one asked to come (Wpadnij kiedyś, wpadniesz?),
-// or with a visit after it (do nas, na kawę, kiedyś) is dropping in:
+// or with a visit after it (na kawę, kiedyś) is dropping in:
 // заглянуть, заглядывать; into a thing (w kłopoty, pod samochód) or onto
 // an idea it stays попасть.
 void ChooseDroppingIn(TRegulyZPolskiego& u) {
@@ -131,6 +131,9 @@ void ChooseDroppingIn(TRegulyZPolskiego& u) {
         while (u.ValidWord(n) &&
                u.WordIn(n, "<się><ci><mi><jutro><dziś><dzisiaj><wieczorem><jeszcze><też>"_cp))
             ++n;
+        // do with the host is зайти, which the phrase data give (Wpadnij do
+        // mnie: Зайди ко мне).
+        if (u.WordIn(n, "<do>")) continue;
         if (u.WordIn(n, "<w><we><pod><na>"_cp) &&
             !u.WordIn(n + 1, "<kawę><herbatę><obiad><kolację><chwilę><piwo>"_cp))
             continue;
@@ -138,9 +141,7 @@ void ChooseDroppingIn(TRegulyZPolskiego& u) {
             rules::OneOf(u.Word(i).Category, {cat::Imperative2Sg, cat::Imperative2Pl, cat::Present2Sg,
                                               cat::Present2Pl, cat::Future2Sg, cat::Future2Pl,
                                               cat::Future2PlOrImperative, cat::Present2PlOrImperative});
-        const bool visit =
-            u.WordIn(n, "<kiedyś><na><po>"_cp) ||
-            (u.WordIn(n, "<do>") && u.WordIn(n + 1, "<mnie><nas><ciebie><was><niego><niej><nich>"_cp));
+        const bool visit = u.WordIn(n, "<kiedyś><na><po>"_cp);
         if (!spoken && !visit) continue;
         u.Word(i).ForceEquivalent(perfective ? kDropIn.view() : kDroppingIn.view());
         if (u.HasFlag(i, wf::GroupHead)) u.MakeGroupHead(i);
