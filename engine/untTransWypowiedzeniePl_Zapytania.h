@@ -151,6 +151,8 @@ class TZapytaniaPl : public TCustomWypowiedzenie {
     void FindSubject(int verb);
     void FindPolishSubject(int verb);
     void FindRussianSubject(int verb);
+    // A plural read as the genitive attribute of a fronted place → the subject.
+    void TakeSubjectReadAsAttribute(int verb, int first, int last);
 
     // ---- pronouns (_Zaimki) ----
     bool RussianVseIsEverything(int i);

@@ -49,6 +49,15 @@ void TRegulyZPolskiego::TranslatePolishTimeSpans() {
             adjective = first;
             first = Word(first->Last() + 1).Group();
         }
+        // The tens of a compound count stand apart from the units and the
+        // unit (przez dwadzieścia dwa lata): the span is the units' group, the
+        // tens keep their own accusative (двадцать два года).
+        TCustomWypGrupa* tens = nullptr;
+        if (przez && !adjective && IsOneWordNounGroup(p + 1) && ClassIs(p + 1, kClassNumeral) &&
+            IsNounGroupStart(p + 2) && ClassIs(p + 2, kClassNumeral)) {
+            tens = first;
+            first = Word(p + 2).Group();
+        }
         TCustomWypGrupa& g = *first;
         // The unit is the group's first noun (od dnia otrzymania przesyłki).
         int h = g.First();
@@ -73,7 +82,8 @@ void TRegulyZPolskiego::TranslatePolishTimeSpans() {
                 adjective->ChosenCase = TPrzypadek::Accusative;
                 adjective->TargetNumber = TLiczba::Plural;
             }
-            if (plural && !modified && !adjective) {
+            if (tens) tens->ChosenCase = TPrzypadek::Accusative;
+            if (plural && !modified && !adjective && !tens) {
                 // przez lata: годами.
                 Word(p).Emitted = false;
                 g.ChosenCase = TPrzypadek::Instrumental;

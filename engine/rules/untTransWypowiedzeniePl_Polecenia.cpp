@@ -83,7 +83,16 @@ bool TRegulyOprogramowania::IsPolishLabel() {
     while (!own.empty() && own.back() == ' ') own.remove_suffix(1);
     int last = n - 1;
     while (last > first && ClassIs(last, kClassNone)) --last;
-    if (own.ends_with("...") || own.ends_with("\x85"))
+    // An imperative of waiting, listening or looking alone before an
+    // ellipsis is a pause in speech (Czekaj... Już idę: Подожди... Я уже
+    // иду); no program names a command so.
+    const bool ellipsis = own.ends_with("...") || own.ends_with("\x85");
+    if (ellipsis && last == first &&
+        InAngleList(Word(first).Lemma,
+                    "<czekać><poczekać><zaczekać><słuchać><posłuchać><patrzeć><popatrzeć><stać><chodzić>"_cp,
+                    false, false))
+        return false;
+    if (ellipsis)
         own.remove_suffix(own.ends_with("...") ? 3 : 1);
     else if (own.ends_with(":") && last == first)
         own.remove_suffix(1);

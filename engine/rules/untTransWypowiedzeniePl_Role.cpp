@@ -225,10 +225,44 @@ void TZapytaniaPl::FindPolishSubject(int verb) {
             found = true;
         }
     }
+    TakeSubjectReadAsAttribute(verb, first, last);
     if (!ClauseHasSubjectGroup(verb, kAnySubject) && IsThirdPersonCategory(c)) {
         const int before = GroupStart(verb) - 1;
         if (before >= first && InNounGroup(before) && GroupTypeIs(before, 19))
             Word(before).Group()->SetType(34);
+    }
+}
+
+void TZapytaniaPl::TakeSubjectReadAsAttribute(int verb, int first, int last) {
+    // A plural whose form is also a genitive singular, right after a fronted
+    // place (W restauracji ceny były wysokie), was read as the place's
+    // attribute; with a plural verb and no subject but an adjective after the
+    // verb (its predicate) it is the subject (В ресторане цены были высокими).
+    const int c = Word(verb).Category;
+    const bool personal = OneOf(c, {cat::Past3PlPersonal, cat::Conditional3PlPersonal});
+    if (!personal &&
+        !OneOf(c, {cat::Present3Pl, cat::Future3Pl, cat::Past3PlOther, cat::Conditional3PlOther}))
+        return;
+    int predicate = -1;
+    for (int b = first; b <= last; ++b) {
+        if (!IsNounGroupStart(b) || !GroupTypeIn(b, ByteSet{gt::Subject, 35})) continue;
+        if (b < verb || !IsAdjectivalGroup(b)) return;
+        predicate = b;
+    }
+    for (int b = first; b < verb; ++b) {
+        if (!SubjectCandidate(*this, b) || !InPrepositionalGroup(b - 1) || Word(b).Group()->CaseString != "2")
+            continue;
+        const int head = NounGroupHead(b);
+        const int gender = ToStored(Word(b).Group()->SourceGender);
+        if (head < 0 || Word(head).CaseString.find('A') == std::string::npos ||
+            (personal ? gender != 0 : !Between(gender, 1, 4)))
+            continue;
+        TCustomWypGrupa& g = *Word(b).Group();
+        g.CaseString = "A";
+        g.SourceNumber = TLiczba::Plural;
+        g.SetType(gt::Subject);
+        if (predicate >= 0) Word(predicate).Group()->SetType(gt::None);
+        return;
     }
 }
 

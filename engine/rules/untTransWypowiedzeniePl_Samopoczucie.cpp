@@ -181,8 +181,12 @@ void TRegulyZPolskiego::TranslatePolishStatesAsPast() {
         const bool pluralVerb = OneOf(c, {cat::Present1Pl, cat::Present2Pl, cat::Present3Pl,
                                           cat::Past1PlPersonal, cat::Past1PlOther, cat::Past2PlPersonal,
                                           cat::Past2PlOther, cat::Past3PlPersonal, cat::Past3PlOther});
+        // Pan, pani of address is the polite вы, whose past is the plural
+        // (Pan jest zmęczony? Вы устали?).
+        const bool polite =
+            HasFlag(v, wf::PoliteVerb) || (InVerbGroup(v) && Word(v).Group()->PersonNumber == 5);
         int form = 0;
-        if (pluralVerb || lower.ends_with("i"))
+        if (pluralVerb || polite || lower.ends_with("i"))
             form = 3;
         else if (lower.ends_with("a"))
             form = 1;

@@ -38,6 +38,8 @@ constexpr auto kMidnight = "polnoč' *2"_cp;
 constexpr auto kAtTime = "v *91 $4"_cp;
 constexpr auto kHalf = "polovina *20"_cp;
 constexpr auto kAtLast = "nakonec *9"_cp;
+constexpr auto kDropIn = "zaglânút' *6"_cp;
+constexpr auto kDroppingIn = "zaglâdyvat' *5"_cp;
 // Determiners in the genitive, whose case the analysis may leave open.
 constexpr auto kGenitiveDeterminers =
     "<tego><tej><tych><tamtego><tamtej><tamtych><jego><jej><ich><mojego><mojej><moich><twojego><twojej>"
@@ -116,6 +118,36 @@ void ChooseAtLast(TRegulyZPolskiego& u) {
     }
 }
 
+// wpaść, wpadać said to the one asked to come (Wpadnij kiedyś, wpadniesz?),
+// or with a visit after it (na kawę, kiedyś) is dropping in:
+// заглянуть, заглядывать; into a thing (w kłopoty, pod samochód) or onto
+// an idea it stays попасть.
+void ChooseDroppingIn(TRegulyZPolskiego& u) {
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (!u.ClassIs(i, kClassVerb) || u.HasFlag(i, wf::ForcedEquivalent)) continue;
+        const bool perfective = u.Word(i).Lemma == "wpaść"_cp.str();
+        if (!perfective && u.Word(i).Lemma != "wpadać"_cp.str()) continue;
+        int n = i + 1;
+        while (u.ValidWord(n) &&
+               u.WordIn(n, "<się><ci><mi><jutro><dziś><dzisiaj><wieczorem><jeszcze><też>"_cp))
+            ++n;
+        // do with the host is зайти, which the phrase data give (Wpadnij do
+        // mnie: Зайди ко мне).
+        if (u.WordIn(n, "<do>")) continue;
+        if (u.WordIn(n, "<w><we><pod><na>"_cp) &&
+            !u.WordIn(n + 1, "<kawę><herbatę><obiad><kolację><chwilę><piwo>"_cp))
+            continue;
+        const bool spoken =
+            rules::OneOf(u.Word(i).Category, {cat::Imperative2Sg, cat::Imperative2Pl, cat::Present2Sg,
+                                              cat::Present2Pl, cat::Future2Sg, cat::Future2Pl,
+                                              cat::Future2PlOrImperative, cat::Present2PlOrImperative});
+        const bool visit = u.WordIn(n, "<kiedyś><na><po>"_cp);
+        if (!spoken && !visit) continue;
+        u.Word(i).ForceEquivalent(perfective ? kDropIn.view() : kDroppingIn.view());
+        if (u.HasFlag(i, wf::GroupHead)) u.MakeGroupHead(i);
+    }
+}
+
 } // namespace
 
 // zostać is быть before a passive participle (został zmieniony: был
@@ -132,6 +164,7 @@ void TRegulyZPolskiego::ChooseEquivalentsByNeighbours() {
     ChooseMidnight(*this);
     KeepNumberedHalf(*this);
     ChooseAtLast(*this);
+    ChooseDroppingIn(*this);
 }
 
 void TRegulyZPolskiego::ChooseBecomeOrRemain() {

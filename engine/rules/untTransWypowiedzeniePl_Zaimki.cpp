@@ -524,8 +524,17 @@ void TRegulyOsob::ResolveToCiAniHomographs() {
             }
             const int v = clauseVerb(i);
             if (v < 0) continue;
-            const bool plural = OneOf(Word(v).Category, {cat::Present3Pl, cat::Past3PlPersonal,
-                                                         cat::Conditional3PlPersonal, cat::Future3Pl});
+            // Right after a verb or a subject pronoun ci is the unstressed
+            // dative even beside a plural verb (chcieli ci pomóc: хотели тебе
+            // помочь), unless a plural of men follows it (widzieli ci ludzie).
+            const bool clitic =
+                (IsVerbCategory(Word(i - 1).Category) ||
+                 WordIn(i - 1, "<oni><one><on><ona><ono><ja><my><wy>")) &&
+                !(InNounGroup(i + 1) && Word(i + 1).Group()->SourceGender == TRodzaj::MasculinePersonal &&
+                  GroupCaseIn(i + 1, "A", false));
+            const bool plural =
+                !clitic && OneOf(Word(v).Category, {cat::Present3Pl, cat::Past3PlPersonal,
+                                                    cat::Conditional3PlPersonal, cat::Future3Pl});
             SetWordText(i, plural ? rules::RuleKeyText("ci3", kLangPolish)
                                   : rules::RuleKeyText("ci2", kLangPolish));
             if (InGroup(i)) {

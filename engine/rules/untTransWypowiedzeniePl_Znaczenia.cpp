@@ -733,13 +733,17 @@ void TRegulyZnaczen::PreferAdjectiveBeforeNoun() {
     const bool russian = SourceLang() == kLangRussian;
     auto predicative = [&](int i) {
         int k = i - 1;
-        while (ValidWord(k) && WordIn(k, russian ? "<ne>" : "<nie>",
+        while (ValidWord(k) && WordIn(k, russian ? std::string_view("<ne>") : "<nie><się>"_cp.view(),
                                       TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             --k;
         if (WordIn(k, kDegree, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return true;
         if (!ValidWord(k)) return false;
         const std::string lemma = russian ? FoldAccents(Word(k).Lemma, kLangRussian, false) : Word(k).Lemma;
-        return lemma == (russian ? "byt'" : "być"_cp.str());
+        // The verbs of staying and seeming link a predicate as the copula
+        // does (Parking pozostał stary: Стоянка осталась старой).
+        return lemma == (russian ? "byt'" : "być"_cp.str()) ||
+               (!russian && InAngleList(lemma, "<zostać><pozostać><zostawać><pozostawać><wydawać><okazać>"_cp,
+                                        false, false));
     };
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
