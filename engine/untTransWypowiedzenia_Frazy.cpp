@@ -295,7 +295,9 @@ class TDopasowanieFrazy {
         // A Russian noun phrase led by its noun (панель инструментов, буфер
         // обмена) is joined after the analysis, by the noun's lemma: joined
         // here it would have no case, and эта панель инструментов no Polish
-        // gender to agree with.
+        // gender to agree with. The modes without context run no joining
+        // pass after the analysis, so there the phrase is joined here as
+        // found (день рождения: urodziny, not dzień urodzenie).
         // So is an adjective and its noun (нижний колонтитул, целое число),
         // by the pass that joins adjective-noun terms: found here as the
         // headword spells it, Введите целое число would leave the term without
@@ -309,7 +311,7 @@ class TDopasowanieFrazy {
         const bool lowerCase = !text_.empty() && LowerCase1250(text_.substr(0, 1)) == text_.substr(0, 1);
         const bool twoWords = contextual && lowerCase && first.find("nn") == std::string_view::npos &&
                               std::count(headword.begin(), headword.end(), ' ') == 1;
-        if (language_ == kLangRussian && (twoWords || LedByNoun(headword))) {
+        if (language_ == kLangRussian && (twoWords || (contextual && LedByNoun(headword)))) {
             const TTransSlownikSlowo* e = EntryAsWrittenOrMarked(headword);
             if (e && rules::IsNounPhraseEntry(*e, language_)) return false;
         }

@@ -422,6 +422,21 @@ TEST_F(SplitterTest, TheUserDictionaryWinsOverALongerMainEntry) {
     EXPECT_EQ(list_->MatchPhrase("do widzenia panu", false), 0);
 }
 
+// A Russian noun phrase led by its noun (день рождения) is left to the pass
+// that joins it after the analysis, in every case; the modes without context
+// run no such pass, so there the splitter joins it as written.
+TEST_F(SplitterTest, ARussianNounPhraseIsJoinedHereOnlyInTheModesWithoutRules) {
+    Start(1);
+    Main({"den' _##1 dzien'"_cp, "den' roždeniâ _##99 urodziny *47"_cp});
+    const std::string text = "den' roždeniâ zavtra"_cp;
+    const struct { int mode, expected; } cases[] = {{0, 0}, {1, 0}, {5, 13}, {6, 13}};
+    for (const auto& c : cases) {
+        test::Ctx().Settings.TrybPracy = static_cast<std::uint8_t>(c.mode);
+        list_ = std::make_unique<TWypowiedzenia>(nullptr, test::Ctx());
+        EXPECT_EQ(list_->MatchPhrase(text, false), c.expected) << "mode " << c.mode;
+    }
+}
+
 TEST_F(SplitterTest, PhrasesOfTheWordFormIndexNeedAHeadwordThatIsNoVerb) {
     Main({"na pewno _##9 navernjaka", "miec nadzieje _##5 nadejatsja", "kot _##1 kot"});
     Index({test::IndexLine("na pewnego", 3, "na pewno"), test::IndexLine("mam nadzieje", 3, "miec nadzieje"),
