@@ -77,6 +77,8 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     int RussianHourValue(int i);
     // The Polish clock hour 1..24 after o, do, wpół do (ósmej).
     std::string PolishClockHour(int hour);
+    std::string PolishHourAs(int hour, std::string_view ending);
+    bool TranslateRussianClockBefore(int i);
     void JoinFixedTerms(); // 88
     void WriteRussianCompoundOrdinals();
 
@@ -87,6 +89,7 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     bool GenitiveFollows(int n);
     bool PlainTermRun(int first, int n);
     bool QuotedTermRun(int first, int n);
+    bool ForceRussianButtonLabel(int i);
 };
 
 } // namespace pramik2

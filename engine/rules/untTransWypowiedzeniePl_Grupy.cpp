@@ -273,6 +273,8 @@ const std::string kRussianPronouns = "<â><ty><on><ona><ono><my><vy><oni><kto><k
                                      "koe-kto><nekto><nikto><čto><čto-to>"
                                      "<čto-nibud'><čto-libo><koe-čto><nečto><ničto>"_cp;
 
+const std::string kRussianPersonalLemmas = "<â><ty><on><ona><ono><my><vy><oni>"_cp;
+
 const std::string kQuantifiers =
     "<dużo><za dużo><zbyt dużo><mało><za mało><zbyt mało><wiele><za wiele><zbyt wiele>"
     "<mnogo><skol'ko><neskol'ko><stol'ko><nemnogo>"_cp;
@@ -280,6 +282,15 @@ const std::string kNotGroupAdverbs =
     "<nawet><gdzieś><jako><również><też><także><jakkolwiek><dużo><za dużo><zbyt dużo><mało><za mało><zbyt "
     "mało>"
     "<wiele><za wiele><zbyt wiele><mnogo><skol'ko><neskol'ko><stol'ko><nemnogo><nazad><tomu nazad>"_cp;
+
+// A Russian personal pronoun takes no describing adjective after it: in Она
+// показалась мне скучной the adjective is what she seemed (wydała mi się
+// nudna), not a word of мне. сам, один, весь and оба stay with it (мне одной,
+// нам всем).
+bool NoAdjectiveAfterPronoun(TZapytaniaPl& u, int pronoun, int i) {
+    return u.WordInList(pronoun, kRussianPersonalLemmas) && cat::AdjectiveForms.Has(u.Word(i).Category) &&
+           !u.WordInList(i, "<sam><odin><ves'><oba>"_cp);
+}
 
 bool StartsPlural(std::string_view cases) {
     return !cases.empty() && cases[0] >= 'A' && cases[0] <= 'F';
@@ -446,6 +457,7 @@ int TZapytaniaPl::BuildNounGroup(int s) {
             }
             if (isModifier(i)) {
                 if (isPronoun(i) || (russian && head >= 0 && isPronoun(head))) break;
+                if (russian && head == s && NoAdjectiveAfterPronoun(*this, s, i)) break;
                 if (head < 0) continue;
                 // After być an adjective after pan or pani is what is said of
                 // the person spoken to: Jest pan pewien? (Вы уверены?)

@@ -265,7 +265,7 @@ bool TRegulyLeksykalne::ApplyCollocation(int a, const TKolokacja& t, int k) {
         // ли closes the clause of its verb, but стоит ли (это) покупать is
         // still one predicate with its infinitive.
         if (m < 0 && k == 13 && SourceLang() == kLangRussian && WordIs(a + 1, "li")) {
-            const int n = WordIn(a + 2, "<ěto><ego><eë><ih>"_cp,
+            const int n = WordIn(a + 2, "<ěto><ego><eë><ee><ih>"_cp,
                                  TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)
                               ? a + 3
                               : a + 2;

@@ -441,7 +441,7 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
 // есть/быть and the clauses without a verb; у before a place (у нас в парке) stays.
 void TRegulyKonstrukcji::TranslateRussianPersonAffected() {
     if (TargetLang() != kLangPolish) return;
-    static const std::string kPersons = "<menâ><tebâ><nego><neë><nas><vas><nih>"_cp;
+    static const std::string kPersons = "<menâ><tebâ><nego><neë><nee><nas><vas><nih>"_cp;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!WordIs(i, "u", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) || !Word(i).Emitted ||
             !InPrepositionalGroup(i + 1))

@@ -50,7 +50,8 @@ int TZapytaniaPl::CoordinatedVerbSharingPerson(int verb) {
 // "nie". The possession (у меня нет) has its verb already; нет as the answer
 // (Нет, я не пойду; Ещё нет) has no genitive in its clause and stays "nie".
 void TRegulyKonstrukcji::TranslateRussianExistentialNet() {
-    static const std::string kGenitivePronouns = "<ego><eë><ee><ih><menâ><tebâ><nas><vas><nego><neë><nih>"_cp;
+    static const std::string kGenitivePronouns =
+        "<ego><eë><ee><ih><menâ><tebâ><nas><vas><nego><neë><nee><nih>"_cp;
     for (int n = 0; n < WordList.Count(); ++n) {
         if (!WordIs(n, "net", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) continue;
         if (!Word(n).FoundAfter.empty() || !Word(n).Emitted) continue;

@@ -301,6 +301,15 @@ bool TRegulyLeksykalne::ForceRussianWordSenses(int i) {
             return true;
         }
     }
+    if (ForceRussianButtonLabel(i)) return true;
+    // многое standing alone is many things, the Polish wiele (Я бы многое
+    // отдала: wiele bym dała; Многое изменилось: Wiele się zmieniło);
+    // before its noun it stays an adjective.
+    if (WordIs(i, "mnogoe"_cp, TWordMatch::IgnoreCase) && WordEquals(i, "mnogij"_cp) &&
+        !(InNounGroup(i) && NounGroupHead(i) > i)) {
+        w.ForceEquivalent("wiele *9");
+        return true;
+    }
     if (WordIn(i, kVsjo)) {
         auto singularNoun = [&](int k) {
             return ClassIs(k, kClassNoun) && InGroup(k) && Word(k).Group()->SourceNumber <= TLiczba::Singular;
@@ -309,6 +318,25 @@ bool TRegulyLeksykalne::ForceRussianWordSenses(int i) {
         if (singularNoun(i + 1) || (modifierFirst && singularNoun(i + 2))) w.ForceEquivalent("cały *8"_cp);
         return true;
     }
+    return false;
+}
+
+// A button labelled with a noun of its action (кнопка «Отмена», нажмите
+// «Поиск») is named by the Polish button's own label, an imperative: Anuluj,
+// Szukaj; whether word i was one. The verbal noun (Anulowanie) names no
+// button.
+bool TRegulyLeksykalne::ForceRussianButtonLabel(int i) {
+    static const std::string kLabels[] = {"otmena"_cp, "anuluj", "poisk"_cp, "szukaj",
+                                          "pečat'"_cp, "drukuj", "vhod"_cp,  "zaloguj"};
+    if (!Word(i).CapitalisedSource || Word(i).SentenceStart || !QuotedTermRun(i, i)) return false;
+    if (!WordEquals(i - 1, "knopka"_cp) &&
+        !WordInList(i - 1, "<nažat'><nažimat'><şëlknut'><şelknut'><kliknut'><vybrat'>"_cp))
+        return false;
+    for (int k = 0; k < 8; k += 2)
+        if (WordEquals(i, kLabels[k])) {
+            Word(i).ForceEquivalent(kLabels[k + 1] + " *9");
+            return true;
+        }
     return false;
 }
 
@@ -463,6 +491,50 @@ std::string TRegulyLeksykalne::PolishClockHour(int hour) {
     return hour >= 1 && hour <= 24 ? kPolishHours[hour - 1] : std::string();
 }
 
+// The Polish clock hour with the feminine ending given in place of the
+// genitive's -ej: ósmą (na ósmą), piąta (za kwadrans piąta).
+std::string TRegulyLeksykalne::PolishHourAs(int hour, std::string_view ending) {
+    std::string text = PolishClockHour(hour);
+    for (std::size_t at = text.find("ej"); at != std::string::npos; at = text.find("ej", at))
+        if (at + 2 == text.size() || text[at + 2] == ' ')
+            text.replace(at, 2, ending);
+        else
+            at += 2;
+    return text;
+}
+
+// без четверти пять, без десяти семь: the minutes to the hour, Polish za
+// kwadrans piąta, za dziesięć siódma (the hour in the nominative); whether
+// words i.. were one.
+bool TRegulyLeksykalne::TranslateRussianClockBefore(int i) {
+    static const std::string kMinutes[] = {"četverti"_cp, "kwadrans",      "pâti"_cp,       "pięć"_cp,
+                                           "desâti"_cp,   "dziesięć"_cp,   "pâtnadcati"_cp, "piętnaście"_cp,
+                                           "dvadcati"_cp, "dwadzieścia"_cp};
+    if (!WordIs(i, "bez", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return false;
+    std::string minutes;
+    for (int k = 0; k < 10 && minutes.empty(); k += 2)
+        if (WordIs(i + 1, kMinutes[k], TWordMatch::IgnoreCase)) minutes = kMinutes[k + 1];
+    if (minutes.empty()) return false;
+    // без двадцати пяти: twenty-five minutes.
+    const bool five = WordIs(i + 1, "dvadcati"_cp, TWordMatch::IgnoreCase) && WordIs(i + 2, "pâti"_cp);
+    const int h = five ? i + 3 : i + 2;
+    const int hour = WordIs(h, "čas"_cp, TWordMatch::IgnoreCase) ? 1 : RussianHourValue(h);
+    if (hour < 1 || hour > 12) return false;
+    // The hour is in the nominative (без пяти семь) or in figures; a count
+    // after it (без пяти минут, без десяти рублей) is none.
+    const bool letters = Word(h).Text.find_first_of("0123456789%") == std::string::npos;
+    if (letters && ((hour > 1 && !WordIs(h, kRussianHours[hour - 1], TWordMatch::IgnoreCase)) || five))
+        return false;
+    if (ValidWord(h + 1) && ClassIn(h + 1, WordClassBit(kClassNoun) | WordClassBit(kClassNumeral)))
+        return false;
+    Word(i).NumberText = "za";
+    Word(i + 1).NumberText = five ? minutes + " pięć"_cp.str() : minutes;
+    if (five) Word(i + 2).Emitted = false;
+    if (letters) Word(h).NumberText = PolishHourAs(hour, "a");
+    for (int k : {i, i + 1, h}) Word(k).TargetLanguage = TargetLang();
+    return true;
+}
+
 void TRegulyLeksykalne::TranslateRussianClockTime() {
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         const bool v = WordIn(i, "<v><vo>", TWordMatch::IgnoreHomonymNumber);
@@ -481,14 +553,33 @@ void TRegulyLeksykalne::TranslateRussianClockTime() {
                 continue;
             }
         }
+        if (TranslateRussianClockBefore(i)) {
+            i += 2;
+            continue;
+        }
         // в семь (часов), до семи, около семи: o siódmej, do siódmej, około
         // siódmej. A number of anything else (в семь раз, до семи лет) is
         // no clock time, nor is в час (километров в час).
         const bool genitive = WordIn(i, "<do><okolo><posle>", TWordMatch::IgnoreHomonymNumber);
-        if (!v && !genitive) continue;
-        const int hour = RussianHourValue(i + 1);
+        // с девяти до часу: od dziewiątej; на восемь утра: na ósmą rano.
+        const bool from = WordIn(i, "<s><so>", TWordMatch::IgnoreHomonymNumber | TWordMatch::IgnoreCase);
+        const bool forHour = WordIs(i, "na", TWordMatch::IgnoreHomonymNumber | TWordMatch::IgnoreCase);
+        if (!v && !genitive && !from && !forHour) continue;
+        // час is one o'clock in the form only the clock uses (до часу) and
+        // before a part of the day (в час ночи: o pierwszej w nocy).
+        const bool one = WordIs(i + 1, "času"_cp, TWordMatch::IgnoreCase) ||
+                         (v && WordIs(i + 1, "čas"_cp, TWordMatch::IgnoreCase) &&
+                          WordIn(i + 2, "<noči><dnâ>"_cp, TWordMatch::IgnoreCase));
+        const int hour = one ? 1 : RussianHourValue(i + 1);
         if (!hour) continue;
         const int after = i + 2;
+        // с двенадцати до семи минут counts minutes; на три ночи, nights.
+        const bool toHour = WordIs(after, "do", TWordMatch::IgnoreHomonymNumber) &&
+                            (WordIs(after + 1, "času"_cp) || RussianHourValue(after + 1)) &&
+                            !(ValidWord(after + 2) && ClassIs(after + 2, kClassNoun) &&
+                              !WordIn(after + 2, "<utra><večera><dnâ><noči><časov><časa>"_cp));
+        if (from && !toHour && !WordIn(after, "<utra><večera>"_cp)) continue;
+        if (forHour && !WordIn(after, "<utra><večera>"_cp)) continue;
         const bool hourNoun = WordEquals(after, "čas"_cp);
         // в семь утра: o siódmej rano; до десяти вечера: do dziesiątej wieczorem.
         static const std::string kDayParts[] = {"utra"_cp, "rano",           "večera"_cp, "wieczorem",
@@ -513,21 +604,25 @@ void TRegulyLeksykalne::TranslateRussianClockTime() {
         if (WordIn(after, "<raz><raza>", TWordMatch::IgnoreHomonymNumber)) continue;
         // A bare number after до or после is a clock time only beside the
         // hour noun (до семи часов), being too often a count (до семи лет).
-        if (genitive && !hourNoun && dayPart.empty() && ValidWord(after) && !ClassIs(after, kClassNone))
+        if (genitive && !one && !hourNoun && dayPart.empty() && ValidWord(after) &&
+            !ClassIs(after, kClassNone))
             continue;
         static const std::string kOkolo = "około"_cp;
         Word(i).NumberText = WordIs(i, "posle", TWordMatch::IgnoreHomonymNumber)   ? std::string("po")
                              : WordIs(i, "okolo", TWordMatch::IgnoreHomonymNumber) ? kOkolo
                              : v                                                   ? std::string("o")
+                             : from                                                ? std::string("od")
+                             : forHour                                             ? std::string("na")
                                                                                    : std::string("do");
-        Word(i + 1).NumberText = kPolishHours[hour - 1];
+        Word(i + 1).NumberText = forHour ? PolishHourAs(hour, "ą"_cp) : kPolishHours[hour - 1];
         for (int k : {i, i + 1}) Word(k).TargetLanguage = TargetLang();
         if (hourNoun) Word(after).Emitted = false;
         if (!dayPart.empty()) {
             Word(dayWord).NumberText = dayPart;
             Word(dayWord).TargetLanguage = TargetLang();
         }
-        i = after;
+        // с девяти до часу: the hour after до is read next.
+        i = from ? i + 1 : after;
     }
 }
 

@@ -96,7 +96,8 @@ const TDescriptionVerb kDescriptionVerbs[] = {
 // The words that open a subordinate or relative clause (internal letters).
 const std::string kSubordinateOpeners =
     "<esli><kogda><čtoby><poka><gde><kuda><otkuda><kak><kotoryj><kotoraâ><kotoroe><kotorye><kotorogo>"
-    "<kotoroj><kotoryh><kotorym><kotoromu><kotoruű><kotorymi><kotorom><čto><čej><č'â><č'ë><č'i>"_cp.str();
+    "<kotoroj><kotoryh><kotorym><kotoromu><kotoruű><kotorymi><kotorom><čto><čej><č'â><č'ë><č'e><č'i>"_cp
+        .str();
 
 // The description verb of the noun at the word, or null.
 const TDescriptionVerb* DescriptionVerbOf(const TCustomWypSlowo& w) {

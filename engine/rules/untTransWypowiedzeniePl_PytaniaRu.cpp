@@ -159,7 +159,7 @@ void TRegulyZRosyjskiego::AskThirdPersonQuestionsWithCzy() {
     if (q < 0 || q >= last || !Word(q).Emitted || !Word(q).TextBefore.empty()) return;
     static const std::string kPersonal =
         "<â><ty><my><vy><mne><tebe><nam><vam><menâ><tebâ><nas><vas><mnoj><toboj><nami><vami><moj><tvoj><naš>"
-        "<vaš><moâ><tvoâ><moë><tvoë><moi><tvoi><naši><vaši><li><razve><neuželi><ili><možno><nužno><nado>"_cp;
+        "<vaš><moâ><tvoâ><moë><tvoë><moe><tvoe><moi><tvoi><naši><vaši><li><razve><neuželi><ili><možno><nužno><nado>"_cp;
     static const std::string kQuestionWords =
         "<kto><čto><gde><kuda><kogda><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čej><otkuda>"
         "<kotoryj><kotoraâ><kotoroe><kakih><kakuű><kogo><čego><komu><čem><kem>"_cp;

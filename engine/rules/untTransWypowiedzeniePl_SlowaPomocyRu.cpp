@@ -102,7 +102,7 @@ void TRegulyOprogramowania::RenderRussianByMeansOf() {
         // A possessive and adjectives may stand before the noun (путём их
         // перемещения, путём двойного щелчка).
         int noun = i + 1;
-        if (WordIn(noun, "<ego><eë><ih><ego3><eë3><ih3>"_cp, kAnyCase)) ++noun;
+        if (WordIn(noun, "<ego><eë><ee><ih><ego3><eë3><ee3><ih3>"_cp, kAnyCase)) ++noun;
         while (noun < i + 4 && ClassIs(noun, kClassAdjective)) ++noun;
         if (!ClassIs(noun, kClassNoun) || !InNounGroup(noun) ||
             Word(noun).CaseString.find_first_of("2B") == std::string::npos)

@@ -1144,6 +1144,8 @@ void TRegulyZdania::AgreeRussianLinkingComplements() {
         if (ValidWord(after) && ClassIn(after, WordClassBit(kClassNoun))) continue;
         int v = GroupStart(i) - 1;
         while (v > 0 && ClassIs(v, kClassAdverb)) --v;
+        // To whom it seemed so stands between (показалась мне скучной).
+        if (WordIn(v, "<mne><tebe><emu><ej><nam><vam><im>"_cp, TWordMatch::IgnoreCase)) --v;
         if (!InVerbGroup(v)) continue;
         const bool preposition = WordInList(v, kWithPreposition);
         if (!preposition && !WordInList(v, kLinking)) continue;
@@ -1380,7 +1382,7 @@ void TRegulyZdania::InsertCopulaBeforePredicativeAdverb() {
     // that Polish renders without a copula, and a clause with a nominative
     // subject, which the rules above handle.
     static const std::string kDegree =
-        "<očen'><tak><sliškom><sovsem><dovol'no><ves'ma><kak><ne><uže><eşë>"_cp;
+        "<očen'><tak><sliškom><sovsem><dovol'no><ves'ma><kak><ne><uže><eşë><eşe>"_cp;
     static const std::string kOtherPredicatives = "<žal'><vidno><slyšno>"_cp;
     // The clause marks may run over a comma (Когда на улице холодно, я сижу
     // дома): each part between commas is looked at on its own.

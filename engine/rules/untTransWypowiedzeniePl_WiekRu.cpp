@@ -59,7 +59,7 @@ void TRegulyKonstrukcji::DativeOwnerBecomesSubject(int d, bool dropped) {
 // speaks of age: уже, почти, скоро, было, будет.
 void TRegulyKonstrukcji::TranslateRussianAgeWithoutYears() {
     static const std::string kTense = "<bylo><budet>";
-    static const std::string kAgeAdverbs = "<uže><počti><skoro><eşë><tol'ko><vsego><tože>"_cp;
+    static const std::string kAgeAdverbs = "<uže><počti><skoro><eşë><eşe><tol'ko><vsego><tože>"_cp;
     static const std::string kSmall = "<odin><odna><dva><dve><tri><četyre>"_cp;
     const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
     for (int d = 0; d < WordList.Count(); ++d) {

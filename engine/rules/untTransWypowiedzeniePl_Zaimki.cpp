@@ -776,7 +776,7 @@ void TRegulyOsob::PlacePolishClitics() {
         // przykro).
         // A measure of the comparative goes before the pronoun with it
         // (мне гораздо проще: znacznie łatwiej mi).
-        if (WordIn(v, "<gorazdo><namnogo><kuda><eşë><nemnogo><čut'>"_cp, TWordMatch::IgnoreCase) &&
+        if (WordIn(v, "<gorazdo><namnogo><kuda><eşë><eşe><nemnogo><čut'>"_cp, TWordMatch::IgnoreCase) &&
             CategoryIs(v + 1, cat::RussianComparative))
             ++v;
         const bool state = ClassIn(v, WordClassBit(kClassAdverb) | WordClassBit(kClassPhrase)) ||

@@ -172,8 +172,9 @@ void ChooseRussianAdverbsByClause(TRegulyZRosyjskiego& u) {
             continue;
         }
         if (u.WordIs(i, "ran'še"_cp, kAnyCase)) {
-            if (u.WordIn(n, "<čem><obyčnogo><vremeni><sroka><vseh><menâ><tebâ><nego><neë><nas><vas><nih>"_cp,
-                         kAnyCase) ||
+            if (u.WordIn(
+                    n, "<čem><obyčnogo><vremeni><sroka><vseh><menâ><tebâ><nego><neë><nee><nas><vas><nih>"_cp,
+                    kAnyCase) ||
                 u.ClassIs(n, kClassNumeral) || u.HasFlag(n, wf::Number))
                 continue;
             bool past = false;

@@ -281,7 +281,7 @@ void TRegulyZrodla::PrepareRussianSource() {
             // A time adverb or the dative of the person may come first (не
             // знаю, что теперь делать; что мне делать).
             int infinitive = i + 1;
-            while (WordIn(infinitive, "<teper'><sejčas><eşë><že><mne><tebe><nam><vam><emu><ej><im>"_cp,
+            while (WordIn(infinitive, "<teper'><sejčas><eşë><eşe><že><mne><tebe><nam><vam><emu><ej><im>"_cp,
                           TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
                 ++infinitive;
             bool infinitiveNext = CategoryIs(infinitive, cat::Infinitive) &&
@@ -601,15 +601,30 @@ void TRegulyZrodla::SetCaseReadings() {
 // usunięty). Their short forms are the participle's, save with от, which
 // keeps the distance (Посёлок удалён от города: Osada jest oddalona od
 // miasta).
+constexpr int kShortParticipleToAdjective = 234 - 94;
+
 void TRegulyZrodla::ReadRussianShortFormsAsParticiples() {
     static const std::string kLexicalised = "<udalënnyj><udalennyj>"_cp;
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
+        // Before от it says how far, whichever reading the form got: удалён
+        // от центра, oddalony od centrum; деревня удалена от города.
+        if (WordIs(i + 1, "ot", kAny) &&
+            (cat::RussianShortAdjectives.Has(w.Category) ||
+             cat::RussianShortPassiveParticiples.Has(w.Category)) &&
+            (WordEquals(i, "udalit'"_cp) ||
+             InAngleList(FoldAccents(w.Lemma, kLangRussian, false), kLexicalised, false, false))) {
+            // The short participle's four forms (удалён … удалены) match
+            // the short adjective's in order.
+            if (cat::RussianShortPassiveParticiples.Has(w.Category))
+                w.SetCategory(w.Category - kShortParticipleToAdjective);
+            w.ForceEquivalent("oddalony *8");
+            continue;
+        }
         if (!cat::RussianShortAdjectives.Has(w.Category) ||
             !InAngleList(FoldAccents(w.Lemma, kLangRussian, false), kLexicalised, false, false))
             continue;
-        if (WordIs(i + 1, "ot", kAny)) continue;
         w.SelectMeaningInCategories(cat::RussianShortPassiveParticiples, false);
     }
 }
