@@ -38,6 +38,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
                             bool dropPronoun);
     int InsertCopulaBeforePlace(int i, int c, int e);
     int InsertCopulaBeforeComparison(int i, int c, int e);
+    void InsertCopulaOfSubject(int i, int c, int before);
     int PredicateAfterPrepositionalGroup(int i, int e);
     bool InsertCopulaBeforeComplement(int i, int c, int e, bool adverbsInGroup);
     void AgreeWithPoliteVy(int i, TCustomWypGrupa& said);

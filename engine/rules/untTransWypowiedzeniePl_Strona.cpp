@@ -919,14 +919,21 @@ void TRegulyZdania::InsertCopulaBefore(int i, int c, TCustomWypGrupa& complement
 int TRegulyZdania::InsertCopulaBeforePlace(int i, int c, int e) {
     const int place = PlacePredicate(i, c, e);
     if (place < 0) return -1;
+    InsertCopulaOfSubject(i, c, place);
+    return place;
+}
+
+// The copula of the subject at i, before what is said of it at before (after
+// the words between c and it that stay before the copula); the subject
+// pronoun is dropped where Polish drops it.
+void TRegulyZdania::InsertCopulaOfSubject(int i, int c, int before) {
     const int head = NounGroupHead(i);
     std::string copula = PolishCopulaForm(head >= 0 ? head : i);
-    const int site = CopulaSite(c, place);
+    const int site = CopulaSite(c, before);
     // The sentence's capital goes to what now opens it.
     if (DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1)
         copula = CapitalizeWord(copula, false);
     Word(site).AddInsertedBefore(copula);
-    return place;
 }
 
 // A verbless comparison of the subject at i with как before a noun or a
@@ -962,12 +969,7 @@ int TRegulyZdania::InsertCopulaBeforeComparison(int i, int c, int e) {
         if (ClassIs(j, kClassVerb)) return -1;
     for (int j = i + 1; j < e; ++j)
         if (ClassIs(j, kClassVerb)) return -1;
-    const int head = NounGroupHead(i);
-    std::string copula = PolishCopulaForm(head >= 0 ? head : i);
-    const int site = CopulaSite(c, e);
-    if (DropPronounBeforeCopula(i) && Word(i).SentenceStart && site == i + 1)
-        copula = CapitalizeWord(copula, false);
-    Word(site).AddInsertedBefore(copula);
+    InsertCopulaOfSubject(i, c, e);
     return e;
 }
 
