@@ -44,7 +44,7 @@ const std::string kPolishWeak =
     "formaci,komórce,wpisa,wyrówn,krawędz,podgląd,uchwyt,strzałk,formularz,rekord,kwerend,szablon,"
     "eksport,import,przewij,ukryj,ukryw,pdf,html,xml,csv,sql,ascii"_cp.str();
 const std::string kRussianStrong =
-    "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,flažok,flažk,vkladk,âčejk,âčeek,šrift,"
+    "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,vkladk,âčejk,âčeek,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros"_cp.str();
 const std::string kRussianWeak =
     // Everyday talk has a computer in it too (Вы пробовали перезагрузить
@@ -52,6 +52,8 @@ const std::string kRussianWeak =
     "komp'űter,menű,ustanovit,ustanovk,okn,okon,dokument,list,tablic,stolbc,stolbec,strok,značk,papk,"
     "parametr,nastrojk,nastroek,vydel,komand,tekst,"
     "abzac,format,pravk,vstav,sohran,myš,parol',"
+    // A check box, but also the little flag a child waves.
+    "flažok,flažk,"
     "panel,prilož,prezentac,"
     "značeni,opredel,ob$ekt,vozvraş,funkci,otobraža,otobražen,vyčisl,tekuş,vvedite,vvod,diapazon,ělement,"
     "peremenn,"
