@@ -16,6 +16,8 @@
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
+
 namespace pramik2 {
 
 using namespace pramik2::literals;
@@ -646,6 +648,10 @@ class TSkanZdania {
             ++c_.B;
             return false;
         }
+        if (BracketedEnding(token)) {
+            wide = TextToWide(token, c_.Language, true);
+            return true;
+        }
         if (wide.empty()) wide = c_.WideOf(from, c_.B - from);
         // A command that ends the sentence leaves its dot to the
         // sentence ("polecenia ls.").
@@ -660,6 +666,60 @@ class TSkanZdania {
             token = Copy(c_.Typed, from, c_.B - from); // `ls` keeps its backquotes
         }
         return true;
+    }
+
+    // A word with its ending in brackets, as catalogues write a count or a
+    // plural they cannot agree with ("файл(ов)", "ошибка(и)", "plik(ów)",
+    // "element(y)"): the word is read in its form with that ending, the form
+    // the count or the plural needs, when the dictionary knows that form;
+    // the ending replaces up to three final letters ("файла(ов)": файлов,
+    // "другого(их)": других). The brackets go, so that no letter of the
+    // source is left in a bracket beside the translated word.
+    bool BracketedEnding(std::string& token) {
+        const int open = c_.B;
+        // Three letters are a function of mathematics as often ("sin(a)").
+        if (CharAt(s_, open) != '(' || Length(token) < 4) return false;
+        for (const unsigned char t : token)
+            if (!c_.Letter(t)) return false;
+        int k = open + 1;
+        if (CharAt(s_, k) == '-') ++k;
+        const int first = k;
+        while (k <= n_ && c_.Letter(CharAt(s_, k)) && IsLowerChar(CharAt(s_, k))) ++k;
+        const int letters = k - first;
+        if (letters < 1 || letters > 3 || CharAt(s_, k) != ')' || c_.Letter(CharAt(s_, k + 1))) return false;
+        // In Russian text the ending is of the word's own alphabet, which
+        // only the typed text tells: "Name(s)" is English.
+        if (c_.Language == kLangRussian) {
+            const auto cyrillic = [](char16_t c) { return c >= 0x0400 && c <= 0x04FF; };
+            const std::u16string last = c_.WideOf(open - 1, 1), typed = c_.WideOf(first, letters);
+            if (last.empty() || typed.empty() || !cyrillic(last[0]) ||
+                !std::all_of(typed.begin(), typed.end(), cyrillic))
+                return false;
+        }
+        const std::string ending = Copy(s_, first, letters);
+        // A short participle with ё has its plural with е (сохранён(ы):
+        // сохранены).
+        static const std::string yo = "ë"_cp;
+        std::string plain = token;
+        if (c_.Language == kLangRussian) std::replace(plain.begin(), plain.end(), yo[0], 'e');
+        for (const std::string& stem : {token, plain}) {
+            for (int cut = 0; cut <= 3 && cut < Length(stem) - 1; ++cut) {
+                std::string full = stem.substr(0, stem.size() - static_cast<std::size_t>(cut)) + ending;
+                if (!KnownForm(full)) continue;
+                token = std::move(full);
+                c_.B = k + 1;
+                return true;
+            }
+            if (plain == token) break;
+        }
+        return false;
+    }
+
+    // Whether the form index holds text as a form of some word.
+    bool KnownForm(const std::string& text) const {
+        TTransSlownikOdwolan* index = list_.Context().FormIndex();
+        int position = 0;
+        return index && index->Lines && index->FindFormReferences(LowerCase1250(text), position);
     }
 
     // The token into the word list; a dot that ends it may end the utterance.

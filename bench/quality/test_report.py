@@ -2,8 +2,9 @@
 """The quality report end to end on a corpus of a few rows, through the real tool:
     test_report.py TOOL PROGRAM_FOLDER
 Checks that each corpus keeps its line correspondence, that the halves follow the ids, that the checking half's
-and the held-out corpus's sentences are never printed (their counts are), that a second run lists what
-changed, and that --check passes on the recorded figures and fails more than a point below them."""
+and the held-out corpus's sentences are never printed nor written to the JSON file (their scores and counts
+are), that a second run lists what changed, and that --check passes on the recorded figures and fails more than
+a point below them."""
 import json
 import os
 import subprocess
@@ -29,6 +30,9 @@ REALTEXT = [("rt0001", "swriter", "list", "swriter/a.html#par_id1", "Kliknij prz
             ("rt0002", "shared", "paragraph", "shared/b.html#par_id2", "Zamknij okno dokumentu.", "Закройте окно документа."),
             ("rt0003", "scalc", "table", "scalc/c.html#par_id3", "Wybierz funkcję ROZKŁAD.GAMMA.ODW.",
              "Выберите функцию ГАММАОБР.")]
+
+HIDDEN_TEXTS = [("Моя сестра работает в банке.", "Moja siostra pracuje w banku."), ("Zapisz plik", "Сохранить файл"),
+                ("Zamknij okno dokumentu.", "Закройте окно документа.")]
 
 
 def write(path, header, rows):
@@ -103,15 +107,42 @@ class ReportTest(unittest.TestCase):
         self.assertIn("plik", results["everyday-working"]["ru-pl"]["0"]["sentences"]["ru0001"]["out"].lower()
                       + results["interface"]["ru-pl"]["0"]["sentences"]["ui0001"]["out"].lower())
 
+        # The JSON file holds the checking half's and the held-out corpus's scores and counts, never their
+        # sentences, references, outputs or word lists; --show-checking writes them too.
+        text = open(self.json, encoding="utf-8").read()
+        for source, ref in HIDDEN_TEXTS:
+            self.assertNotIn(source, text)
+            self.assertNotIn(ref, text)
+        for name, d in (("everyday-checking", "ru-pl"), ("everyday-checking", "pl-ru"),
+                        ("interface-heldout", "pl-ru"), ("realtext-checking", "ru-pl")):
+            r = results[name][d]["0"]
+            self.assertGreater(r["n"], 0)
+            self.assertNotIn("misspelt_words", r)
+            self.assertNotIn("words", r.get("register") or {})
+            for s in r["sentences"].values():
+                self.assertEqual(set(s) & {"source", "ref", "out"}, set())
+                self.assertTrue(s["out_key"])
+            self.assertNotIn(name, data["unknown_words"])
+            self.assertGreater(data["unknown_share"][name][d]["words"], 0)
+            self.assertIn("types", data["unknown_share"][name][d])
+        self.assertIn("ru-pl", data["unknown_words"]["interface"])
+        status, _, err = self.report("--show-checking")
+        self.assertEqual(status, 0, err)
+        full = load(self.json)
+        self.assertIn("Моя сестра работает в банке.",
+                      {s["source"] for s in full["results"]["everyday-checking"]["ru-pl"]["0"]["sentences"].values()})
+        self.assertIn("interface-heldout", full["unknown_words"])
+
         # Make the previous report differ in every sentence: the next run lists the working half's and the
-        # visible corpora's changes, and only counts the checking half's and the held-out corpus's.
-        for per_dir in results.values():
+        # visible corpora's changes, and only counts the checking half's and the held-out corpus's, from a
+        # previous report with the hidden texts and from one with their keys only.
+        for per_dir in full["results"].values():
             for per_mode in per_dir.values():
                 for r in per_mode.values():
                     for s in r["sentences"].values():
-                        s["out"] = "zzz " + s["out"]
+                        s["out"], s["out_key"] = "zzz " + s["out"], "changed"
         previous = os.path.join(self.tmp.name, "previous.json")
-        save(previous, data)
+        save(previous, full)
         status, out, err = self.report("--previous", previous, "--modes", "0")
         self.assertEqual(status, 0, err)
         self.assertIn("before: zzz ", out)
@@ -120,13 +151,23 @@ class ReportTest(unittest.TestCase):
         hidden = [("everyday-checking", "ru-pl", "ru0002"), ("interface-heldout", "pl-ru", "uh0001"),
                   ("realtext-checking", "pl-ru", "rt0002")]
         for name, d, rid in hidden:
-            s = results[name][d]["0"]["sentences"][rid]
+            s = full["results"][name][d]["0"]["sentences"][rid]
             self.assertNotIn(rid, out)
             self.assertNotIn(s["out"][4:], out)
             self.assertNotIn(s["source"], out)
         self.assertRegex(out, r"\| everyday-checking \| ru-pl \| 0 \| [^|]+\| [^|]+\| 2 \|")
+        for per_mode in results["everyday-checking"].values():
+            for r in per_mode.values():
+                for s in r["sentences"].values():
+                    s["out_key"] = "changed"
+        save(previous, data)
+        status, out, err = self.report("--previous", previous, "--modes", "0")
+        self.assertEqual(status, 0, err)
+        self.assertRegex(out, r"\| everyday-checking \| ru-pl \| 0 \| [^|]+\| [^|]+\| 2 \|")
+        self.assertRegex(out, r"\| interface-heldout \| pl-ru \| 0 \| [^|]+\| [^|]+\| 0 \|")
         status, shown, _ = self.report("--show-checking", "--previous", previous, "--modes", "0")
         self.assertIn("ru0002", shown)
+        self.assertIn("(not kept)", shown)
 
     def test_check_against_recorded_figures(self):
         first = {"recorded": "2026-01-01", "pl-ru": {"0": {"chrf": 1.0, "near_right": 0.0, "rejected": 9.0}}}

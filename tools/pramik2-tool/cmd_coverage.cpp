@@ -83,7 +83,32 @@ struct RunningWord {
     // A full stop follows the word: an abbreviation's entry is written with
     // it (знач., rozkł.), and the translation looks the word up with it first.
     bool DotAfter = false;
+    // The ending in brackets right after the word ("файл(ов)"): the
+    // translation reads the word in its form with that ending when the
+    // dictionary knows that form, and the ending is no word of its own.
+    std::u16string Ending;
 };
+
+// The bracketed ending at text[i] ("(ов)", "(-ов)", "(i)") after a word of
+// four letters or more (three are a function of mathematics as often, sin(a)):
+// one to three lower-case letters of the alphabet of the word before it,
+// closed with no letter after; empty when there is none.
+std::u16string BracketedEnding(std::u16string_view text, std::size_t i, std::u16string_view word,
+                               std::size_t& end) {
+    const std::size_t n = text.size();
+    if (i >= n || text[i] != u'(' || word.size() < 4) return {};
+    std::size_t k = i + 1;
+    if (k < n && text[k] == u'-') ++k;
+    const std::size_t first = k;
+    const bool cyrillic = word.back() >= 0x400;
+    while (k < n && IsWordChar(text[k]) && text[k] != 0x301 && LowerCharWide(text[k]) == text[k] &&
+           (text[k] >= 0x400) == cyrillic)
+        ++k;
+    if (k == first || k - first > 3 || k >= n || text[k] != u')' || (k + 1 < n && IsWordChar(text[k + 1])))
+        return {};
+    end = k + 1;
+    return std::u16string(text.substr(first, k - first));
+}
 
 // The running words of a line, and the tokens the translation carries over
 // character for character (placeholders, markup, escapes, options, paths,
@@ -113,7 +138,7 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
         std::u16string clean;
         for (char16_t c : w)
             if (c != 0x301) clean += c;
-        if (!clean.empty()) words.push_back({std::move(clean), keptAsTyped, 0, false, dot});
+        if (!clean.empty()) words.push_back({std::move(clean), keptAsTyped, 0, false, dot, {}});
     };
     auto addLetterPieces = [&](std::u16string_view run) {
         std::vector<std::u16string> pieces = Words(run);
@@ -182,12 +207,21 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
                 std::u16string whole;
                 for (char16_t c : text.substr(start, j - start))
                     if (c != 0x301) whole += c;
-                words.push_back({std::move(whole), false, static_cast<int>(parts.size()), false,
-                                 dotAfter(text.substr(start, j - start))});
+                words.push_back({std::move(whole),
+                                 false,
+                                 static_cast<int>(parts.size()),
+                                 false,
+                                 dotAfter(text.substr(start, j - start)),
+                                 {}});
                 i = j;
             }
             const std::size_t firstPart = words.size();
             for (std::u16string_view part : parts) addWord(part, keptWithoutEntry(part), dotAfter(part));
+            std::size_t end = 0;
+            if (parts.size() == 1 && words.size() > firstPart) {
+                words.back().Ending = BracketedEnding(text, i, run, end);
+                if (!words.back().Ending.empty()) i = end;
+            }
             if (parts.size() > 1 && words.size() > firstPart)
                 words[firstPart].CompoundFirst =
                     run.data() + run.size() < text.data() + n && run.data()[run.size()] == u'-';
@@ -274,7 +308,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
         if (list) {
             // A listed word is a word of the language, whatever its shape.
             std::vector<std::u16string> w = Words(wide);
-            if (!w.empty()) words.push_back({std::move(w.front()), false});
+            if (!w.empty()) words.push_back({std::move(w.front()), false, 0, false, false, {}});
             if (top > 0 && static_cast<long long>(words.size()) >= top) break;
         } else {
             SplitRunningText(wide, language == 6, withCategories ? &categories : nullptr, words, kept);
@@ -430,6 +464,28 @@ int RunCoverage(const Args& args, ToolIo& io) {
     if (listKept)
         for (const std::u16string& token : kept) io.out << "kept: " << Utf16ToUtf8(token) << "\n";
     for (std::size_t k = 0; k < words.size(); ++k) {
+        if (!words[k].Ending.empty()) {
+            // The form with the ending, as the translation reads it; without
+            // one the ending stays in its brackets, a word left as typed.
+            RunningWord ending{std::move(words[k].Ending), false, 0, false, false, {}};
+            words[k].Ending.clear();
+            bool read = false;
+            std::u16string plain = words[k].Text;
+            std::replace(plain.begin(), plain.end(), u'ё', u'е');
+            for (const std::u16string& stem : {words[k].Text, plain}) {
+                for (std::size_t cut = 0; cut <= 3 && cut + 1 < stem.size() && !read; ++cut) {
+                    RunningWord full = words[k];
+                    full.Text = stem.substr(0, stem.size() - cut) + ending.Text;
+                    full.DotAfter = false;
+                    if (withEntry(full)) {
+                        words[k] = std::move(full);
+                        read = true;
+                    }
+                }
+                if (read) break;
+            }
+            if (!read) words.insert(words.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(ending));
+        }
         const RunningWord& running = words[k];
         const std::u16string& w = running.Text;
         if (running.Parts > 0) {
