@@ -121,6 +121,8 @@ const std::array kSteps{
     Step(54, "MarkRussianShortPredicates", Pol, &P::MarkRussianShortPredicates).IntoRussian(),
     Step(54, "ChooseRussianAspectOfLiking", Pol, &P::ChooseRussianAspectOfLiking).IntoRussian(),
     Step(54, "ChooseRussianGladness", Pol, &P::ChooseRussianGladness).IntoRussian(),
+    Step(54, "ChooseRussianLearningVerb", Pol, &P::ChooseRussianLearningVerb).IntoRussian(),
+    Step(54, "SayRussianRain", Pol, &P::SayRussianRain).IntoRussian(),
     Step(54, "TranslatePolishStatesAsPast", Pol, &P::TranslatePolishStatesAsPast).IntoRussian(),
     Step(54, "TranslateCopulaIntoRussian", Pol, &P::TranslateCopulaIntoRussian).IntoRussian(),
     Step(54, "RenderRussianEventPassive", Rus, &P::RenderRussianEventPassive).IntoPolish(),

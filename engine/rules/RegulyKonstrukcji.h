@@ -99,6 +99,9 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     int AgreementWithThing(int o, int last);
     // The dość or dosyć of mieć dość after the verb at v; -1 when there is none.
     int FedUpWord(int v);
+    // wstydzić się with nothing to be ashamed of named, at v: the dative
+    // person with стыдно (Wstydzę się: Мне стыдно); false for any other verb.
+    bool TranslatePolishShame(int v);
 
     // ---- mieć in phrases of another Russian verb (_Posiadanie) ----
     // 56: mieć ochotę is хотеть (Mam ochotę na lody: Я хочу мороженое).

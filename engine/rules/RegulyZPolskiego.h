@@ -107,6 +107,11 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     void ChooseRussianAspectOfLiking();
     // 54: a present cieszyć się is Russian рад agreeing with its person.
     void ChooseRussianGladness();
+    // 54: uczyć się with the thing learnt in the genitive is Russian учить
+    // with the accusative (Uczę się hiszpańskiego: Я учу испанский).
+    void ChooseRussianLearningVerb();
+    // 54: padać with nothing named that falls is rain: Russian идёт дождь.
+    void SayRussianRain();
     void RenderRussianEventPassive(); // был построен: został zbudowany
     bool ClauseNamesWhenDone(int i);
 
@@ -171,6 +176,9 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // przez and od before a span of time (przez trzy dni: три дня, od
     // godziny: уже час, przez lata: годами).
     void TranslatePolishTimeSpans();
+    // A span before później: Russian через ahead of it (Rok później: Через
+    // год).
+    void TranslatePolishSpanLater();
 
     // ---- causes with przez (_PrzyczynyPl) ----
     // przez before a cause (przez remont: из-за ремонта, przez ciebie: из-за

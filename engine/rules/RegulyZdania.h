@@ -112,6 +112,9 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     std::string ThirdPersonPronounFor(int v, int category);
     std::string PronounOfAntecedent(int v, int category);
     std::string PronounOfOpeningCopula(int v, int category);
+    // A fixed Polish phrase at i led by a preposition (w nocy, na pewno):
+    // it says when or how, and is never the subject.
+    bool PhraseOpensWithPreposition(int i);
     // Only conjunctions, punctuation, не, пожалуйста or an adverb that
     // orders steps (сначала, потом) stand before word i in its clause.
     bool OpensItsClause(int i);

@@ -207,6 +207,20 @@ void TRegulyLeksykalne::ApplyPairLexicalRules() {
     }
 }
 
+// Whether text is an hour of the clock in figures, with its minutes or
+// not: 8, 17, 8:15, 17.30, 17.00.
+static bool PolishClockFigure(std::string_view text) {
+    size_t k = 0, digits = 0;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+    digits = k;
+    if (digits == 0 || digits > 2 || std::stoi(std::string(text.substr(0, digits))) > 24) return false;
+    if (k == text.size() || (k + 1 == text.size() && text[k] == '.')) return true;
+    if (text[k] != ':' && text[k] != '.') return false;
+    const std::string_view minutes = text.substr(k + 1);
+    const size_t end = minutes.size() == 3 && minutes[2] == '.' ? 2 : minutes.size();
+    return end == 2 && minutes[0] >= '0' && minutes[0] <= '5' && minutes[1] >= '0' && minutes[1] <= '9';
+}
+
 // Polish to Russian: od kiedy opening a sentence, and the preposition before
 // a span of time (za tydzień: через неделю, w tym tygodniu: на этой неделе).
 void TRegulyLeksykalne::ApplyPolishTimeLexicalRules(int i) {
@@ -216,6 +230,17 @@ void TRegulyLeksykalne::ApplyPolishTimeLexicalRules(int i) {
     // indirect question (не знаю, с каких пор).
     if (i == 0 && WordIs(i, "od kiedy", TWordMatch::IgnoreCase) && !IsQuestion()) {
         Word(i).ForceEquivalent("s teh por kak"_cp);
+        return;
+    }
+    // o before a clock time in figures (o 17:30, o 8.15, o 20) is в:
+    // Spotkajmy się o 17:30 is Давайте встретимся в 17:30. A noun after
+    // the figure makes it a count (o 5 złotych: на 5 злотых).
+    if (WordIs(i, "o", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+        ClassIs(i, kClassPreposition) && ValidWord(i + 1) && HasFlag(i + 1, wf::Number) &&
+        PolishClockFigure(Word(i + 1).Text) &&
+        (!ValidWord(i + 2) || !ClassIn(i + 2, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                                                  WordClassBit(kClassNumeral)))) {
+        Word(i).ForceEquivalent("v $4");
         return;
     }
     // "za tydzień" is "čerez nedelû", "po tygodniu" "posle nedeli".

@@ -33,7 +33,36 @@ const std::string kDistanceUnits = "<kilometr><metr><mila>"_cp;
 
 } // namespace
 
+// A span of time before później counts on from what was told before:
+// Russian says it with через and the accusative ahead of the span (Rok
+// później urodził się syn: Через год родился сын; dwa tygodnie później:
+// через две недели).
+void TRegulyZPolskiego::TranslatePolishSpanLater() {
+    for (int l = 1; l < WordList.Count(); ++l) {
+        if (!WordIs(l, "później"_cp, kAnyPo) || !Word(l).Emitted || !InNounGroup(l - 1) ||
+            InPrepositionalGroup(l - 1))
+            continue;
+        TCustomWypGrupa& g = *Word(l - 1).Group();
+        if (g.Last() != l - 1) continue;
+        int h = g.First();
+        while (h <= g.Last() && !ClassIs(h, kClassNoun)) ++h;
+        if (h > g.Last() || !InAngleList(Word(h).Lemma, kSpanUnits, false, false)) continue;
+        // Only words of the count go with the unit (pół roku, kilka dni).
+        if (!GroupCaseIn(g.First(), "14AD", false)) continue;
+        // Only a span that opens its clause counts on from before (a rok
+        // później…); after a verb it says how late (przyszedł pół godziny
+        // później: на полчаса позже).
+        int k = ClauseStart(g.First());
+        while (k < g.First() && (ClassIs(k, kClassConjunction) || WordIs(k, ","))) ++k;
+        if (k != g.First()) continue;
+        Word(l).ForceEquivalent("čerez $4"_cp);
+        g.ChosenCase = TPrzypadek::Accusative;
+        WordList.MoveWord(l, g.First());
+    }
+}
+
 void TRegulyZPolskiego::TranslatePolishTimeSpans() {
+    TranslatePolishSpanLater();
     for (int p = 0; p + 1 < WordList.Count(); ++p) {
         const bool przez = WordIs(p, "przez", kAnyPo);
         const bool od = WordIn(p, "<od><ode>", kAnyPo);

@@ -132,13 +132,26 @@ void TRegulyZPolskiego::MarkRussianShortPredicates() {
         }
     }
 }
-// A past podobać się tells how something one met went down: Russian says
-// it with the perfective, мне понравился фильм (нравился is a liking that
+// A past podobać się or smakować tells how something one met went down:
+// Russian says it with the perfective, мне понравился фильм, понравился суп (нравился is a liking that
 // lasted, kept where the clause says so: zawsze, kiedyś, dawniej).
 void TRegulyZPolskiego::ChooseRussianAspectOfLiking() {
+    // A dative pronoun or noun in the clause of the verb at v: the person
+    // something pleases (smakowało mi, mamie smakowało).
+    const auto dativeBeside = [this](int v) {
+        int first, last;
+        ClauseSpan(v, first, last);
+        for (int k = std::max(first, 0); k <= last; ++k)
+            if (k != v && IsNounGroupStart(k) && !InPrepositionalGroup(k) && GroupCaseIn(k, "3C", false))
+                return true;
+        return false;
+    };
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (Word(i).Lemma != "podobać"_cp.view() || !cat::PastForms.Has(Word(i).Category)) continue;
+        if (!WordInList(i, "<podobać><smakować>"_cp) || !cat::PastForms.Has(Word(i).Category)) continue;
+        // smakować is нравиться only with the person it pleases (smakowało
+        // mi); by itself it says how the food tasted.
+        if (Word(i).Lemma == "smakować"_cp.view() && !dativeBeside(i)) continue;
         int first, last;
         ClauseSpan(i, first, last);
         bool lasting = false;
@@ -156,10 +169,13 @@ void TRegulyZPolskiego::ChooseRussianAspectOfLiking() {
 // Я рад, что ты пришёл; Cieszymy się z wygranej: Мы рады победе), which
 // governs the dative as радоваться does. радоваться is kept where the
 // gladness lasts or looks ahead (cieszyć się na wakacje) and for cieszyć się
-// with the instrumental, which enjoys (cieszyć się zdrowiem).
+// with the instrumental, which enjoys (cieszyć się zdrowiem). A present
+// zgadzać się is согласен the same way (Zgadzam się z tobą: Я согласен с
+// тобой).
 void TRegulyZPolskiego::ChooseRussianGladness() {
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (Word(i).Lemma != "cieszyć"_cp.view() || !InVerbGroup(i) ||
+        const bool agree = Word(i).Lemma == "zgadzać"_cp.view();
+        if ((!agree && Word(i).Lemma != "cieszyć"_cp.view()) || !InVerbGroup(i) ||
             !cat::PresentForms.Has(Word(i).Category))
             continue;
         int first, last;
@@ -170,12 +186,30 @@ void TRegulyZPolskiego::ChooseRussianGladness() {
             other = other || WordIn(k, "<na><zawsze><często><ciągle><wciąż><zwykle>"_cp, kAnyCase) ||
                     (k > i && IsNounGroupStart(k) && !InPrepositionalGroup(k) && GroupCaseIn(k, "5E", true));
         }
-        if (!sie || other) continue;
+        if (!sie || (other && !agree)) continue;
+        // Only the speaker says it as a state (zgadzam się: я согласен);
+        // agreeing to something (na to) or out of something (zgadzasz się z
+        // grzeczności) is an act, and соглашаться stays.
+        bool outOf = false;
+        for (int k = i + 1; agree && k <= last; ++k)
+            outOf = outOf || WordIs(k, "na", kAnyCase) ||
+                    (WordIn(k, "<z><ze>", kAnyCase) && IsNounGroupStart(k + 1) &&
+                     !GroupCaseIn(k + 1, "5E", false));
+        if (outOf) continue;
         const int person = Word(i).Group()->PersonNumber;
+        if (agree && !OneOf(person, {1, 4})) continue;
         bool feminine = false;
         const std::string& dropped = WordList.Word(i)->DroppedPronoun;
         if (dropped == "ona0") feminine = true;
+        // A feminine past of the same person tells her (Przeczytałam i
+        // zgadzam się: Прочитала и согласна).
+        for (int k = 0; k < WordList.Count(); ++k)
+            if ((person == 1 && CategoryIs(k, cat::Past1SgFem)) ||
+                (person == 2 && CategoryIs(k, cat::Past2SgFem)))
+                feminine = true;
         const int s = FindSubjectGroupWord(i, kAnySubject);
+        // Zgadza się with no one who agrees says the thing is right (верно).
+        if (agree && person == 3 && s < 0 && dropped.empty()) continue;
         if (s >= 0) {
             const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
             if (WordIs(h, "ona", kAnyCase)) feminine = true;
@@ -183,7 +217,83 @@ void TRegulyZPolskiego::ChooseRussianGladness() {
             if (gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate)
                 feminine = true;
         }
-        Word(i).NumberText = OneOf(person, {4, 5, 6}) ? "rady" : feminine ? "rada" : "rad";
+        const int form = OneOf(person, {4, 5, 6}) ? 2 : feminine ? 1 : 0;
+        static const std::string kGlad[] = {"rad", "rada", "rady"};
+        static const std::string kAgreed[] = {"soglasen", "soglasna", "soglasny"};
+        Word(i).NumberText = agree ? kAgreed[form] : kGlad[form];
+        Word(i).TargetLanguage = TargetLang();
+    }
+}
+
+// The thing one learns in the genitive after uczyć się (a language, a
+// subject) is what Russian учить takes in the accusative: Uczę się
+// hiszpańskiego is Я учу испанский, Nauczyła się polskiego w rok is Она
+// выучила польский за год. учиться stays for learning where or how (uczę
+// się w szkole) and before an infinitive (nauczył się pływać).
+void TRegulyZPolskiego::ChooseRussianLearningVerb() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        const bool perfective = Word(i).Lemma == "nauczyć"_cp.view();
+        if ((!perfective && Word(i).Lemma != "uczyć"_cp.view()) || !InVerbGroup(i)) continue;
+        int first, last;
+        ClauseSpan(i, first, last);
+        if (first < 0) continue;
+        bool sie = false;
+        int o = -1;
+        for (int k = first; k <= last; ++k) {
+            if (WordIs(k, "się"_cp, kAnyCase)) sie = true;
+            if (CategoryIs(k, cat::Infinitive)) o = -2;
+            if (o == -1 && k > i && IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                GroupCaseIn(k, "2B", false) && !ClassIs(k, kClassPronoun))
+                o = k;
+        }
+        // A count before the genitive makes it the subject (uczy się ponad
+        // tysiąc uczniów: учится больше тысячи учеников).
+        if (!sie || o < 0 || ClassIs(o - 1, kClassNumeral) || HasFlag(o - 1, wf::Number) ||
+            WordIn(o - 1, "<tysiąc><wielu><kilku><kilkunastu><dużo><mało><ponad><około>"_cp, kAnyCase))
+            continue;
+        Word(i).ForceEquivalent(perfective ? "vyučit' *6"_cp.view() : "učit' *5"_cp.view());
+        // The genitive tells the number the nominative plural shares its
+        // form with (matematyki).
+        TCustomWypGrupa& g = *Word(o).Group();
+        const bool singular = g.CaseString.find('2') != std::string::npos,
+                   plural = g.CaseString.find('B') != std::string::npos;
+        if (singular != plural) {
+            g.CaseString = singular ? "2" : "B";
+            g.SourceNumber = singular ? TLiczba::Singular : TLiczba::Plural;
+        }
+        g.ChosenCase = TPrzypadek::Accusative;
+    }
+}
+
+// Polish padać with nothing named that falls is rain (Pada od rana,
+// Jutro będzie padać); Russian names the rain and has it go: идёт дождь,
+// шёл дождь, будет идти дождь. With snow or hail named (pada śnieg) the
+// dictionary's идти stays with its subject.
+void TRegulyZPolskiego::SayRussianRain() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Lemma != "padać"_cp.view() || !Word(i).Emitted) continue;
+        const int c = Word(i).Category;
+        std::string rain;
+        if (c == cat::Present3Sg)
+            rain = "idët dožd'"_cp.str();
+        else if (c == cat::Past3SgNeut)
+            rain = "šël dožd'"_cp.str();
+        // będzie padać: the infinitive joined its będzie into one future.
+        else if (c == cat::Future3Sg && !Word(i - 1).Emitted && Word(i - 1).Lemma == "być"_cp.view())
+            rain = "budet idti dožd'"_cp.str();
+        else if (c == cat::Infinitive && ValidWord(i - 1) &&
+                 (Word(i - 1).Lemma == "być"_cp.view() || Word(i - 1).Lemma == "móc"_cp.view()))
+            rain = "idti dožd'"_cp.str();
+        if (rain.empty()) continue;
+        int first, last;
+        ClauseSpan(i, first, last);
+        bool named = false;
+        for (int k = first; k >= 0 && k <= last && !named; ++k)
+            named = k != i && IsNounGroupStart(k) && !InPrepositionalGroup(k) &&
+                    GroupCaseIn(k, "1A", false) &&
+                    !HasFlag(NounGroupHead(k) >= 0 ? NounGroupHead(k) : k, wf::TimeNoun);
+        if (named) continue;
+        Word(i).NumberText = rain;
         Word(i).TargetLanguage = TargetLang();
     }
 }

@@ -6,6 +6,7 @@
 // for word нуждаться is bookish and takes в with the prepositional, and before
 // an infinitive it is no Russian at all (Potrzebuję odpocząć: Мне нужно
 // отдохнуть).
+#include "engine/VerbCategories.h"
 #include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
@@ -84,6 +85,27 @@ void TRegulyKonstrukcji::TranslatePolishNeed() {
         // mieć dość, mieć dosyć: what one is fed up with is the subject of
         // Russian надоесть, the person its dative (Mam dość tej pracy: Мне
         // надоела эта работа); the Russian past says the present too.
+        if (TranslatePolishShame(v)) continue;
+        // What will have to be done is придётся (Trzeba będzie poczekać:
+        // Придётся подождать), будет нужно being no Russian way to say it.
+        if (WordIs(v, "trzeba", kAny)) {
+            const int b = WordIs(v - 1, "będzie"_cp, kAny)   ? v - 1
+                          : WordIs(v + 1, "będzie"_cp, kAny) ? v + 1
+                                                             : -1;
+            if (b < 0) continue;
+            Word(b).Emitted = false;
+            // będzie made the infinitive after it its future (trzeba będzie
+            // poczekać): it is the infinitive again.
+            const int inf = b + 1;
+            if (b > v && InVerbGroup(inf) && Word(inf).Group() == Word(b).Group() &&
+                Word(inf).Category == cat::Future3Sg) {
+                Word(inf).SetCategory(cat::Infinitive);
+                Word(inf).Group()->Form = FormOfVerbCategory(cat::Infinitive);
+            }
+            Word(v).NumberText = "pridëtsâ"_cp.str();
+            Word(v).TargetLanguage = TargetLang();
+            continue;
+        }
         const int fedUp = FedUpWord(v);
         if (Word(v).Lemma != "potrzebować"_cp.view() && fedUp < 0) continue;
         const int c = Word(v).Category;
@@ -166,6 +188,12 @@ void TRegulyKonstrukcji::TranslatePolishNeed() {
             Word(v - 1).Emitted = false;
             need = "ne " + need;
         }
+        // Nothing needed goes before не нужно: Nie potrzebuję niczego is Мне
+        // ничего не нужно.
+        if (o > v && fedUp < 0 && IsOneWordGroup(o) && WordIn(o, "<niczego><nic>"_cp, kAny)) {
+            Word(o).Emitted = false;
+            need = "ničego "_cp.str() + need;
+        }
         WordList.Word(v)->DroppedPronoun.clear();
         // The equivalent goes with the verb's government (нуждаться в): the
         // predicate's words take its place.
@@ -173,6 +201,55 @@ void TRegulyKonstrukcji::TranslatePolishNeed() {
         Word(v).NumberText = owner.empty() ? need : owner + " " + need;
         Word(v).TargetLanguage = TargetLang();
     }
+}
+
+// Russian says being ashamed as a state of the dative person: Wstydzę się is
+// Мне стыдно, Wstydziła się, że nie pamiętała is Ей было стыдно, что она не
+// помнила, Nie wstydzisz się? is Тебе не стыдно? With what one is ashamed of
+// named (wstydzę się ciebie, wstydzić się za brata) стыдиться stays.
+bool TRegulyKonstrukcji::TranslatePolishShame(int v) {
+    if (Word(v).Lemma != "wstydzić"_cp.view()) return false;
+    const int c = Word(v).Category;
+    const bool present = cat::PresentForms.Has(c), past = cat::PastForms.Has(c);
+    if (!present && !past) return false;
+    int first, last;
+    ClauseSpan(v, first, last);
+    if (first < 0) return false;
+    int subject = -1;
+    bool sie = false;
+    for (int k = first; k <= last; ++k) {
+        if (WordIs(k, "się"_cp, kAny)) {
+            sie = true;
+            continue;
+        }
+        if (WordIs(k, "za", kAny) || (k > v && IsNounGroupStart(k) && !InPrepositionalGroup(k))) return false;
+        if (k < v && IsNounGroupStart(k) && InSubjectGroup(k, kAnySubject)) subject = k;
+    }
+    if (!sie) return false;
+    std::string owner;
+    if (subject >= 0 && IsOneWordGroup(subject) && ClassIs(subject, kClassPronoun)) {
+        owner = DativeOfPronoun(Word(subject).Text);
+        if (owner.empty()) return false;
+        Word(subject).Emitted = false;
+    } else if (subject >= 0) {
+        Word(subject).Group()->ChosenCase = TPrzypadek::Dative;
+    } else {
+        owner = DativeOfPronoun(WordList.Word(v)->DroppedPronoun);
+        int person = Word(v).Group()->PersonNumber;
+        if (!Between(person, 1, 6)) person = 3;
+        if (owner.empty()) owner = kNeedDative[person];
+        if (person == 3 && c == cat::Past3SgFem) owner = "ej";
+    }
+    std::string state = past ? "bylo stydno"_cp.str() : "stydno"_cp.str();
+    if (WordIn(v - 1, "<nie><nie1><nie2>", kAny)) {
+        Word(v - 1).Emitted = false;
+        state = "ne " + state;
+    }
+    WordList.Word(v)->DroppedPronoun.clear();
+    Word(v).ForceEquivalent("stydno *9"_cp);
+    Word(v).NumberText = owner.empty() ? state : owner + " " + state;
+    Word(v).TargetLanguage = TargetLang();
+    return true;
 }
 
 } // namespace pramik2

@@ -592,6 +592,12 @@ bool TRegulyZdania::IsCopulaComplement(int word) {
                     "<okazywać><stawać><stać><stać1>"_cp,
                     false, false))
         return true;
+    // How one feels after czuć się is said of the subject as after być
+    // (Mama czuje się zmęczona: Мама чувствует себя усталой).
+    if (IsFiniteVerbCategory(Word(v).Category) && InAngleList(lemma, "<czuć><poczuć>"_cp, false, false) &&
+        IsAdjectivalGroup(word) &&
+        (WordIs(v + 1, "się"_cp, TWordMatch::IgnoreCase) || WordIs(v - 1, "się"_cp, TWordMatch::IgnoreCase)))
+        return true;
     if (!passiveInfinitive(v)) return false;
     const int m = NearestWordInCategories(v, verbs, true, true);
     return m >= 0 && IsFiniteVerbCategory(Word(m).Category) &&

@@ -272,14 +272,15 @@ void TRegulyZPolskiego::PutRussianPredicateAdjectivesInInstrumental() {
 }
 
 // After a verb of seeming or becoming (wydać się, okazać się, stać się,
-// pozostać) Russian says what the subject is like in the instrumental at
-// any time, agreeing with the Russian noun: Ta książka wydała mi się nudna
-// is Эта книга показалась мне скучной; On wydaje się zmęczony is Он
-// кажется усталым.
+// pozostać) and after czuć się Russian says what the subject is like in the
+// instrumental at any time, agreeing with the Russian noun: Ta książka
+// wydała mi się nudna is Эта книга показалась мне скучной; On wydaje się
+// zmęczony is Он кажется усталым; Czuł się samotny is Он чувствовал себя
+// одиноким.
 void TRegulyZPolskiego::PutRussianAdjectivesAfterSeemingInInstrumental() {
     constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kSeeming =
-        "<wydać><wydawać><okazać><okazywać><stać><stawać><pozostać><pozostawać>"_cp;
+        "<wydać><wydawać><okazać><okazywać><stać><stawać><pozostać><pozostawać><czuć><poczuć>"_cp;
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassAdjective) || !InNounGroup(i) || GroupStart(i) != i || GroupEnd(i) != i ||
             !Word(i).Emitted || !Word(i).NumberText.empty() ||
@@ -296,7 +297,7 @@ void TRegulyZPolskiego::PutRussianAdjectivesAfterSeemingInInstrumental() {
             --v;
         }
         if (!InVerbGroup(v) || !WordInList(v, kSeeming)) continue;
-        // stać, wydać and okazać say it with their się; pozostać without.
+        // stać, wydać, okazać and czuć say it with their się; pozostać without.
         const bool needsSie = !WordInList(v, "<pozostać><pozostawać>"_cp);
         if (needsSie && !reflexive && !HasFlag(v, wf::Reflexive)) continue;
         TCustomWypGrupa& g = *Word(i).Group();

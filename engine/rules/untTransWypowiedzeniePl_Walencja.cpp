@@ -204,11 +204,16 @@ std::string TRegulyZdania::ThirdPersonPronounFor(int v, int category) {
     // молодой); a time (Była za pięć dwunasta) or a noun before the verb
     // (Najcieplejszym dniem był …) says the clause otherwise.
     const int s = FindSubjectGroupWord(v, kAnySubject);
+    // After czuć się the adjective is always how one feels (Czuł się
+    // samotny: Он чувствовал себя одиноким).
+    const bool feeling =
+        WordInList(v, "<czuć><poczuć>"_cp) && WordIs(v + 1, "się"_cp, TWordMatch::IgnoreCase);
     const bool complementAlone =
-        Word(v).Lemma == "być"_cp.view() && s == v + 1 && IsOneWordGroup(s) && ClassIs(s, kClassAdjective) &&
-        !HasFlag(s, wf::Number) && (!ValidWord(s + 1) || WordIn(s + 1, "<,><.><!><?><;>")) &&
-        ValidWord(v - 1) &&
-        (WordIn(v - 1, kPolishClauseOpeners, TWordMatch::IgnoreCase) || WordIs(v - 1, ","));
+        (Word(v).Lemma == "być"_cp.view() || feeling) && s == v + (feeling ? 2 : 1) && IsOneWordGroup(s) &&
+        ClassIs(s, kClassAdjective) && !HasFlag(s, wf::Number) &&
+        (!ValidWord(s + 1) || WordIn(s + 1, "<,><.><!><?><;>")) &&
+        (feeling || (ValidWord(v - 1) &&
+                     (WordIn(v - 1, kPolishClauseOpeners, TWordMatch::IgnoreCase) || WordIs(v - 1, ","))));
     // An adjective after a present być that opens the sentence is what the
     // subject left unsaid is (Jest bardzo miła: Она очень милая).
     // A label of a program (jest ukończony) is no such sentence.
@@ -259,10 +264,20 @@ std::string TRegulyZdania::ThirdPersonPronounFor(int v, int category) {
         }
         const std::string& cases = InNounGroup(j) ? Word(j).Group()->CaseString : Word(j).CaseString;
         if ((ClassIs(j, kClassNoun) && cases.find('1') != std::string::npos) ||
-            (ClassIs(j, kClassPhrase) && !InGroup(j)))
+            (ClassIs(j, kClassPhrase) && !InGroup(j) && !PhraseOpensWithPreposition(j)))
             return {};
     }
     return masculine ? "on0" : "ona0";
+}
+
+bool TRegulyZdania::PhraseOpensWithPreposition(int i) {
+    static const std::string kPrepositions =
+        "<w><we><na><o><po><z><ze><do><od><przez><za><przed><u><bez><dla><pod><nad><przy>"_cp;
+    const std::string_view lemma = Word(i).Lemma;
+    const size_t space = lemma.find(' ');
+    if (space == std::string_view::npos) return false;
+    return kPrepositions.find("<" + LowerCase1250(std::string(lemma.substr(0, space))) + ">") !=
+           std::string::npos;
 }
 
 // A present być that opens the sentence with no subject, before what the
@@ -695,9 +710,11 @@ void TRegulyZdania::SetVerbPersonAndMood() {
             bool earlier = false;
             // mieć of having is у меня, у нас in Russian, which names no
             // subject (Nie mamy zmywarki, więc zmywamy ręcznie: …, поэтому мы
-            // моем вручную).
+            // моем вручную); so are potrzebować (мне нужно) and wstydzić się
+            // (мне стыдно).
             for (int k = 0; k < g.First(); ++k)
-                if (WordList.Word(k)->DroppedPronoun == pronoun && Word(k).Lemma != "mieć"_cp.view())
+                if (WordList.Word(k)->DroppedPronoun == pronoun &&
+                    !InAngleList(Word(k).Lemma, "<mieć><potrzebować><wstydzić>"_cp, false, false))
                     earlier = true;
             again = NamesSubjectAgain(u, g.PersonNumber);
             // Said again after another person's clause, it opens its own

@@ -303,8 +303,10 @@ bool TZapytaniaPl::PolishThingAfterVerbIsObject(int v, int o) {
     if (head < 0 || !ClassIs(head, kClassNoun) || !GroupCaseIn(o, "14", false) || GroupCaseIn(o, "AD", false))
         return false;
     if (!IsTransitiveVerb(v) || IsIntransitiveVerb(v) || HasFlag(v, wf::Reflexive)) return false;
-    // być is no verb that acts on anything (był choć jeden park).
-    if (Word(v).Lemma == "być"_cp.view()) return false;
+    // być is no verb that acts on anything (był choć jeden park), and what
+    // smakować names pleases: it is the subject (smakował mi obiad: мне
+    // понравился обед).
+    if (Word(v).Lemma == "być"_cp.view() || Word(v).Lemma == "smakować"_cp.view()) return false;
     int first, last;
     ClauseSpan(v, first, last);
     if (first < 0) return false;

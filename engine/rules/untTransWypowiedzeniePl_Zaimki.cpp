@@ -215,6 +215,12 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
     // The pronoun's entry has no case of its own, but the Russian form is
     // only the genitive or the accusative: never the subject of the verb it
     // stands before (чтобы их повторить: aby je powtórzyć).
+    // A Polish ich that is no possessive is never a subject: the genitive or
+    // accusative plural (Spotkałam ich w sklepie: Я встретила их в магазине).
+    if (!russian && isIch && key == "ich2") {
+        Word(a).CaseString = "BD";
+        if (InNounGroup(a) && IsOneWordGroup(a)) Word(a).Group()->CaseString = "BD";
+    }
     if (russian && key == text + "2") {
         // Before a negated verb it is that verb's object, which Polish puts
         // in the genitive (что её не пригласили: że jej nie zaprosili).
