@@ -634,7 +634,7 @@ int TRegulyZdania::PlacePredicate(int i, int c, int e) {
 // after it, whose ending names the person as a verb's does (Я готов:
 // Jestem gotowy); true when it went, its capital passed to the next word.
 bool TRegulyZdania::DropPronounBeforeCopula(int i) {
-    if (!WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+    if (!WordIn(i, "<â><ty><my><vy>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
         !IsOneWordGroup(i) || !IsDroppableSubjectPronoun(i, true))
         return false;
     Word(i).Emitted = false;
@@ -830,6 +830,10 @@ void TRegulyZdania::InsertPolishCopula() {
             continue;
         }
         e = PredicateAfterPrepositionalGroup(i, e);
+        if (const int a = InsertCopulaBeforeTakoj(i, c, e); a >= 0) {
+            i = a;
+            continue;
+        }
         // The adverbs before a complement may open its group (очень интересная),
         // also after a prepositional group (на этом ноутбуке очень удобная).
         const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
@@ -842,6 +846,40 @@ void TRegulyZdania::InsertPolishCopula() {
         if (!InsertCopulaBeforeComplement(i, c, e, adverbsInGroup)) continue;
         i = GroupEnd(e);
     }
+}
+
+// такой before the adjective said of the subject is its degree (Она такая
+// добрая: Ona jest taka dobra; Вы такой молодой: Jest Pan taki młody): the
+// copula goes before такой. The adjective's last word, or -1.
+int TRegulyZdania::InsertCopulaBeforeTakoj(int i, int c, int e) {
+    // The grouping may have taken такой and the adjective into one group or
+    // into two.
+    if (!ValidWord(e + 1) || !InPlainNounGroup(e) || GroupStart(e) != e ||
+        FoldAccents(Word(e).Lemma, kLangRussian, false) != "takoj"_cp.view() || !InPlainNounGroup(e + 1) ||
+        ClauseStart(e + 1) != ClauseStart(i) || GroupEnd(e + 1) != e + 1 ||
+        GroupStart(e + 1) != (GroupEnd(e) == e ? e + 1 : e) ||
+        !cat::AdjectiveForms.Has(Word(e + 1).Category) || !FullAdjectiveComplement(i, e + 1))
+        return -1;
+    TCustomWypGrupa& ge = *Word(e).Group();
+    InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), true);
+    // Said of people in the plural (мы, вы, они), the forms are those of men
+    // unless the Polish noun tells otherwise (Jesteście tacy dobrzy).
+    const bool people =
+        WordIn(i, "<my><vy><vy0><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    for (TCustomWypGrupa* g : {&ge, Word(e + 1).Group()}) {
+        TRodzaj gender;
+        TLiczba number;
+        if (PolishNounAgreement(i, gender, number)) {
+            g->TargetGender = gender;
+            g->TargetNumber = number;
+        } else if (people) {
+            g->TargetGender = TRodzaj::MasculinePersonal;
+        }
+        AgreeWithPoliteVy(i, *g);
+    }
+    if (people && ge.TargetGender == TRodzaj::MasculinePersonal)
+        for (int k = e; k <= e + 1; ++k) Word(k).TargetGender = TRodzaj::MasculinePersonal;
+    return e + 1;
 }
 
 // A full-form nominative adjective that ends its own group and agrees
@@ -862,7 +900,9 @@ bool TRegulyZdania::FullAdjectiveComplement(int i, int e) {
     // A noun that may be a plural nominative (дети, окна) takes a plural
     // adjective.
     if (ec == cat::AdjectiveNomPl) return plural || gi.CaseString.find('A') != std::string::npos;
-    if (plural) return false;
+    // A singular said of вы is said to one person (Вы такая добрая).
+    if (plural && !(WordIn(i, "<vy><vy0>", TWordMatch::IgnoreCase) && VyChoice() >= 2)) return false;
+    if (plural) return true;
     const TRodzaj gender = ec == cat::AdjectiveMascNom  ? TRodzajRu::MasculineAnimate
                            : ec == cat::AdjectiveFemNom ? TRodzajRu::FeminineAnimate
                                                         : TRodzajRu::Neuter;
