@@ -456,8 +456,10 @@ void TRegulyKonstrukcji::TranslateRussianPersonAffected() {
     if (TargetLang() != kLangPolish) return;
     static const std::string kPersons = "<menâ><tebâ><nego><neë><nee><nas><vas><nih>"_cp;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        // The possession above may have made у carry mieć (Jeśli macie mało
+        // pieniędzy).
         if (!WordIs(i, "u", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) || !Word(i).Emitted ||
-            !InPrepositionalGroup(i + 1))
+            !Word(i).NumberText.empty() || !InPrepositionalGroup(i + 1))
             continue;
         const int x = i + 1;
         // A person named by a noun hurts as well (у мамы болят ноги: mamę
