@@ -826,6 +826,21 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                 }
                 if (previousVerb && !verb) {
                     previousVerb = false;
+                    // być and an adjective (гордиться: być dumnym z): the
+                    // adjective is said of the subject, in the nominative
+                    // (Była dumna z córki, Rodzice są dumni z nas).
+                    std::string firstHead, firstCode;
+                    SplitAtSpaceStar(lines[0], firstHead, firstCode, true);
+                    if (firstHead == "być"_cp.view() &&
+                        WordClassOfCode(code, kLangPolish, false, true) == kClassAdjective) {
+                        TCechyWyjscia said = f;
+                        said.Case = ToStored(TPrzypadek::Nominative);
+                        said.Number = f.SubjectNumber;
+                        said.Gender = f.SubjectGender;
+                        said.Degree = 0;
+                        text += GeneratePl(context, lines[n], said) + " ";
+                        continue;
+                    }
                     text += head + " ";
                     continue;
                 }

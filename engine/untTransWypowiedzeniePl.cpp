@@ -243,10 +243,12 @@ const std::array kSteps{
     Step(90, "AgreeRussianPronounsWithAntecedent", Rus, &P::AgreeRussianPronounsWithAntecedent).IntoPolish(),
     Step(90, "AgreeRussianPossessivesWithAntecedent", Rus, &P::AgreeRussianPossessivesWithAntecedent)
         .IntoPolish(),
+    Step(90, "ReadRussianPossessivesAsObjects", Rus, &P::ReadRussianPossessivesAsObjects).IntoPolish(),
     Step(90, "AgreeVerbWithPoliteSubject", Rus, &P::AgreeVerbWithPoliteSubject),
     Step(90, "PlacePoliteSubjectAfterVerb", Rus, &P::PlacePoliteSubjectAfterVerb),
     Step(90, "RenderNameAndPatronymicAddress", Rus, &P::RenderNameAndPatronymicAddress),
     Step(90, "AskVerblessPoliteQuestions", Rus, &P::AskVerblessPoliteQuestions),
+    Step(90, "PlacePoliteSubjectAfterCopula", Rus, &P::PlacePoliteSubjectAfterCopula),
     Step(90, "TranslateRussianPoliteQuestions", Rus, &P::TranslateRussianPoliteQuestions).IntoPolish(),
     Step(90, "AskThirdPersonQuestionsWithCzy", Rus, &P::AskThirdPersonQuestionsWithCzy).IntoPolish(),
     Step(90, "MarkRussianAdverbialForms", Rus, &P::MarkRussianAdverbialForms),

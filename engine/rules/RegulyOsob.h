@@ -57,6 +57,7 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     void AgreeRussianPronounsWithAntecedent();
     // 90, into Polish: the possessive её, его → jego, jej by the owner's Polish noun
     void AgreeRussianPossessivesWithAntecedent();
+    void ReadRussianPossessivesAsObjects();
     // What the form of a Russian pronoun says of the noun it stands for: its
     // number, and in the singular the genders it allows (его: masculine or
     // neuter).
@@ -77,7 +78,9 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // ---- whom вы speaks to (_AdresRu) ----
     void PlacePoliteSubjectAfterVerb();
     void RenderNameAndPatronymicAddress();
-    void AskVerblessPoliteQuestions(); // 90: Вы в отпуске? → Czy Pan jest na urlopie?
+    bool RenderFirstNameAddress(int k);
+    void AskVerblessPoliteQuestions();    // 90: Вы в отпуске? → Czy Pan jest na urlopie?
+    void PlacePoliteSubjectAfterCopula(); // 90: Czy Pan jest na urlopie? → Czy jest Pan na urlopie?
 
     // ---- sam (_Sam) ----
     // A Polish sam standing alone is сам or один agreeing with its form

@@ -33,6 +33,8 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     void InsertCopulaAfterOpeningPlace();
     bool FullAdjectiveComplement(int i, int e);
     int InsertCopulaInsideNounGroup(int i);
+    int InsertCopulaBeforeTakoj(int i, int c, int e);
+    int RenderGladToSee(int i, int c);
     int CopulaSite(int c, int before);
     void InsertCopulaBefore(int i, int c, TCustomWypGrupa& complement, int before, const std::string& copula,
                             bool dropPronoun);

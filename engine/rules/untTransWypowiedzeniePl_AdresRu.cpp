@@ -97,8 +97,10 @@ int TZapytaniaPl::ChooseVyFromSentence() {
         if (k == 0 && WordIn(k, kSeveral, kAnyForm) && !WordIs(k, "vse", kAnyForm) && ValidWord(k + 1) &&
             (Word(k + 1).Text == "," || Word(k + 1).Text == "!" || ClassIs(k + 1, kClassNoun)))
             return WordIn(k, kFormalSeveral, kAnyForm) ? kPanstwo : kWy;
-        if (address && WordIn(k, kSeveral, kAnyForm) && !WordIs(k, "vse", kAnyForm) && ValidWord(k + 1) &&
-            (Word(k + 1).Text == "," || Word(k + 1).Text == "!"))
+        // …, ребята!: the final mark may be no word of the list.
+        if (address && WordIn(k, kSeveral, kAnyForm) && !WordIs(k, "vse", kAnyForm) &&
+            (ValidWord(k + 1) ? Word(k + 1).Text == "," || Word(k + 1).Text == "!"
+                              : k > 0 && Word(k - 1).Text == ","))
             return WordIn(k, kFormalSeveral, kAnyForm) ? kPanstwo : kWy;
         if (gender == 0) {
             if (WordIn(k, kWoman, kAnyForm))
@@ -107,8 +109,11 @@ int TZapytaniaPl::ChooseVyFromSentence() {
                 gender = 1;
             else
                 gender = PatronymicGender(k);
-            // Анна, вы …: a woman's or a man's name said to its bearer.
-            if (gender == 0 && address && ValidWord(k + 1) && Word(k + 1).Text == ",") {
+            // Анна, вы …: a woman's or a man's name said to its bearer; one
+            // that ends a clause of its own is no address (Если увидите
+            // Анну, передайте …).
+            if (gender == 0 && (k == 0 || Word(k - 1).Text == ",") && ValidWord(k + 1) &&
+                Word(k + 1).Text == ",") {
                 if (Word(k).HasFlag(wf::FemaleFirstName))
                     gender = 3;
                 else if (Word(k).HasFlag(wf::MaleFirstName))
@@ -321,6 +326,44 @@ void TRegulyOsob::AskVerblessPoliteQuestions() {
     }
 }
 
+// The copula put in after the polite noun (Вы здесь в отпуске?, Вы сегодня
+// заняты?) goes before it, as a verb does: "Czy jest Pan tu na urlopie?",
+// "Jest Pani dzisiaj zajęta". What opened the sentence before the noun
+// ("czy") opens it before the copula.
+void TRegulyOsob::PlacePoliteSubjectAfterCopula() {
+    const int choice = VyChoice();
+    if (choice < 2) return;
+    static const std::string kCopulas = "<jest><są><był><była><byli><były><będzie><będą>"_cp;
+    const std::string polite = PoliteNounOfVy(choice);
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!(WordEquals(i, "vy") || WordEquals(i, "vy0")) || !Word(i).Emitted || !IsOneWordGroup(i))
+            continue;
+        // А вы …?: the polite noun set against someone keeps its place
+        // (A Pan jest żonaty?), and so it does after если, когда, что (Jeśli
+        // Pan jest gotowy).
+        if (WordIs(i - 1, "a", kAnyForm) || ClassIs(i - 1, kClassConjunction)) continue;
+        int j = i + 1;
+        while (ValidWord(j) && !Word(j).Emitted && Word(j).InsertedBefore.empty()) ++j;
+        if (!ValidWord(j)) continue;
+        std::string* copula = nullptr;
+        if (!Word(j).InsertedBefore.empty())
+            copula = &Word(j).InsertedBefore;
+        else if (Word(j).Emitted && IsNounGroupStart(j) && !Word(j).Group()->BeforeTexts.empty())
+            copula = &Word(j).Group()->BeforeTexts.front();
+        if (copula == nullptr) continue;
+        const std::size_t end = copula->find(' ');
+        const std::string first = copula->substr(0, end);
+        if (!InAngleList(first, kCopulas, true, false)) continue;
+        TCustomWypSlowo& vy = Word(i);
+        std::string text =
+            vy.TextBefore + first + " " + polite + (end == std::string::npos ? "" : copula->substr(end));
+        if (vy.SentenceStart || WordList.OpensSentence(i)) text = CapitalizeWord(text, false);
+        *copula = text;
+        vy.TextBefore.clear();
+        vy.Emitted = false;
+    }
+}
+
 // The polite noun a rendering of "vy" gives, as written (Pan, Pani …).
 std::string TZapytaniaPl::PoliteNounOfVy(int choice) {
     static const std::string kNouns[] = {"Pan", "Pani", "Panowie", "Panie", "Państwo"_cp};
@@ -333,6 +376,10 @@ namespace {
 // (Irina: Irino, Iwan: Iwanie, Andriej: Andrieju, Piotr: Piotrze).
 std::string PolishVocativeOfName(std::string name) {
     if (name.empty()) return name;
+    // Polish writes -ия of a name as -ia (Мария: Maria, Mario).
+    if (name.size() > 4 && name.ends_with("ija") &&
+        std::string_view("aeiouy").find(name[name.size() - 4]) == std::string_view::npos)
+        name.erase(name.size() - 2, 1);
     auto ends = [&](std::string_view t) { return TextEndsWith(name, t) || name == t; };
     if (ends("a")) return name.substr(0, name.size() - 1) + "o";
     if (ends("j") || ends("k") || ends("g") || ends("h") || ends("sz") || ends("cz") || ends("ż"_cp.view()))
@@ -346,6 +393,42 @@ std::string PolishVocativeOfName(std::string name) {
 }
 
 } // namespace
+
+// A first name alone said to its bearer before the clause spoken to him or
+// her (Анна, вы придёте?; Иван, ты готов?; Ольга, садитесь) is in the
+// vocative, after the polite noun where вы speaks to one person: Pani Anno,
+// czy przyjdzie Pani?; Iwanie, jesteś gotowy?
+bool TRegulyOsob::RenderFirstNameAddress(int k) {
+    // The verb said to the person: an imperative or a second person.
+    constexpr int kImperatives[] = {cat::Imperative2Sg,
+                                    cat::Imperative2Pl,
+                                    cat::Present2PlOrImperative,
+                                    cat::Future2PlOrImperative,
+                                    cat::Present2Sg,
+                                    cat::Present2Pl,
+                                    cat::Future2Sg,
+                                    cat::Future2Pl};
+    TCustomWypSlowo& name = Word(k);
+    if (!name.HasFlag(wf::FirstName) || !(k == 0 || WordIs(k - 1, ",")) || !WordIs(k + 1, ",") ||
+        !ValidWord(k + 2) || PatronymicGender(k + 1) != 0 || !name.Emitted)
+        return false;
+    bool spoken = WordIn(k + 2, "<vy><ty>", kAnyForm);
+    for (int c : kImperatives) spoken = spoken || CategoryIs(k + 2, c);
+    if (!spoken) return false;
+    bool polite = !WordIn(k + 2, "<ty><ty0>", kAnyForm) && !CategoryIs(k + 2, cat::Imperative2Sg) &&
+                  !CategoryIs(k + 2, cat::Present2Sg) && !CategoryIs(k + 2, cat::Future2Sg);
+    for (int w = k + 2; w < WordList.Count(); ++w)
+        polite = polite && !WordIn(w, "<ty><tebâ><tebe><toboj>"_cp, kAnyForm);
+    polite = polite && VyChoice() >= 2;
+    std::string text;
+    CyrillicToTranscription(name.Text, true, text);
+    text = PolishVocativeOfName(CapitalizeWord(text, true));
+    if (polite) text = (VyChoice() == kPani || name.HasFlag(wf::FemaleFirstName) ? "Pani " : "Panie ") + text;
+    name.NumberText = text;
+    name.TargetLanguage = TargetLang();
+    name.IncludeFlag(wf::ForcedEquivalent);
+    return true;
+}
 
 // A first name and patronymic said to their bearer (Ирина Петровна, вы …;
 // Уважаемый Иван Петрович!) are in Polish the polite noun with the first
@@ -384,6 +467,7 @@ void TRegulyOsob::RenderNameAndPatronymicAddress() {
             ++k;
             continue;
         }
+        if (RenderFirstNameAddress(k)) continue;
         const int gender = PatronymicGender(k + 1);
         if (gender == 0) continue;
         const bool before =
@@ -396,6 +480,12 @@ void TRegulyOsob::RenderNameAndPatronymicAddress() {
         CyrillicToTranscription(Word(k).Text, true, name);
         name = CapitalizeWord(name, true);
         Word(k).NumberText = (gender == 3 ? "Pani " : "Panie ") + PolishVocativeOfName(name);
+        // Closing a sentence after a comma, the address is written small
+        // (Czy jest Pani zmęczona, pani Olgo?); a greeting keeps the capital
+        // of a letter (Dzień dobry, Panie Andrieju!).
+        if (WordIs(k - 1, ",") && k + 2 >= n && !Word(k).SentenceStart &&
+            !WordIn(k - 2, "<zdravstvujte><zdravstvuj><privet><den'><utro><večer>"_cp, kAnyForm))
+            Word(k).NumberText[0] = 'p';
         Word(k).TargetLanguage = TargetLang();
         Word(k).IncludeFlag(wf::ForcedEquivalent);
         Word(k + 1).Emitted = false;

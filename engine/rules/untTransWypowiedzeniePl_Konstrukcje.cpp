@@ -318,10 +318,13 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         const bool opensClause = before < 0 || WordIs(before, ",") || ClassIs(i - 1, kClassConjunction) ||
                                  (ClassIs(i - 1, kClassPhrase) && WordIs(i - 2, ","));
         // не is an adverb too, and must not be skipped with the others (у
-        // нас не было денег).
+        // нас не было денег); ещё and уже may be particles (у неё ещё нет
+        // паспорта).
         int k = GroupEnd(x) + 1;
         while (IsPrepositionBeforeGroup(k) && InPrepositionalGroup(k + 1)) k = GroupEnd(k + 1) + 1;
-        while (ClassIs(k, kClassAdverb) && !WordIn(k, "<ne><net>", TWordMatch::IgnoreHomonymNumber)) ++k;
+        while (ClassIn(k, adverbs | WordClassBit(kClassParticle)) &&
+               !WordIn(k, "<ne><net>", TWordMatch::IgnoreHomonymNumber))
+            ++k;
         int n = -1, b = -1;
         if (WordIn(k, "<ne><net>", TWordMatch::IgnoreHomonymNumber)) n = k++;
         const bool est = WordIs(k, "est'", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
@@ -377,10 +380,15 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         const std::string& headCases = Word(GroupEnd(y)).CaseString;
         const bool genitive =
             GroupCaseIn(y, "2B", false) || headCases.find_first_of("2B") != std::string::npos;
+        // A quantity before the genitive is what is had (у нас мало
+        // времени: mamy mało czasu); the genitive stays.
+        const bool quantity = n < 0 && genitive && y > x + 1 &&
+                              WordIn(y - 1, "<malo><mnogo><nemnogo><dostatočno><stol'ko><polno>"_cp,
+                                     TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
         bool holds;
         if (b < 0) {
             const char first = gy.CaseString.empty() ? 0 : gy.CaseString[0];
-            holds = (n < 0 && (first == '1' || first == 'A')) || (net && genitive);
+            holds = (n < 0 && (first == '1' || first == 'A')) || (net && genitive) || quantity;
         } else {
             // The present "est'" is the commonest form of the construction.
             const int form = Word(b).Group() ? Word(b).Group()->Form : 0;
@@ -392,14 +400,15 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
             const bool numeral = ClassIs(y, kClassNumeral) && gy.GroupType == gt::DirectObject;
             const bool subject = OneOf(gy.GroupType, {gt::Subject, gt::SubjectOrObject}) ||
                                  (est && gy.GroupType == 35) || numeral;
-            holds = formOk && ((n < 0 && subject) || (ne && genitive) || (n < 0 && est && complement));
+            holds = formOk &&
+                    ((n < 0 && subject) || (ne && genitive) || (n < 0 && est && complement) || quantity);
         }
         if (!holds) continue;
         Word(i).Emitted = false;
         TCustomWypGrupa& gx = *Word(x).Group();
         gx.ChosenCase = TPrzypadek::Nominative;
         gx.SetType(10);
-        gy.ChosenCase = n < 0 ? TPrzypadek::Accusative : TPrzypadek::Genitive;
+        gy.ChosenCase = n < 0 && !quantity ? TPrzypadek::Accusative : TPrzypadek::Genitive;
         // After нет and не было a form that can be the genitive singular is
         // that (у меня не было машины: nie miałem samochodu); the plural
         // would be машин.
@@ -429,6 +438,10 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
             // The word "u" carries the verb in place of the hidden possessor.
             Word(i).Emitted = true;
             Word(i).NumberText = miec;
+        } else if (WordIs(x, "vas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+                   VyChoice() >= 2) {
+            // The polite noun follows its verb (Ma Pan mało czasu).
+            gx.BeforeTexts.push_back(Word(i).SentenceStart || i == 0 ? CapitalizeWord(miec, false) : miec);
         } else {
             gx.AfterTexts.push_back(" " + miec);
         }
@@ -443,8 +456,10 @@ void TRegulyKonstrukcji::TranslateRussianPersonAffected() {
     if (TargetLang() != kLangPolish) return;
     static const std::string kPersons = "<menâ><tebâ><nego><neë><nee><nas><vas><nih>"_cp;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        // The possession above may have made у carry mieć (Jeśli macie mało
+        // pieniędzy).
         if (!WordIs(i, "u", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) || !Word(i).Emitted ||
-            !InPrepositionalGroup(i + 1))
+            !Word(i).NumberText.empty() || !InPrepositionalGroup(i + 1))
             continue;
         const int x = i + 1;
         // A person named by a noun hurts as well (у мамы болят ноги: mamę

@@ -634,7 +634,7 @@ int TRegulyZdania::PlacePredicate(int i, int c, int e) {
 // after it, whose ending names the person as a verb's does (Я готов:
 // Jestem gotowy); true when it went, its capital passed to the next word.
 bool TRegulyZdania::DropPronounBeforeCopula(int i) {
-    if (!WordIn(i, "<â><ty><my>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+    if (!WordIn(i, "<â><ty><my><vy>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
         !IsOneWordGroup(i) || !IsDroppableSubjectPronoun(i, true))
         return false;
     Word(i).Emitted = false;
@@ -817,6 +817,10 @@ void TRegulyZdania::InsertPolishCopula() {
         }
         int c = GroupEnd(i) + 1;
         if (IsOneWordNounGroup(c) && Word(c).Group()->CaseString == "2") ++c;
+        if (const int a = RenderGladToSee(i, c); a >= 0) {
+            i = a;
+            continue;
+        }
         // ещё, уже, не before the complement are adverbs or particles (Обед
         // ещё не готов: Obiad jeszcze nie jest gotowy).
         int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
@@ -830,6 +834,10 @@ void TRegulyZdania::InsertPolishCopula() {
             continue;
         }
         e = PredicateAfterPrepositionalGroup(i, e);
+        if (const int a = InsertCopulaBeforeTakoj(i, c, e); a >= 0) {
+            i = a;
+            continue;
+        }
         // The adverbs before a complement may open its group (очень интересная),
         // also after a prepositional group (на этом ноутбуке очень удобная).
         const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
@@ -842,6 +850,89 @@ void TRegulyZdania::InsertPolishCopula() {
         if (!InsertCopulaBeforeComplement(i, c, e, adverbsInGroup)) continue;
         i = GroupEnd(e);
     }
+}
+
+// рад тебя видеть, рад познакомиться said of a personal pronoun are in Polish
+// an impersonal miło with the person in the dative and no copula: Я очень
+// рад тебя видеть: Bardzo miło mi cię widzieć; Она рада вас видеть: Miło jej
+// Pana widzieć. The phrase's index, or -1.
+int TRegulyZdania::RenderGladToSee(int i, int c) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kPronouns[] = {"â"_cp, "ty", "on", "ona", "my", "vy", "oni"};
+    static const std::string kDatives[] = {"mi", "ci", "mu", "jej", "nam", "wam", "im"};
+    if (!ClassIs(i, kClassPronoun)) return -1;
+    // Words of degree may come first (очень рад).
+    int p = c;
+    while (ValidWord(p) && ClassIs(p, kClassAdverb) && Word(p).Lemma.find(' ') == std::string::npos) ++p;
+    if (!ValidWord(p) || ClauseStart(p) != ClauseStart(i)) return -1;
+    const std::string lemma = FoldAccents(Word(p).Lemma, kLangRussian, false);
+    std::string equivalent = Word(p).FirstEquivalent(true);
+    if (equivalent.starts_with('M')) equivalent[0] = 'm';
+    const std::string milo = "miło "_cp;
+    if (!(lemma.starts_with("rad ") || lemma.starts_with("rada ") || lemma.starts_with("rady ")) ||
+        !equivalent.starts_with(milo))
+        return -1;
+    std::string dative;
+    for (int k = 0; k < 7 && dative.empty(); ++k)
+        if (WordIs(i, kPronouns[k], kAny)) dative = kDatives[k];
+    if (WordIs(i, "vy", kAny) && VyChoice() >= 2) {
+        const std::string polite = PoliteNounOfVy(VyChoice());
+        dative = polite == "Pan" ? "Panu" : polite == "Państwo"_cp.view() ? "Państwu"_cp.str() : polite;
+    }
+    if (dative.empty()) return -1;
+    // The phrase may name the person already (miło mi poznać).
+    std::string rest = equivalent.substr(milo.size());
+    for (const std::string& d : kDatives)
+        if (rest.starts_with(d + " ")) rest = rest.substr(d.size() + 1);
+    Word(p).ForceEquivalent(milo + dative + " " + rest);
+    Word(i).Emitted = false;
+    const bool opens = Word(i).SentenceStart || i == 0;
+    for (int k = c; k <= p; ++k) Word(k).CapitalisedSource = opens && k == c;
+    return p;
+}
+
+// такой before the adjective said of the subject is its degree (Она такая
+// добрая: Ona jest taka dobra; Вы такой молодой: Jest Pan taki młody): the
+// copula goes before такой. The adjective's last word, or -1.
+int TRegulyZdania::InsertCopulaBeforeTakoj(int i, int c, int e) {
+    // A thing said so after если, когда is left as it stands for now: the
+    // copula is not yet placed well there.
+    if (!ClassIs(i, kClassPronoun) && i > 0 && ClassIs(i - 1, kClassConjunction)) return -1;
+    // The grouping may have taken такой and the adjective into one group or
+    // into two.
+    if (!ValidWord(e + 1) || !InPlainNounGroup(e) || GroupStart(e) != e ||
+        FoldAccents(Word(e).Lemma, kLangRussian, false) != "takoj"_cp.view() || !InPlainNounGroup(e + 1) ||
+        ClauseStart(e + 1) != ClauseStart(i) || GroupEnd(e + 1) != e + 1 ||
+        GroupStart(e + 1) != (GroupEnd(e) == e ? e + 1 : e) ||
+        !cat::AdjectiveForms.Has(Word(e + 1).Category) || !FullAdjectiveComplement(i, e + 1))
+        return -1;
+    TCustomWypGrupa& ge = *Word(e).Group();
+    InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), true);
+    // такой … , как compares: Polish says tak … jak with no comma (Pociąg
+    // nie jest tak szybki jak samolot).
+    if (WordIs(e + 2, ",") &&
+        WordIs(e + 3, "kak", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+        Word(e).ForceEquivalent("tak");
+        Word(e + 2).Emitted = false;
+    }
+    // Said of people in the plural (мы, вы, они), the forms are those of men
+    // unless the Polish noun tells otherwise (Jesteście tacy dobrzy).
+    const bool people =
+        WordIn(i, "<my><vy><vy0><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    for (TCustomWypGrupa* g : {&ge, Word(e + 1).Group()}) {
+        TRodzaj gender;
+        TLiczba number;
+        if (PolishNounAgreement(i, gender, number)) {
+            g->TargetGender = gender;
+            g->TargetNumber = number;
+        } else if (people) {
+            g->TargetGender = TRodzaj::MasculinePersonal;
+        }
+        AgreeWithPoliteVy(i, *g);
+    }
+    if (people && ge.TargetGender == TRodzaj::MasculinePersonal)
+        for (int k = e; k <= e + 1; ++k) Word(k).TargetGender = TRodzaj::MasculinePersonal;
+    return e + 1;
 }
 
 // A full-form nominative adjective that ends its own group and agrees
@@ -862,7 +953,9 @@ bool TRegulyZdania::FullAdjectiveComplement(int i, int e) {
     // A noun that may be a plural nominative (дети, окна) takes a plural
     // adjective.
     if (ec == cat::AdjectiveNomPl) return plural || gi.CaseString.find('A') != std::string::npos;
-    if (plural) return false;
+    // A singular said of вы is said to one person (Вы такая добрая).
+    if (plural && !(WordIn(i, "<vy><vy0>", TWordMatch::IgnoreCase) && VyChoice() >= 2)) return false;
+    if (plural) return true;
     const TRodzaj gender = ec == cat::AdjectiveMascNom  ? TRodzajRu::MasculineAnimate
                            : ec == cat::AdjectiveFemNom ? TRodzajRu::FeminineAnimate
                                                         : TRodzajRu::Neuter;

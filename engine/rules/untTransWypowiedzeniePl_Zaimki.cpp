@@ -788,6 +788,12 @@ void TRegulyOsob::PlacePolishClitics() {
         const bool state = ClassIn(v, WordClassBit(kClassAdverb) | WordClassBit(kClassPhrase)) ||
                            CategoryIs(v, cat::RussianComparative);
         if (!IsFiniteVerbCategory(Word(v).Category) && !(state && !VerbBeforeComma(v))) continue;
+        // A negated state of the present keeps the copula Polish cannot
+        // leave out: Мне не холодно: Nie jest mi zimno.
+        if (SourceLang() == kLangRussian && chosen == TPrzypadek::Dative && WordIs(v, "ne", negation) &&
+            ValidWord(v + 1) && ClassIs(v + 1, kClassAdverb) && Word(v + 1).Text.ends_with('o') &&
+            !IsRussianModalPredicative(v + 1) && !VerbBeforeComma(v))
+            Word(i).AddInsertedBefore("jest");
         // The object of an infinitive after было and a state stays first
         // (Его было трудно найти: Jego było trudno znaleźć).
         if (russianObject && !afterDroppedSubject &&

@@ -201,4 +201,42 @@ void TRegulyOsob::AgreeRussianPossessivesWithAntecedent() {
     }
 }
 
+// его, её, их read as the possessive with no noun after them, after a verb
+// or the dative of whom it is for, are its object (Дай мне его: Daj mi go;
+// Покажи нам её: Pokaż nam ją; Передай мне их: Podaj mi je). The genitive
+// of a negated verb is jej and ich (Не показывай мне её: Nie pokazuj mi jej).
+void TRegulyOsob::ReadRussianPossessivesAsObjects() {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 1; i < WordList.Count(); ++i) {
+        const bool his = WordEquals(i, "ego3"), hers = WordEquals(i, "eë3"_cp), theirs = WordEquals(i, "ih3");
+        if (!(his || hers || theirs) || HasFlag(i, wf::ForcedEquivalent) || !Word(i).Emitted) continue;
+        if (InNounGroup(i) && NounGroupHead(i) > i) continue;
+        if (ValidWord(i + 1) && ClassIn(i + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)))
+            continue;
+        const int before = i - 1;
+        const bool dative =
+            ClassIs(before, kClassPronoun) && WordIn(before, "<mne><tebe><emu><ej><nam><vam><im>"_cp, kAny);
+        const int v = FindClauseVerb(i);
+        if (v < 0 || v > i || !(dative || v == before) || WordInList(v, "<byt'>"_cp) ||
+            !(IsFiniteVerb(v) || CategoryIs(v, cat::Infinitive) || ClassIs(v, kClassVerb)))
+            continue;
+        bool negated = false;
+        for (int k = ClauseStart(v); k >= 0 && k < v; ++k) negated = negated || IsRussianNegation(k);
+        // их of people is ich, of things je.
+        bool things = false;
+        if (theirs && !negated) {
+            TOdniesienie r;
+            r.Plural = true;
+            const int antecedent = RussianPronounAntecedent(i, r);
+            things = antecedent >= 0 && !HasFlag(antecedent, wf::Person) &&
+                     Word(antecedent).EquivalentTargetGender() != TRodzaj::MasculinePersonal;
+        }
+        const std::string text = his      ? std::string("go")
+                                 : hers   ? (negated ? std::string("jej") : "ją"_cp.str())
+                                 : things ? std::string("je")
+                                          : std::string("ich");
+        Word(i).ForceEquivalent(text);
+    }
+}
+
 } // namespace pramik2
