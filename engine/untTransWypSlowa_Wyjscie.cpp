@@ -81,6 +81,20 @@ int GoverningNumeralClass(const TCustomWypSlowa& l, int i) {
     return 0;
 }
 
+// Whether word i is what the numeral opening the subject at subject counts
+// when the two stand in groups of their own (Сто | человек): the noun right
+// after it or an adjective before that noun. Not the numeral itself, nor a
+// word after the verb (Сто человек подписали письмо: podpisało list), nor
+// a word after another numeral, which counts it itself (двадцать | две
+// книги).
+bool CountedBySubjectNumeral(const TCustomWypSlowa& l, int i, int subject) {
+    if (subject < 0 || i <= subject || i >= l.Count()) return false;
+    for (int k = subject + 1; k < i; ++k)
+        if (l.GetWord(k)->WordClass != kClassAdjective) return false;
+    const int c = l.GetWord(i)->WordClass;
+    return c == kClassNoun || c == kClassAdjective;
+}
+
 // A Russian noun code of an animate masculine, feminine or neuter noun.
 bool AnimateRussianNounCode(std::string_view code) {
     return code.size() >= 2 && code[0] >= '1' && code[0] <= '3' && code[1] == '0';
@@ -356,7 +370,8 @@ void ResolveAgreementFeatures(const TCustomWypSlowa& l, int i, const TClauseSubj
     // numeral itself keeps the case of its group ("pięć książek", not
     // "pięciu książek").
     f.NumeralClass = polishTarget ? GoverningNumeralClass(l, i) : 0;
-    if (polishTarget && f.NumeralClass < 1) f.NumeralClass = subject.NumeralClass;
+    if (polishTarget && f.NumeralClass < 1 && CountedBySubjectNumeral(l, i, subject.Word))
+        f.NumeralClass = subject.NumeralClass;
 
     const TCustomWypGrupa& own = GroupOrDefault(l, i);
     auto word = [&](int j) -> const TCustomWypSlowo& {

@@ -264,6 +264,7 @@ const std::array kSteps{
     Step(90, "TranslateRussianShortfall", Rus, &P::TranslateRussianShortfall).IntoPolish(),
     Step(90, "AgreeNumeralsEndingInOne", Rus, &P::AgreeNumeralsEndingInOne),
     Step(90, "AgreeCompoundNumeralsWithMen", Rus, &P::AgreeCompoundNumeralsWithMen),
+    Step(90, "AgreeVerbsWithCountedSubjects", Rus, &P::AgreeVerbsWithCountedSubjects).IntoPolish(),
     Step(90, "TranslateRussianDurationSoFar", Rus, &P::TranslateRussianDurationSoFar),
     Step(90, "MarkApproximateCounts", Rus, &P::MarkApproximateCounts),
     Step(90, "TranslateRussianCherezWithTime", Rus, &P::TranslateRussianCherezWithTime),

@@ -88,6 +88,10 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     // двадцать один год: dwadzieścia jeden lat.
     void AgreeNumeralsEndingInOne();
     void AgreeCompoundNumeralsWithMen(); // 90
+    // Пять человек пришли: Pięć osób przyszło.
+    void AgreeVerbsWithCountedSubjects(); // 90
+    int CountedSubjectVerb(int first, int noun);
+    bool CountMakesVerbNeuter(int first, int last, bool men);
     // уже пять лет with a verb of the present: od pięciu lat.
     void TranslateRussianDurationSoFar();
     // лет двадцать, часа через два: the order of a count, and jakieś.

@@ -98,11 +98,14 @@ bool TRegulyZRosyjskiego::CountAfterNa(int p) {
 }
 
 // Whether на at p counts how much the verb of its clause changed something
-// (Цены выросли на десять процентов: Ceny wzrosły o dziesięć procent).
+// (Цены выросли на десять процентов: Ceny wzrosły o dziesięć procent), or
+// by how much someone is late (опоздал на десять минут: spóźnił się o
+// dziesięć minut; late for a train is na pociąg).
 bool TRegulyZRosyjskiego::ChangedByCount(int p) {
     static const std::string kChange =
         "<vyrasti><rasti><uveličit'sâ><uveličit'><umen'šit'sâ><umen'šit'><snizit'sâ><snizit'><povysit'sâ>"
-        "<povysit'><podorožat'><podeševet'><sokratit'sâ><sokratit'><upast'><pohudet'><popravit'sâ>"_cp;
+        "<povysit'><podorožat'><podeševet'><sokratit'sâ><sokratit'><upast'><pohudet'><popravit'sâ>"
+        "<opozdat'><opazdyvat'>"_cp;
     const int v = FindClauseVerb(p);
     return v >= 0 && v < p && WordInList(v, kChange);
 }
@@ -157,6 +160,164 @@ void TRegulyZRosyjskiego::AgreeCompoundNumeralsWithMen() {
             if (k >= noun) Word(k).TargetNumber = TLiczba::Plural;
         }
         j = noun;
+    }
+}
+
+namespace {
+
+constexpr TWordMatch kAnyCountForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+const std::string& QuantityWords() {
+    static const std::string words = "<neskol'ko><mnogo><mnogie><malo>"_cp;
+    return words;
+}
+// A Russian word and its Polish equivalent.
+struct TCountWord {
+    std::string Russian, Polish;
+};
+
+const std::string& CollectiveNumerals() {
+    static const std::string words = "<dvoe><troe><četvero><pâtero><šestero><semero><oboe>"_cp;
+    return words;
+}
+
+} // namespace
+
+// The verb whose subject the count from first to its noun at noun is: the
+// clause's finite verb right after it (adverbs and particles may stand
+// between) or right before it when nothing before the verb can be its
+// subject; a verb of the third person, plural or neuter (пришли, пришло,
+// ждут, ждёт). -1 when none.
+int TRegulyZRosyjskiego::CountedSubjectVerb(int first, int noun) {
+    const TZbiorKlas between = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+    // A count ending in один agrees as one (Двадцать один студент сдал).
+    const bool one = WordIn(noun - 1, "<odin><odna><odno>", kAnyCountForm);
+    auto third = [this, one](int v) {
+        return CategoryIs(v, cat::Present3Sg) || CategoryIs(v, cat::Present3Pl) ||
+               CategoryIs(v, cat::Past3SgNeut) || CategoryIs(v, cat::RussianPastPlural) ||
+               (one && CategoryIn(v, cat::Past3Sg));
+    };
+    // An age (Ей было тридцать лет, Деду исполнилось восемьдесят лет) is
+    // mieć and skończyć in Polish, whose subject is the person.
+    auto free = [this](int v) { return !WordInList(v, "<byt'><ispolnit'sâ><ispolnât'sâ><ispolnit'>"_cp); };
+    int v = noun + 1;
+    while (ClassIn(v, between)) ++v;
+    if (ValidWord(v) && IsFiniteVerb(v)) return third(v) && free(v) ? v : -1;
+    v = first - 1;
+    while (ClassIn(v, between)) --v;
+    if (!ValidWord(v) || !IsFiniteVerb(v) || !third(v) || !free(v)) return -1;
+    // Купили пять книг: after a verb of doing to something in the plural
+    // the count is its object.
+    if (IsTransitiveVerb(v) && CategoryIs(v, cat::RussianPastPlural)) return -1;
+    if (IsTransitiveVerb(v) && CategoryIs(v, cat::Present3Pl)) return -1;
+    int clauseFirst, clauseLast;
+    ClauseSpan(v, clauseFirst, clauseLast);
+    for (int k = std::max(clauseFirst, 0); k < v; ++k) {
+        if (!ClassIs(k, kClassNoun) && !ClassIs(k, kClassPronoun)) continue;
+        if (!InPrepositionalGroup(k) && Word(k).CaseString.find_first_of("1A") != std::string::npos)
+            return -1;
+    }
+    return v;
+}
+
+// Whether the count from first to last of a Polish subject makes its verb
+// neuter: all but one and two to four of things, and a compound number
+// ending in two to four of men.
+bool TRegulyZRosyjskiego::CountMakesVerbNeuter(int first, int last, bool men) {
+    if (WordIn(last, QuantityWords(), kAnyCountForm) || WordInList(last, CollectiveNumerals())) return true;
+    const bool one = WordIn(last, "<odin><odna><odno>", kAnyCountForm);
+    const bool twoToFour = WordIn(last, "<dva><dve><tri><četyre><oba><obe>"_cp, kAnyCountForm);
+    if (HasFlag(last, wf::Number)) {
+        const std::string& t = Word(last).Text;
+        if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos || t.size() > 9) return false;
+        const long value = std::stol(t);
+        const long unit = value % 10, tens = value % 100 / 10;
+        if (tens == 1 || unit == 0 || unit > 4) return true;
+        return unit == 1 ? value > 1 : men;
+    }
+    if (one) return last > first;
+    if (twoToFour) return last > first && men;
+    return true;
+}
+
+// Пять человек пришли, Двадцать два студента сдали экзамен, Трое друзей
+// ждали, Многие люди любят музыку: a subject counted by five or more, by a
+// compound number of men, by a collective numeral or by a word of quantity
+// makes a Polish verb neuter singular (Pięć osób przyszło, Dwudziestu dwóch
+// studentów zdało egzamin, Trzech przyjaciół czekało, Wielu ludzi lubi
+// muzykę), where Russian says it either way and most often in the plural.
+// The count takes its noun's gender, and for men the genitive (pięciu
+// studentów); a collective numeral of men is the cardinal (trzech
+// przyjaciół, not troje). Two to four things alone stay plural (Dwie
+// książki leżały; Dwaj studenci czytają).
+void TRegulyZRosyjskiego::AgreeVerbsWithCountedSubjects() {
+    auto count = [this](int k) {
+        return ValidWord(k) && ((ClassIs(k, kClassNumeral) && !HasFlag(k, wf::Ordinal)) ||
+                                WordIn(k, QuantityWords(), kAnyCountForm));
+    };
+    static const std::vector<TCountWord> kMenCardinals{{"dvoe", "dwóch"_cp},
+                                                       {"troe", "trzech"},
+                                                       {"četvero"_cp, "czterech"},
+                                                       {"pâtero"_cp, "pięciu"_cp},
+                                                       {"šestero"_cp, "sześciu"_cp},
+                                                       {"semero", "siedmiu"},
+                                                       {"oboe", "obu"}};
+    for (int j = 0; j + 1 < WordList.Count(); ++j) {
+        // A number in figures at the head of a line is a code (451 Объект не
+        // является списком).
+        if (!count(j) || count(j - 1) || ClassIs(j - 1, kClassPreposition) || InPrepositionalGroup(j) ||
+            HasFlag(j, wf::Number))
+            continue;
+        int last = j;
+        while (count(last + 1)) ++last;
+        // один after the tens is read as an adjective (двадцать один).
+        if (ClassIs(last, kClassNumeral) && WordIn(last + 1, "<odin><odna><odno>", kAnyCountForm)) ++last;
+        int noun = last + 1;
+        while (ClassIs(noun, kClassAdjective)) ++noun;
+        if (!ClassIs(noun, kClassNoun) || InPrepositionalGroup(noun)) continue;
+        // An adjective between is the noun's own (пять новых книг), not a
+        // noun read as one (несколько дорог местного значения).
+        bool own = true;
+        for (int k = last + 1; k < noun; ++k)
+            own = own && InGroup(k) && InGroup(noun) && Word(k).Group() == Word(noun).Group();
+        if (!own) continue;
+        const int first = j;
+        j = noun;
+        const TRodzaj gender = Word(noun).EquivalentTargetGender();
+        const bool men = gender == TRodzaj::MasculinePersonal;
+        const int verb = CountedSubjectVerb(first, noun);
+        if (verb < 0) continue;
+        if (!CountMakesVerbNeuter(first, last, men)) {
+            // Twenty-two things are many things (Dwadzieścia dwie książki
+            // leżały), whatever the tens alone would make the verb.
+            if (last > first) {
+                Word(verb).SubjectGender = gender;
+                Word(verb).SubjectNumber = TLiczba::Plural;
+                Word(verb).SubjectPerson = 6;
+            }
+            continue;
+        }
+        for (int k = first; k <= last; ++k) {
+            if (men) {
+                Word(k).CaseOverride = TPrzypadek::Genitive;
+                for (const TCountWord& c : kMenCardinals)
+                    if (WordEquals(k, c.Russian)) Word(k).NumberText = c.Polish;
+            } else {
+                // The nominative of things is their accusative (pięć osób).
+                Word(k).TargetGender = gender;
+                Word(k).CaseOverride = TPrzypadek::Accusative;
+            }
+        }
+        // A mass noun stays singular (Сколько времени прошло: Ile czasu
+        // minęło).
+        const bool plural = Word(noun).CaseString.find_first_of("ABCDEF") != std::string::npos;
+        for (int k = last + 1; k <= noun; ++k) {
+            Word(k).CaseOverride = TPrzypadek::Genitive;
+            if (plural) Word(k).TargetNumber = TLiczba::Plural;
+        }
+        TCustomWypSlowo& v = Word(verb);
+        v.SubjectGender = TRodzaj::Neuter;
+        v.SubjectNumber = TLiczba::Singular;
+        v.SubjectPerson = 9;
     }
 }
 
