@@ -64,6 +64,12 @@ void TRegulyKonstrukcji::TranslateRussianExistentialNet() {
         if (first < 0) continue;
         bool genitive = false;
         for (int k = first; k <= last && !genitive; ++k) {
+            // никого, ничего: nobody or nothing is there (Дома никого нет: W domu nikogo nie ma).
+            if (k != n &&
+                WordIn(k, "<nikogo><ničego>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+                genitive = true;
+                break;
+            }
             if (k == n || !IsNounGroupStart(k) || InPrepositionalGroup(k)) continue;
             genitive =
                 IsOneWordGroup(k) && ClassIs(k, kClassPronoun)
