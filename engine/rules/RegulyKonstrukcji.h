@@ -102,6 +102,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     // wstydzić się with nothing to be ashamed of named, at v: the dative
     // person with стыдно (Wstydzę się: Мне стыдно); false for any other verb.
     bool TranslatePolishShame(int v);
+    bool DativePersonOfState(int subject, int v, std::string& owner);
 
     // ---- mieć in phrases of another Russian verb (_Posiadanie) ----
     // 56: mieć ochotę is хотеть (Mam ochotę na lody: Я хочу мороженое).

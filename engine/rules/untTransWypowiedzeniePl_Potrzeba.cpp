@@ -79,6 +79,28 @@ int TRegulyKonstrukcji::FedUpWord(int v) {
     return -1;
 }
 
+// The person of a Russian state in the dative (мне нужно, ей стыдно): a
+// subject pronoun becomes its dative word in `owner` and is not written, a
+// noun subject takes the dative itself, and a verb without a subject gives
+// the pronoun of its person. False when a subject pronoun has no dative.
+bool TRegulyKonstrukcji::DativePersonOfState(int subject, int v, std::string& owner) {
+    owner.clear();
+    if (subject >= 0 && IsOneWordGroup(subject) && ClassIs(subject, kClassPronoun)) {
+        owner = DativeOfPronoun(Word(subject).Text);
+        if (owner.empty()) return false;
+        Word(subject).Emitted = false;
+    } else if (subject >= 0) {
+        Word(subject).Group()->ChosenCase = TPrzypadek::Dative;
+    } else {
+        owner = DativeOfPronoun(WordList.Word(v)->DroppedPronoun);
+        int person = Word(v).Group()->PersonNumber;
+        if (!Between(person, 1, 6)) person = 3;
+        if (owner.empty()) owner = kNeedDative[person];
+        if (person == 3 && Word(v).Category == cat::Past3SgFem) owner = "ej";
+    }
+    return true;
+}
+
 void TRegulyKonstrukcji::TranslatePolishNeed() {
     for (int v = 0; v < WordList.Count(); ++v) {
         if (!InVerbGroup(v) || !Word(v).Emitted) continue;
@@ -140,19 +162,7 @@ void TRegulyKonstrukcji::TranslatePolishNeed() {
         // The person: a subject pronoun, a noun subject (in the dative), or
         // the verb's own person.
         std::string owner;
-        if (subject >= 0 && IsOneWordGroup(subject) && ClassIs(subject, kClassPronoun)) {
-            owner = DativeOfPronoun(Word(subject).Text);
-            if (owner.empty()) continue;
-            Word(subject).Emitted = false;
-        } else if (subject >= 0) {
-            Word(subject).Group()->ChosenCase = TPrzypadek::Dative;
-        } else {
-            owner = DativeOfPronoun(WordList.Word(v)->DroppedPronoun);
-            int person = Word(v).Group()->PersonNumber;
-            if (!Between(person, 1, 6)) person = 3;
-            if (owner.empty()) owner = kNeedDative[person];
-            if (person == 3 && c == cat::Past3SgFem) owner = "ej";
-        }
+        if (!DativePersonOfState(subject, v, owner)) continue;
         if (o >= 0 && !quantityBefore) {
             // The Polish genitive tells the number where the nominative
             // plural shares its form (czekania, pomocy).
@@ -227,19 +237,7 @@ bool TRegulyKonstrukcji::TranslatePolishShame(int v) {
     }
     if (!sie) return false;
     std::string owner;
-    if (subject >= 0 && IsOneWordGroup(subject) && ClassIs(subject, kClassPronoun)) {
-        owner = DativeOfPronoun(Word(subject).Text);
-        if (owner.empty()) return false;
-        Word(subject).Emitted = false;
-    } else if (subject >= 0) {
-        Word(subject).Group()->ChosenCase = TPrzypadek::Dative;
-    } else {
-        owner = DativeOfPronoun(WordList.Word(v)->DroppedPronoun);
-        int person = Word(v).Group()->PersonNumber;
-        if (!Between(person, 1, 6)) person = 3;
-        if (owner.empty()) owner = kNeedDative[person];
-        if (person == 3 && c == cat::Past3SgFem) owner = "ej";
-    }
+    if (!DativePersonOfState(subject, v, owner)) return false;
     std::string state = past ? "bylo stydno"_cp.str() : "stydno"_cp.str();
     if (WordIn(v - 1, "<nie><nie1><nie2>", kAny)) {
         Word(v - 1).Emitted = false;
