@@ -2,6 +2,7 @@
 #include "engine/untTransDoslowne.h"
 
 #include "dictionary/untTransSlownikKolokacji.h"
+#include "foundation/untUtils_CodePage.h"
 
 #include <array>
 #include <cstddef>
@@ -554,6 +555,24 @@ bool IsWideLetter(char16_t c) {
     // Latin, Greek, Cyrillic and the extended Latin letters.
     return c <= 0x24F || (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F) ||
            (c >= 0x1E00 && c <= 0x1EFF);
+}
+
+int ForeignLettersWordLength(std::u16string_view text, int language) {
+    auto cyrillic = [](char16_t c) { return c >= 0x400 && c <= 0x52F; };
+    auto mark = [](char16_t c) { return c >= 0x300 && c <= 0x36F; };
+    std::size_t n = 0;
+    bool foreign = false;
+    while (n < text.size() && ((IsWideLetter(text[n]) && !cyrillic(text[n])) || (n > 0 && mark(text[n])))) {
+        const char16_t c = text[n];
+        if (mark(c))
+            foreign = foreign || language != 0 || !IsFoldedPolishMark(text, n);
+        else if (c >= 0x80)
+            foreign = foreign || CharToWideLang(WideCharToAnsiLang(c, language), language, true) != c;
+        ++n;
+    }
+    const char16_t after = WideAt(text, n);
+    if (!foreign || WideDigit(after) || after == u'_' || cyrillic(after)) return 0;
+    return static_cast<int>(n);
 }
 
 int WideVerbatimTokenLength(std::u16string_view text, bool atWordStart) {

@@ -34,6 +34,15 @@ int WideVerbatimTokenLength(std::u16string_view text, bool atWordStart);
 // Whether c counts as a letter of some script for the function above.
 bool IsWideLetter(char16_t c);
 
+// The length of the word of Latin letters that starts text when the code page
+// of the language cannot hold one of its letters as typed (Tōkyō, Nguyễn,
+// Søren, déjà in Polish text; café in Russian): such a word is a name or a
+// loan the translation writes as it came, since any 8-bit spelling of it, and
+// any Cyrillic made from that, would be a word of no language. 0 for any
+// other word, and for one joined to digits or an underscore, which the rules
+// for identifiers take.
+int ForeignLettersWordLength(std::u16string_view text, int language);
+
 // A token that reads as a name in a program rather than a word: CamelCase
 // (GnuCash, iPhone), capitals and digits (NIS, DVD, F4, RGBA), letters with
 // digits or underscores (x86_64, utf8, my_var). Only the caller knows whether

@@ -139,6 +139,32 @@ std::string GeneratePl(const TKontekstTlumaczenia& context, std::string_view lin
     return out;
 }
 
+// The masculine form with the feminine ending in brackets, as Polish
+// interfaces address either sex (zrobił(a), gotowy(-a), zrobiłem(-am)), for a
+// verb or an adjective the source wrote so; form itself when the two
+// genders share it or are no single words.
+std::string BothGendersForm(const TKontekstTlumaczenia& context, std::string_view line,
+                            const TCechyWyjscia& f, std::string form) {
+    std::string head, code;
+    SplitAtSpaceStar(std::string(line), head, code, true);
+    const int wordClass = WordClassOfCode(code, kLangPolish, false, true);
+    if (wordClass != kClassVerb && wordClass != kClassAdjective) return form;
+    TCechyWyjscia masculineFeatures = f, feminineFeatures = f;
+    masculineFeatures.Gender = masculineFeatures.SubjectGender = TRodzaj::MasculinePersonal;
+    feminineFeatures.Gender = feminineFeatures.SubjectGender = TRodzaj::Feminine;
+    const std::string masculine = GeneratePl(context, line, masculineFeatures),
+                      feminine = GeneratePl(context, line, feminineFeatures);
+    if (masculine == feminine || masculine.empty() || feminine.empty() ||
+        masculine.find(' ') != std::string::npos || feminine.find(' ') != std::string::npos)
+        return form;
+    std::size_t common = 0;
+    while (common < masculine.size() && common < feminine.size() && masculine[common] == feminine[common])
+        ++common;
+    if (common == masculine.size()) return masculine + "(" + feminine.substr(common) + ")";
+    if (common < 2) return form;
+    return masculine + "(-" + feminine.substr(common) + ")";
+}
+
 // A word of ASCII letters in quotes of its own ("true", 'none', „enum”): a
 // value or a name to be typed as it stands.
 bool QuotedAsciiWord(const TCustomWypSlowo& w) {
@@ -864,6 +890,8 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                 if (context.RussianSource() && s.RusGramCzasPrzyszly == 1 && f.Form == 3) f.Form = 70;
                 if (head == "być"_cp.view() && w.HasFlag(wf::PresentOfByc) && f.Form == 1) f.Form = 72;
                 form = GeneratePl(context, lines[n], f);
+                if (w.BothGenders && context.RussianSource() && lines.size() == 1)
+                    form = BothGendersForm(context, lines[n], f, std::move(form));
                 if (context.RussianSource() && s.RuTyWyZWielkiej &&
                     InAngleList(
                         form,

@@ -131,6 +131,10 @@ class TCustomWypSlowo {
     std::string NumberText;
     bool Resolved = false;
     bool NotFound = false;
+    // The source wrote the feminine ending in brackets after the masculine
+    // form (сделал(а), готов(а)): the word is read in the feminine, and a
+    // translation that has both forms writes them alike (zrobił(a)).
+    bool BothGenders = false;
     // Set while the text is analysed as the splitter took it from the source,
     // parts included: only a typed token can be an identifier or carry an
     // accelerator mark, never a key a rule looks up ("w1", "może1").

@@ -11,6 +11,7 @@
 #include "morphology/untGenRusFunkcje.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pramik2 {
 
@@ -47,6 +48,50 @@ std::vector<TWierszImieslowu> BuildParticipleTable() {
     static const int verbalCategories[] = {181, 183, 184, 186, 187, 188};
     for (int k = 0; k < 6; ++k) rows.push_back({verbal[k], "ia", 182, verbalCategories[k]});
     return rows;
+}
+
+// How a Russian number written in digits with its case ending after a hyphen
+// is read (2-й, 10-ти, 3-х, 1-го, 2-мя, in the internal letters): 2 for an
+// ordinal (второй, десятого), 1 for a cardinal (десяти, трёх), 0 for any
+// other word (5-летний, 90-х, which a decade reads). A lone х after a number
+// is a cardinal's (3-х частях) more often than an ordinal's.
+int RussianNumberEnding(std::string_view number, std::string_view ending) {
+    if (number.empty() ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    static const std::string kOrdinal =
+        "<j><yj><ij><oj><go><ogo><mu><omu><m><om><em><ym><â><aâ><ű><uű><e><oe><ye>"_cp;
+    static const std::string kCardinal = "<ti><mi><h><uh><ëh><eh><mâ><'ű><i>"_cp;
+    if (InAngleList(ending, kOrdinal, false, false)) return 2;
+    if (InAngleList(ending, kCardinal, false, false)) return 1;
+    return 0;
+}
+
+// The Russian ending (in the internal letters) of an ordinal that Polish
+// writes in digits with its own ending after a hyphen (2-gi: 2-й, 3-ciej:
+// 3-й, 1-go: 1-го, 5-tym: 5-м): the Polish ending tells the case and gender
+// the Russian one writes. "-" alone for a cardinal's ending (10-ciu, 10-cio),
+// which Russian writes as the bare number; empty for any other word
+// (5-letni, 2-pokojowy).
+std::string RussianEndingOfPolishNumber(std::string_view number, std::string_view ending) {
+    if (number.empty() ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    static const std::array<std::pair<std::string, std::string>, 10> kEndings{{
+        {"<gi><ci><ty><my><szy><wszy><y><i><ny>"_cp, "j"},
+        {"<ga><cia><ta><ma><sza><wsza><a>"_cp, "\xE2"}, // я
+        {"<gie><cie><te><me><sze><wsze><e>"_cp, "e"},
+        {"<go><giego><ciego><tego><mego><szego><wszego><ego>"_cp, "go"},
+        {"<mu><giemu><ciemu><temu><memu><szemu><wszemu><emu>"_cp, "mu"},
+        {"<m><gim><cim><tym><mym><szym><wszym><im><ym>"_cp, "m"},
+        {"<ej><giej><ciej><tej><mej><szej><wszej>"_cp, "j"},
+        {"<ą><gą><cią><tą><mą><szą><wszą>"_cp, "\xFB"}, // ю
+        {"<ch><gich><cich><tych><mych><szych><wszych><ich><ych>"_cp, "h"},
+        {"<ciu><cio><u>"_cp, ""},
+    }};
+    for (const auto& [polish, russian] : kEndings)
+        if (InAngleList(ending, polish, false, false)) return "-" + russian;
+    return {};
 }
 
 } // namespace
@@ -182,7 +227,18 @@ void TWypSlowoPl::PrepareToken() {
         return;
     }
 
-    if (LookUpWord()) {
+    // A number with its ending (1-го) is read as the number, never as the
+    // numeral's word that a list of forms may hold for it.
+    const std::size_t numberHyphen = Text.find('-');
+    const bool numberWithEnding =
+        numberHyphen != std::string::npos && numberHyphen > 0 &&
+        (context.RussianSource()
+             ? RussianNumberEnding(std::string_view(Text).substr(0, numberHyphen),
+                                   Text.substr(numberHyphen + 1)) > 0
+             : !RussianEndingOfPolishNumber(std::string_view(Text).substr(0, numberHyphen),
+                                            Text.substr(numberHyphen + 1))
+                    .empty());
+    if (!numberWithEnding && LookUpWord()) {
         // A part of a placeholder in capitals is a word, never an acronym.
         if (AnalysingSourceToken && context.PolishSource() && !HasFlag(wf::JoinedCapitals)) {
             if (OnlyAnAcronym()) {
@@ -660,6 +716,37 @@ bool TWypSlowoPl::IsInflectedAcronym(std::size_t hyphen) const {
     return InAngleList(Text.substr(hyphen + 1), kEndings, false, false);
 }
 
+bool TWypSlowoPl::ReadNumberWithEnding(std::size_t hyphen, const std::string& savedAfter) {
+    const std::string number = Text.substr(0, hyphen), ending = Text.substr(hyphen + 1);
+    const bool decade = number.size() >= 2 && number.back() == '0';
+    std::string after;
+    if (Context().RussianSource()) {
+        // The ending only says how the number is read: Polish writes an
+        // ordinal with a dot (2-й этаж: 2. piętro) and a cardinal bare
+        // (10-ти минут: 10 minut), never the Russian ending. A decade in
+        // the genitive (90-х) is read with the other parts of a word.
+        const int reading = RussianNumberEnding(number, ending);
+        if (reading == 0 || (decade && InAngleList(ending, "<h><yh>", false, false))) return false;
+        // Polish names a decade in its plural (lata 90-te).
+        if (decade && InAngleList(ending, "<e><ye>", false, false))
+            after = "-te";
+        else if (reading == 2 && !savedAfter.starts_with('.'))
+            after = ".";
+    } else {
+        after = RussianEndingOfPolishNumber(number, ending);
+        if (after.empty()) return false;
+        if (after == "-") after.clear();
+    }
+    WideText = TypedPart(0, hyphen);
+    Reanalyse(number);
+    Around().After = savedAfter;
+    if (!after.empty()) {
+        FoundAfter.push_back(after);
+        IncludeFlag(wf::Ordinal);
+    }
+    return true;
+}
+
 void TWypSlowoPl::SplitAtHyphen() {
     const std::string savedAfter = Around().After;
     Around().After.clear();
@@ -696,6 +783,8 @@ void TWypSlowoPl::SplitAtHyphen() {
         Around().After = savedAfter;
         return;
     }
+
+    if (ReadNumberWithEnding(hyphen, savedAfter)) return;
 
     std::string joined = Text;
     joined.erase(hyphen, 1);

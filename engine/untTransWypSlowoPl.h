@@ -156,6 +156,10 @@ class TWypSlowoPl : public TCustomWypSlowo {
     bool IsInflectedAcronym(std::size_t hyphen) const;
     void SplitAtSlash();
     void SplitAtHyphen();
+    // A number in digits with its case ending after a hyphen (2-й, 10-ти,
+    // 2-gi, 10-ciu), read as the number written as the other language
+    // writes it; false for any other word.
+    bool ReadNumberWithEnding(std::size_t hyphen, const std::string& savedAfter);
     void SplitAtApostrophe();
     bool RetryWithoutYo();
     void CutTrailingDigits();

@@ -15,6 +15,7 @@
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
+#include "morphology/untGenRusFunkcje.h"
 
 #include <algorithm>
 
@@ -172,7 +173,10 @@ struct TCiecie {
         const char16_t before = b >= 2 ? W[static_cast<std::size_t>(b - 2)] : u' ';
         const bool wordStart =
             !(IsWideLetter(before) || (before >= u'0' && before <= u'9') || before == u'_');
-        return WideVerbatimTokenLength(W.substr(static_cast<std::size_t>(b - 1)), wordStart);
+        const std::u16string_view rest = W.substr(static_cast<std::size_t>(b - 1));
+        if (const int m = WideVerbatimTokenLength(rest, wordStart); m > 0 || !wordStart) return m;
+        // Russian keeps any Latin word as typed already.
+        return Language == kLangPolish ? ForeignLettersWordLength(rest, Language) : 0;
     }
     // The closing bracket from b on, past the brackets inside a verbatim
     // token: the one of "(%(path)s)" is the last; 0 when there is none.
@@ -376,6 +380,8 @@ class TSkanZdania {
     bool& pendingDash_;
     bool& pendingQuote_;
     unsigned char& closing_;
+    // The token read its bracketed ending as the feminine of the form before.
+    bool bothGenders_ = false;
     std::string translation_;
 
     // Blanks, a dialogue dash, and a sentence of the archive at the
@@ -706,11 +712,44 @@ class TSkanZdania {
             for (int cut = 0; cut <= 3 && cut < Length(stem) - 1; ++cut) {
                 std::string full = stem.substr(0, stem.size() - static_cast<std::size_t>(cut)) + ending;
                 if (!KnownForm(full)) continue;
-                token = std::move(full);
+                bothGenders_ = c_.Language == kLangRussian && FeminineAfterMasculine(token, ending, full);
+                // A masculine that is no headword of its own (сделал, готов,
+                // согласен) is read as typed: it is the one form both genders
+                // are made from, and the feminine may be a form of another
+                // word as well (согласна of the noun согласная).
+                if (!bothGenders_ || HeadwordForm(token)) token = std::move(full);
                 c_.B = k + 1;
                 return true;
             }
             if (plain == token) break;
+        }
+        return false;
+    }
+
+    // Whether a Russian ending in brackets is the feminine of the masculine
+    // form before it, as forms addressed to either sex write it (сделал(а),
+    // готов(а), согласен(на)): an а after a word of the form index that
+    // ends in a consonant. A noun's case ending (файл(а)) is taken for one
+    // too; only a translation with two genders makes use of it.
+    bool FeminineAfterMasculine(const std::string& masculine, const std::string& ending,
+                                const std::string& full) const {
+        static const std::string vowels = "aeiouyěűâë'$j"_cp;
+        return !ending.empty() && ending.back() == 'a' && ending.size() <= 2 && full.ends_with(ending) &&
+               vowels.find(masculine.back()) == std::string::npos && KnownForm(masculine);
+    }
+
+    // Whether text is the headword of one of the words the form index reads
+    // it as (файл, рад), not only a form of another.
+    bool HeadwordForm(const std::string& text) const {
+        TTransSlownikOdwolan* index = list_.Context().FormIndex();
+        int position = 0;
+        const std::string lower = LowerCase1250(text);
+        if (!index || !index->Lines || !index->FindFormReferences(lower, position)) return false;
+        for (const auto& ref : index->References.Items) {
+            std::string plain;
+            for (const char c : ref->Lemma)
+                plain += static_cast<char>(UnstressRusChar(static_cast<unsigned char>(c)));
+            if (LowerCase1250(plain) == lower) return true;
         }
         return false;
     }
@@ -742,6 +781,8 @@ class TSkanZdania {
                        "");
         c_.Sep.clear();
         const bool added = words.Count() > before;
+        if (added && bothGenders_) words.GetWord(words.Count() - 1)->BothGenders = true;
+        bothGenders_ = false;
         const bool dotEnd =
             LastChar(token) == '.' || (Length(token) > 1 && CharAt(token, Length(token) - 1) == '.' &&
                                        (LastChar(token) == '\'' || LastChar(token) == '"'));

@@ -98,7 +98,7 @@ class ReportTest(unittest.TestCase):
         share = data["unknown_share"]["interface"]["pl-ru"]
         self.assertEqual(share["words"], 3)  # Otwórz plik %s / _Zapisz: the placeholder is no word
         self.assertEqual(share["unknown"], 0)
-        self.assertRegex(out, r"\| interface \| pl-ru \| 3 \| 0 \| 0\.00% \|")
+        self.assertRegex(out, r"\| interface \| pl-ru \| 3 \| 0 \| 0 \| 0\.00% \|")
         # each output belongs to its own source line
         for name, d in (("everyday-working", "ru-pl"), ("interface", "pl-ru")):
             for s in results[name][d]["0"]["sentences"].values():

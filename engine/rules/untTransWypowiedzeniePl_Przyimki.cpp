@@ -365,6 +365,10 @@ void TRegulyGrup::ApplyPrepositionGovernment() {
             const bool day = HasFlag(i, wf::Number) || HasFlag(i, wf::TrailingDot);
             if (day && IsOneWordNounGroup(i) && IsOneWordNounGroup(i + 1) && HasFlag(i + 1, wf::Month) &&
                 GroupCaseIn(i + 1, "2", false)) {
+                // Polish writes the day bare before its month (1 maja), not
+                // with the dot of the ordinal Russian spells out (1-го мая).
+                if (russian && Word(i).FoundAfter == std::vector<std::string>{"."})
+                    Word(i).FoundAfter.clear();
                 TCustomWypGrupa* month = Word(i + 1).Group();
                 WordList.DeleteGroup(Word(i).Group()->Index());
                 month->SetFirstWord(i);

@@ -208,7 +208,7 @@ constexpr ToolCommand kCommands[] = {
      RunBuildDict},
     {"coverage", "share of the words of a text that have a dictionary entry",
      "usage: pramik2-tool coverage --dir ru-pl|pl-ru [--program DIR] [--top N] [--missing] [--read] "
-     "[--kept]\n"
+     "[--kept] [--names]\n"
      "       FILE\n"
      "Counts the words of FILE (UTF-8 text in the language the direction translates\n"
      "from) whose lemma, through the word-form index, or whose own text has an entry\n"
@@ -219,12 +219,17 @@ constexpr ToolCommand kCommands[] = {
      "of the text and is counted apart: placeholders, markup, escapes, options,\n"
      "paths, addresses, key chords, identifiers (CamelCase, capitals, digits or\n"
      "underscores), Latin words in Russian text, and Polish words without an entry\n"
-     "spelt unlike Polish (Xfce, Bluetooth). Letters split by an accelerator mark\n"
+     "spelt unlike Polish (Xfce, Bluetooth) or with letters Polish does not write\n"
+     "(Böger, Tōkyō). A capitalised word without an entry inside a sentence (not\n"
+     "its first word, not after a colon, not in a line in capitals or with each\n"
+     "longer word capitalised) is a name, which the translation writes in the\n"
+     "other alphabet: it is a word of the text but no miss, and is counted in a\n"
+     "figure of its own. Letters split by an accelerator mark\n"
      "(Za&pisz) are one word. A file of one\n"
      "word per line (maybe followed by a count) is a frequency list: each listed\n"
      "word counts once, the first N with --top. --missing prints the words neither\n"
      "has; --read the words read from another, with that word's lemma; --kept the\n"
-     "tokens counted apart. The files\n"
+     "tokens counted apart; --names the names. The files\n"
      "come from the program folder, or from --program DIR.\n",
      RunCoverage},
 

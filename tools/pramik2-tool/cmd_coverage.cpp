@@ -67,6 +67,46 @@ bool Ascii(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
+bool Cyrillic(char16_t c) {
+    return c >= 0x400 && c <= 0x4FF;
+}
+bool UpperLetter(char16_t c) {
+    return LowerCharWide(c) != c;
+}
+bool LowerLetter(char16_t c) {
+    return UpperCharWide(c) != c;
+}
+
+// A letter of a word of Polish text that Polish does not write (the ö of
+// Böger, the é of Béziera): the translation keeps such a word in the letters
+// it came in.
+bool LetterPolishLacks(char16_t c) {
+    static constexpr std::u16string_view kPolish = u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+    return c >= 0x80 && IsWordChar(c) && c != 0x301 && kPolish.find(c) == std::u16string_view::npos;
+}
+
+// Whether a capital in the line says nothing of names: a line in capitals,
+// or one whose longer words all begin with one (a title, a menu item).
+bool CapitalsSayNothing(std::u16string_view text) {
+    if (std::none_of(text.begin(), text.end(), LowerLetter)) return true;
+    int longer = 0;
+    for (const std::u16string& w : Words(text)) {
+        if (w.size() < 4) continue;
+        if (!UpperLetter(w.front())) return false;
+        ++longer;
+    }
+    return longer >= 2;
+}
+
+// Whether the word at text[at] opens a sentence: nothing but blanks, opening
+// quotes, brackets, dashes and bullets before it since the line's start or
+// the end of a sentence or a colon.
+bool OpensSentence(std::u16string_view text, std::size_t at) {
+    static constexpr std::u16string_view kOpening = u" \t\"'([{«„“‘‚-–—•*\u00A0";
+    while (at > 0 && kOpening.find(text[at - 1]) != std::u16string_view::npos) --at;
+    return at == 0 || std::u16string_view(u".!?:…").find(text[at - 1]) != std::u16string_view::npos;
+}
+
 // A word of running text, and what the translation does with it when no
 // entry has it: a word the translation carries over as typed (a Latin word in
 // Russian text, an identifier or a word spelt unlike Polish in Polish text) is
@@ -87,6 +127,9 @@ struct RunningWord {
     // translation reads the word in its form with that ending when the
     // dictionary knows that form, and the ending is no word of its own.
     std::u16string Ending;
+    // A capital inside a sentence of ordinary case: without an entry the
+    // word is a name, which the translation writes in the other alphabet.
+    bool NamePlace = false;
 };
 
 // The bracketed ending at text[i] ("(ов)", "(-ов)", "(i)") after a word of
@@ -119,10 +162,18 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
                       std::vector<RunningWord>& words, std::vector<std::u16string>& kept) {
     const std::string shadow = Shadow(text);
     const std::size_t n = text.size();
+    const bool namesByCapital = !CapitalsSayNothing(text);
+    // w is a view into text.
+    auto namePlace = [&](std::u16string_view w) {
+        return namesByCapital && w.size() > 1 && UpperLetter(w.front()) &&
+               std::any_of(w.begin() + 1, w.end(), LowerLetter) &&
+               !OpensSentence(text, static_cast<std::size_t>(w.data() - text.data()));
+    };
     auto nameChar = [&](std::size_t k) { return IsWordChar(text[k]) || IsDigit(text[k]) || text[k] == u'_'; };
     auto letterAt = [&](std::size_t k) { return k < n && IsWordChar(text[k]); };
     auto keptWithoutEntry = [&](std::u16string_view w) {
         if (russian) return false;
+        if (std::any_of(w.begin(), w.end(), LetterPolishLacks)) return true;
         const std::string s = Shadow(w);
         // A name inflected without an apostrophe (Windowsa) is written as
         // its stem, as the translation writes it.
@@ -134,21 +185,24 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
         const auto end = static_cast<std::size_t>(w.data() - text.data()) + w.size();
         return end < n && text[end] == u'.';
     };
-    auto addWord = [&](std::u16string_view w, bool keptAsTyped, bool dot) {
+    auto addWord = [&](std::u16string_view w, bool keptAsTyped, bool dot, bool name) {
         std::u16string clean;
         for (char16_t c : w)
             if (c != 0x301) clean += c;
-        if (!clean.empty()) words.push_back({std::move(clean), keptAsTyped, 0, false, dot, {}});
+        if (!clean.empty()) words.push_back({std::move(clean), keptAsTyped, 0, false, dot, {}, name});
     };
     auto addLetterPieces = [&](std::u16string_view run) {
         std::vector<std::u16string> pieces = Words(run);
         for (std::size_t k = 0; k < pieces.size(); ++k)
-            addWord(pieces[k], keptWithoutEntry(pieces[k]), k + 1 == pieces.size() && dotAfter(run));
+            addWord(pieces[k], keptWithoutEntry(pieces[k]), k + 1 == pieces.size() && dotAfter(run), false);
     };
     std::size_t i = 0;
     while (i < n) {
         const bool wordStart = i == 0 || !nameChar(i - 1);
         int m = VerbatimTokenLength(std::string_view(shadow).substr(i), wordStart);
+        // A word with a letter the Polish code page cannot hold as typed
+        // (Tōkyō, déjà) is written as it came.
+        if (m == 0 && wordStart && !russian) m = ForeignLettersWordLength(text.substr(i), 0);
         // In Russian text a placeholder is typed in Latin letters: "%с" with
         // a Cyrillic letter is a word. A tag's attributes may be in any
         // alphabet; its name may not.
@@ -181,10 +235,10 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
         i = e;
         if (markedStart) run.remove_prefix(1);
         if (std::none_of(run.begin(), run.end(), [](char16_t c) { return IsWordChar(c); })) continue;
-        // Latin letters in Russian text are written as typed, entry or not;
-        // looked up they would meet Russian words through the
+        // Latin letters in Russian text (café too) are written as typed,
+        // entry or not; looked up they would meet Russian words through the
         // transliteration ("s" as "с").
-        if (russian && Ascii(run)) {
+        if (russian && std::none_of(run.begin(), run.end(), Cyrillic)) {
             kept.emplace_back(run);
             continue;
         }
@@ -216,7 +270,8 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
                 i = j;
             }
             const std::size_t firstPart = words.size();
-            for (std::u16string_view part : parts) addWord(part, keptWithoutEntry(part), dotAfter(part));
+            for (std::u16string_view part : parts)
+                addWord(part, keptWithoutEntry(part), dotAfter(part), namePlace(part));
             std::size_t end = 0;
             if (parts.size() == 1 && words.size() > firstPart) {
                 words.back().Ending = BracketedEnding(text, i, run, end);
@@ -235,7 +290,7 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
             // underscore or an ampersand is an identifier.
             std::u16string joined(run);
             joined.erase(static_cast<std::size_t>(mark), 1);
-            addWord(joined, keptWithoutEntry(run), dotAfter(run));
+            addWord(joined, keptWithoutEntry(run), dotAfter(run), false);
         } else if (Ascii(run) && LooksLikeIdentifier(s)) {
             kept.emplace_back(run);
         } else {
@@ -257,6 +312,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
     const bool missing = TakeFlag(rest, "missing");
     const bool listRead = TakeFlag(rest, "read");
     const bool listKept = TakeFlag(rest, "kept");
+    const bool listNames = TakeFlag(rest, "names");
     RejectUnknownOptions(rest);
     if (rest.size() != 1) throw UsageError("give exactly one FILE");
     const int language = dir == "ru-pl" ? 6 : 0;
@@ -460,7 +516,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
         }
         return std::string();
     };
-    long long known = 0, read = 0, counted = 0, keptWords = 0;
+    long long known = 0, read = 0, counted = 0, keptWords = 0, names = 0;
     if (listKept)
         for (const std::u16string& token : kept) io.out << "kept: " << Utf16ToUtf8(token) << "\n";
     for (std::size_t k = 0; k < words.size(); ++k) {
@@ -524,6 +580,10 @@ int RunCoverage(const Args& args, ToolIo& io) {
             ++keptWords;
             if (listKept) io.out << "kept: " << Utf16ToUtf8(w) << "\n";
             continue;
+        } else if (running.NamePlace) {
+            // A word of the text all the same, but no miss of the dictionary.
+            ++names;
+            if (listNames) io.out << "name: " << Utf16ToUtf8(w) << "\n";
         } else if (missing) {
             io.out << "missing: " << Utf16ToUtf8(w) << "\n";
         }
@@ -538,6 +598,7 @@ int RunCoverage(const Args& args, ToolIo& io) {
            << std::fixed << std::setprecision(1) << share(known)
            << "%), read from a word with an entry: " << read << ", together: " << known + read << " ("
            << share(known + read) << "%)";
+    if (!list) io.out << "; names without an entry (a capital inside a sentence): " << names;
     if (!list)
         io.out << "; kept as typed and not counted (placeholders, markup, options, paths, identifiers, "
                << (language == 6 ? "Latin words" : "words spelt unlike Polish")
