@@ -1189,8 +1189,9 @@ void TRegulyZdania::AgreeRussianDepictiveAdjectives() {
     }
 }
 
-// Согласен with no subject is the speaker's answer (Согласен. Полностью
-// согласна с тобой): Polish says it with the verb in the first person,
+// Согласен with no subject, or after the speaker's own verb and и, is the
+// speaker's answer (Согласен. Полностью согласна с тобой. Я прочитал и
+// согласен): Polish says it with the verb in the first person,
 // Zgadzam się, not with the noun that shares the lemma (spółgłoska, a
 // consonant).
 void TRegulyZdania::TranslateRussianAgreeingSpeaker() {
@@ -1200,12 +1201,24 @@ void TRegulyZdania::TranslateRussianAgreeingSpeaker() {
         if (!(one || WordIs(e, "soglasny", kAny)) || !Word(e).Emitted) continue;
         int first, last;
         ClauseSpan(e, first, last);
+        // The speaker who did something else first says it as well (Я
+        // прочитал и согласен: Przeczytałem i zgadzam się): only the verbs
+        // of я count then.
+        int from = std::max(first, 0);
+        if (one && WordIs(e - 1, "i", kAny))
+            for (int k = e - 2; k >= from; --k)
+                if (WordIs(k, "â"_cp, kAny)) {
+                    from = k + 1;
+                    break;
+                }
+        const bool speakerBefore = from > std::max(first, 0);
         bool alone = true;
-        for (int k = std::max(first, 0); k <= last && alone; ++k)
+        for (int k = from; k <= last && alone; ++k)
             alone = k == e || k > e
                         ? !ClassIs(k, kClassVerb)
                         : ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle) |
-                                         WordClassBit(kClassNone) | WordClassBit(kClassConjunction));
+                                         WordClassBit(kClassNone) | WordClassBit(kClassConjunction)) ||
+                              (speakerBefore && ClassIs(k, kClassVerb));
         if (!alone) continue;
         Word(e).NumberText = one ? "zgadzam się"_cp.str() : "zgadzamy się"_cp.str();
         Word(e).TargetLanguage = TargetLang();
