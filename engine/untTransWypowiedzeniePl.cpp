@@ -193,6 +193,7 @@ const std::array kSteps{
     Step(69, "TranslatePolishAfterActionPo", Pol, &P::TranslatePolishAfterActionPo).IntoRussian(),
     Step(69, "NarrowThingAfterAni", Pol, &P::NarrowThingAfterAni).IntoRussian(),
     Step(69, "TranslatePolishCollectiveNumerals", Pol, &P::TranslatePolishCollectiveNumerals).IntoRussian(),
+    Step(69, "ReadPolishObliqueCardinals", Pol, &P::ReadPolishObliqueCardinals).IntoRussian(),
     Step(69, "KeepGenitiveSingularGroups", Pol, &P::KeepGenitiveSingularGroups).IntoRussian(),
     Step(69, "ApplyPairLexicalRules", Both, &P::ApplyPairLexicalRules),
     Step(71, "ResolvePrzez", Both, &P::ResolvePrzez),

@@ -87,6 +87,9 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // 69: dwoje, troje … as двое, трое …; men a pronoun counts (było nas
     // pięciu: нас было пятеро).
     void TranslatePolishCollectiveNumerals();
+    // w ciągu czternastu dni: в течение четырнадцати дней.
+    void ReadPolishObliqueCardinals();
+    bool NamesPersonBefore(int last);
     // skończyć N lat: X-dative исполнилось N лет.
     void TranslatePolishAgeReached();
     // Before the subject pronouns go in: the pronoun a person ending of

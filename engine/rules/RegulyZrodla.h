@@ -13,6 +13,7 @@ class TRegulyZrodla : public virtual TZapytaniaPl {
     // ---- source preparation (_Zrodlo) ----
     void PreparePolishSource();  // 5, Polish source
     void PrepareRussianSource(); // 5, Russian source
+    void ReadRussianSpustjaAsAdverb();
     void ReadRussianShortFormsAsParticiples();
     // 5, after it (_ToCoRu): то, что with что the relative pronoun (того, что случилось)
     void ChooseRussianRelativeAfterTo();

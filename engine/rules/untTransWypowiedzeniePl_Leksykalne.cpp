@@ -494,6 +494,10 @@ void TRegulyLeksykalne::ApplyRussianPrepositionRules(int i) {
         if (place) ForcePreposition(i, WordInList(h, kWaters) ? "nad $5" : "przy $6");
     } else if (WordIs(i, "nazad")) {
         if (WordIn(i - 1, kTimeBeforeNazad)) w.ForceEquivalent("temu *9");
+    } else if (WordIs(i, "spustâ"_cp, TWordMatch::IgnoreCase) && ClassIs(i, kClassAdverb)) {
+        // год спустя, неделю спустя (read as an adverb after the time it
+        // counts): the time after a thing told before, rok później.
+        w.ForceEquivalent("później"_cp);
     } else if (WordIs(i, "kačestvenno"_cp)) {
         w.ForceEquivalent(PhraseIn(i - 2, 2, "<bystro i>") ? "z wysoką jakością"_cp.view()
                                                            : "jakościowo / z wysoką jakością"_cp.view());
@@ -573,6 +577,38 @@ void TRegulyLeksykalne::TranslateRussianClockTime() {
                 if (v) Word(i).NumberText = "o";
                 Word(half).NumberText = "wpół do"_cp;
                 Word(half + 1).NumberText = kPolishHours[hour - 1];
+                for (int k : {i, half, half + 1}) Word(k).TargetLanguage = TargetLang();
+                i = half + 1;
+                continue;
+            }
+        }
+        // четверть шестого, в четверть шестого: a quarter into the sixth
+        // hour, which Polish counts from the fifth (kwadrans po piątej).
+        // A quarter of a year or of a school year is no hour (в первой
+        // четверти второго года, четверть второго класса): the hour stands
+        // in the nominative or accusative, with no noun after it but a part
+        // of the day.
+        const bool quarterOfHour =
+            WordIs(half, "četvert'"_cp, TWordMatch::IgnoreCase) && ValidWord(half + 1) &&
+            !(ClassIs(half + 2, kClassNoun) && !WordIn(half + 2, "<utra><večera><dnâ><noči>"_cp));
+        if (quarterOfHour) {
+            int hour = 0;
+            for (int k = 0; k < 12 && !hour; ++k)
+                if (WordEquals(half + 1, kRussianOrdinalLemmas[k]) &&
+                    Word(half + 1).Text != Word(half + 1).Lemma)
+                    hour = k + 1;
+            if (hour) {
+                if (v) Word(i).NumberText = "o";
+                // четверть шестого утра: kwadrans po piątej rano.
+                static const std::string kDayParts[] = {"utra"_cp, "rano",           "večera"_cp, "wieczorem",
+                                                        "dnâ"_cp,  "po południu"_cp, "noči"_cp,   "w nocy"};
+                for (int k = 0; k < 8; k += 2)
+                    if (WordIs(half + 2, kDayParts[k])) {
+                        Word(half + 2).NumberText = kDayParts[k + 1];
+                        Word(half + 2).TargetLanguage = TargetLang();
+                    }
+                Word(half).NumberText = "kwadrans po";
+                Word(half + 1).NumberText = kPolishHours[(hour + 10) % 12];
                 for (int k : {i, half, half + 1}) Word(k).TargetLanguage = TargetLang();
                 i = half + 1;
                 continue;
@@ -841,7 +877,25 @@ bool TRegulyLeksykalne::TranslatePolishHalfHour(int b, int hour) {
                         WordIs(b - 3, "o1", TWordMatch::IgnoreHomonymNumber);
     // до половины первого after do or od, в половине after o
     const bool afterGenitive = WordIn(b - 3, "<do><od><około>"_cp, TWordMatch::IgnoreHomonymNumber);
-    Word(b - 2).NumberText = afterO ? "polovine" : afterGenitive ? "poloviny" : "polovina";
+    // Said of when a thing happens with no o before it (Spotkamy się wpół do
+    // siódmej, Wyszedł z domu wpół do ósmej), it is в половине all the same;
+    // after być or an adverb, or opening the sentence, it names the time
+    // (Jest wpół do siódmej: половина седьмого; Już wpół do ósmej).
+    int before = b - 3;
+    if (WordIs(before, "się"_cp)) --before;
+    const TZbiorKlas said = WordClassBit(kClassVerb) | WordClassBit(kClassNoun) |
+                            WordClassBit(kClassAdjective) | WordClassBit(kClassPronoun);
+    // Opening the sentence before a verb it is when too (Wpół do szóstej
+    // zadzwonił budzik, Wpół do ósmej ona wychodzi).
+    const int verb = ClassIs(b + 1, kClassPronoun) ? b + 2 : b + 1;
+    const bool opensBeforeVerb =
+        !ValidWord(b - 3) && ClassIs(verb, kClassVerb) && Word(verb).Lemma != "być"_cp.view();
+    const bool when = !afterO && !afterGenitive &&
+                      ((ClassIn(before, said) && Word(before).Lemma != "być"_cp.view()) || opensBeforeVerb);
+    Word(b - 2).NumberText = afterO          ? "polovine"
+                             : afterGenitive ? "poloviny"
+                             : when          ? "v polovine"
+                                             : "polovina";
     Word(b - 2).TargetLanguage = TargetLang();
     Word(b - 1).Emitted = false;
     Word(b).NumberText = kRussianHalfHours[hour - 1];

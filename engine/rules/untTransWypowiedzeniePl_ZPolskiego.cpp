@@ -261,6 +261,9 @@ bool TRegulyZPolskiego::TooBeforeWord(int a) {
     // (jest za rzadkie, za duży na bagaż); a determiner or a noun after it
     // makes za the preposition (za to, za ich zerwanie, za dobre pieniądze).
     if (WordIn(a, "<to><tym><tego><ich><jego><jej><nic><co>"_cp, kAnyPo)) return false;
+    // A phrase the dictionary holds as a whole is a span of time (za pół
+    // godziny: через полчаса), never a degree.
+    if (Word(a).Text.find(' ') != std::string::npos) return false;
     if (ClassIs(a, kClassAdverb))
         return !ClassIn(a + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective));
     if (!ClassIs(a, kClassAdjective)) return false;

@@ -64,4 +64,72 @@ void TRegulyZPolskiego::TranslatePolishCollectiveNumerals() {
     }
 }
 
+// w ciągu czternastu dni, w wieku pięciu miesięcy, dałem książki pięciu
+// uczniom: a cardinal in -u (-oma) is the genitive, dative or locative
+// (instrumental) of its noun, which Russian says in the same case (в течение
+// четырнадцати дней, в возрасте пяти месяцев, пяти ученикам). Read as the
+// nominative it was пять, четырнадцать. The case is
+// the noun's when that is the dative or the instrumental alone and no
+// preposition stands before, else the genitive after a noun or a
+// preposition of the genitive. Men counted in the
+// nominative or accusative (pięciu studentów przyszło, widzę pięciu
+// studentów) keep their case.
+// A noun group ending at last that is no place or means of a preposition
+// (syn, córka sąsiadów, but not na nartach, z Polski): the person an age
+// after it describes.
+bool TRegulyZPolskiego::NamesPersonBefore(int last) {
+    if (!ClassIs(last, kClassNoun)) return false;
+    const TZbiorKlas group = WordClassBit(kClassNoun) | WordClassBit(kClassAdjective);
+    int k = last;
+    while (ClassIn(k, group)) --k;
+    return !ClassIs(k, kClassPreposition);
+}
+
+void TRegulyZPolskiego::ReadPolishObliqueCardinals() {
+    auto cardinal = [this](int k) {
+        if (!ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number)) return false;
+        const std::string t = LowerCase1250(Word(k).Text);
+        return t.size() > 3 && (t.ends_with("u") || t.ends_with("oma"));
+    };
+    // Prepositions of another case, and od, whose span of time so far other
+    // rules make уже (od pięciu lat: уже пять лет).
+    static const std::string kNotGenitive =
+        "<na><za><przez><w><we><o><po><pod><nad><przed><między><mimo><od><ode>"_cp;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!cardinal(i) || cardinal(i - 1)) continue;
+        int last = i;
+        while (cardinal(last + 1)) ++last;
+        const int noun = last + 1;
+        if (!ClassIs(noun, kClassNoun)) continue;
+        const std::string& cases = Word(noun).CaseString;
+        // After a preposition the group has its case already (o pięciu
+        // siostrach), or a rule of its own (po dwudziestu minutach: через
+        // двадцать минут).
+        TPrzypadek c = TPrzypadek::None;
+        const bool preposition = ClassIs(i - 1, kClassPreposition);
+        if (cases == "C" && !preposition) c = TPrzypadek::Dative;
+        if (cases == "E" && !preposition) c = TPrzypadek::Instrumental;
+        // Men after a noun are the subject or object all the same (wzięło
+        // udział dwudziestu studentów: приняли участие двадцать студентов).
+        const bool afterNoun = ClassIs(i - 1, kClassNoun) && Word(noun).Gender != TRodzaj::MasculinePersonal;
+        const bool afterGenitivePreposition =
+            ClassIs(i - 1, kClassPreposition) && !WordIn(i - 1, kNotGenitive, kAny);
+        if (c == TPrzypadek::None && cases.find('B') != std::string::npos &&
+            (afterNoun || afterGenitivePreposition))
+            c = TPrzypadek::Genitive;
+        if (c == TPrzypadek::None) continue;
+        // The age at which a thing happens is said as Russian says it (zmarł
+        // w wieku osiemdziesięciu lat: умер в восемьдесят лет); the age of a
+        // person named is в возрасте (syn w wieku dziesięciu lat: сын в
+        // возрасте десяти лет).
+        if (WordIs(i - 1, "wieku"_cp) && WordIn(i - 2, "<w><W>"_cp, kAny) && WordIs(noun, "lat") &&
+            !NamesPersonBefore(i - 3)) {
+            Word(i - 1).Emitted = false;
+            c = TPrzypadek::Accusative;
+        }
+        for (int k = i; k <= noun; ++k) Word(k).CaseOverride = c;
+        i = noun;
+    }
+}
+
 } // namespace pramik2
