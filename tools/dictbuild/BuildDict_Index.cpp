@@ -45,16 +45,18 @@ std::string TypedKey(const std::string& form, int language) {
 
 // How many times commoner in the word lists a lemma must be than another for
 // the other's reading of a shared form to be a rarity (быль beside быть in
-// были, дно beside день in дне, сталь beside стать in стали). Each list gives
-// an ambiguous form's count to one lemma, so both must agree: the short list
-// lacks берег, whose берегу it counted as беречь, and the wide one has it.
+// были, мыть beside мой in моем, сталь beside стать in стали). Each list gives
+// an ambiguous form's count to one lemma, so both must agree, and the rare
+// one must be in the wide list at all: the short list lacks берег, whose
+// берегу it counted as беречь, and neither has часы, counted as час.
 constexpr int kFarCommoner = 10;
 
 bool FarCommoner(const std::string& common, const std::string& rare, const EntrySet& entries) {
     const long long a = entries.RankOf(common), b = entries.RankOf(rare);
     const long long wideA = entries.WideRankOf(common), wideB = entries.WideRankOf(rare);
-    return a <= kFrequentLemmas && a * kFarCommoner <= b &&
-           (entries.wideRank.empty() || wideA * kFarCommoner <= wideB);
+    const bool wideAgrees =
+        entries.wideRank.empty() || (wideB < (1LL << 30) && wideA * kFarCommoner <= wideB);
+    return a <= kFrequentLemmas && a * kFarCommoner <= b && wideAgrees;
 }
 
 // Priorities of the references of one form (the indices at). With one lemma
