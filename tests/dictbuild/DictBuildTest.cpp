@@ -670,7 +670,9 @@ TEST_F(DictBuild, PrepositionalBesideASecondLocativeIsTheRareReading) {
 
 // The readings one spelling finds (ё as е, no stress) are weighed together
 // by the word list: the commonest lemma leads and the far rarer ones are
-// marked rare; a lemma only a little commoner leaves the others as they are,
+// marked rare, unless one is a finite verb (мыть in моем), whose clause needs
+// it; a
+// lemma only a little commoner leaves the others as they are,
 // the lemma the form is the base form of still leads (the list counts том, the
 // volume, under тот). The wide list, where there is one, must agree.
 TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
@@ -704,7 +706,7 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
         std::string form;
         std::vector<std::pair<std::string, int>> readings; // lemma and priority, in order
     } cases[] = {
-        {"моем", {{"мой", 70}, {"мыть", 30}}},
+        {"моем", {{"мыть", 50}, {"мой", 50}}},
         {"том", {{"том", 70}, {"тот", 50}}},
         {"это", {{"э́то", 70}, {"э́тот", 50}}},
         {"стали", {{"стать", 70}, {"сталь", 30}}},
@@ -720,13 +722,15 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
     }
     // The wide list must agree that the rare lemma is rare: the short one may
     // have counted its forms under the other lemma.
-    WriteFile("ru-freq-check.txt", "мой\nмыть\n");
+    WriteFile("ru-freq-check.txt", "стать\nсталь\n");
     ASSERT_TRUE(Build(report));
     builtIndex = LoadIndex(kRusIndex, 6);
     int at = -1;
-    ASSERT_TRUE(builtIndex->index.FindFormReferences(Engine("моем", 6), at));
+    ASSERT_TRUE(builtIndex->index.FindFormReferences(Engine("стали", 6), at));
     ASSERT_EQ(builtIndex->index.References.Count(), 2);
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(builtIndex->index.References.GetItem(k)->Priority, 50);
+    EXPECT_EQ(builtIndex->index.References.GetItem(0)->Priority, 70);
+    EXPECT_EQ(builtIndex->index.References.GetItem(1)->Lemma, Engine("сталь", 6));
+    EXPECT_EQ(builtIndex->index.References.GetItem(1)->Priority, 50);
 }
 
 // Fitted codes replace the default code of a part of speech; a code fitted

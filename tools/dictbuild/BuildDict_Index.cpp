@@ -95,10 +95,10 @@ void SetPriorities(std::vector<Reference>& refs, const std::vector<std::size_t>&
 }
 
 // The readings one spelling finds (the indices at, whatever their stress or
-// ё: моем is моём of мой and мо́ем of мыть). Where the plain reading of one
+// ё: были is бы́ли of быть and of быль). Where the plain reading of one
 // lemma is far commoner than every other lemma there, it leads (70) and the
-// others are marked rare (30): a reader seldom means быль in были or мыть in
-// моем, and an alternative of it only puzzles. A spelling that is itself a
+// others are marked rare (30): a reader seldom means быль in были or сталь in
+// стали, and an alternative of it only puzzles. A spelling that is itself a
 // lemma (есть, том, чем) is left as it is: the word lists count it under
 // another lemma's forms, and the base form leads.
 void PreferFarCommonerLemma(std::vector<Reference>& refs, const std::vector<std::size_t>& at,
@@ -127,6 +127,13 @@ void PreferFarCommonerLemma(std::vector<Reference>& refs, const std::vector<std:
         if (commonest) lead = w;
     }
     if (lead.empty()) return;
+    // Beside another lemma's finite verb nothing changes: the clause is built
+    // round its predicate, which a preferred pronoun or noun would hide (моем
+    // посуду, we wash the dishes, beside в моем доме).
+    for (const std::size_t i : at)
+        if (word(i) != lead && (WordClassSetOfNumber(refs[i].type, language) & WordClassBit(kClassVerb)) &&
+            !IsParticipleType(refs[i].type, language))
+            return;
     for (const std::size_t i : at) {
         if (refs[i].hand && refs[i].priority != 50) continue;
         if (word(i) != lead)
