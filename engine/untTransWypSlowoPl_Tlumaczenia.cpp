@@ -220,8 +220,11 @@ void TWypSlowoPl::PruneMeanings() {
             // A reading the index marks rare beside the preferred reading of
             // another lemma (быль beside быть in были) would only puzzle the
             // reader as an alternative.
+            // With context the rules already weighed it (о полке keeps the
+            // regiment beside the shelf).
             auto rareBeside = [&](const TZnaczenie& m) {
-                return preferred >= 0 && m.IsDemoted() && m.Lemma != Meanings.Item(preferred).Lemma;
+                return !contextual && preferred >= 0 && m.IsDemoted() &&
+                       m.Lemma != Meanings.Item(preferred).Lemma;
             };
             std::vector<bool> keep(static_cast<std::size_t>(Meanings.Count()), false);
             bool otherKept = false;
