@@ -217,13 +217,23 @@ void TWypSlowoPl::PruneMeanings() {
             // to or of ten, него of он or оно) writes the same word or one the
             // agreement already ruled out: the chosen one stands alone.
             const bool pronoun = anchorClass == kClassPronoun || anchorClass == kClassDeterminer;
+            // A reading the index marks rare beside the preferred reading of
+            // another lemma (быль beside быть in были) would only puzzle the
+            // reader as an alternative.
+            // With context the rules already weighed it (о полке keeps the
+            // regiment beside the shelf).
+            auto rareBeside = [&](const TZnaczenie& m) {
+                return !contextual && preferred >= 0 && m.IsDemoted() &&
+                       m.Lemma != Meanings.Item(preferred).Lemma;
+            };
             std::vector<bool> keep(static_cast<std::size_t>(Meanings.Count()), false);
             bool otherKept = false;
             for (int i = 0; i < Meanings.Count(); ++i) {
                 const TZnaczenie& m = Meanings.Item(i);
                 if (i == preferred) {
                     keep[static_cast<std::size_t>(i)] = true;
-                } else if (!otherKept && m.SubrecordIndex >= 0 && (i == anchor || !pronoun) &&
+                } else if (!otherKept && m.SubrecordIndex >= 0 && !rareBeside(m) &&
+                           (i == anchor || !pronoun) &&
                            (i == anchor || anchorClass == kClassNone ||
                             WordClassOfNumber(m.Category, S) == anchorClass)) {
                     keep[static_cast<std::size_t>(i)] = otherKept = true;

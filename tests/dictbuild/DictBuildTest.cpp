@@ -668,6 +668,71 @@ TEST_F(DictBuild, PrepositionalBesideASecondLocativeIsTheRareReading) {
     EXPECT_EQ(index.References.GetItem(0)->Priority, 50);
 }
 
+// The readings one spelling finds (ё as е, no stress) are weighed together
+// by the word list: the commonest lemma leads and the far rarer ones are
+// marked rare, unless one is a finite verb (мыть in моем), whose clause needs
+// it; a
+// lemma only a little commoner leaves the others as they are,
+// the lemma the form is the base form of still leads (the list counts том, the
+// volume, under тот). The wide list, where there is one, must agree.
+TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "мой\tpronoun\tADJF,Apro\t1\tmój\t\t\n"
+                           "мыть\tv\tINFN,impf,tran\t1\tmyć\timperf\t\n"
+                           "тот\tpronoun\tADJF,Apro\t1\ttamten\t\t\n"
+                           "том\tn\tNOUN,inan,masc\t1\ttom\tm3\t\n"
+                           "э́то\tpronoun\tNPRO,neut\t1\tto\t\t\n"
+                           "э́тот\tpronoun\tADJF,Apro\t1\tten\t\t\n"
+                           "стать\tv\tINFN,perf,intr\t1\tstać się\tperf\t\n"
+                           "сталь\tn\tNOUN,inan,femn\t1\tstal\tf\t\n");
+    WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
+                              "мой\tмоём\tADJF,Apro masc,sing,loct\n"
+                              "мыть\tмо́ем\tVERB,impf,tran plur,1per,pres,indc\n"
+                              "тот\tтом\tADJF,Apro masc,sing,loct\n"
+                              "том\tтом\tNOUN,inan,masc sing,nomn\n"
+                              "э́то\tэ́то\tNPRO,neut sing,nomn\n"
+                              "э́тот\tэ́то\tADJF,Apro neut,sing,nomn\n"
+                              "стать\tста́ли\tVERB,perf,intr plur,past,indc\n"
+                              "сталь\tста́ли\tNOUN,inan,femn sing,gent\n");
+    std::string wordList = "э́то\nэ́тот\nтот\nмой\nстать\n";
+    for (int i = 0; i < 60; ++i) wordList += "слово" + std::to_string(i) + "\n";
+    WriteFile("ru-freq.txt", wordList + "мыть\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    auto builtIndex = LoadIndex(kRusIndex, 6);
+    TTransSlownikOdwolan& index = builtIndex->index;
+    const struct {
+        std::string form;
+        std::vector<std::pair<std::string, int>> readings; // lemma and priority, in order
+    } cases[] = {
+        {"моем", {{"мыть", 50}, {"мой", 50}}},
+        {"том", {{"том", 70}, {"тот", 50}}},
+        {"это", {{"э́то", 70}, {"э́тот", 50}}},
+        {"стали", {{"стать", 70}, {"сталь", 30}}},
+    };
+    for (const auto& c : cases) {
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences(Engine(c.form, 6), at)) << c.form;
+        std::vector<std::pair<std::string, int>> found, expected;
+        for (int k = 0; k < index.References.Count(); ++k)
+            found.emplace_back(index.References.GetItem(k)->Lemma, index.References.GetItem(k)->Priority);
+        for (const auto& [lemma, priority] : c.readings) expected.emplace_back(Engine(lemma, 6), priority);
+        EXPECT_EQ(found, expected) << c.form;
+    }
+    // The wide list must agree that the rare lemma is rare: the short one may
+    // have counted its forms under the other lemma.
+    WriteFile("ru-freq-check.txt", "стать\nсталь\n");
+    ASSERT_TRUE(Build(report));
+    builtIndex = LoadIndex(kRusIndex, 6);
+    int at = -1;
+    ASSERT_TRUE(builtIndex->index.FindFormReferences(Engine("стали", 6), at));
+    ASSERT_EQ(builtIndex->index.References.Count(), 2);
+    EXPECT_EQ(builtIndex->index.References.GetItem(0)->Priority, 70);
+    EXPECT_EQ(builtIndex->index.References.GetItem(1)->Lemma, Engine("сталь", 6));
+    EXPECT_EQ(builtIndex->index.References.GetItem(1)->Priority, 50);
+}
+
 // Fitted codes replace the default code of a part of speech; a code fitted
 // for another part of speech is not taken.
 TEST_F(DictBuild, FittedCodesOverrideDefaults) {

@@ -366,6 +366,8 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
     // forms, tell the frequent words for the code check and order the senses.
     if (exists(lex / "pl-freq.txt")) polish.LoadRanks((lex / "pl-freq.txt").string());
     if (exists(lex / "ru-freq.txt")) russian.LoadRanks((lex / "ru-freq.txt").string());
+    if (exists(lex / "pl-freq-check.txt")) polish.LoadRanks((lex / "pl-freq-check.txt").string(), true);
+    if (exists(lex / "ru-freq-check.txt")) russian.LoadRanks((lex / "ru-freq-check.txt").string(), true);
     if (!CheckAllCodes(options, reportDir, forms, polish, russian, report, error)) return false;
     // After the code check, which merges sub-records that end up with one code.
     if (!OrderAllSenses(options.sensesDir, polish, russian, plCodes, ruCodes, report, error)) return false;

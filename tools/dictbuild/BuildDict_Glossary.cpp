@@ -418,7 +418,12 @@ int EntrySet::RankOf(const std::string& headword) const {
     return it == rank.end() ? 1 << 30 : it->second;
 }
 
-bool EntrySet::LoadRanks(const std::string& path) {
+int EntrySet::WideRankOf(const std::string& headword) const {
+    const auto it = wideRank.find(PlainKey(headword, language));
+    return it == wideRank.end() ? 1 << 30 : it->second;
+}
+
+bool EntrySet::LoadRanks(const std::string& path, bool wide) {
     std::vector<std::string> rows;
     if (!ReadTextLines(path, rows)) return false;
     int n = 0;
@@ -427,7 +432,7 @@ bool EntrySet::LoadRanks(const std::string& path) {
         std::string word;
         const std::string_view first = std::string_view(row).substr(0, row.find_first_of("\t "));
         if (first.empty() || !LexiconToEngine(first, language, word)) continue;
-        rank.emplace(PlainKey(word, language), ++n);
+        (wide ? wideRank : rank).emplace(PlainKey(word, language), ++n);
     }
     return true;
 }

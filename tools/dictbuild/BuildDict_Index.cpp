@@ -5,6 +5,7 @@
 #include "tools/dictbuild/LexiconText.h"
 
 #include "foundation/Cp1250Lit.h"
+#include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 #include "morphology/untFormySlowaUzytkownika.h"
 
@@ -35,22 +36,46 @@ bool IsParticipleType(int type, int language) {
            (language != 0 && ((type >= 192 && type <= 207) || (type >= 222 && type <= 237)));
 }
 
-// Priorities of the references of one form. With one lemma all stay at 50.
-// Between lemmas, the lemma the form is the base form of, else the commonest,
-// leads (70); a participle or verbal-noun reading beside a
+// The key a reader's spelling finds a form by: no stress marks, and in
+// Russian ё written as е (моем finds моём of мой and мо́ем of мыть alike). The
+// case stays: Ma the name is not ma the verb.
+std::string TypedKey(const std::string& form, int language) {
+    return language == 0 ? form : FoldAccents(form, 6, true);
+}
+
+// How many times commoner in the word lists a lemma must be than another for
+// the other's reading of a shared form to be a rarity (быль beside быть in
+// были, мыть beside мой in моем, сталь beside стать in стали). Each list gives
+// an ambiguous form's count to one lemma, so both must agree, and the rare
+// one must be in the wide list at all: the short list lacks берег, whose
+// берегу it counted as беречь, and neither has часы, counted as час.
+constexpr int kFarCommoner = 10;
+
+bool FarCommoner(const std::string& common, const std::string& rare, const EntrySet& entries) {
+    const long long a = entries.RankOf(common), b = entries.RankOf(rare);
+    const long long wideA = entries.WideRankOf(common), wideB = entries.WideRankOf(rare);
+    const bool wideAgrees =
+        entries.wideRank.empty() || (wideB < (1LL << 30) && wideA * kFarCommoner <= wideB);
+    return a <= kFrequentLemmas && a * kFarCommoner <= b && wideAgrees;
+}
+
+// Priorities of the references of one form (the indices at). With one lemma
+// all stay at 50. Between lemmas, the lemma the form is the base form of, else
+// the commonest, leads (70); a participle or verbal-noun reading beside a
 // reading of another kind comes last (30), since it is seldom what is meant.
-void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t to, const EntrySet& entries) {
+void SetPriorities(std::vector<Reference>& refs, const std::vector<std::size_t>& at,
+                   const EntrySet& entries) {
     std::set<std::string> lemmas;
     bool plain = false, participle = false;
-    for (std::size_t i = from; i < to; ++i) {
+    for (const std::size_t i : at) {
         lemmas.insert(refs[i].lemma);
         (IsParticipleType(refs[i].type, entries.language) ? participle : plain) = true;
     }
     if (lemmas.size() > 1) {
         // The lemma the form is the base form of, else the commonest lemma of
         // the word list, else the one with the most senses.
+        const std::string form = PlainKey(refs[at.front()].form, entries.language);
         const auto better = [&](const std::string& a, const std::string& b) {
-            const std::string form = PlainKey(refs[from].form, entries.language);
             const bool baseA = PlainKey(a, entries.language) == form,
                        baseB = PlainKey(b, entries.language) == form;
             if (baseA != baseB) return baseA;
@@ -61,12 +86,61 @@ void SetPriorities(std::vector<Reference>& refs, std::size_t from, std::size_t t
         for (const std::string& l : lemmas)
             if (better(l, best)) best = l;
         // A priority written on a hand line stays as written.
-        for (std::size_t i = from; i < to; ++i)
+        for (const std::size_t i : at)
             if (refs[i].lemma == best && refs[i].priority == 50) refs[i].priority = 70;
     }
     if (participle && plain)
-        for (std::size_t i = from; i < to; ++i)
+        for (const std::size_t i : at)
             if (IsParticipleType(refs[i].type, entries.language)) refs[i].priority = 30;
+}
+
+// The readings one spelling finds (the indices at, whatever their stress or
+// ё: были is бы́ли of быть and of быль). Where the plain reading of one
+// lemma is far commoner than every other lemma there, it leads (70) and the
+// others are marked rare (30): a reader seldom means быль in были or сталь in
+// стали, and an alternative of it only puzzles. A spelling that is itself a
+// lemma (есть, том, чем) is left as it is: the word lists count it under
+// another lemma's forms, and the base form leads.
+void PreferFarCommonerLemma(std::vector<Reference>& refs, const std::vector<std::size_t>& at,
+                            const EntrySet& entries) {
+    const int language = entries.language;
+    // Lemmas spelt alike but for stress or ё (чтобы and что́бы) are one word.
+    const auto word = [&](std::size_t i) { return TypedKey(refs[i].lemma, language); };
+    const std::string typed = TypedKey(refs[at.front()].form, language);
+    std::map<std::string, std::string> words; // one headword of each word
+    std::set<std::string> plainWords;
+    for (const std::size_t i : at) {
+        if (word(i) == typed) return;
+        words.emplace(word(i), refs[i].lemma);
+        if (!IsParticipleType(refs[i].type, language)) plainWords.insert(word(i));
+    }
+    if (words.size() < 2) return;
+    // A lemma whose readings here the reviewed pairs or the second locative
+    // made rare (день in дне, beside на дню) leads nothing.
+    for (const std::size_t i : at)
+        if (refs[i].priority < 50 && !IsParticipleType(refs[i].type, language)) plainWords.erase(word(i));
+    std::string lead;
+    for (const std::string& w : plainWords) {
+        const bool commonest = std::all_of(words.begin(), words.end(), [&](const auto& other) {
+            return other.first == w || FarCommoner(words.at(w), other.second, entries);
+        });
+        if (commonest) lead = w;
+    }
+    if (lead.empty()) return;
+    // Beside another lemma's finite verb nothing changes: the clause is built
+    // round its predicate, which a preferred pronoun or noun would hide (моем
+    // посуду, we wash the dishes, beside в моем доме).
+    for (const std::size_t i : at)
+        if (word(i) != lead && (WordClassSetOfNumber(refs[i].type, language) & WordClassBit(kClassVerb)) &&
+            !IsParticipleType(refs[i].type, language))
+            return;
+    for (const std::size_t i : at) {
+        if (refs[i].hand && refs[i].priority != 50) continue;
+        if (word(i) != lead)
+            refs[i].priority = 30;
+        else if (refs[i].priority == 50)
+            refs[i].priority = 70;
+    }
 }
 
 // The reviewed pairs of lemmas override the base-form and frequency order of a
@@ -110,12 +184,12 @@ void ApplyHomographPreferencesByPlainForm(std::vector<Reference>& refs, const En
 // полка, поле of поле) the -е reading is the rare one, which the engine
 // drops beside the other lemma's reading unless the clause calls for it.
 void DemoteLocativeBesideSecondLocative(
-    std::vector<Reference>& refs, std::size_t from, std::size_t to,
+    std::vector<Reference>& refs, const std::vector<std::size_t>& at,
     const std::map<std::string, std::pair<std::string, std::string>>& locatives) {
     std::set<std::string> lemmas;
-    for (std::size_t i = from; i < to; ++i) lemmas.insert(refs[i].lemma);
+    for (const std::size_t i : at) lemmas.insert(refs[i].lemma);
     if (lemmas.size() < 2) return;
-    for (std::size_t i = from; i < to; ++i) {
+    for (const std::size_t i : at) {
         const auto it = locatives.find(refs[i].lemma);
         if (refs[i].hand || it == locatives.end()) continue;
         const auto& [locative, second] = it->second;
@@ -345,15 +419,20 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
     AddConditionalForms(entries, refs);
     std::stable_sort(refs.begin(), refs.end(),
                      [](const Reference& a, const Reference& b) { return a.form < b.form; });
-    for (std::size_t from = 0; from < refs.size();) {
-        std::size_t to = from + 1;
-        while (to < refs.size() && refs[to].form == refs[from].form) ++to;
-        SetPriorities(refs, from, to, entries);
+    std::map<std::string, std::vector<std::size_t>> byForm, byTyped;
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        byForm[refs[i].form].push_back(i);
+        byTyped[TypedKey(refs[i].form, language)].push_back(i);
+    }
+    for (const auto& [form, at] : byForm) {
+        SetPriorities(refs, at, entries);
         // The reviewed pairs have the last word (веке: the century, not the
         // eyelid, though век has в веку).
-        DemoteLocativeBesideSecondLocative(refs, from, to, locatives);
-        from = to;
+        DemoteLocativeBesideSecondLocative(refs, at, locatives);
     }
+    // The engine finds a form by its spelling without stress or ё, so the
+    // readings one spelling finds are weighed together too.
+    for (const auto& [typed, at] : byTyped) PreferFarCommonerLemma(refs, at, entries);
     ApplyHomographPreferencesByPlainForm(refs, entries, homographs);
     std::vector<std::string> lines;
     lines.reserve(refs.size());

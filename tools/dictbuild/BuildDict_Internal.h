@@ -40,9 +40,14 @@ struct EntrySet {
     // Frequency rank of headwords (1 the commonest), from an optional word list.
     std::unordered_map<std::string, int> rank;
     int RankOf(const std::string& headword) const;
+    // The same from the widest word list (subtitles and running text, counted
+    // further), which tells a rare lemma from one the shorter list missed.
+    std::unordered_map<std::string, int> wideRank;
+    int WideRankOf(const std::string& headword) const;
     // Reads a word list, one word per line (anything after a tab or space is
-    // ignored), commonest first; false when the file cannot be read.
-    bool LoadRanks(const std::string& path);
+    // ignored), commonest first, into rank (into wideRank when wide); false
+    // when the file cannot be read.
+    bool LoadRanks(const std::string& path, bool wide = false);
     std::vector<std::string> Lines() const;
     // Drops the entries that would give no line (no equivalent survived).
     void DropEmpty();
