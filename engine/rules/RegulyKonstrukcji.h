@@ -83,7 +83,12 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     // ---- Russian possession asked with сколько (_PosiadanieRu) ----
     // 48, after the possession: Сколько у вас детей? → Ile ma Pan dzieci?
     void TranslateRussianHowManyOwned();
-    int OwnerPersonAfterU(int x, bool& dropped);
+    int OwnerPersonAfterU(int x, bool& dropped, bool alone = false);
+    // Parts of the plain possession: nothing or nobody had (у меня ничего
+    // нет), в гостях in the clause of у, the later things of a list had.
+    bool TranslateRussianOwnedNothing(int i);
+    bool VisitAtOwner(int i);
+    void CoordinatePossessed(int after, TPrzypadek c);
 
     // ---- Russian ни … ни (_PrzeczenieRu) ----
     // 48, after the existential нет: не было ни мебели, ни света

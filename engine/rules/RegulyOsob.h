@@ -45,6 +45,8 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     void FixRussianVseAndGodu();              // 74
     void PlacePolishClitics();                // 91
     void PlaceRussianDativeExperiencer();
+    // это opening a sentence of its noun group alone (Это письмо?): to.
+    bool RussianEtoPointing(int i);
     // A Polish indefinite (coś, ktoś, gdzieś, kiedyś, jakiś…) where any one at
     // all is meant (AnyOneIsMeant) is Russian -нибудь rather than -то (czy
     // ktoś dzwonił: кто-нибудь звонил); gdzieś after a verb of motion is куда-.

@@ -14,9 +14,14 @@ class TRegulyZrodla : public virtual TZapytaniaPl {
     void PreparePolishSource();  // 5, Polish source
     void PrepareRussianSource(); // 5, Russian source
     void ReadRussianSpustjaAsAdverb();
+    bool NiListOfThings(int i);
     void ReadRussianShortFormsAsParticiples();
+    bool ReadRussianSureYouWant(int i);
     // 5, after it (_ToCoRu): то, что with что the relative pronoun (того, что случилось)
     void ChooseRussianRelativeAfterTo();
+    // The form of тот at t before the comma of a clause read as the same form
+    // of это (горжусь тем, что: jestem dumny z tego, że).
+    void ReadRussianCorrelativeAsThis(int t);
     void SplitContractedPronouns(); // 2
     void JoinMultiwordEntries();    // 6
     // Joins the words from a that make one dictionary headword. With clitic

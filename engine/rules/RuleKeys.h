@@ -618,6 +618,8 @@ inline constexpr RuleKey kRuleKeys[] = {
     {"country$", kLangRussian, RuleKeyKind::Category, RuleKeyNeed::Mandatory, "category"},
     // everyday readings: стоит as стоить beside a price
     {"stoit'", kLangRussian, RuleKeyKind::Key, RuleKeyNeed::Mandatory, "meaning choice"},
+    // спустя after the time it measures: później
+    {"spustâ2", kLangRussian, RuleKeyKind::Key, RuleKeyNeed::Mandatory, "meaning choice"},
 };
 // clang-format on
 

@@ -308,6 +308,7 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
     const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIs(i, "u", TWordMatch::IgnoreHomonymNumber) || !InPrepositionalGroup(i + 1)) continue;
+        if (VisitAtOwner(i) || TranslateRussianOwnedNothing(i)) continue;
         const int x = i + 1;
         // A pronoun possessor stands alone ("у меня их" is two groups).
         if (ClassIs(x, kClassPronoun) && !IsOneWordGroup(x)) continue;
@@ -421,6 +422,7 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         if (gy.GroupType == gt::Subject || gy.GroupType == gt::SubjectOrObject ||
             gy.GroupType == gt::PredicateNoun || gy.GroupType == 35)
             gy.SetType(gt::DirectObject);
+        CoordinatePossessed(after, gy.ChosenCase);
         // The first and second persons are in the Polish verb (Mam, Nie
         // mamy): their pronoun is left out, as Polish does.
         bool dropped = false;

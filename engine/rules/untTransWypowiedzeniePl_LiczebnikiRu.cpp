@@ -90,7 +90,7 @@ void TRegulyZRosyjskiego::TranslateRussianCherezWithTime() {
 // пять лет, на год), not a thing (на каждого ребёнка).
 bool TRegulyZRosyjskiego::CountAfterNa(int p) {
     static const std::string kUnits =
-        "<god><mesâc><nedelâ><den'><čas><minuta><metr><santimetr><kilogramm><gradus><procent><raz>"_cp;
+        "<god><mesâc><nedelâ><den'><čas><polčasa><minuta><metr><santimetr><kilogramm><gradus><procent><raz>"_cp;
     bool counted = false;
     for (int k = p + 1; ValidWord(k) && k <= GroupEnd(p + 1); ++k)
         counted = counted || ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number);
@@ -112,7 +112,9 @@ bool TRegulyZRosyjskiego::ChangedByCount(int p) {
 
 void TRegulyZRosyjskiego::TranslateRussianDifferenceNa() {
     constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-    for (int p = 0; p + 2 < WordList.Count(); ++p) {
+    // The count may close the sentence (опоздал на час): only the comparative
+    // needs a word after it.
+    for (int p = 0; p + 1 < WordList.Count(); ++p) {
         if (!WordIs(p, "na", kAnyForm) || !ClassIs(p, kClassPreposition) || !InNounGroup(p + 1)) continue;
         const int comparative = GroupEnd(p + 1) + 1;
         if (!CountAfterNa(p)) continue;
@@ -327,7 +329,7 @@ void TRegulyZRosyjskiego::AgreeVerbsWithCountedSubjects() {
 // tygodnia); word for word "już pięć lat" reads as an age or a distance.
 void TRegulyZRosyjskiego::TranslateRussianDurationSoFar() {
     constexpr TWordMatch kAnyForm = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
-    static const std::string kUnits = "<god><mesâc><nedelâ><den'><čas><minuta><let><sutki>"_cp;
+    static const std::string kUnits = "<god><mesâc><nedelâ><den'><čas><polčasa><minuta><let><sutki>"_cp;
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!WordIs(i, "uže"_cp, kAnyForm) || !Word(i).Emitted) continue;
         int e = i + 1;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Russian possession asked with сколько, for a Polish target.
+// Russian possession asked with сколько, for a Polish target, and the parts
+// of the plain possession that are not its usual shape: nothing or nobody
+// had, more than one thing had, у as the place of a visit.
 //
 // Russian asks how much of a thing someone has with у and no verb (Сколько у
 // вас детей?, Сколько памяти у этого телефона?); Polish asks with mieć, the
@@ -12,6 +14,7 @@
 #include "foundation/Languages.h"
 #include "grammar/untGramKody.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pramik2 {
@@ -27,10 +30,11 @@ constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber
 
 // The person of the owner after у (меня 1, тебя 2, нас 4, вас the polite
 // person, них and plural nouns 6, else 3), and whether Polish leaves its
-// pronoun out (Ile masz dzieci?).
-int TRegulyKonstrukcji::OwnerPersonAfterU(int x, bool& dropped) {
+// pronoun out (Ile masz dzieci?). alone: the owner is the word at x alone,
+// whatever group it has joined.
+int TRegulyKonstrukcji::OwnerPersonAfterU(int x, bool& dropped, bool alone) {
     int person = 3;
-    const int last = GroupEnd(x);
+    const int last = alone ? x : GroupEnd(x);
     if (WordIs(last, "menâ"_cp, kMatch))
         person = 1;
     else if (WordIs(last, "tebâ"_cp, kMatch))
@@ -41,8 +45,88 @@ int TRegulyKonstrukcji::OwnerPersonAfterU(int x, bool& dropped) {
         person = PolitePersonOfVy();
     else if (WordIs(last, "nih", kMatch) || Word(x).Group()->SourceNumber == TLiczba::Plural)
         person = 6;
-    dropped = IsOneWordGroup(x) && (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(x, "vas", kMatch)));
+    dropped = (alone || IsOneWordGroup(x)) &&
+              (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(x, "vas", kMatch)));
     return person;
+}
+
+// у меня ничего нет, у нас никого не было: the owner has nothing or
+// nobody. Polish says it with mieć (Nic nie mam, Nikogo nie mieliśmy); "u
+// mnie nic nie ma" would be a place where nothing is. The owner opens its
+// clause, and only уже, ещё or совсем stand between it and the pronoun: a
+// place there (у нас дома никого нет) keeps the place. True when the
+// construction at the у at i was taken.
+bool TRegulyKonstrukcji::TranslateRussianOwnedNothing(int i) {
+    const int x = i + 1;
+    if (!InPrepositionalGroup(x) || !GroupCaseIn(x, "2B", false)) return false;
+    for (int k = i - 1; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:>"); --k)
+        if (!ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassConjunction)) ||
+            WordIn(k, "<doma><zdes'><tam><tut>"_cp, kMatch))
+            return false;
+    // The pronoun may have joined the owner's group (меня никого).
+    int k = WordIn(x + 1, "<ničego><nikogo>"_cp, kMatch) ? x + 1 : GroupEnd(x) + 1;
+    while (WordIn(k, "<uže><eşë><eşe><sovsem><bol'še>"_cp, kMatch)) ++k;
+    if (!WordIn(k, "<ničego><nikogo>"_cp, kMatch)) return false;
+    const bool joined = k <= GroupEnd(x);
+    ++k;
+    int n = -1, b = -1;
+    if (WordIs(k, "net", kMatch))
+        n = k;
+    else if (WordIs(k, "ne", kMatch) && WordIn(k + 1, "<bylo><budet>", kMatch))
+        b = k + 1;
+    else
+        return false;
+    bool dropped = false;
+    const int person = OwnerPersonAfterU(x, dropped, joined);
+    Word(i).Emitted = false;
+    if (joined) {
+        Word(x).CaseOverride = TPrzypadek::Nominative;
+    } else {
+        TCustomWypGrupa& gx = *Word(x).Group();
+        gx.ChosenCase = TPrzypadek::Nominative;
+        gx.SetType(gt::Subject);
+    }
+    if (dropped) Word(x).Emitted = false;
+    if (b >= 0) {
+        Word(b).ForceEquivalent("mieć *59"_cp);
+        if (InGroup(b)) Word(b).Group()->Person = person;
+    } else {
+        Word(n).FoundAfter.push_back(" " + PolishMiecPresent(person));
+    }
+    return true;
+}
+
+// в гостях in the clause of у makes the owner's home the place of a visit
+// (Вчера у нас в гостях была сестра: Wczoraj była u nas w gościach
+// siostra), not what the owner has.
+bool TRegulyKonstrukcji::VisitAtOwner(int i) {
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = std::max(first, 0); k < last; ++k)
+        if (WordIs(k, "v", kMatch) && WordIs(k + 1, "gostâh"_cp, kMatch)) return true;
+    return false;
+}
+
+// The things had after the first, joined by и or a comma, take its case
+// (У брата трое детей и большая собака: Brat ma troje dzieci i dużego psa;
+// у нас нет ни хлеба, ни молока; двое детей, мальчик и девочка). Each
+// group after a comma ends where a list does, at a comma, и or the end of
+// the clause; a personal pronoun or a group with a verb or a particle after
+// it is the subject of a clause of its own (…, я бы ни за что не стала).
+void TRegulyKonstrukcji::CoordinatePossessed(int after, TPrzypadek c) {
+    while (WordIn(after, "<,><i>", kMatch)) {
+        int g = after + 1;
+        if (WordIs(g, "ni", kMatch)) ++g;
+        if (!InPlainNounGroup(g) || !IsNounGroupStart(g) || ClassIs(g, kClassPronoun)) return;
+        const int end = GroupEnd(g);
+        if (ValidWord(end + 1) && !WordIn(end + 1, "<,><i><.><!><?><;>", kMatch)) return;
+        TCustomWypGrupa& gr = *Word(g).Group();
+        gr.ChosenCase = c;
+        if (gr.GroupType == gt::Subject || gr.GroupType == gt::SubjectOrObject ||
+            gr.GroupType == gt::PredicateNoun || gr.GroupType == 35 || gr.GroupType == gt::None)
+            gr.SetType(gt::DirectObject);
+        after = end + 1;
+    }
 }
 
 void TRegulyKonstrukcji::TranslateRussianHowManyOwned() {

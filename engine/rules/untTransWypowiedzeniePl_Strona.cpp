@@ -1135,7 +1135,9 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
             gi.TargetGender = TRodzaj::MasculinePersonal;
         AgreeWithPoliteVy(i, ge);
     } else if (IsAdjectivalGroup(e) && FullAdjectiveComplement(i, e)) {
-        InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), false);
+        // Its ending names the person: the pronoun goes (Ты красивая: Jesteś
+        // piękna).
+        InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), true);
         // A Russian plural adjective has no gender; the Polish one takes
         // the subject's (jabłka są smaczne, not smaczni), and the Polish
         // noun's gender rules where it differs (Суп густой: Zupa jest
@@ -1160,6 +1162,8 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
                  GroupCaseIn(e, "A", false)))) {
         ge.BeforeTexts.push_back(PolishCopulaForm(i));
         ge.ChosenCase = TPrzypadek::Instrumental;
+        // Я студент: Jestem studentem, the person in the copula's ending.
+        DropPronounBeforeCopula(i);
     } else {
         return false;
     }

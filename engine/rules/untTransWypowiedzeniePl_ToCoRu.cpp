@@ -10,6 +10,13 @@
 // singular right after it has что as its subject, and a verb of saying,
 // knowing or doing that closes the clause after its subject pronoun has что
 // as its object.
+//
+// The form of тот before the comma stands for the clause, as это would
+// (горжусь тем, что: jestem dumny z tego, że; думаю о том, что: myślę o tym,
+// że): it is read as the form of это, which the government of the verb or
+// adjective before it puts in the Polish case, never the far tamten. After
+// gladness Polish joins the clause to the verb alone (рад тому, что ты
+// пришёл: cieszę się, że przyszedłeś).
 #include "engine/rules/RegulyZrodla.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/rules/RuleKeys.h"
@@ -29,9 +36,19 @@ void TRegulyZrodla::ChooseRussianRelativeAfterTo() {
     static const std::string kObjectVerbs =
         "<skazat'><govorit'><delat'><sdelat'><videt'><uvidet'><znat'><hotet'><učit'><vyučit'><prosit'>"
         "<obeşat'><pisat'><napisat'><čitat'><pročitat'><kupit'><slyšat'><uslyšat'><pomnit'><ponimat'>"
-        "<ponât'><rasskazat'><predložit'><prigotovit'><najti><polučit'><ždat'><ožidat'>"_cp;
+        "<ponât'><rasskazat'><predložit'><prigotovit'><najti><polučit'><ždat'><ožidat'><rešit'><vybrat'>"_cp;
     for (int i = 2; i < WordList.Count(); ++i) {
-        if (!WordEquals(i, "čto1"_cp) || !WordIs(i - 1, ",") || !WordIn(i - 2, kTo, kMatch)) continue;
+        if (!WordIs(i - 1, ",") || !WordIn(i - 2, kTo, kMatch)) continue;
+        // A clause of manner, place or time says what the то is as well
+        // (доволен тем, как прошёл день: zadowolony z tego, jak minął
+        // dzień); before, after and until it, the words are a conjunction
+        // of time of their own (перед тем, как: zanim).
+        if (WordIn(i, "<kak><gde><kogda><kuda><otkuda><počemu><skol'ko><naskol'ko>"_cp, kMatch) &&
+            !WordIn(i - 3, "<pered><peredo><do><posle>"_cp, kMatch)) {
+            ReadRussianCorrelativeAsThis(i - 2);
+            continue;
+        }
+        if (!WordEquals(i, "čto1"_cp)) continue;
         int j = i + 1;
         while (WordIn(j, "<uže><eşë><eşe><ne><tože><takže><vsegda><často>"_cp, kMatch)) ++j;
         if (!ValidWord(j)) continue;
@@ -41,6 +58,24 @@ void TRegulyZrodla::ChooseRussianRelativeAfterTo() {
             WordInList(j + 1, kObjectVerbs) && cat::FiniteVerbForms.Has(Word(j + 1).Category))
             relative = !ValidWord(j + 2) || WordIn(j + 2, "<,><.><!><?><;><:>");
         if (relative) Word(i).ReanalyseAsKey(rules::RuleKeyText("čto2", kLangRussian));
+        ReadRussianCorrelativeAsThis(i - 2);
+    }
+}
+
+void TRegulyZrodla::ReadRussianCorrelativeAsThis(int t) {
+    constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const struct {
+        const char* form;
+        const char* self;
+    } kForms[] = {{"togo", "ětogo"}, {"tomu", "ětomu"}, {"tem", "ětim"}, {"tom", "ětom"}};
+    for (const auto& f : kForms) {
+        if (!WordIs(t, f.form, kMatch)) continue;
+        const bool capital = Word(t).SentenceStart;
+        Word(t).SetTextAndAnalyse(Utf8ToCp1250Text(f.self));
+        if (capital) Word(t).SentenceStart = true;
+        if (WordIs(t, "ětomu"_cp, kMatch) && WordIn(t - 1, "<rad><rada><rady><rado>", kMatch))
+            Word(t).Emitted = false;
+        return;
     }
 }
 

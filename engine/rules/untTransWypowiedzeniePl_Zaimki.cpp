@@ -884,6 +884,30 @@ bool TZapytaniaPl::RussianVseIsEverything(int i) {
              t.ends_with("ât"_cp.view()));
 }
 
+// Это письмо?, Это моё письмо.: это opening a sentence whose only other
+// part is its noun group in the nominative (and what the thing is from or
+// for) points at the thing, as Polish to does (To list?, To mój list), not
+// "ten list", which a Polish noun of another gender makes of the neuter
+// это. A verb or a short form in the sentence (Это письмо пришло вчера, Это
+// место свободно?) keeps это with its noun.
+bool TRegulyOsob::RussianEtoPointing(int i) {
+    constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!WordIs(i, "ěto"_cp, kAny) || !InNounGroup(i) || GroupStart(i) != i || IsOneWordNounGroup(i) ||
+        InPrepositionalGroup(i) || Word(i).Group()->CaseString.find('1') == std::string::npos)
+        return false;
+    for (int k = 0; k < i; ++k)
+        if (!ClassIs(k, kClassConjunction) && !WordIn(k, "<a><i><no>", kAny)) return false;
+    const int head = NounGroupHead(i);
+    if (head <= i || !ClassIs(head, kClassNoun)) return false;
+    const int after = GroupEnd(i) + 1;
+    if (ValidWord(after) && !ClassIs(after, kClassPreposition) && !WordIn(after, "<.><?><!>")) return false;
+    for (int j = after; ValidWord(j); ++j)
+        if (ClassIs(j, kClassVerb) || CategoryIs(j, cat::Infinitive) ||
+            cat::RussianShortForms.Has(Word(j).Category) || WordIn(j, "<—><–><-><,>"_cp))
+            return false;
+    return true;
+}
+
 void TRegulyOsob::FixRussianVseAndGodu() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
@@ -903,6 +927,8 @@ void TRegulyOsob::FixRussianVseAndGodu() {
             DropMeanings(w, [](const std::string& lemma) {
                 return FoldAccents(lemma, kLangRussian, false) == "ětot"_cp.str();
             });
+        else if (RussianEtoPointing(i))
+            w.ForceEquivalent("to *90");
         else if (InNounGroup(i) && !IsOneWordNounGroup(i) && NounGroupHead(i) > i)
             // Before the noun of its group (этого человека, этим делом) the
             // form is этот agreeing with it, not the pronoun это.

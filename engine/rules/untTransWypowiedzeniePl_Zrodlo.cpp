@@ -332,10 +332,30 @@ void TRegulyZrodla::PrepareRussianSource() {
                                                          p.AllCapsSource || StartsUpper(p.Lemma))))
                 Reanalyse(w, "odin");
         } else if (WordIs(i, rules::RuleKeyText("doma", kLangRussian)) &&
-                   (ClassIs(i - 1, kClassPreposition) || CategoryIn(i - 1, kAfterDoma))) {
+                   (ClassIs(i - 1, kClassPreposition) || CategoryIn(i - 1, kAfterDoma) ||
+                    NiListOfThings(i))) {
             w.SelectMeaningByLemma(rules::RuleKeyText("dom", kLangRussian), false);
+        } else if (WordIs(i, "spustâ"_cp, TWordMatch::IgnoreCase) &&
+                   ClassIn(i - 1, WordClassBit(kClassNoun) | WordClassBit(kClassNumeral))) {
+            // After the time it measures (год спустя, много лет спустя)
+            // спустя is później after the same time (rok później); before
+            // it, the preposition po (спустя год: po roku).
+            w.ReanalyseAsKey(rules::RuleKeyText("spustâ2", kLangRussian));
         }
     }
+}
+
+// дома in a list of ни … ни whose other member is a thing (нет ни машины,
+// ни дома: ani samochodu, ani domu) is the genitive of дом; beside a place
+// (ни дома, ни на работе) it is at home.
+bool TRegulyZrodla::NiListOfThings(int i) {
+    constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!WordIs(i - 1, "ni", kAny)) return false;
+    if (WordIs(i - 2, ",") && ClassIs(i - 3, kClassNoun) &&
+        (WordIs(i - 4, "ni", kAny) || (ClassIs(i - 4, kClassAdjective) && WordIs(i - 5, "ni", kAny))))
+        return true;
+    return WordIs(i + 1, ",") && WordIs(i + 2, "ni", kAny) &&
+           ClassIn(i + 3, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective));
 }
 
 namespace {
@@ -615,14 +635,42 @@ void TRegulyZrodla::SetCaseReadings() {
 // remote, but Файл удалён is what was done to the file (Plik został
 // usunięty). Their short forms are the participle's, save with от, which
 // keeps the distance (Посёлок удалён от города: Osada jest oddalona od
-// miasta).
+// miasta). The other way round, уверена and уверены are the short forms of
+// уверенный as much as of уверить: they say one is sure (Она уверена, что…:
+// Jest pewna, że…), not that someone was assured.
 constexpr int kShortParticipleToAdjective = 234 - 94;
+
+// Уверены, что хотите удалить файл?, Вы уверены, что хотите продолжить?: a
+// question whether one is sure of a wish asks it in Polish with na pewno
+// before the wish (Na pewno chce Pan usunąć plik?); the person, the comma
+// and что go with уверены.
+bool TRegulyZrodla::ReadRussianSureYouWant(int i) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!EndsWith("?") || !WordIn(i, "<uveren><uverena><uvereny>"_cp, kAny)) return false;
+    const int first = WordIn(i - 1, "<vy><ty>", kAny) ? i - 1 : i;
+    if (first != 0 && !WordIn(first - 1, "<.><!><?><:>") && !HasFlag(first, wf::ClauseStart)) return false;
+    int k = i + 1;
+    if (WordIs(k, ",")) ++k;
+    if (!WordIs(k, "čto"_cp, kAny) || !WordInList(k + 1, "<hotet'>"_cp)) return false;
+    const bool capital = Word(first).SentenceStart;
+    for (int j = first; j < i; ++j) Word(j).Emitted = false;
+    for (int j = i + 1; j <= k; ++j) Word(j).Emitted = false;
+    Word(i).SetTextAndAnalyse("navernâka"_cp.str());
+    if (capital) Word(i).SentenceStart = true;
+    return true;
+}
 
 void TRegulyZrodla::ReadRussianShortFormsAsParticiples() {
     static const std::string kLexicalised = "<udalënnyj><udalennyj>"_cp;
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
+        if (cat::RussianShortForms.Has(w.Category) && ReadRussianSureYouWant(i)) continue;
+        if (cat::RussianShortPassiveParticiples.Has(w.Category) && WordEquals(i, "uverit'"_cp)) {
+            w.SetCategory(w.Category - kShortParticipleToAdjective);
+            w.ForceEquivalent("pewny *8");
+            continue;
+        }
         // Before от it says how far, whichever reading the form got: удалён
         // от центра, oddalony od centrum; деревня удалена от города.
         if (WordIs(i + 1, "ot", kAny) &&
