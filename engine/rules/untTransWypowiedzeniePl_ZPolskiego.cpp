@@ -627,8 +627,8 @@ void TRegulyZPolskiego::PutSebyaAfterSubjectPronoun() {
     }
 }
 
-// A verb said with себя puts it before the verb when the way one feels or
-// behaves is named before it: Jak się czujesz? is Как ты себя чувствуешь?,
+// A verb said with себя puts it before the verb when the way one feels is
+// named before it: Jak się czujesz? is Как ты себя чувствуешь?,
 // Źle się czuję is Я плохо себя чувствую; after the verb it stays (Czuję
 // się dobrze: Я чувствую себя хорошо).
 void TRegulyZPolskiego::PutSebyaBeforeVerbAfterManner() {
@@ -639,7 +639,11 @@ void TRegulyZPolskiego::PutSebyaBeforeVerbAfterManner() {
     const std::string sebya = " " + "sebâ"_cp.str();
     for (int v = 0; v < WordList.Count(); ++v) {
         TCustomWypSlowo& verb = Word(v);
-        if (!verb.Emitted || !ClassIs(v, kClassVerb) || !verb.OutputText.ends_with(sebya)) continue;
+        // Feeling only: how a thing behaves keeps its order (jak zachowuje się
+        // kursor: как ведёт себя курсор).
+        if (!verb.Emitted || !ClassIs(v, kClassVerb) || !verb.OutputText.ends_with(sebya) ||
+            !InAngleList(verb.Lemma, "<czuć><poczuć>"_cp, false, false))
+            continue;
         int first, last;
         ClauseSpan(v, first, last);
         bool manner = false;
