@@ -178,6 +178,9 @@ const std::array kSteps{
     Step(69, "TranslatePolishSourceConstructions", Pol, &P::TranslatePolishSourceConstructions).IntoRussian(),
     Step(69, "TranslatePolishAgeReached", Pol, &P::TranslatePolishAgeReached).IntoRussian(),
     Step(69, "TranslatePolishCountedMen", Pol, &P::TranslatePolishCountedMen).IntoRussian(),
+    Step(69, "AgreeRussianVerbWithCountedBeings", Pol, &P::AgreeRussianVerbWithCountedBeings).IntoRussian(),
+    Step(69, "TranslatePolishPlannedMotion", Pol, &P::TranslatePolishPlannedMotion).IntoRussian(),
+    Step(69, "TranslatePolishTasteOfThings", Pol, &P::TranslatePolishTasteOfThings).IntoRussian(),
     Step(69, "TranslatePolishDegrees", Pol, &P::TranslatePolishDegrees).IntoRussian(),
     Step(69, "TranslatePolishPlacesWithNa", Pol, &P::TranslatePolishPlacesWithNa).IntoRussian(),
     Step(69, "TranslateSubjectOfSchoolWork", Pol, &P::TranslateSubjectOfSchoolWork).IntoRussian(),
@@ -231,6 +234,7 @@ const std::array kSteps{
     Step(88, "JoinFixedTerms", Both, &P::JoinFixedTerms),
     Step(90, "ApplyFinalLexicalRules", Both, &P::ApplyFinalLexicalRules),
     Step(90, "KeepPolishDoBeforeLandmarks", Pol, &P::KeepPolishDoBeforeLandmarks).IntoRussian(),
+    Step(90, "SetOffRussianParentheticalWords", Pol, &P::SetOffRussianParentheticalWords).IntoRussian(),
     Step(90, "KeepRussianPluralHeadwordsPlural", Rus, &P::KeepRussianPluralHeadwordsPlural).IntoPolish(),
     // Labels before the label rules below read them.
     Step(90, "QuoteLabels", Rus, &P::QuoteLabels).IntoPolish().OnSoftwareText(),
@@ -356,6 +360,7 @@ const std::array kGenerationSteps{
     Always(8, "InsertPolishClauseCommas", &P::InsertPolishClauseCommas),
     Always(9, "PlaceRussianConditionalParticle", &P::PlaceRussianConditionalParticle).IntoRussian(),
     Always(9, "PutVyAfterPoliteConditional", &P::PutVyAfterPoliteConditional).IntoRussian(),
+    Always(9, "PutSebyaBeforeVerbAfterManner", &P::PutSebyaBeforeVerbAfterManner).IntoRussian(),
     Always(9, "PutSebyaAfterSubjectPronoun", &P::PutSebyaAfterSubjectPronoun).IntoRussian(),
     Always(10, "WritePolishCompoundOrdinals", &P::WritePolishCompoundOrdinals).IntoPolish(),
 };

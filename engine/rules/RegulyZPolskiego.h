@@ -70,12 +70,27 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // After generation, into Russian: себя that się put before the subject
     // pronoun goes after it (Jak się pani czuje: Как вы себя чувствуете).
     void PutSebyaAfterSubjectPronoun();
+    // After generation, into Russian: себя of a verb after a manner word
+    // before it (Jak się czujesz: Как ты себя чувствуешь).
+    void PutSebyaBeforeVerbAfterManner();
     // Polish constructions Russian builds otherwise (nic, za + adverb, po +
     // counted time); run first in step 69.
     void TranslatePolishSourceConstructions();
     // Men counted by dwóch, trzech, pięciu as the subject: the Russian
     // nominative (przyszło dwóch kolegów: пришло два коллеги).
     void TranslatePolishCountedMen();
+    // People and animals a number counts as the subject: the Russian verb
+    // in the plural (Dwóch studentów czyta: Два студента читают).
+    void AgreeRussianVerbWithCountedBeings();
+    // A present of iść, jechać, lecieć, płynąć with chyba, zaraz and the
+    // like → the Russian perfective future (Chyba idę: Наверное, пойду).
+    void TranslatePolishPlannedMotion();
+    // smakować with no dative and how it tastes → на вкус and the adjective
+    // of the thing (Zupa smakuje dobrze: Суп на вкус хороший).
+    void TranslatePolishTasteOfThings();
+    // 90, into Russian: chyba, oczywiście, niestety … opening a clause →
+    // a comma after the Russian word (Наверное, ты прав).
+    void SetOffRussianParentheticalWords();
     // A noun group the clause narrowed to the genitive singular (nie mam
     // listy) is singular.
     void KeepGenitiveSingularGroups();

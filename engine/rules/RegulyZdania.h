@@ -113,6 +113,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     bool ContinuesPoliteRequest(int k);
     std::string ThirdPersonPronounFor(int v, int category);
     std::string PronounOfAntecedent(int v, int category);
+    bool TheyUnsaidAreMeant(int v);
     std::string PronounOfOpeningCopula(int v, int category);
     // A fixed Polish phrase at i led by a preposition (w nocy, na pewno):
     // it says when or how, and is never the subject.

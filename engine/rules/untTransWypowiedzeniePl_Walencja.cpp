@@ -230,8 +230,22 @@ std::string TRegulyZdania::ThirdPersonPronounFor(int v, int category) {
          (s > v && !NounGroupHasNoun(s) &&
           (ClassIs(s, kClassAdjective) || ClassIs(s, kClassAdverb) || CategoryIn(s, ParticipleCategories)))))
         return PronounOfOpeningCopula(v, category);
+    // Wygląda na zmęczonego: the form of what one looks like tells who looks
+    // so (Он выглядит усталым; na zmęczoną: Она выглядит усталой).
+    if ((s < 0 || s > v) && Word(v).Lemma == "wyglądać"_cp.view() &&
+        WordIs(v + 1, "na", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+        ClassIs(v + 2, kClassAdjective) && OneOf(category, {cat::Present3Sg, cat::Present3Pl})) {
+        const std::string form = LowerCase1250(Word(v + 2).Text);
+        if (category == cat::Present3Pl) return form.ends_with("ych") ? "oni0" : "";
+        if (form.ends_with("ego")) return "on0";
+        if (form.ends_with("ą"_cp.view())) return "ona0";
+    }
     if (s >= 0 && !complementAlone) return {};
-    if (!masculine && !feminine) return PronounOfAntecedent(v, category);
+    if (!masculine && !feminine) {
+        std::string pronoun = PronounOfAntecedent(v, category);
+        if (pronoun.empty() && category == cat::Past3PlPersonal && TheyUnsaidAreMeant(v)) pronoun = "oni0";
+        return pronoun;
+    }
     int first, last;
     ClauseSpan(v, first, last);
     if (first < 0) return {};
@@ -316,6 +330,45 @@ std::string TRegulyZdania::PronounOfOpeningCopula(int v, int category) {
 // хотя она бывает напряжённой; uwielbiają nauczyciela, bo opowiada: потому
 // что он рассказывает. The noun is the nearest one before the clause whose
 // number the verb has; without one (mówią, że…) the verb stays impersonal.
+// Whether a past of men with no subject and no one before it to stand for
+// speaks of people the speaker has in mind, who are они in Russian. What
+// was done to something by people nobody names stays unsaid as in Polish,
+// which Russian says the same way (Sprzedali dom: Продали дом; Odwołali
+// lot: Отменили рейс; Wrócili późno: Вернулись поздно; W radiu mówili: По
+// радио говорили). Only people who move house or do something among
+// themselves are those in mind (Pokłócili się: Они поссорились;
+// Przeprowadzili się do Gdańska: Они переехали в Гданьск).
+bool TRegulyZdania::TheyUnsaidAreMeant(int v) {
+    static const std::string kSaying =
+        "<mówić><powiedzieć><pisać><napisać><ogłosić><ogłaszać><podać><podawać><zapowiedzieć><zapowiadać>"
+        "<informować><poinformować><twierdzić><pokazać><pokazywać><donieść><donosić><przekazać><przekazywać>"
+        "<nadać><nadawać><ostrzec><ostrzegać><mówić><dzwonić><zadzwonić><pytać><zapytać><wołać><zawołać>"_cp;
+    static const std::string kUnnamed = "<podobno><ponoć><mi><ci><mu><jej><nam><wam><im><tu><tutaj><tam>"_cp;
+    static const std::string kThemselves =
+        "<przeprowadzić><wyprowadzić><pobrać><rozwieść><pokłócić><pogodzić><zakochać><rozstać><zgubić>"
+        "<zamieszkać>"_cp;
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // The text of a program speaks of no people in mind.
+    if (WordList.SoftwareText || WordInList(v, kSaying) || !WordInList(v, kThemselves)) return false;
+    int first, last;
+    ClauseSpan(v, first, last);
+    if (first < 0) return false;
+    int k = first;
+    while (ValidWord(k) && WordIs(k, ",")) ++k;
+    // Only a sentence's first clause: after a conjunction the people are
+    // those of the clause before.
+    if (k > 0 && !WordIn(k - 1, "<.><!><?><;>")) return false;
+    for (int j = k; j <= last && ValidWord(j); ++j) {
+        if (j == v) continue;
+        if (WordIn(j, kUnnamed, kAny) || (j < v && ClassIs(j, kClassPreposition))) return false;
+        if (ClassIs(j, kClassNoun) && !InPrepositionalGroup(j) && InNounGroup(j) &&
+            Word(j).Group()->SourceNumber == TLiczba::Plural &&
+            Word(j).Group()->CaseString.find('1') != std::string::npos && !GroupTypeIs(j, gt::DirectObject))
+            return false;
+    }
+    return true;
+}
+
 std::string TRegulyZdania::PronounOfAntecedent(int v, int category) {
     static const std::string kImpersonal =
         "<padać><grzmieć><wiać><mżyć><świtać><zmierzchać><dziać><opłacać><wydawać><zdawać><udawać><chodzić>"

@@ -121,6 +121,156 @@ void TRegulyZPolskiego::TranslatePolishCountedMen() {
     }
 }
 
+// People and animals a number counts do what they do together in Russian:
+// Dwóch studentów czyta książkę is Два студента читают книгу, Kilku kolegów
+// pomogło is Несколько коллег помогли, Sześć kotów śpi is Шесть котов спят.
+// Things so counted keep the neuter singular (Siedem samochodów stoi:
+// Семь машин стоит); so do много, мало and the counted being of być (Było
+// pięciu studentów: Было пять студентов).
+void TRegulyZPolskiego::AgreeRussianVerbWithCountedBeings() {
+    static const std::string kFew = "<kilka><kilku><parę><paru><kilkanaście><kilkunastu>"_cp;
+    for (int i = 0; i < WordList.Count(); ++i) {
+        // Not the attribute of a noun before it, nor a letter read as a
+        // Roman number (system D-Bus).
+        if (!IsNounGroupStart(i) || InPrepositionalGroup(i) || InNounGroup(i - 1) ||
+            Word(i).Text.size() < 2 || Word(i).Text == UpperCase1250(Word(i).Text))
+            continue;
+        const int end = GroupEnd(i);
+        const bool counted =
+            (ClassIs(i, kClassNumeral) && Word(i).Lemma != "jeden" && !WordIs(i, "ile", kAnyPo)) ||
+            WordIn(i, kFew, kAnyPo);
+        const int head = NounGroupHead(i);
+        if (!counted || head <= i || !ClassIs(head, kClassNoun) ||
+            ClauseHasSubjectGroup(i, {.Nominative = true})) {
+            i = end;
+            continue;
+        }
+        const TRodzaj gender = Word(i).Group()->SourceGender;
+        const bool beings = HasFlag(head, wf::Person) || gender == TRodzaj::MasculinePersonal ||
+                            gender == TRodzaj::MasculineAnimate || WordIn(head, "<dzieci><dziecko>", kAnyPo);
+        const int v = FindClauseVerb(ClauseStart(i));
+        i = end;
+        if (!beings || v < 0 || !InVerbGroup(v) || Word(v).Lemma == "być"_cp.view()) continue;
+        // A verb after its counted group only: after the verb the group may
+        // be its object (Zna pięciu studentów), and a verb that opens the
+        // clause keeps the neuter, as Russian does (Przyszło dwóch kolegów:
+        // Пришло два коллеги).
+        const int c = Word(v).Category;
+        if (v <= end || (c != cat::Past3SgNeut && c != cat::Present3Sg)) continue;
+        Word(v).PersonOverride = 6;
+        Word(v).SubjectNumber = TLiczba::Plural;
+    }
+}
+
+// A Polish present of going said with a guess or of what comes right after
+// (chyba, pewnie, może, zaraz, za chwilę) is a plan: Russian says
+// it with the perfective future (Chyba idę do lekarza: Наверное, я пойду к
+// врачу; Zaraz jedziemy: Мы сейчас поедем). A day named alone keeps the
+// present, as in Russian (Jutro jedziemy do dziadków: Завтра мы едем), and
+// so does a plan told in its order (potem jedziemy: потом едем), what is
+// done now or every day.
+void TRegulyZPolskiego::TranslatePolishPlannedMotion() {
+    static const std::string kPlan =
+        "<chyba><pewnie><może><prawdopodobnie><raczej><zaraz><za chwilę><za moment>"_cp;
+    static const std::string kNow = "<teraz><właśnie><codziennie><zawsze><często><zwykle><zazwyczaj>"_cp;
+    static const std::pair<std::string, std::string_view> kPerfective[] = {{"iść"_cp.str(), "pojti *6"},
+                                                                           {"jechać"_cp.str(), "poehat' *6"},
+                                                                           {"lecieć"_cp.str(), "poletet' *6"},
+                                                                           {"płynąć"_cp.str(), "poplyt' *6"}};
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!IsFiniteVerb(v) || !InVerbGroup(v) || !cat::PresentForms.Has(Word(v).Category)) continue;
+        std::string_view equivalent;
+        for (const auto& [lemma, russian] : kPerfective)
+            if (Word(v).Lemma == lemma) equivalent = russian;
+        if (equivalent.empty()) continue;
+        int first, last;
+        ClauseSpan(v, first, last);
+        if (first < 0) continue;
+        bool plan = false, now = false;
+        for (int k = first; k <= last; ++k) {
+            plan = plan || WordIn(k, kPlan, kAnyPo) ||
+                   (WordIs(k, "za", kAnyPo) && WordIn(k + 1, "<chwilę><moment>"_cp, kAnyPo));
+            now = now || WordIn(k, kNow, kAnyPo);
+        }
+        if (plan && !now) Word(v).ForceEquivalent(std::string(equivalent));
+    }
+}
+
+// A word of the speaker's guess or attitude opening its clause is set off
+// with a comma in Russian, where Polish writes none: Chyba masz rację is
+// Наверное, ты прав; Oczywiście przyjdę is Конечно, я приду; Niestety nie
+// mogę is К сожалению, я не могу. Może the verb is no such word.
+void TRegulyZPolskiego::SetOffRussianParentheticalWords() {
+    static const std::string kParenthetical =
+        "<chyba><oczywiście><pewnie><może><prawdopodobnie><widocznie><niestety><naturalnie><rzeczywiście>"_cp;
+    for (int k = 0; k + 1 < WordList.Count(); ++k) {
+        if (!Word(k).Emitted || !WordIn(k, kParenthetical, kAnyPo) || ClassIs(k, kClassVerb)) continue;
+        if (k > 0 && !WordIn(k - 1, "<,><.><!><?><;><:>")) continue;
+        if (WordIn(k + 1, "<,><.><!><?><;><:>") || Word(k).TextAfter.ends_with(",")) continue;
+        // chyba że is unless; może before an infinitive in its clause is the
+        // verb the reading missed (może wyrazić zgodę: может выразить).
+        if (WordIs(k + 1, "że"_cp, kAnyPo)) continue;
+        if (WordIs(k, "może"_cp, kAnyPo)) {
+            bool infinitive = false;
+            for (int j = k + 1; ValidWord(j) && !WordIn(j, "<,><.><!><?><;><:>"); ++j)
+                infinitive = infinitive || CategoryIs(j, cat::Infinitive);
+            if (infinitive) continue;
+        }
+        Word(k).TextAfter += ",";
+    }
+}
+
+// A thing that smakuje with no one it pleases is said of by its taste:
+// Zupa smakuje dobrze is Суп на вкус хороший, Jak smakuje? is Как на вкус?,
+// Ciasto smakowało wspaniale is Пирог был на вкус замечательный. The way it
+// tastes is the adjective of the thing; smakuje mi stays нравится.
+void TRegulyZPolskiego::TranslatePolishTasteOfThings() {
+    static const std::pair<std::string, std::string> kTaste[] = {
+        {"dobrze", "horošij *7"_cp.str()},
+        {"świetnie"_cp.str(), "otličnyj *7"_cp.str()},
+        {"wspaniale", "zamečatel'nyj *7"_cp.str()},
+        {"okropnie", "užasnyj *7"_cp.str()},
+        {"strasznie", "užasnyj *7"_cp.str()},
+        {"dziwnie", "strannyj *7"},
+        {"pysznie", "vkusnyj *7"},
+        {"smacznie", "vkusnyj *7"},
+        {"słodko"_cp.str(), "sladkij *7"},
+        {"gorzko", "gor'kij *7"},
+        {"kwaśno"_cp.str(), "kislyj *7"},
+        {"źle"_cp.str(), "plohoj *7"}};
+    static const std::string kDatives = "<mi><ci><mu><jej><nam><wam><im><mnie><tobie><jemu><wszystkim>"_cp;
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (Word(v).Lemma != "smakować"_cp.view() || !IsFiniteVerb(v) || !InVerbGroup(v)) continue;
+        int first, last;
+        ClauseSpan(v, first, last);
+        if (first < 0 || FindWordInClause(v, kDatives, kAnyPo) >= 0) continue;
+        int quality = -1, jak = -1;
+        std::string adjective;
+        for (int k : {v + 1, v - 1})
+            for (const auto& [adverb, russian] : kTaste)
+                if (quality < 0 && k >= first && k <= last && WordIs(k, adverb, kAnyPo)) {
+                    quality = k;
+                    adjective = russian;
+                }
+        // jak may open the clause before the clause's own span (Jak to smakuje?).
+        for (int k = v - 1; k >= 0 && quality < 0 && jak < 0 && !WordIn(k, "<,><.><!><?><;>"); --k)
+            if (WordIs(k, "jak", kAnyPo)) jak = k;
+        if (quality < 0 && jak < 0) continue;
+        const bool present = cat::PresentForms.Has(Word(v).Category);
+        const int s = FindSubjectGroupWord(v, kAnySubject);
+        const int head = s >= 0 ? NounGroupHead(s) : -1;
+        if (!present && (quality < 0 || head < 0)) continue;
+        Word(v).ReplaceEquivalent(present ? "na vkus" : "byt' *5");
+        if (quality < 0 || head < 0 || !ClassIs(head, kClassNoun)) continue;
+        TCustomWypSlowo& q = Word(quality);
+        if (!present) q.TextBefore = "na vkus " + q.TextBefore;
+        q.ForceEquivalent(adjective);
+        q.CaseOverride = TPrzypadek::Nominative;
+        q.TargetGender = Word(head).EquivalentTargetGender();
+        q.TargetNumber = Word(head).Group()->SourceNumber;
+    }
+}
+
 void TRegulyZPolskiego::KeepGenitiveSingularGroups() {
     // A noun group the clause has narrowed to the genitive singular (nie
     // mam listy, nie było krzesła) is singular, whatever number its form,
@@ -477,6 +627,35 @@ void TRegulyZPolskiego::PutSebyaAfterSubjectPronoun() {
         Word(a).OutputText = pronoun;
         Word(s).OutputText = sebya;
         a = s;
+    }
+}
+
+// A verb said with себя puts it before the verb when the way one feels is
+// named before it: Jak się czujesz? is Как ты себя чувствуешь?,
+// Źle się czuję is Я плохо себя чувствую; after the verb it stays (Czuję
+// się dobrze: Я чувствую себя хорошо).
+void TRegulyZPolskiego::PutSebyaBeforeVerbAfterManner() {
+    if (SourceLang() != kLangPolish) return;
+    static const std::string kManner =
+        "<jak><jakoś><dobrze><źle><lepiej><gorzej><świetnie><doskonale><fatalnie><okropnie><kiepsko><nieźle>"
+        "<znakomicie><dziwnie><swobodnie><pewnie><bezpiecznie><wspaniale><najlepiej><najgorzej>"_cp;
+    const std::string sebya = " " + "sebâ"_cp.str();
+    for (int v = 0; v < WordList.Count(); ++v) {
+        TCustomWypSlowo& verb = Word(v);
+        // Feeling only: how a thing behaves keeps its order (jak zachowuje się
+        // kursor: как ведёт себя курсор).
+        if (!verb.Emitted || !ClassIs(v, kClassVerb) || !verb.OutputText.ends_with(sebya) ||
+            !InAngleList(verb.Lemma, "<czuć><poczuć>"_cp, false, false))
+            continue;
+        int first, last;
+        ClauseSpan(v, first, last);
+        bool manner = false;
+        // Right before the verb, its subject and się between.
+        for (int k = std::max({first, v - 3, 0}); k < v && !manner; ++k)
+            manner = WordIn(k, kManner, kAnyPo) && !WordIn(k + 1, "<,>");
+        if (!manner) continue;
+        const std::string text = verb.OutputText.substr(0, verb.OutputText.size() - sebya.size());
+        verb.OutputText = sebya.substr(1) + " " + text;
     }
 }
 
