@@ -13,7 +13,6 @@ class TRegulyZrodla : public virtual TZapytaniaPl {
     // ---- source preparation (_Zrodlo) ----
     void PreparePolishSource();  // 5, Polish source
     void PrepareRussianSource(); // 5, Russian source
-    void ReadRussianSpustjaAsAdverb();
     bool NiListOfThings(int i);
     void ReadRussianShortFormsAsParticiples();
     bool ReadRussianSureYouWant(int i);

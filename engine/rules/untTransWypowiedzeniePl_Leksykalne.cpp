@@ -494,10 +494,6 @@ void TRegulyLeksykalne::ApplyRussianPrepositionRules(int i) {
         if (place) ForcePreposition(i, WordInList(h, kWaters) ? "nad $5" : "przy $6");
     } else if (WordIs(i, "nazad")) {
         if (WordIn(i - 1, kTimeBeforeNazad)) w.ForceEquivalent("temu *9");
-    } else if (WordIs(i, "spustâ"_cp, TWordMatch::IgnoreCase) && ClassIs(i, kClassAdverb)) {
-        // год спустя, неделю спустя (read as an adverb after the time it
-        // counts): the time after a thing told before, rok później.
-        w.ForceEquivalent("później"_cp);
     } else if (WordIs(i, "kačestvenno"_cp)) {
         w.ForceEquivalent(PhraseIn(i - 2, 2, "<bystro i>") ? "z wysoką jakością"_cp.view()
                                                            : "jakościowo / z wysoką jakością"_cp.view());

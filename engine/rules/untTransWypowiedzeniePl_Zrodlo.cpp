@@ -243,22 +243,7 @@ void TRegulyZrodla::ReadImpersonalDaSie() {
     }
 }
 
-// год спустя, два года спустя: спустя after the time it counts is an
-// adverb, so that the subject after it (Год спустя мы переехали) is no
-// object of a preposition.
-void TRegulyZrodla::ReadRussianSpustjaAsAdverb() {
-    for (int i = 1; i < WordList.Count(); ++i)
-        if (WordIs(i, "spustâ"_cp, TWordMatch::IgnoreCase) &&
-            WordIn(
-                i - 1,
-                "<god><goda><let><mesâc><mesâca><mesâcev><den'><dnâ><dnej><nedelű><nedeli><čas><časa><časov>"
-                "<minutu><minuty><minut>"_cp,
-                TWordMatch::IgnoreCase))
-            Word(i).WordClass = kClassAdverb;
-}
-
 void TRegulyZrodla::PrepareRussianSource() {
-    ReadRussianSpustjaAsAdverb();
     static const std::string kCto = "čto"_cp;
     static const ByteSet kAfterDoma{84, 91, 154, 161, 171, 178, 194, 201, 224, 231};
     const TZbiorKlas conjunctions = WordClassBit(kClassConjunction);
