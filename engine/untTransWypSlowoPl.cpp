@@ -50,15 +50,18 @@ std::vector<TWierszImieslowu> BuildParticipleTable() {
     return rows;
 }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // How a Russian number written in digits with its case ending after a hyphen
 // is read (2-й, 10-ти, 3-х, 1-го, 2-мя, in the internal letters): 2 for an
 // ordinal (второй, десятого), 1 for a cardinal (десяти, трёх), 0 for any
 // other word (5-летний, 90-х, which a decade reads). A lone х after a number
 // is a cardinal's (3-х частях) more often than an ordinal's.
 int RussianNumberEnding(std::string_view number, std::string_view ending) {
-    if (number.empty() ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 0;
+    if (!AllDigits(number)) return 0;
     static const std::string kOrdinal =
         "<j><yj><ij><oj><go><ogo><mu><omu><m><om><em><ym><â><aâ><ű><uű><e><oe><ye>"_cp;
     static const std::string kCardinal = "<ti><mi><h><uh><ëh><eh><mâ><'ű><i>"_cp;
@@ -74,9 +77,7 @@ int RussianNumberEnding(std::string_view number, std::string_view ending) {
 // which Russian writes as the bare number; empty for any other word
 // (5-letni, 2-pokojowy).
 std::string RussianEndingOfPolishNumber(std::string_view number, std::string_view ending) {
-    if (number.empty() ||
-        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return {};
+    if (!AllDigits(number)) return {};
     static const std::array<std::pair<std::string, std::string>, 10> kEndings{{
         {"<gi><ci><ty><my><szy><wszy><y><i><ny>"_cp, "j"},
         {"<ga><cia><ta><ma><sza><wsza><a>"_cp, "\xE2"}, // я
@@ -92,6 +93,16 @@ std::string RussianEndingOfPolishNumber(std::string_view number, std::string_vie
     for (const auto& [polish, russian] : kEndings)
         if (InAngleList(ending, polish, false, false)) return "-" + russian;
     return {};
+}
+
+// Whether a token is a number in digits with a case ending after a hyphen,
+// as the source language writes one (1-го, 10-ти; 3-go, 10-ciu).
+bool NumberWithEnding(std::string_view text, bool russianSource) {
+    const std::size_t hyphen = text.find('-');
+    if (hyphen == std::string_view::npos || hyphen == 0) return false;
+    const std::string_view number = text.substr(0, hyphen), ending = text.substr(hyphen + 1);
+    return russianSource ? RussianNumberEnding(number, ending) > 0
+                         : !RussianEndingOfPolishNumber(number, ending).empty();
 }
 
 } // namespace
@@ -229,16 +240,7 @@ void TWypSlowoPl::PrepareToken() {
 
     // A number with its ending (1-го) is read as the number, never as the
     // numeral's word that a list of forms may hold for it.
-    const std::size_t numberHyphen = Text.find('-');
-    const bool numberWithEnding =
-        numberHyphen != std::string::npos && numberHyphen > 0 &&
-        (context.RussianSource()
-             ? RussianNumberEnding(std::string_view(Text).substr(0, numberHyphen),
-                                   Text.substr(numberHyphen + 1)) > 0
-             : !RussianEndingOfPolishNumber(std::string_view(Text).substr(0, numberHyphen),
-                                            Text.substr(numberHyphen + 1))
-                    .empty());
-    if (!numberWithEnding && LookUpWord()) {
+    if (!NumberWithEnding(Text, context.RussianSource()) && LookUpWord()) {
         // A part of a placeholder in capitals is a word, never an acronym.
         if (AnalysingSourceToken && context.PolishSource() && !HasFlag(wf::JoinedCapitals)) {
             if (OnlyAnAcronym()) {
