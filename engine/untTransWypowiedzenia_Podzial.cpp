@@ -3,6 +3,7 @@
 // which the word list turns into looked-up words.
 #include "engine/untTransWypowiedzenia.h"
 
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransDoslowne.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransRodzajTekstu.h"
@@ -15,6 +16,7 @@
 #include "foundation/untUtils_CodePage.h"
 #include "foundation/untUtils_Russian.h"
 #include "foundation/untUtils_Text.h"
+#include "grammar/untGramKody.h"
 #include "morphology/untGenRusFunkcje.h"
 
 #include <algorithm>
@@ -282,19 +284,34 @@ struct TCiecie {
             "<polecenie><polecenia><poleceniem><poleceniu><komenda><komendy><komendę><komendą><komendzie>"
             "<pakiet><pakietu><pakietem><pakiecie>"_cp;
         const std::string previous = "<" + LowerCase1250(Words().GetWord(Words().Count() - 1)->Text) + ">";
-        // A verb after the word is the sentence's predicate, not a command's
-        // name (polecenie otwiera okno, polecenie powoduje otwarcie).
-        return kCommandWords.find(previous) != std::string::npos && !PolishPersonalVerbForm(name);
+        return kCommandWords.find(previous) != std::string::npos && !PolishWordOfTheSentence(name);
     }
-    // Whether the form index reads the text as a verb with a person (the
-    // present, the past, the imperative, the conditional).
-    bool PolishPersonalVerbForm(std::string_view text) const {
+    // Whether the form index reads the text as a word of the sentence rather
+    // than a command's name after "polecenie" or "pakiet": a verb (polecenie
+    // otwiera okno, polecenie zapisane), a function word (polecenie nie
+    // działa, pakiet oraz jego zależności), an adjective or an adverb (pakiet
+    // biurowy, polecenie także). An imperative is a command's name more
+    // often than a predicate there (polecenie top, polecenie kill).
+    bool PolishWordOfTheSentence(std::string_view text) const {
         TTransSlownikOdwolan* index = Context.FormIndex();
         if (!index || !index->Lines) return false;
         int position = 0;
         if (!index->FindFormReferences(text, position)) return false;
-        for (const auto& r : index->References.Items)
-            if (r->Code1 >= 101 && r->Code1 <= 141) return true;
+        for (const auto& r : index->References.Items) {
+            const int type = r->Code1;
+            if (type == cat::Imperative2Sg || type == cat::Imperative1Pl || type == cat::Imperative2Pl)
+                continue;
+            switch (WordClassOfNumber(type, kLangPolish)) {
+            case kClassVerb:
+            case kClassAdjective:
+            case kClassAdverb:
+            case kClassPronoun:
+            case kClassPreposition:
+            case kClassConjunction:
+            case kClassParticle: return true;
+            default: break;
+            }
+        }
         return false;
     }
     std::u16string WideOf(int b, int n) const {
