@@ -28,6 +28,73 @@ bool IsPunctWord(const std::string& t) {
     return t == "," || t == "-" || t == ".." || t == kCopulaDash;
 }
 
+// A move may lend the underscore a blank.
+bool Joins(const std::string& after) {
+    const std::size_t a = after.find_first_not_of(' ');
+    return a != std::string::npos && after[a] == '_' && after.find_last_not_of(' ') == a;
+}
+
+// Writes the parts of one name (positions in source order) with underscores
+// between them where they stand side by side; end is the text after the name.
+void RejoinName(TCustomWypSlowa& words, const std::vector<int>& name, std::string end) {
+    // A name whose parts kept their order kept its texts too.
+    if (std::is_sorted(name.begin(), name.end())) return;
+    const auto [lo, hi] = std::minmax_element(name.begin(), name.end());
+    if (*hi - *lo + 1 != static_cast<int>(name.size())) return;
+    for (int p = *lo; p < *hi; ++p) {
+        words.BeforeAfter(p).After = "_";
+        if (words.BeforeAfter(p + 1).Before.find_first_not_of(' ') == std::string::npos)
+            words.BeforeAfter(p + 1).Before.clear();
+    }
+    // A blank a move lent the last part: the text that follows has its own.
+    // Brackets written after the last part keep the blank before them.
+    const std::string& next = *hi + 1 < words.Count() ? words.BeforeAfter(*hi + 1).Before : words.ClosingText;
+    if (end.find_first_not_of(' ') == std::string::npos && !next.empty() &&
+        !words.GetWord(*hi)->NestedUtterances)
+        end.clear();
+    words.BeforeAfter(*hi).After = std::move(end);
+}
+
+// The parts of a name joined by underscores (Pozycja_początkowa) keep the
+// underscores between them in whatever order the translation puts them
+// (Начальная_позиция), and the text after the name follows its last part.
+// A part still carries the text that followed it in the source, so the
+// parts in source order, one character (the underscore) apart, show where
+// each name ends.
+void RejoinUnderscoreParts(TCustomWypSlowa& words) {
+    const int n = words.Count();
+    for (int i = 0; i < n;) {
+        int j = i;
+        while (j < n && words.GetWord(j)->HasFlag(wf::UnderscoreJoined)) ++j;
+        if (j == i) {
+            ++i;
+            continue;
+        }
+        std::vector<int> order;
+        for (int k = i; k < j; ++k) order.push_back(k);
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return words.GetWord(a)->StartPos < words.GetWord(b)->StartPos; });
+        // A word that took over the brackets after a moved part took over
+        // the text after it too (Odchylenie_standardowe (wymagany)).
+        const auto joins = [&](int p) { return Joins(words.BeforeAfter(p).After); };
+        std::vector<int> name;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const int p = order[k];
+            name.push_back(p);
+            const bool linked = k + 1 < order.size() &&
+                                words.GetWord(order[k + 1])->StartPos == words.GetWord(p)->EndPos + 1 &&
+                                (joins(p) || (words.GetWord(p)->NestedUtterances && joins(order[k + 1])));
+            if (linked) continue;
+            const auto last = std::find_if_not(name.begin(), name.end(), joins);
+            if (last != name.end() && std::count_if(name.begin(), name.end(), joins) + 1 ==
+                                          static_cast<std::ptrdiff_t>(name.size()))
+                RejoinName(words, name, words.BeforeAfter(*last).After);
+            name.clear();
+        }
+        i = j;
+    }
+}
+
 } // namespace
 
 // ---- TCustomWypGrupa ----
@@ -348,6 +415,7 @@ bool TCustomWypSlowa::OpensSentence(int i) {
 }
 
 void TCustomWypSlowa::FixSpacing() {
+    RejoinUnderscoreParts(*this);
     for (int i = 0; i < Count(); ++i) {
         TCustomWypSlowo& w = W(i);
         TPrzedPo& a = A(i);

@@ -911,9 +911,10 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
     // The words a placeholder ran together are run together again (NAZWAPLIKU).
     if (w.HasFlag(wf::JoinedCapitals)) std::erase(text, ' ');
     // A word of a placeholder joined by underscores stays in capitals, a
-    // preposition too (ŚCIEŻKA_DO_IKONY), and joins its own words the same way.
+    // preposition too (ŚCIEŻKA_DO_IKONY), and joins its own words the same
+    // way; the words of an argument's name (Ставка_налога) keep their case.
     if (w.HasFlag(wf::UnderscoreJoined)) {
-        text = UpperCase1250(text);
+        if (w.AllCapsSource) text = UpperCase1250(text);
         std::replace(text.begin(), text.end(), ' ', '_');
     }
     text = FramedOutputText(w, text);

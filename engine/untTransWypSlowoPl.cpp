@@ -521,11 +521,13 @@ bool TWypSlowoPl::SplitAtUnderscore() {
     if (!Owner || Index() < 0 || underscore == 0 || underscore + 1 >= n || WideText.size() != n ||
         Text.find("__") != std::string::npos || Text.back() == '_')
         return false;
-    if (!std::all_of(Text.begin(), Text.end(),
-                     [&](char c) { return c == '_' || Context().IsLetter(static_cast<unsigned char>(c)); }) ||
-        UpperCase1250(Text) != Text || LowerCase1250(Text) == Text)
-        return false;
-    if (Context().RussianSource()) {
+    const bool placeholder =
+        std::all_of(Text.begin(), Text.end(),
+                    [&](char c) { return c == '_' || Context().IsLetter(static_cast<unsigned char>(c)); }) &&
+        UpperCase1250(Text) == Text && LowerCase1250(Text) != Text;
+    if (!placeholder) {
+        if (!ArgumentName()) return false;
+    } else if (Context().RussianSource()) {
         // A Latin identifier in Russian text (XDG_CONFIG_HOME) stays as typed.
         if (!std::all_of(WideText.begin(), WideText.end(),
                          [](char16_t c) { return c == u'_' || (c >= 0x0400 && c <= 0x04FF); }))
@@ -553,6 +555,7 @@ bool TWypSlowoPl::SplitAtUnderscore() {
     const int end = InsertPart(NextPartIndex(countBefore), rest, "", oldEnd,
                                start + static_cast<int>(underscore) + 1, savedAfter, restTyped);
     MarkWithParts(wf::UnderscoreJoined, end);
+    if (!placeholder) return true;
     // A one-letter part (К, W) reads as a capitalised word; the whole is in capitals.
     for (int i = Index(); i < end; ++i) {
         TCustomWypSlowo* part = Owner->GetWord(i);
@@ -560,6 +563,50 @@ bool TWypSlowoPl::SplitAtUnderscore() {
         part->CapitalisedSource = part->EachWordCapitalised = false;
     }
     return true;
+}
+
+// The name of a function's argument as help writes it, its words joined by
+// underscores and a letter or a number added (Данные_X, Ставка_налога,
+// Dane_X, Okresy_w_roku, Liczba_1): each word is translated, and a short
+// tag of Latin letters or digits stays. Every part must be a word of the
+// source language or such a tag, and one a word of two letters or more, so
+// an English identifier (file_name, my_variable) stays as typed.
+bool TWypSlowoPl::ArgumentName() const {
+    const std::size_t n = Text.size();
+    // A letter marked for a keyboard shortcut splits one word (S_kopiuj,
+    // Prze_transferuj); an argument names a thing, never an action.
+    std::string joined = Text;
+    std::erase(joined, '_');
+    if (KnownForm(joined)) return false;
+    const auto namesAThing = [this](std::string_view part) {
+        TWypSlowoPl probe(Owner);
+        probe.LookUp(LowerCase1250(part), false, true);
+        for (int i = 0; i < probe.Meanings.Count(); ++i) {
+            const unsigned char c = probe.Meanings.Item(i).WordClass;
+            if (c == kClassNoun || c == kClassAdjective || c == kClassPreposition || c == kClassNumeral)
+                return true;
+        }
+        return false;
+    };
+    bool word = false;
+    for (std::size_t from = 0; from < n;) {
+        const std::size_t to = std::min(Text.find('_', from), n);
+        const std::string_view part = std::string_view(Text).substr(from, to - from);
+        const std::u16string_view typed = std::u16string_view(WideText).substr(from, to - from);
+        const bool tag =
+            part.size() <= 2 && std::all_of(typed.begin(), typed.end(), [](char16_t c) {
+                return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+            });
+        const bool ownAlphabet =
+            Context().PolishSource() ||
+            std::all_of(typed.begin(), typed.end(), [](char16_t c) { return c >= 0x0400 && c <= 0x04FF; });
+        if (!tag) {
+            if (!ownAlphabet || !KnownForm(part) || !namesAThing(part)) return false;
+            if (part.size() >= 2) word = true;
+        }
+        from = to + 1;
+    }
+    return word;
 }
 
 bool TWypSlowoPl::KeepLoanStem() {

@@ -148,6 +148,7 @@ class TWypSlowoPl : public TCustomWypSlowo {
     bool SplitCamelCase();
     // A placeholder in capitals whose words an underscore joins (ИМЯ_ФАЙЛА).
     bool SplitAtUnderscore();
+    bool ArgumentName() const;
     // The text in lower case is a form the dictionaries hold, not a guess;
     // with ownLemma, the headword itself, not a form of another word.
     bool KnownForm(std::string_view text, bool ownLemma = false) const;

@@ -193,7 +193,7 @@ enum class TFlagaSlowa : std::uint8_t {
     AddressedToMany = 231, // an imperative to several people named: the plain 2nd plural
     JoinedCapitals =
         220, // a part of a word in capitals that ran known words together: written without blanks
-    UnderscoreJoined = 227, // a word of a placeholder in capitals joined by underscores: written in capitals
+    UnderscoreJoined = 227, // a word joined to the next by an underscore (a placeholder, an argument name)
 };
 
 // The word flags under short names: wf::Number.
