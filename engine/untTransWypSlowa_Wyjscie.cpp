@@ -2,6 +2,7 @@
 // The output of a word (slot 6 of the word list): the target text of one
 // translation of a word, generated with the features the word takes from its
 // group, its clause subject and the groups linked to it.
+#include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
 #include "engine/untTransWypSlowa.h"
 #include "foundation/Cp1250Lit.h"
@@ -636,6 +637,34 @@ bool PresentPassiveShortForm(std::string_view form) {
     return EndsWithAnyOf(form, "em,emo,ema,emy,ém,émo,éma,émy,im,imo,ima,imy"_cp, true);
 }
 
+// A Polish participle or verbal noun written with nie- (niezapisane,
+// nieprzeczytana, niewykonanie) is read in the index as a form of its verb,
+// whose lemma has no nie-: the negation is in the spelling alone, and the
+// Russian word must keep it or say the opposite. A verb whose own lemma
+// starts with nie- (niesiony of nieść, niepokojący) is no such word.
+bool NegatedByPrefix(TCustomWypSlowo& w, const TTlumaczenie& t) {
+    if (t.MeaningIndex < 0 || t.MeaningIndex >= w.Meanings.Count()) return false;
+    const TZnaczenie& m = w.Meanings.Item(t.MeaningIndex);
+    const auto verbal = [](int c) { return cat::Participles.Has(c) || cat::PolishVerbalNouns.Has(c); };
+    if (!verbal(m.Category) && !verbal(w.Category)) return false;
+    const std::string& typed = w.InitialText.empty() ? w.Text : w.InitialText;
+    return StartsWithText(typed, "nie", false) && !StartsWithText(m.Lemma, "nie", false);
+}
+
+// Russian writes не together with a full participle or a verbal noun
+// (несохранённые изменения, невыполнение) and apart from a short participle
+// or the verb a passive became (файл не сохранён, не создаётся), and from a
+// participle with words of its own after it (не связанных с типом файла, не
+// являющийся символом). An infinitive is a verb the generator found no
+// participle of (udany of udać się): не before it would make no word.
+std::string WithNegationPrefix(const TCustomWypSlowa& l, int i, const std::string& text) {
+    const TCustomWypSlowo& w = *l.GetWord(i);
+    if (EndsWithAnyOf(text, "t',t'sâ,ti,č',č'sâ"_cp, true)) return text;
+    const bool apart = w.HasFlag(wf::RussianShortForm) || w.Lemma == "być"_cp.view() ||
+                       (i + 1 < l.Count() && l.GetWord(i + 1)->WordClass == kClassPreposition);
+    return (apart ? "ne " : "ne") + text;
+}
+
 // The fixed text of translation t of word w. A Roman numeral is written in
 // the letters it was written in; in the target's script "XIV" would be other
 // letters. The case of the sentence start does not touch it ("DCC", not "Dcc").
@@ -906,6 +935,8 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
 
         RecordGeneration(w, t, f);
         text = TrimSet(text, ByteSet::Of(" "));
+        if (!polishTarget && context.PolishSource() && NegatedByPrefix(w, t))
+            text = WithNegationPrefix(*this, i, text);
     }
 
     // The words a placeholder ran together are run together again (NAZWAPLIKU).
