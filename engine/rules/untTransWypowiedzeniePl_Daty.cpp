@@ -100,7 +100,9 @@ bool TRegulyLeksykalne::TranslatePolishDecade(int i) {
         d = DecadeAt(k, digits);
         if (d == 8) d = -1;
     }
-    if (d < 0) return false;
+    // An age limit is no decade (dzieci do lat 10., osoby powyżej lat 60.).
+    if (d < 0 || WordIn(GroupStart(std::min(i, k)) - 1, "<do><powyżej><poniżej><ponad>"_cp, kAnyForm))
+        return false;
     const bool afterW = WordIn(GroupStart(std::min(i, k)) - 1, "<w><we>", kAnyForm);
     // 0 the nominative and accusative, then the genitive, dative,
     // instrumental and locative: the endings of the ordinal and of годы.
