@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rule family of word choice: collocations, pair lexical rules, final rules, term order (the
-// files untTransWypowiedzeniePl{_Kolokacje, _Leksykalne, _Zwroty, _SzykPl, _MnogieRu, _IloscRu}.cpp under
-// engine/rules/): its passes and the helpers only its files use, over the utterance's queries
+// files untTransWypowiedzeniePl{_Kolokacje, _Leksykalne, _Daty, _Zwroty, _SzykPl, _MnogieRu, _IloscRu}.cpp
+// under engine/rules/): its passes and the helpers only its files use, over the utterance's queries
 // (untTransWypowiedzeniePl_Zapytania.h).
 #pragma once
 
@@ -57,6 +57,7 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     // ---- pair lexical rules (_Leksykalne) ----
     void ApplyPairLexicalRules(); // 69
     void ApplyPolishTimeLexicalRules(int i);
+    bool ForcePolishCentury(int i);
     bool ForceRussianWordSenses(int i);
     bool RussianNearDemonstrativeIn(int i);
     bool RussianClauseSaysWhich(int head);
@@ -81,6 +82,18 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     bool TranslateRussianClockBefore(int i);
     void JoinFixedTerms(); // 88
     void WriteRussianCompoundOrdinals();
+
+    // ---- spans of the calendar (_Daty) ----
+    // Decades (w latach 90.: в 90-е годы) and ranges of days (od
+    // poniedziałku do piątku: с понедельника по пятницу), run by
+    // ApplyPairLexicalRules.
+    int DecadeAt(int k, std::string& digits);
+    bool TranslatePolishDecade(int i);
+    bool TranslateRussianDecade(int i);
+    int CalendarKindAt(int k);
+    int RangeSecondEnd(int a, std::string_view preposition);
+    bool ForcePolishDateRange(int i);
+    bool ForceRussianDateRange(int i);
 
     // ---- Polish term order (_SzykPl) ----
     void PlaceClassifyingAdjectivesAfterNoun(); // 78

@@ -166,7 +166,10 @@ std::string TZapytaniaPl::AgreementCaseString(int h, int m, int attempt) {
     const int c = mod.Category;
 
     std::string r;
-    if (IsNumeralCategory(c) && mod.HasFlag(wf::Number)) {
+    // A year in figures stands as a noun; before rok it is the year's
+    // ordinal all the same (w 1985 roku, do 2024 roku).
+    const bool yearOfRok = mod.HasFlag(wf::Year) && head.TextInList("<rok><roku><rokiem>");
+    if ((IsNumeralCategory(c) || yearOfRok) && mod.HasFlag(wf::Number)) {
         r = mod.Text == "1" || mod.HasFlag(wf::Ordinal) || head.TextInList("<rok><roku><rokiem>") ? "1234567"
                                                                                                   : "ABCDEF";
     } else if (in(kTe4) || c == cat::PolishDeterminerFemAcc) {

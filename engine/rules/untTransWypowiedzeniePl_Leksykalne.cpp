@@ -199,9 +199,10 @@ void TRegulyLeksykalne::ApplyPairLexicalRules() {
     if (!polishToRussian && !russianToPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (polishToRussian) {
-            ApplyPolishTimeLexicalRules(i);
+            if (!TranslatePolishDecade(i) && !ForcePolishDateRange(i)) ApplyPolishTimeLexicalRules(i);
             continue;
         }
+        if (TranslateRussianDecade(i) || ForceRussianDateRange(i)) continue;
         if (ForceRussianWordSenses(i) || ForceRussianNaPlaces(i) || ForceRussianEvery(i)) continue;
         ApplyRussianPrepositionRules(i);
     }
@@ -243,6 +244,7 @@ void TRegulyLeksykalne::ApplyPolishTimeLexicalRules(int i) {
         Word(i).ForceEquivalent("v $4");
         return;
     }
+    if (ForcePolishCentury(i)) return;
     // "za tydzień" is "čerez nedelû", "po tygodniu" "posle nedeli".
     if (!HasFlag(i, wf::GroupHead) || !WordInCategory(i, "czas$")) return;
     const int p = GroupStart(i) - 1;
@@ -256,6 +258,24 @@ void TRegulyLeksykalne::ApplyPolishTimeLexicalRules(int i) {
     else if (WordIs(p, "w", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
              WordEquals(i, "tydzień"_cp) && GroupCaseIn(i, "6", false))
         Word(p).ForceEquivalent(GroupStart(i) < i ? "na $6" : "v $4");
+}
+
+// wiek is the age of a person unless it is numbered or placed in time as a
+// century: w XIX wieku, w dwudziestym wieku, wiek XX, w zeszłym wieku are
+// в XIX веке, в двадцатом веке, XX век, в прошлом веке; so is its plural
+// (przez wieki: веками). Whether it was one.
+bool TRegulyLeksykalne::ForcePolishCentury(int i) {
+    if (!ClassIs(i, kClassNoun) || Word(i).Lemma != "wiek" || HasFlag(i, wf::ForcedEquivalent)) return false;
+    static const std::string kPlaced =
+        "<zeszły><ubiegły><miniony><poprzedni><przyszły><następny><bieżący><obecny><nowy>"_cp;
+    const bool numbered =
+        HasFlag(i - 1, wf::Ordinal) || (HasFlag(i + 1, wf::Ordinal) && HasFlag(i + 1, wf::Number)) ||
+        (ClassIs(i - 1, kClassAdjective) && (OrdinalWordsValue(Word(i - 1).Lemma, kPolishOrdinals) > 0 ||
+                                             InAngleList(Word(i - 1).Lemma, kPlaced, false, false)));
+    const bool plural = WordIn(i, "<wieki><wieków><wiekom><wiekami><wiekach>"_cp, TWordMatch::IgnoreCase);
+    if (!numbered && !plural) return false;
+    Word(i).ForceEquivalent("vek *1"_cp);
+    return true;
 }
 
 // этот anywhere in the sentence of word i, which makes тот the far one.
@@ -672,6 +692,8 @@ void TRegulyLeksykalne::TranslateRussianClockTime() {
                              : forHour                                             ? std::string("na")
                                                                                    : std::string("do");
         Word(i + 1).NumberText = forHour ? PolishHourAs(hour, "ą"_cp) : kPolishHours[hour - 1];
+        // Figures closing the sentence carry its dot (до 17.).
+        if (Word(i + 1).Text.ends_with('.') && !ValidWord(i + 2)) Word(i + 1).NumberText += '.';
         for (int k : {i, i + 1}) Word(k).TargetLanguage = TargetLang();
         if (hourNoun) Word(after).Emitted = false;
         if (!dayPart.empty()) {
@@ -882,10 +904,19 @@ bool TRegulyLeksykalne::TranslatePolishHalfHour(int b, int hour) {
     const TZbiorKlas said = WordClassBit(kClassVerb) | WordClassBit(kClassNoun) |
                             WordClassBit(kClassAdjective) | WordClassBit(kClassPronoun);
     // Opening the sentence before a verb it is when too (Wpół do szóstej
-    // zadzwonił budzik, Wpół do ósmej ona wychodzi).
-    const int verb = ClassIs(b + 1, kClassPronoun) ? b + 2 : b + 1;
+    // zadzwonił budzik, Wpół do ósmej ona wychodzi), być with it when more
+    // is said of someone (Wpół do szóstej była już w domu: в половине
+    // шестого она была уже дома).
+    // The subject may stand between (Wpół do dziewiątej wszyscy siedzieli,
+    // Wpół do ósmej dzieci spały).
+    int verb = b + 1;
+    const TZbiorKlas subject = WordClassBit(kClassPronoun) | WordClassBit(kClassDeterminer) |
+                               WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                               WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+    while (verb <= b + 3 && ClassIn(verb, subject)) ++verb;
+    const bool saysMore = ValidWord(verb + 1);
     const bool opensBeforeVerb =
-        !ValidWord(b - 3) && ClassIs(verb, kClassVerb) && Word(verb).Lemma != "być"_cp.view();
+        !ValidWord(b - 3) && ClassIs(verb, kClassVerb) && (Word(verb).Lemma != "być"_cp.view() || saysMore);
     const bool when = !afterO && !afterGenitive &&
                       ((ClassIn(before, said) && Word(before).Lemma != "być"_cp.view()) || opensBeforeVerb);
     Word(b - 2).NumberText = afterO          ? "polovine"

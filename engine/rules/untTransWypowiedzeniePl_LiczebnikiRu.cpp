@@ -266,8 +266,10 @@ void TRegulyZRosyjskiego::AgreeVerbsWithCountedSubjects() {
     for (int j = 0; j + 1 < WordList.Count(); ++j) {
         // A number in figures at the head of a line is a code (451 Объект не
         // является списком).
+        // A count in an oblique case (в возрасте восьми лет, детей пяти и
+        // восьми лет) is no subject.
         if (!count(j) || count(j - 1) || ClassIs(j - 1, kClassPreposition) || InPrepositionalGroup(j) ||
-            HasFlag(j, wf::Number))
+            HasFlag(j, wf::Number) || Word(j).Category == cat::QuantifierGenitive)
             continue;
         int last = j;
         while (count(last + 1)) ++last;

@@ -122,6 +122,12 @@ void TRegulyZPolskiego::TranslatePolishTimeSpans() {
             }
             continue;
         }
+        // od lat 90., od lat dziewięćdziesiątych name a decade.
+        const std::string next = ValidWord(h + 1) ? Word(h + 1).Lemma : std::string();
+        if (plural &&
+            (HasFlag(h + 1, wf::Ordinal) || (ClassIs(h + 1, kClassAdjective) &&
+                                             (next.ends_with("dziesty") || next.ends_with("dziesiąty"_cp)))))
+            continue;
         if (plural && !modified) {
             // od lat: уже много лет; z których wiele od lat stays.
             if (WordIn(p - 1, "<wiele><dużo><kilka>"_cp, kAnyPo)) continue;

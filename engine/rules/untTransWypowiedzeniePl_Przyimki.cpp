@@ -684,6 +684,10 @@ void TRegulyGrup::AgreeNumeralsTwoToFour() {
             }
             continue;
         }
+        // A year in figures before год names the year, it counts nothing:
+        // в 2024 году, 21 октября 2024 года are w 2024 roku, 21 października
+        // 2024 roku.
+        if (number && w.HasFlag(wf::Year) && WordInList(n, "<god>"_cp)) continue;
         const bool twoToFour =
             w.TextInList("<dva><oba><dve><obe><tri><četyre>"_cp) ||
             EndsWithAnyOf(FoldAccents(w.Text, kLangRussian, false), " dva, dve, tri, četyre"_cp, false) ||

@@ -99,6 +99,13 @@ void TRegulyZPolskiego::ReadPolishObliqueCardinals() {
         if (!cardinal(i) || cardinal(i - 1)) continue;
         int last = i;
         while (cardinal(last + 1)) ++last;
+        // Numbers joined by i, lub, albo share the noun after the last one
+        // and its case (w wieku pięciu i ośmiu lat: в возрасте пяти и
+        // восьми лет).
+        while (WordIn(last + 1, "<i><lub><albo><czy><oraz>", kAny) && cardinal(last + 2)) {
+            last += 2;
+            while (cardinal(last + 1)) ++last;
+        }
         const int noun = last + 1;
         if (!ClassIs(noun, kClassNoun)) continue;
         const std::string& cases = Word(noun).CaseString;
@@ -127,7 +134,8 @@ void TRegulyZPolskiego::ReadPolishObliqueCardinals() {
             Word(i - 1).Emitted = false;
             c = TPrzypadek::Accusative;
         }
-        for (int k = i; k <= noun; ++k) Word(k).CaseOverride = c;
+        for (int k = i; k <= noun; ++k)
+            if (k == noun || cardinal(k)) Word(k).CaseOverride = c;
         i = noun;
     }
 }
