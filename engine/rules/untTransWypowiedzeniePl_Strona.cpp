@@ -573,8 +573,8 @@ std::string TRegulyZdania::ShortFormAsVerb(int i, int e) {
 void TRegulyZdania::TakeGladObjectWithZ(int e) {
     const int o = e + 1;
     if (!WordIn(e, "<rad><rada><rady>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
-        !IsNounGroupStart(o) || InPrepositionalGroup(o) || ClassIs(o - 1, kClassPreposition) ||
-        !GroupCaseIn(o, "3C", false))
+        !IsNounGroupStart(o) || !Word(o).Emitted || InPrepositionalGroup(o) ||
+        ClassIs(o - 1, kClassPreposition) || !GroupCaseIn(o, "3C", false))
         return;
     TCustomWypGrupa& object = *Word(o).Group();
     object.ChosenCase = TPrzypadek::Genitive;
