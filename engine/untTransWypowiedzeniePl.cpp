@@ -256,6 +256,7 @@ const std::array kSteps{
     Step(90, "PlacePoliteSubjectAfterCopula", Rus, &P::PlacePoliteSubjectAfterCopula),
     Step(90, "TranslateRussianPoliteQuestions", Rus, &P::TranslateRussianPoliteQuestions).IntoPolish(),
     Step(90, "AskThirdPersonQuestionsWithCzy", Rus, &P::AskThirdPersonQuestionsWithCzy).IntoPolish(),
+    Step(90, "TranslateRussianActionBefore", Rus, &P::TranslateRussianActionBefore).IntoPolish(),
     Step(90, "MarkRussianAdverbialForms", Rus, &P::MarkRussianAdverbialForms),
     Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
     Step(90, "OpenRussianLiQuestionsWithCzy", Rus, &P::OpenRussianLiQuestionsWithCzy).IntoPolish(),

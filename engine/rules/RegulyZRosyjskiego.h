@@ -132,11 +132,17 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void ChooseRussianEverydayWords();
     void ChooseRussianNoLonger(int i);
     void ChooseRussianCouple(int i);
+    void ChooseRussianMany(int i);
+    void ChooseRussianSeeingOften(int v);
     void ChooseRussianSuiting(int v);
     void ChooseRussianFeelingState(int v);
     void ChooseRussianWrongOne(int i);
     void ChooseRussianMainThing(int i);
     void ChooseRussianThatOverThere(int i);
+    // 90: Перед тем как уйти, он выключил свет: Zanim wyszedł, wyłączył światło
+    void TranslateRussianActionBefore();
+    void TakeRussianActionBeforeAsClause(int inf);
+    int RussianVerbPerson(int v);
     // 33: купи хлеба, налей чаю: the partitive genitive singular
     void TakeRussianPartitiveGenitive();
     // 5: Я думаю, он прав: the что Russian left out (Myślę, że ma rację)

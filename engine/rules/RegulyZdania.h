@@ -56,6 +56,10 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     bool DropPronounBeforeCopula(int i);
     int PlacePredicate(int i, int c, int e);
     std::string ShortFormAsVerb(int i, int e);
+    void TakeGladObjectWithZ(int e);
+    // A Russian noun group that says how long (всю ночь, три года): no
+    // object, so no genitive of negation.
+    bool IsRussianSpanOfTime(const TCustomWypGrupa& group);
     // The government of the word before each noun group of from..to, else
     // of governor (-1: none), applied to the group; applied tells whether
     // the governor's own government was used already.

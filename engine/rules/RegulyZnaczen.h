@@ -95,6 +95,9 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     // A Russian form that is a possessive and a verb (мою, моем) is the verb
     // of its person's pronoun when its clause has no other finite verb.
     bool PronounSubjectTakesTheVerb(int w, int person);
+    // мой, the possessive and the imperative of мыть: the reading the word
+    // after it asks for. Whether the word was such a form.
+    bool ChoosePossessiveOrImperative(int w);
     // The reading of a Russian adverb in -о that is the short neuter
     // adjective of это's predicate (Это просто: To proste); -1 elsewhere.
     int PredicativeOfEto(int w);

@@ -21,6 +21,9 @@ class TRegulyZrodla : public virtual TZapytaniaPl {
     // The form of тот at t before the comma of a clause read as the same form
     // of это (горжусь тем, что: jestem dumny z tego, że).
     void ReadRussianCorrelativeAsThis(int t);
+    // The comma inside a conjunction of time or purpose made with тот (перед
+    // тем, как; для того, чтобы) dropped, so that the conjunction is one word.
+    void JoinRussianCorrelativeConjunctions();
     void SplitContractedPronouns(); // 2
     void JoinMultiwordEntries();    // 6
     // Joins the words from a that make one dictionary headword. With clitic

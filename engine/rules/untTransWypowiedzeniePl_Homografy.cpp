@@ -5,12 +5,14 @@
 
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 
 #include <utility>
 
 namespace pramik2 {
 
 using namespace pramik2::literals;
+using rules::IsNounCategory;
 
 bool TRegulyZnaczen::PronounSubjectTakesTheVerb(int w, int person) {
     if (SourceLang() != kLangRussian || person < 1 || person > 6) return false;
@@ -32,6 +34,36 @@ bool TRegulyZnaczen::PronounSubjectTakesTheVerb(int w, int person) {
     CoordinationSpan(w, first, last);
     for (int k = first; k <= last; ++k)
         if (k != w && ValidWord(k) && Word(k).Meanings.HasCategoryIn(cat::PersonalVerbForms)) return false;
+    return true;
+}
+
+bool TRegulyZnaczen::ChoosePossessiveOrImperative(int w) {
+    TZnaczenia& ms = Word(w).Meanings;
+    const int imperative = ms.FindCategoryIn(ByteSet{cat::Imperative2Sg});
+    const int possessive = ms.FindCategoryIn(cat::AdjectiveForms);
+    if (SourceLang() != kLangRussian || imperative < 0 || possessive < 0 ||
+        !WordIs(w, "moj", TWordMatch::IgnoreCase))
+        return false;
+    // The possessive agrees with the noun or adjective after it (мой друг,
+    // мой старый дом, ты мой друг); the imperative has an object there that
+    // is no such partner (Мой руки! Мой посуду). With nothing after it the
+    // word is the possessive of its clause (Это мой.) unless it stands alone
+    // (Мой!). Before a verb it stands for its noun (мой лежит в сумке).
+    const int n = w + 1;
+    const int possessiveCategory = ms.Item(possessive).Category;
+    bool followed = ValidWord(n) && !WordIn(n, "<,><.><!><?><;><:><->");
+    bool agrees = false;
+    for (int k = 0; followed && k < Word(n).Meanings.Count() && !agrees; ++k) {
+        const TZnaczenie& m = Word(n).Meanings.Item(k);
+        if (!IsNounCategory(m.Category) && !cat::AdjectiveForms.Has(m.Category)) continue;
+        const std::string own = CaseStringOfForm(w, "", m.Gender, possessiveCategory);
+        const std::string theirs =
+            m.CaseString.empty() ? CaseStringOfForm(n, "", m.Gender, m.Category) : m.CaseString;
+        agrees = !CommonChars(own, theirs).empty();
+    }
+    const bool subject = followed && Word(n).Meanings.HasCategoryIn(cat::PresentForms | cat::PastForms);
+    const bool possessiveReading = agrees || subject || (!followed && ValidWord(w - 1));
+    Word(w).SelectMeaning(possessiveReading ? possessive : imperative, false);
     return true;
 }
 

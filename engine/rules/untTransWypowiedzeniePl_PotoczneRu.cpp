@@ -11,7 +11,9 @@
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace pramik2 {
 
@@ -54,6 +56,127 @@ void TRegulyZRosyjskiego::ChooseRussianCouple(int i) {
         g.ChosenCase = TPrzypadek::Genitive;
         g.TargetNumber = TLiczba::Plural;
     }
+}
+
+// много of years and times counted is wiele, of men wielu (Много лет
+// спустя: Wiele lat później; много раз: wiele razy; много людей: wielu
+// ludzi); dużo stays for things (много книг: dużo książek), for an amount
+// of a mass (много работы: dużo pracy) and for много said of a verb (много
+// работает: dużo pracuje). A degree before it
+// keeps dużo as well (слишком много людей: za dużo ludzi).
+void TRegulyZRosyjskiego::ChooseRussianMany(int i) {
+    if (!WordIs(i, "mnogo", kAnyCase) || HasFlag(i, wf::ForcedEquivalent) || !ValidWord(i + 1) ||
+        WordIn(i - 1, "<tak><sliškom><očen'><čeresčur>"_cp, kAnyCase))
+        return;
+    // The counted noun may share много's group (много лет) or open its own.
+    const bool shared = InNounGroup(i) && GroupEnd(i) > i;
+    const int head = shared ? NounGroupHead(i) : IsNounGroupStart(i + 1) ? NounGroupHead(i + 1) : -1;
+    const bool times = WordIn(i + 1, "<raz><raz1>", kAnyCase) ||
+                       (ValidWord(head) && ClassIs(head, kClassNoun) &&
+                        Word(head).CaseString.find('B') != std::string::npos &&
+                        (IsTimeUnit(head) || WordInList(head, "<let><vek><kilometr>"_cp)));
+    // Spans and times counted: wiele lat, wiele razy; men: wielu ludzi.
+    const bool men = ValidWord(head) && ClassIs(head, kClassNoun) && head > i &&
+                     Word(head).CaseString.find('B') != std::string::npos &&
+                     Word(head).EquivalentTargetGender() == TRodzaj::MasculinePersonal;
+    if (!times && !men) return;
+    std::string many = men ? "wielu" : "wiele";
+    if (Word(i).SentenceStart) many[0] = 'W';
+    Word(i).ForceEquivalent(many);
+}
+
+// видеться is widzieć się (Мы не виделись десять лет: Nie widzieliśmy się
+// dziesięć lat); seeing each other often or seldom is widywać się (Мы редко
+// видимся: Rzadko się widujemy).
+void TRegulyZRosyjskiego::ChooseRussianSeeingOften(int v) {
+    if (!ClassIs(v, kClassVerb) || HasFlag(v, wf::ForcedEquivalent) || !WordInList(v, "<videt'sâ>"_cp))
+        return;
+    int first, last;
+    ClauseSpan(v, first, last);
+    for (int k = std::max(first, 0); k <= last && ValidWord(k); ++k)
+        if (WordIn(k, "<často><redko><inogda><regulârno><obyčno><postoânno><každyj><každuű><každoe>"_cp,
+                   kAnyCase)) {
+            Word(v).ForceEquivalent("widywać *5 się"_cp);
+            return;
+        }
+}
+
+// Перед тем как, прежде чем and до того как take an infinitive of the
+// subject of the sentence; zanim takes a verb of its person and time, that
+// of the sentence's verb (Перед тем как уйти, он выключил свет: Zanim
+// wyszedł, wyłączył światło; Прежде чем уйти, выключи свет: Zanim
+// wyjdziesz, wyłącz światło).
+void TRegulyZRosyjskiego::TranslateRussianActionBefore() {
+    if (TargetLang() != kLangPolish) return;
+    for (int i = 0; i + 1 < WordList.Count(); ++i)
+        if (WordInList(i, "<pered tem kak><prežde čem><do togo kak>"_cp) &&
+            CategoryIs(i + 1, cat::Infinitive))
+            TakeRussianActionBeforeAsClause(i + 1);
+}
+
+// The person (1 to 6) of the Russian finite verb at v: its ending's, or for
+// the past its subject pronoun's; 0 when it has none.
+int TRegulyZRosyjskiego::RussianVerbPerson(int v) {
+    const int c = Word(v).Category;
+    if (cat::PresentForms.Has(c)) return c - cat::Present1Sg + 1;
+    if (cat::FutureForms.Has(c)) return c - cat::Future1Sg + 1;
+    if (c == cat::Imperative2Sg) return 2;
+    if (c == cat::Imperative1Pl) return 4;
+    if (c == cat::Imperative2Pl || c == cat::Present2PlOrImperative) return 5;
+    if (!cat::PastForms.Has(c)) return 0;
+    static const std::pair<const char*, int> kPronouns[] = {
+        {"\xE2", 1}, {"ty", 2}, {"my", 4}, {"vy", 5}, {"oni", 6}};
+    int s = v - 1;
+    while (ValidWord(s) && (ClassIs(s, kClassAdverb) || WordIn(s, "<ne><ne1>", kAnyCase))) --s;
+    for (const auto& [text, person] : kPronouns)
+        if (WordIs(s, text, kAnyCase)) return person;
+    return c == cat::RussianPastPlural ? 6 : 3;
+}
+
+void TRegulyZRosyjskiego::TakeRussianActionBeforeAsClause(int inf) {
+    int verb = -1;
+    bool past = false; // past the comma that closes the infinitive's part
+    for (int k = inf + 1; ValidWord(k) && verb < 0; ++k) {
+        if (past && IsFiniteVerb(k)) verb = k;
+        past = past || WordIs(k, ",");
+    }
+    for (int k = inf - 2; k >= 0 && verb < 0; --k)
+        if (IsFiniteVerb(k)) verb = k;
+    if (verb < 0) return;
+    const int c = Word(verb).Category;
+    const int person = RussianVerbPerson(verb);
+    if (person < 1) return;
+    // The person, number and gender are the verb's: what it says of its
+    // subject holds of the infinitive's (Прежде чем уйти, она выключила свет:
+    // Zanim wyszła, wyłączyła światło). Its time is the verb's past, else
+    // the present, which a perfective verb says as the future: a request is
+    // done after what it asks first (Zanim wyjdziesz, wyłącz światło).
+    TRodzaj gender = TRodzaj::MasculinePersonal;
+    if (rules::OneOf(c, {cat::Past1SgFem, cat::Past2SgFem, cat::Past3SgFem}))
+        gender = TRodzaj::Feminine;
+    else if (c == cat::Past3SgNeut)
+        gender = TRodzaj::Neuter;
+    const TLiczba number = person > 3 ? TLiczba::Plural : TLiczba::Singular;
+    const int tense = cat::PastForms.Has(c) ? 2 : 1;
+    TCustomWypSlowo& w = Word(inf);
+    // The generator writes a finite verb of a finite category only.
+    const int finite = cat::PastForms.Has(c) || cat::PresentForms.Has(c) ? c : cat::Present1Sg + person - 1;
+    for (int k = 0; k < w.Meanings.Count(); ++k) w.Meanings.Item(k).Category = finite;
+    w.SetCategory(finite);
+    w.TenseOverride = tense;
+    w.PersonOverride = person;
+    w.TargetGender = gender;
+    w.TargetNumber = number;
+    w.SubjectPerson = person;
+    w.SubjectGender = gender;
+    w.SubjectNumber = number;
+    if (!InGroup(inf)) return;
+    TCustomWypGrupa& g = *w.Group();
+    g.Person = person;
+    g.PersonNumber = person;
+    g.TenseCode = tense;
+    g.TargetGender = gender;
+    g.TargetNumber = number;
 }
 
 // идти with the person in the dative and nowhere to go is what clothes or
@@ -148,6 +271,8 @@ void TRegulyZRosyjskiego::ChooseRussianEverydayWords() {
     for (int i = 0; i < WordList.Count(); ++i) {
         ChooseRussianNoLonger(i);
         ChooseRussianCouple(i);
+        ChooseRussianMany(i);
+        ChooseRussianSeeingOften(i);
         ChooseRussianSuiting(i);
         ChooseRussianFeelingState(i);
         ChooseRussianWrongOne(i);

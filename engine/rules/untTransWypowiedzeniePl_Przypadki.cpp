@@ -181,6 +181,39 @@ bool TRegulyZdania::NegatedObjectTakesAccusative(int a) {
     return false;
 }
 
+// How long something did not happen is no object of the negated verb: the
+// span keeps its accusative in Polish (Не спал всю ночь: Nie spałem całą
+// noc; не работал три года: nie pracował trzy lata). A span is a unit of
+// time counted or taken whole; a bare unit is left to the genitive, which
+// Polish says with od or przez (не звонил неделю: nie dzwonił od tygodnia),
+// and a time that is what one sees or remembers has a determiner of its own
+// (не помню тот день: nie pamiętam tego dnia).
+bool TRegulyZdania::IsRussianSpanOfTime(const TCustomWypGrupa& group) {
+    if (SourceLang() != kLangRussian) return false;
+    const int head = GroupHeadNoun(group.First());
+    static const std::string kSpans =
+        "<noč'><utro><večer><leto><zima><vesna><osen'><žizn'><vek><večnost'><sutki><let><polčasa>"_cp;
+    if (head < 0 || !(IsTimeUnit(head) || WordInList(head, kSpans))) return false;
+    // Time spent, lost or remembered is the verb's object (не трать весь
+    // день: nie trać całego dnia; не забуду ту ночь), and after a verb that
+    // takes an object the span may be one too: only a verb without one is
+    // sure to say how long.
+    int v = group.First() - 1;
+    if (ClassIs(v, kClassAdverb)) --v;
+    const std::string lemma = FoldAccents(Word(v).Lemma, kLangRussian, false);
+    const bool reflexive = lemma.ends_with("sâ"_cp.view()) || lemma.ends_with("s'");
+    if ((HasFlag(v, wf::Transitive) && !reflexive) ||
+        WordInList(v, "<tratit'><potratit'><terât'><poterât'><provesti><provodit'><zanât'><zanimat'>"
+                      "<isportit'><portit'><pomnit'><zapomnit'><zabyt'><zabyvat'><lűbit'><otdat'><ubit'>"_cp))
+        return false;
+    if (group.First() == group.Last()) return false;
+    for (int k = group.First(); k <= group.Last(); ++k)
+        if (ClassIs(k, kClassNumeral) || HasFlag(k, wf::Number) ||
+            WordInList(k, "<ves'><celyj><neskol'ko><para><mnogo>"_cp))
+            return true;
+    return false;
+}
+
 void TRegulyZdania::AssignTargetCases() {
     const bool russianSource = SourceLang() == kLangRussian;
     const bool polishSource = SourceLang() == kLangPolish;
@@ -224,7 +257,8 @@ void TRegulyZdania::AssignTargetCases() {
                 chosen = cs.empty() ? '1' : cs.front();
             // A direct object of a negated verb stands in the genitive in
             // Polish: "nie czyta książki".
-            if (polishTarget && g.HasFlag(gf::NegationScope) && (chosen == '4' || chosen == 'D'))
+            if (polishTarget && g.HasFlag(gf::NegationScope) && (chosen == '4' || chosen == 'D') &&
+                !IsRussianSpanOfTime(g))
                 chosen = chosen == '4' ? '2' : 'B';
             // The other way round Russian mostly keeps the accusative of a
             // thing it does not do: nie dostałem wypłaty is не получил

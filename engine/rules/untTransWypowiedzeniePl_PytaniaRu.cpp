@@ -157,14 +157,18 @@ void TRegulyZRosyjskiego::AskThirdPersonQuestionsWithCzy() {
     if (open > 0 && QuestionPartStart(open - 2) > open - 4) return;
     const int q = SkipClasses(open, WordClassBit(kClassNone), false);
     if (q < 0 || q >= last || !Word(q).Emitted || !Word(q).TextBefore.empty()) return;
-    static const std::string kPersonal =
-        "<â><ty><my><vy><mne><tebe><nam><vam><menâ><tebâ><nas><vas><mnoj><toboj><nami><vami><moj><tvoj><naš>"
-        "<vaš><moâ><tvoâ><moë><tvoë><moe><tvoe><moi><tvoi><naši><vaši><li><razve><neuželi><ili><možno><nužno><nado>"_cp;
+    static const std::string kPersonal = "<â><ty><my><vy><mne><tebe><nam><vam><menâ><tebâ><nas><vas><mnoj><"
+                                         "toboj><nami><vami><li><razve><neuželi>"
+                                         "<ili><možno><nužno><nado>"_cp;
     static const std::string kQuestionWords =
         "<kto><čto><gde><kuda><kogda><kak><počemu><začem><skol'ko><kakoj><kakaâ><kakoe><kakie><čej><otkuda>"
         "<kotoryj><kotoraâ><kotoroe><kakih><kakuű><kogo><čego><komu><čem><kem>"_cp;
+    // он, она, они said to be someone (Она твоя сестра?: Czy ona jest twoją
+    // siostrą?) ask so too; with a verb of their own they are left to it.
+    const bool thirdPerson = WordIn(q, "<on><ona><ono><oni>", kAny) && Word(q).Emitted;
     const bool thing =
-        WordIs(q, "ěto"_cp, kAny) || WordIn(q, "<kto-nibud'><čto-nibud'><kto-to><čto-to>"_cp, kAny) ||
+        thirdPerson || WordIs(q, "ěto"_cp, kAny) ||
+        WordIn(q, "<kto-nibud'><čto-nibud'><kto-to><čto-to>"_cp, kAny) ||
         (IsNounGroupStart(q) && NounGroupHead(q) >= q && ClassIs(NounGroupHead(q), kClassNoun) &&
          GroupCaseIn(NounGroupHead(q), "1A", false) && !InPrepositionalGroup(q));
     if (!thing) return;
@@ -174,6 +178,11 @@ void TRegulyZRosyjskiego::AskThirdPersonQuestionsWithCzy() {
     bool predicate = WordIs(q, "ěto"_cp, kAny);
     for (int k = q; k <= last; ++k) {
         if (CategoryIn(k, cat::RussianShortForms)) predicate = true;
+        if (thirdPerson && (IsFiniteVerb(k) || CategoryIs(k, cat::Infinitive))) return;
+        if (thirdPerson && k > q &&
+            (!Word(k).InsertedBefore.empty() ||
+             (IsNounGroupStart(k) && !Word(k).Group()->BeforeTexts.empty())))
+            predicate = true;
         if (WordIn(k, kPersonal, kAny) || WordIn(k, kQuestionWords, kAny) || ClassIs(k, kClassConjunction))
             return;
         if (!IsFiniteVerb(k)) continue;

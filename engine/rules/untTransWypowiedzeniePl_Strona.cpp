@@ -568,6 +568,19 @@ std::string TRegulyZdania::ShortFormAsVerb(int i, int e) {
     return {};
 }
 
+// What one is glad of is the dative after рад and z with the genitive after
+// cieszyć się (Я рад твоему успеху: Cieszę się z twojego sukcesu).
+void TRegulyZdania::TakeGladObjectWithZ(int e) {
+    const int o = e + 1;
+    if (!WordIn(e, "<rad><rada><rady>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+        !IsNounGroupStart(o) || !Word(o).Emitted || InPrepositionalGroup(o) ||
+        ClassIs(o - 1, kClassPreposition) || !GroupCaseIn(o, "3C", false))
+        return;
+    TCustomWypGrupa& object = *Word(o).Group();
+    object.ChosenCase = TPrzypadek::Genitive;
+    object.BeforeTexts.insert(object.BeforeTexts.begin(), "z");
+}
+
 // Where the words after the subject at i (from c, e past the adverbs) say
 // where the subject is, in a sentence (not a label) with no verb: the place
 // adverb or the preposition of place before a noun in the locative,
@@ -1105,7 +1118,14 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
     const bool eNoun = ClassIs(head, kClassNoun) && (efirst == '1' || efirst == 'A');
     const int ec = Word(e).Category;
     if (WordIn(i, "<on><ona><ono><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) && eNoun) {
-        ge.BeforeTexts.push_back("to");
+        // Asked, it is the copula with the instrumental (Он врач?: Czy on
+        // jest lekarzem?); said, the pronoun to (On to lekarz).
+        if (EndsWith("?") && (!ValidWord(GroupEnd(e) + 1) || ClassIs(GroupEnd(e) + 1, kClassNone))) {
+            ge.BeforeTexts.push_back(PolishCopulaForm(i));
+            ge.ChosenCase = TPrzypadek::Instrumental;
+        } else {
+            ge.BeforeTexts.push_back("to");
+        }
     } else if (cat::RussianShortForms.Has(ec) &&
                (GendersAgree(SubjectGender(i), Word(e).Gender) ||
                 // A plural has no gender to agree in (Окна открыты).
@@ -1130,6 +1150,7 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
         } else {
             Word(e).NumberText = verb;
             DropPronounBeforeCopula(i);
+            TakeGladObjectWithZ(e);
         }
         if (WordIs(i, "my", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             gi.TargetGender = TRodzaj::MasculinePersonal;

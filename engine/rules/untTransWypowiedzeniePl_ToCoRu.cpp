@@ -22,7 +22,9 @@
 #include "engine/rules/RuleKeys.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pramik2 {
@@ -37,6 +39,7 @@ void TRegulyZrodla::ChooseRussianRelativeAfterTo() {
         "<skazat'><govorit'><delat'><sdelat'><videt'><uvidet'><znat'><hotet'><učit'><vyučit'><prosit'>"
         "<obeşat'><pisat'><napisat'><čitat'><pročitat'><kupit'><slyšat'><uslyšat'><pomnit'><ponimat'>"
         "<ponât'><rasskazat'><predložit'><prigotovit'><najti><polučit'><ždat'><ožidat'><rešit'><vybrat'>"_cp;
+    JoinRussianCorrelativeConjunctions();
     for (int i = 2; i < WordList.Count(); ++i) {
         if (!WordIs(i - 1, ",") || !WordIn(i - 2, kTo, kMatch)) continue;
         // A clause of manner, place or time says what the то is as well
@@ -59,6 +62,51 @@ void TRegulyZrodla::ChooseRussianRelativeAfterTo() {
             relative = !ValidWord(j + 2) || WordIn(j + 2, "<,><.><!><?><;><:>");
         if (relative) Word(i).ReanalyseAsKey(rules::RuleKeyText("čto2", kLangRussian));
         ReadRussianCorrelativeAsThis(i - 2);
+    }
+}
+
+// Russian may set the comma of перед тем как, до того как, после того как, с
+// тех пор как, для того чтобы and вместо того чтобы inside them, before the
+// как or чтобы; Polish says each with a word of its own (zanim, po tym, jak,
+// odkąd, po to, żeby, zamiast): the dictionary's headword, once the comma
+// is out of the way (Перед тем, как он пришёл: Zanim przyszedł).
+void TRegulyZrodla::JoinRussianCorrelativeConjunctions() {
+    constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int m = WordList.Count() - 2; m >= 1; --m) {
+        if (!WordIs(m, ",")) continue;
+        const bool kak = WordIs(m + 1, "kak", kMatch), ctoby = WordIs(m + 1, "čtoby"_cp, kMatch);
+        // для того, чтобы keeps its comma: po to, żeby.
+        if (ctoby && m >= 2 && WordIs(m - 1, "togo", kMatch) && WordIs(m - 2, "dlâ"_cp, kMatch)) {
+            Word(m - 2).ForceEquivalent("po to");
+            Word(m - 1).Emitted = false;
+            continue;
+        }
+        // The splitter found no headword across the comma: the words become
+        // the headword here (перед тем как: zanim, вместо того чтобы: zamiast).
+        std::string headword;
+        if (kak && WordIs(m - 1, "tem", kMatch) && WordIn(m - 2, "<pered><peredo>"_cp, kMatch))
+            headword = "pered tem kak"_cp;
+        else if (kak && (WordIs(m - 1, "do togo", kMatch) ||
+                         (WordIs(m - 1, "togo", kMatch) && WordIs(m - 2, "do", kMatch))))
+            headword = "do togo kak";
+        else if (kak && (WordIs(m - 1, "s teh por"_cp, kMatch) ||
+                         (WordIs(m - 1, "por", kMatch) && WordIs(m - 2, "teh"_cp, kMatch))))
+            headword = "s teh por kak"_cp;
+        else if (ctoby && WordIs(m - 1, "togo", kMatch) && WordIs(m - 2, "vmesto", kMatch))
+            headword = "vmesto togo čtoby"_cp;
+        int first = -1;
+        for (int k = m - 1; k >= std::max(0, m - 3) && first < 0 && !headword.empty(); --k)
+            if (headword.starts_with(FoldAccents(LowerCase1250(Word(k).Text), kLangRussian, false) + " "))
+                first = k;
+        if (first < 0) continue;
+        const bool capital = Word(first).SentenceStart;
+        for (int k = m + 1; k > first; --k) WordList.DeleteWord(k);
+        Word(first).SetTextAndAnalyse(headword);
+        if (capital) Word(first).SentenceStart = true;
+        // Polish sets the comma before the conjunction (Zadzwoń, zanim
+        // wyjdziesz), where Russian had it after its first words.
+        if (first > 0 && !ClassIs(first - 1, kClassNone) && !ClassIs(first - 1, kClassConjunction))
+            Word(first - 1).InsertedAfter.assign(1, ',');
     }
 }
 

@@ -245,8 +245,8 @@ void TRegulyZnaczen::ChooseMeaningInContext(int w) {
     }
     if (ChooseRussianEstMeaning(w) || ChooseRussianStatMeaning(w) || ChooseAdverbOfItsOwn(w)) return;
     DropPostpositionTemu(w);
-    if (ChooseDeterminerBeforeNoun(w) || ChoosePrepositionOrInterjection(w) || ChoosePrepositionOrAdverb(w) ||
-        ChooseMozeMeaning(w))
+    if (ChoosePossessiveOrImperative(w) || ChooseDeterminerBeforeNoun(w) ||
+        ChoosePrepositionOrInterjection(w) || ChoosePrepositionOrAdverb(w) || ChooseMozeMeaning(w))
         return;
     if (const int predicative = PredicativeOfEto(w); predicative >= 0) {
         word.SelectMeaning(predicative, false);

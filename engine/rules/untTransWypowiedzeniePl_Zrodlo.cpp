@@ -652,8 +652,27 @@ void TRegulyZrodla::ReadRussianShortFormsAsParticiples() {
         TCustomWypSlowo& w = Word(i);
         if (cat::RussianShortForms.Has(w.Category) && ReadRussianSureYouWant(i)) continue;
         if (cat::RussianShortPassiveParticiples.Has(w.Category) && WordEquals(i, "uverit'"_cp)) {
-            w.SetCategory(w.Category - kShortParticipleToAdjective);
-            w.ForceEquivalent("pewny *8");
+            // The adjective's entry brings its government too (уверена в
+            // этом: pewna tego).
+            const int adjective = w.Category - kShortParticipleToAdjective;
+            const TZnaczenie& form = w.Meanings.Item(0);
+            const TRodzaj gender = form.Gender;
+            const TRodzajCasus genderCases = form.GenderCases;
+            const TCechySlowa features = form.NominalFeatures;
+            const TLiczba number = form.Number;
+            if (LookUpWordAs(i, "uverennyj"_cp, "", adjective)) {
+                // The form keeps what it says of its subject.
+                for (int k = 0; k < w.Meanings.Count(); ++k) {
+                    TZnaczenie& m = w.Meanings.Item(k);
+                    m.Gender = gender;
+                    m.GenderCases = genderCases;
+                    m.NominalFeatures = features;
+                    m.Number = number;
+                }
+            } else {
+                w.SetCategory(adjective);
+                w.ForceEquivalent("pewny *8");
+            }
             continue;
         }
         // Before от it says how far, whichever reading the form got: удалён
