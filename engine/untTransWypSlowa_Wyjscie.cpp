@@ -857,12 +857,23 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                     lineNumber = noun && !(f.Case == 4 && AnimateRussianNounCode(code)) ? TLiczba::Singular
                                                                                         : TLiczba::Plural;
                 }
-                context.Generators.Russian(head, code, PrzypadekFromStored(lineCase), lineNumber, f.Gender,
-                                           f.SubjectGender, f.SubjectNumber, f.Form, f.Person, f.Degree,
-                                           {.AfterPreposition = f.AfterPreposition,
-                                            .AfterVVoNa = f.AfterVVoNa,
-                                            .ShortForm = w.HasFlag(wf::RussianShortForm)},
-                                           form);
+                // A noun declined as an adjective counts as adjectives do: два
+                // полицейских, три взрослых, never полицейского; its genitive
+                // singular in -ого or -его tells it from the nouns.
+                bool adjectival = false;
+                do {
+                    if (adjectival) lineNumber = TLiczba::Plural;
+                    form.clear();
+                    context.Generators.Russian(head, code, PrzypadekFromStored(lineCase), lineNumber,
+                                               f.Gender, f.SubjectGender, f.SubjectNumber, f.Form, f.Person,
+                                               f.Degree,
+                                               {.AfterPreposition = f.AfterPreposition,
+                                                .AfterVVoNa = f.AfterVVoNa,
+                                                .ShortForm = w.HasFlag(wf::RussianShortForm)},
+                                               form);
+                    adjectival = !adjectival && f.CountedTwoToFour && lineNumber == TLiczba::Singular &&
+                                 EndsWithAnyOf(FoldAccents(form, kLangRussian, false), "ogo,ego", false);
+                } while (adjectival);
                 // What is being done is said with the verb in -ся, as help
                 // says it: Документ создаётся, not создаваем.
                 if (w.HasFlag(wf::RussianShortForm) && context.PolishSource() && lines.size() == 1 &&

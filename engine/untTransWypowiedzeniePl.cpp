@@ -235,6 +235,8 @@ const std::array kSteps{
     Step(90, "ApplyFinalLexicalRules", Both, &P::ApplyFinalLexicalRules),
     Step(90, "KeepPolishDoBeforeLandmarks", Pol, &P::KeepPolishDoBeforeLandmarks).IntoRussian(),
     Step(90, "SetOffRussianParentheticalWords", Pol, &P::SetOffRussianParentheticalWords).IntoRussian(),
+    Step(90, "DropZeAfterOfCourse", Pol, &P::DropZeAfterOfCourse).IntoRussian(),
+    Step(90, "DeclineRussianManyInObliqueCases", Pol, &P::DeclineRussianManyInObliqueCases).IntoRussian(),
     Step(90, "KeepRussianPluralHeadwordsPlural", Rus, &P::KeepRussianPluralHeadwordsPlural).IntoPolish(),
     // Labels before the label rules below read them.
     Step(90, "QuoteLabels", Rus, &P::QuoteLabels).IntoPolish().OnSoftwareText(),

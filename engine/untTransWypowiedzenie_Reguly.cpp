@@ -13,6 +13,7 @@
 #include "grammar/untGramKody.h"
 
 #include "foundation/Cp1250Lit.h"
+#include <cctype>
 
 namespace pramik2 {
 
@@ -30,6 +31,15 @@ int NextEmitted(TCustomWypowiedzenie& u, int i) {
 void PutInCaseStyle(TCustomWypSlowo& w, std::string_view lower) {
     w.OutputText =
         ApplyCaseStyle(lower, CaseStyleOfFlags(w.CapitalisedSource, w.AllCapsSource, w.EachWordCapitalised));
+}
+
+// The same for a Russian preposition, keeping the capital the sentence's
+// start gave one read in lower case (W wielu krajach: Во многих странах).
+void PutRussianPrepositionInCaseStyle(TCustomWypSlowo& w, std::string_view lower) {
+    const bool capital = !w.OutputText.empty() && std::isupper(static_cast<unsigned char>(w.OutputText[0]));
+    PutInCaseStyle(w, lower);
+    if (capital && !w.OutputText.empty())
+        w.OutputText[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w.OutputText[0])));
 }
 
 } // namespace
@@ -59,7 +69,7 @@ void TCustomWypowiedzenie::ApplyRussianPrepositionVowels() {
         const TCustomWypSlowo& d = Word(NextEmitted(*this, i));
         const std::string prep = LowerCase1250(w.OutputText);
         const std::string letters = RussianPrepositionSuffix(prep, d.OutputText, d.Text);
-        if (!letters.empty()) PutInCaseStyle(w, prep + letters);
+        if (!letters.empty()) PutRussianPrepositionInCaseStyle(w, prep + letters);
         // So does one that ends an equivalent of two words (obok mnie: рядом
         // со мной).
         const std::size_t blank = prep.rfind(' ');

@@ -176,12 +176,13 @@ std::string RussianPrepositionSuffix(std::string_view preposition, std::string_v
     }
     if (in(preposition, "<v>")) {
         if (ByteSet::Of("FVfv").Has(first) && secondIsConsonant) return "o";
-        if (in(nextWord, "<rtu><sne><dvor><mnoj><mnoű>"_cp)) return "o";
+        // во многих, во многом: the set phrase of много, as во мне.
+        if (in(nextWord, "<rtu><sne><dvor><mnoj><mnoű><mnogih><mnogom>"_cp)) return "o";
         return {};
     }
     if (in(preposition, "<s>")) {
         if (ByteSet::Of("SZsz").Has(first) && secondIsConsonant) return "o";
-        if (in(nextWord, "<mnoj><mnoű>"_cp)) return "o";
+        if (in(nextWord, "<mnoj><mnoű><mnogimi>"_cp)) return "o";
         return {};
     }
     if (in(preposition, "<k>")) return in(nextWord, "<mne><rtu><vsem>") ? "o" : "";

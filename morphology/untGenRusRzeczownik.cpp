@@ -158,6 +158,9 @@ void DeclinePronoun(Build& b) {
         {{"sebâ"_cp, "sebâ"_cp, "sebe", "sebâ"_cp, "soboj/soboű"_cp, "sebe"}},
         {{"nekogo", "nekogo", "nekomu", "nekogo", "", ""}},
         {{"nečego"_cp, "nečego"_cp, "nečemu"_cp, "nečego"_cp, "", ""}},
+        // это of a thing pointed at declines as the neuter of этот (боюсь
+        // этого, привык к этому, горжусь этим).
+        {{"ěto"_cp, "ětogo"_cp, "ětomu"_cp, "ěto"_cp, "ětim"_cp, "ětom"_cp}},
     };
     static const Row plural[] = {
         {{"my", "nas", "nam", "nas", "nami", "nas"}},
@@ -173,7 +176,7 @@ void DeclinePronoun(Build& b) {
             return;
         }
     };
-    if (In(w, "<â><ty><on><ono><ona><sebâ><nekogo><nečego>"_cp)) {
+    if (In(w, "<â><ty><on><ono><ona><sebâ><nekogo><nečego>"_cp) || In(folded, "<ěto>"_cp)) {
         fill(singular, std::size(singular), kSingularSlots);
     } else if (In(w, "<my><vy><oni>")) {
         b.info.pluralOnly = true;

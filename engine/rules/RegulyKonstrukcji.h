@@ -41,6 +41,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     int FindPolishPossessionGroups(TPolishPossession& clause);
     void TranslatePolishPersonMissing(const TPolishPossession& clause);
     bool MissingNamedBefore(const TPolishPossession& clause, int o);
+    bool TranslatePolishNothingHad(TPolishPossession& clause);
     bool PossessedThingFollowsVerb(const TPolishPossession& clause);
     void FindPossessedNoun(TPolishPossession& clause);
     void SetPossessedCases(TPolishPossession& clause);

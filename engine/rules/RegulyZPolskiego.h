@@ -91,6 +91,13 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // 90, into Russian: chyba, oczywiście, niestety … opening a clause →
     // a comma after the Russian word (Наверное, ты прав).
     void SetOffRussianParentheticalWords();
+    // 90, into Russian: oczywiście, jasne, pewnie, naturalnie, a comma and że
+    // opening what is so → конечно, its comma and no что (Oczywiście, że
+    // pamiętam: Конечно, я помню).
+    void DropZeAfterOfCourse();
+    // 90, into Russian: wielu, wieloma in an oblique case → многих, многим,
+    // многими (w wielu krajach: во многих странах).
+    void DeclineRussianManyInObliqueCases();
     // A noun group the clause narrowed to the genitive singular (nie mam
     // listy) is singular.
     void KeepGenitiveSingularGroups();

@@ -148,7 +148,12 @@ void TRegulyKonstrukcji::AttachReflexiveToModalVerb() {
 void TRegulyKonstrukcji::TranslatePolishImpersonalSie() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
-        if (!w.Emitted || !HasFlag(i, wf::ReflexiveAcrossModal)) continue;
+        // palić się of a fire is гореть (Dom się pali: Дом горит), but
+        // forbidden with no subject it is smoking (Tu się nie pali: Здесь не
+        // курят).
+        const bool smoking = w.Emitted && HasFlag(i, wf::Reflexive) && w.Lemma == "palić"_cp.view() &&
+                             WordIn(i - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase);
+        if (!w.Emitted || (!HasFlag(i, wf::ReflexiveAcrossModal) && !smoking)) continue;
         if (!OneOf(w.Category, {cat::Present3Sg, cat::Past3SgNeut})) continue;
         if (ClauseHasSubjectGroup(i, kAnySubject)) continue;
         // robić się is becoming (robi się chłodno: становится), zanosić się
@@ -161,6 +166,16 @@ void TRegulyKonstrukcji::TranslatePolishImpersonalSie() {
         for (int k = first; k >= 0 && k <= last && !dative; ++k)
             dative = WordIn(k, "<mi><ci><mu><nam><wam><im><mnie><tobie><jemu>"_cp, TWordMatch::IgnoreCase);
         if (dative) continue;
+        // A count before the verb is its subject, in the genitive Polish
+        // counts people with (Kilku turystów zgubiło się w lesie: Несколько
+        // туристов заблудились в лесу).
+        bool counted = false;
+        for (int k = first; k >= 0 && k < i && !counted; ++k)
+            counted =
+                (cat::QuantifierForms.Has(Word(k).Category) && InNounGroup(k)) ||
+                WordIn(k, "<wielu><kilku><paru><kilkunastu><kilkudziesięciu>"_cp, TWordMatch::IgnoreCase);
+        if (counted) continue;
+        if (smoking) w.ReplaceEquivalent("kurit' *5");
         w.ExcludeFlag(wf::ReflexiveAcrossModal);
         w.PersonOverride = 6;
         w.SubjectNumber = TLiczba::Plural;
@@ -874,7 +889,7 @@ void TRegulyKonstrukcji::TranslatePolishPossession() {
         // mieć dość is the Russian надоесть (TranslatePolishNeed).
         if (FedUpWord(v) >= 0 || !PolishPossessionClause(v, clause)) continue;
         const int o = FindPolishPossessionGroups(clause);
-        if (MissingNamedBefore(clause, o)) continue;
+        if (MissingNamedBefore(clause, o) || TranslatePolishNothingHad(clause)) continue;
         if (o < 0 || (o > v && WordIn(o, kPossessionMissingPerson, TWordMatch::IgnoreCase))) {
             TranslatePolishPersonMissing(clause);
             continue;
@@ -1042,6 +1057,41 @@ void TRegulyKonstrukcji::TranslatePolishPersonMissing(const TPolishPossession& c
         Word(v).NumberText = "net";
         if (InGroup(missing)) Word(missing).Group()->ChosenCase = TPrzypadek::Genitive;
     }
+}
+
+// Nic nie mam, Nikogo nie mam: what is not had opens the Polish clause, and
+// Russian says it after the owner, before нет (У меня ничего нет, У меня
+// никого нет), не было or не будет in the past and the future (Nic nie
+// miałam: У меня ничего не было). With no owner it is not there (Nic tu nie
+// ma: Ничего здесь нет). nie mieć nic przeciwko keeps its own phrase (Я ничего
+// не имею против).
+bool TRegulyKonstrukcji::TranslatePolishNothingHad(TPolishPossession& clause) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    const int v = clause.verb;
+    const int aux = clause.future && Word(v - 1).Lemma == "być"_cp.view() ? v - 1 : v;
+    if (!WordIn(aux - 1, "<nie><nie1><nie2>", kAny)) return false;
+    int thing = -1;
+    for (int k = std::max(clause.first, 0); k < aux - 1; ++k)
+        if (WordIn(k, "<nic><niczego><nikogo>", kAny) && !InPrepositionalGroup(k)) thing = k;
+    if (thing < 0) return false;
+    for (int k = std::max(clause.first, 0); k <= clause.last; ++k)
+        if (WordIn(k, "<przeciw><przeciwko>", kAny) || CategoryIs(k, cat::Infinitive)) return false;
+    // nic may have been taken for the subject of a third person.
+    std::erase_if(clause.subjects,
+                  [&](int s) { return InGroup(s) && GroupStart(s) <= thing && thing <= GroupEnd(s); });
+    clause.possessed = thing;
+    clause.negation = aux - 1;
+    clause.negated = true;
+    const std::string owner = RussianPossessor(clause);
+    const std::string none = WordIs(thing, "nikogo", kAny) ? "nikogo" : "ničego"_cp.str();
+    Word(thing).NumberText = owner.empty() ? none : owner + " " + none;
+    Word(thing).TargetLanguage = TargetLang();
+    Word(aux - 1).Emitted = false;
+    if (aux != v) Word(aux).Emitted = false;
+    WordList.Word(v)->DroppedPronoun.clear();
+    Word(v).NumberText = clause.present ? "net" : clause.past ? "ne bylo" : "ne budet";
+    Word(v).TargetLanguage = TargetLang();
+    return true;
 }
 
 // Who is not there may open the clause in the genitive: Jego nie ma w domu:

@@ -414,14 +414,20 @@ int TRegulyOsob::PlaceAfterClauseOpener(int a) {
         "<dlaczego><czemu><gdzie><dokąd><skąd><co><czego><czym><który><która><które><którego><której>"
         "<którą><którym><których>"_cp;
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // jak asking how opens a question as the other question words do (Jak
+    // się dzisiaj czujesz? Как ты сегодня себя чувствуешь?).
+    const bool question = IsQuestion();
     auto opener = [&](int k) {
         return WordIn(k, kOpeners, kAny) || WordInList(k, kOpeners) || WordIn(k, kQuestionOpeners, kAny) ||
-               (WordIn(k, "<długo><często><daleko>"_cp, kAny) && WordIs(k - 1, "jak", kAny));
+               (WordIn(k, "<długo><często><daleko>"_cp, kAny) && WordIs(k - 1, "jak", kAny)) ||
+               (question && WordIs(k, "jak", kAny) && (k == 0 || WordIs(k - 1, ",")));
     };
     int b = a;
     bool stepped = false;
     while (b > 0 && !opener(b - 1) && !HasFlag(b - 1, wf::ClauseStart)) {
-        if (ClassIs(b - 1, kClassAdverb) && !InGroup(b - 1)) {
+        // się stands second in the Polish clause, right after the opener
+        // (Kiedy się jutro zobaczymy? Когда мы завтра увидимся?).
+        if ((ClassIs(b - 1, kClassAdverb) && !InGroup(b - 1)) || WordIs(b - 1, "się"_cp, kAny)) {
             --b;
             continue;
         }
@@ -432,10 +438,10 @@ int TRegulyOsob::PlaceAfterClauseOpener(int a) {
         b = p;
         stepped = true;
     }
-    const bool question = b > 0 && WordIn(b - 1, kQuestionOpeners, kAny);
-    if (b < a && b > 0 && opener(b - 1) && (!stepped || question) &&
+    const bool asked = b > 0 && WordIn(b - 1, kQuestionOpeners, kAny);
+    if (b < a && b > 0 && opener(b - 1) && (!stepped || asked) &&
         // co and the relative words only as the clause's opener
-        (!question || b - 1 == 0 || WordIs(b - 2, ",") || ClauseStart(b - 1) == b - 1 ||
+        (!asked || b - 1 == 0 || WordIs(b - 2, ",") || ClauseStart(b - 1) == b - 1 ||
          HasFlag(b - 1, wf::ClauseStart)))
         a = b;
     return a;

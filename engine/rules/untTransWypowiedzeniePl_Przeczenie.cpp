@@ -617,9 +617,13 @@ void TRegulyZnaczen::TranslatePolishNegatedInfinitiveObjects() {
                 false, false))
             continue;
         if (WordIn(v - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) continue;
+        // The demonstrative tego may stand before its infinitive (Nie musisz
+        // tego robić: Тебе не нужно это делать).
+        const bool demonstrative = WordIs(v - 1, "tego", TWordMatch::IgnoreCase) &&
+                                   Word(v - 1).Lemma == "to" && IsOneWordGroup(v - 1);
         // The negated word governs the infinitive: it stands right before it
         // (nie można, nie chcę, nie udało się, nie należy).
-        int p = v - 1;
+        int p = demonstrative ? v - 2 : v - 1;
         while (p > 0 && (WordIs(p, "się"_cp) || ClassIs(p, kClassAdverb)) &&
                !LowerCase1250(Word(p).Text).starts_with("nie "))
             --p;
@@ -627,7 +631,7 @@ void TRegulyZnaczen::TranslatePolishNegatedInfinitiveObjects() {
             LowerCase1250(Word(p).Text).starts_with("nie ") ||
             (!ClassIs(p, kClassNone) && WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase));
         if (!negated) continue;
-        const int o = SkipNegationAndAdverbs(v + 1, false);
+        const int o = demonstrative ? v - 1 : SkipNegationAndAdverbs(v + 1, false);
         if (!IsNounGroupStart(o) || InPrepositionalGroup(o) || ClauseStart(o) != ClauseStart(v) ||
             InAngleList(LowerCase1250(Word(o).Text), "<wielu><kilku><paru><tylu><ilu><dużo><mało>"_cp, false,
                         false))

@@ -153,7 +153,13 @@ bool TRegulyZdania::NegatedObjectTakesAccusative(int a) {
         "<siła><odwaga><potrzeba><powód><problem><ślad><prawo><wpływ><wrażenie><zamiar>"_cp;
     if (!InNounGroup(a)) return false;
     const TCustomWypGrupa& g = *Word(a).Group();
-    for (int k = g.First(); k <= g.Last(); ++k)
+    // The demonstrative tego alone is a thing like the nouns (nie kupuj tego:
+    // не покупай это), but what one is told not to do keeps it (nie rób
+    // tego: не делай этого).
+    const bool demonstrative = g.First() == g.Last() && WordIs(a, "tego", TWordMatch::IgnoreCase) &&
+                               Word(a).Lemma == "to" && a > 0 &&
+                               !InAngleList(Word(a - 1).Lemma, "<robić><zrobić>"_cp, false, false);
+    for (int k = g.First(); k <= g.Last() && !demonstrative; ++k)
         if (ClassIs(k, kClassPronoun) || ClassIs(k, kClassNumeral) ||
             (g.First() == g.Last() && ClassIs(k, kClassDeterminer)) ||
             WordIn(k, "<ani><żaden><żadnego><żadnej><żadnych><nic><niczego><ni>"_cp, TWordMatch::IgnoreCase))

@@ -284,12 +284,15 @@ void TRegulyZPolskiego::ChooseCountedPersons() {
 // mieć rację is быть правым, and in the present Russian says it with the
 // short adjective alone, agreeing with the subject: masz rację: ты прав,
 // mama ma rację: мама права, macie rację, pan ma rację: вы правы (not «ты
-// есть правым»). The past and the future keep быть правым.
+// есть правым»). The past and the future keep быть правым. Negated, the
+// Polish genitive racji splits the phrase: nie masz racji is ты не прав.
 void TRegulyZPolskiego::ChooseBeingRight() {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
-        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent) ||
-            Word(i).Lemma != "mieć rację"_cp.str())
-            continue;
+        if (!ClassIs(i, kClassVerb) || HasFlag(i, wf::ForcedEquivalent)) continue;
+        const bool negated = Word(i).Lemma == "mieć"_cp.view() && WordIs(i + 1, "racji", kAny) &&
+                             WordIn(i - 1, "<nie><nie1><nie2>", kAny);
+        if (Word(i).Lemma != "mieć rację"_cp.str() && !negated) continue;
         const int category = Word(i).Category;
         if (category < cat::Present1Sg || category > cat::Present3Pl) continue;
         bool plural = category >= cat::Present1Pl, feminine = false;
@@ -305,6 +308,7 @@ void TRegulyZPolskiego::ChooseBeingRight() {
         Word(i).ForceEquivalent(plural     ? kRightPlural.view()
                                 : feminine ? kRightFeminine.view()
                                            : kRightMasculine.view());
+        if (negated) Word(i + 1).Emitted = false;
     }
 }
 

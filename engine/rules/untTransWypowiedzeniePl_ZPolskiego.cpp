@@ -220,6 +220,51 @@ void TRegulyZPolskiego::SetOffRussianParentheticalWords() {
     }
 }
 
+// Oczywiście, że pamiętam is the certainty itself, not a clause it opens:
+// Russian says Конечно, я помню, and jasne and pewnie are конечно there too
+// (Jasne, że przyjdę: Конечно, я приду), not светлое or наверное.
+void TRegulyZPolskiego::DropZeAfterOfCourse() {
+    static const std::string kCertain = "<oczywiście><jasne><pewnie><naturalnie>"_cp;
+    for (int k = 0; k + 2 < WordList.Count(); ++k) {
+        if (!WordIn(k, kCertain, kAnyPo) || !WordIs(k + 1, ",") || !WordIs(k + 2, "że"_cp, kAnyPo)) continue;
+        if (k > 0 && !WordIn(k - 1, "<.><!><?><;><:>") && !Word(k).SentenceStart) continue;
+        if (!WordIs(k, "oczywiście"_cp, kAnyPo) && !WordIs(k, "naturalnie", kAnyPo)) {
+            Word(k).NumberText = "konečno"_cp;
+            Word(k).TargetLanguage = TargetLang();
+        }
+        Word(k + 2).Emitted = false;
+    }
+}
+
+// wiele counts in Russian with много only where the count is the subject
+// or the object (много стран); in the other cases its noun keeps its own
+// case and the count is the plural adjective многие in it: mieszkańcy wielu
+// miast are жители многих городов, w wielu krajach во многих странах, z
+// wieloma ludźmi со многими людьми, wielu ludziom многим людям.
+void TRegulyZPolskiego::DeclineRussianManyInObliqueCases() {
+    for (int k = 0; k < WordList.Count(); ++k) {
+        if (!WordIn(k, "<wielu><wieloma>", kAnyPo) || !InNounGroup(k)) continue;
+        const TCustomWypGrupa& g = *Word(k).Group();
+        // The plural case letter of the group's Russian case; a case a
+        // governing word changed (pisać do wielu gazet) leaves the count as
+        // it was, its noun still in the Polish genitive.
+        std::string text, letter;
+        switch (g.ChosenCase) {
+        case TPrzypadek::Genitive: text = "mnogih", letter = "B"; break;
+        case TPrzypadek::Locative: text = "mnogih", letter = "F"; break;
+        case TPrzypadek::Dative: text = "mnogim", letter = "C"; break;
+        case TPrzypadek::Instrumental: text = "mnogimi", letter = "E"; break;
+        default: continue;
+        }
+        if (!GroupCaseIn(k, letter, false)) continue;
+        // The noun must be one of the group, counted, not the count alone.
+        const int head = NounGroupHead(k);
+        if (head <= k || !ClassIs(head, kClassNoun)) continue;
+        Word(k).NumberText = text;
+        Word(k).TargetLanguage = TargetLang();
+    }
+}
+
 // A thing that smakuje with no one it pleases is said of by its taste:
 // Zupa smakuje dobrze is Суп на вкус хороший, Jak smakuje? is Как на вкус?,
 // Ciasto smakowało wspaniale is Пирог был на вкус замечательный. The way it
@@ -650,9 +695,14 @@ void TRegulyZPolskiego::PutSebyaBeforeVerbAfterManner() {
         int first, last;
         ClauseSpan(v, first, last);
         bool manner = false;
-        // Right before the verb, its subject and się between.
-        for (int k = std::max({first, v - 3, 0}); k < v && !manner; ++k)
+        // Before the verb, its subject, się and adverbs of time between
+        // (Jak się dzisiaj czujesz? Как ты сегодня себя чувствуешь?).
+        for (int k = v - 1; k >= std::max(first, 0) && !manner; --k) {
             manner = WordIn(k, kManner, kAnyPo) && !WordIn(k + 1, "<,>");
+            if (!manner && !ClassIs(k, kClassAdverb) && !ClassIs(k, kClassPronoun) &&
+                !WordIs(k, "się"_cp, kAnyPo))
+                break;
+        }
         if (!manner) continue;
         const std::string text = verb.OutputText.substr(0, verb.OutputText.size() - sebya.size());
         verb.OutputText = sebya.substr(1) + " " + text;

@@ -99,6 +99,10 @@ TEST_F(RusNoun, Pronouns) {
         {"ničto"_cp, "90", A, "ničego"_cp, kRusPronoun},   // the object of a negated verb
         {"nekogo", "90", I, "nekogo", kRusPronoun},        // no instrumental: the lemma
         {"ego", "90", D, "ego", kRusPronoun},              // an inflected form is not declined
+        {"ěto"_cp, "90", G, "ětogo"_cp, kRusPronoun},      // это of a thing: боюсь этого
+        {"ěto"_cp, "90", D, "ětomu"_cp, kRusPronoun},      // привык к этому
+        {"ěto"_cp, "90", I, "ětim"_cp, kRusPronoun},       // горжусь этим
+        {"ěto"_cp, "90", A, "ěto"_cp, kRusPronoun},        // вижу это
     };
     Check(std::begin(cases), std::end(cases));
 }

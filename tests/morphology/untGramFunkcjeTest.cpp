@@ -161,6 +161,9 @@ TEST(GramFunkcje, RussianPrepositionSuffix) {
         {"bez", "ego", "ves'", ""},    {"bez", "mne", "", "o"},
         {"nad", "mnoj", "", "o"},      {"pod", "stolom", "", ""},
         {"pered", "mnoű"_cp, "", "o"}, {"na", "mne", "", ""},
+        {"v", "mnogih", "", "o"},      {"v", "Mnogom", "", "o"},
+        {"s", "mnogimi", "", "o"},     {"v", "mnogo", "", ""},
+        {"k", "mnogim", "", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RussianPrepositionSuffix(c.preposition, c.next, c.lemma), c.want)
