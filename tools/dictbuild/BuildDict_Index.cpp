@@ -161,7 +161,7 @@ void ApplyHomographPreferences(std::vector<Reference>& refs, const std::vector<s
             if (refs[i].hand) continue;
             const std::string key = PlainKey(refs[i].lemma, entries.language);
             if (key == h.common) refs[i].priority = 70;
-            if (key == h.rare) refs[i].priority = h.dropRare ? kRareHomographPriority : 50;
+            if (key == h.rare) refs[i].priority = h.rarePriority;
         }
     }
 }
