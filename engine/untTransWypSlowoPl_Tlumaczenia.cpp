@@ -222,9 +222,14 @@ void TWypSlowoPl::PruneMeanings() {
             // reader as an alternative.
             // With context the rules already weighed it (о полке keeps the
             // regiment beside the shelf).
+            // A name the index puts behind a word of lower case (Мира beside
+            // мир) is the reader's word where the text writes it with a
+            // capital inside a sentence.
+            const bool named = CapitalisedSource && !SentenceStart;
             auto rareBeside = [&](const TZnaczenie& m) {
                 return !contextual && preferred >= 0 && m.IsDemoted() &&
-                       m.Lemma != Meanings.Item(preferred).Lemma;
+                       m.Lemma != Meanings.Item(preferred).Lemma &&
+                       !(named && !m.Lemma.empty() && IsUpperChar(static_cast<unsigned char>(m.Lemma[0])));
             };
             std::vector<bool> keep(static_cast<std::size_t>(Meanings.Count()), false);
             bool otherKept = false;

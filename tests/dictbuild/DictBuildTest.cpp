@@ -733,6 +733,47 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
     EXPECT_EQ(builtIndex->index.References.GetItem(1)->Priority, 50);
 }
 
+// The Russian lists write a name's forms in lower case (того of Того beside
+// того of тот): a name is no base form of a form in lower case, so the
+// commoner word leads and the name is rare without context. A form of the
+// name alone keeps its one reading.
+TEST_F(DictBuild, NameFollowsTheWordOfLowerCaseItsFormSpells) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "тот\tpronoun\tADJF,Apro\t1\ttamten\t\t\n"
+                           "Того́\tpn\tNOUN,inan,neut,Sgtm,Fixd,Geox\t1\tTogo\tn2\t\n"
+                           "а́вгуст\tn\tNOUN,inan,masc\t1\tsierpień\tm3\t\n"
+                           "А́вгуста\tpn\tNOUN,anim,femn,Name\t1\tAugusta\tf\t\n");
+    WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
+                              "тот\tтого́\tADJF,Apro masc,sing,gent\n"
+                              "того́\tтого́\tNOUN,inan,neut,Sgtm,Fixd,Geox sing,gent\n"
+                              "а́вгуст\tа́вгусте\tNOUN,inan,masc sing,loct\n"
+                              "а́вгуста\tа́вгусте\tNOUN,anim,femn,Name sing,loct\n"
+                              "а́вгуста\tа́вгустой\tNOUN,anim,femn,Name sing,ablt\n");
+    WriteFile("ru-freq.txt", "тот\nа́вгуст\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    auto builtIndex = LoadIndex(kRusIndex, 6);
+    TTransSlownikOdwolan& index = builtIndex->index;
+    const struct {
+        std::string form;
+        std::vector<std::pair<std::string, int>> readings; // lemma and priority, in order
+    } cases[] = {
+        {"того́", {{"тот", 70}, {"Того́", 30}}},
+        {"а́вгусте", {{"а́вгуст", 70}, {"А́вгуста", 30}}},
+        {"а́вгустой", {{"А́вгуста", 50}}},
+    };
+    for (const auto& c : cases) {
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences(Engine(c.form, 6), at)) << c.form;
+        std::vector<std::pair<std::string, int>> found, expected;
+        for (int k = 0; k < index.References.Count(); ++k)
+            found.emplace_back(index.References.GetItem(k)->Lemma, index.References.GetItem(k)->Priority);
+        for (const auto& [lemma, priority] : c.readings) expected.emplace_back(Engine(lemma, 6), priority);
+        EXPECT_EQ(found, expected) << c.form;
+    }
+}
+
 // Fitted codes replace the default code of a part of speech; a code fitted
 // for another part of speech is not taken.
 TEST_F(DictBuild, FittedCodesOverrideDefaults) {
