@@ -670,9 +670,9 @@ TEST_F(DictBuild, PrepositionalBesideASecondLocativeIsTheRareReading) {
 
 // The readings one spelling finds (ё as е, no stress) are weighed together
 // by the word list: the commonest lemma leads and the far rarer ones are
-// marked rare, unless one is a finite verb (мыть in моем), whose clause needs
-// it; a
-// lemma only a little commoner leaves the others as they are,
+// marked rare, unless one is a finite verb (мыть in моем) and the commonest is
+// none (идти leads слать in шли), whose clause needs it; a lemma only a
+// little commoner leaves the others as they are,
 // the lemma the form is the base form of still leads (the list counts том, the
 // volume, under тот). The wide list, where there is one, must agree.
 TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
@@ -685,7 +685,9 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
                            "э́то\tpronoun\tNPRO,neut\t1\tto\t\t\n"
                            "э́тот\tpronoun\tADJF,Apro\t1\tten\t\t\n"
                            "стать\tv\tINFN,perf,intr\t1\tstać się\tperf\t\n"
-                           "сталь\tn\tNOUN,inan,femn\t1\tstal\tf\t\n");
+                           "сталь\tn\tNOUN,inan,femn\t1\tstal\tf\t\n"
+                           "идти́\tv\tINFN,impf,intr\t1\tiść\timperf\t\n"
+                           "слать\tv\tINFN,impf,tran\t1\tsłać\timperf\t\n");
     WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
                               "мой\tмоём\tADJF,Apro masc,sing,loct\n"
                               "мыть\tмо́ем\tVERB,impf,tran plur,1per,pres,indc\n"
@@ -694,10 +696,12 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
                               "э́то\tэ́то\tNPRO,neut sing,nomn\n"
                               "э́тот\tэ́то\tADJF,Apro neut,sing,nomn\n"
                               "стать\tста́ли\tVERB,perf,intr plur,past,indc\n"
-                              "сталь\tста́ли\tNOUN,inan,femn sing,gent\n");
-    std::string wordList = "э́то\nэ́тот\nтот\nмой\nстать\n";
+                              "сталь\tста́ли\tNOUN,inan,femn sing,gent\n"
+                              "идти́\tшли\tVERB,impf,intr plur,past,indc\n"
+                              "слать\tшли\tVERB,impf,tran sing,impr,excl\n");
+    std::string wordList = "э́то\nэ́тот\nтот\nмой\nстать\nидти́\n";
     for (int i = 0; i < 60; ++i) wordList += "слово" + std::to_string(i) + "\n";
-    WriteFile("ru-freq.txt", wordList + "мыть\n");
+    WriteFile("ru-freq.txt", wordList + "мыть\nслать\n");
     BuildReport report;
     ASSERT_TRUE(Build(report));
     auto builtIndex = LoadIndex(kRusIndex, 6);
@@ -710,6 +714,8 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
         {"том", {{"том", 70}, {"тот", 50}}},
         {"это", {{"э́то", 70}, {"э́тот", 50}}},
         {"стали", {{"стать", 70}, {"сталь", 30}}},
+        // The past of идти beside the imperative of слать: a verb leads a verb.
+        {"шли", {{"идти́", 70}, {"слать", 30}}},
     };
     for (const auto& c : cases) {
         int at = -1;

@@ -146,11 +146,17 @@ void PreferFarCommonerLemma(std::vector<Reference>& refs, const std::vector<std:
     if (lead.empty()) return;
     // Beside another lemma's finite verb nothing changes: the clause is built
     // round its predicate, which a preferred pronoun or noun would hide (моем
-    // посуду, we wash the dishes, beside в моем доме).
+    // посуду, we wash the dishes, beside в моем доме). A lead that is a
+    // finite verb itself hides no predicate (шли, the past of идти, beside
+    // the imperative of слать).
+    const auto finiteVerb = [&](std::size_t i) {
+        return (WordClassSetOfNumber(refs[i].type, language) & WordClassBit(kClassVerb)) &&
+               !IsParticipleType(refs[i].type, language);
+    };
+    const bool leadIsVerb =
+        std::any_of(at.begin(), at.end(), [&](std::size_t i) { return word(i) == lead && finiteVerb(i); });
     for (const std::size_t i : at)
-        if (word(i) != lead && (WordClassSetOfNumber(refs[i].type, language) & WordClassBit(kClassVerb)) &&
-            !IsParticipleType(refs[i].type, language))
-            return;
+        if (word(i) != lead && finiteVerb(i) && !leadIsVerb) return;
     for (const std::size_t i : at) {
         if (refs[i].hand && refs[i].priority != 50) continue;
         if (word(i) != lead)
