@@ -28,6 +28,29 @@ bool Interactive(int mode) {
     return InModes(mode, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12});
 }
 
+// A reading the index marks rare (быль beside быть in были, хороший beside
+// лучше) beside the preferred reading of another lemma. A name the index puts
+// behind a word of lower case (Мира beside мир) is the reader's word where
+// the text writes it with a capital inside a sentence (named).
+bool RareBesidePreferred(const TZnaczenie& m, const std::string& preferredLemma, bool named) {
+    const bool name = !m.Lemma.empty() && IsUpperChar(static_cast<unsigned char>(m.Lemma[0]));
+    return m.IsDemoted() && m.Lemma != preferredLemma && !(named && name);
+}
+
+// Without context no rule weighs a rare reading, so it goes before the word
+// classes are matched: otherwise it is all that is left where the preferred
+// lemma's entry is of another class than its form (лучше, a particle in the
+// word lists and an adverb in the dictionary, was read as хороший).
+void DropRareReadingsWithoutContext(TZnaczenia& meanings, bool named) {
+    std::string preferred;
+    for (int i = 0; i < meanings.Count() && preferred.empty(); ++i)
+        if (meanings.Item(i).IsPreferred() && !meanings.Item(i).IsFromUserDictionary())
+            preferred = meanings.Item(i).Lemma;
+    if (preferred.empty()) return;
+    for (int i = meanings.Count() - 1; i >= 0; --i)
+        if (RareBesidePreferred(meanings.Item(i), preferred, named)) meanings.Delete(i);
+}
+
 // The word part and the code part (from " *") of a translation line.
 std::string WordOfLine(const std::string& line) {
     const std::size_t star = line.find(" *");
@@ -143,6 +166,9 @@ void TWypSlowoPl::PruneMeanings() {
         if (Meanings.Item(i).IsFromUserDictionary() && FitsProfile(i)) userFits = true;
     }
 
+    if (InModes(Context().Settings.TrybPracy, {5, 6, 7}))
+        DropRareReadingsWithoutContext(Meanings, CapitalisedSource && !SentenceStart);
+
     const bool byMask = InModes(Context().Settings.TrybPracy, {9, 10, 12});
     bool hit = false;
     for (int i = Meanings.Count() - 1; i >= 0; --i) {
@@ -223,8 +249,9 @@ void TWypSlowoPl::PruneMeanings() {
             // With context the rules already weighed it (о полке keeps the
             // regiment beside the shelf).
             auto rareBeside = [&](const TZnaczenie& m) {
-                return !contextual && preferred >= 0 && m.IsDemoted() &&
-                       m.Lemma != Meanings.Item(preferred).Lemma;
+                return !contextual && preferred >= 0 &&
+                       RareBesidePreferred(m, Meanings.Item(preferred).Lemma,
+                                           CapitalisedSource && !SentenceStart);
             };
             std::vector<bool> keep(static_cast<std::size_t>(Meanings.Count()), false);
             bool otherKept = false;

@@ -670,9 +670,9 @@ TEST_F(DictBuild, PrepositionalBesideASecondLocativeIsTheRareReading) {
 
 // The readings one spelling finds (ё as е, no stress) are weighed together
 // by the word list: the commonest lemma leads and the far rarer ones are
-// marked rare, unless one is a finite verb (мыть in моем), whose clause needs
-// it; a
-// lemma only a little commoner leaves the others as they are,
+// marked rare, unless one is a finite verb (мыть in моем) and the commonest is
+// none (идти leads слать in шли), whose clause needs it; a lemma only a
+// little commoner leaves the others as they are,
 // the lemma the form is the base form of still leads (the list counts том, the
 // volume, under тот). The wide list, where there is one, must agree.
 TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
@@ -685,7 +685,9 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
                            "э́то\tpronoun\tNPRO,neut\t1\tto\t\t\n"
                            "э́тот\tpronoun\tADJF,Apro\t1\tten\t\t\n"
                            "стать\tv\tINFN,perf,intr\t1\tstać się\tperf\t\n"
-                           "сталь\tn\tNOUN,inan,femn\t1\tstal\tf\t\n");
+                           "сталь\tn\tNOUN,inan,femn\t1\tstal\tf\t\n"
+                           "идти́\tv\tINFN,impf,intr\t1\tiść\timperf\t\n"
+                           "слать\tv\tINFN,impf,tran\t1\tsłać\timperf\t\n");
     WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
                               "мой\tмоём\tADJF,Apro masc,sing,loct\n"
                               "мыть\tмо́ем\tVERB,impf,tran plur,1per,pres,indc\n"
@@ -694,10 +696,12 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
                               "э́то\tэ́то\tNPRO,neut sing,nomn\n"
                               "э́тот\tэ́то\tADJF,Apro neut,sing,nomn\n"
                               "стать\tста́ли\tVERB,perf,intr plur,past,indc\n"
-                              "сталь\tста́ли\tNOUN,inan,femn sing,gent\n");
-    std::string wordList = "э́то\nэ́тот\nтот\nмой\nстать\n";
+                              "сталь\tста́ли\tNOUN,inan,femn sing,gent\n"
+                              "идти́\tшли\tVERB,impf,intr plur,past,indc\n"
+                              "слать\tшли\tVERB,impf,tran sing,impr,excl\n");
+    std::string wordList = "э́то\nэ́тот\nтот\nмой\nстать\nидти́\n";
     for (int i = 0; i < 60; ++i) wordList += "слово" + std::to_string(i) + "\n";
-    WriteFile("ru-freq.txt", wordList + "мыть\n");
+    WriteFile("ru-freq.txt", wordList + "мыть\nслать\n");
     BuildReport report;
     ASSERT_TRUE(Build(report));
     auto builtIndex = LoadIndex(kRusIndex, 6);
@@ -710,6 +714,8 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
         {"том", {{"том", 70}, {"тот", 50}}},
         {"это", {{"э́то", 70}, {"э́тот", 50}}},
         {"стали", {{"стать", 70}, {"сталь", 30}}},
+        // The past of идти beside the imperative of слать: a verb leads a verb.
+        {"шли", {{"идти́", 70}, {"слать", 30}}},
     };
     for (const auto& c : cases) {
         int at = -1;
@@ -731,6 +737,47 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
     EXPECT_EQ(builtIndex->index.References.GetItem(0)->Priority, 70);
     EXPECT_EQ(builtIndex->index.References.GetItem(1)->Lemma, Engine("сталь", 6));
     EXPECT_EQ(builtIndex->index.References.GetItem(1)->Priority, 50);
+}
+
+// The Russian lists write a name's forms in lower case (того of Того beside
+// того of тот): a name is no base form of a form in lower case, so the
+// commoner word leads and the name is rare without context. A form of the
+// name alone keeps its one reading.
+TEST_F(DictBuild, NameFollowsTheWordOfLowerCaseItsFormSpells) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "тот\tpronoun\tADJF,Apro\t1\ttamten\t\t\n"
+                           "Того́\tpn\tNOUN,inan,neut,Sgtm,Fixd,Geox\t1\tTogo\tn2\t\n"
+                           "а́вгуст\tn\tNOUN,inan,masc\t1\tsierpień\tm3\t\n"
+                           "А́вгуста\tpn\tNOUN,anim,femn,Name\t1\tAugusta\tf\t\n");
+    WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
+                              "тот\tтого́\tADJF,Apro masc,sing,gent\n"
+                              "того́\tтого́\tNOUN,inan,neut,Sgtm,Fixd,Geox sing,gent\n"
+                              "а́вгуст\tа́вгусте\tNOUN,inan,masc sing,loct\n"
+                              "а́вгуста\tа́вгусте\tNOUN,anim,femn,Name sing,loct\n"
+                              "а́вгуста\tа́вгустой\tNOUN,anim,femn,Name sing,ablt\n");
+    WriteFile("ru-freq.txt", "тот\nа́вгуст\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    auto builtIndex = LoadIndex(kRusIndex, 6);
+    TTransSlownikOdwolan& index = builtIndex->index;
+    const struct {
+        std::string form;
+        std::vector<std::pair<std::string, int>> readings; // lemma and priority, in order
+    } cases[] = {
+        {"того́", {{"тот", 70}, {"Того́", 30}}},
+        {"а́вгусте", {{"а́вгуст", 70}, {"А́вгуста", 30}}},
+        {"а́вгустой", {{"А́вгуста", 50}}},
+    };
+    for (const auto& c : cases) {
+        int at = -1;
+        ASSERT_TRUE(index.FindFormReferences(Engine(c.form, 6), at)) << c.form;
+        std::vector<std::pair<std::string, int>> found, expected;
+        for (int k = 0; k < index.References.Count(); ++k)
+            found.emplace_back(index.References.GetItem(k)->Lemma, index.References.GetItem(k)->Priority);
+        for (const auto& [lemma, priority] : c.readings) expected.emplace_back(Engine(lemma, 6), priority);
+        EXPECT_EQ(found, expected) << c.form;
+    }
 }
 
 // Fitted codes replace the default code of a part of speech; a code fitted

@@ -214,7 +214,7 @@ TEST_F(SenseOrder, RowsThatCannotApplyStopTheBuild) {
         {"homographs.tsv", "lang\tcommon\trare\talternative\treason\npl\tzespół\tzespołek\tdrop\tx\n",
          "zespołek has no entry"},
         {"homographs.tsv", "lang\tcommon\trare\talternative\treason\npl\tzespół\tzespół\tmaybe\tx\n",
-         "alternative must be keep or drop"},
+         "alternative must be keep, drop or context"},
         {"homographs.tsv", "lang\tcommon\trare\treason\npl\tzespół\tzespół\tx\n", "no column alternative"},
     };
     for (const Case& c : cases) {
@@ -230,7 +230,8 @@ TEST_F(SenseOrder, RowsThatCannotApplyStopTheBuild) {
 
 // The reviewed pairs of lemmas that share forms: the common lemma leads a
 // shared form even where the form is the rare lemma's base form (klasy), and the
-// rare one stays as an alternative or is marked for the engine to drop.
+// rare one stays as an alternative, is marked for the engine to drop, or is
+// marked for the contextual rules alone.
 TEST_F(SenseOrder, HomographListOrdersTheLemmasOfASharedForm) {
     WriteFile("pl-ru.tsv", std::string(kPlHeader) + "klasa\t1\tn\tf\t1\t\tкласс\n"
                                                     "klasy\t1\tn\tp3\t1\t\tкла́ссики\n");
@@ -248,6 +249,9 @@ TEST_F(SenseOrder, HomographListOrdersTheLemmasOfASharedForm) {
         {"", "klasy", 70, 50},
         {"pl\tklasa\tklasy\tkeep\tx\n", "klasa", 70, 50},
         {"pl\tklasa\tklasy\tdrop\tx\n", "klasa", 70, 20},
+        // Rare without context: below the neutral 50 that a translation word
+        // by word offers, above the 20 the engine drops.
+        {"pl\tklasa\tklasy\tcontext\tx\n", "klasa", 70, 30},
         // A row of the other language leaves the Polish index alone.
         {"ru\tлес\tлеса\tdrop\tx\n", "klasy", 70, 50},
     };

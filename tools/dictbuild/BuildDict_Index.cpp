@@ -59,10 +59,16 @@ bool FarCommoner(const std::string& common, const std::string& rare, const Entry
     return a <= kFrequentLemmas && a * kFarCommoner <= b && wideAgrees;
 }
 
+// A lemma written with a capital: a name (Того, Августа, Мира).
+bool IsName(const std::string& word) {
+    return !word.empty() && IsUpperChar(static_cast<unsigned char>(word[0]));
+}
+
 // Priorities of the references of one form (the indices at). With one lemma
 // all stay at 50. Between lemmas, the lemma the form is the base form of, else
-// the commonest, leads (70); a participle or verbal-noun reading beside a
-// reading of another kind comes last (30), since it is seldom what is meant.
+// the commonest, leads (70), and a name beside it is rare without context
+// (30); a participle or verbal-noun reading beside a reading of another kind
+// comes last (30), since it is seldom what is meant.
 void SetPriorities(std::vector<Reference>& refs, const std::vector<std::size_t>& at,
                    const EntrySet& entries) {
     std::set<std::string> lemmas;
@@ -73,11 +79,17 @@ void SetPriorities(std::vector<Reference>& refs, const std::vector<std::size_t>&
     }
     if (lemmas.size() > 1) {
         // The lemma the form is the base form of, else the commonest lemma of
-        // the word list, else the one with the most senses.
+        // the word list, else the one with the most senses. The Russian lists
+        // write a name's forms in lower case: того is the base form of the
+        // name Того only where the text writes a capital, which the index
+        // cannot see, so a name is no base form of a form in lower case.
         const std::string form = PlainKey(refs[at.front()].form, entries.language);
+        const bool lowerForm = !IsName(refs[at.front()].form);
+        const auto baseOf = [&](const std::string& lemma) {
+            return PlainKey(lemma, entries.language) == form && !(lowerForm && IsName(lemma));
+        };
         const auto better = [&](const std::string& a, const std::string& b) {
-            const bool baseA = PlainKey(a, entries.language) == form,
-                       baseB = PlainKey(b, entries.language) == form;
+            const bool baseA = baseOf(a), baseB = baseOf(b);
             if (baseA != baseB) return baseA;
             if (entries.RankOf(a) != entries.RankOf(b)) return entries.RankOf(a) < entries.RankOf(b);
             return entries.SenseCount(a) > entries.SenseCount(b);
@@ -86,8 +98,13 @@ void SetPriorities(std::vector<Reference>& refs, const std::vector<std::size_t>&
         for (const std::string& l : lemmas)
             if (better(l, best)) best = l;
         // A priority written on a hand line stays as written.
-        for (const std::size_t i : at)
-            if (refs[i].lemma == best && refs[i].priority == 50) refs[i].priority = 70;
+        for (const std::size_t i : at) {
+            if (refs[i].priority != 50) continue;
+            if (refs[i].lemma == best)
+                refs[i].priority = 70;
+            else if (lowerForm && IsName(refs[i].lemma) && !IsName(best))
+                refs[i].priority = kRareWithoutContextPriority;
+        }
     }
     if (participle && plain)
         for (const std::size_t i : at)
@@ -129,11 +146,17 @@ void PreferFarCommonerLemma(std::vector<Reference>& refs, const std::vector<std:
     if (lead.empty()) return;
     // Beside another lemma's finite verb nothing changes: the clause is built
     // round its predicate, which a preferred pronoun or noun would hide (моем
-    // посуду, we wash the dishes, beside в моем доме).
+    // посуду, we wash the dishes, beside в моем доме). A lead that is a
+    // finite verb itself hides no predicate (шли, the past of идти, beside
+    // the imperative of слать).
+    const auto finiteVerb = [&](std::size_t i) {
+        return (WordClassSetOfNumber(refs[i].type, language) & WordClassBit(kClassVerb)) &&
+               !IsParticipleType(refs[i].type, language);
+    };
+    const bool leadIsVerb =
+        std::any_of(at.begin(), at.end(), [&](std::size_t i) { return word(i) == lead && finiteVerb(i); });
     for (const std::size_t i : at)
-        if (word(i) != lead && (WordClassSetOfNumber(refs[i].type, language) & WordClassBit(kClassVerb)) &&
-            !IsParticipleType(refs[i].type, language))
-            return;
+        if (word(i) != lead && finiteVerb(i) && !leadIsVerb) return;
     for (const std::size_t i : at) {
         if (refs[i].hand && refs[i].priority != 50) continue;
         if (word(i) != lead)
@@ -161,7 +184,7 @@ void ApplyHomographPreferences(std::vector<Reference>& refs, const std::vector<s
             if (refs[i].hand) continue;
             const std::string key = PlainKey(refs[i].lemma, entries.language);
             if (key == h.common) refs[i].priority = 70;
-            if (key == h.rare) refs[i].priority = h.dropRare ? kRareHomographPriority : 50;
+            if (key == h.rare) refs[i].priority = h.rarePriority;
         }
     }
 }

@@ -131,15 +131,19 @@ struct ExtraIndexLine {
 
 // A reviewed pair of lemmas that share forms (лес and леса, банк and банка):
 // where a form reads as both, the common one leads, and the rare one either
-// stays as the alternative or is marked rare (kRareHomographPriority), which
-// the engine drops beside a reading of another lemma.
+// stays as the alternative (50), is marked rare (kRareHomographPriority),
+// which the engine drops beside a reading of another lemma, or is marked
+// rare without context only (kRareWithoutContextPriority).
 struct HomographPreference {
     std::string common, rare; // plain keys
-    bool dropRare = false;
+    int rarePriority = 50;
     std::string where;
 };
 
 inline constexpr int kRareHomographPriority = 20;
+// A reading the contextual rules still weigh (этот in это before a noun) but
+// that a translation without context does not offer beside the common one.
+inline constexpr int kRareWithoutContextPriority = 30;
 // The prepositional in -е of a noun with a second locative (о полке beside в
 // полку) where another lemma has the form: rare, but the engine keeps it
 // after о and при and beside an adjective, which decide.

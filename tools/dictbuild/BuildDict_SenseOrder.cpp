@@ -312,11 +312,20 @@ bool ReadHomographPreferences(const std::filesystem::path& path, const EntrySet&
             p.common = PlainKey(common, set.language);
             p.rare = PlainKey(rare, set.language);
             const std::string_view alternative = c.Of(f, "alternative");
-            if (alternative != "keep" && alternative != "drop") {
-                problem = "alternative must be keep or drop";
+            // keep: the rare lemma stays as the alternative; drop: the engine
+            // drops it beside the common one; context: only the contextual
+            // rules read it (этот in это окно), a translation word by word
+            // offers the common one alone.
+            if (alternative == "keep")
+                p.rarePriority = 50;
+            else if (alternative == "drop")
+                p.rarePriority = kRareHomographPriority;
+            else if (alternative == "context")
+                p.rarePriority = kRareWithoutContextPriority;
+            else {
+                problem = "alternative must be keep, drop or context";
                 return false;
             }
-            p.dropRare = alternative == "drop";
             return true;
         },
         {"lang", "common", "rare", "alternative", "reason"});
