@@ -635,7 +635,7 @@ void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTa
     TCustomWypGrupa* group = Group();
     if (group && group->Index() < 0) group = nullptr; // the list's default group is no group
     if ((IsKnown(number) || IsKnown(gender)) && group) {
-        group->TargetNumber = number == TLiczba::Plural       ? TLiczba::Plural
+        group->TargetNumber = number == TLiczba::Plural                    ? TLiczba::Plural
                               : HasFlag(wf::PluralOnlySource) || uncounted ? TLiczba::Singular
                                                                            : TLiczba::None;
         group->TargetGender = gender;

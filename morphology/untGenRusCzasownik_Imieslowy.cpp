@@ -302,7 +302,13 @@ void VerbBuilder::UseAttestedForm(int row, const std::vector<std::string>& forms
         return;
     }
     for (int k = 0; k < kRusVerbVariants; ++k)
-        F(row, k) = static_cast<std::size_t>(k) < forms.size() ? forms[static_cast<std::size_t>(k)] : std::string();
+        F(row, k) =
+            static_cast<std::size_t>(k) < forms.size() ? forms[static_cast<std::size_t>(k)] : std::string();
+    // The stressed prefix vý- keeps its stress in the attested form too.
+    const std::string stressedVy = "vý"_cp.str();
+    if (StartsWithAnyOf(wv_, stressedVy, true))
+        for (int k = 0; k < kRusVerbVariants; ++k)
+            if (StartsWithAnyOf(F(row, k), "vy", true)) F(row, k) = stressedVy + F(row, k).substr(2);
 }
 
 // The rules miss many stem alternations (выровнять: выровненный, not

@@ -481,9 +481,8 @@ TEST(RusUncountedNoun, Listed) {
         std::string lemma;
         bool uncounted;
     } cases[] = {
-        {"informáciâ"_cp, true}, {"amortizáciâ"_cp, true}, {"kafel'"_cp, true},
-        {"bel'ë"_cp, true},      {"bel'e"_cp, true},        {"fajl", false},
-        {"animaciâ"_cp, false},  {"stanciâ"_cp, false},
+        {"informáciâ"_cp, true}, {"amortizáciâ"_cp, true}, {"kafel'"_cp, true},    {"bel'ë"_cp, true},
+        {"bel'e"_cp, true},      {"fajl", false},          {"animaciâ"_cp, false}, {"stanciâ"_cp, false},
     };
     for (const auto& c : cases) EXPECT_EQ(RussianUncountedNoun(c.lemma), c.uncounted) << c.lemma;
 }
