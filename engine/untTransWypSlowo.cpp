@@ -13,6 +13,7 @@
 #include "grammar/untGramFunkcje.h"
 #include "grammar/untGramKody.h"
 #include "morphology/untGenRusCzasownik.h"
+#include "morphology/untGenRusRzeczownik.h"
 
 #include <algorithm>
 #include <cmath>
@@ -603,6 +604,7 @@ std::string TCustomWypSlowo::TranslationNote(int i) {
 void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTarget) {
     TLiczba number = TLiczba::None;
     TRodzaj gender = TRodzaj::None;
+    bool uncounted = false;
     for (const std::string& line : t.Words) {
         if (IsKnown(number) || IsKnown(gender)) break;
         std::string head, code;
@@ -622,6 +624,9 @@ void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTa
                 NumberAndGenderOfCode(noun.Code, Context().TargetLanguage(), true, gender, number);
         } else if (!code.empty() && (!polishTarget || code != "90")) {
             NumberAndGenderOfCode(code, Context().TargetLanguage(), true, gender, number);
+            // A noun Russian does not count stays singular where Polish counts
+            // pieces of it (informacje o pliku: информация о файле).
+            uncounted = !polishTarget && RussianUncountedNoun(head);
         } else if (polishTarget && InAngleList(head, "<wszystko><nic><to><tamto><co>", false, false)) {
             number = TLiczba::Singular;
             gender = TRodzaj::Neuter;
@@ -630,9 +635,9 @@ void TCustomWypSlowo::ReadGroupNumberGender(const TTlumaczenie& t, bool polishTa
     TCustomWypGrupa* group = Group();
     if (group && group->Index() < 0) group = nullptr; // the list's default group is no group
     if ((IsKnown(number) || IsKnown(gender)) && group) {
-        group->TargetNumber = number == TLiczba::Plural       ? TLiczba::Plural
-                              : HasFlag(wf::PluralOnlySource) ? TLiczba::Singular
-                                                              : TLiczba::None;
+        group->TargetNumber = number == TLiczba::Plural                    ? TLiczba::Plural
+                              : HasFlag(wf::PluralOnlySource) || uncounted ? TLiczba::Singular
+                                                                           : TLiczba::None;
         group->TargetGender = gender;
     } else if (IsKnown(gender) && WordClass == kClassPhrase && !IsKnown(TargetGender)) {
         // A phrase of the source stands in no group: its own words agree

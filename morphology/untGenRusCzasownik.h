@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grammar/untGenXTypy.h"
 
@@ -132,6 +133,15 @@ TRusNounOfAction RussianNounOfAction(std::string_view verb);
 // past passive one (internal form, any stress; podderživat'), from the
 // recipe's table.
 bool RussianVerbWithoutPastPassive(std::string_view verb);
+
+// The passive participles OpenCorpora gives a verb (internal form, any stress;
+// vyrovnât': vyrovnennyj), each a masculine nominative with ë and without stress
+// marks, from the recipe's table; null for a verb the table does not list.
+struct TRusPassiveParticiples {
+    std::vector<std::string> Past;
+    std::vector<std::string> Present;
+};
+const TRusPassiveParticiples* RussianAttestedPassiveParticiples(std::string_view verb);
 
 // Conjugates a verb. 0 conjugated; 1 the verb is empty after clean-up; 2 the code
 // is empty; 3 the code begins with neither '5' nor '6' (the forms are then empty).

@@ -70,6 +70,8 @@ class VerbBuilder {
     void PastActiveParticiple();
     void PastPassiveParticiple();
     bool PastPassiveParticipleConjugation2();
+    void UseAttestedPassiveParticiples();
+    void UseAttestedForm(int row, const std::vector<std::string>& forms);
     void DeclineParticiples();
     void Gerunds();
     void VerbalNoun();

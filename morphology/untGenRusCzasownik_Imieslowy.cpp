@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Verb module: participles with their declension, gerunds, the verbal noun, and
 // the reflexive particle and fixed words of every form.
+#include <algorithm>
 #include <string>
 
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
 #include "foundation/StrPrim.h"
 #include "foundation/untUtils_Text.h"
 #include "morphology/untGenRusCzasownik_Budowa.h"
@@ -289,6 +291,37 @@ void VerbBuilder::PastPassiveParticiple() {
     if (ClassIn(30, 32)) PastPassiveParticipleConjugation2();
 }
 
+// The first attested form goes first: one the rules built keeps its stress mark,
+// another replaces what they built.
+void VerbBuilder::UseAttestedForm(int row, const std::vector<std::string>& forms) {
+    if (forms.empty() || F(row, 0).empty()) return;
+    for (int k = 0; k < kRusVerbVariants; ++k) {
+        const std::string built = FoldAccents(F(row, k), kLangRussian, false);
+        if (built.empty() || std::find(forms.begin(), forms.end(), built) == forms.end()) continue;
+        if (k > 0) std::swap(F(row, 0), F(row, k));
+        return;
+    }
+    for (int k = 0; k < kRusVerbVariants; ++k)
+        F(row, k) =
+            static_cast<std::size_t>(k) < forms.size() ? forms[static_cast<std::size_t>(k)] : std::string();
+    // The stressed prefix vý- keeps its stress in the attested form too.
+    const std::string stressedVy = "vý"_cp.str();
+    if (StartsWithAnyOf(wv_, stressedVy, true))
+        for (int k = 0; k < kRusVerbVariants; ++k)
+            if (StartsWithAnyOf(F(row, k), "vy", true)) F(row, k) = stressedVy + F(row, k).substr(2);
+}
+
+// The rules miss many stem alternations (выровнять: выровненный, not
+// выровнянный; вскипятить: вскипячённый; вложить: вложенный, not вложённый),
+// so a participle OpenCorpora gives the verb wins.
+void VerbBuilder::UseAttestedPassiveParticiples() {
+    if (info_.Reflexive) return;
+    const TRusPassiveParticiples* attested = RussianAttestedPassiveParticiples(wv_);
+    if (attested == nullptr) return;
+    if (info_.ParticipleFlags & kRusPartPastPass) UseAttestedForm(partperfpass, attested->Past);
+    if (info_.ParticipleFlags & kRusPartPresPass) UseAttestedForm(partprespass, attested->Present);
+}
+
 void VerbBuilder::DeclineParticiples() {
     for (auto& table : p_.Participles) table.fill(std::string());
     const std::string suffix = info_.Particle + info_.TrailingWords;
@@ -335,6 +368,7 @@ void VerbBuilder::Participles() {
         PastPassiveParticiple();
         AttachReadingPrefix(partperfpass);
     }
+    UseAttestedPassiveParticiples();
     DeclineParticiples();
 
     // Avoided past passive participle.

@@ -11,8 +11,12 @@
 //
 // The builder also makes a past passive participle of every transitive verb,
 // a non-word for most imperfective ones (поддерживанный, показыванный); the
-// recipe lists those that have only the present one (поддерживаемый).
+// recipe lists those that have only the present one (поддерживаемый), and
+// the passive participles OpenCorpora attests (выровненный, where the rules
+// make выровнянный). The list of the nouns Russian does not count is read
+// here too, as the other compiled-in lists of the Russian generator.
 #include "morphology/untGenRusCzasownik.h"
+#include "morphology/untGenRusRzeczownik.h"
 
 #include "foundation/Languages.h"
 #include "foundation/Utf8.h"
@@ -31,6 +35,8 @@ namespace morphology_data {
 extern const std::string_view kRussianVerbalNounsReviewed;
 extern const std::string_view kRussianVerbalNouns;
 extern const std::string_view kRussianNoPastPassive;
+extern const std::string_view kRussianPassiveParticiples;
+extern const std::string_view kRussianUncountedNouns;
 } // namespace morphology_data
 
 namespace {
@@ -103,6 +109,31 @@ std::unordered_set<std::string> ParseList(std::string_view text) {
     return list;
 }
 
+std::vector<std::string> ParseForms(std::string_view field) {
+    std::vector<std::string> forms;
+    std::size_t from = 0;
+    while (from < field.size()) {
+        std::size_t comma = field.find(',', from);
+        if (comma == std::string_view::npos) comma = field.size();
+        std::string form = CyrillicToInternal(field.substr(from, comma - from));
+        if (!form.empty()) forms.push_back(std::move(form));
+        from = comma + 1;
+    }
+    return forms;
+}
+
+using ParticipleTable = std::unordered_map<std::string, TRusPassiveParticiples>;
+
+ParticipleTable ParseParticiples(std::string_view text) {
+    ParticipleTable table;
+    ForEachRow(text, [&](const std::vector<std::string_view>& f) {
+        const std::string verb = CyrillicToInternal(f[0]);
+        if (verb.empty() || f.size() < 3) return;
+        table.emplace(Key(verb), TRusPassiveParticiples{ParseForms(f[1]), ParseForms(f[2])});
+    });
+    return table;
+}
+
 } // namespace
 
 TRusNounOfAction RussianNounOfAction(std::string_view verb) {
@@ -110,15 +141,40 @@ TRusNounOfAction RussianNounOfAction(std::string_view verb) {
     // makes otherwise (выбрать: выбор, вставить: вставка).
     static const NounTable reviewed = ParseTable(morphology_data::kRussianVerbalNounsReviewed);
     static const NounTable table = ParseTable(morphology_data::kRussianVerbalNouns);
+    auto find = [&](const std::string& key) -> const TRusNounOfAction* {
+        if (const auto it = reviewed.find(key); it != reviewed.end()) return &it->second;
+        const auto it = table.find(key);
+        return it == table.end() ? nullptr : &it->second;
+    };
     const std::string key = Key(verb);
-    if (const auto it = reviewed.find(key); it != reviewed.end()) return it->second;
-    const auto it = table.find(key);
-    return it == table.end() ? TRusNounOfAction{} : it->second;
+    if (const TRusNounOfAction* noun = find(key)) return *noun;
+    // A borrowed verb made perfective by a prefix that adds no meaning of its
+    // own (заблокировать, смонтировать, отформатировать) names its action by
+    // the noun of the verb without it (блокирование, монтирование), where it
+    // has none of its own; раз-, пере-, де- and the like make other verbs
+    // (разблокировать) and keep the builder's noun.
+    if (!EndsWithText(key, "irovat'", false) && !EndsWithText(key, "izovat'", false)) return {};
+    for (std::string_view prefix : {"za", "s", "ot", "pro", "na"}) {
+        if (key.size() < prefix.size() + 8 || key.compare(0, prefix.size(), prefix) != 0) continue;
+        if (const TRusNounOfAction* noun = find(key.substr(prefix.size()))) return *noun;
+    }
+    return {};
 }
 
 bool RussianVerbWithoutPastPassive(std::string_view verb) {
     static const std::unordered_set<std::string> list = ParseList(morphology_data::kRussianNoPastPassive);
     return list.count(Key(verb)) > 0;
+}
+
+const TRusPassiveParticiples* RussianAttestedPassiveParticiples(std::string_view verb) {
+    static const ParticipleTable table = ParseParticiples(morphology_data::kRussianPassiveParticiples);
+    const auto it = table.find(Key(verb));
+    return it == table.end() ? nullptr : &it->second;
+}
+
+bool RussianUncountedNoun(std::string_view lemma) {
+    static const std::unordered_set<std::string> list = ParseList(morphology_data::kRussianUncountedNouns);
+    return list.count(Key(lemma)) > 0;
 }
 
 } // namespace pramik2

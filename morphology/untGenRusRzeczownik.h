@@ -68,6 +68,11 @@ struct TRzeczRusInfo {
 // The slot of case 1..6 in the singular or plural.
 int RussianNounCaseSlot(int grammaticalCase, bool plural);
 
+// True for a noun Russian does not count (internal form, any stress;
+// informaciâ, amortizaciâ), which keeps its singular where Polish says
+// pieces of it in the plural (informacje: информация); from a compiled-in list.
+bool RussianUncountedNoun(std::string_view lemma);
+
 // Builds the paradigm into the module table. Returns 0 on success, 1 for an empty
 // lemma, 2 for an empty code, 3 for a code that is neither a noun code (first
 // character "0".."4") nor "90". kind 2 declines a pronoun; prefix and suffix go

@@ -725,6 +725,34 @@ class VerbalNouns(unittest.TestCase):
             # спать has no passive at all.
             self.assertEqual(verbal_nouns.without_past_passive(path), ['поддерживать'])
 
+    def test_passive_participles_of_each_verb(self):
+        rows = [('вы́ровнять', 'INFN,perf,tran', 'вы́ровнять'),
+                ('вы́ровнять', 'PRTF,perf,tran,past,pssv masc,sing,nomn', 'вы́ровненный'),
+                ('вы́ровнять', 'PRTF,perf,tran,past,pssv femn,sing,nomn', 'вы́ровненная'),
+                ('вскипяти́ть', 'PRTF,perf,tran,past,pssv masc,sing,nomn', 'вскипячённый'),
+                ('печа́тать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'печата́емый'),
+                ('печа́тать', 'PRTF,impf,tran,past,pssv masc,sing,nomn', 'печа́танный'),
+                ('печа́тать', 'PRTF,impf,tran,pres,pssv,Adjx masc,sing,nomn', 'печата́емый'),
+                ('печа́тать', 'PRTF,impf,tran,pres,actv masc,sing,nomn', 'печа́тающий'),
+                ('наре́зать', 'INFN,perf,tran', 'наре́зать'),
+                ('нарезать', 'INFN,impf,tran', 'нарезать'),
+                ('наре́зать', 'PRTF,perf,tran,past,pssv masc,sing,nomn', 'наре́занный'),
+                ('нарезать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'нарезаемый'),
+                ('спать', 'INFN,impf,intr', 'спать')]
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, 'ru-forms.tsv.xz')
+            with lzma.open(path, 'wt', encoding='utf-8') as f:
+                f.write('lemma\tlexeme\tindex\tform\ttags\tstress\n')
+                for lemma, tags, form in rows:
+                    index = 0 if tags.startswith('INFN') else 1
+                    f.write(f'{lemma}\t1\t{index}\t{form}\t{tags}\tfit\n')
+            # The masculine nominative only, once, with ё and no stress mark;
+            # the active participle and a verb without a passive give nothing,
+            # and a verb spelt as a perfective too no present one.
+            self.assertEqual(verbal_nouns.passive_participles(path),
+                             [('вскипятить', 'вскипячённый', ''), ('выровнять', 'выровненный', ''),
+                              ('нарезать', 'нарезанный', ''), ('печатать', 'печатанный', 'печатаемый')])
+
 
 class NumberSpelling(unittest.TestCase):
     RULES = (

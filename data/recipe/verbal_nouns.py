@@ -30,6 +30,11 @@ a present passive participle and no past passive one (поддерживать:
 поддерживаемый): the generator builds a past passive participle for every
 transitive verb (поддерживанный, показыванный), and for these writes the
 present one instead.
+
+And it writes OUT/ru-passive-participles.tsv, the passive participles
+OpenCorpora gives each verb: the generator's rules miss the alternations of
+many stems (выровнять: выровненный, not выровнянный; вскипятить:
+вскипячённый; вложить: вложенный, not вложённый).
 """
 
 import lzma
@@ -212,6 +217,36 @@ def without_past_passive(path):
     return sorted(v for v, a in aspects.items() if a == {'imperf'} and v in present and v not in past)
 
 
+PASSIVE_HEADER = ('# verb\tpast passive participles\tpresent passive participles, comma-separated, stress-free '
+                  'with ё (written by data/recipe/verbal_nouns.py)\n')
+
+
+def passive_participles(path):
+    """[(verb, past, present)] of the verbs OpenCorpora gives a passive
+    participle, sorted by verb: each participle's masculine nominative with ё
+    and without stress marks, in OpenCorpora's order, comma-separated.  The
+    present ones only of a verb that is imperfective alone: one spelt as a
+    perfective too (нарезать) may stand for the perfective, whose participle
+    is the past one (нарезанный, not нарезаемый)."""
+    found, perfective = {}, set()
+    with lzma.open(path, 'rt', encoding='utf-8') as f:
+        next(f)
+        for line in f:
+            lemma, _, _, form, tags, _ = line.rstrip('\n').split('\t')
+            head = tags.split(' ')[0].split(',')
+            if head[0] == 'INFN' and 'perf' in head:
+                perfective.add(plain(lemma))
+            if head[0] != 'PRTF' or 'pssv' not in head or 'masc,sing,nomn' not in tags:
+                continue
+            entry = found.setdefault(plain(lemma), ([], []))
+            forms = entry[0 if 'past' in head else 1]
+            form = form.replace(ACUTE, '')
+            if form not in forms:
+                forms.append(form)
+    return [(verb, ','.join(past), '' if verb in perfective else ','.join(present))
+            for verb, (past, present) in sorted(found.items())]
+
+
 def verbal_nouns(verbs, lemmas):
     """[(verb, noun, code)] sorted by verb; lemmas answers for every candidate."""
     def nouns_of(p):
@@ -251,6 +286,10 @@ def main():
         f.write(NO_PAST_PASSIVE_HEADER)
         for verb in plain_verbs:
             f.write(verb + '\n')
+    with open(os.path.join(out, 'ru-passive-participles.tsv'), 'w', encoding='utf-8', newline='\n') as f:
+        f.write(PASSIVE_HEADER)
+        for row in passive_participles(os.path.join(out, 'ru-forms.tsv.xz')):
+            f.write('\t'.join(row) + '\n')
 
 
 if __name__ == '__main__':

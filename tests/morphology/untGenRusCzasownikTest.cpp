@@ -506,16 +506,25 @@ INSTANTIATE_TEST_SUITE_P(NounsOfAction, VerbPick, ::testing::Values(
     PickCase{"ob$edinit'sâ"_cp, "6", 9, 0, 1, 0, 0, 0, 3, false, "ob$edineniű"_cp},  // no particle
     PickCase{"proverât'"_cp, "5", 9, 0, 1, 0, 0, 0, 5, false, "proverkoj"_cp},   // feminine
     PickCase{"proverât'"_cp, "5", 9, 0, 2, 0, 0, 0, 2, false, "proverok"_cp},
-    PickCase{"bubrit'"_cp, "5", 9, 0, 1, 0, 0, 0, 1, false, "bubrenie"_cp}), VerbPickName);  // unlisted: built
+    PickCase{"bubrit'"_cp, "5", 9, 0, 1, 0, 0, 0, 1, false, "bubrenie"_cp},  // unlisted: built
+    // A prefix that only makes a borrowed verb perfective: the noun of the
+    // verb without it; раз- makes another verb, whose own noun stays.
+    PickCase{"zablokirovat'"_cp, "6", 9, 0, 1, 0, 0, 0, 1, false, "blokirovanie"_cp},
+    PickCase{"otformatirovat'"_cp, "6", 9, 0, 1, 0, 0, 0, 2, false, "formatirovaniâ"_cp},
+    PickCase{"razblokirovat'"_cp, "6", 9, 0, 1, 0, 0, 0, 1, false, "razblokirovanie"_cp}), VerbPickName);
 
 // An imperfective verb the language gives no past passive participle writes
 // the present one (podderživaemyj, not podderživannyj); one that has both
-// keeps the past one.
+// keeps the past one. The participles the language attests win over
+// the rules' (vyrovnennyj, not vyrovnânnyj; vložennaâ, not vložënnaâ).
 INSTANTIATE_TEST_SUITE_P(PassiveParticiples, VerbPick, ::testing::Values(
     PickCase{"podderživat'"_cp, "5", 7, 0, 2, 1, 0, 0, 1, false, "podderživaemye"_cp},
     PickCase{"pokázyvat'"_cp, "5", 7, 0, 1, 1, 0, 0, 2, false, "pokázyvaemogo"_cp},
     PickCase{"podderživat'"_cp, "5", 79, 0, 1, 1, 0, 0, 1, false, "podderživat'"_cp},  // none: the lemma
-    PickCase{"čitat'"_cp, "5", 7, 0, 1, 3, 0, 0, 1, false, "čitannaâ"_cp}), VerbPickName);
+    PickCase{"čitat'"_cp, "5", 7, 0, 1, 3, 0, 0, 1, false, "čitannaâ"_cp},
+    PickCase{"vyrovnât'"_cp, "6", 79, 0, 1, 1, 0, 0, 1, false, "vyrovnennyj"_cp},
+    PickCase{"vložit'"_cp, "6", 79, 0, 1, 3, 0, 0, 1, false, "vložennaâ"_cp},
+    PickCase{"vskipâtit'"_cp, "6", 79, 0, 2, 1, 0, 0, 2, false, "vskipâčënnyh"_cp}), VerbPickName);
 // clang-format on
 
 // The picker reads the paradigm the last build left and builds nothing.

@@ -478,4 +478,17 @@ TEST_F(RusNoun, ClearTable) {
         for (const auto& s : slot) EXPECT_TRUE(s.empty());
 }
 
+// The nouns Russian does not count, read with any stress and ё as е; a noun
+// whose plural is in use is none of them.
+TEST(RusUncountedNoun, Listed) {
+    const struct {
+        std::string lemma;
+        bool uncounted;
+    } cases[] = {
+        {"informáciâ"_cp, true}, {"amortizáciâ"_cp, true}, {"kafel'"_cp, true},    {"bel'ë"_cp, true},
+        {"bel'e"_cp, true},      {"fajl", false},          {"animaciâ"_cp, false}, {"stanciâ"_cp, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RussianUncountedNoun(c.lemma), c.uncounted) << c.lemma;
+}
+
 } // namespace
