@@ -736,6 +736,18 @@ def derived_rows(pairs, supplied_pl, supplied_ru, plm, rum, stresser):
     Polish headword (up to three Russian words) and by Russian headword (up to
     three Polish words), in the order the rules found them."""
     by_pl, by_ru = collections.defaultdict(list), collections.defaultdict(list)
+
+    def stressed(p):
+        # A compound no stress list has keeps the stress of its second part
+        # (автомагази́н, микровзры́в), not espeak-ng's guess (*автома́газин).
+        whole, source = stresser.phrase(p.ru)
+        if p.rule == 'compound' and source in ('', stress.SRC_ESPEAK) and p.base_ru and p.ru.endswith(p.base_ru):
+            base, base_source = stresser.phrase(p.base_ru)
+            if base_source not in ('', stress.SRC_ESPEAK, stress.SRC_AMBIGUOUS):
+                return p.ru[:-len(p.base_ru)] + base
+        return whole
+
+    stress_of = {p.ru: stressed(p) for p in pairs}
     for p in pairs:
         if p.pl not in supplied_pl and p.ru not in by_pl[(p.pl, p.pos)]:
             by_pl[(p.pl, p.pos)].append(p.ru)
@@ -746,14 +758,14 @@ def derived_rows(pairs, supplied_pl, supplied_ru, plm, rum, stresser):
     for (pl, pos), rus in sorted(by_pl.items()):
         hom[pl] += 1
         pl_rows.append([pl, hom[pl], pos, plm.grammar(pl, pos), 1, '',
-                        '; '.join(stresser.phrase(r)[0] for r in rus[:derive.MAX_EQUIVALENTS])])
+                        '; '.join(stress_of[r] for r in rus[:derive.MAX_EQUIVALENTS])])
     ru_rows = []
     for (ru, pos), pls in sorted(by_ru.items()):
         fits = RU_POS_FITS.get(pos, ())
         gram = ' | '.join(sorted({lemma_grammar(t) for _, t in rum.lemma_readings(ru)
                                   if t.split(' ')[0].split(',')[0] in fits}))
         for n, pl in enumerate(pls[:derive.MAX_EQUIVALENTS], 1):
-            ru_rows.append([stresser.phrase(ru)[0], pos, gram, n, pl, plm.grammar(pl, pos), ''])
+            ru_rows.append([stress_of[ru], pos, gram, n, pl, plm.grammar(pl, pos), ''])
     return pl_rows, ru_rows
 
 

@@ -18,6 +18,10 @@ PoliMorf lemma, the Russian one as an OpenCorpora lemma.  The rules:
   word must be a PoliMorf lemma, the Russian one is built regularly, as
   OpenCorpora lists few of them. Judged on a random 50 of its 135 new pairs:
   50 right; it waits for the next run of the recipe to be kept.
+- ``compound``: a noun or adjective with a first part both languages
+  write with one fixed part of their own (samoobrona = самооборона,
+  współautor = соавтор, antywirusowy = антивирусный, przedzimowy =
+  предзимний), both words attested as lemmas of the class;
 - ``action`` (nouns of action, -anie/-enie = -ание/-ение), ``prefix``
   (prefixed verbs of a base verb, pod-/prze-/za-/wy- = под-/пере-/за-/вы- …)
   and ``aspect`` (aspect partners, dojechać/dojeżdżać = доехать/доезжать)
@@ -34,9 +38,9 @@ gives.
 import collections
 import itertools
 
-RULES = ('adjective', 'quality', 'action', 'prefix', 'aspect', 'loan', 'numeral')
+RULES = ('adjective', 'quality', 'action', 'prefix', 'aspect', 'loan', 'numeral', 'compound')
 # The rules whose judged samples were at least 90 % right or acceptable.
-KEPT_RULES = ('adjective', 'quality', 'loan')
+KEPT_RULES = ('adjective', 'quality', 'loan', 'compound')
 # Equivalents kept per headword and part of speech.
 MAX_EQUIVALENTS = 3
 
@@ -226,6 +230,32 @@ def ru_prefixed(prefix, verb):
     if prefix[-1] not in 'аеиоуыэюя' and verb.startswith('и'):
         out.insert(0, prefix + 'ы' + verb[1:])
     return out
+
+
+# First parts of compound nouns and adjectives: Polish -> Russian, likeliest
+# first. Only those whose judged pairs were at least 90 % right
+# (data/reports/derived.md): bez- (bezobrazowy is no безобразный), wielo-
+# (wieloczłon is no многочлен), pod- and nad- (podbudowa is no подстройка)
+# fell short.
+COMPOUND_PARTS = [('anty', ['анти']), ('mikro', ['микро']), ('samo', ['само']), ('współ', ['со']),
+                  ('przed', ['пред']), ('auto', ['авто'])]
+# A second part shorter than this is seldom the word's own.
+COMPOUND_SHORTEST_REST = 4
+# Compounds whose Russian twin means something else, found in the judged
+# pairs: współodpowiedzialny is jointly responsible (соответственный is
+# corresponding), samoczynny automatic (самодеятельный amateur),
+# autoodszkodowanie a car's insurance payout (no автокомпенсация), and
+# współmieszkanka a flatmate (сожительница is a live-in partner).
+COMPOUND_FALSE_FRIENDS = frozenset(['współodpowiedzialny', 'samoczynny', 'autoodszkodowanie', 'współmieszkanka'])
+
+
+def compounds(pl, ru):
+    """(kind, Polish compound) and (kind, Russian compound) candidates of a pair, kind naming the first part."""
+    if len(pl) < COMPOUND_SHORTEST_REST or not pl.islower() or ' ' in pl or ' ' in ru or '-' in pl:
+        return [], []
+    pls = [(pp, pp + pl) for pp, _ in COMPOUND_PARTS if pp + pl not in COMPOUND_FALSE_FRIENDS]
+    rus = [(pp, rp + ru) for pp, rps in COMPOUND_PARTS for rp in rps]
+    return pls, rus
 
 
 # Aspect partners: (perfective ending, imperfective ending, kind), both
@@ -463,6 +493,14 @@ def derive(known, pll, rul, pl_loan_words, ru_attested, rules=RULES):
             other = 'imperf' if a == 'perf' else 'perf'
             plans.append(('aspect', 'v', partners(p, PL_ASPECT, a), 'v:' + other, partners(r, RU_ASPECT, a),
                           'v:' + other, p, r))
+    if 'compound' in rules:
+        for pos in ('n', 'adj'):
+            for p, r in by_pos[pos]:
+                pls, rus = compounds(p, r)
+                # Each first part is a plan of its own: the Polish compound
+                # pairs only with the Russian one of its first part.
+                for pp, pc in pls:
+                    plans.append(('compound', pos, [(pp, pc)], pos, [(k, c) for k, c in rus if k == pp], pos, p, r))
     if 'numeral' in rules:
         for bp, br, offset in numeral_bases(known):
             for p, rus in numeral_adjectives(bp, br, offset):

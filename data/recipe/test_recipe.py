@@ -603,6 +603,19 @@ class Derivations(unittest.TestCase):
         self.assertEqual(got, {('pięciopokojowy', 'пятикомнатный'), ('pięciopiętrowy', 'шестиэтажный'),
                                ('dwupokojowy', 'двухкомнатный')})
 
+    def test_compounds_pair_a_first_part_with_its_own_counterpart_only(self):
+        # samo- is само- and współ- со-; a Russian compound of another first
+        # part, or an unattested one, gives nothing.
+        pll, rul = self.lexicons(
+            {'samoobrona': 'subst:sg:nom:f', 'współautor': 'subst:sg:nom:m1', 'antyautor': 'subst:sg:nom:m1',
+             'przedzimowy': 'adj:sg:nom:m3:pos', 'samozimowy': 'adj:sg:nom:m3:pos'},
+            {'самооборона': 'NOUN,inan,femn sing,nomn', 'соавтор': 'NOUN,anim,masc sing,nomn',
+             'предзимний': 'ADJF,Qual masc,sing,nomn', 'самоавтор': 'NOUN,anim,masc sing,nomn'})
+        known = [('n', 'obrona', 'оборона'), ('n', 'autor', 'автор'), ('adj', 'zimowy', 'зимний')]
+        got = {(p.rule, p.pl, p.ru) for p in derive.derive(known, pll, rul, set(), set(), ('compound',))}
+        self.assertEqual(got, {('compound', 'samoobrona', 'самооборона'), ('compound', 'współautor', 'соавтор'),
+                               ('compound', 'przedzimowy', 'предзимний')})
+
     def test_a_base_pair_shared_by_two_polish_words_or_a_shared_stem_derives_nothing(self):
         pll, rul = self.lexicons(
             {'wino': 'subst:sg:nom:n2', 'wina': 'subst:sg:nom:f', 'winowy': 'adj:sg:nom:m3:pos',
