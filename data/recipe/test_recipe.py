@@ -30,6 +30,18 @@ import verbal_nouns  # noqa: E402
 A = stress.ACUTE
 
 
+def write_russian_forms(folder, rows):
+    """A word-form list of (lemma, tags, form) rows, one lexeme per lemma,
+    its infinitive first; returns its path."""
+    path = os.path.join(folder, 'ru-forms.tsv.xz')
+    with lzma.open(path, 'wt', encoding='utf-8') as f:
+        f.write('lemma\tlexeme\tindex\tform\ttags\tstress\n')
+        for lemma, tags, form in rows:
+            index = 0 if tags.startswith('INFN') else 1
+            f.write(f'{lemma}\t1\t{index}\t{form}\t{tags}\tfit\n')
+    return path
+
+
 class FreeDictEntries(unittest.TestCase):
     def test_numbered_senses_with_shared_glosses(self):
         text = ('zamek /ˈzãmɛk/ <n>\n'
@@ -728,12 +740,7 @@ class VerbalNouns(unittest.TestCase):
                 ('организовать', 'INFN,perf,tran', 'организовать'),
                 ('спать', 'INFN,impf,intr', 'спать')]
         with tempfile.TemporaryDirectory() as d:
-            path = os.path.join(d, 'ru-forms.tsv.xz')
-            with lzma.open(path, 'wt', encoding='utf-8') as f:
-                f.write('lemma\tlexeme\tindex\tform\ttags\tstress\n')
-                for lemma, tags, form in rows:
-                    index = 0 if tags.startswith('INFN') else 1
-                    f.write(f'{lemma}\t1\t{index}\t{form}\t{tags}\tfit\n')
+            path = write_russian_forms(d, rows)
             # читать has both participles, организовать is also perfective,
             # спать has no passive at all.
             self.assertEqual(verbal_nouns.without_past_passive(path), ['поддерживать'])
@@ -753,12 +760,7 @@ class VerbalNouns(unittest.TestCase):
                 ('нарезать', 'PRTF,impf,tran,pres,pssv masc,sing,nomn', 'нарезаемый'),
                 ('спать', 'INFN,impf,intr', 'спать')]
         with tempfile.TemporaryDirectory() as d:
-            path = os.path.join(d, 'ru-forms.tsv.xz')
-            with lzma.open(path, 'wt', encoding='utf-8') as f:
-                f.write('lemma\tlexeme\tindex\tform\ttags\tstress\n')
-                for lemma, tags, form in rows:
-                    index = 0 if tags.startswith('INFN') else 1
-                    f.write(f'{lemma}\t1\t{index}\t{form}\t{tags}\tfit\n')
+            path = write_russian_forms(d, rows)
             # The masculine nominative only, once, with ё and no stress mark;
             # the active participle and a verb without a passive give nothing,
             # and a verb spelt as a perfective too no present one.
