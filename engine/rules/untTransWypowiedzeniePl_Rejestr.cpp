@@ -152,6 +152,9 @@ void TRegulyOprogramowania::QuoteLabels() {
             continue;
         }
         TCustomWypSlowo& w = Word(i);
+        // An argument's name whose words an underscore joins (pole Dane_X)
+        // is written as typed: quotes around its first word would split it.
+        if (w.HasFlag(wf::UnderscoreJoined)) continue;
         // A label in plain quotes ("Команды") has its quotes: the target's
         // around them would double them ("„Polecenia”").
         const bool quoted = WordList.BeforeAfter(i).Before.find_first_of("\xAB\x84\"") != std::string::npos;
