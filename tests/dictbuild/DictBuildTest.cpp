@@ -143,6 +143,19 @@ std::string Engine(std::string_view utf8, int language) {
     return out;
 }
 
+// The lemmas and priorities of a Russian form's readings, in the index's order.
+using Readings = std::vector<std::pair<std::string, int>>;
+
+void ExpectReadings(TTransSlownikOdwolan& index, const std::string& form, const Readings& readings) {
+    int at = -1;
+    ASSERT_TRUE(index.FindFormReferences(Engine(form, 6), at)) << form;
+    Readings found, expected;
+    for (int k = 0; k < index.References.Count(); ++k)
+        found.emplace_back(index.References.GetItem(k)->Lemma, index.References.GetItem(k)->Priority);
+    for (const auto& [lemma, priority] : readings) expected.emplace_back(Engine(lemma, 6), priority);
+    EXPECT_EQ(found, expected) << form;
+}
+
 TEST(FormTypes, NounTypesOfCases) {
     struct Case {
         std::string cases;
@@ -708,7 +721,7 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
     TTransSlownikOdwolan& index = builtIndex->index;
     const struct {
         std::string form;
-        std::vector<std::pair<std::string, int>> readings; // lemma and priority, in order
+        Readings readings;
     } cases[] = {
         {"моем", {{"мыть", 50}, {"мой", 50}}},
         {"том", {{"том", 70}, {"тот", 50}}},
@@ -717,15 +730,7 @@ TEST_F(DictBuild, FarCommonerLemmaLeadsWhatASpellingReads) {
         // The past of идти beside the imperative of слать: a verb leads a verb.
         {"шли", {{"идти́", 70}, {"слать", 30}}},
     };
-    for (const auto& c : cases) {
-        int at = -1;
-        ASSERT_TRUE(index.FindFormReferences(Engine(c.form, 6), at)) << c.form;
-        std::vector<std::pair<std::string, int>> found, expected;
-        for (int k = 0; k < index.References.Count(); ++k)
-            found.emplace_back(index.References.GetItem(k)->Lemma, index.References.GetItem(k)->Priority);
-        for (const auto& [lemma, priority] : c.readings) expected.emplace_back(Engine(lemma, 6), priority);
-        EXPECT_EQ(found, expected) << c.form;
-    }
+    for (const auto& c : cases) ExpectReadings(index, c.form, c.readings);
     // The wide list must agree that the rare lemma is rare: the short one may
     // have counted its forms under the other lemma.
     WriteFile("ru-freq-check.txt", "стать\nсталь\n");
@@ -763,21 +768,13 @@ TEST_F(DictBuild, NameFollowsTheWordOfLowerCaseItsFormSpells) {
     TTransSlownikOdwolan& index = builtIndex->index;
     const struct {
         std::string form;
-        std::vector<std::pair<std::string, int>> readings; // lemma and priority, in order
+        Readings readings;
     } cases[] = {
         {"того́", {{"тот", 70}, {"Того́", 30}}},
         {"а́вгусте", {{"а́вгуст", 70}, {"А́вгуста", 30}}},
         {"а́вгустой", {{"А́вгуста", 50}}},
     };
-    for (const auto& c : cases) {
-        int at = -1;
-        ASSERT_TRUE(index.FindFormReferences(Engine(c.form, 6), at)) << c.form;
-        std::vector<std::pair<std::string, int>> found, expected;
-        for (int k = 0; k < index.References.Count(); ++k)
-            found.emplace_back(index.References.GetItem(k)->Lemma, index.References.GetItem(k)->Priority);
-        for (const auto& [lemma, priority] : c.readings) expected.emplace_back(Engine(lemma, 6), priority);
-        EXPECT_EQ(found, expected) << c.form;
-    }
+    for (const auto& c : cases) ExpectReadings(index, c.form, c.readings);
 }
 
 // Fitted codes replace the default code of a part of speech; a code fitted
