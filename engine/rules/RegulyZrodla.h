@@ -28,8 +28,12 @@ class TRegulyZrodla : public virtual TZapytaniaPl {
     void JoinMultiwordEntries();    // 6
     // Joins the words from a that make one dictionary headword. With clitic
     // a verb joins across the object pronoun after it (which stays a word);
-    // with baseForm a noun joins in its nominative plural.
-    bool TryJoinMultiword(int a, bool clitic, bool baseForm);
+    // with baseForm a noun joins in its nominative plural. With otherLemma a
+    // Russian noun joins only into a noun term led by that lemma of its form.
+    bool TryJoinMultiword(int a, bool clitic, bool baseForm, std::string_view otherLemma = {});
+    // A Russian noun form two lemmas share, joined into a term led by the
+    // reading not chosen (на дне рождения: день, not дно).
+    bool TryJoinByOtherReading(int a);
     void SetCaseReadings(); // 13
     void ReadImpersonalDaSie();
     // Reads a capital one-letter word opening the sentence, when it is one of

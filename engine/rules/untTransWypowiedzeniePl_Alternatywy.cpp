@@ -8,6 +8,8 @@
 // cases of that role is no alternative: the sentence has decided.
 #include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleHeadwords.h"
+#include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -124,8 +126,23 @@ bool TRegulyZnaczen::RarePrepositionalStays(int i) {
     if (ValidWord(p) && Word(p).HasMeaningOfClass(kClassAdjective)) return true;
     // After о and при the prepositional of either lemma is meant (о полке:
     // of the shelf or of the regiment).
-    return ValidWord(p) &&
-           WordIn(p, "<o><ob><obo><pri>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    if (ValidWord(p) &&
+        WordIn(p, "<o><ob><obo><pri>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+        return true;
+    // A noun term led by the rare lemma holds it, for the terms to join
+    // (на дне рождения: at a birthday party, not at the bottom).
+    const int n = i + 1;
+    if (!ValidWord(n) || Word(n).Text.empty()) return false;
+    TTransSlownikGlowny* main = WordList.Context().MainDictionary();
+    const TCustomWypSlowo& w = Word(i);
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        const TZnaczenie& m = w.Meanings.Item(k);
+        if (m.Priority != kPriorityRarePrepositional || m.Lemma.empty()) continue;
+        const TTransSlownikSlowo* e =
+            rules::EntryStressApart(main, m.Lemma + " " + LowerCase1250(Word(n).Text), kLangRussian);
+        if (e && !e->NoPriority && rules::IsNounPhraseEntry(*e, kLangRussian)) return true;
+    }
+    return false;
 }
 
 } // namespace pramik2

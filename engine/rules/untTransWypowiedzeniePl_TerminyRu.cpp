@@ -16,6 +16,7 @@
 #include "dictionary/untTransSlownikGlowny.h"
 #include "engine/rules/RegulyZnaczen.h"
 #include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleHeadwords.h"
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
@@ -48,13 +49,9 @@ bool TermSense(const TTransSlownikZnaczenie& sense) {
 // Whether the headword is a noun of the main dictionary whose first sense is
 // a term.
 bool TermNounEntry(TTransSlownikGlowny* main, const std::string& headword) {
-    if (!main || main->Count() == 0 || headword.empty()) return false;
-    TZnajdzOpcje r;
-    InitSearchOptions(headword, false, r);
-    if (!main->Find(r) ||
-        StressToMark(r.Text, kLangRussian, false) != StressToMark(headword, kLangRussian, false))
-        return false;
-    const TTransSlownikSlowo& e = main->GetEntry(r.Index);
+    const TTransSlownikSlowo* found = rules::EntryStressApart(main, headword, kLangRussian);
+    if (!found) return false;
+    const TTransSlownikSlowo& e = *found;
     const TTransSlownikPodrekord* first = e.SubRecords.GetItem(0);
     if (e.NoPriority || !first || first->Senses.Count() == 0) return false;
     if (WordClassOfCode(first->Code, kLangRussian, true, true) != kClassNoun) return false;

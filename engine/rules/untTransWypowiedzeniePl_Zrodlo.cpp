@@ -2,6 +2,7 @@
 // Source preparation, multiword headwords and case readings.
 #include "engine/rules/RegulyZrodla.h"
 #include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleHeadwords.h"
 
 #include "dictionary/untTransSlownikGlowny.h"
 #include "dictionary/untTransSlownikOdwolan.h"
@@ -343,6 +344,17 @@ bool TRegulyZrodla::NiListOfThings(int i) {
            ClassIn(i + 3, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective));
 }
 
+const TTransSlownikSlowo* rules::EntryStressApart(TTransSlownikGlowny* d, std::string_view headword,
+                                                  int language, std::string* found) {
+    if (!d || d->Count() == 0 || headword.empty()) return nullptr;
+    TZnajdzOpcje r;
+    InitSearchOptions(headword, false, r);
+    if (!d->Find(r) || StressToMark(r.Text, language, false) != StressToMark(headword, language, false))
+        return nullptr;
+    if (found) *found = r.Text;
+    return &d->GetEntry(r.Index);
+}
+
 namespace {
 
 bool Usable(const TTransSlownik* d) {
@@ -364,15 +376,11 @@ const TTransSlownikSlowo* PriorityEntry(TTransSlownikGlowny* d, std::string_view
 // dictionary writes it.
 const TTransSlownikSlowo* PriorityEntryStressApart(TTransSlownikGlowny* d, std::string_view headword,
                                                    int language, std::string& found) {
-    if (!Usable(d) || headword.empty()) return nullptr;
-    TZnajdzOpcje r;
-    InitSearchOptions(headword, false, r);
-    if (!d->Find(r) || StressToMark(r.Text, language, false) != StressToMark(headword, language, false))
-        return nullptr;
-    const TTransSlownikSlowo& e = d->GetEntry(r.Index);
-    if (e.NoPriority) return nullptr;
-    found = r.Text;
-    return &e;
+    std::string written;
+    const TTransSlownikSlowo* e = rules::EntryStressApart(d, headword, language, &written);
+    if (!e || e->NoPriority) return nullptr;
+    found = written;
+    return e;
 }
 
 // Longest run of words from first, joined by text(last), that a dictionary
@@ -422,7 +430,7 @@ std::string TZapytaniaPl::JoinedText(int first, int last, int skipped, std::stri
     return out;
 }
 
-bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
+bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm, std::string_view otherLemma) {
     const int S = SourceLang();
     const int count = WordList.Count();
     if (!ValidWord(a) || a + 1 >= count) return false;
@@ -457,7 +465,7 @@ bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
     // A Russian noun's lemma carries its stress (pan'él'), a phrase's
     // headword may not: the noun is sought without it.
     if (firstText.empty() && S == kLangRussian && w.WordClass == kClassNoun && !clitic && !w.Lemma.empty())
-        firstText = StressToMark(w.Lemma, S, false);
+        firstText = StressToMark(otherLemma.empty() ? w.Lemma : std::string(otherLemma), S, false);
 
     static const std::string kNeverJoined = "<mieć za>"_cp;
     TKontekstTlumaczenia& context = WordList.Context();
@@ -496,7 +504,7 @@ bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
                               rules::IsNounPhraseEntry(*e, S);
         bool ok = first && first->Senses.Count() > 0 &&
                   (verb || nounTerm || (!first->Code.empty() && first->Code[0] == '%')) &&
-                  !InAngleList(key, kNeverJoined, true, false);
+                  !InAngleList(key, kNeverJoined, true, false) && (otherLemma.empty() || nounTerm);
         if (ok && clitic && n == 3 && ClassIs(last, kClassPreposition)) ok = false;
         // A word of the term that holds text in brackets (прогноз погоды
         // (до 7 дней)) keeps it only as a word of its own.
@@ -504,6 +512,10 @@ bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
             if (Word(k).NestedUtterances) ok = false;
         if (ok) {
             const std::string source = JoinedText(a, last, skipped, "", false);
+            // The term decides the form's reading: the other lemma's cases
+            // are the term's (дне of день, not of дно).
+            for (int k = w.Meanings.Count() - 1; k >= 0 && !otherLemma.empty(); --k)
+                if (w.Meanings.Item(k).Lemma != otherLemma) w.Meanings.Delete(k);
             const int category = w.Category;
             // The term's cases are its noun's: a phrase has no gender of its
             // own to read them by (буфера is the genitive of буфер too).
@@ -537,7 +549,23 @@ bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm) {
             return true;
         }
     }
-    if (w.WordClass == kClassNoun && !baseForm && !clitic) return TryJoinMultiword(a, clitic, true);
+    if (w.WordClass == kClassNoun && !baseForm && !clitic && otherLemma.empty())
+        return TryJoinMultiword(a, clitic, true);
+    return false;
+}
+
+bool TRegulyZrodla::TryJoinByOtherReading(int a) {
+    if (SourceLang() != kLangRussian || !ValidWord(a) || Word(a).WordClass != kClassNoun) return false;
+    const TCustomWypSlowo& w = Word(a);
+    std::vector<std::string> others;
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        const TZnaczenie& m = w.Meanings.Item(k);
+        if (!m.Lemma.empty() && m.Lemma != w.Lemma && IsNounCategory(m.Category) &&
+            std::find(others.begin(), others.end(), m.Lemma) == others.end())
+            others.push_back(m.Lemma);
+    }
+    for (const std::string& lemma : others)
+        if (TryJoinMultiword(a, false, false, lemma)) return true;
     return false;
 }
 
@@ -547,7 +575,8 @@ void TRegulyZrodla::JoinMultiwordEntries() {
     // Joins delete words: the count is read afresh on every round.
     for (int i = 0; i + 1 < WordList.Count(); ++i) {
         if (!ClassIn(i, joinable)) continue;
-        if (!TryJoinMultiword(i, false, false) && i + 2 < WordList.Count()) TryJoinMultiword(i, true, false);
+        if (TryJoinMultiword(i, false, false) || TryJoinByOtherReading(i)) continue;
+        if (i + 2 < WordList.Count()) TryJoinMultiword(i, true, false);
     }
 }
 
