@@ -128,9 +128,12 @@ void TRegulyZPolskiego::TranslatePolishTimeSpans() {
             (HasFlag(h + 1, wf::Ordinal) || (ClassIs(h + 1, kClassAdjective) &&
                                              (next.ends_with("dziesty") || next.ends_with("dziesiąty"_cp)))))
             continue;
-        if (plural && !modified) {
+        // od wielu lat says what od lat says: уже много лет.
+        const bool many = h == g.First() + 1 && Word(g.First()).Lemma == "wiele";
+        if (plural && (!modified || many)) {
             // od lat: уже много лет; z których wiele od lat stays.
             if (WordIn(p - 1, "<wiele><dużo><kilka>"_cp, kAnyPo)) continue;
+            if (many) Word(g.First()).Emitted = false;
             Word(p).ForceEquivalent("uže mnogo"_cp);
             g.ChosenCase = TPrzypadek::Genitive;
             continue;
