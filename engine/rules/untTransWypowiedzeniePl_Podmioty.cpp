@@ -476,8 +476,12 @@ int TRegulyOsob::PlaceBeforeLightWords(int a, const std::string& afterSubject) {
         --b;
         if (b > 0 && ClassIs(b - 1, kClassPreposition)) --b;
     }
-    if (b == a || b == 0 || HasFlag(b, wf::ClauseStart) || ClassIs(b - 2, kClassPreposition) ||
-        !WordIn(b - 1, kLeaders, kAny))
+    // to after a lone adverb reads as opening a clause of its own (Wczoraj |
+    // to kupiłam); it is the object all the same: Вчера я это купила.
+    const bool loneLeader = HasFlag(b, wf::ClauseStart) && WordIs(b, "to", kAny) &&
+                            (b - 1 == 0 || HasFlag(b - 1, wf::ClauseStart));
+    if (b == a || b == 0 || (HasFlag(b, wf::ClauseStart) && !loneLeader) ||
+        ClassIs(b - 2, kClassPreposition) || !WordIn(b - 1, kLeaders, kAny))
         return a;
     // The subject then goes before the adverbs it leads as well.
     while (b > 0 && WordIn(b - 1, afterSubject, kAny) && !ClassIs(b - 2, kClassPreposition)) --b;
