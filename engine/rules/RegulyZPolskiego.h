@@ -36,6 +36,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // verbal noun → the participle (funkcje służące do: функции, служащие
     // для).
     void ReadPolishParticiplesOverNouns();
+    bool ReadPolishPassiveAfterZostac(int i);
     // 68, into Russian: the participle of być → являющийся; a passive
     // participle whose verb's first equivalent is reflexive → the first one
     // that is not (dołączony: присоединённый).
