@@ -299,28 +299,43 @@ std::string UntranslatedText(TCustomWypSlowo& w) {
     return text;
 }
 
-// Whether the group at subject is things counted by five or more or by a
-// quantity word (пять лет, много времени): not people, who take a plural verb.
-bool CountedThingsSubject(const TCustomWypSlowa& l, int subject) {
+// Whether the verb at verb takes the neuter singular of its subject at
+// subject, counted by five or more or by a quantity word: things always (пять
+// лет прошло, осталось мало времени); people only by a word of indefinite
+// quantity (много людей пришло) or when the verb says only that they are
+// there (было пять девочек, осталось трое). Otherwise people take a plural
+// verb (пять человек ждут).
+bool CountedSubjectTakesNeuter(const TCustomWypSlowa& l, int subject, int verb) {
     const TCustomWypSlowo* first = l.GetWord(subject);
     const TCustomWypGrupa* g = first ? RealGroupOf(l, *first) : nullptr;
     if (!g) return false;
     const int last = std::min(g->Last(), l.Count() - 1);
-    bool counted = false;
+    bool counted = false, vague = false;
     int noun = -1;
+    const bool polish = l.Context().PolishSource();
     for (int k = std::max(g->First(), 0); k <= last; ++k) {
         const TCustomWypSlowo& w = *l.GetWord(k);
+        const std::string lower = polish && k < last ? LowerCase1250(w.Text) : std::string();
         if (w.NumeralClass == kRussianCountedGenitivePlural ||
-            (l.Context().PolishSource() && k < last &&
+            (polish && k < last &&
              InAngleList(
-                 LowerCase1250(w.Text),
+                 lower,
                  "<wiele><wielu><niewiele><niewielu><dużo><mało><kilka><kilku><parę><paru><kilkanaście>"
                  "<kilkunastu><kilkadziesiąt><kilkudziesięciu><tyle><tylu><sporo><mnóstwo>"_cp,
                  false, false)))
             counted = true;
+        if (polish && k < last &&
+            InAngleList(lower,
+                        "<wiele><wielu><niewiele><niewielu><dużo><mało><tyle><tylu><sporo><mnóstwo>"_cp,
+                        false, false))
+            vague = true;
         if (w.WordClass == kClassNoun) noun = k;
     }
     if (!counted || noun < 0) return false;
+    if (vague) return true;
+    const TCustomWypSlowo* v = l.GetWord(verb);
+    if (polish && v && InAngleList(v->Lemma, "<być><zostać><zostawać><brakować><zabraknąć>"_cp, false, false))
+        return true;
     // People: a person noun of the source or an animate one of the target.
     TCustomWypSlowo& n = *l.GetWord(noun);
     const int t = n.ChosenTranslation >= 0 ? n.ChosenTranslation : 0;
@@ -367,12 +382,11 @@ TClauseSubject ResolveClauseSubject(const TCustomWypSlowa& l, int i, TCechyWyjsc
             }
             if (s.Person < 0) s.Person = hg.Person;
             s.NumeralClass = NumeralClassBackwards(l, s.Word);
-            // A Russian verb whose subject five or more things count stands
-            // in the neuter singular (Прошло пять лет, Осталось мало
-            // времени); after two to four, and for people, the plural is as
-            // usual (Вошли две женщины, Пять человек ждут).
+            // A Russian verb whose subject five or more count can stand in
+            // the neuter singular (Прошло пять лет, Было много людей); after
+            // two to four the plural is as usual (Вошли две женщины).
             if (!polishTarget && w.WordClass == kClassVerb && !IsKnown(w.SubjectGender) &&
-                IsUnset(w.SubjectNumber) && CountedThingsSubject(l, s.Word)) {
+                IsUnset(w.SubjectNumber) && CountedSubjectTakesNeuter(l, s.Word, i)) {
                 f.SubjectGender = TRodzajRu::Neuter;
                 f.SubjectNumber = TLiczba::Singular;
             }

@@ -49,6 +49,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     std::string RussianPossessor(TPolishPossession& clause);
     bool FeminineSubjectBefore(int first);
     void NameSubjectAfterPossession(const TPolishPossession& clause);
+    int IndirectQuestionCzy(const TPolishPossession& clause);
     bool ExistentialNieMa(int v, int possessed, int first, int last); // 56
     // Polish mieć before an infinitive ("ma przyjechać"): Russian должен.
     void TranslatePolishModalMiec();

@@ -32,6 +32,7 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // negation and object pronouns in front of it; whether it went in.
     bool InsertSubjectPronoun(int v, std::string_view p);
     int PlaceAfterClauseOpener(int a);
+    int PlaceBeforeLightWords(int a, const std::string& afterSubject);
     // Russian source: a reflexive after a preposition takes the long Polish
     // form of its case.
     void AgreeRussianReflexiveAfterPreposition();

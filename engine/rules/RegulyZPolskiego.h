@@ -36,6 +36,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // verbal noun → the participle (funkcje służące do: функции, служащие
     // для).
     void ReadPolishParticiplesOverNouns();
+    bool ReadPolishPassiveAfterZostac(int i);
     // 68, into Russian: the participle of być → являющийся; a passive
     // participle whose verb's first equivalent is reflexive → the first one
     // that is not (dołączony: присоединённый).
@@ -148,6 +149,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     void ChooseBecomeOrRemain();
     bool StaysAtPlace(int verb, int first, int last);
     void ChooseCountedPersons();
+    bool CountedObjectOfTwoToFour(int i);
     void ChooseBeingRight();
 
     // ---- Polish degrees (_Stopniowanie) ----
@@ -226,6 +228,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // szycia, ładowarka do telefonu).
     void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
     void TranslatePolishPurposeDo(); // 90: after the Polish verbs of motion and putting
+    bool ThingAfterDoOfNoun(int p);
 
     // ---- pain and prohibition (_Bol) ----
     // The person boleć hurts is у + genitive before the verb in Russian

@@ -70,6 +70,7 @@ const std::string kPolishDoTowards =
     "<zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie><przyciągać>"
     "<przyciągnąć><przyciąganie><zakotwiczyć><zakotwiczenie><przeskoczyć><przeskakiwać>"_cp;
 const std::string kPolishDoAlong = "<wyrównać><wyrównywać><wyrównanie><wyrównywanie><wyrównany>"_cp;
+
 struct TDoGovernment {
     const std::string& heads;
     const char* equivalent;
@@ -78,6 +79,17 @@ struct TDoGovernment {
 const TDoGovernment kPolishDoGovernments[] = {{kPolishDoOnto, "na $4", TPrzypadek::Accusative},
                                               {kPolishDoTowards, "k $3", TPrzypadek::Dative},
                                               {kPolishDoAlong, "po $3", TPrzypadek::Dative}};
+
+// Nouns whose do before a thing (not an activity: hasło do logowania is для)
+// Russian says with its own preposition. A key or a code opens its thing:
+// от with the genitive (klucz do mieszkania: ключ от квартиры, hasło do
+// poczty: пароль от почты). Instructions go with it: к with the dative
+// (instrukcja do pralki: инструкция к стиральной машине). A ticket lets one
+// into a place: в with the accusative (bilet do kina: билет в кино); to a
+// town it keeps до (bilet do Krakowa).
+const std::string kPolishDoOpening = "<klucz><kluczyk><hasło><kod><pin>"_cp;
+const std::string kPolishDoCompanion = "<instrukcja>"_cp;
+const std::string kPolishTicketNouns = "<bilet><wejściówka><karnet>"_cp;
 
 // Verbal nouns that name a place or an event, not an activity a thing serves
 // (do mieszkania, do spotkania).
@@ -154,6 +166,24 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
         if (WordIs(p, "do", kAnyPo) && ClassIs(p, kClassPreposition) && IsNounGroupStart(p + 1) &&
             governed(p))
             continue;
+        if (ThingAfterDoOfNoun(p) && !ClauseMovesTowards(p, motion, put)) {
+            const int h = NounGroupHead(p + 1) >= 0 ? NounGroupHead(p + 1) : p + 1;
+            if (WordInList(p - 1, kPolishDoOpening)) {
+                Word(p).ReplaceEquivalent("ot $2");
+                Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
+                continue;
+            }
+            if (WordInList(p - 1, kPolishDoCompanion)) {
+                Word(p).ReplaceEquivalent("k $3");
+                Word(p + 1).Group()->ChosenCase = TPrzypadek::Dative;
+                continue;
+            }
+            if (WordInList(p - 1, kPolishTicketNouns) && StartsLower(Word(h).Lemma)) {
+                Word(p).ReplaceEquivalent("v $4");
+                Word(p + 1).Group()->ChosenCase = TPrzypadek::Accusative;
+                continue;
+            }
+        }
         if (WordIs(p, "do", kAnyPo) && ClassIs(p, kClassPreposition) && IsNounGroupStart(p + 1)) {
             const int h = NounGroupHead(p + 1);
             int first, last;
@@ -192,6 +222,21 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
         Word(p).ReplaceEquivalent("dlâ $2"_cp);
         Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
     }
+}
+
+// Whether do at p stands between a noun and a thing that is neither an
+// activity (a verbal noun: hasło do logowania), a person nor a time.
+bool TRegulyZPolskiego::ThingAfterDoOfNoun(int p) {
+    if (!WordIs(p, "do", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+        !ClassIs(p, kClassPreposition) || !IsNounGroupStart(p + 1) || !ClassIs(p - 1, kClassNoun))
+        return false;
+    const int h = NounGroupHead(p + 1) >= 0 ? NounGroupHead(p + 1) : p + 1;
+    const std::string& lemma = Word(h).Lemma;
+    // A verbal noun that names a place or a thing (mieszkanie) is no activity.
+    const bool activity = (cat::PolishVerbalNouns.Has(Word(h).Category) || LemmaEndsWith(lemma, "nie") ||
+                           LemmaEndsWith(lemma, "cie")) &&
+                          !WordInList(h, kPolishEventNouns);
+    return ClassIs(h, kClassNoun) && !HasFlag(h, wf::Person) && !HasFlag(h, wf::TimeNoun) && !activity;
 }
 
 void TRegulyZPolskiego::TranslatePolishPurposeDo() {

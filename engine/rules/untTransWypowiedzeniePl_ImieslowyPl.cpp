@@ -51,10 +51,33 @@ const std::string kClauseOpeners =
 
 // ---- step 15 ----
 
+// After zostać a form that is both a noun and a passive participle
+// (przełożony the superior, przełożone put off; oskarżony) is the passive
+// in the nominative: Zebranie zostało przełożone is Собрание было
+// перенесено, not осталось главы. Whether the word at i was so read.
+bool TRegulyZPolskiego::ReadPolishPassiveAfterZostac(int i) {
+    TCustomWypSlowo& w = Word(i);
+    int v = i - 1;
+    while (v > 0 && ClassIs(v, kClassAdverb)) --v;
+    if (!ValidWord(v) || !InAngleList(Word(v).Lemma, "<zostać><zostawać>"_cp, false, false) ||
+        w.CaseString.find_first_of("1A") == std::string::npos)
+        return false;
+    int participle = -1;
+    for (int k = 0; k < w.Meanings.Count() && participle < 0; ++k)
+        if (cat::PassiveParticiples.Has(w.Meanings.Item(k).Category)) participle = k;
+    if (participle < 0) return false;
+    const std::string lemma = w.Meanings.Item(participle).Lemma;
+    w.SelectMeaning(participle, false);
+    for (int k = w.Meanings.Count() - 1; k > 0; --k)
+        if (w.Meanings.Item(k).Lemma != lemma) w.Meanings.Delete(k);
+    return true;
+}
+
 void TRegulyZPolskiego::ReadPolishParticiplesOverNouns() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.Meanings.Count() < 2 || !cat::NounForms.Has(w.Category)) continue;
+        if (ReadPolishPassiveAfterZostac(i)) continue;
         int participle = -1;
         for (int k = 0; k < w.Meanings.Count() && participle < 0; ++k)
             if (cat::ActiveParticiples.Has(w.Meanings.Item(k).Category)) participle = k;

@@ -911,17 +911,44 @@ void TRegulyKonstrukcji::TranslatePolishPossession() {
         clause.negated = clause.negation >= 0;
         SetPossessedCases(clause);
         KeepPartitivePronoun(clause);
-        const std::string verb = RussianVerbOfPossession(clause, question);
+        // An indirect question (Zapytała, czy mam czas) asks whether the thing
+        // is there: есть ли у меня время, был ли у нас план, the owner after
+        // the particle. Its verb goes to the place of czy later on.
+        const int czy = IndirectQuestionCzy(clause);
+        const bool asked = czy >= 0 && !clause.age;
+        std::string verb = RussianVerbOfPossession(clause, question);
+        if (asked && verb.empty() && clause.present) verb = "est'";
         const std::string owner = RussianPossessor(clause);
         WordList.Word(v)->DroppedPronoun.clear();
         std::string text = owner;
-        if (!verb.empty()) text += (text.empty() ? "" : " ") + verb;
+        if (asked && !verb.empty()) {
+            Word(czy).Emitted = false;
+            verb += " li";
+            text = owner.empty() ? verb : verb + " " + owner;
+        } else if (!verb.empty())
+            text += (text.empty() ? "" : " ") + verb;
         if (text.empty())
             Word(v).Emitted = false;
         else
             Word(v).NumberText = text;
         NameSubjectAfterPossession(clause);
     }
+}
+
+// The czy that opens the indirect question whose verb of possession is
+// clause.verb (Nie wiem, czy on ma samochód); -1 when the clause asks
+// nothing.
+int TRegulyKonstrukcji::IndirectQuestionCzy(const TPolishPossession& clause) {
+    const int first = std::max(clause.first, 0);
+    int czy = -1;
+    for (int k = first; k < clause.verb; ++k) {
+        if (WordIn(k, "<czy><czy2><czy4>", TWordMatch::IgnoreCase) && k > 0 && WordIs(k - 1, ",") &&
+            Word(k).Emitted)
+            czy = k;
+        // Nobody having it (czy nikt nie ma klucza) is asked another way.
+        if (czy >= 0 && WordIn(k, "<nikt><nikogo><nic><niczego>", TWordMatch::IgnoreCase)) return -1;
+    }
+    return czy;
 }
 
 // The subject of mieć became the owner (Ей тридцать лет, У брата машина): a

@@ -31,6 +31,13 @@ const std::string kShortStates =
     "<widoczny><niewidoczny><niedozwolony><względny><identyczny><aktywny><nieaktywny>"
     "<opcjonalny>"_cp.str();
 
+// Qualities said of a person that Russian says of вы in the short plural
+// (Вы очень добры, Вы были терпеливы).
+const std::string kPoliteQualities =
+    "<miły><uprzejmy><cierpliwy><młody><piękny><mądry><grzeczny><szczery><odważny><życzliwy>"
+    "<hojny><skromny><łaskawy><spokojny><wesoły><smutny><silny><słaby><niegrzeczny><uparty>"
+    "<leniwy><bogaty><sprawiedliwy><ostrożny><uważny><surowy><miłosierny><zajęty><pewny><zdrowy>"_cp.str();
+
 // Whether the Polish adjective is a participle turned adjective whose Russian
 // equivalent is a participle in -тый too (zepsuty: испорченный is not,
 // rozbity: разбитый is): those stand short after the copula like the
@@ -100,7 +107,12 @@ void TRegulyZPolskiego::MarkRussianShortPredicates() {
         if (ValidWord(i + 1) && ClauseStart(i + 1) == ClauseStart(i) && ClassIs(i + 1, kClassNoun)) continue;
         const std::string& lemma = Word(i).Lemma;
         const std::string russian = FoldAccents(Word(i).FirstEquivalent(true), kLangRussian, false);
-        if (!InAngleList(lemma, kShortStates, false, false) && !IsParticipialPair(lemma, russian)) continue;
+        // Said of the person spoken to as Pan or Pani, a quality stands short
+        // too, plural like вы: Pani jest bardzo miła is Вы очень милы, not
+        // the милая that would go with ты.
+        const bool polite = HasFlag(v, wf::PoliteVerb) && InAngleList(lemma, kPoliteQualities, false, false);
+        if (!polite && !InAngleList(lemma, kShortStates, false, false) && !IsParticipialPair(lemma, russian))
+            continue;
         Word(i).IncludeFlag(wf::RussianShortForm);
         // The short form agrees with the Russian noun of its subject, whose
         // gender may not be the Polish one (Wymagane jest hasło: Необходим

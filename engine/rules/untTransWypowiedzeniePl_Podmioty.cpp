@@ -447,6 +447,47 @@ int TRegulyOsob::PlaceAfterClauseOpener(int a) {
     return a;
 }
 
+// Where a subject pronoun goes that would stand at a when a place adverb or
+// an object pronoun (with its preposition) comes before a: in front of them
+// when an adverb of frequency or degree or one of time leads them, as Russian
+// keeps the subject first and the object and the place by the verb
+// ("Nigdy tam nie byłem" is "Я никогда там не был", "Wczoraj tam nie byłem"
+// "Вчера я там не был", "Zawsze o tym myślę" "Я всегда об этом думаю"). a
+// itself otherwise: an object put first stays first (Tego nie wiedziałem:
+// Этого я не знал). afterSubject: the adverbs the subject goes before.
+int TRegulyOsob::PlaceBeforeLightWords(int a, const std::string& afterSubject) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kPlaces = "<tam><tu><tutaj><stąd><stamtąd><tędy><tamtędy><wszędzie>"_cp;
+    static const std::string kObjects =
+        "<to><tego><tym><temu><tę><go><mu><jej><ją><ich><im><je><nim><niej><niego><nich><nimi><niemu>"
+        "<tobą><ciebie><tobie><mnie><mną><nas><was>"_cp;
+    static const std::string kLeaders =
+        "<zawsze><nigdy><często><rzadko><zwykle><zazwyczaj><już><jeszcze><też><także><również><wciąż>"
+        "<ciągle><nadal><dopiero><wreszcie><czasem><czasami><znowu><znów><chętnie><naprawdę><właśnie>"
+        "<wczoraj><dzisiaj><dziś><jutro><teraz><wtedy><potem><później><wcześniej><ostatnio><niedawno>"
+        "<rano><wieczorem><latem><zimą><wiosną><jesienią><przedwczoraj><pojutrze>"_cp;
+    int b = a;
+    while (b > 0 && Word(b - 1).Emitted && !HasFlag(b, wf::ClauseStart)) {
+        if (WordIn(b - 1, kPlaces, kAny) && !InNounGroup(b - 1)) {
+            --b;
+            continue;
+        }
+        if (!WordIn(b - 1, kObjects, kAny)) break;
+        --b;
+        if (b > 0 && ClassIs(b - 1, kClassPreposition)) --b;
+    }
+    // to after a lone adverb reads as opening a clause of its own (Wczoraj |
+    // to kupiłam); it is the object all the same: Вчера я это купила.
+    const bool loneLeader = HasFlag(b, wf::ClauseStart) && WordIs(b, "to", kAny) &&
+                            (b - 1 == 0 || HasFlag(b - 1, wf::ClauseStart));
+    if (b == a || b == 0 || (HasFlag(b, wf::ClauseStart) && !loneLeader) ||
+        ClassIs(b - 2, kClassPreposition) || !WordIn(b - 1, kLeaders, kAny))
+        return a;
+    // The subject then goes before the adverbs it leads as well.
+    while (b > 0 && WordIn(b - 1, afterSubject, kAny) && !ClassIs(b - 2, kClassPreposition)) --b;
+    return b;
+}
+
 bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
     // A pronoun key the dictionaries lack would be printed as it stands.
     if (p.empty() || !InVerbGroup(v) || !IsKnownWord(p, false)) return false;
@@ -495,6 +536,8 @@ bool TRegulyOsob::InsertSubjectPronoun(int v, std::string_view p) {
              WordIn(a, "<niego><niemu><niej><nią><nich><nim><nimi>"_cp, TWordMatch::IgnoreCase)))
             --a;
     }
+    if (!afterLi && a > 0 && !WordList.Word(v)->PronounOpensClause)
+        a = PlaceBeforeLightWords(a, kAfterSubject);
     if (!afterLi) a = PlaceAfterClauseOpener(a);
     // A pronoun said again goes before the adverbs and the bare spans of
     // time that open its clause (и я так боялась, поэтому я больше туда не

@@ -462,7 +462,21 @@ void TRegulyGrup::PolishPrepositionHomograph(int a) {
         const bool modifier = cat::AdjectiveForms.Has(c) || c == cat::Adverb || participle;
         std::string determiner;
         Word(a).Meanings.CodeOfClass(kLangPolish, kClassDeterminer, determiner);
-        if (meets("5E"))
+        // za before an adjective standing alone as the predicate of być is
+        // "too", whatever case its form shares: Te spodnie są za drogie is
+        // Эти брюки слишком дорогие, the adjective agreeing with the subject.
+        const int end = GroupEnd(a);
+        bool bare = cat::AdjectiveForms.Has(c) && ClassIs(a, kClassAdjective) && meets("1A") &&
+                    (!ValidWord(end + 1) || WordIn(end + 1, "<.><,><!><?><;><:><i><a><ale><albo><lub>") ||
+                     ClassIs(end + 1, kClassPreposition));
+        for (int k = a; bare && k <= end; ++k)
+            bare = ClassIn(k, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb));
+        int verb = p - 1;
+        while (bare && verb > 0 && ClassIn(verb, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)))
+            --verb;
+        if (bare && ValidWord(verb) && Word(verb).Lemma == "być"_cp.view())
+            key = "za5";
+        else if (meets("5E"))
             key = modifier ? "za2" : "za1";
         else if (meets("4D"))
             key = modifier ? "za4" : "za3";

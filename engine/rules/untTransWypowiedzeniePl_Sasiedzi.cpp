@@ -263,9 +263,22 @@ bool TRegulyZPolskiego::StaysAtPlace(int verb, int first, int last) {
 // человек); the genitive plural of человек is людей, which stays after
 // много and мало (wiele osób: много людей). After dwa, trzy and cztery the
 // singular genitive comes from the noun itself (два человека).
+// So it is after the nouns of number (kilka tysięcy osób: несколько тысяч
+// человек). Two to four people counted as an object Russian counts as
+// things, in the nominative (Zaprosiliśmy trzy osoby: Мы пригласили три
+// человека, stolik na dwie osoby: столик на два человека), not трёх людей.
 void TRegulyZPolskiego::ChooseCountedPersons() {
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!ClassIs(i, kClassNoun) || HasFlag(i, wf::ForcedEquivalent) || Word(i).Lemma != "osoba") continue;
+        if (Word(i).CaseString == "B" && ClassIs(i - 1, kClassNoun) &&
+            InAngleList(Word(i - 1).Lemma, "<tysiąc><milion><miliard><setka><dziesiątka>"_cp, false, false)) {
+            Word(i).ForceEquivalent(kPersonsCounted);
+            continue;
+        }
+        if (CountedObjectOfTwoToFour(i)) {
+            Word(i).Group()->ChosenCase = TPrzypadek::Nominative;
+            continue;
+        }
         if (Word(i).CaseString != "B") continue;
         // Past the adjectives of the group: pięć miłych osób.
         int n = i - 1;
@@ -279,6 +292,15 @@ void TRegulyZPolskiego::ChooseCountedPersons() {
             continue;
         Word(i).ForceEquivalent(kPersonsCounted);
     }
+}
+
+// Whether osoba at i is counted by dwie, trzy, cztery or obie in a group that
+// is no subject (an object, or after a preposition of the accusative).
+bool TRegulyZPolskiego::CountedObjectOfTwoToFour(int i) {
+    if (Word(i).CaseString.find('D') == std::string::npos || !InGroup(i) || GroupTypeIs(i, gt::Subject))
+        return false;
+    return WordIn(i - 1, "<dwie><trzy><cztery><obie><obydwie>", TWordMatch::IgnoreCase) && InGroup(i - 1) &&
+           Word(i - 1).Group() == Word(i).Group();
 }
 
 // mieć rację is быть правым, and in the present Russian says it with the

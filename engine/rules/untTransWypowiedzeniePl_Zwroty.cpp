@@ -113,7 +113,15 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
     static const std::string kQuantifiers =
         "<parę><paru><kilku><kilka><trochę><bardzo dużo><dużo><mało><bardzo mało><wiele><niewiele>"
         "<mniej><więcej><najmniej><najwięcej><tyle><zbyt wiele><zbyt dużo><ile><ileś><kilkanaście>"
-        "<kilkadziesiąt><kilkaset><sporo>"_cp;
+        "<kilkadziesiąt><kilkaset><sporo><mnóstwo><wielu><niewielu><kilkunastu><kilkudziesięciu><tylu>"
+        "<ilu>"_cp;
+    // The forms of people counted are also those of the dative and the
+    // locative: with a noun of those cases (w kilku miastach, pomogłem wielu
+    // ludziom) Russian counts in the noun's case (в нескольких городах,
+    // многим людям); only a genitive noun (wielu ludzi, od kilku dni) makes
+    // them the count that takes a genitive.
+    static const std::string kObliqueQuantifiers =
+        "<kilku><paru><wielu><niewielu><kilkunastu><kilkudziesięciu><tylu><ilu>"_cp;
     const bool polish = SourceLang() == kLangPolish;
     auto known = [this](int k) { return ValidWord(k) && !Word(k).NotFound && Word(k).Category >= 0; };
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -189,7 +197,9 @@ void TRegulyLeksykalne::ApplyFinalLexicalRules() {
                     Word(NounGroupHead(i)).CaseString.find_first_of("2B") != std::string::npos
                 ? GroupStart(i) - 1
                 : -1;
-        if (quantifier >= 0 && WordIn(quantifier, kQuantifiers, TWordMatch::IgnoreCase)) {
+        if (quantifier >= 0 && WordIn(quantifier, kQuantifiers, TWordMatch::IgnoreCase) &&
+            !(WordIn(quantifier, kObliqueQuantifiers, TWordMatch::IgnoreCase) && NounGroupHead(i) >= 0 &&
+              Word(NounGroupHead(i)).CaseString.find_first_of("2B") == std::string::npos)) {
             w.CaseOverride = TPrzypadek::Genitive;
             // A noun that can only be a genitive singular there is a mass
             // (dużo wody, ile czasu: много воды), not a plural.
