@@ -149,6 +149,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     bool StaysAtPlace(int verb, int first, int last);
     void ChooseCountedPersons();
     void ChooseBeingRight();
+    void ChooseHavingBeenRight(int i, int category, bool negated);
 
     // ---- Polish degrees (_Stopniowanie) ----
     // The degrees of comparison of Polish adjectives and adverbs in Russian
