@@ -151,6 +151,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     void ChooseCountedPersons();
     bool CountedObjectOfTwoToFour(int i);
     void ChooseBeingRight();
+    void ChooseHavingBeenRight(int i, int category, bool negated);
 
     // ---- Polish degrees (_Stopniowanie) ----
     // The degrees of comparison of Polish adjectives and adverbs in Russian

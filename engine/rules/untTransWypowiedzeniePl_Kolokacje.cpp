@@ -175,8 +175,14 @@ bool TRegulyLeksykalne::IsCollocationPartner(int a, int b, int k, std::string_vi
     case 1:
         return head && (GroupTypeIs(b, gt::Subject) || GroupTypeIs(b, gt::SubjectOrObject) ||
                         (b > a && GroupTypeIs(b, gt::DirectObject)));
+    // A negated verb takes its object in the genitive (не принял участия, nie
+    // zwrócił uwagi): the collocation holds all the same, for a genitive
+    // after the verb (one before it is rather a noun's own: Возможности
+    // устройства не поддерживаются).
     case 2:
-        return head && (GroupTypeIs(b, gt::DirectObject) || (t0 == "DC" && GroupTypeIs(b, gt::DativeObject)));
+        return head &&
+               (GroupTypeIs(b, gt::DirectObject) || (t0 == "DC" && GroupTypeIs(b, gt::DativeObject)) ||
+                (b > a && GroupTypeIs(b, gt::GenitiveObject) && CollocationKeyNegated(a)));
     case 3:
         return head && (sameGroup || (IsOneWordNounGroup(a) && GroupTypeIs(a, gt::Excluded) &&
                                       InGroup(a - 1) && Word(a - 1).Group() == Word(b).Group()));

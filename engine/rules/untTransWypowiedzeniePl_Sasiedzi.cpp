@@ -31,6 +31,9 @@ constexpr auto kPersonsCounted = "čelovek *9"_cp;
 constexpr auto kRightMasculine = "prav *9"_cp;
 constexpr auto kRightFeminine = "prava *9"_cp;
 constexpr auto kRightPlural = "pravy *9"_cp;
+constexpr auto kWasRightMasculine = "byl prav *9"_cp;
+constexpr auto kWasRightFeminine = "byla prava *9"_cp;
+constexpr auto kWasRightPlural = "byli pravy *9"_cp;
 constexpr auto kMost = "naibolee *9"_cp;
 constexpr auto kCareful = "ostorožno *9"_cp;
 constexpr auto kWatch = "smotret' *5"_cp;
@@ -306,7 +309,10 @@ bool TRegulyZPolskiego::CountedObjectOfTwoToFour(int i) {
 // mieć rację is быть правым, and in the present Russian says it with the
 // short adjective alone, agreeing with the subject: masz rację: ты прав,
 // mama ma rację: мама права, macie rację, pan ma rację: вы правы (not «ты
-// есть правым»). The past and the future keep быть правым. Negated, the
+// есть правым»). The past says был with the same short adjective, in the
+// gender and number of the Polish past form: miała rację: была права,
+// mieliście rację: вы были правы (a long instrumental правым would agree
+// with nothing). The future keeps быть правым. Negated, the
 // Polish genitive racji splits the phrase: nie masz racji is ты не прав.
 void TRegulyZPolskiego::ChooseBeingRight() {
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
@@ -316,6 +322,10 @@ void TRegulyZPolskiego::ChooseBeingRight() {
                              WordIn(i - 1, "<nie><nie1><nie2>", kAny);
         if (Word(i).Lemma != "mieć rację"_cp.str() && !negated) continue;
         const int category = Word(i).Category;
+        if (category >= cat::Past1SgMasc && category <= cat::Past3PlOther) {
+            ChooseHavingBeenRight(i, category, negated);
+            continue;
+        }
         if (category < cat::Present1Sg || category > cat::Present3Pl) continue;
         bool plural = category >= cat::Present1Pl, feminine = false;
         const int s = ClauseSubject(i, 0);
@@ -332,6 +342,24 @@ void TRegulyZPolskiego::ChooseBeingRight() {
                                            : kRightMasculine.view());
         if (negated) Word(i + 1).Emitted = false;
     }
+}
+
+void TRegulyZPolskiego::ChooseHavingBeenRight(int i, int category, bool negated) {
+    bool plural = category >= cat::Past1PlPersonal;
+    const int s = ClauseSubject(i, 0);
+    // Pan and pani are addressed as вы: pan miał rację is вы были правы.
+    if (ValidWord(s)) {
+        const std::string subject = StripHomonymNumber(Word(s).Lemma);
+        plural = plural || subject == "wy" || subject == "pan" || subject == "pani";
+    }
+    const bool feminine =
+        category == cat::Past1SgFem || category == cat::Past2SgFem || category == cat::Past3SgFem;
+    // A neuter subject (dziecko miało rację) keeps быть правым.
+    if (category == cat::Past3SgNeut) return;
+    Word(i).ForceEquivalent(plural     ? kWasRightPlural.view()
+                            : feminine ? kWasRightFeminine.view()
+                                       : kWasRightMasculine.view());
+    if (negated) Word(i + 1).Emitted = false;
 }
 
 } // namespace pramik2
