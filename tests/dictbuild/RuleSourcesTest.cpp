@@ -364,9 +364,10 @@ TEST(BuiltRuleFiles, CategoriesAndTemplatesLoad) {
         std::size_t lines; // one per category
         std::string word, category, key;
     } cases[] = {
-        {kPolCategories, kPolRusCollocations, 0, 10, "godzina", "czas$", "padać"_cp.str()},
-        {kPolCategories, kPolRusCollocations, 0, 10, "styczeń"_cp.str(), "month$", "na2"},
-        {kPolCategories, kPolRusCollocations, 0, 10, "obiad", "zdarzenie$", "padać"_cp.str()},
+        {kPolCategories, kPolRusCollocations, 0, 11, "godzina", "czas$", "padać"_cp.str()},
+        {kPolCategories, kPolRusCollocations, 0, 11, "styczeń"_cp.str(), "month$", "na2"},
+        {kPolCategories, kPolRusCollocations, 0, 11, "obiad", "zdarzenie$", "padać"_cp.str()},
+        {kPolCategories, kPolRusCollocations, 0, 11, "socket", "english$", "padać"_cp.str()},
         {kRusCategories, kRusPolCollocations, 6, 6, "Franciâ"_cp.str(), "country$", "sidet'"_cp.str()},
         {kRusCategories, kRusPolCollocations, 6, 6, "mesâc"_cp.str(), "czas$", "v1"},
     };
