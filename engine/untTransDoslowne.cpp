@@ -2,6 +2,7 @@
 #include "engine/untTransDoslowne.h"
 
 #include "dictionary/untTransSlownikKolokacji.h"
+#include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_CodePage.h"
 
 #include <array>
@@ -667,6 +668,38 @@ TNamedLoan NamedLoan(std::string_view text, TTransSlownikKategorii* categories) 
         if (lower.ends_with("ks") &&
             categories->InCategory(lower.substr(0, lower.size() - 2) + "x", "astyped$"))
             return {rest.substr(0, rest.size() - 2) + "x", ending.size()};
+    }
+    return {};
+}
+
+TNamedLoan EnglishLoan(std::string_view text, TTransSlownikKategorii* categories) {
+    using namespace literals;
+    constexpr std::size_t kShortestWord = 4, kShortestRest = 5;
+    if (!categories || text.size() < kShortestWord) return {};
+    auto english = [&](std::string_view word, std::size_t shortest) {
+        if (word.size() < shortest) return false;
+        std::string lower;
+        for (char c : word) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+            if (c < 'a' || c > 'z') return false;
+            lower += c;
+        }
+        return categories->InCategory(lower, "english$");
+    };
+    if (english(text, kShortestWord)) return {std::string(text), 0};
+    // The endings of masculine and feminine nouns, which a loan takes
+    // (pluginu, socketem, checksumy, checksumę, plikach), longest first so
+    // that "ami" is cut whole, not as "i".
+    static const std::string kEndings[] = {"ami", "ach", "owi", "ów"_cp, "em", "om",   "ie",
+                                           "a",   "u",   "y",   "i",     "e",  "ę"_cp, "ą"_cp};
+    for (const std::string& ending : kEndings) {
+        if (!text.ends_with(ending)) continue;
+        const std::string_view rest = text.substr(0, text.size() - ending.size());
+        if (english(rest, kShortestRest)) return {std::string(rest), ending.size()};
+        // Polish drops the mute e of the English word before its ending
+        // (responsu, template'u aside): the name is the English word.
+        if (rest.size() >= kShortestRest && english(std::string(rest) + "e", kShortestRest))
+            return {std::string(rest) + "e", ending.size()};
     }
     return {};
 }

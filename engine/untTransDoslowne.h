@@ -77,6 +77,18 @@ struct TNamedLoan {
 };
 TNamedLoan NamedLoan(std::string_view text, TTransSlownikKategorii* categories);
 
+// An English word that a Polish text borrows in its own spelling, bare or
+// with a Polish ending (response, socketu, timeoutem, checksumę): a word of
+// ASCII letters, but for the ending, whose lower case or whose rest without
+// the ending the category "english$" of the Polish category list holds. The
+// caller asks only for a word that no Polish entry or analysis reads, so a
+// Polish word that is an English string as well (pan, to, dane) is never
+// taken. Name is the English word as typed, Ending the length of the Polish
+// ending; both empty for any other word. The bare word is four letters or
+// more; a rest is five or more, so that no identifier of a program (reada,
+// writea) loses its last letter.
+TNamedLoan EnglishLoan(std::string_view text, TTransSlownikKategorii* categories);
+
 // An accelerator mark inside a word ("Ot_wórz", "Za&pisz"): the position of
 // the one '_' or '&' that stands between two letters, -1 when there is none.
 int AcceleratorInside(std::string_view token);

@@ -249,6 +249,9 @@ void TWypSlowoPl::PrepareToken() {
                 // A program's name that happens to spell a Polish word or
                 // name (LibreOffice Draw, w programach Draw i Impress).
                 MakeVerbatim();
+            } else if (EnglishWordOfAName()) {
+                Text.assign(WideText.begin(), WideText.end()); // as typed, not as the entry has it
+                MakeVerbatim();
             } else if (AcronymNamingTheNounBefore() || CapitalsReadOnlyAsAName() ||
                        AcronymAfterAnotherOne() || AcronymInRunningText()) {
                 Text = UpperCase1250(Text); // as typed, not as the entry has it
@@ -615,8 +618,15 @@ bool TWypSlowoPl::KeepLoanStem() {
     // without the ending, never letter by letter.
     const std::size_t apostrophe = Text.find('\'');
     if (apostrophe == std::string::npos) {
-        const TNamedLoan loan =
-            NamedLoan(Text, Owner ? Owner->Context().SourceCategoryDictionary() : nullptr);
+        TTransSlownikKategorii* categories = Owner ? Owner->Context().SourceCategoryDictionary() : nullptr;
+        TNamedLoan loan = NamedLoan(Text, categories);
+        // A capital inside a sentence makes an English word a word of a name
+        // (Free Software Foundation, Gnome Shell), kept as typed even where
+        // the word in lower case is a loan with an entry; at the sentence's
+        // start such a word is the loan, which the retry in lower case reads.
+        const bool capitalisedLoan =
+            Text[0] >= 'A' && Text[0] <= 'Z' && (SentenceStart || Index() <= 0) && KnownForm(Text, false);
+        if (loan.Name.empty() && !capitalisedLoan) loan = EnglishLoan(Text, categories);
         if (loan.Name.empty()) return false;
         EndPos -= static_cast<int>(loan.Ending);
         Text = loan.Name;
@@ -723,6 +733,28 @@ bool TWypSlowoPl::NamesAProgram() const {
         return true;
     // Joined to a kept name (Draw i Impress).
     return i >= 2 && InAngleList(previous, "<i><oraz><lub><albo>", false, false) && keptName(i - 2);
+}
+
+bool TWypSlowoPl::EnglishWordOfAName() const {
+    // An English loan of software text is translated in lower case (plik
+    // cache, serwer proxy); with a capital inside a sentence it is a word of
+    // a name or a label (Free Software Foundation, Gnome Shell, Build:9876),
+    // which the other language writes as typed. The English list holds no
+    // Polish form but the loans, so a Polish word (Pan, Dane) is never taken;
+    // a reading of a common noun is needed, so a given name (Jack) keeps its
+    // entry. The looked-up text has the entry's case; the wide text is as
+    // typed.
+    const int i = Index();
+    if (!Owner || i <= 0 || WideText.size() != Text.size() || WideText.size() < 2 || WideText[0] < u'A' ||
+        WideText[0] > u'Z' ||
+        !std::all_of(WideText.begin() + 1, WideText.end(), [](char16_t c) { return c >= u'a' && c <= u'z'; }))
+        return false;
+    TTransSlownikKategorii* categories = Owner->Context().SourceCategoryDictionary();
+    const std::string lower = LowerCase1250(Text);
+    if (!categories || !categories->InCategory(lower, "english$")) return false;
+    for (int k = 0; k < Meanings.Count(); ++k)
+        if (Meanings.Item(k).Lemma == lower) return true;
+    return false;
 }
 
 void TWypSlowoPl::SplitAtSlash() {

@@ -133,6 +133,9 @@ class TWypSlowoPl : public TCustomWypSlowo {
     // as written or after the word program (LibreOffice Writer, programu
     // Calc, Draw i Impress).
     bool NamesAProgram() const;
+    // A capitalised English loan inside a sentence (Free Software
+    // Foundation, Gnome Shell): a word of a name, kept as typed.
+    bool EnglishWordOfAName() const;
     // A capital letter with a dot, the initial of a person's name
     // (J. Kowalski), or a small one after a number, a unit (2 s): written
     // in the other script like the name or the unit.

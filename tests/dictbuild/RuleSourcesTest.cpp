@@ -253,6 +253,31 @@ TEST_F(RuleSources, IndexLinesCategoriesAndTemplates) {
     EXPECT_TRUE(std::filesystem::exists(Out() + "/" + kPolRusCollocations));
 }
 
+// The English word list is the category english$ of the Polish list, beside
+// the categories of categories-pl.tsv; a line that is no lower-case word
+// stops the build with the file and line named.
+TEST_F(RuleSources, EnglishWordsMakeACategoryOfThePolishList) {
+    Write("categories-pl.tsv", "category\titem\nmonth$\tstyczeń\n");
+    Write("english-words.txt", "# a comment\nsocket\n\nresponse\n");
+    std::string error;
+    ASSERT_TRUE(Build(error)) << error;
+    TLinieSlownika lines;
+    ASSERT_TRUE(lines.LoadFromFile(Out() + "/" + kPolCategories));
+    TTransSlownikKategorii categories(5, kCodecOtherList, 0, 6, '=', ',');
+    categories.BindLines(&lines);
+    EXPECT_TRUE(categories.InCategory("socket", "english$"));
+    EXPECT_TRUE(categories.InCategory("response", "english$"));
+    EXPECT_FALSE(categories.InCategory("sock", "english$"));
+    EXPECT_FALSE(categories.InCategory("styczeń"_cp.str(), "english$"));
+    EXPECT_TRUE(categories.InCategory("styczeń"_cp.str(), "month$"));
+
+    for (const char* bad : {"socket\nSocket\n", "socket\nsocket's\n", "socket\nżółw\n"}) {
+        Write("english-words.txt", bad);
+        EXPECT_FALSE(Build(error)) << bad;
+        EXPECT_NE(error.find("english-words.txt:2"), std::string::npos) << error;
+    }
+}
+
 // The rules read the groups of names from the main dictionaries.
 TEST_F(RuleSources, NamesStandInTheMainDictionariesWithTheirGroups) {
     Write("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
@@ -339,9 +364,10 @@ TEST(BuiltRuleFiles, CategoriesAndTemplatesLoad) {
         std::size_t lines; // one per category
         std::string word, category, key;
     } cases[] = {
-        {kPolCategories, kPolRusCollocations, 0, 10, "godzina", "czas$", "padać"_cp.str()},
-        {kPolCategories, kPolRusCollocations, 0, 10, "styczeń"_cp.str(), "month$", "na2"},
-        {kPolCategories, kPolRusCollocations, 0, 10, "obiad", "zdarzenie$", "padać"_cp.str()},
+        {kPolCategories, kPolRusCollocations, 0, 11, "godzina", "czas$", "padać"_cp.str()},
+        {kPolCategories, kPolRusCollocations, 0, 11, "styczeń"_cp.str(), "month$", "na2"},
+        {kPolCategories, kPolRusCollocations, 0, 11, "obiad", "zdarzenie$", "padać"_cp.str()},
+        {kPolCategories, kPolRusCollocations, 0, 11, "socket", "english$", "padać"_cp.str()},
         {kRusCategories, kRusPolCollocations, 6, 6, "Franciâ"_cp.str(), "country$", "sidet'"_cp.str()},
         {kRusCategories, kRusPolCollocations, 6, 6, "mesâc"_cp.str(), "czas$", "v1"},
     };

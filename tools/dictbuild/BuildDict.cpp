@@ -338,21 +338,22 @@ bool BuildDictionaries(const BuildOptions& options, BuildReport& report, std::st
 
     // Supplements: headwords the glossaries lack, the frequent words added by
     // hand, the vocabulary of real text (names, abbreviations, technical
-    // words) the unknown-word lists showed missing, the numerals and the
+    // words) the unknown-word lists showed missing, the loans of software
+    // text (English words in Polish spelling, Russian Cyrillic loans), the numerals and the
     // adverbs of adjectives first, then the pairs found through pivot
     // languages and last the pairs derived by word formation, which are less
     // certain.
     for (const char* name :
-         {"frequent-ru-pl.tsv", "frequent2-ru-pl.tsv", "vocabulary-ru-pl.tsv", "numerals-ru-pl.tsv",
-          "adverbs-ru-pl.tsv", "pivot-ru-pl.tsv", "derived-ru-pl.tsv"})
+         {"frequent-ru-pl.tsv", "frequent2-ru-pl.tsv", "vocabulary-ru-pl.tsv", "loans-ru-pl.tsv",
+          "numerals-ru-pl.tsv", "adverbs-ru-pl.tsv", "pivot-ru-pl.tsv", "derived-ru-pl.tsv"})
         if (exists(lex / name) &&
             !ReadRussianGlossary((lex / name).string(), russian, ruCodes, plCodes, skipped, true)) {
             error = "cannot read " + (lex / name).string();
             return false;
         }
     for (const char* name :
-         {"frequent-pl-ru.tsv", "frequent2-pl-ru.tsv", "vocabulary-pl-ru.tsv", "numerals-pl-ru.tsv",
-          "adverbs-pl-ru.tsv", "pivot-pl-ru.tsv", "derived-pl-ru.tsv"})
+         {"frequent-pl-ru.tsv", "frequent2-pl-ru.tsv", "vocabulary-pl-ru.tsv", "loans-pl-ru.tsv",
+          "numerals-pl-ru.tsv", "adverbs-pl-ru.tsv", "pivot-pl-ru.tsv", "derived-pl-ru.tsv"})
         if (exists(lex / name) &&
             !ReadPolishGlossary((lex / name).string(), polish, plCodes, ruCodes, russian, skipped, true)) {
             error = "cannot read " + (lex / name).string();

@@ -176,6 +176,10 @@ bool ReadCategories(const std::string& path, int language, std::vector<std::stri
 bool ReadTemplates(const std::string& path, int sourceLanguage, int targetLanguage,
                    const CodeTable& targetCodes, std::vector<std::string>& lines, int& unfitted,
                    std::string& error);
+// A word list of one lower-case ASCII word a line (a line starting with '#'
+// is a comment) as the category line "name=word,word,…".
+bool ReadWordListCategory(const std::string& path, const std::string& name, std::vector<std::string>& lines,
+                          std::string& error);
 
 // Hand-curated rule-support sources of the lexicon folder.
 inline constexpr const char* kPolRules = "rules-pl-ru.tsv";
@@ -188,6 +192,9 @@ inline constexpr const char* kPolPhrases = "phrases-pl-ru.tsv";
 inline constexpr const char* kRusPhrases = "phrases-ru-pl.tsv";
 inline constexpr const char* kPolCategoriesSource = "categories-pl.tsv";
 inline constexpr const char* kRusCategoriesSource = "categories-ru.tsv";
+// The English words Polish text may borrow, in their own spelling: the
+// category "english$" of the Polish category list.
+inline constexpr const char* kEnglishWords = "english-words.txt";
 inline constexpr const char* kPolTemplatesSource = "templates-pl-ru.tsv";
 inline constexpr const char* kRusTemplatesSource = "templates-ru-pl.tsv";
 

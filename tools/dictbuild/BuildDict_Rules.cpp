@@ -12,6 +12,7 @@
 #include "foundation/untUtils_Russian.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 namespace pramik2::dictbuild::detail {
@@ -321,6 +322,30 @@ bool ReadCategories(const std::string& path, int language, std::vector<std::stri
     return true;
 }
 
+bool ReadWordListCategory(const std::string& path, const std::string& name, std::vector<std::string>& lines,
+                          std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line, value = name + "=";
+    const std::size_t empty = value.size();
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line.front() == '#') continue;
+        // Only plain lower-case words: the list is compared with the lower
+        // case of a word with no Polish letter.
+        if (!std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+            error = path + ":" + std::to_string(number) + ": not a lower-case word of ASCII letters";
+            return false;
+        }
+        if (value.size() > empty) value += ',';
+        value += line;
+    }
+    if (value.size() > empty) lines.push_back(std::move(value));
+    return true;
+}
+
 bool ReadTemplates(const std::string& path, int sourceLanguage, int targetLanguage,
                    const CodeTable& targetCodes, std::vector<std::string>& lines, int& unfitted,
                    std::string& error) {
@@ -430,6 +455,10 @@ bool WriteRuleListFiles(const std::filesystem::path& lex, const std::filesystem:
                                                 f.targetCodes, lines, report.unfittedCodes, error);
             if (!ok) return false;
         }
+        if (f.kind == FileKind::Categories && f.language == 0 &&
+            std::filesystem::exists(lex / kEnglishWords) &&
+            !ReadWordListCategory((lex / kEnglishWords).string(), "english$", lines, error))
+            return false;
         f.count = static_cast<int>(lines.size());
         if (!WriteDictionaryFile((out / f.target).string(), std::move(lines), f.kind, f.language, error))
             return false;

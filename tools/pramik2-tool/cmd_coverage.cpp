@@ -178,7 +178,8 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
         // A name inflected without an apostrophe (Windowsa) is written as
         // its stem, as the translation writes it.
         return LooksLikeIdentifier(s) || KeptAsTypedInPolish(s, categories) ||
-               !NamedLoan(s, categories).Name.empty() || s.find('&') != std::string::npos;
+               !NamedLoan(s, categories).Name.empty() || !EnglishLoan(s, categories).Name.empty() ||
+               s.find('&') != std::string::npos;
     };
     // w is a view into text.
     auto dotAfter = [&](std::u16string_view w) {
