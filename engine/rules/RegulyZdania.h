@@ -31,6 +31,9 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     bool NamesTheTime(int v, int first, int last);
     void InsertPolishCopula();
     void InsertCopulaAfterOpeningPlace();
+    void InsertCopulaAfterRelativeClause();
+    void TakeAsSubjectBeforeRelative(int i, int rel);
+    bool VerbCanAgreeWith(int v, int i);
     bool FullAdjectiveComplement(int i, int e);
     int InsertCopulaInsideNounGroup(int i);
     int InsertCopulaBeforeTakoj(int i, int c, int e);

@@ -863,6 +863,143 @@ void TRegulyZdania::InsertPolishCopula() {
         if (!InsertCopulaBeforeComplement(i, c, e, adverbsInGroup)) continue;
         i = GroupEnd(e);
     }
+    InsertCopulaAfterRelativeClause();
+}
+
+// A relative clause may stand between the subject and what is said of it
+// (Книга, которую ты мне дал, очень интересная; Город, где мы живём,
+// небольшой): Polish says that with the copula too (Książka, którą mi
+// dałeś, jest bardzo ciekawa). The subject is the nominative, never the
+// object of the verb inside the relative clause (Суп, который сварила мама,
+// стоит на столе: Zupa, not zupę), unless the part after it names a subject
+// of its own (Суп, который ты сварил, я съел).
+void TRegulyZdania::InsertCopulaAfterRelativeClause() {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kMarks = "<,><.><!><?><;><:><—><–><->"_cp;
+    const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+    for (int i = 0; i < WordList.Count(); ++i) {
+        if (!InPlainNounGroup(i) || GroupStart(i) != i) continue;
+        const int head = NounGroupHead(i), end = GroupEnd(i);
+        if (head < 0 || !ClassIs(head, kClassNoun) || !WordIs(end + 1, ",") || !GroupCaseIn(i, "1A", false))
+            continue;
+        // The subject opens its sentence or its clause; after и, или it is one
+        // of the things the verb before names (купил хлеб и молоко, которое…).
+        if (i > 0 && (!(ClassIs(i - 1, kClassConjunction) || WordIn(i - 1, kMarks, kAny)) ||
+                      WordIn(i - 1, "<i><ili><,>"_cp, kAny)))
+            continue;
+        const int rel = ClassIs(end + 2, kClassPreposition) ? end + 3 : end + 2;
+        if (!ValidWord(rel) || (FoldAccents(Word(rel).Lemma, kLangRussian, false) != "kotoryj"_cp.view() &&
+                                !(rel == end + 2 && WordIn(rel, "<gde><kuda><otkuda>", kAny))))
+            continue;
+        int close = rel + 1;
+        while (ValidWord(close) && !WordIn(close, kMarks, kAny)) ++close;
+        if (!WordIs(close, ",")) continue;
+        const int c = close + 1;
+        int last = c;
+        while (ValidWord(last + 1) && !WordIn(last + 1, kMarks, kAny)) ++last;
+        if (!ValidWord(c) || WordIn(c, kMarks, kAny)) continue;
+        bool verb = false, ownSubject = false;
+        for (int k = c; k <= last; ++k) {
+            verb = verb || ClassIs(k, kClassVerb) || CategoryIs(k, cat::Infinitive) ||
+                   IsRussianModalPredicative(k);
+            // What must or may be done to it is an object (Суп, который ты
+            // сварил, надо разогреть: Zupę … trzeba podgrzać).
+            if (IsRussianModalPredicative(k)) ownSubject = true;
+            // A verb that cannot agree with the noun has another subject,
+            // said or not (Дом, в котором я вырос, снесли).
+            if (IsFiniteVerbCategory(Word(k).Category) && !VerbCanAgreeWith(k, i)) ownSubject = true;
+            ownSubject =
+                ownSubject || WordIn(k, "<â><ty><on><ona><ono><my><vy><oni>"_cp, kAny) ||
+                (InPlainNounGroup(k) && GroupStart(k) == k && ClassIs(NounGroupHead(k), kClassNoun) &&
+                 GroupCaseIn(k, "1A", false) && !ClassIs(k - 1, kClassPreposition));
+        }
+        if (verb) {
+            if (ownSubject) continue;
+            TakeAsSubjectBeforeRelative(i, rel);
+            // Its verb is of the third person, not the relative clause's
+            // (Город, который я люблю, стал другим: stało się, not stałem).
+            const int person = Word(i).Group()->SourceNumber == TLiczba::Plural ? 6 : 3;
+            for (int k = c; k <= last; ++k) {
+                if (!IsFiniteVerbCategory(Word(k).Category)) continue;
+                Word(k).Person = person;
+                if (InVerbGroup(k)) Word(k).Group()->Person = person;
+            }
+            continue;
+        }
+        const int e = SkipClasses(c, adverbs, false);
+        if (e > last || !InPlainNounGroup(e)) continue;
+        const bool adverbsInGroup = e > c && GroupStart(e) == c;
+        if (GroupStart(e) != e && !adverbsInGroup) continue;
+        if (!InsertCopulaBeforeComplement(i, c, e, adverbsInGroup)) continue;
+        TakeAsSubjectBeforeRelative(i, rel);
+        TCustomWypGrupa& said = *Word(e).Group();
+        said.ChosenCase = TPrzypadek::Nominative;
+        if (said.TargetGender == TRodzaj::MasculinePersonal)
+            for (int k = said.First(); k <= said.Last(); ++k)
+                Word(k).TargetGender = TRodzaj::MasculinePersonal;
+        // A second thing said of it after но, а, и agrees the same way
+        // (маленькая, но уютная: małe, ale przytulne).
+        const int more = last + 3;
+        if (WordIs(last + 1, ",") && WordIn(last + 2, "<no><a><i>", kAny) && InPlainNounGroup(more) &&
+            GroupStart(more) == more && IsAdjectivalGroup(more) &&
+            FullAdjectiveComplement(i, GroupEnd(more))) {
+            TCustomWypGrupa& next = *Word(more).Group();
+            next.ChosenCase = TPrzypadek::Nominative;
+            next.TargetGender = said.TargetGender;
+            next.TargetNumber = said.TargetNumber;
+        }
+        i = last;
+    }
+}
+
+// The Russian finite verb at v may have the noun group at i for its
+// subject: the third person, in its number, in its gender in the past.
+bool TRegulyZdania::VerbCanAgreeWith(int v, int i) {
+    const int c = Word(v).Category;
+    const TCustomWypGrupa& g = *Word(i).Group();
+    const bool plural = g.SourceNumber == TLiczba::Plural;
+    const int gender = ToStored(g.SourceGender);
+    if (OneOf(c, {cat::Present3Sg, cat::Future3Sg})) return !plural;
+    if (OneOf(c, {cat::Present3Pl, cat::Future3Pl, cat::RussianPastPlural, cat::RussianConditionalPlural}))
+        return plural;
+    if (OneOf(c, {cat::Past3SgMasc, cat::Conditional3SgMasc})) return !plural && Between(gender, 0, 1);
+    if (OneOf(c, {cat::Past3SgFem, cat::Conditional3SgFem})) return !plural && Between(gender, 2, 3);
+    if (OneOf(c, {cat::Past3SgNeut, cat::Conditional3SgNeut})) return !plural && gender == 4;
+    return false;
+}
+
+// The noun group at i before the relative at rel is the subject of its
+// sentence: the nominative (человек, the singular), and the relative takes
+// its case from its own clause, not from it.
+void TRegulyZdania::TakeAsSubjectBeforeRelative(int i, int rel) {
+    TCustomWypGrupa& g = *Word(i).Group();
+    g.ChosenCase = TPrzypadek::Nominative;
+    if (g.CaseString.find('1') != std::string::npos) {
+        g.CaseString = "1";
+        g.SourceNumber = g.TargetNumber = TLiczba::Singular;
+    } else {
+        g.CaseString = "A";
+        g.SourceNumber = g.TargetNumber = TLiczba::Plural;
+    }
+    if (!InNounGroup(rel)) return;
+    TCustomWypGrupa& r = *Word(rel).Group();
+    r.ExcludeFlag(gf::LinkLeft);
+    if (ClassIs(rel - 1, kClassPreposition) || r.CaseString.find_first_of("1A") == std::string::npos ||
+        r.CaseString.find_first_of("4D") == std::string::npos)
+        return;
+    // A который that may be either is the object where its clause names a
+    // subject of its own (который приготовила мама: którą) or its verb
+    // cannot agree with it (который продают здесь), else the subject
+    // (который начинается в девять: która).
+    bool ownSubject = false;
+    for (int k = rel + 1; ValidWord(k) && !WordIs(k, ","); ++k)
+        ownSubject = ownSubject || (IsFiniteVerbCategory(Word(k).Category) && !VerbCanAgreeWith(k, rel)) ||
+                     WordIn(k, "<â><ty><on><ona><ono><my><vy><oni>"_cp,
+                            TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ||
+                     (InPlainNounGroup(k) && GroupStart(k) == k && ClassIs(NounGroupHead(k), kClassNoun) &&
+                      !ClassIs(k - 1, kClassPreposition) && GroupCaseIn(k, "1A", false) &&
+                      !GroupCaseIn(k, "4D", false));
+    r.ChosenCase = ownSubject ? TPrzypadek::Accusative : TPrzypadek::Nominative;
 }
 
 // рад тебя видеть, рад познакомиться said of a personal pronoun are in Polish
