@@ -40,7 +40,12 @@ const std::string kPolishMovingNouns =
 const std::string kPolishToolNouns =
     "<ładowarka><kabel><etui><klucz><kluczyk><pokrowiec><instrukcja><szczoteczka><szczotka><pasta><krem>"
     "<płyn><szampon><część><akcesoria><filtr><tusz><pojemnik><naczynie><środek><maszyna><sprzęt><przybory>"
-    "<papier><worek><nóż>"_cp;
+    "<papier><worek><nóż>"
+    // A program or a part of one named by what it handles (aplikacja do
+    // notatek: приложение для заметок, sterownik do drukarki: драйвер для
+    // принтера).
+    "<aplikacja><program><oprogramowanie><narzędzie><szablon><sterownik><wtyczka><rozszerzenie><moduł>"
+    "<skrypt>"_cp;
 
 // Words of serving and being meant for: do + a noun after them is what
 // for (przydatny do uzyskiwania: полезный для получения).
@@ -52,7 +57,9 @@ const std::string kPolishServingWords =
 // шаблон для редактирования).
 const std::string kPolishActivityNouns =
     "<edycja><konfiguracja><instalacja><modyfikacja><analiza><prezentacja><weryfikacja><nawigacja>"
-    "<synchronizacja><archiwizacja><obróbka><obsługa>"_cp;
+    "<synchronizacja><archiwizacja><obróbka><obsługa>"
+    // Reading and writing data (miejsce do zapisu: место для записи).
+    "<zapis><odczyt><wydruk><druk><eksport><import>"_cp;
 
 // Words whose do is another Russian preposition. A reference, a link or a
 // right points at its object: на with the accusative (odwołanie do
@@ -61,13 +68,16 @@ const std::string kPolishActivityNouns =
 // доступ к файлу, przejdź do następnej strony: перейди к следующей
 // странице). What is applied, attached or snapped to a thing goes to it
 // too (zastosuj styl do akapitów: примените стиль к абзацам, makro dołączone
-// do przycisku: макрос, присоединённый к кнопке, przyciągaj do siatki:
+// do przycisku: макрос, присоединённый к кнопке, podłącz drukarkę do
+// komputera: подключи принтер к компьютеру, przyciągaj do siatki:
 // привязывать к сетке). Aligning is along an edge: по with the dative (wyrównuje do
 // lewej krawędzi: выравнивает по левому краю).
-const std::string kPolishDoOnto = "<odwołanie><odnośnik><łącze><link><hiperłącze><prawo><wskaźnik>"_cp;
+const std::string kPolishDoOnto =
+    "<odwołanie><odnośnik><łącze><link><hiperłącze><prawo><uprawnienie><wskaźnik>"_cp;
 const std::string kPolishDoTowards =
-    "<dostęp><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz><przypis><załącznik>"
-    "<zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie><przyciągać>"
+    "<dostęp><ścieżka><hasło><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz>"
+    "<przypis><załącznik><zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie>"
+    "<podłączyć><podłączać><podłączenie><podłączony><przyciągać>"
     "<przyciągnąć><przyciąganie><zakotwiczyć><zakotwiczenie><przeskoczyć><przeskakiwać>"_cp;
 const std::string kPolishDoAlong = "<wyrównać><wyrównywać><wyrównanie><wyrównywanie><wyrównany>"_cp;
 struct TDoGovernment {
