@@ -75,11 +75,15 @@ const std::string kPolishActivityNouns =
 const std::string kPolishDoOnto =
     "<odwołanie><odnośnik><łącze><link><hiperłącze><prawo><uprawnienie><wskaźnik>"_cp;
 const std::string kPolishDoTowards =
-    "<dostęp><ścieżka><hasło><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz>"
+    "<dostęp><ścieżka><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz>"
     "<przypis><załącznik><zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie>"
     "<podłączyć><podłączać><podłączenie><podłączony><przyciągać>"
     "<przyciągnąć><przyciąganie><zakotwiczyć><zakotwiczenie><przeskoczyć><przeskakiwać>"_cp;
 const std::string kPolishDoAlong = "<wyrównać><wyrównywać><wyrównanie><wyrównywanie><wyrównany>"_cp;
+// A key or a password opens a thing: от with the genitive (klucz do
+// mieszkania: ключ от квартиры, hasło do poczty: пароль от почты); what one
+// does with it is a purpose (klucz do szyfrowania: ключ для шифрования).
+const std::string kPolishDoOpening = "<klucz><kluczyk><hasło>"_cp;
 struct TDoGovernment {
     const std::string& heads;
     const char* equivalent;
@@ -152,6 +156,16 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
                 if (ClassIs(k, kClassNoun) && WordInList(k, heads)) return true;
             return false;
         };
+        const int after = ValidWord(p + 1) && InNounGroup(p + 1) ? NounGroupHead(p + 1) : p + 1;
+        const std::string& thing = Word(after).Lemma;
+        const bool activity = (cat::PolishVerbalNouns.Has(Word(after).Category) ||
+                               LemmaEndsWith(thing, "nie") || LemmaEndsWith(thing, "cie")) &&
+                              !WordInList(after, kPolishEventNouns);
+        if (noun(kPolishDoOpening) && !activity && !WordInList(after, kPolishActivityNouns)) {
+            Word(p).ReplaceEquivalent("ot $2");
+            Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
+            return true;
+        }
         for (const TDoGovernment& g : kPolishDoGovernments) {
             if (!noun(g.heads) && !(verbal >= 0 && WordInList(verbal, g.heads))) continue;
             Word(p).ReplaceEquivalent(g.equivalent);
