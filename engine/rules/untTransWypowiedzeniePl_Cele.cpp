@@ -75,7 +75,7 @@ const std::string kPolishActivityNouns =
 const std::string kPolishDoOnto =
     "<odwołanie><odnośnik><łącze><link><hiperłącze><prawo><uprawnienie><wskaźnik>"_cp;
 const std::string kPolishDoTowards =
-    "<dostęp><ścieżka><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz>"
+    "<dostęp><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz>"
     "<przypis><załącznik><zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie>"
     "<podłączyć><podłączać><podłączenie><podłączony><przyciągać>"
     "<przyciągnąć><przyciąganie><zakotwiczyć><zakotwiczenie><przeskoczyć><przeskakiwać>"_cp;
