@@ -42,7 +42,11 @@ const std::string kPolishWeak =
     // Forms whose stem changes (w formacie, w komórce) and the words of a
     // program's views, controls and data that help sentences alone carry.
     "formaci,komórce,wpisa,wyrówn,krawędz,podgląd,uchwyt,strzałk,formularz,rekord,kwerend,szablon,"
-    "eksport,import,przewij,ukryj,ukryw,pdf,html,xml,csv,sql,ascii"_cp.str();
+    "eksport,import,przewij,ukryj,ukryw,pdf,html,xml,csv,sql,ascii,"
+    // The words of program messages (Brak uprawnień, Nazwa strumienia, Nowa
+    // sesja, Następna strona), which everyday talk has too, but seldom in a line of its own;
+    // a catalogue one orders from is everyday.
+    "błąd,błęd,uprawnie,pakiet,sesj,stron,strumie,urządze,konfigur,połącze,systemow,drukowan"_cp.str();
 const std::string kRussianStrong =
     "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,vkladk,âčejk,âčeek,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros"_cp.str();
@@ -58,7 +62,9 @@ const std::string kRussianWeak =
     "značeni,opredel,ob$ekt,vozvraş,funkci,otobraža,otobražen,vyčisl,tekuş,vvedite,vvod,diapazon,ělement,"
     "peremenn,"
     "ssylk,ukazatel,master,diagramm,massiv,formul,slajd,po umolčaniű,argument,pol'zovatel,numerac,"
-    "vyberite,ukažite,danny,vyraženi,čisl"_cp.str();
+    "vyberite,ukažite,danny,vyraženi,čisl,"
+    // The words of program messages (Неподписанный пакет, Новый сеанс).
+    "paket,seans,služb,ustrojstv,podklűčeni,sistemn"_cp.str();
 
 // What a function or a command does, said by the verb that opens its
 // description with no subject (Возвращает значение…, Задаёт ширину…): a
@@ -102,8 +108,9 @@ const std::string kRussianHelpOpeners =
 const std::string kRussianLabelImperatives =
     "<vyberite><perejdite><otkrojte><vypolnite><vvedite><ukažite><nažmite><zadajte><ustanovite><vydelite>"_cp
         .str();
-// A title of a help page, no sentence, is short: one weak sign names its
-// subject (Мастер повестки дня - Завершение; Разрыв страницы между группами).
+// A title of a help page or a label of a program, no sentence, is short: one
+// weak sign names its subject (Мастер повестки дня - Завершение; Разрыв
+// страницы между группами; Nazwa strumienia).
 constexpr int kTitleWords = 10;
 
 // The Polish words for the controls a label names.
@@ -223,7 +230,7 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
             ++weakSigns;
         }
     }
-    if (russian && weakSigns == 1 && words <= kTitleWords) {
+    if (weakSigns == 1 && words <= kTitleWords) {
         const std::size_t end = text.find_last_not_of(" \t\r\n");
         if (end != std::string_view::npos &&
             std::string_view(".!?:;").find(text[end]) == std::string_view::npos)

@@ -9,7 +9,8 @@
 // the user has chosen the computing text kind, or, when the kind is chosen
 // automatically or only the general kind is chosen, when its own words say
 // so: a verb of clicking, a button, a menu, a file, a cursor, or two weaker
-// signs together (a window and a document, a cell and a column), or a
+// signs together (a window and a document, a cell and a column), or one in
+// a short line that is no sentence (Nazwa strumienia, Nowa sesja), or a
 // Russian paragraph that opens with the verb of a description and no subject
 // (Возвращает значение…). A paragraph of another chosen kind never is.
 #pragma once

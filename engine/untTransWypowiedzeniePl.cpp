@@ -288,6 +288,7 @@ const std::array kSteps{
     Step(90, "RenderRussianPurposeNouns", Rus, &P::RenderRussianPurposeNouns).IntoPolish(),
     Step(90, "RenderRussianDefaults", Rus, &P::RenderRussianDefaults).IntoPolish(),
     Step(90, "RenderRussianAbsenceLabels", Rus, &P::RenderRussianAbsenceLabels).IntoPolish(),
+    Step(90, "RenderRussianTooLittle", Rus, &P::RenderRussianTooLittle).IntoPolish(),
     Step(90, "RenderRussianInterfaceTerms", Rus, &P::RenderRussianInterfaceTerms),
     Step(90, "RenderRussianKakOfRole", Rus, &P::RenderRussianKakOfRole).IntoPolish().OnSoftwareText(),
     Step(90, "ChoosePolishPlacePrepositions", Rus, &P::ChoosePolishPlacePrepositions).IntoPolish(),
@@ -323,6 +324,7 @@ const std::array kSteps{
     Step(90, "DropCommaBeforePolishAnd", Rus, &P::DropCommaBeforePolishAnd).IntoPolish(),
     // the Polish source
     Step(90, "RenderImpersonalStatusMessages", Pol, &P::RenderImpersonalStatusMessages),
+    Step(90, "RenderPolishAbsenceLabels", Pol, &P::RenderPolishAbsenceLabels).IntoRussian(),
     Step(90, "TranslatePolishPurposeDo", Pol, &P::TranslatePolishPurposeDo).IntoRussian(),
     Step(90, "RenderPolishLetUs", Pol, &P::RenderPolishLetUs).IntoRussian(),
     Step(90, "TranslatePolishPoliteAskingQuestions", Pol, &P::TranslatePolishPoliteAskingQuestions)

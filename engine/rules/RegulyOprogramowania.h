@@ -28,6 +28,9 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // A Polish status message with the -no/-to form (Nie znaleziono pliku)
     // is a Russian short passive participle (Не найден файл).
     void RenderImpersonalStatusMessages();
+    // A message that opens with brak and a genitive and has no verb is нет
+    // (Brak uprawnień: Нет прав).
+    void RenderPolishAbsenceLabels(); // 90
 
     // ---- Russian status messages (_KomunikatyRu) ----
     // The other way: a Russian status message's short passive participle is
@@ -59,6 +62,9 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void RenderRussianMenuNames();
     void RenderRussianDefaults();
     void RenderRussianAbsenceLabels();
+    // недостаточно before a genitive is za mało (Недостаточно прав: Za mało
+    // uprawnień).
+    void RenderRussianTooLittle(); // 90
     // The place a Polish noun is "on" or "in" where Russian says the other
     // (в списке: na liście, во вкладке: na karcie; на строке: w wierszu, на
     // листе: w arkuszu), by the Polish noun the head of the group became.

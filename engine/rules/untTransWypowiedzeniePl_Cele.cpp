@@ -40,7 +40,12 @@ const std::string kPolishMovingNouns =
 const std::string kPolishToolNouns =
     "<ładowarka><kabel><etui><klucz><kluczyk><pokrowiec><instrukcja><szczoteczka><szczotka><pasta><krem>"
     "<płyn><szampon><część><akcesoria><filtr><tusz><pojemnik><naczynie><środek><maszyna><sprzęt><przybory>"
-    "<papier><worek><nóż>"_cp;
+    "<papier><worek><nóż>"
+    // A program or a part of one named by what it handles (aplikacja do
+    // notatek: приложение для заметок, sterownik do drukarki: драйвер для
+    // принтера).
+    "<aplikacja><program><oprogramowanie><narzędzie><szablon><sterownik><wtyczka><rozszerzenie><moduł>"
+    "<skrypt>"_cp;
 
 // Words of serving and being meant for: do + a noun after them is what
 // for (przydatny do uzyskiwania: полезный для получения).
@@ -52,7 +57,9 @@ const std::string kPolishServingWords =
 // шаблон для редактирования).
 const std::string kPolishActivityNouns =
     "<edycja><konfiguracja><instalacja><modyfikacja><analiza><prezentacja><weryfikacja><nawigacja>"
-    "<synchronizacja><archiwizacja><obróbka><obsługa>"_cp;
+    "<synchronizacja><archiwizacja><obróbka><obsługa>"
+    // Reading and writing data (miejsce do zapisu: место для записи).
+    "<zapis><odczyt><wydruk><druk><eksport><import>"_cp;
 
 // Words whose do is another Russian preposition. A reference, a link or a
 // right points at its object: на with the accusative (odwołanie do
@@ -61,13 +68,16 @@ const std::string kPolishActivityNouns =
 // доступ к файлу, przejdź do następnej strony: перейди к следующей
 // странице). What is applied, attached or snapped to a thing goes to it
 // too (zastosuj styl do akapitów: примените стиль к абзацам, makro dołączone
-// do przycisku: макрос, присоединённый к кнопке, przyciągaj do siatki:
+// do przycisku: макрос, присоединённый к кнопке, podłącz drukarkę do
+// komputera: подключи принтер к компьютеру, przyciągaj do siatki:
 // привязывать к сетке). Aligning is along an edge: по with the dative (wyrównuje do
 // lewej krawędzi: выравнивает по левому краю).
-const std::string kPolishDoOnto = "<odwołanie><odnośnik><łącze><link><hiperłącze><prawo><wskaźnik>"_cp;
+const std::string kPolishDoOnto =
+    "<odwołanie><odnośnik><łącze><link><hiperłącze><prawo><uprawnienie><wskaźnik>"_cp;
 const std::string kPolishDoTowards =
-    "<dostęp><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz><przypis><załącznik>"
-    "<zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie><przyciągać>"
+    "<dostęp><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz>"
+    "<przypis><załącznik><zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie>"
+    "<podłączyć><podłączać><podłączenie><podłączony><przyciągać>"
     "<przyciągnąć><przyciąganie><zakotwiczyć><zakotwiczenie><przeskoczyć><przeskakiwać>"_cp;
 const std::string kPolishDoAlong = "<wyrównać><wyrównywać><wyrównanie><wyrównywanie><wyrównany>"_cp;
 
@@ -84,7 +94,8 @@ const TDoGovernment kPolishDoGovernments[] = {{kPolishDoOnto, "na $4", TPrzypade
 // Russian says with its own preposition. A key or a code opens its thing:
 // от with the genitive (klucz do mieszkania: ключ от квартиры, hasło do
 // poczty: пароль от почты). Instructions go with it: к with the dative
-// (instrukcja do pralki: инструкция к стиральной машине). A ticket lets one
+// (instrukcja do pralki: инструкция к стиральной машине). What one does
+// with a key is a purpose (klucz do szyfrowania: ключ для шифрования). A ticket lets one
 // into a place: в with the accusative (bilet do kina: билет в кино); to a
 // town it keeps до (bilet do Krakowa).
 const std::string kPolishDoOpening = "<klucz><kluczyk><hasło><kod><pin>"_cp;
@@ -154,6 +165,16 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
                 if (ClassIs(k, kClassNoun) && WordInList(k, heads)) return true;
             return false;
         };
+        const int after = ValidWord(p + 1) && InNounGroup(p + 1) ? NounGroupHead(p + 1) : p + 1;
+        const std::string& thing = Word(after).Lemma;
+        const bool activity = (cat::PolishVerbalNouns.Has(Word(after).Category) ||
+                               LemmaEndsWith(thing, "nie") || LemmaEndsWith(thing, "cie")) &&
+                              !WordInList(after, kPolishEventNouns);
+        if (noun(kPolishDoOpening) && !activity && !WordInList(after, kPolishActivityNouns)) {
+            Word(p).ReplaceEquivalent("ot $2");
+            Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
+            return true;
+        }
         for (const TDoGovernment& g : kPolishDoGovernments) {
             if (!noun(g.heads) && !(verbal >= 0 && WordInList(verbal, g.heads))) continue;
             Word(p).ReplaceEquivalent(g.equivalent);
@@ -168,11 +189,6 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
             continue;
         if (ThingAfterDoOfNoun(p) && !ClauseMovesTowards(p, motion, put)) {
             const int h = NounGroupHead(p + 1) >= 0 ? NounGroupHead(p + 1) : p + 1;
-            if (WordInList(p - 1, kPolishDoOpening)) {
-                Word(p).ReplaceEquivalent("ot $2");
-                Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
-                continue;
-            }
             if (WordInList(p - 1, kPolishDoCompanion)) {
                 Word(p).ReplaceEquivalent("k $3");
                 Word(p + 1).Group()->ChosenCase = TPrzypadek::Dative;

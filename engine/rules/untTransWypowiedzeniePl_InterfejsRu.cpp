@@ -272,6 +272,25 @@ void TRegulyOprogramowania::RenderRussianAbsenceLabels() {
         for (int k = g.First(); k <= g.Last(); ++k) Word(k).TargetNumber = TLiczba::Singular;
 }
 
+// недостаточно before a noun in the genitive counts it: too little of it,
+// za mało (Недостаточно прав: Za mało uprawnień, недостаточно памяти: za
+// mało pamięci); niewystarczająco is the degree of a quality (недостаточно
+// быстро: niewystarczająco szybko).
+void TRegulyOprogramowania::RenderRussianTooLittle() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        // The parse may have put недостаточно into the noun's group.
+        if (!WordIs(i, "nedostatočno"_cp, kAnyCase) || !InNounGroup(i + 1) || GroupStart(i + 1) < i ||
+            !ClassIs(NounGroupHead(i + 1), kClassNoun) ||
+            Word(NounGroupHead(i + 1)).CaseString.find_first_of("2B") == std::string::npos)
+            continue;
+        TCustomWypGrupa& g = *Word(i + 1).Group();
+        Word(i).NumberText = "za mało"_cp;
+        Word(i).FoundAfter.clear();
+        g.ChosenCase = kGenitive;
+    }
+}
+
 void TRegulyOprogramowania::RenderRussianDefaults() {
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {

@@ -11,6 +11,11 @@
 // otworzono bibliotekę"), with people as its object ("Zwolniono
 // pracowników") or with a verb of everyday events ("Otwarto nowy sklep")
 // Russian keeps the plural: В центре открыли библиотеку.
+//
+// A message that opens with brak and a genitive and has no verb says that
+// something is not there: Russian says нет, as Polish could say nie ma (Brak
+// uprawnień: Нет прав, Brak wyników: Нет результатов); the noun отсутствие
+// names the absence as a thing (Отсутствие прав).
 #include "engine/rules/RegulyOprogramowania.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
@@ -91,6 +96,31 @@ void TRegulyOprogramowania::RenderImpersonalStatusMessages() {
     object.TargetNumber = number;
     for (int j = k; j <= GroupEnd(k); ++j) WordList.Word(j)->TargetNumber = number;
     verb.TargetNumber = number;
+}
+
+void TRegulyOprogramowania::RenderPolishAbsenceLabels() {
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian || IsQuestion()) return;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i, "brak", TWordMatch::IgnoreCase) || !ClassIs(i, kClassNoun)) continue;
+        // It opens the message or the part after a colon (Nie można usunąć
+        // plików: brak uprawnień do odczytu).
+        int before = i - 1;
+        while (ValidWord(before) && ClassIs(before, kClassNone)) --before;
+        if (before >= 0 && WordList.BeforeAfter(before).After.find(':') == std::string::npos) continue;
+        if (!InNounGroup(i + 1) || GroupStart(i + 1) != i + 1 ||
+            Word(i + 1).Group()->CaseString.find_first_of("2B") == std::string::npos)
+            continue;
+        // Brak czasu to problem names the absence: it is the subject of to.
+        bool verb = false;
+        for (int k = i + 1; k < WordList.Count() && !verb; ++k)
+            verb = cat::FiniteVerbForms.Has(Word(k).Category) || Word(k).Category == cat::Infinitive ||
+                   WordIs(k, "to", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+        if (verb) continue;
+        Word(i).NumberText = "net";
+        Word(i).TargetLanguage = TargetLang();
+        Word(i + 1).Group()->ChosenCase = TPrzypadek::Genitive;
+        return;
+    }
 }
 
 } // namespace pramik2

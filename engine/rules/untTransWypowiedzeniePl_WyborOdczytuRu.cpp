@@ -84,12 +84,41 @@ template <class Test> void KeepReadings(TCustomWypSlowo& w, Test test) {
     if (firstGoes) w.SelectMeaning(0, false);
 }
 
+// Words of quantity and of absence whose noun stands in the genitive (нет
+// прав, недостаточно прав, много прав).
+const std::string kRussianQuantityWords =
+    "<net><nedostatočno><dostatočno><mnogo><malo><bol'še><men'še><skol'ko><neskol'ko><stol'ko>"_cp;
+
+// A noun's genitive after a quantity word, where the form is an adjective's
+// too (прав: of права, the rights, and of прав, right).
+bool GenitiveNounOrAdjective(const TCustomWypSlowo& w) {
+    bool genitive = false, adjective = false;
+    for (int k = 0; k < w.Meanings.Count(); ++k) {
+        const TZnaczenie& m = w.Meanings.Item(k);
+        genitive =
+            genitive || (IsNounCategory(m.Category) && m.CaseString.find_first_of("2B") != std::string::npos);
+        adjective = adjective || m.WordClass == kClassAdjective;
+    }
+    return genitive && adjective;
+}
+
 } // namespace
 
 void TRegulyZnaczen::DropRussianReadingsByNeighbour() {
     if (SourceLang() != kLangRussian) return;
     for (int i = 1; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
+        // Нет прав, недостаточно прав: the rights, not the short adjective;
+        // нет, прав with a comma answers.
+        if (w.Meanings.Count() >= 2 && WordIn(i - 1, kRussianQuantityWords, kAnyCase) &&
+            WordList.BeforeAfter(i - 1).After.find(',') == std::string::npos && GenitiveNounOrAdjective(w)) {
+            KeepReadings(w, [](const TZnaczenie& m) {
+                return IsNounCategory(m.Category) && m.CaseString.find_first_of("2B") != std::string::npos;
+            });
+            // The word's cases were the first reading's, the adjective's.
+            w.CaseString = w.Meanings.Item(0).CaseString;
+            continue;
+        }
         if (w.Meanings.Count() < 2 || !IsNounCategory(w.Category)) continue;
         // часов, часа after a number or a quantity word, or before one (часов
         // восемь, часов в семь: about eight, about seven), count hours;
