@@ -100,6 +100,7 @@ const TDoGovernment kPolishDoGovernments[] = {{kPolishDoOnto, "na $4", TPrzypade
 // town it keeps до (bilet do Krakowa).
 const std::string kPolishDoOpening = "<klucz><kluczyk><hasło><kod><pin>"_cp;
 const std::string kPolishDoCompanion = "<instrukcja>"_cp;
+const std::string kPolishKeyIntoVerbs = "<włożyć><wkładać><wsadzić><wsadzać><wsunąć><wsuwać><wetknąć>"_cp;
 const std::string kPolishTicketNouns = "<bilet><wejściówka><karnet>"_cp;
 
 // Verbal nouns that name a place or an event, not an activity a thing serves
@@ -170,7 +171,12 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
         const bool activity = (cat::PolishVerbalNouns.Has(Word(after).Category) ||
                                LemmaEndsWith(thing, "nie") || LemmaEndsWith(thing, "cie")) &&
                               !WordInList(after, kPolishEventNouns);
-        if (noun(kPolishDoOpening) && !activity && !WordInList(after, kPolishActivityNouns)) {
+        // A key put into a lock goes into it (włożyłem klucz do zamka: в замок);
+        // one sent or brought is still the key of its thing.
+        bool putInto = false;
+        for (int k = first; k >= 0 && k <= last && !putInto; ++k)
+            putInto = k != p && cat::VerbalForms.Has(Word(k).Category) && WordInList(k, kPolishKeyIntoVerbs);
+        if (noun(kPolishDoOpening) && !activity && !WordInList(after, kPolishActivityNouns) && !putInto) {
             Word(p).ReplaceEquivalent("ot $2");
             Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
             return true;
