@@ -306,7 +306,7 @@ class TDopasowanieFrazy {
         // capitalised in the text (окна Сводная таблица), and a term led by a
         // participle (вложенный документ), which that pass takes for no
         // adjective.
-        const bool contextual = settings_.TrybPracy < 5 || settings_.TrybPracy > 7;
+        const bool contextual = Contextual();
         const std::string_view first = text_.substr(0, std::min<std::size_t>(text_.size(), firstBlank_));
         const bool lowerCase = !text_.empty() && LowerCase1250(text_.substr(0, 1)) == text_.substr(0, 1);
         const bool twoWords = contextual && lowerCase && first.find("nn") == std::string_view::npos &&
@@ -319,8 +319,9 @@ class TDopasowanieFrazy {
             if (e->SubRecords.Count() == 0) return false;
             // An adjective-noun term is joined later, where the pair's
             // cases are known: found here by its nominative, в торговый
-            // центр would read as a nominative after в.
-            if (e->SubRecords.GetItem(0)->Code.starts_with(',')) return false;
+            // центр would read as a nominative after в. Without context no
+            // pass joins it, and it is taken here in the form found.
+            if (contextual && e->SubRecords.GetItem(0)->Code.starts_with(',')) return false;
             if (WordClassOfCode(e->SubRecords.GetItem(0)->Code, language_, false, true) == 25)
                 return WholeTextIs(searched, text_);
             return !HasVerbSubrecord(*e, language_);
@@ -336,7 +337,23 @@ class TDopasowanieFrazy {
         return false;
     }
 
-    // Stage 2: the word-form index.
+    // Whether the mode weighs context (all but 5 to 7).
+    bool Contextual() const { return settings_.TrybPracy < 5 || settings_.TrybPracy > 7; }
+
+    // Whether a form of the index is a declined form of a noun term: an
+    // adjective-noun term or a phrase that stands for a noun, found by a form
+    // other than its headword.
+    bool DeclinedNounTerm(const std::string& form, const std::string& headword) const {
+        if (StressToMark(form, language_, false) == StressToMark(headword, language_, false)) return false;
+        const TTransSlownikSlowo* e = PriorityEntry(d_.Main, headword);
+        return e && e->SubRecords.Count() > 0 &&
+               (e->SubRecords.GetItem(0)->Code.starts_with(',') || rules::IsNounPhraseEntry(*e, language_));
+    }
+
+    // Stage 2: the word-form index. It holds the declined forms of noun
+    // terms (дня рождения, paska narzędzi); with context the rules join those
+    // after the analysis, by the lemmas, where the term's case is known, so
+    // only the modes without context take them here.
     int IndexPhrase(std::string& indexKey) {
         int indexLength = 0;
         std::string indexSearched, indexHeadword;
@@ -348,6 +365,7 @@ class TDopasowanieFrazy {
             if (!d_.Index->FindFormReferences(r.Text, position) || d_.Index->References.Items.empty()) return;
             const std::string headword = d_.Index->References.Items.front()->Lemma;
             if (!PriorityEntry(d_.Main, headword) && !PriorityEntry(d_.Surface, headword)) return;
+            if (Contextual() && DeclinedNounTerm(r.Text, headword)) return;
             indexLength = n;
             indexKey = r.Text;
             indexSearched = NormalisedKey(key, language_);

@@ -542,6 +542,71 @@ TEST_F(DictBuild, AnAdjectiveKeepsItsFormsBesideAVerbsParticiple) {
     EXPECT_EQ(lemmas, (std::set<std::string>{Engine("всплыва́ть", 6), Engine("всплыва́ющий", 6)}));
 }
 
+// A noun term is found by its declined forms: the adjective agreeing with
+// the noun in either order, the words after a leading noun as they are. The
+// nominative stays the main dictionary's own, and a phrase that is no noun
+// (время от времени) declines nothing.
+TEST_F(DictBuild, NounTermsAreIndexedByTheirDeclinedForms) {
+    WriteFile("pl-ru.tsv", "pl\thom\tpos\tgram\tsense\tlabels\tru\n"
+                           "karta\t1\tn\tf\t1\t\tка́рта\n"
+                           "graficzny\t1\tadj\tadj\t1\t\tграфи́ческий\n"
+                           "karta graficzna\t1\tn\t\t1\t\tвидеока́рта\n");
+    WriteFile("ru-pl.tsv", "ru\tpos\tru_gram\trank\tpl\tpl_gram\tlabels\n"
+                           "стира́льный\tadj\tADJF\t1\tpralniczy\tadj\t\n"
+                           "маши́на\tn\tNOUN,inan,femn\t1\tmaszyna\tf\t\n"
+                           "стира́льная маши́на\tn\t\t1\tpralka\tf\t\n"
+                           "день\tn\tNOUN,inan,masc\t1\tdzień\tm3\t\n"
+                           "день рожде́ния\tn\t\t1\turodziny\tp3\t\n"
+                           "вре́мя\tn\tNOUN,inan,neut\t1\tczas\tm3\t\n"
+                           "вре́мя от вре́мени\tadv\t\t1\tod czasu do czasu\tadv\t\n");
+    WriteFile("pl-forms.tsv", "lemma\tform\ttags\n"
+                              "karta\tkarta\tsubst:sg:nom:f\n"
+                              "karta\tkarty\tsubst:sg:gen:f+subst:pl:nom.acc:f\n"
+                              "karta\tkartą\tsubst:sg:inst:f\n"
+                              "graficzny\tgraficzny\tadj:sg:nom:m1.m2.m3:pos\n"
+                              "graficzny\tgraficzna\tadj:sg:nom:f:pos\n"
+                              "graficzny\tgraficznej\tadj:sg:gen.dat.loc:f:pos\n"
+                              "graficzny\tgraficzną\tadj:sg:acc.inst:f:pos\n"
+                              "graficzny\tgraficzne\tadj:pl:nom.acc:m2.m3.f.n:pos\n");
+    WriteFile("ru-forms.tsv", "lemma\tform\ttags\n"
+                              "стира́льный\tстира́льный\tADJF masc,sing,nomn\n"
+                              "стира́льный\tстира́льная\tADJF femn,sing,nomn\n"
+                              "стира́льный\tстира́льной\tADJF femn,sing,gent\n"
+                              "стира́льный\tстира́льного\tADJF masc,sing,gent\n"
+                              "маши́на\tмаши́на\tNOUN,inan,femn sing,nomn\n"
+                              "маши́на\tмаши́ны\tNOUN,inan,femn sing,gent\n"
+                              "день\tдень\tNOUN,inan,masc sing,nomn\n"
+                              "день\tдня\tNOUN,inan,masc sing,gent\n"
+                              "вре́мя\tвре́мя\tNOUN,inan,neut sing,nomn\n"
+                              "вре́мя\tвре́мени\tNOUN,inan,neut sing,gent\n");
+    BuildReport report;
+    ASSERT_TRUE(Build(report));
+    struct Case {
+        int language;
+        std::string form, lemma;
+        bool found;
+    } cases[] = {
+        {6, "стира́льной маши́ны", "стира́льная маши́на", true},
+        {6, "стира́льного маши́ны", "", false},
+        {6, "стира́льная маши́на", "", false},
+        {6, "дня рожде́ния", "день рожде́ния", true},
+        {6, "вре́мени от вре́мени", "", false},
+        {0, "karty graficznej", "karta graficzna", true},
+        {0, "kartą graficzną", "karta graficzna", true},
+        {0, "karty graficzne", "karta graficzna", true},
+        {0, "karty graficzną", "", false},
+    };
+    for (const auto& c : cases) {
+        auto built = LoadIndex(c.language == 0 ? kPolIndex : kRusIndex, c.language);
+        int at = -1;
+        const bool found = built->index.FindFormReferences(Engine(c.form, c.language), at);
+        EXPECT_EQ(found, c.found) << c.form;
+        if (found && c.found) {
+            EXPECT_EQ(built->index.References.GetItem(0)->Lemma, Engine(c.lemma, c.language)) << c.form;
+        }
+    }
+}
+
 // A form of two lemmas: the word list decides which leads; without one the
 // lemma with more senses does.
 TEST_F(DictBuild, CommonerLemmaLeadsAnAmbiguousForm) {

@@ -437,6 +437,21 @@ TEST_F(SplitterTest, ARussianNounPhraseIsJoinedHereOnlyInTheModesWithoutRules) {
     }
 }
 
+// The index holds the declined forms of noun terms for the modes without
+// context; with context the rules join the term after the analysis, where its
+// case is known, while a declined phrase of another kind (na pewnego) is still
+// taken here.
+TEST_F(SplitterTest, ADeclinedNounTermOfTheIndexIsJoinedHereOnlyWithoutContext) {
+    Main({"pasek _##1 poloska *2", "pasek narzedzi _##79 panel' *2"});
+    Index({test::IndexLine("paska narzedzi", 2, "pasek narzedzi")});
+    const struct { int mode, expected; } cases[] = {{0, 0}, {3, 0}, {5, 14}, {7, 14}};
+    for (const auto& c : cases) {
+        test::Ctx().Settings.TrybPracy = static_cast<std::uint8_t>(c.mode);
+        list_ = std::make_unique<TWypowiedzenia>(nullptr, test::Ctx());
+        EXPECT_EQ(list_->MatchPhrase("paska narzedzi nie ma", false), c.expected) << "mode " << c.mode;
+    }
+}
+
 TEST_F(SplitterTest, PhrasesOfTheWordFormIndexNeedAHeadwordThatIsNoVerb) {
     Main({"na pewno _##9 navernjaka", "miec nadzieje _##5 nadejatsja", "kot _##1 kot"});
     Index({test::IndexLine("na pewnego", 3, "na pewno"), test::IndexLine("mam nadzieje", 3, "miec nadzieje"),

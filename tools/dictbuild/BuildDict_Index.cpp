@@ -5,6 +5,7 @@
 #include "tools/dictbuild/LexiconText.h"
 
 #include "foundation/Cp1250Lit.h"
+#include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 #include "grammar/untGramKody.h"
 #include "morphology/untFormySlowaUzytkownika.h"
@@ -316,6 +317,151 @@ bool AddGeneratedForms(const Entry& e, const EntrySet& entries, const std::set<s
     return !added.empty();
 }
 
+using Readings = std::map<std::pair<std::string, std::string>, FormReading>;
+
+// The gender a nominative adjective type shows ('m', 'f', 'n', 'p'), 0 for
+// another type.
+char GenderOfNominativeAdjective(int type) {
+    return type == 81 ? 'm' : type == 82 ? 'f' : type == 83 ? 'n' : type == 91 ? 'p' : 0;
+}
+
+// A word of a term as the lists read it: the lemma and how the word itself
+// reads (a nominative noun, or a nominative adjective of some gender).
+struct TermWord {
+    std::string nounLemma, adjectiveLemma;
+    bool pluralNoun = false;
+    char gender = 0;
+};
+
+// The forms of a noun term's lemmas, by lemma, and how each word of the
+// terms reads; gathered in two walks over the readings, for the words the
+// terms hold and then for the lemmas those words lead to.
+struct TermLexicon {
+    std::map<std::string, TermWord> words;
+    std::map<std::string, std::vector<std::pair<std::string, const FormReading*>>> formsOf;
+};
+
+TermLexicon GatherTermLexicon(const std::set<std::string>& wanted, const Readings& readings, int language) {
+    TermLexicon lex;
+    std::set<std::string> lemmas;
+    for (const auto& [key, reading] : readings) {
+        const std::string plain = PlainKey(key.first, language);
+        if (!wanted.count(plain)) continue;
+        TermWord& w = lex.words[plain];
+        const bool singular = reading.nounCases.find('1') != std::string::npos;
+        if (w.nounLemma.empty() && (singular || reading.nounCases.find('A') != std::string::npos)) {
+            w.nounLemma = key.second;
+            w.pluralNoun = !singular;
+            lemmas.insert(key.second);
+        }
+        for (int type : reading.types)
+            if (const char g = GenderOfNominativeAdjective(type); g && w.adjectiveLemma.empty()) {
+                w.adjectiveLemma = key.second;
+                w.gender = g;
+                lemmas.insert(key.second);
+            }
+    }
+    for (const auto& [key, reading] : readings)
+        if (lemmas.count(key.second)) lex.formsOf[key.second].push_back({key.first, &reading});
+    return lex;
+}
+
+// Whether a phrase's first equivalent is a noun (день рождения: urodziny),
+// not a phrase of another kind that happens to open with a noun (время от
+// времени, дело в том).
+bool TranslatesAsNoun(const SubRecord& r, int language) {
+    if (r.senses.empty() || r.senses.front().equivalents.empty()) return false;
+    const std::string& code = r.senses.front().equivalents.front().code;
+    const int target = language == 0 ? static_cast<int>(kLangRussian) : static_cast<int>(kLangPolish);
+    return !code.empty() && WordClassOfCode(code, target, true, true) == kClassNoun;
+}
+
+// The words of a headword of two or three words, empty for another.
+std::vector<std::string> TermWords(const std::string& headword) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t blank = headword.find(' ', start);
+        words.push_back(headword.substr(start, blank == std::string::npos ? blank : blank - start));
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    if (words.size() < 2 || words.size() > 3) return {};
+    for (const std::string& w : words)
+        if (w.empty()) return {};
+    return words;
+}
+
+// The inflected forms of the noun terms, each read as its term (посудомоечной
+// машины, дня рождения, paska narzędzi, karty graficznej): a noun and the
+// words after it that stay as they are, or an adjective and its noun in
+// either order, agreeing in every case and number the noun has. Only the
+// translation without context takes a term whole where the text declines it
+// (the contextual rules join a term after the analysis, by its lemmas), and
+// the dictionary's look-up finds a term by a declined form. A form that can
+// take two adjective forms (the masculine accusative) is given both: the
+// one the language does not write is never met.
+void AddNounTermForms(const EntrySet& entries, const Readings& readings, std::vector<Reference>& refs) {
+    const int language = entries.language;
+    const std::string phraseCode = language == 0 ? "79" : "99";
+    std::vector<std::pair<const Entry*, std::vector<std::string>>> terms;
+    std::set<std::string> wanted;
+    for (const Entry& e : entries.entries) {
+        if (e.subRecords.empty() || e.headword.find(' ') == std::string::npos) continue;
+        const SubRecord& first = e.subRecords.front();
+        if (!first.code.starts_with(',') && (first.code != phraseCode || !TranslatesAsNoun(first, language)))
+            continue;
+        std::vector<std::string> words = TermWords(e.headword);
+        if (words.empty() || !SafeHeadword(e.headword, language)) continue;
+        wanted.insert(PlainKey(words[0], language));
+        wanted.insert(PlainKey(words[1], language));
+        terms.push_back({&e, std::move(words)});
+    }
+    const TermLexicon lex = GatherTermLexicon(wanted, readings, language);
+    auto wordOf = [&](const std::string& w) {
+        const auto it = lex.words.find(PlainKey(w, language));
+        return it == lex.words.end() ? TermWord{} : it->second;
+    };
+    using Forms = std::vector<std::pair<std::string, const FormReading*>>;
+    auto formsOf = [&](const std::string& lemma) -> const Forms& {
+        static const Forms none;
+        const auto it = lex.formsOf.find(lemma);
+        return it == lex.formsOf.end() ? none : it->second;
+    };
+    std::set<std::pair<std::string, std::string>> added;
+    auto add = [&](const std::string& form, const std::string& cases, const std::string& headword) {
+        if (PlainKey(form, language) == PlainKey(headword, language) || !added.insert({form, cases}).second)
+            return;
+        for (int type : NounTypesOfCases(cases)) refs.push_back(Reference{form, type, headword, 50});
+    };
+    for (const auto& [e, words] : terms) {
+        const TermWord first = wordOf(words[0]), second = wordOf(words[1]);
+        const bool adjectiveFirst = words.size() == 2 && first.gender && !second.nounLemma.empty();
+        const bool adjectiveSecond =
+            !adjectiveFirst && words.size() == 2 && !first.nounLemma.empty() && second.gender;
+        if (adjectiveFirst || adjectiveSecond) {
+            const TermWord& noun = adjectiveFirst ? second : first;
+            const TermWord& adjective = adjectiveFirst ? first : second;
+            const char gender = noun.pluralNoun ? 'p' : adjective.gender;
+            for (const auto& [nounForm, nounReading] : formsOf(noun.nounLemma))
+                for (char c : nounReading->nounCases) {
+                    const std::vector<int> agreeing = AgreeingAdjectiveTypes(language, c, gender);
+                    for (const auto& [adjectiveForm, adjectiveReading] : formsOf(adjective.adjectiveLemma))
+                        if (std::any_of(
+                                adjectiveReading->types.begin(), adjectiveReading->types.end(),
+                                [&](int t) { return std::count(agreeing.begin(), agreeing.end(), t) > 0; }))
+                            add(adjectiveFirst ? adjectiveForm + " " + nounForm
+                                               : nounForm + " " + adjectiveForm,
+                                std::string(1, c), e->headword);
+                }
+        } else if (!first.nounLemma.empty()) {
+            const std::string rest = e->headword.substr(words[0].size());
+            for (const auto& [nounForm, nounReading] : formsOf(first.nounLemma))
+                for (char c : nounReading->nounCases) add(nounForm + rest, std::string(1, c), e->headword);
+        }
+    }
+}
+
 } // namespace
 
 // The form type of a personal pronoun (ppron12, ppron3, siebie).
@@ -327,7 +473,7 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
                                          int* generatedLemmas) {
     const int language = entries.language;
     // Readings by form and headword, in the order they first came.
-    std::map<std::pair<std::string, std::string>, FormReading> readings;
+    Readings readings;
     // A Russian noun's prepositional and second locative singular forms (о
     // полке, в полку).
     std::map<std::string, std::pair<std::string, std::string>> locatives;
@@ -440,6 +586,7 @@ std::vector<std::string> BuildIndexLines(const std::string& formsPath, const Ent
             ++*generatedLemmas;
     }
     AddConditionalForms(entries, refs);
+    AddNounTermForms(entries, readings, refs);
     std::stable_sort(refs.begin(), refs.end(),
                      [](const Reference& a, const Reference& b) { return a.form < b.form; });
     std::map<std::string, std::vector<std::size_t>> byForm, byTyped;

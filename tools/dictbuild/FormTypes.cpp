@@ -265,6 +265,36 @@ std::vector<int> FormReading::AllTypes() const {
     return all;
 }
 
+std::vector<int> AgreeingAdjectiveTypes(int language, char caseChar, char gender) {
+    const bool plural = caseChar >= 'A' && caseChar <= 'G';
+    const int index = plural ? caseChar - 'A' : caseChar - '1';
+    if (index < 0 || index > 6 || (gender == 'p' && !plural)) return {};
+    std::vector<int> out;
+    if (language == 0) {
+        static constexpr std::string_view cases[] = {"nom", "gen", "dat", "acc", "inst", "loc", "voc"};
+        std::vector<Gen> genders = {Gen::N};
+        if (plural)
+            genders = {Gen::M1, Gen::N};
+        else if (gender == 'm')
+            genders = {Gen::M1, Gen::M3};
+        else if (gender == 'f')
+            genders = {Gen::F};
+        for (Gen g : genders)
+            if (const int t = PolishAdjectiveType(cases[index], plural, g)) out.push_back(t);
+    } else {
+        static constexpr std::string_view cases[] = {"nomn", "gent", "datv", "accs", "ablt", "loct", "voct"};
+        std::vector<std::string_view> g = {cases[index], plural ? "plur" : "sing"};
+        if (!plural && gender == 'f') g.push_back("femn");
+        if (!plural && gender == 'n') g.push_back("neut");
+        out = RussianAdjectiveTypes(g);
+        // The instrumental feminine in -ою beside -ой.
+        if (!plural && gender == 'f' && index == 4) out.push_back(89);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 FormReading PolishFormReading(std::string_view tags) {
     FormReading out;
     for (std::string_view reading : Split(tags, '+')) PolishReading(reading, out);

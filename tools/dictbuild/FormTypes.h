@@ -39,4 +39,11 @@ FormReading PolishFormReading(std::string_view tags);
 // One Russian form's OpenCorpora tag ("NOUN,anim,femn sing,gent").
 FormReading RussianFormReading(std::string_view tag);
 
+// The adjective types that agree with a noun form of the case character
+// (singular "1".."7", plural "A".."G") and the gender ('m', 'f', 'n', or 'p'
+// for a noun of plural forms only). Where the gender leaves a form open (the
+// accusative of an animate or inanimate masculine, the Polish personal
+// plural) every type it may take is given.
+std::vector<int> AgreeingAdjectiveTypes(int language, char caseChar, char gender);
+
 } // namespace pramik2::dictbuild

@@ -93,7 +93,8 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The `translate` arguments of a row's first column ("ru-pl RuZaimekVy=6").
+// The `translate` arguments of a row's first column ("ru-pl RuZaimekVy=6",
+// "pl-ru mode=5" for a translation mode).
 Args TranslateArgs(const std::string& first, const std::string& program, bool analysis) {
     std::istringstream words(first);
     std::string direction;
@@ -101,7 +102,12 @@ Args TranslateArgs(const std::string& first, const std::string& program, bool an
     Args args{"--dir", direction};
     if (!program.empty()) args.insert(args.end(), {"--program", program});
     if (analysis) args.push_back("--analysis");
-    for (std::string setting; words >> setting;) args.insert(args.end(), {"--set", setting});
+    for (std::string setting; words >> setting;) {
+        if (setting.starts_with("mode="))
+            args.insert(args.end(), {"--mode", setting.substr(5)});
+        else
+            args.insert(args.end(), {"--set", setting});
+    }
     return args;
 }
 
