@@ -724,6 +724,29 @@ void TRegulyZnaczen::ResolveSalutationDrogi() {
     }
 }
 
+namespace {
+
+// The first word of the first sense of a reading's first sub-record of its
+// word class, empty for none.
+std::string FirstEquivalent(const TZnaczenie& m, int language) {
+    for (int k = 0; k < m.Entry.SubRecords.Count(); ++k) {
+        const TTransSlownikPodrekord* r = m.Entry.SubRecords.GetItem(k);
+        if (!r || WordClassOfCode(r->Code, language, false, true) != m.WordClass) continue;
+        const TTransSlownikZnaczenie* sense = r->Senses.GetItem(0);
+        return sense && !sense->Words.empty() ? sense->Words.front() : std::string();
+    }
+    return {};
+}
+
+// Whether a word's noun reading is its adjective used as a noun: both
+// translate alike (polski, the language: польский).
+bool NounOfAdjective(const TZnaczenie& noun, const TZnaczenie& adjective, int language) {
+    const std::string word = FirstEquivalent(noun, language);
+    return !word.empty() && word == FirstEquivalent(adjective, language);
+}
+
+} // namespace
+
 void TRegulyZnaczen::PreferAdjectiveBeforeNoun() {
     // After a degree adverb (bardzo stary, очень старый) or the copula
     // (jest stary) a word that is a noun and an adjective is the adjective.
@@ -789,6 +812,24 @@ void TRegulyZnaczen::PreferAdjectiveBeforeNoun() {
             w.SelectMeaning(noun, false);
             WordList.Word(i)->MergeNominalGrammar();
             continue;
+        }
+        // A Polish adjective may follow the noun it classifies (pies polski,
+        // wino francuskie, języka rosyjskiego): a word whose noun is that
+        // adjective used as a noun (polski, the language; chory, a patient)
+        // is the adjective where it agrees with the noun before it
+        // (nauczyciel angielskiego, of another case, keeps the language).
+        // A noun of a meaning of its own (zmienna, a variable; złoty, the
+        // coin; dane, data) may well be that noun's genitive.
+        if (!russian && !beforeNoun && ValidWord(i - 1) && ClassIs(i - 1, kClassNoun) &&
+            cat::NounForms.Has(Word(i - 1).Category) &&
+            NounOfAdjective(w.Meanings.Item(noun), w.Meanings.Item(adjective), SourceLang())) {
+            const TCustomWypSlowo& before = Word(i - 1);
+            const std::string cases =
+                CaseStringOfForm(i, w.Text, before.Gender, w.Meanings.Item(adjective).Category);
+            if (HaveCommonChar(cases, before.CaseString)) {
+                w.SelectMeaning(adjective, false);
+                continue;
+            }
         }
         if (w.Meanings.Item(noun).IsPreferred() != w.Meanings.Item(adjective).IsPreferred()) continue;
         if (predicative(i) && !beforeNoun) {
