@@ -674,7 +674,7 @@ TNamedLoan NamedLoan(std::string_view text, TTransSlownikKategorii* categories) 
 
 TNamedLoan EnglishLoan(std::string_view text, TTransSlownikKategorii* categories) {
     using namespace literals;
-    constexpr std::size_t kShortestWord = 4, kShortestRest = 5;
+    constexpr std::size_t kShortestWord = 4, kShortestRest = 5, kShortestKept = 3;
     if (!categories || text.size() < kShortestWord) return {};
     auto english = [&](std::string_view word, std::size_t shortest) {
         if (word.size() < shortest) return false;
@@ -696,6 +696,12 @@ TNamedLoan EnglishLoan(std::string_view text, TTransSlownikKategorii* categories
         if (!text.ends_with(ending)) continue;
         const std::string_view rest = text.substr(0, text.size() - ending.size());
         if (english(rest, kShortestRest)) return {std::string(rest), ending.size()};
+        // A word of software text that Russian keeps as typed takes the same
+        // endings in small letters (pidu, uuida, sysloga): its stem is kept.
+        if (rest.size() >= kShortestKept && rest.size() + ending.size() > kShortestKept &&
+            std::all_of(rest.begin(), rest.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+            categories->InCategory(std::string(rest), "astyped$"))
+            return {std::string(rest), ending.size()};
         // Polish drops the mute e of the English word before its ending
         // (responsu, template'u aside): the name is the English word.
         if (rest.size() >= kShortestRest && english(std::string(rest) + "e", kShortestRest))

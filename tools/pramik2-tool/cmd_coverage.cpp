@@ -130,6 +130,9 @@ struct RunningWord {
     // A capital inside a sentence of ordinary case: without an entry the
     // word is a name, which the translation writes in the other alphabet.
     bool NamePlace = false;
+    // Only blanks part the word from the word before it in the same line, so
+    // the two may make one multiword headword (po prostu, на лету).
+    bool SpaceBefore = false;
 };
 
 // The bracketed ending at text[i] ("(ов)", "(-ов)", "(i)") after a word of
@@ -186,11 +189,28 @@ void SplitRunningText(std::u16string_view text, bool russian, TTransSlownikKateg
         const auto end = static_cast<std::size_t>(w.data() - text.data()) + w.size();
         return end < n && text[end] == u'.';
     };
+    // Where the last word added from this line ends; npos before the first.
+    std::size_t lastEnd = std::u16string_view::npos;
     auto addWord = [&](std::u16string_view w, bool keptAsTyped, bool dot, bool name) {
         std::u16string clean;
         for (char16_t c : w)
             if (c != 0x301) clean += c;
-        if (!clean.empty()) words.push_back({std::move(clean), keptAsTyped, 0, false, dot, {}, name});
+        if (clean.empty()) return;
+        // Only a view into text has a place in it (a word joined across its
+        // accelerator mark is a copy).
+        const bool inText = w.data() >= text.data() && w.data() + w.size() <= text.data() + n;
+        bool blanksBefore = false;
+        if (inText) {
+            const auto start = static_cast<std::size_t>(w.data() - text.data());
+            blanksBefore = lastEnd != std::u16string_view::npos && lastEnd < start &&
+                           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(lastEnd),
+                                       text.begin() + static_cast<std::ptrdiff_t>(start),
+                                       [](char16_t c) { return c == u' ' || c == u'\u00A0'; });
+            lastEnd = start + w.size();
+        } else {
+            lastEnd = std::u16string_view::npos;
+        }
+        words.push_back({std::move(clean), keptAsTyped, 0, false, dot, {}, name, blanksBefore});
     };
     auto addLetterPieces = [&](std::u16string_view run) {
         std::vector<std::u16string> pieces = Words(run);
@@ -517,6 +537,23 @@ int RunCoverage(const Args& args, ToolIo& io) {
         }
         return std::string();
     };
+    // A word that no entry has alone but that stands in a multiword headword
+    // with its neighbours (prostu in po prostu, bieżąco in na bieżąco): the
+    // translation reads the whole as one entry, so the word is no miss.
+    auto inMultiwordHeadword = [&](std::size_t k) {
+        for (std::size_t span = 2; span <= 3; ++span)
+            for (std::size_t first = k + 1 >= span ? k + 1 - span : 0; first <= k; ++first) {
+                if (first + span > words.size()) break;
+                bool joined = words[first].Parts == 0;
+                std::u16string phrase = LowerCaseWide(words[first].Text);
+                for (std::size_t j = first + 1; j < first + span && joined; ++j) {
+                    joined = words[j].SpaceBefore && words[j].Parts == 0;
+                    phrase += u' ' + LowerCaseWide(words[j].Text);
+                }
+                if (joined && hasEntry(WideToText(phrase, language))) return true;
+            }
+        return false;
+    };
     long long known = 0, read = 0, counted = 0, keptWords = 0, names = 0;
     if (listKept)
         for (const std::u16string& token : kept) io.out << "kept: " << Utf16ToUtf8(token) << "\n";
@@ -572,6 +609,11 @@ int RunCoverage(const Args& args, ToolIo& io) {
         if (base.empty()) base = joinedCapitals(w);
         if (base.empty()) base = camelCase(w);
         if (base.empty() && running.CompoundFirst && language != 6) base = compoundAdjective(w);
+        if (base.empty() && !running.KeptWithoutEntry && inMultiwordHeadword(k)) {
+            ++known;
+            ++counted;
+            continue;
+        }
         if (!base.empty()) {
             ++read;
             if (listRead)
