@@ -350,7 +350,19 @@ void TRegulyZdania::AgreeClauseAfterRelative(int ktory, int antecedent) {
     int comma = ktory + 1;
     while (ValidWord(comma) && !WordIs(comma, ",")) ++comma;
     const int start = comma + 1;
-    if (!ValidWord(start) || !ClassIs(start, kClassVerb)) return;
+    // The verb may come after its adverbs, się and a clitic person (…, szybko
+    // się zepsuł; …, bardzo mi smakowała).
+    int verb = start;
+    while (
+        ValidWord(verb) && !ClassIs(verb, kClassVerb) &&
+        (ClassIs(verb, kClassAdverb) ||
+         WordIn(
+             verb,
+             "<się><nie><nie1><nie2><też><także><już><jeszcze><wreszcie><jednak><naprawdę><mi><ci><mu><jej>"
+             "<nam><wam><im>"_cp,
+             TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
+        ++verb;
+    if (!ValidWord(verb) || !ClassIs(verb, kClassVerb)) return;
     const TCustomWypGrupa& ante = *Word(antecedent).Group();
     // Only a subject goes on as one: not W hostelu, w którym…, mieszkali
     // studenci.
@@ -369,14 +381,17 @@ void TRegulyZdania::AgreeClauseAfterRelative(int ktory, int antecedent) {
                            : h >= 0                   ? Word(h).EquivalentTargetGender()
                                                       : TRodzaj::None;
     const TLiczba number = ante.TargetNumber > TLiczba::None ? ante.TargetNumber : ante.SourceNumber;
-    if (!IsKnown(gender) || number != TLiczba::Singular) return;
+    // In the plural only the number is needed (Samochody, które kupiłem, są
+    // drogie: Машины, которые я купил, дорогие).
+    const bool plural = number == TLiczba::Plural;
+    if (!plural && (!IsKnown(gender) || number != TLiczba::Singular)) return;
     for (int k = start; k <= end; ++k) {
         if (ClassIs(k, kClassVerb) && !IsKnown(Word(k).SubjectGender)) {
-            Word(k).SubjectGender = gender;
+            if (!plural) Word(k).SubjectGender = gender;
             Word(k).SubjectNumber = number;
         }
         if (HasFlag(k, wf::Predicative) && InNounGroup(k)) {
-            Word(k).Group()->TargetGender = gender;
+            if (!plural) Word(k).Group()->TargetGender = gender;
             Word(k).Group()->TargetNumber = number;
         }
     }
