@@ -457,21 +457,8 @@ void TRegulyZnaczen::RewriteNeighbourWords(int i) {
     if (tenSam) {
         Word(i).SetCategory(cat::Silent);
         LookUpWordAs(i + 1, rules::RuleKeyText("tensam", kLangPolish), "", Word(i + 1).Category);
-    } else if (polish && WordIs(i, "im") && ValidWord(i + 1) &&
-               ((ClassIn(i + 1, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
-                 Word(i + 1).Degree == 1) ||
-                WordIn(i + 1, kComparatives))) {
-        const int tym = FindWord(i + 1, "<tym>", TWordMatch::Exact, false);
-        const int after = tym + 1;
-        if (ValidWord(tym) && ValidWord(after) &&
-            ((ClassIn(after, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
-              Word(after).Degree == 1) ||
-             WordIn(after, kComparatives))) {
-            SetWordText(i, rules::RuleKeyText("im2", kLangPolish));
-            SetWordText(tym, rules::RuleKeyText("tym2", kLangPolish));
-            for (int k : {tym, i})
-                if (IsOneWordNounGroup(k)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(k).Group()));
-        }
+    } else if (RewriteCorrelativeComparison(i)) {
+        // im … tym, чем … тем: done.
     } else if (polish && WordIs(i, "temu") && i > 0 &&
                InAngleList(Word(i - 1).Lemma, "<miesiąc><rok><lata><tydzień><dzień><godzina>"_cp, false,
                            false) &&
@@ -569,6 +556,60 @@ void TRegulyZnaczen::RewriteNeighbourWords(int i) {
             Word(i).ForceEquivalent("najbardziej *9");
         }
     }
+}
+
+// A comparative degree, the word after im or чем and after tym or тем:
+// one by its form (szybciej, быстрее) or one of the comparatives of their own
+// lemma (lepiej, wcześniej, лучше, раньше).
+bool TRegulyZnaczen::IsComparativeWord(int k) {
+    static const std::string kOwnLemma =
+        "<bardziej><większy><lepszy><więcej><lepiej><gorzej><szybciej><dalej><wcześniej><później><mniej>"
+        "<bol'še><men'še><lučše><huže><ran'še><pozže><dal'še><dol'še><vyše><niže><starše><mladše>"
+        "<pozdnee><bolee><menee>"_cp;
+    if (!ValidWord(k)) return false;
+    return (Word(k).Degree == 1 && ClassIn(k, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb))) ||
+           CategoryIs(k, cat::RussianComparative) || WordIn(k, kComparatives) ||
+           WordIn(k, kOwnLemma, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+}
+
+// Two comparatives set against each other: im … tym in Polish, чем … тем in
+// Russian (Im wcześniej, tym lepiej: Чем раньше, тем лучше). The first word
+// opens its clause, the second opens the clause after a comma; read alone
+// they would be the pronoun im (им) and niż, tamten.
+bool TRegulyZnaczen::RewriteCorrelativeComparison(int i) {
+    const bool polish = SourceLang() == kLangPolish;
+    // тем alone before a comparative opening a sentence is the tym of Tym
+    // lepiej (Тем лучше), not the pronoun tamten.
+    if (!polish && i == 0 && WordIs(i, "tem", TWordMatch::IgnoreCase) && IsComparativeWord(i + 1)) {
+        Word(i).ForceEquivalent("tym *9");
+        if (IsOneWordNounGroup(i)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(i).Group()));
+        return true;
+    }
+    if (!WordIn(i, polish ? std::string_view("<im>") : std::string_view("<čem>"_cp),
+                TWordMatch::IgnoreCase) ||
+        !IsComparativeWord(i + 1))
+        return false;
+    if (i > 0 && !WordIn(i - 1, "<,><;><:><i><a><ale><no>", TWordMatch::IgnoreCase)) return false;
+    int second = -1;
+    for (int k = i + 2; ValidWord(k) && !WordIn(k, "<.><!><?><;>") && second < 0; ++k)
+        if (WordIs(k - 1, ",") && WordIn(k, polish ? "<tym><tym bardziej>" : "<tem>", TWordMatch::IgnoreCase))
+            second = k;
+    if (second < 0) return false;
+    const bool bardziej = WordIs(second, "tym bardziej", TWordMatch::IgnoreCase);
+    if (!bardziej && !IsComparativeWord(second + 1)) return false;
+    if (polish) {
+        SetWordText(i, rules::RuleKeyText("im2", kLangPolish));
+        if (bardziej)
+            Word(second).ForceEquivalent("tem bol'še *9"_cp);
+        else
+            SetWordText(second, rules::RuleKeyText("tym2", kLangPolish));
+    } else {
+        Word(i).ForceEquivalent("im *9");
+        Word(second).ForceEquivalent("tym *9");
+    }
+    for (int k : {second, i})
+        if (IsOneWordNounGroup(k)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(k).Group()));
+    return true;
 }
 
 // True when the стать at i governs an infinitive of its own clause (стал
