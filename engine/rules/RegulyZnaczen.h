@@ -56,6 +56,8 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     bool ChooseMeaningOfHomographKey(int i);
     void RewriteNeighbourWords(int i);
     bool RewriteCorrelativeComparison(int i);
+    bool RewritePolishEverydayPhrase(int i);
+    void ReadPolishOOfAccusative(int i);
     bool IsComparativeWord(int k);
     void ResolveNie(int i);
     void ResolveCzy(int i);
