@@ -152,6 +152,7 @@ bool TRegulyZdania::NegatedObjectTakesAccusative(int a) {
         "<czas><sens><pojęcie><uwaga><ochota><wybór><znaczenie><wątpliwość><szansa><możliwość>"
         "<siła><odwaga><potrzeba><powód><problem><ślad><prawo><wpływ><wrażenie><zamiar>"_cp;
     if (!InNounGroup(a)) return false;
+    if (NegatedRelativeTakesAccusative(a)) return true;
     const TCustomWypGrupa& g = *Word(a).Group();
     // The demonstrative tego alone is a thing like the nouns (nie kupuj tego:
     // не покупай это), but what one is told not to do keeps it (nie rób
@@ -185,6 +186,29 @@ bool TRegulyZdania::NegatedObjectTakesAccusative(int a) {
         return ClassIs(m, kClassVerb) && !WordInList(m, kGenitiveVerbs) && negated(m - 1);
     }
     return false;
+}
+
+// The genitive of który opening a relative clause as the object of its
+// negated verb: Russian says the thing not done, seen or read in the
+// accusative (książka, której nie przeczytałem: книга, которую я не
+// прочитал; koleżanka, której nie widziałam: подруга, которую я не видела),
+// unless the verb governs the genitive in Russian too (człowiek, którego
+// się boję: человек, которого я боюсь).
+bool TRegulyZdania::NegatedRelativeTakesAccusative(int a) {
+    static const std::string kGenitiveVerbs =
+        "<bać><obawiać><wstydzić><unikać><uniknąć><wymagać><żądać><domagać><pragnąć><życzyć><dotyczyć>"
+        "<brakować><zabraknąć><potrzebować><spodziewać><oczekiwać><dożyć><doczekać><udzielać><udzielić>"_cp;
+    if (!IsOneWordNounGroup(a) || StripHomonymNumber(Word(a).Lemma) != "który"_cp.view() ||
+        ClassIs(a - 1, kClassPreposition))
+        return false;
+    int v = a + 1;
+    while (ValidWord(v) && !WordIn(v, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) &&
+           (ClassIn(v, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) ||
+            (ClassIs(v, kClassPronoun) && IsOneWordNounGroup(v) && !WordIs(v, "się"_cp))))
+        ++v;
+    if (!WordIn(v, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) return false;
+    ++v;
+    return ClassIs(v, kClassVerb) && HasFlag(v, wf::Transitive) && !WordInList(v, kGenitiveVerbs);
 }
 
 // How long something did not happen is no object of the negated verb: the
@@ -269,7 +293,8 @@ void TRegulyZdania::AssignTargetCases() {
             // The other way round Russian mostly keeps the accusative of a
             // thing it does not do: nie dostałem wypłaty is не получил
             // зарплату, nie lubi ryb не любит рыбу.
-            if (polishSource && g.ChosenCase <= TPrzypadek::None && g.GroupType == gt::GenitiveObject &&
+            if (polishSource && g.ChosenCase <= TPrzypadek::None &&
+                (g.GroupType == gt::GenitiveObject || NegatedRelativeTakesAccusative(a)) &&
                 (chosen == '2' || chosen == 'B') && NegatedObjectTakesAccusative(a))
                 chosen = chosen == '2' ? '4' : 'D';
             g.ChosenCaseString = std::string(1, chosen);
