@@ -263,6 +263,7 @@ const std::array kSteps{
     Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
     Step(90, "OpenRussianLiQuestionsWithCzy", Rus, &P::OpenRussianLiQuestionsWithCzy).IntoPolish(),
     Step(90, "TranslateRussianDativeInfinitive", Rus, &P::TranslateRussianDativeInfinitive).IntoPolish(),
+    Step(90, "TranslateRussianLikingToDo", Rus, &P::TranslateRussianLikingToDo).IntoPolish(),
     Step(90, "MarkInfinitiveAfterPredlagat", Rus, &P::MarkInfinitiveAfterPredlagat),
     Step(90, "RenderRussianReportedRequests", Rus, &P::RenderRussianReportedRequests).IntoPolish(),
     // Russian numerals, quantifiers and the texts of software

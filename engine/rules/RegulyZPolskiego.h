@@ -83,6 +83,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // People and animals a number counts as the subject: the Russian verb
     // in the plural (Dwóch studentów czyta: Два студента читают).
     void AgreeRussianVerbWithCountedBeings();
+    void AgreeRussianVerbWithPeopleOutOf(int i);
     // A present of iść, jechać, lecieć, płynąć with chyba, zaraz and the
     // like → the Russian perfective future (Chyba idę: Наверное, пойду).
     void TranslatePolishPlannedMotion();

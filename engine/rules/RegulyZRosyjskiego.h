@@ -139,6 +139,7 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void ChooseRussianWrongOne(int i);
     void ChooseRussianMainThing(int i);
     void ChooseRussianThatOverThere(int i);
+    void ChooseRussianHelpRequest(int i);
     // 90: Перед тем как уйти, он выключил свет: Zanim wyszedł, wyłączył światło
     void TranslateRussianActionBefore();
     void TakeRussianActionBeforeAsClause(int inf);
@@ -151,6 +152,8 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void PlaceOpeningRussianPronouns();
     // 90: Мне завтра рано вставать: Jutro muszę wcześnie wstawać; Что мне делать? Co mam robić?
     void TranslateRussianDativeInfinitive();
+    // 90: Мне нравится готовить: Lubię gotować
+    void TranslateRussianLikingToDo();
 };
 
 } // namespace pramik2

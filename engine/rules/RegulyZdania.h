@@ -102,6 +102,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     void MoveAdjectiveBeforeNoun(); // 78
     void AssignTargetCases();       // 79
     bool NegatedObjectTakesAccusative(int a);
+    bool NegatedRelativeTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80
     void AgreeClauseAfterRelative(int ktory, int antecedent);
 

@@ -55,6 +55,10 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     void ResolveParticle(int i);
     bool ChooseMeaningOfHomographKey(int i);
     void RewriteNeighbourWords(int i);
+    bool RewriteCorrelativeComparison(int i);
+    bool RewritePolishEverydayPhrase(int i);
+    void ReadPolishOOfAccusative(int i);
+    bool IsComparativeWord(int k);
     void ResolveNie(int i);
     void ResolveCzy(int i);
     void ResolveKtory(int i);

@@ -310,6 +310,7 @@ void TRegulyZnaczen::ResolveNegationAndParticles() {
         if (SourceLang() == kLangPolish && TargetLang() == kLangRussian &&
             (RewriteWalkOrRecurringTime(*this, i) || KeepNegatedLack(*this, i)))
             continue;
+        ReadPolishOOfAccusative(i);
         // A word re-keyed as a homograph rewrites no neighbour.
         if (rekeyed) continue;
         RewriteNeighbourWords(i);
@@ -457,21 +458,8 @@ void TRegulyZnaczen::RewriteNeighbourWords(int i) {
     if (tenSam) {
         Word(i).SetCategory(cat::Silent);
         LookUpWordAs(i + 1, rules::RuleKeyText("tensam", kLangPolish), "", Word(i + 1).Category);
-    } else if (polish && WordIs(i, "im") && ValidWord(i + 1) &&
-               ((ClassIn(i + 1, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
-                 Word(i + 1).Degree == 1) ||
-                WordIn(i + 1, kComparatives))) {
-        const int tym = FindWord(i + 1, "<tym>", TWordMatch::Exact, false);
-        const int after = tym + 1;
-        if (ValidWord(tym) && ValidWord(after) &&
-            ((ClassIn(after, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb)) &&
-              Word(after).Degree == 1) ||
-             WordIn(after, kComparatives))) {
-            SetWordText(i, rules::RuleKeyText("im2", kLangPolish));
-            SetWordText(tym, rules::RuleKeyText("tym2", kLangPolish));
-            for (int k : {tym, i})
-                if (IsOneWordNounGroup(k)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(k).Group()));
-        }
+    } else if (RewriteCorrelativeComparison(i) || RewritePolishEverydayPhrase(i)) {
+        // im … tym, чем … тем, po tym, jak …: done.
     } else if (polish && WordIs(i, "temu") && i > 0 &&
                InAngleList(Word(i - 1).Lemma, "<miesiąc><rok><lata><tydzień><dzień><godzina>"_cp, false,
                            false) &&
@@ -567,6 +555,126 @@ void TRegulyZnaczen::RewriteNeighbourWords(int i) {
         } else if (WordIs(i, "naibolee") && InNounGroup(next) &&
                    (nextAdjective || Word(next).Category == cat::Adverb)) {
             Word(i).ForceEquivalent("najbardziej *9");
+        }
+    }
+}
+
+// A comparative degree, the word after im or чем and after tym or тем:
+// one by its form (szybciej, быстрее) or one of the comparatives of their own
+// lemma (lepiej, wcześniej, лучше, раньше).
+bool TRegulyZnaczen::IsComparativeWord(int k) {
+    static const std::string kOwnLemma =
+        "<bardziej><większy><lepszy><więcej><lepiej><gorzej><szybciej><dalej><wcześniej><później><mniej>"
+        "<bol'še><men'še><lučše><huže><ran'še><pozže><dal'še><dol'še><vyše><niže><starše><mladše>"
+        "<pozdnee><bolee><menee>"_cp;
+    if (!ValidWord(k)) return false;
+    return (Word(k).Degree == 1 && ClassIn(k, WordClassBit(kClassAdjective) | WordClassBit(kClassAdverb))) ||
+           CategoryIs(k, cat::RussianComparative) || WordIn(k, kComparatives) ||
+           WordIn(k, kOwnLemma, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+}
+
+// Two comparatives set against each other: im … tym in Polish, чем … тем in
+// Russian (Im wcześniej, tym lepiej: Чем раньше, тем лучше). The first word
+// opens its clause, the second opens the clause after a comma; read alone
+// they would be the pronoun im (им) and niż, tamten.
+bool TRegulyZnaczen::RewriteCorrelativeComparison(int i) {
+    const bool polish = SourceLang() == kLangPolish;
+    // тем alone before a comparative opening a sentence is the tym of Tym
+    // lepiej (Тем лучше), not the pronoun tamten.
+    if (!polish && i == 0 && WordIs(i, "tem", TWordMatch::IgnoreCase) && IsComparativeWord(i + 1)) {
+        Word(i).ForceEquivalent("tym *9");
+        if (IsOneWordNounGroup(i)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(i).Group()));
+        return true;
+    }
+    if (!WordIn(i, polish ? std::string_view("<im>") : std::string_view("<čem>"_cp),
+                TWordMatch::IgnoreCase) ||
+        !IsComparativeWord(i + 1))
+        return false;
+    if (i > 0 && !WordIn(i - 1, "<,><;><:><i><a><ale><no>", TWordMatch::IgnoreCase)) return false;
+    int second = -1;
+    for (int k = i + 2; ValidWord(k) && !WordIn(k, "<.><!><?><;>") && second < 0; ++k)
+        if (WordIs(k - 1, ",") && WordIn(k, polish ? "<tym><tym bardziej>" : "<tem>", TWordMatch::IgnoreCase))
+            second = k;
+    if (second < 0) return false;
+    const bool bardziej = WordIs(second, "tym bardziej", TWordMatch::IgnoreCase);
+    if (!bardziej && !IsComparativeWord(second + 1)) return false;
+    if (polish) {
+        SetWordText(i, rules::RuleKeyText("im2", kLangPolish));
+        if (bardziej)
+            Word(second).ForceEquivalent("tem bol'še *9"_cp);
+        else
+            SetWordText(second, rules::RuleKeyText("tym2", kLangPolish));
+    } else {
+        Word(i).ForceEquivalent("im *9");
+        Word(second).ForceEquivalent("tym *9");
+    }
+    for (int k : {second, i})
+        if (IsOneWordNounGroup(k)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(k).Group()));
+    return true;
+}
+
+// Polish phrases whose words Russian says otherwise: po tym, jak opening a
+// clause is после того как (Po tym, jak wrócił: После того как он
+// вернулся), całe before a number целых (całe pięć lat: целых пять лет),
+// ulubione standing for the list of a program or a browser избранное (Dodaj
+// do ulubionych: Добавь в избранное).
+bool TRegulyZnaczen::RewritePolishEverydayPhrase(int i) {
+    if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return false;
+    constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    auto dropGroup = [&](int k) {
+        if (IsOneWordNounGroup(k)) WordList.DeleteGroup(WordList.IndexOfGroup(Word(k).Group()));
+    };
+    if (WordIn(i, "<po><przed>", kMatch) && WordIs(i + 1, "tym", kMatch) && WordIs(i + 2, ",") &&
+        WordIs(i + 3, "jak", kMatch) && (i == 0 || WordIn(i - 1, "<,><;><:><i><a><ale>", kMatch))) {
+        Word(i).ForceEquivalent(WordIs(i, "po", kMatch) ? "posle togo *9" : "pered tem *9");
+        dropGroup(i + 1);
+        Word(i + 1).Emitted = false;
+        // Russian writes the conjunction whole, without the comma inside it.
+        Word(i + 2).Emitted = false;
+        return true;
+    }
+    // Poproszę kawę asks for a thing: Дайте, пожалуйста, кофе (not Я попрошу).
+    if (WordIs(i, "poproszę"_cp, kMatch) && i == 0 && IsNounGroupStart(i + 1) &&
+        !InPrepositionalGroup(i + 1) && GroupCaseIn(i + 1, "4D", false)) {
+        Word(i).ForceEquivalent("dajte *9");
+        Word(i).InsertedAfter = ", požalujsta,"_cp.str();
+        if (TWypSlowoPl* w = WordList.Word(i)) w->DroppedPronoun.clear();
+        return true;
+    }
+    if (WordIn(i, "<całe><cały><całych>"_cp, kMatch) && ValidWord(i + 1) &&
+        (ClassIs(i + 1, kClassNumeral) || HasFlag(i + 1, wf::Number)) && !WordIs(i + 1, "pół"_cp, kMatch)) {
+        Word(i).ForceEquivalent("celyh *9");
+        return true;
+    }
+    if (WordIn(i, "<ulubionych><ulubione><ulubionym>", kMatch) && ClassIs(i - 1, kClassPreposition) &&
+        !ClassIn(i + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)) && InNounGroup(i) &&
+        GroupEnd(i) == i && GroupStart(i) == i) {
+        Word(i).ForceEquivalent("izbrannyj *7");
+        TCustomWypGrupa& g = *Word(i).Group();
+        g.TargetGender = Word(i).TargetGender = TRodzajRu::Neuter;
+        g.TargetNumber = Word(i).TargetNumber = TLiczba::Singular;
+        return true;
+    }
+    return false;
+}
+
+// A noun whose form is every case (pieniądze) sends o to the locative;
+// after a verb of asking, caring or quarrelling it is the accusative
+// (Pokłócili się o pieniądze: Поссорились из-за денег).
+void TRegulyZnaczen::ReadPolishOOfAccusative(int i) {
+    if (SourceLang() != kLangPolish) return;
+    if (WordIn(i, "<o><o1>", TWordMatch::IgnoreCase) && IsNounGroupStart(i + 1) &&
+        IsOneWordNounGroup(i + 1)) {
+        const std::string& cases = Word(i + 1).CaseString;
+        const bool both =
+            cases.find_first_of("4D") != std::string::npos && cases.find_first_of("6F") != std::string::npos;
+        if (both &&
+            WordInList(FindClauseVerb(i),
+                       "<kłócić><pokłócić><martwić><dbać><zadbać><prosić><poprosić><pytać><zapytać><spytać>"
+                       "<walczyć><troszczyć><zatroszczyć><starać><postarać><bać>"_cp)) {
+            SetWordText(i, rules::RuleKeyText("o2", kLangPolish));
+            Word(i + 1).Group()->CaseString = CommonChars(cases, "4D");
+            return;
         }
     }
 }

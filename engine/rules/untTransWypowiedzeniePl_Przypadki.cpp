@@ -152,6 +152,7 @@ bool TRegulyZdania::NegatedObjectTakesAccusative(int a) {
         "<czas><sens><pojęcie><uwaga><ochota><wybór><znaczenie><wątpliwość><szansa><możliwość>"
         "<siła><odwaga><potrzeba><powód><problem><ślad><prawo><wpływ><wrażenie><zamiar>"_cp;
     if (!InNounGroup(a)) return false;
+    if (NegatedRelativeTakesAccusative(a)) return true;
     const TCustomWypGrupa& g = *Word(a).Group();
     // The demonstrative tego alone is a thing like the nouns (nie kupuj tego:
     // не покупай это), but what one is told not to do keeps it (nie rób
@@ -185,6 +186,29 @@ bool TRegulyZdania::NegatedObjectTakesAccusative(int a) {
         return ClassIs(m, kClassVerb) && !WordInList(m, kGenitiveVerbs) && negated(m - 1);
     }
     return false;
+}
+
+// The genitive of który opening a relative clause as the object of its
+// negated verb: Russian says the thing not done, seen or read in the
+// accusative (książka, której nie przeczytałem: книга, которую я не
+// прочитал; koleżanka, której nie widziałam: подруга, которую я не видела),
+// unless the verb governs the genitive in Russian too (człowiek, którego
+// się boję: человек, которого я боюсь).
+bool TRegulyZdania::NegatedRelativeTakesAccusative(int a) {
+    static const std::string kGenitiveVerbs =
+        "<bać><obawiać><wstydzić><unikać><uniknąć><wymagać><żądać><domagać><pragnąć><życzyć><dotyczyć>"
+        "<brakować><zabraknąć><potrzebować><spodziewać><oczekiwać><dożyć><doczekać><udzielać><udzielić>"_cp;
+    if (!IsOneWordNounGroup(a) || StripHomonymNumber(Word(a).Lemma) != "który"_cp.view() ||
+        ClassIs(a - 1, kClassPreposition))
+        return false;
+    int v = a + 1;
+    while (ValidWord(v) && !WordIn(v, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) &&
+           (ClassIn(v, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) ||
+            (ClassIs(v, kClassPronoun) && IsOneWordNounGroup(v) && !WordIs(v, "się"_cp))))
+        ++v;
+    if (!WordIn(v, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) return false;
+    ++v;
+    return ClassIs(v, kClassVerb) && HasFlag(v, wf::Transitive) && !WordInList(v, kGenitiveVerbs);
 }
 
 // How long something did not happen is no object of the negated verb: the
@@ -269,7 +293,8 @@ void TRegulyZdania::AssignTargetCases() {
             // The other way round Russian mostly keeps the accusative of a
             // thing it does not do: nie dostałem wypłaty is не получил
             // зарплату, nie lubi ryb не любит рыбу.
-            if (polishSource && g.ChosenCase <= TPrzypadek::None && g.GroupType == gt::GenitiveObject &&
+            if (polishSource && g.ChosenCase <= TPrzypadek::None &&
+                (g.GroupType == gt::GenitiveObject || NegatedRelativeTakesAccusative(a)) &&
                 (chosen == '2' || chosen == 'B') && NegatedObjectTakesAccusative(a))
                 chosen = chosen == '2' ? '4' : 'D';
             g.ChosenCaseString = std::string(1, chosen);
@@ -350,7 +375,19 @@ void TRegulyZdania::AgreeClauseAfterRelative(int ktory, int antecedent) {
     int comma = ktory + 1;
     while (ValidWord(comma) && !WordIs(comma, ",")) ++comma;
     const int start = comma + 1;
-    if (!ValidWord(start) || !ClassIs(start, kClassVerb)) return;
+    // The verb may come after its adverbs, się and a clitic person (…, szybko
+    // się zepsuł; …, bardzo mi smakowała).
+    int verb = start;
+    while (
+        ValidWord(verb) && !ClassIs(verb, kClassVerb) &&
+        (ClassIs(verb, kClassAdverb) ||
+         WordIn(
+             verb,
+             "<się><nie><nie1><nie2><też><także><już><jeszcze><wreszcie><jednak><naprawdę><mi><ci><mu><jej>"
+             "<nam><wam><im>"_cp,
+             TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)))
+        ++verb;
+    if (!ValidWord(verb) || !ClassIs(verb, kClassVerb)) return;
     const TCustomWypGrupa& ante = *Word(antecedent).Group();
     // Only a subject goes on as one: not W hostelu, w którym…, mieszkali
     // studenci.
@@ -369,14 +406,17 @@ void TRegulyZdania::AgreeClauseAfterRelative(int ktory, int antecedent) {
                            : h >= 0                   ? Word(h).EquivalentTargetGender()
                                                       : TRodzaj::None;
     const TLiczba number = ante.TargetNumber > TLiczba::None ? ante.TargetNumber : ante.SourceNumber;
-    if (!IsKnown(gender) || number != TLiczba::Singular) return;
+    // In the plural only the number is needed (Samochody, które kupiłem, są
+    // drogie: Машины, которые я купил, дорогие).
+    const bool plural = number == TLiczba::Plural;
+    if (!plural && (!IsKnown(gender) || number != TLiczba::Singular)) return;
     for (int k = start; k <= end; ++k) {
         if (ClassIs(k, kClassVerb) && !IsKnown(Word(k).SubjectGender)) {
-            Word(k).SubjectGender = gender;
+            if (!plural) Word(k).SubjectGender = gender;
             Word(k).SubjectNumber = number;
         }
         if (HasFlag(k, wf::Predicative) && InNounGroup(k)) {
-            Word(k).Group()->TargetGender = gender;
+            if (!plural) Word(k).Group()->TargetGender = gender;
             Word(k).Group()->TargetNumber = number;
         }
     }

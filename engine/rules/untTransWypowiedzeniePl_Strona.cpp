@@ -1656,13 +1656,23 @@ void TRegulyZdania::InsertCopulaBeforePredicativeAdverb() {
     static const std::string kOtherPredicatives = "<žal'><vidno><slyšno>"_cp;
     // The clause marks may run over a comma (Когда на улице холодно, я сижу
     // дома): each part between commas is looked at on its own.
+    bool verbInClause = false;
     auto part = [&](int first, int last) {
         while (first < last && ClassIn(first, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)))
             ++first;
         int p = last;
         while (p > first && ClassIs(p, kClassNone)) --p;
-        if (p <= first || !ClassIs(p, kClassAdverb) || InGroup(p) || !Word(p).Text.ends_with('o') ||
-            IsRussianModalPredicative(p) ||
+        // A comparative said of no subject is one too (Здесь дешевле: Tu
+        // jest taniej).
+        const bool comparative =
+            CategoryIs(p, cat::RussianComparative) || WordIn(p, "<lučše><huže>"_cp, TWordMatch::IgnoreCase);
+        // The parse may have grouped it with the adverb before it (Здесь
+        // дешевле), a group with no noun in it.
+        bool stray = comparative && InGroup(p);
+        for (int k = GroupStart(p); stray && k <= p; ++k)
+            stray = !ClassIn(k, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun));
+        if (p <= first || (!comparative && (!ClassIs(p, kClassAdverb) || !Word(p).Text.ends_with('o'))) ||
+            (InGroup(p) && !stray) || (comparative && verbInClause) || IsRussianModalPredicative(p) ||
             WordIn(p, kOtherPredicatives, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
             return;
         for (int k = first; k <= last; ++k) {
@@ -1672,16 +1682,21 @@ void TRegulyZdania::InsertCopulaBeforePredicativeAdverb() {
         // A prepositional group opening the clause is its first part too
         // (В Москве холодно: W Moskwie jest zimno).
         const int q = WordIn(first, kDegree, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) ? -1
+                      : stray && GroupStart(p) <= first                         ? first + 1
                       : InGroup(first)                                          ? GroupEnd(first) + 1
                       : ClassIs(first, kClassPreposition) && InGroup(first + 1) ? GroupEnd(first + 1) + 1
                                                                                 : first + 1;
         if (q < 0 || q > p || ClassIs(q, kClassNone) || ClassIs(q, kClassConjunction)) return;
-        if (InGroup(q) && GroupStart(q) == q)
+        if (InGroup(q) && GroupStart(q) == q && !stray)
             Word(q).Group()->BeforeTexts.push_back("jest");
         else
             Word(q).AddInsertedBefore("jest");
     };
     ForEachClause([&](int, int first, int last) {
+        // A comparative after a comma may share the verb of the part before
+        // it (Автобус ходит редко, а вечером ещё реже).
+        verbInClause = false;
+        for (int k = first; k <= last; ++k) verbInClause = verbInClause || ClassIs(k, kClassVerb);
         int from = first;
         for (int k = first; k <= last; ++k)
             if (WordIs(k, ",")) {
@@ -1777,7 +1792,17 @@ void TRegulyZdania::ApplyVerbGovernment(int from, int to, int governor, bool& ap
         // the object of написать), nor past a comma (Загрузка проекта,
         // подождите).
         const bool predicativeBetween = PredicativeBetween(a, governor);
-        if ((!afterPreposition && g.GroupType == gt::Subject) || duration) {
+        // A pronoun between забыть or хотеть and an infinitive is the
+        // infinitive's object, in its case (забыли его убрать: zapomnieli je
+        // schować), not in the genitive those verbs govern.
+        static const std::string kInfinitiveVerbs = "<zabyt'><zabyvat'><hotet'><zahotet'>"_cp;
+        const bool infinitiveObject =
+            SourceLang() == kLangRussian && !afterPreposition &&
+            ((ClassIs(a - 1, kClassVerb) && CategoryIs(g.Last() + 1, cat::Infinitive) &&
+              WordInList(a - 1, kInfinitiveVerbs)) ||
+             (a < governor && CategoryIs(governor + 1, cat::Infinitive) &&
+              WordInList(governor, kInfinitiveVerbs)));
+        if ((!afterPreposition && g.GroupType == gt::Subject) || duration || infinitiveObject) {
             a = g.Last();
             continue;
         }

@@ -507,6 +507,11 @@ bool TRegulyZdania::SubjectChangedBefore(int u, int person) {
 // pamiętam, kiedy to było Не помню, когда это было. Other verbs keep it (Я не
 // люблю, Я не умею).
 bool TRegulyZdania::StockFirstPersonOpener(int u) {
+    // Poproszę kawę asks for the thing: Дайте, пожалуйста, кофе, nobody's я.
+    if (TargetLang() == kLangRussian && Word(u).SentenceStart &&
+        WordIs(u, "poproszę"_cp, TWordMatch::IgnoreCase) && IsNounGroupStart(u + 1) &&
+        !InPrepositionalGroup(u + 1))
+        return true;
     if (TargetLang() != kLangRussian || u < 1 ||
         !WordIn(u - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) || !Word(u - 1).SentenceStart ||
         !cat::PresentForms.Has(Word(u).Category))

@@ -127,9 +127,28 @@ void TRegulyZPolskiego::TranslatePolishCountedMen() {
 // Things so counted keep the neuter singular (Siedem samochodów stoi:
 // Семь машин стоит); so do много, мало and the counted being of być (Było
 // pięciu studentów: Было пять студентов).
+// Wielu z nich, kilku z nas opening a clause are the people counted out of
+// a group, the subject of a plural verb: Многие из них здесь живут, Несколько
+// из нас работают.
+void TRegulyZPolskiego::AgreeRussianVerbWithPeopleOutOf(int i) {
+    if (!WordIn(i, "<wielu><niewielu><kilku><paru><kilkunastu>", kAnyPo) || !WordIs(i + 1, "z", kAnyPo) ||
+        !IsNounGroupStart(i + 2) || (i > 0 && !WordIn(i - 1, "<,><i><a><ale>", kAnyPo)))
+        return;
+    const int end = GroupEnd(i + 2);
+    const int v = FindClauseVerb(ClauseStart(i));
+    if (v <= end || !InVerbGroup(v) || Word(v).Lemma == "być"_cp.view()) return;
+    const int c = Word(v).Category;
+    if (c != cat::Past3SgNeut && c != cat::Present3Sg) return;
+    if (WordIs(i, "wielu", kAnyPo)) Word(i).ForceEquivalent("mnogie *9");
+    if (WordIs(i, "niewielu", kAnyPo)) Word(i).ForceEquivalent("nemnogie *9");
+    Word(v).PersonOverride = 6;
+    Word(v).SubjectNumber = TLiczba::Plural;
+}
+
 void TRegulyZPolskiego::AgreeRussianVerbWithCountedBeings() {
     static const std::string kFew = "<kilka><kilku><parę><paru><kilkanaście><kilkunastu>"_cp;
     for (int i = 0; i < WordList.Count(); ++i) {
+        AgreeRussianVerbWithPeopleOutOf(i);
         // Not the attribute of a noun before it, nor a letter read as a
         // Roman number (system D-Bus).
         if (!IsNounGroupStart(i) || InPrepositionalGroup(i) || InNounGroup(i - 1) ||

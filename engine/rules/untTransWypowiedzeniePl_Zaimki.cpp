@@ -500,7 +500,25 @@ void TRegulyOsob::ResolveToCiAniHomographs() {
                 else if (g->Last() == i)
                     g->SetLastWord(i - 1);
             }
+            // After a preposition with no noun of its own "to" stands for the
+            // thing and takes the case the preposition gives (Zapytaj go o
+            // to: Спроси его об этом), which needs a group of its own.
+            const bool alone = key == "to1" && ClassIs(i - 1, kClassPreposition) && !InGroup(i) &&
+                               !IsNounGroupStart(i + 1) &&
+                               !ClassIn(i + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective));
             SetWordText(i, key);
+            if (alone) {
+                if (const int gi = WordList.AddGroup(i, kGroupNoun); gi >= 0) {
+                    TCustomWypGrupa& g = *WordList.GetGroup(gi);
+                    g.SetType(gt::AfterPreposition);
+                    g.CaseString = "14";
+                    g.SourceGender = TRodzaj::Neuter;
+                    g.SourceNumber = TLiczba::Singular;
+                }
+                // o before the accusative is the o of asking and caring about.
+                if (WordIs(i - 1, "o", TWordMatch::IgnoreCase))
+                    SetWordText(i - 1, rules::RuleKeyText("o2", kLangPolish));
+            }
             if (key != "to2" && key != "to4") Word(i).Gender = TRodzaj::Neuter;
             if (key == "to2" && Words().Context().Settings.ZmieniajSzykPL && ValidWord(i - 1) &&
                 Word(i - 1).Lemma == "być"_cp.view())

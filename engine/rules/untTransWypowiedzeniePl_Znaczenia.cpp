@@ -562,6 +562,19 @@ bool TRegulyZnaczen::NounOrVerbByNeighbours(int w, TZnaczenie* nMeaning, TZnacze
     {
         int first = 0, last = 0;
         ConjunctionFreeSpan(w, first, last);
+        // A relative clause closed by the comma before the word has its own
+        // verb (Samochody, które kupiłem, były drogie: były is the verb).
+        if (SourceLang() == kLangPolish && WordIs(p, ",")) {
+            int c = p - 1;
+            while (c > first && !WordIs(c, ",")) --c;
+            const int r = ClassIs(c + 1, kClassPreposition) ? c + 2 : c + 1;
+            if (WordIs(c, ",") && r < p &&
+                WordIn(
+                    r,
+                    "<który><która><które><którego><któremu><którym><której><którą><którzy><których><którymi>"_cp,
+                    TWordMatch::IgnoreCase))
+                first = w;
+        }
         for (int k = first; k <= last; ++k) {
             if (k == w) continue;
             const bool verb = CategoryIn(k, cat::VerbForms);

@@ -465,6 +465,7 @@ void TRegulyLeksykalne::MarkRussianAdverbialForms() {
                           WordEquals(v, rules::RuleKeyText("âvlât'sâ", kLangRussian)));
     };
     for (int i = 0; i < WordList.Count(); ++i) {
+        ReadRussianIrregularComparative(i);
         TCustomWypSlowo& w = Word(i);
         const int c = w.Category;
         if (InGroup(i)) {
@@ -497,6 +498,71 @@ void TRegulyLeksykalne::MarkRussianAdverbialForms() {
     }
 }
 
+// выше, больше, лучше … are read first as the adverb or preposition (выше
+// облаков: ponad chmurami, больше денег: więcej pieniędzy). Said of a subject
+// before them in a clause with no verb but быть, and closing the clause or
+// before what they compare with, they are the comparative of their adjective
+// (Он выше брата: On jest wyższy od brata; Эта сумка больше: Ta torba jest
+// większa; Они были лучше: Były lepsze).
+void TRegulyLeksykalne::ReadRussianIrregularComparative(int i) {
+    static const std::pair<std::string_view, std::string_view> kAdjectives[] = {
+        {"vyše"_cp, "vysokij"_cp},     {"niže"_cp, "nizkij"_cp},   {"bol'še"_cp, "bol'šoj"_cp},
+        {"men'še"_cp, "malen'kij"_cp}, {"lučše"_cp, "horošij"_cp}, {"huže"_cp, "plohoj"_cp}};
+    // A genitive after it may have been taken into its group (меньше
+    // нашего): the group then starts after it.
+    const bool heads = InGroup(i) && GroupStart(i) == i && GroupEnd(i) > i &&
+                       Word(i).Group()->CaseString.find_first_of("2B") != std::string::npos;
+    if (CategoryIs(i, cat::RussianComparative) || (InGroup(i) && !heads) || i == 0) return;
+    std::string_view adjective;
+    for (const auto& [form, lemma] : kAdjectives)
+        if (WordIs(i, form, TWordMatch::IgnoreCase)) adjective = lemma;
+    if (adjective.empty()) return;
+    const int v = FindClauseVerb(i);
+    if (v >= 0 && !WordEquals(v, rules::RuleKeyText("byt'", kLangRussian))) return;
+    // An infinitive's object is no subject (создать отношение больше чем),
+    // nor is a word in quotes (знак "больше") said of one.
+    for (int k = std::max(ClauseStart(i), 0); k < i; ++k)
+        if (CategoryIs(k, cat::Infinitive)) return;
+    if (Word(i).TextBefore.find_first_of("\"'(") != std::string::npos) return;
+    // The subject stands right before it, or before the copula: a noun group
+    // that may be nominative, or a personal pronoun (not это, всё, что, which
+    // are said of by amount: Это больше, чем я думал: To więcej).
+    int s = i - 1;
+    if (s == v) --s;
+    while (ValidWord(s) && (ClassIs(s, kClassAdverb) || WordIn(s, "<uže><eşë><eşe><namnogo><gorazdo>"_cp)) &&
+           !IsNounGroupStart(s))
+        --s;
+    if (!ValidWord(s) || !InNounGroup(s) || InPrepositionalGroup(s) || ClauseStart(s) != ClauseStart(i))
+        return;
+    const int h = NounGroupHead(s) >= 0 ? NounGroupHead(s) : s;
+    if (!ClassIn(h, WordClassBit(kClassNoun) | WordClassBit(kClassPronoun)) ||
+        WordIn(h, "<ěto><vsë><vse><čto><eto>"_cp, TWordMatch::IgnoreCase))
+        return;
+    const std::string& cases = Word(s).Group()->CaseString;
+    if (!cases.empty() && cases.find_first_of("1A") == std::string::npos) return;
+    // After it: the end of the clause, чем, or the genitive compared with.
+    const int n = i + 1;
+    // A label (знак "больше") has no full stop to close it.
+    const bool closes = (!ValidWord(n) && (EndsWith(".") || EndsWith("!") || EndsWith("?"))) ||
+                        WordIn(n, "<.><!><?><,><;><:><čem>"_cp);
+    const bool compared = (heads || IsNounGroupStart(n)) &&
+                          Word(n).CaseString.find_first_of("2B") != std::string::npos &&
+                          !ClassIs(n, kClassNumeral) && !HasFlag(n, wf::Number);
+    if (!closes && !compared) return;
+    // выше and ниже closing the clause are where a thing is (Строки выше:
+    // Wiersze powyżej) unless a person is said to be taller or shorter.
+    const TRodzaj g = Word(h).Gender;
+    const bool person =
+        ClassIs(h, kClassPronoun) || g == TRodzajRu::MasculineAnimate || g == TRodzajRu::FeminineAnimate;
+    if (!compared && !person && WordIn(i, "<vyše><niže>"_cp, TWordMatch::IgnoreCase) &&
+        !WordIs(n, "čem"_cp, TWordMatch::IgnoreCase))
+        return;
+    if (!LookUpWordAs(i, adjective, "", cat::RussianComparative)) return;
+    if (heads) Word(i).Group()->SetFirstWord(n);
+    Word(i).WordClass = kClassAdjective;
+    if (compared && InPrepositionalGroup(n)) Word(n).Group()->SetType(gt::GenitiveObject);
+}
+
 bool TRegulyLeksykalne::PredicativeComparative(int i) {
     // Он старше меня: the comparative is the predicate of a clause whose
     // only verb is the copula, if any; Polish writes the adjective in the
@@ -527,7 +593,13 @@ bool TRegulyLeksykalne::PredicativeComparative(int i) {
     // The Polish equivalent's gender, which may differ (ресторан: restauracja).
     const TRodzaj equivalentGender =
         ClassIs(h, kClassNoun) ? Word(h).EquivalentTargetGender() : TRodzaj::None;
-    w.TargetGender = IsKnown(equivalentGender) ? equivalentGender : TargetGenderOf(h);
+    // она and оно name their gender themselves (Она выше меня: Ona jest wyższa ode mnie).
+    const TRodzaj pronounGender = WordIs(h, "ona", TWordMatch::IgnoreCase)   ? TRodzaj::Feminine
+                                  : WordIs(h, "ono", TWordMatch::IgnoreCase) ? TRodzaj::Neuter
+                                                                             : TRodzaj::None;
+    w.TargetGender = IsKnown(equivalentGender) ? equivalentGender
+                     : IsKnown(pronounGender)  ? pronounGender
+                                               : TargetGenderOf(h);
     w.TargetNumber = plural ? TLiczba::Plural : TLiczba::Singular;
     if (InGroup(i)) Word(i).Group()->ChosenCase = TPrzypadek::Nominative;
     if (v < 0) w.AddInsertedBefore(PolishCopulaForm(s));
@@ -563,7 +635,7 @@ bool TRegulyLeksykalne::AfterLinkingVerb(int i, int v) {
 void TRegulyLeksykalne::ComparedWithGenitive(int i) {
     // старше меня, дороже золота: Polish compares with od + the genitive.
     // больше and меньше before a genitive are quantities (больше денег).
-    if (WordIn(i, "<bol'še><men'še>"_cp)) return;
+    if (WordIn(i, "<bol'še><men'še>"_cp) && !CategoryIs(i, cat::RussianComparative)) return;
     const int n = i + 1;
     if (!IsNounGroupStart(n) || InPrepositionalGroup(n) ||
         Word(n).CaseString.find_first_of("2B") == std::string::npos || ClauseStart(n) != ClauseStart(i))
