@@ -40,6 +40,7 @@ const std::array kSteps{
     Step(5, "PrepareRussianSource", Rus, &P::PrepareRussianSource),
     Step(5, "ReadRussianShortFormsAsParticiples", Rus, &P::ReadRussianShortFormsAsParticiples),
     Step(5, "ChooseRussianRelativeAfterTo", Rus, &P::ChooseRussianRelativeAfterTo),
+    Step(5, "ChooseRussianWhatAfterKnowing", Rus, &P::ChooseRussianWhatAfterKnowing),
     Step(5, "InvertRussianApproximateCounts", Rus, &P::InvertRussianApproximateCounts),
     Step(5, "ReadPolishIluAsIle", Pol, &P::ReadPolishIluAsIle).IntoRussian(),
     Step(6, "JoinMultiwordEntries", Both, &P::JoinMultiwordEntries),
@@ -147,6 +148,7 @@ const std::array kSteps{
     Step(58, "TranslateRussianNado", Rus, &P::TranslateRussianNado),
     Step(58, "TranslateRussianNadoWithTense", Rus, &P::TranslateRussianNadoWithTense),
     Step(58, "TranslateRussianAskingLeave", Rus, &P::TranslateRussianAskingLeave),
+    Step(58, "TranslateRussianLikingToDo", Rus, &P::TranslateRussianLikingToDo),
     Step(58, "TranslateRussianAgeReached", Rus, &P::TranslateRussianAgeReached),
     Step(63, "MarkImpersonalPredicatives", Both, &P::MarkImpersonalPredicatives),
     Step(64, "AddressHelpReaderInPolish", Rus, &P::AddressHelpReaderInPolish).IntoPolish().OnSoftwareText(),
@@ -213,6 +215,7 @@ const std::array kSteps{
     Step(78, "MoveAdjectiveBeforeNoun", Both, &P::MoveAdjectiveBeforeNoun),
     Step(78, "PlaceClassifyingAdjectivesAfterNoun", Rus, &P::PlaceClassifyingAdjectivesAfterNoun)
         .IntoPolish(),
+    Step(78, "ReadRussianIndeclinableAttributes", Rus, &P::ReadRussianIndeclinableAttributes).IntoPolish(),
     Step(79, "AssignTargetCases", Both, &P::AssignTargetCases),
     Step(80, "AgreeKtoryWithAntecedent", Both, &P::AgreeKtoryWithAntecedent),
     Step(80, "AgreeRussianVerbWithSkolko", Pol, &P::AgreeRussianVerbWithSkolko).IntoRussian(),
