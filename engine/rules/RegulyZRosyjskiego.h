@@ -139,6 +139,7 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void ChooseRussianWrongOne(int i);
     void ChooseRussianMainThing(int i);
     void ChooseRussianThatOverThere(int i);
+    void ChooseRussianSinceLong(int i);
     // 90: Перед тем как уйти, он выключил свет: Zanim wyszedł, wyłączył światło
     void TranslateRussianActionBefore();
     void TakeRussianActionBeforeAsClause(int inf);

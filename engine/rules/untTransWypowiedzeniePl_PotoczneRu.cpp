@@ -266,6 +266,30 @@ void TRegulyZRosyjskiego::ChooseRussianThatOverThere(int i) {
     if (capital) Word(i + 1).SentenceStart = true;
 }
 
+// давно of something still going on is od dawna (Я давно его знаю: Znam go
+// od dawna; Вы давно здесь живёте?: Od dawna Pan tu mieszka?); of what
+// happened or has not for long it stays dawno (Она давно уехала: Dawno
+// wyjechała; Мы давно не виделись: Dawno się nie widzieliśmy).
+void TRegulyZRosyjskiego::ChooseRussianSinceLong(int i) {
+    if (!WordIs(i, "davno", kAnyCase) || !Word(i).Emitted) return;
+    int first, last;
+    ClauseSpan(i, first, last);
+    bool present = false, other = false;
+    for (int k = first; k <= last; ++k) {
+        if (!IsFiniteVerbCategory(Word(k).Category) &&
+            !WordIn(k, "<bylo><byl><byla><byli><budet>"_cp, kAnyCase))
+            continue;
+        if (cat::PresentForms.Has(Word(k).Category) &&
+            !WordIn(k, "<budet><budu><budeš'><budem><budete><budut>"_cp, kAnyCase))
+            present = true;
+        else
+            other = true;
+    }
+    // Without a verb it is the present of быть (Ты давно здесь?).
+    if (other || (!present && !IsQuestion())) return;
+    Word(i).ReplaceEquivalent("od dawna");
+}
+
 void TRegulyZRosyjskiego::ChooseRussianEverydayWords() {
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -278,6 +302,7 @@ void TRegulyZRosyjskiego::ChooseRussianEverydayWords() {
         ChooseRussianWrongOne(i);
         ChooseRussianMainThing(i);
         ChooseRussianThatOverThere(i);
+        ChooseRussianSinceLong(i);
     }
 }
 

@@ -33,7 +33,11 @@ void TRegulyZRosyjskiego::ChooseRussianEquivalentsByForm() {
         };
         // новейший stays новый: Polish nowy has no najnowszy in the
         // generator's forms, and najbardziej nowy is no Polish.
-        if (best || worst || (superlative(text) && !superlative(lemma) && lemma != "novyj"_cp.view()))
+        // A form the analysis of unknown words read already says its degree
+        // in front of it (сильнейший: bardzo silny).
+        if (best || worst ||
+            (superlative(text) && !superlative(lemma) && lemma != "novyj"_cp.view() &&
+             Word(i).FoundBefore.empty()))
             Word(i).Degree = 2;
     }
     // народу after a quantity word or before было is the partitive (много
