@@ -40,6 +40,7 @@ const std::array kSteps{
     Step(5, "PrepareRussianSource", Rus, &P::PrepareRussianSource),
     Step(5, "ReadRussianShortFormsAsParticiples", Rus, &P::ReadRussianShortFormsAsParticiples),
     Step(5, "ChooseRussianRelativeAfterTo", Rus, &P::ChooseRussianRelativeAfterTo),
+    Step(5, "ChooseRussianWhatAfterKnowing", Rus, &P::ChooseRussianWhatAfterKnowing),
     Step(5, "InvertRussianApproximateCounts", Rus, &P::InvertRussianApproximateCounts),
     Step(5, "ReadPolishIluAsIle", Pol, &P::ReadPolishIluAsIle).IntoRussian(),
     Step(6, "JoinMultiwordEntries", Both, &P::JoinMultiwordEntries),
@@ -146,6 +147,7 @@ const std::array kSteps{
     Step(57, "MarkQuestions", Both, &P::MarkQuestions),
     Step(58, "TranslateRussianNado", Rus, &P::TranslateRussianNado),
     Step(58, "TranslateRussianNadoWithTense", Rus, &P::TranslateRussianNadoWithTense),
+    Step(58, "TranslateRussianLikingToDo", Rus, &P::TranslateRussianLikingToDo),
     Step(58, "TranslateRussianAskingLeave", Rus, &P::TranslateRussianAskingLeave),
     Step(58, "TranslateRussianAgeReached", Rus, &P::TranslateRussianAgeReached),
     Step(63, "MarkImpersonalPredicatives", Both, &P::MarkImpersonalPredicatives),
@@ -213,6 +215,7 @@ const std::array kSteps{
     Step(78, "MoveAdjectiveBeforeNoun", Both, &P::MoveAdjectiveBeforeNoun),
     Step(78, "PlaceClassifyingAdjectivesAfterNoun", Rus, &P::PlaceClassifyingAdjectivesAfterNoun)
         .IntoPolish(),
+    Step(78, "ReadRussianIndeclinableAttributes", Rus, &P::ReadRussianIndeclinableAttributes).IntoPolish(),
     Step(79, "AssignTargetCases", Both, &P::AssignTargetCases),
     Step(80, "AgreeKtoryWithAntecedent", Both, &P::AgreeKtoryWithAntecedent),
     Step(80, "AgreeRussianVerbWithSkolko", Pol, &P::AgreeRussianVerbWithSkolko).IntoRussian(),
@@ -263,7 +266,6 @@ const std::array kSteps{
     Step(90, "ParticleLiToCzy", Rus, &P::ParticleLiToCzy),
     Step(90, "OpenRussianLiQuestionsWithCzy", Rus, &P::OpenRussianLiQuestionsWithCzy).IntoPolish(),
     Step(90, "TranslateRussianDativeInfinitive", Rus, &P::TranslateRussianDativeInfinitive).IntoPolish(),
-    Step(90, "TranslateRussianLikingToDo", Rus, &P::TranslateRussianLikingToDo).IntoPolish(),
     Step(90, "MarkInfinitiveAfterPredlagat", Rus, &P::MarkInfinitiveAfterPredlagat),
     Step(90, "RenderRussianReportedRequests", Rus, &P::RenderRussianReportedRequests).IntoPolish(),
     // Russian numerals, quantifiers and the texts of software

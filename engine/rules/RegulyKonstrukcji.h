@@ -66,6 +66,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     void TranslateRussianExistentialNet(); // 48, after the age
     void TranslateRussianNadoWithTense();  // 58, after нужно/надо
     void TranslateRussianAskingLeave();    // 58, можно asking leave
+    void TranslateRussianLikingToDo();     // 58, нравится with an infinitive
     void MarkRussianNadoObjects();         // 39, надо + infinitive: objects
 
     // ---- Russian need (_PotrzebaRu) ----

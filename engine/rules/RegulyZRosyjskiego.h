@@ -140,6 +140,7 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     void ChooseRussianMainThing(int i);
     void ChooseRussianThatOverThere(int i);
     void ChooseRussianHelpRequest(int i);
+    void ChooseRussianSinceLong(int i);
     // 90: Перед тем как уйти, он выключил свет: Zanim wyszedł, wyłączył światło
     void TranslateRussianActionBefore();
     void TakeRussianActionBeforeAsClause(int inf);
@@ -153,7 +154,6 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     // 90: Мне завтра рано вставать: Jutro muszę wcześnie wstawać; Что мне делать? Co mam robić?
     void TranslateRussianDativeInfinitive();
     // 90: Мне нравится готовить: Lubię gotować
-    void TranslateRussianLikingToDo();
 };
 
 } // namespace pramik2

@@ -99,8 +99,9 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     // ---- target cases (_Przypadki) ----
     // The group head a takes the reading whose cases fit its group.
     void ChooseNounMeaningByGroupCase(int a);
-    void MoveAdjectiveBeforeNoun(); // 78
-    void AssignTargetCases();       // 79
+    void MoveAdjectiveBeforeNoun();           // 78
+    void ReadRussianIndeclinableAttributes(); // 78, кофе after a noun
+    void AssignTargetCases();                 // 79
     bool NegatedObjectTakesAccusative(int a);
     bool NegatedRelativeTakesAccusative(int a);
     void AgreeKtoryWithAntecedent(); // 80

@@ -46,6 +46,7 @@ class TRegulyZnaczen : public virtual TZapytaniaPl {
     bool BeginsAnAction(int i);         // 4
     void ResolveNegationAndParticles(); // 42
     void MarkNegationScope();           // 43
+    void MarkFrontedNegatedObjects(std::string_view keys);
     // The steps of 42, each word in turn: the word's new index after a
     // pending negation goes in before it; the function-word homographs; the
     // particles; a re-keyed word choosing its meaning again (true: its turn

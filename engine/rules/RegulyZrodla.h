@@ -18,6 +18,7 @@ class TRegulyZrodla : public virtual TZapytaniaPl {
     bool ReadRussianSureYouWant(int i);
     // 5, after it (_ToCoRu): то, что with что the relative pronoun (того, что случилось)
     void ChooseRussianRelativeAfterTo();
+    void ChooseRussianWhatAfterKnowing();
     // The form of тот at t before the comma of a clause read as the same form
     // of это (горжусь тем, что: jestem dumny z tego, że).
     void ReadRussianCorrelativeAsThis(int t);

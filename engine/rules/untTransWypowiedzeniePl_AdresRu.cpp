@@ -217,7 +217,12 @@ void TRegulyOsob::PlacePoliteSubjectAfterVerb() {
                      (closes || !WordIn(k, "<uže><eşë><eşe>"_cp, kAnyForm)))
                 adverbs = true;
         }
-        if (adverbs && !owner) {
+        // The future said with będzie and an infinitive in one word keeps the
+        // polite noun before it (Co Pan będzie pić?, Czy Pan będzie płacić
+        // kartą?), not after the infinitive.
+        const bool compoundFuture = (WordEquals(v, "byt'"_cp) && CategoryIs(v + 1, cat::Infinitive)) ||
+                                    (v - 1 > i && WordEquals(v - 1, "byt'"_cp) && !Word(v - 1).Emitted);
+        if ((adverbs || compoundFuture) && !owner) {
             if (SourceText.find('?') != std::string::npos && ClauseStart(i) <= i && !questionDone) {
                 questionDone = true;
                 bool asks = false;

@@ -4,6 +4,7 @@
 // existential нет, the direction after a verb of motion, нужно было/будет.
 #include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
+#include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -207,6 +208,44 @@ void TRegulyKonstrukcji::TranslateRussianAskingLeave() {
             Word(i).Group()->Person = person;
             Word(i).Group()->PersonNumber = person;
             Word(i).Group()->TenseCode = 1;
+        }
+    }
+}
+
+// Мне нравится читать, Детям нравится играть: what one likes doing is
+// Polish lubić with the person as its subject (Lubię czytać, Dzieci lubią
+// się bawić); podobać się takes a thing, not an infinitive.
+void TRegulyKonstrukcji::TranslateRussianLikingToDo() {
+    if (TargetLang() != kLangPolish) return;
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
+    for (int v = 1; v < WordList.Count(); ++v) {
+        if (!WordIs(v, "nravitsâ"_cp, match) || !Word(v).Emitted) continue;
+        const int inf = SkipClasses(v + 1, adverbs, false);
+        if (!CategoryIs(inf, cat::Infinitive)) continue;
+        // The person stands before the verb, past не and adverbs.
+        int d = -1;
+        for (int j = ClauseStart(v); j >= 0 && j < v && d < 0; ++j)
+            if (IsNounGroupStart(j) && !InPrepositionalGroup(j) && GroupCaseIn(j, "3C", false) &&
+                !GroupCaseIn(j, "1A", false) && SkipNegationAndAdverbs(GroupEnd(j) + 1, false) == v)
+                d = j;
+        if (d < 0) continue;
+        TCustomWypGrupa& gd = *Word(d).Group();
+        int person = PersonOfDativePronoun(d);
+        if (person == 0) person = gd.SourceNumber == TLiczba::Plural ? 6 : 3;
+        gd.ChosenCase = TPrzypadek::Nominative;
+        gd.SetType(gt::Subject);
+        const bool third = WordIn(d, "<emu><ej><im>", match) && WordList.Context().Settings.RuPomijajZaimki &&
+                           !AnotherThirdPersonSubjectBefore(d);
+        if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun) &&
+            (OneOf(person, {1, 2, 4}) || (person == 5 && WordIs(d, "vam", match)) || third))
+            Word(d).Emitted = false;
+        if (!InGroup(v)) BuildVerbGroup(v);
+        Word(v).ForceEquivalent("lubić *5"_cp);
+        if (InGroup(v)) {
+            Word(v).Group()->Person = person;
+            Word(v).Group()->PersonNumber = person;
+            Word(v).Group()->TenseCode = 1;
         }
     }
 }

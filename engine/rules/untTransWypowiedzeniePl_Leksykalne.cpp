@@ -389,9 +389,16 @@ bool TRegulyLeksykalne::ForceRussianButtonLabel(int i) {
 // applied.
 bool TRegulyLeksykalne::ForceRussianNaPlaces(int i) {
     TCustomWypSlowo& w = Word(i);
-    // на работу after a verb of motion: do pracy.
+    // на работу after a verb of motion, finite or the infinitive nearest
+    // before it (Пора идти на работу: Pora iść do pracy): do pracy.
+    int motion = FindClauseVerb(i);
+    for (int k = i - 1; k >= 0 && k >= ClauseStart(i); --k)
+        if (CategoryIs(k, cat::Infinitive)) {
+            motion = k;
+            break;
+        }
     if (WordIn(i, "<na><na2>") && IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "4", false) &&
-        WordEquals(NounGroupHead(i + 1), "rabota") && WordInList(FindClauseVerb(i), kRussianMotionVerbs)) {
+        WordEquals(NounGroupHead(i + 1), "rabota") && WordInList(motion, kRussianMotionVerbs)) {
         w.ForceEquivalent("do $2");
         return true;
     }

@@ -277,6 +277,30 @@ void TRegulyZRosyjskiego::ChooseRussianHelpRequest(int i) {
                                                                : "pomóżcie *9"_cp.str());
 }
 
+// давно of something still going on is od dawna (Я давно его знаю: Znam go
+// od dawna; Вы давно здесь живёте?: Od dawna Pan tu mieszka?); of what
+// happened or has not for long it stays dawno (Она давно уехала: Dawno
+// wyjechała; Мы давно не виделись: Dawno się nie widzieliśmy).
+void TRegulyZRosyjskiego::ChooseRussianSinceLong(int i) {
+    if (!WordIs(i, "davno", kAnyCase) || !Word(i).Emitted) return;
+    int first, last;
+    ClauseSpan(i, first, last);
+    bool present = false, other = false;
+    for (int k = first; k <= last; ++k) {
+        if (!IsFiniteVerbCategory(Word(k).Category) &&
+            !WordIn(k, "<bylo><byl><byla><byli><budet>"_cp, kAnyCase))
+            continue;
+        if (cat::PresentForms.Has(Word(k).Category) &&
+            !WordIn(k, "<budet><budu><budeš'><budem><budete><budut>"_cp, kAnyCase))
+            present = true;
+        else
+            other = true;
+    }
+    // Without a verb it is the present of быть (Ты давно здесь?).
+    if (other || (!present && !IsQuestion())) return;
+    Word(i).ReplaceEquivalent("od dawna");
+}
+
 void TRegulyZRosyjskiego::ChooseRussianEverydayWords() {
     if (TargetLang() != kLangPolish) return;
     for (int i = 0; i < WordList.Count(); ++i) {
@@ -290,6 +314,7 @@ void TRegulyZRosyjskiego::ChooseRussianEverydayWords() {
         ChooseRussianMainThing(i);
         ChooseRussianThatOverThere(i);
         ChooseRussianHelpRequest(i);
+        ChooseRussianSinceLong(i);
     }
 }
 
@@ -529,58 +554,6 @@ void TRegulyZRosyjskiego::TranslateRussianDativeInfinitive() {
             if (start) Word(d).CapitalisedSource = true;
             d = t - 1;
         }
-    }
-}
-
-// Мне нравится готовить: what a person likes doing is Polish lubić in that
-// person (Lubię gotować; Ей нравилось танцевать: Lubiła tańczyć), and what
-// the person likes better is woleć (Мне больше нравится ездить на поезде:
-// Wolę jeździć pociągiem). Only a thing that pleases stays podobać się (Мне
-// нравится эта книга: Podoba mi się ta książka).
-void TRegulyZRosyjskiego::TranslateRussianLikingToDo() {
-    if (TargetLang() != kLangPolish) return;
-    static const std::string kPersons = "<mne><tebe><emu><ej><nam><im>"_cp;
-    // By person (0 unused, 1 to 6), present and past, then the feminine past.
-    static const std::string kLike[2][2][7] = {
-        {{"lubi", "lubię"_cp.str(), "lubisz", "lubi", "lubimy", "lubicie", "lubią"_cp.str()},
-         {"lubił"_cp.str(), "lubiłem"_cp.str(), "lubiłeś"_cp.str(), "lubił"_cp.str(), "lubiliśmy"_cp.str(),
-          "lubiliście"_cp.str(), "lubili"}},
-        {{"woli", "wolę"_cp.str(), "wolisz", "woli", "wolimy", "wolicie", "wolą"_cp.str()},
-         {"wolał"_cp.str(), "wolałem"_cp.str(), "wolałeś"_cp.str(), "wolał"_cp.str(), "woleliśmy"_cp.str(),
-          "woleliście"_cp.str(), "woleli"}}};
-    for (int v = 1; v + 1 < WordList.Count(); ++v) {
-        if (!Word(v).Emitted || FoldAccents(Word(v).Lemma, kLangRussian, false) != "nravit'sâ"_cp.view())
-            continue;
-        const bool past = CategoryIs(v, cat::Past3SgNeut);
-        if ((!past && !CategoryIs(v, cat::Present3Sg)) || !CategoryIs(v + 1, cat::Infinitive)) continue;
-        // The person stands before the verb, maybe with очень, не, так between.
-        int d = v - 1;
-        while (d > 0 &&
-               WordIn(d, "<ne><očen'><tak><vsegda><tože><takže><bol'še><ran'še><vsë><vse>"_cp, kAnyCase))
-            --d;
-        if (!Word(d).Emitted || !ClassIs(d, kClassPronoun) || !IsOneWordNounGroup(d) ||
-            InPrepositionalGroup(d) || !WordIn(d, kPersons, kAnyCase))
-            continue;
-        int person = 3;
-        if (WordIs(d, "mne", kAnyCase))
-            person = 1;
-        else if (WordIs(d, "tebe", kAnyCase))
-            person = 2;
-        else if (WordIs(d, "nam", kAnyCase))
-            person = 4;
-        else if (WordIs(d, "im", kAnyCase))
-            person = 6;
-        // больше right before the verb is "better", not "any more" (больше не нравится).
-        const bool better = WordIs(v - 1, "bol'še"_cp, kAnyCase) && v - 1 > d;
-        std::string verb = kLike[better][past][person];
-        if (past && WordIs(d, "ej", kAnyCase)) verb = better ? "wolała"_cp.str() : "lubiła"_cp.str();
-        if (better) Word(v - 1).Emitted = false;
-        int first = d + 1;
-        while (first < v && !Word(first).Emitted) ++first;
-        if (Word(d).SentenceStart && first == v) verb = CapitalizeWord(verb, false);
-        if (Word(d).SentenceStart && first < v) Word(first).CapitalisedSource = true;
-        Word(v).NumberText = verb;
-        Word(d).Emitted = false;
     }
 }
 

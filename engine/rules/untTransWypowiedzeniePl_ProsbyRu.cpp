@@ -143,8 +143,17 @@ void TRegulyZRosyjskiego::RenderRussianRequests() {
         // A clause of its own: a finite verb or a predicative (эту куртку
         // можно постирать), or a word that opens a dependent question (что
         // делать).
-        bool clause = WordIn(k + 2, "<čto><gde><kogda><kuda><otkuda><počemu><začem><skol'ko><esli><kakoj>"_cp,
-                             kAnyCase);
+        // The question word may head a set phrase (который час, как пройти);
+        // как opens one when it heads a phrase or a verb follows it, not as a
+        // comparison (Упакуйте, пожалуйста, как подарок).
+        const std::string opener = ValidWord(k + 2) ? LowerCase1250(Word(k + 2).Text) : std::string();
+        const std::string first = opener.substr(0, opener.find(' '));
+        bool clause =
+            InAngleList(first,
+                        "<čto><gde><kogda><kuda><otkuda><počemu><začem><skol'ko><esli><kakoj><kakaâ>"
+                        "<kakoe><kakie><kto><čej><kotoryj>"_cp,
+                        false, true) ||
+            (first == "kak" && (first.size() < opener.size() || ClassIs(k + 3, kClassVerb)));
         for (int m = k + 2; ValidWord(m) && !ClassIs(m, kClassNone) && !clause; ++m)
             // A second imperative is more of the same request (Закройте,
             // пожалуйста, окно и сядьте).

@@ -708,6 +708,44 @@ void TRegulyZnaczen::MarkNegationScope() {
                                  : group.Kind == kGroupVerb && s >= 1 && WordIn(s - 1, keys);
         if (negated) group.IncludeFlag(gf::NegationScope);
     }
+    if (TargetLang() == kLangPolish) MarkFrontedNegatedObjects(keys);
+}
+
+// A direct object put before its negated verb to be the topic is as much in
+// the negation's scope as one after it: Эту книгу я не читал is Tej książki
+// nie czytałem, Письмо она так и не получила: Listu tak i nie dostała.
+void TRegulyZnaczen::MarkFrontedNegatedObjects(std::string_view keys) {
+    for (int g = 0; g < WordList.GroupCount(); ++g) {
+        TCustomWypGrupa& group = *WordList.GetGroup(g);
+        const int k = group.First();
+        // A span of time (третий день не звонит) and a pronoun keep their
+        // case; the clitic forms of the pronouns are the genitive's already.
+        if (group.Kind != kGroupNoun || group.GroupType != gt::DirectObject ||
+            group.HasFlag(gf::NegationScope) || InPrepositionalGroup(k) || ClassIs(k, kClassPronoun))
+            continue;
+        bool time = false;
+        for (int j = k; j <= group.Last(); ++j) time = time || HasFlag(j, wf::TimeNoun);
+        if (time) continue;
+        int first, last;
+        ClauseSpan(k, first, last);
+        // The first finite verb after the object in its clause, with nothing
+        // but a subject, adverbs and particles between; a transitive verb
+        // of its own, not a reflexive one whose subject the group is
+        // (Таблицы не включаются).
+        for (int j = group.Last() + 1; j <= last; ++j) {
+            if (IsFiniteVerbCategory(Word(j).Category)) {
+                const std::string text = LowerCase1250(FoldAccents(Word(j).Text, kLangRussian, false));
+                const bool reflexive =
+                    HasFlag(j, wf::Reflexive) || text.ends_with("sâ"_cp.view()) || text.ends_with("s'");
+                if (WordIn(j - 1, keys) && IsTransitiveVerb(j) && !reflexive)
+                    group.IncludeFlag(gf::NegationScope);
+                break;
+            }
+            if (ClassIn(j, WordClassBit(kClassPreposition) | WordClassBit(kClassConjunction)) ||
+                CategoryIs(j, cat::Infinitive) || WordIs(j, ","))
+                break;
+        }
+    }
 }
 
 // Polish puts the object of an infinitive into the genitive when anything

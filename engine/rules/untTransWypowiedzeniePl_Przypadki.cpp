@@ -521,4 +521,45 @@ void TRegulyZdania::AgreeKtoryWithAntecedent() {
     }
 }
 
+// Чашка кофе, станция метро, меню кафе: a Russian noun that does not
+// decline, right after another noun, is that noun's genitive; Polish
+// declines it (filiżanka kawy, stacja metra, menu kawiarni). Not after a
+// noun that may be the dative (дал брату пальто: dał bratu płaszcz), a
+// time (каждый день кофе пью) or a subject before its verb (Мама кофе
+// пьёт), nor after a preposition's noun, which may be a place before the
+// subject (На столе кофе).
+void TRegulyZdania::ReadRussianIndeclinableAttributes() {
+    // Software text keeps its terms as they are (Настройки аудио: Ustawienia
+    // audio), and a name or an abbreviation (мин for минута) is no such
+    // noun: a noun that does not decline is written as its headword.
+    if (WordList.SoftwareText) return;
+    for (int g = 0; g < WordList.GroupCount(); ++g) {
+        TCustomWypGrupa& group = *WordList.GetGroup(g);
+        const int k = group.First();
+        if (group.Kind != kGroupNoun || k != group.Last() || !ClassIs(k, kClassNoun) || k < 1 ||
+            Word(k).Category != cat::NounNomGenDatLoc || Word(k).CaseString.size() < 12 ||
+            Word(k).CapitalisedSource || Word(k).Text.empty() ||
+            IsUpperChar(static_cast<unsigned char>(Word(k).Text.front())) || HasFlag(k, wf::LaterPart) ||
+            InPrepositionalGroup(k) ||
+            LowerCase1250(FoldAccents(Word(k).Text, kLangRussian, false)) !=
+                LowerCase1250(FoldAccents(Word(k).Lemma, kLangRussian, false)))
+            continue;
+        const int p = k - 1;
+        if (!IsNounGroupEnd(p) || !ClassIs(p, kClassNoun) || InPrepositionalGroup(p) ||
+            HasFlag(p, wf::TimeNoun))
+            continue;
+        const TCustomWypGrupa& before = *Word(p).Group();
+        if (Word(p).CaseString.size() < 12 && before.CaseString.find_first_of("3C") != std::string::npos)
+            continue;
+        int first, last;
+        ClauseSpan(k, first, last);
+        bool verbBefore = false, verbAfter = false;
+        for (int j = first; j <= last; ++j)
+            if (IsFiniteVerbCategory(Word(j).Category)) (j < p ? verbBefore : verbAfter) = true;
+        if (verbAfter && !verbBefore) continue;
+        group.CaseString = "2";
+        group.SetType(gt::None);
+    }
+}
+
 } // namespace pramik2

@@ -25,7 +25,20 @@ void TRegulyZRosyjskiego::ChooseRussianEquivalentsByForm() {
         // The comparative stem of the lemma, in the internal transliteration.
         const bool best = lemma == "horošij"_cp.str() && text.starts_with("lučš"_cp.str());
         const bool worst = lemma == "plohoj" && text.starts_with("hudš"_cp.str());
-        if (best || worst) Word(i).Degree = 2;
+        // The superlative in -ейший, -айший read under its positive lemma
+        // (ближайшая аптека: najbliższa apteka, крупнейший город: największe
+        // miasto); дальнейший is a lemma of its own and keeps its sense.
+        const auto superlative = [&](const std::string& s) {
+            return s.find("ejš"_cp.str()) != std::string::npos || s.find("ajš"_cp.str()) != std::string::npos;
+        };
+        // новейший stays новый: Polish nowy has no najnowszy in the
+        // generator's forms, and najbardziej nowy is no Polish.
+        // A form the analysis of unknown words read already says its degree
+        // in front of it (сильнейший: bardzo silny).
+        if (best || worst ||
+            (superlative(text) && !superlative(lemma) && lemma != "novyj"_cp.view() &&
+             Word(i).FoundBefore.empty()))
+            Word(i).Degree = 2;
     }
     // народу after a quantity word or before было is the partitive (много
     // народу, народу было полно): people, never the nation; служу народу

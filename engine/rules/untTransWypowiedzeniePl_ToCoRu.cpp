@@ -65,6 +65,51 @@ void TRegulyZrodla::ChooseRussianRelativeAfterTo() {
     }
 }
 
+// Я не понимаю, что вы говорите; Я не знаю, что он хочет: after a verb of
+// knowing, seeing or asking, что opens an indirect question when the clause
+// has no object of its own for a verb that wants one, or что is the subject
+// of a verb that closes it (не знаю, что случилось: nie wiem, co się stało);
+// Polish asks with co there, not with the conjunction że. A verb of saying or
+// thinking before the comma keeps the conjunction (он сказал, что знает:
+// powiedział, że wie).
+void TRegulyZrodla::ChooseRussianWhatAfterKnowing() {
+    constexpr auto kMatch = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kKnowing =
+        "<znat'><ponimat'><ponât'><slyšat'><uslyšat'><videt'><uvidet'><pomnit'><zabyt'>"
+        "<sprosit'><sprašivat'><pokazat'><pokazyvat'><ugadat'><predstavlât'>"_cp;
+    static const std::string kSubjects = "<â><ty><on><ona><my><vy><oni><ěto>"_cp;
+    static const std::string kObjectVerbs =
+        "<skazat'><govorit'><delat'><sdelat'><hotet'><dumat'><značit'><pisat'><napisat'><čitat'><kupit'>"
+        "<slyšat'><videt'><uvidet'><iskat'><predlagat'><predložit'><imet'><est'><vzât'><nesti><prinesti>"_cp;
+    static const std::string kEnds = "<,><.><!><?><;><:>";
+    for (int i = 2; i < WordList.Count(); ++i) {
+        if (!WordIs(i - 1, ",") || !WordEquals(i, "čto1"_cp)) continue;
+        bool governed = false;
+        for (int k = i - 2; k >= 0 && !WordIn(k, kEnds) && !governed; --k)
+            governed = WordInList(k, kKnowing) && ClassIs(k, kClassVerb);
+        if (!governed) continue;
+        int j = i + 1;
+        while (WordIn(j, "<uže><eşë><eşe><ne><tože><tam><zdes'><sejčas>"_cp, kMatch)) ++j;
+        if (!ValidWord(j)) continue;
+        bool relative = false;
+        const int c = Word(j).Category;
+        // что случилось, что происходит: что is the subject.
+        if ((c == cat::Past3SgNeut || c == cat::Present3Sg) && (WordIn(j + 1, kEnds) || !ValidWord(j + 1)))
+            relative = true;
+        // что вы говорите, что он хочет, что это значит (значит read as
+        // the conjunction of its own).
+        if (WordIn(j, kSubjects, kMatch) &&
+            ((WordInList(j + 1, kObjectVerbs) && cat::FiniteVerbForms.Has(Word(j + 1).Category)) ||
+             WordIs(j + 1, "značit"_cp, kMatch)))
+            relative = WordIn(j + 2, kEnds) || !ValidWord(j + 2);
+        // что у вас есть: what one has.
+        if (WordIs(j, "u", kMatch) && WordIn(j + 1, "<menâ><tebâ><nego><neë><nas><vas><nih>"_cp, kMatch) &&
+            WordIs(j + 2, "est'"_cp, kMatch))
+            relative = WordIn(j + 3, kEnds) || !ValidWord(j + 3);
+        if (relative) Word(i).ReanalyseAsKey(rules::RuleKeyText("čto2", kLangRussian));
+    }
+}
+
 // Russian may set the comma of перед тем как, до того как, после того как, с
 // тех пор как, для того чтобы and вместо того чтобы inside them, before the
 // как or чтобы; Polish says each with a word of its own (zanim, po tym, jak,
