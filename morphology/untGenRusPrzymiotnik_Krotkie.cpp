@@ -216,7 +216,11 @@ void BuildShortForms(Build& b) {
     const std::string& fem = b.S(S::kfnom);
     if (set.test(S::knnom)) {
         // gorâčij and svežij are stressed on the ending here: gorâčó, svežó.
-        if (Pairs(w, "iskrennij=iskrenno,horošij=horošó,nehorošij=nehorošó,gorâčij=gorâčó,svežij=svežó"_cp,
+        // A stressed ё of the stem loses its stress and becomes е (лёгкий:
+        // легко, тяжёлый: тяжело, тёплый: тепло).
+        if (Pairs(w,
+                  "iskrennij=iskrenno,horošij=horošó,nehorošij=nehorošó,gorâčij=gorâčó,svežij=svežó,"
+                  "lëgkij=legkó,tâžëlyj=tâželó,tëplyj=tepló,tëmnyj=temnó,vesëlyj=véselo,dešëvyj=dëševo"_cp,
                   r)) {
             b.S(S::knnom) = r;
         } else if (EndsAfter(fem, SetSibilantC(), "a") || EndsAfter(fem, SetSibilantC(), "á"_cp)) {

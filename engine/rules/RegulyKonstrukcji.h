@@ -19,7 +19,8 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
         int counted = -1, head = -1; // the group whose noun decides, and that noun
         bool present = false, past = false, future = false;
         bool number = false, ile = false, age = false, negated = false, quantity = false;
-        int negation = -1; // the nie before the verb or before its future być
+        bool asked = false; // a question word asks what is had (jaki, ile): no есть
+        int negation = -1;  // the nie before the verb or before its future być
         std::vector<int> subjects;
     };
 
@@ -122,6 +123,12 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     bool AgeWithYearsUnsaid(const TPolishPossession& clause);
     // mam ich trzy tysiące: the genitive ich stays (у меня их три тысячи).
     void KeepPartitivePronoun(const TPolishPossession& clause);
+    // Co masz w torbie?: Что у тебя в сумке?
+    bool TranslatePolishWhatIsHad(TPolishPossession& clause);
+    // Jaki masz samochód?, Jaki samochód masz?: the question word and the
+    // thing had asked about (Какая у тебя машина?).
+    int AskedThingBeforeVerb(const TPolishPossession& clause);
+    void AgreeQuestionWordWithThingHad(TPolishPossession& clause);
 };
 
 } // namespace pramik2

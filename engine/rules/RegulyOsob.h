@@ -40,7 +40,9 @@ class TRegulyOsob : public virtual TZapytaniaPl {
     // ---- pronouns (_Zaimki) ----
     void SetPronounPositions(); // 33
     bool DativeExperiencerAfter(int i);
-    void ResolveToCiAniHomographs();          // 44
+    void ResolveToCiAniHomographs(); // 44
+    bool AfterConditionWithoutComma(int i);
+    void ResolveLowerCi(int i, int v);
     void FilterThirdPersonPronounMeanings();  // 73
     void AgreePolishPronounsWithAntecedent(); // 73
     void FixRussianVseAndGodu();              // 74

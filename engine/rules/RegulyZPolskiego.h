@@ -131,6 +131,7 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // zamknięty (закрыт), podobało mi się (понравилось).
     void MarkRussianShortPredicates();
     int VerblessStateSubject(int i);
+    bool MarkJudgementOfTo(int i);
     void ChooseRussianAspectOfLiking();
     // 54: a present cieszyć się is Russian рад agreeing with its person.
     void ChooseRussianGladness();
@@ -236,6 +237,8 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // The person boleć hurts is у + genitive before the verb in Russian
     // (boli mnie głowa: у меня болит голова).
     void PlaceRussianPersonInPain();
+    // Denerwuje mnie ten hałas: Меня раздражает этот шум.
+    bool MoveExperiencerBeforeVerb(int i);
     // The person a mishap befalls is у + genitive before the Russian verb
     // (zepsuł mi się telefon: у меня сломался телефон).
     void PlaceRussianPersonAffected();

@@ -48,8 +48,14 @@ void TRegulyZPolskiego::PlaceRussianPersonInPain() {
         int v = -1;
         const int after = WordIn(i + 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase) ? i + 2 : i + 1;
         for (int k : {i - 1, after})
-            if (ValidWord(k) && InAngleList(Word(k).Lemma, "<boleć><rozboleć>"_cp, false, false)) v = k;
-        if (v < 0) continue;
+            if (ValidWord(k) &&
+                InAngleList(Word(k).Lemma, "<boleć><rozboleć><swędzieć><swędzić><zaswędzieć>"_cp, false,
+                            false))
+                v = k;
+        if (v < 0) {
+            MoveExperiencerBeforeVerb(i);
+            continue;
+        }
         std::string russian;
         for (const TPainPerson& p : kPainPersons)
             if (WordIn(i, p.Polish, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
@@ -71,6 +77,35 @@ void TRegulyZPolskiego::PlaceRussianPersonInPain() {
         if (WordIn(p - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase)) --p;
         MovePersonBefore(i, p);
     }
+}
+
+// Denerwuje mnie ten hałas, Interesuje mnie historia, Przeszkadza mi
+// hałas: a verb of feeling that opens its clause with the person it moves
+// right after it says that person first in Russian (Меня раздражает этот
+// шум, Меня интересует история, Мне мешает шум). True when the pronoun at i
+// was so moved.
+bool TRegulyZPolskiego::MoveExperiencerBeforeVerb(int i) {
+    constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    static const std::string kAccusativeFeelings =
+        "<denerwować><zdenerwować><interesować><zainteresować><martwić><zmartwić><cieszyć><ucieszyć><dziwić>"
+        "<zdziwić><niepokoić><zaniepokoić><męczyć><zmęczyć><złościć><wkurzać><wkurzyć><irytować><śmieszyć>"
+        "<rozśmieszyć><przerażać><przerazić><zaskakiwać><zaskoczyć><smucić><zasmucić><wzruszać><wzruszyć>"
+        "<nudzić><zanudzić><ciekawić>"_cp;
+    static const std::string kDativeFeelings =
+        "<przeszkadzać><przeszkodzić><pasować><wystarczać><wystarczyć>"_cp;
+    const int v = i - 1;
+    if (!ValidWord(v) || !InVerbGroup(v) || !IsFiniteVerbCategory(Word(v).Category)) return false;
+    const bool accusative = WordIn(i, "<mnie><cię><ciebie><go><jego><ją><nas><was><ich>"_cp, kAnyPo) &&
+                            InAngleList(Word(v).Lemma, kAccusativeFeelings, false, false);
+    const bool dative = WordIn(i, "<mi><ci><mu><jej><nam><wam><im>", kAnyPo) &&
+                        InAngleList(Word(v).Lemma, kDativeFeelings, false, false);
+    if (!accusative && !dative) return false;
+    // The verb opens the clause, nie perhaps before it; with a subject
+    // before it the Polish order is the Russian one already.
+    const int p = WordIn(v - 1, "<nie><nie1><nie2>", kAnyPo) ? v - 1 : v;
+    if (ClauseStart(i) != p && !WordIn(p - 1, "<.><,><!><?><;><:>")) return false;
+    MovePersonBefore(i, p);
+    return true;
 }
 
 void TRegulyZPolskiego::PlaceRussianPersonAffected() {
@@ -132,6 +167,20 @@ void TRegulyZPolskiego::PlaceRussianPersonAffected() {
 
 void TRegulyZPolskiego::PlaceRussianDativeBeforeNielzya() {
     constexpr auto kAnyPo = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    // Said with a place, a manner or a time, nie można forbids (Tu nie można
+    // palić, W tym miejscu nie można palić: Здесь нельзя курить, Nie można tak mówić: Нельзя так говорить,
+    // Nie można było nic zrobić: Ничего нельзя было сделать, Tak nie można:
+    // Так нельзя). Right before its infinitive it says what cannot be done,
+    // as a program's message does (Nie można otworzyć pliku: Невозможно
+    // открыть файл), and so does nie da się, read as nie można.
+    if (!WordList.SoftwareText && LowerCase1250(SourceText).find("można"_cp.view()) != std::string::npos)
+        for (int i = 0; i < WordList.Count(); ++i) {
+            if (Word(i).Lemma != "nie można"_cp.view() || !Word(i).NumberText.empty()) continue;
+            const bool around = (i > 0 && (ClassIs(i - 1, kClassAdverb) || InPrepositionalGroup(i - 1))) ||
+                                !ValidWord(i + 1) || ClassIs(i + 1, kClassAdverb) ||
+                                WordIn(i + 1, "<było><.><!><,>"_cp, kAnyPo);
+            if (around) Word(i).ForceEquivalent("nel'zâ *9"_cp.view());
+        }
     for (int i = 1; i < WordList.Count(); ++i) {
         if (!Word(i).Emitted || !ClassIs(i, kClassPronoun) ||
             !WordIn(i, "<mi><ci><mu><jej><nam><wam><im>", kAnyPo) ||

@@ -887,7 +887,8 @@ void TRegulyKonstrukcji::TranslatePolishPossession() {
     for (int v = 0; v < WordList.Count(); ++v) {
         TPolishPossession clause;
         // mieć dość is the Russian надоесть (TranslatePolishNeed).
-        if (FedUpWord(v) >= 0 || !PolishPossessionClause(v, clause)) continue;
+        if (FedUpWord(v) >= 0 || !PolishPossessionClause(v, clause) || TranslatePolishWhatIsHad(clause))
+            continue;
         const int o = FindPolishPossessionGroups(clause);
         if (MissingNamedBefore(clause, o) || TranslatePolishNothingHad(clause)) continue;
         if (o < 0 || (o > v && WordIn(o, kPossessionMissingPerson, TWordMatch::IgnoreCase))) {
@@ -898,9 +899,13 @@ void TRegulyKonstrukcji::TranslatePolishPossession() {
         FindPossessedNoun(clause);
         const int h = clause.head;
         if (InAngleList(Word(h).Lemma, kFixedPhrases, false, false)) continue;
-        const int first = clause.first;
+        // An indirect question opens after its comma (Nie wiem, ile masz
+        // dzieci).
+        const int first = WordIs(clause.first, ",") ? clause.first + 1 : clause.first;
         clause.ile =
             WordIs(first, "ile", TWordMatch::IgnoreCase) || WordIs(o - 1, "ile", TWordMatch::IgnoreCase);
+        clause.asked = clause.ile || o < v;
+        AgreeQuestionWordWithThingHad(clause);
         clause.age =
             InAngleList(Word(h).Lemma, kPossessionAgeNouns, false, false) && (clause.number || clause.ile);
         clause.age = clause.age || AgeWithYearsUnsaid(clause);
@@ -1066,6 +1071,7 @@ int TRegulyKonstrukcji::FindPolishPossessionGroups(TPolishPossession& clause) {
         if (subjects.empty() && o > v && GroupCaseIn(o, "1A", false)) subjects.push_back(o);
         if (!subjects.empty()) o = GroupStart(first + 1);
     }
+    if (o < 0) o = AskedThingBeforeVerb(clause);
     clause.possessed = o;
     return o;
 }
@@ -1228,6 +1234,12 @@ void TRegulyKonstrukcji::SetPossessedCases(TPolishPossession& clause) {
             Word(g).Group()->ChosenCase = negated ? TPrzypadek::Genitive : TPrzypadek::Nominative;
             k = GroupEnd(g) + 1;
         }
+    // Ile masz dzieci?: сколько counts the thing had in the genitive
+    // (Сколько у тебя детей?), and было agrees with the count.
+    if (!age && clause.ile && !quantityBefore) {
+        Word(counted).Group()->ChosenCase = TPrzypadek::Genitive;
+        clause.quantity = true;
+    }
     if (age && clause.ile) {
         // Сколько тебе лет: the years in the genitive plural.
         Word(counted).Group()->ChosenCase = TPrzypadek::Genitive;
@@ -1266,7 +1278,7 @@ std::string TRegulyKonstrukcji::RussianVerbOfPossession(const TPolishPossession&
             verb = "byl";
     } else if (clause.future) {
         verb = go.SourceNumber == TLiczba::Plural && !age && !quantity ? "budut" : "budet";
-    } else if (question && !age &&
+    } else if (question && !age && !clause.asked &&
                !InAngleList(Word(h).Lemma,
                             "<gorączka><katar><kaszel><grypa><alergia><przeziębienie><biegunka><dreszcze>"
                             "<mdłości><zawroty><temperatura><angina><zapalenie>"_cp,

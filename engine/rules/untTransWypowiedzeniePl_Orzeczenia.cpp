@@ -51,7 +51,65 @@ bool IsParticipialPair(std::string_view polish, std::string_view russian) {
     return polishParticiple && russian.ends_with("tyj");
 }
 
+// Adjectives that judge a situation or a deed: said of to or wszystko they
+// are the Russian short neuter (To trudne: Это трудно, To jest ważne: Это
+// важно, Wszystko jest możliwe: Всё возможно). A colour or a size said of to
+// names a thing's look and stays full (To jest czerwone: Это красное).
+const std::string kSituationJudgements =
+    "<trudny><łatwy><ważny><istotny><ciekawy><interesujący><dziwny><prosty><okropny><straszny><oczywisty>"
+    "<możliwy><niemożliwy><konieczny><niezbędny><niebezpieczny><bezpieczny><śmieszny><zabawny><smutny>"
+    "<miły><przyjemny><nieprzyjemny><wygodny><niewygodny><zrozumiały><niezrozumiały><jasny><uczciwy>"
+    "<sprawiedliwy><niesprawiedliwy><głupi><normalny><nienormalny><wspaniały><cudowny><niesamowity>"
+    "<nudny><przykry><ryzykowny><niezwykły><skomplikowany><drogi><tani><szkodliwy><zdrowy><niezdrowy>"
+    "<pożyteczny><przydatny><bezużyteczny><potrzebny><niepotrzebny><logiczny><naturalny><dziwaczny>"
+    "<zaskakujący><niepokojący><denerwujący><męczący><nieuczciwy><okrutny><piękny><niedopuszczalny>"
+    "<niepojęty><obojętny>"_cp.str();
+
 } // namespace
+
+// To trudne, To nie jest takie proste, Wiem, że to ważne: a judgement of
+// to or wszystko (kSituationJudgements) is the Russian short neuter, the
+// adverb-like трудно, просто, важно; taki before it is так (Это не так
+// просто). True when the adjective at i was so marked.
+bool TRegulyZPolskiego::MarkJudgementOfTo(int i) {
+    if (!ClassIs(i, kClassAdjective) || Word(i).Category != cat::AdjectiveNeutNom ||
+        !InAngleList(Word(i).Lemma, kSituationJudgements, false, false))
+        return false;
+    // It closes its clause or a dla, a na or a do follows (To ważne dla
+    // mnie: Это важно для меня).
+    if (ValidWord(i + 1) && ClauseStart(i + 1) == ClauseStart(i) && !WordIn(i + 1, "<.><,><;><!><?><:>") &&
+        !WordIn(i + 1, "<dla><na><do><dla1>", kAnyCase))
+        return false;
+    int k = i - 1;
+    const int taki = WordIs(k, "takie", kAnyCase) ? k : -1;
+    if (taki >= 0) --k;
+    while (ValidWord(k) && (ClassIs(k, kClassAdverb) || WordIn(k, "<nie><nie1><nie2>", kAnyCase) ||
+                            (Word(k).Lemma == "być"_cp.view() && !cat::PastForms.Has(Word(k).Category) &&
+                             Word(k).Category != cat::Past3SgNeut)))
+        --k;
+    // The past of być agrees with to (było).
+    while (ValidWord(k) && (WordIs(k, "było"_cp, kAnyCase) || WordIn(k, "<nie><nie1><nie2>", kAnyCase) ||
+                            ClassIs(k, kClassAdverb)))
+        --k;
+    if (!ValidWord(k) || !ClassIs(k, kClassPronoun)) return false;
+    const std::string text = LowerCase1250(Word(k).Text);
+    const bool to = text == "wszystko" ||
+                    (text.starts_with("to") && text.size() <= 4 &&
+                     std::all_of(text.begin() + 2, text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (!to) return false;
+    Word(i).IncludeFlag(wf::RussianShortForm);
+    Word(i).TargetGender = TRodzaj::Neuter;
+    if (taki >= 0) Word(taki).ForceEquivalent("tak *9"_cp.view());
+    // Russian writes не together with the word it negates (To nie jest
+    // łatwe: Это нелегко, To nie było możliwe: Это было невозможно); with a
+    // word between it stays apart (не очень важно, не так просто).
+    const int copula = Word(i - 1).Lemma == "być"_cp.view() ? i - 1 : i;
+    if (taki < 0 && WordIn(copula - 1, "<nie><nie1><nie2>", kAnyCase) && Word(copula - 1).Emitted) {
+        Word(copula - 1).Emitted = false;
+        Word(i).InsertedBefore = "ne";
+    }
+    return true;
+}
 
 // Help states a thing's state with no verb at all (Zmiana nazwy na innych
 // dyskach niemożliwa. Drukarka w sieci niedostępna.): the adjective that
@@ -85,6 +143,7 @@ int TRegulyZPolskiego::VerblessStateSubject(int i) {
 void TRegulyZPolskiego::MarkRussianShortPredicates() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     for (int i = 0; i < WordList.Count(); ++i) {
+        if (MarkJudgementOfTo(i)) continue;
         if (ClassIs(i, kClassAdjective) &&
             OneOf(Word(i).Category, {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom})) {
             if (const int h = VerblessStateSubject(i); h >= 0) {

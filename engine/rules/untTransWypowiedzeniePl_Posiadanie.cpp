@@ -6,6 +6,7 @@
 // imię twój brat: Как зовут твоего брата).
 #include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleKeys.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
@@ -21,6 +22,13 @@ using rules::OneOf;
 namespace {
 
 constexpr auto kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+
+// The personal pronouns an owner may be, the nouns of an age.
+const std::string kPossessionPersonalPronouns = "<ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one>";
+const std::string kAgeNouns = "<rok><lata><lato>";
+
+// The forms of jaki that ask what kind of thing one has.
+const std::string kJakiForms = "<jaki><jaka><jakie><jakiego><jakiej><jaką><jakich><jakimi>"_cp;
 
 // The Russian form of хотеть for a Polish form of mieć; empty for a form
 // the phrase is not said in here (the future, an infinitive).
@@ -133,6 +141,83 @@ void TRegulyKonstrukcji::KeepPartitivePronoun(const TPolishPossession& clause) {
     // The key of the plain pronoun says они whatever its case.
     Word(o).NumberText = "ih";
     Word(o).TargetLanguage = TargetLang();
+}
+
+// Co masz w torbie?, Co mamy na obiad?: what one has is asked with что and
+// the owner after у, the verb left out before a place (Что у тебя в сумке?,
+// Что у нас на обед?), есть when nothing follows (Co masz?: Что у тебя
+// есть?), было or будет in the past and the future. A phrase of its own
+// (mieć na myśli, na sobie, do zrobienia, przeciwko) is no possession.
+bool TRegulyKonstrukcji::TranslatePolishWhatIsHad(TPolishPossession& clause) {
+    const int v = clause.verb, q = WordIs(clause.first, ",") ? clause.first + 1 : clause.first;
+    if (q < 0 || !WordIs(q, "co", kAny) || WordIn(v - 1, "<nie><nie1><nie2>", kAny)) return false;
+    // Only the owner's pronoun may stand between; a third person needs it
+    // said (Co on ma?), a noun there is another sentence (Co to ma do rzeczy).
+    int pronoun = -1;
+    for (int k = q + 1; k < v; ++k) {
+        // on, ona are nominatives whatever group the parser made of them.
+        const bool personal = WordIn(k, kPossessionPersonalPronouns);
+        if (pronoun >= 0 || !IsOneWordGroup(k) ||
+            (!personal && (!GroupTypeIs(k, gt::Subject) || !ClassIs(k, kClassPronoun))))
+            return false;
+        pronoun = k;
+    }
+    if (OneOf(clause.person, {3, 6}) && (pronoun < 0 || !WordIn(pronoun, kPossessionPersonalPronouns)))
+        return false;
+    bool place = false;
+    for (int k = v + 1; k <= clause.last; ++k) {
+        if (ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) || WordIn(k, "<?><.><!>"))
+            continue;
+        if (!WordIn(k, "<w><w1><we><na><przy><u><pod><nad>", kAny) || !IsNounGroupStart(k + 1) ||
+            WordIn(k + 1, "<sobie><siebie><myśli><uwadze><celu><oku><głowie>"_cp, kAny))
+            return false;
+        place = true;
+        k = GroupEnd(k + 1);
+    }
+    if (InGroup(q)) Word(q).Group()->ChosenCase = TPrzypadek::Nominative;
+    if (pronoun >= 0 && WordIn(pronoun, kPossessionPersonalPronouns))
+        clause.subjects.push_back(pronoun);
+    else if (pronoun >= 0)
+        Word(pronoun).Emitted = false;
+    const std::string owner = RussianPossessor(clause);
+    const std::string verb = clause.past ? "bylo" : clause.future ? "budet" : place ? "" : "est'";
+    WordList.Word(v)->DroppedPronoun.clear();
+    Word(v).NumberText = verb.empty() ? owner : owner + " " + verb;
+    return true;
+}
+
+// Jaki samochód masz?, Ile dzieci masz?: the thing asked about stands before
+// the verb (Какая машина у тебя?, Сколько детей у тебя?); the first word of
+// its group, or -1. Only the owner's pronoun may stand between it and the
+// verb; the years of an age are asked another way.
+int TRegulyKonstrukcji::AskedThingBeforeVerb(const TPolishPossession& clause) {
+    const int first = WordIs(clause.first, ",") ? clause.first + 1 : clause.first, v = clause.verb;
+    if (first < 0 || (!WordIs(first, "ile", kAny) && !WordIn(first, kJakiForms, kAny))) return -1;
+    const int g = WordIs(first, "ile", kAny) ? first + 1 : first;
+    if (!InNounGroup(g) || InPrepositionalGroup(g) || GroupStart(g) < first || GroupEnd(g) >= v) return -1;
+    const int h = NounGroupHead(g);
+    if (h < 0 || !ClassIs(h, kClassNoun) || InAngleList(Word(h).Lemma, kAgeNouns, false, false)) return -1;
+    for (int k = GroupEnd(g) + 1; k < v; ++k)
+        if (!IsOneWordGroup(k) || !GroupTypeIs(k, gt::Subject) || !ClassIs(k, kClassPronoun)) return -1;
+    return GroupStart(g);
+}
+
+// Jaki masz samochód?: jaki asks what kind the thing had is and agrees with
+// its Russian noun in the nominative (Какая у тебя машина?, Jakie masz
+// plany?: Какие у тебя планы?), not the predicate каков.
+void TRegulyKonstrukcji::AgreeQuestionWordWithThingHad(TPolishPossession& clause) {
+    const int q = WordIs(clause.first, ",") ? clause.first + 1 : clause.first, h = clause.head;
+    if (q < 0 || clause.possessed <= clause.verb || !IsOneWordGroup(q) || !WordIn(q, kJakiForms, kAny) ||
+        !ClassIs(h, kClassNoun))
+        return;
+    LookUpWordAs(q, rules::RuleKeyText("jaki0", kLangPolish), "", Word(q).Category);
+    const bool plural = Word(clause.counted).Group()->SourceNumber == TLiczba::Plural ||
+                        Word(h).EquivalentTargetNumber() == TLiczba::Plural;
+    Word(q).TargetGender = Word(h).EquivalentTargetGender();
+    Word(q).TargetNumber = plural ? TLiczba::Plural : TLiczba::Singular;
+    Word(q).CaseOverride = TPrzypadek::Nominative;
+    Word(q).Group()->ChosenCase = TPrzypadek::Nominative;
+    clause.asked = true;
 }
 
 } // namespace pramik2

@@ -389,10 +389,16 @@ void TZapytaniaPl::ResolveKolo(int a) {
 
 // The stressed mnie before a verb of liking, seeming or befalling, or before
 // the copula and a state, is the one it happens to: the dative (Mnie się to
-// nie podoba: Мне это не нравится; Mnie się wydaje: Мне кажется).
+// nie podoba: Мне это не нравится; Mnie się wydaje: Мне кажется). So it is
+// before a verb that takes its person in the dative and never in the
+// accusative: helping, hindering, trusting, giving, telling (Mnie to nie
+// przeszkadza: Мне это не мешает; Mnie pomógł brat: Мне помог брат; Mnie
+// nic nie powiedział: Мне ничего не сказал).
 bool TRegulyOsob::DativeExperiencerAfter(int i) {
     int k = i + 1;
-    while (ValidWord(k) && (WordIn(k, "<się><to><nie><tu><też><także><naprawdę><zawsze><nigdy><wcale>"_cp,
+    while (ValidWord(k) && (WordIn(k,
+                                   "<się><to><nie><tu><też><także><naprawdę><zawsze><nigdy><wcale><nic><nikt>"
+                                   "<już><jeszcze>"_cp,
                                    TWordMatch::IgnoreCase) ||
                             ClassIs(k, kClassAdverb)))
         ++k;
@@ -400,7 +406,11 @@ bool TRegulyOsob::DativeExperiencerAfter(int i) {
     if (Word(k).Lemma == "być"_cp.view()) return ClassIs(k + 1, kClassAdverb);
     return InAngleList(Word(k).Lemma,
                        "<podobać><spodobać><smakować><brakować><zabraknąć><wydawać><udać><udawać><zdarzyć>"
-                       "<zdarzać><przydać><przydawać><śnić><przyśnić>"_cp,
+                       "<zdarzać><przydać><przydawać><śnić><przyśnić><przeszkadzać><przeszkodzić><pomóc>"
+                       "<pomagać><ufać><zaufać><wierzyć><uwierzyć><dziękować><podziękować><wybaczyć>"
+                       "<współczuć><zazdrościć><zależeć><pasować><wystarczyć><wystarczać><powiedzieć><mówić>"
+                       "<dać><dawać><pokazać><kupić><wysłać><przysłać><obiecać><pozwolić><pozwalać><kazać>"
+                       "<wytłumaczyć><opowiedzieć><odpowiedzieć><zaproponować><doradzić><oddać><zapłacić>"_cp,
                        false, false);
 }
 
@@ -432,6 +442,49 @@ void TRegulyOsob::SetPronounPositions() {
 }
 
 // ---- step 44 ----
+
+// Jak zobaczysz Anię to jej powiedz: to after a condition or a time that no
+// comma closed is the conjunction (Если увидишь Аню, то скажи ей), whatever
+// case the noun before it has.
+bool TRegulyOsob::AfterConditionWithoutComma(int i) {
+    bool verb = false;
+    for (int k = i - 1; ValidWord(k) && !WordIn(k, "<,><.><!><?><;><:>"); --k) {
+        verb = verb || IsVerbCategory(Word(k).Category);
+        if (WordIn(k, "<jak><jeśli><jeżeli><gdy><kiedy><skoro><gdyby><jakby>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            return verb;
+    }
+    return false;
+}
+
+// ci, the plural of ten or the unstressed dative of ty, in the clause whose
+// first verb is v (-1: none).
+void TRegulyOsob::ResolveLowerCi(int i, int v) {
+    // Right after a question word ci is the dative too (Kto ci to
+    // powiedział?: Кто тебе это сказал?), where to may have cut the clause
+    // before the verb; a plural of men after it is asked about (Czy ci
+    // ludzie przyjdą?).
+    const bool menAfter = InNounGroup(i + 1) &&
+                          Word(i + 1).Group()->SourceGender == TRodzaj::MasculinePersonal &&
+                          GroupCaseIn(i + 1, "A", false);
+    const bool asked = !menAfter && WordIn(i - 1, "<kto><co><czy><jak><gdzie><kiedy><dlaczego><czemu>"_cp,
+                                           TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
+    if (v < 0 && !asked) return;
+    // Right after a verb or a subject pronoun ci is the unstressed dative
+    // even beside a plural verb (chcieli ci pomóc: хотели тебе помочь),
+    // unless a plural of men follows it (widzieli ci ludzie).
+    const bool clitic =
+        (IsVerbCategory(Word(i - 1).Category) || WordIn(i - 1, "<oni><one><on><ona><ono><ja><my><wy>")) &&
+        !menAfter;
+    const bool plural = !clitic && !asked &&
+                        OneOf(Word(v).Category, {cat::Present3Pl, cat::Past3PlPersonal,
+                                                 cat::Conditional3PlPersonal, cat::Future3Pl});
+    SetWordText(i, plural ? rules::RuleKeyText("ci3", kLangPolish) : rules::RuleKeyText("ci2", kLangPolish));
+    if (InGroup(i)) {
+        Word(i).Group()->CaseString = plural ? "A" : "3";
+        if (!plural) Word(i).Group()->SetType(gt::DativeObject);
+    }
+}
 
 void TRegulyOsob::ResolveToCiAniHomographs() {
     // The first verb (100..149) of the clause of word i; -1 when none.
@@ -487,8 +540,17 @@ void TRegulyOsob::ResolveToCiAniHomographs() {
                     --before;
                 int after = i + 1;
                 while (ValidWord(after) && ClassIs(after, kClassAdverb)) ++after;
+                // Between two noun groups to joins them (Warszawa to stolica);
+                // after an object pronoun or before się it is the object
+                // (Wyślij mi to mailem, Jej to się nie spodoba: это).
+                const bool object =
+                    WordIs(after, "się"_cp) ||
+                    (IsOneWordGroup(before) &&
+                     WordIn(before,
+                            "<mi><ci><mu><jej><nam><wam><im><mnie><tobie><jemu><nas><was><go><ją><cię>"_cp,
+                            TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber));
                 if ((WordIs(i - 1, ",") && HasFlag(i - 1, wf::ClauseStart)) ||
-                    (InNounGroup(before) && InNounGroup(after)))
+                    (InNounGroup(before) && InNounGroup(after) && (!object || AfterConditionWithoutComma(i))))
                     key = "to4";
             }
             if (key == "to4" && InNounGroup(i)) {
@@ -546,25 +608,7 @@ void TRegulyOsob::ResolveToCiAniHomographs() {
                 SetWordText(i, rules::RuleKeyText("ci1", kLangPolish));
                 continue;
             }
-            const int v = clauseVerb(i);
-            if (v < 0) continue;
-            // Right after a verb or a subject pronoun ci is the unstressed
-            // dative even beside a plural verb (chcieli ci pomóc: хотели тебе
-            // помочь), unless a plural of men follows it (widzieli ci ludzie).
-            const bool clitic =
-                (IsVerbCategory(Word(i - 1).Category) ||
-                 WordIn(i - 1, "<oni><one><on><ona><ono><ja><my><wy>")) &&
-                !(InNounGroup(i + 1) && Word(i + 1).Group()->SourceGender == TRodzaj::MasculinePersonal &&
-                  GroupCaseIn(i + 1, "A", false));
-            const bool plural =
-                !clitic && OneOf(Word(v).Category, {cat::Present3Pl, cat::Past3PlPersonal,
-                                                    cat::Conditional3PlPersonal, cat::Future3Pl});
-            SetWordText(i, plural ? rules::RuleKeyText("ci3", kLangPolish)
-                                  : rules::RuleKeyText("ci2", kLangPolish));
-            if (InGroup(i)) {
-                Word(i).Group()->CaseString = plural ? "A" : "3";
-                if (!plural) Word(i).Group()->SetType(gt::DativeObject);
-            }
+            ResolveLowerCi(i, clauseVerb(i));
             continue;
         }
         if (w.Text == "niczym") {
