@@ -28,6 +28,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // A Polish status message with the -no/-to form (Nie znaleziono pliku)
     // is a Russian short passive participle (Не найден файл).
     void RenderImpersonalStatusMessages();
+    void RenderImpersonalAsShortPassive(int v, bool negated);
     // A message that opens with brak and a genitive and has no verb is нет
     // (Brak uprawnień: Нет прав).
     void RenderPolishAbsenceLabels(); // 90
@@ -100,6 +101,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
         std::string Copula;
     };
     bool InfinitiveLaterInClause(int i);
+    bool AfterRussianModal(int i);
     bool HasDativeOfPerson(int i);
     void RenderRussianContainedIn(); // 90
     void RenderJoinedHelpPassive(int i, const std::string& participle, const THelpPassive& last);
@@ -162,6 +164,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // does: Kliknij is Нажмите, Możesz Вы можете, Вы можете Możesz.
     void AddressHelpReader(); // 64
     void AddressHelpReaderInPolish();
+    void SayHelpActionPerfective(int i);
     void QuoteLabels();
     int RussianLabelEnd(int i);
     void NameLabelInNominative(TCustomWypSlowo& w);
@@ -214,6 +217,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // not the page that software text makes it; karta SIM is a card, not a
     // tab; jako is как but after a verb of use.
     void ChooseHelpSensesByNeighbours(); // 68
+    void DropProgramBeforeItsName();
     void ChooseSideOverPage();
     void KeepCardsOfDevices();
     void RenderJakoAsKak();

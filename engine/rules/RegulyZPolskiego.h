@@ -232,6 +232,8 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     void TranslatePolishPurposeDo(std::string_view motion, std::string_view put);
     void TranslatePolishPurposeDo(); // 90: after the Polish verbs of motion and putting
     bool ThingAfterDoOfNoun(int p);
+    bool ServesLikeWordBefore(int p, int lastPurpose);
+    bool OpensWithPurposeDo(std::string_view motion, std::string_view put);
 
     // ---- pain and prohibition (_Bol) ----
     // The person boleć hurts is у + genitive before the verb in Russian

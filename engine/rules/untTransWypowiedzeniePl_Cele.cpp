@@ -57,7 +57,7 @@ const std::string kPolishServingWords =
 // шаблон для редактирования).
 const std::string kPolishActivityNouns =
     "<edycja><konfiguracja><instalacja><modyfikacja><analiza><prezentacja><weryfikacja><nawigacja>"
-    "<synchronizacja><archiwizacja><obróbka><obsługa>"
+    "<synchronizacja><archiwizacja><obróbka><obsługa><zmiana>"
     // Reading and writing data (miejsce do zapisu: место для записи).
     "<zapis><odczyt><wydruk><druk><eksport><import>"_cp;
 
@@ -78,6 +78,9 @@ const std::string kPolishDoTowards =
     "<dostęp><przejść><przechodzić><przejście><przechodzenie><strzałka><komentarz>"
     "<przypis><załącznik><zastosować><stosować><zastosowanie><stosowanie><dołączyć><dołączać><dołączenie>"
     "<podłączyć><podłączać><podłączenie><podłączony><przyciągać>"
+    // Setting about a task and getting ready or used to it (przystąpił do
+    // czytania: приступил к чтению, przygotować do druku: подготовить к печати).
+    "<przystąpić><przystępować><dążyć><przyzwyczaić><przyzwyczajać><przygotować><przygotowywać>"
     "<przyciągnąć><przyciąganie><zakotwiczyć><zakotwiczenie><przeskoczyć><przeskakiwać>"_cp;
 const std::string kPolishDoAlong = "<wyrównać><wyrównywać><wyrównanie><wyrównywanie><wyrównany>"_cp;
 
@@ -131,15 +134,23 @@ bool TZapytaniaPl::ClauseMovesTowards(int i, std::string_view motion, std::strin
     if (WordInList(i + 1, kPolishLimitNouns) ||
         (ClassIs(i + 1, kClassAdjective) && WordInList(i + 2, kPolishLimitNouns)))
         return false;
-    if (WordInList(i - 1, kPolishMovingNouns) || WordInList(FindClauseVerb(i), motion) ||
-        WordInList(FindClauseVerb(i), put))
-        return true;
     int first, last;
     ClauseSpan(i, first, last);
+    // wybrać goes somewhere only with its się (wybrać się do kina); alone it
+    // chooses (wybierz filtr do udostępnienia: фильтр для предоставления).
+    bool reflexive = false;
+    for (int k = first; k >= 0 && k <= last && !reflexive; ++k)
+        reflexive = WordIs(k, "się"_cp, TWordMatch::IgnoreCase);
+    const auto moving = [&](int k) {
+        return WordInList(k, motion) && (reflexive || !WordInList(k, "<wybrać><wybierać>"_cp));
+    };
+    if (WordInList(i - 1, kPolishMovingNouns) || moving(FindClauseVerb(i)) ||
+        WordInList(FindClauseVerb(i), put))
+        return true;
     for (int k = first; k >= 0 && k <= last; ++k) {
         if (k == i || !cat::VerbalForms.Has(Word(k).Category) || cat::VerbalNouns.Has(Word(k).Category))
             continue;
-        if (WordInList(k, motion) || WordInList(k, put) || WordInList(k, kPolishIntoVerbs)) return true;
+        if (moving(k) || WordInList(k, put) || WordInList(k, kPolishIntoVerbs)) return true;
     }
     return false;
 }
@@ -189,6 +200,13 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
         }
         return false;
     };
+    // A sentence that opens with do and an activity says what serves it
+    // (Do dodawania wpisów służy okno: Для добавления записей служит окно).
+    if (OpensWithPurposeDo(motion, put) && !governed(0)) {
+        Word(0).ReplaceEquivalent("dlâ $2"_cp);
+        Word(1).Group()->ChosenCase = TPrzypadek::Genitive;
+    }
+    int lastPurpose = -1;
     for (int p = 1; p + 1 < WordList.Count(); ++p) {
         if (WordIs(p, "do", kAnyPo) && ClassIs(p, kClassPreposition) && IsNounGroupStart(p + 1) &&
             governed(p))
@@ -223,7 +241,8 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
         // (służy do organizowania: служит для организации).
         const bool serving = WordInList(p - 1, kPolishServingWords);
         if (!WordIs(p, "do", kAnyPo) || !ClassIs(p, kClassPreposition) ||
-            !(ClassIs(p - 1, kClassNoun) || serving) || !IsNounGroupStart(p + 1))
+            !(ClassIs(p - 1, kClassNoun) || serving || ServesLikeWordBefore(p, lastPurpose)) ||
+            !IsNounGroupStart(p + 1))
             continue;
         const int h = NounGroupHead(p + 1);
         const int head = h >= 0 ? h : p + 1;
@@ -243,7 +262,51 @@ void TRegulyZPolskiego::TranslatePolishPurposeDo(std::string_view motion, std::s
         if (ClauseMovesTowards(p, motion, put)) continue;
         Word(p).ReplaceEquivalent("dlâ $2"_cp);
         Word(p + 1).Group()->ChosenCase = TPrzypadek::Genitive;
+        lastPurpose = p;
     }
+}
+
+// Whether what stands before do at p takes a purpose as a noun does: a
+// noun the dictionary holds as a phrase (pasek narzędzi do rysowania), an
+// adjective of being fit for a use (dostępne do śledzenia: доступны для
+// отслеживания), or a comma or a conjunction after a purpose of the same
+// clause (do kopiowania i do wklejania).
+bool TRegulyZPolskiego::ServesLikeWordBefore(int p, int lastPurpose) {
+    static const std::string kFitForUse =
+        "<dostępny><odpowiedni><wygodny><wystarczający><konieczny><wymagany>"_cp;
+    if (ClassIs(p - 1, kClassPhrase) || (ClassIs(p - 1, kClassAdjective) && WordInList(p - 1, kFitForUse)))
+        return true;
+    if (lastPurpose < 0) return false;
+    if (!WordIn(p - 1, "<,><i><lub><oraz><albo>", kAnyPo) &&
+        WordList.BeforeAfter(p - 1).After.find(',') == std::string::npos)
+        return false;
+    // No verb of its own between them: the same list of purposes.
+    for (int k = lastPurpose + 1; k < p; ++k)
+        if (IsFiniteVerb(k)) return false;
+    return true;
+}
+
+// Whether the sentence opens with do and a noun of an activity that serves
+// something: in a text about a program or beside a word of serving, and not
+// counting the time left until an event (Do zamknięcia zostało pięć minut).
+bool TRegulyZPolskiego::OpensWithPurposeDo(std::string_view motion, std::string_view put) {
+    if (!WordIs(0, "do", kAnyPo) || !ClassIs(0, kClassPreposition) || !IsNounGroupStart(1) ||
+        NounGroupHead(1) != 1 || !Word(1).Group())
+        return false;
+    const std::string& lemma = Word(1).Lemma;
+    if (!(cat::PolishVerbalNouns.Has(Word(1).Category) || LemmaEndsWith(lemma, "nie") ||
+          LemmaEndsWith(lemma, "cie") || WordInList(1, kPolishActivityNouns)) ||
+        WordInList(1, kPolishEventNouns) || ClauseMovesTowards(0, motion, put))
+        return false;
+    int first, last;
+    ClauseSpan(0, first, last);
+    bool serving = WordList.SoftwareText;
+    for (int k = 2; k <= last; ++k) {
+        if (WordInList(k, "<zostać><pozostać><czekać><brakować><zabraknąć><dojść><dochodzić>"_cp))
+            return false;
+        serving = serving || WordInList(k, kPolishServingWords);
+    }
+    return serving;
 }
 
 // Whether do at p stands between a noun and a thing that is neither an

@@ -10,7 +10,11 @@
 // copy, delete, detect...). With a place or time before it ("W centrum
 // otworzono bibliotekę"), with people as its object ("Zwolniono
 // pracowników") or with a verb of everyday events ("Otwarto nowy sklep")
-// Russian keeps the plural: В центре открыли библиотеку.
+// Russian keeps the plural: В центре открыли библиотеку. Help about a
+// program describes what it shows or what was done the same way wherever the
+// form stands and whatever the verb (Poniżej przedstawiono funkcje: Ниже
+// представлены функции; jeśli wyłączono tryb projektu: если выключен режим
+// проекта), and an error's number may stand before its message.
 //
 // A message that opens with brak and a genitive and has no verb says that
 // something is not there: Russian says нет, as Polish could say nie ma (Brak
@@ -34,6 +38,10 @@ namespace {
 
 // The Polish masculine genders of people and animals: such an object makes
 // the message a report about people.
+bool IsAllDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool NamesLivingBeings(TRodzaj polishGender) {
     return polishGender == TRodzaj::MasculinePersonal || polishGender == TRodzaj::MasculineAnimate;
 }
@@ -54,12 +62,31 @@ void TRegulyOprogramowania::RenderImpersonalStatusMessages() {
     if (SourceLang() != kLangPolish || TargetLang() != kLangRussian) return;
     const int n = WordList.Count();
     int v = 0;
-    while (v < n && ClassIs(v, kClassNone)) ++v;
+    // An error's number before its message (448 Nie znaleziono argumentu).
+    while (v < n && (ClassIs(v, kClassNone) || (v == 0 && IsAllDigits(Word(v).Text)))) ++v;
     const bool negated = WordIn(v, "<nie><nie1><nie2>"_cp, TWordMatch::IgnoreCase);
     if (negated) ++v;
-    if (!ValidWord(v) || Word(v).Category != cat::ImpersonalPast || WordIs(v + 1, "by") || !InGroup(v) ||
-        !InAngleList(Word(v).Lemma, kOperations, false, false))
+    const int opening = v;
+    if (ValidWord(v) && InAngleList(Word(v).Lemma, kOperations, false, false))
+        RenderImpersonalAsShortPassive(v, negated);
+    // Help describes what is there or was done the same way anywhere in a
+    // sentence (Poniżej przedstawiono funkcje: Ниже представлены функции;
+    // jeśli zaznaczono pole wyboru: если установлен флажок).
+    if (!WordList.SoftwareText) return;
+    for (int k = 0; k < n; ++k)
+        if (k != opening)
+            RenderImpersonalAsShortPassive(k, WordIn(k - 1, "<nie><nie1><nie2>"_cp, TWordMatch::IgnoreCase));
+}
+
+// The -no/-to form at v with the thing after it as the Russian short passive
+// participle agreeing with that thing in the nominative.
+void TRegulyOprogramowania::RenderImpersonalAsShortPassive(int v, bool negated) {
+    if (!ValidWord(v) || Word(v).Category != cat::ImpersonalPast || WordIs(v + 1, "by") || !InGroup(v))
         return;
+    // A Russian verb in -ся has no passive (użyto opcji: воспользовались
+    // параметром, próbowano: пытались).
+    const std::string equivalent = Word(v).FirstEquivalent(true);
+    if (equivalent.ends_with("sâ"_cp.view()) || equivalent.ends_with("s'"_cp.view())) return;
     int first, last;
     ClauseSpan(v, first, last);
     // The object follows, maybe after an adverb (Wczytano ponownie plik).

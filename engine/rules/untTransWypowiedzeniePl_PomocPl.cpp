@@ -141,6 +141,29 @@ void TRegulyOprogramowania::ChooseHelpSensesByNeighbours() {
     KeepCardsOfDevices();
     RenderJakoAsKak();
     RenderRowniezAsTakzhe();
+    DropProgramBeforeItsName();
+}
+
+// Polish help puts the word program before a program's name (w programie
+// LibreOffice Calc, Program LibreOffice Draw tworzy); Russian help names the
+// program alone (в LibreOffice Calc, LibreOffice Draw создаёт).
+void TRegulyOprogramowania::DropProgramBeforeItsName() {
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!ClassIs(i, kClassNoun) || Word(i).Lemma != "program" || !Word(i).Emitted) continue;
+        const std::string& name = Word(i + 1).Text;
+        if (!name.starts_with("LibreOffice") && !name.starts_with("OpenOffice") &&
+            !name.starts_with("StarOffice") && !name.starts_with("Microsoft"))
+            continue;
+        if (WordList.BeforeAfter(i).After.find_first_not_of(' ') != std::string::npos) continue;
+        Word(i).Emitted = false;
+        std::string& before = WordList.BeforeAfter(i).Before;
+        while (!before.empty() && before.back() == ' ') before.pop_back();
+        // Opening the sentence, the name takes its place.
+        if (before.empty() && i == 0) {
+            std::string& next = WordList.BeforeAfter(i + 1).Before;
+            while (!next.empty() && next.front() == ' ') next.erase(0, 1);
+        }
+    }
 }
 
 // Help adds what else can be done with również, which Russian help says

@@ -144,6 +144,14 @@ std::string AgreeParticiple(const std::string& masculine, TRodzaj gender, TLiczb
     return masculine;
 }
 
+// The past of być for the thing a participle is said of (był, była, były).
+std::string PolishPastCopula(TRodzaj gender, TLiczba number) {
+    if (number == TLiczba::Plural) return "były"_cp.str();
+    if (gender == TRodzaj::Feminine) return "była"_cp.str();
+    if (gender == TRodzaj::Neuter) return "było"_cp.str();
+    return "był"_cp.str();
+}
+
 } // namespace
 
 // The subject of the verb at i that a help passive says something of: the
@@ -227,8 +235,13 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
         if (!w.Emitted || HasFlag(i, wf::ForcedEquivalent) || (!flagged && !WordInList(i, kOwnHeadwords)))
             continue;
         const bool future = HasFlag(i, wf::CompoundFuture);
+        // The past (использовались: były używane) and the infinitive after
+        // a verb of can or must (может использоваться: może być używany)
+        // are the passive too, with the copula in their form.
+        const bool past = cat::PastForms.Has(w.Category);
+        const bool afterModal = w.Category == cat::Infinitive && AfterRussianModal(i);
         if (!OneOf(w.Category, {cat::Present3Sg, cat::Present3Pl}) &&
-            !(future && OneOf(w.Category, {cat::Future3Sg, cat::Future3Pl})))
+            !(future && OneOf(w.Category, {cat::Future3Sg, cat::Future3Pl})) && !past && !afterModal)
             continue;
         // требуется before an infinitive is a need (требуется ввести:
         // należy wprowadzić), whatever noun stands near, and so is one of
@@ -264,29 +277,44 @@ void TRegulyOprogramowania::RenderRussianHelpPassive() {
             !PolishNounAgreement(thing, gender, number) || gender == TRodzaj::MasculinePersonal ||
             gender == TRodzaj::MasculineAnimate)
             continue;
-        if (pluralRelative || OneOf(w.Category, {cat::Present3Pl, cat::Future3Pl})) number = TLiczba::Plural;
+        if (pluralRelative || OneOf(w.Category, {cat::Present3Pl, cat::Future3Pl, cat::RussianPastPlural}))
+            number = TLiczba::Plural;
         // The impersonal reading had made the thing an object.
         if (InGroup(subject)) {
             Word(subject).Group()->ChosenCase = TPrzypadek::Nominative;
             if (GroupTypeIs(subject, gt::DirectObject)) Word(subject).Group()->SetType(gt::Subject);
         }
         if (RenderHelpPassiveAsDescription(i, subject,
-                                           future || relative || (!flagged && participle != "zapisywany")))
+                                           future || past || afterModal || relative ||
+                                               (!flagged && participle != "zapisywany")))
             continue;
         const bool plural = number == TLiczba::Plural;
-        const std::string copula = future ? (plural ? "będą"_cp.str() : "będzie"_cp.str())
-                                          : (plural ? "są"_cp.str() : std::string("jest"));
+        const std::string copula = afterModal ? "być"_cp.str()
+                                   : past     ? PolishPastCopula(gender, number)
+                                   : future   ? (plural ? "będą"_cp.str() : "będzie"_cp.str())
+                                              : (plural ? "są"_cp.str() : std::string("jest"));
         // Before its subject Polish help puts the participle first
         // (Wyświetlany jest bieżący krój); a negation keeps the copula next
         // to it (nie są wyświetlane).
         const std::string agreed = AgreeParticiple(participle, gender, number);
         const bool negated =
             WordIn(i - 1, "<ne><ne1>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
-        w.NumberText = subject > i && !negated && !future ? agreed + " " + copula : copula + " " + agreed;
+        w.NumberText =
+            subject > i && !negated && !future && !afterModal ? agreed + " " + copula : copula + " " + agreed;
         w.FoundAfter.clear();
         w.ExcludeFlag(wf::ReflexiveAcrossModal);
         if (subject < i) last = {i, gender, number, copula};
     }
+}
+
+// Whether the infinitive at i hangs on a verb of can or must before it, or
+// on должен (может использоваться, не должны изменяться).
+bool TRegulyOprogramowania::AfterRussianModal(int i) {
+    const int m = WordIn(i - 1, "<ne><ne1>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)
+                      ? i - 2
+                      : i - 1;
+    return ValidWord(m) && InAngleList(FoldAccents(Word(m).Lemma, kLangRussian, false),
+                                       "<moč'><smoč'><dolžen><dolžnyj>"_cp, false, false);
 }
 
 // Whether an infinitive follows word i in its clause.

@@ -333,6 +333,7 @@ void TRegulyOprogramowania::AddressHelpReaderInPolish() {
     if (PoliteAddressFixedByUser() || IsQuestion()) return;
     constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
+        if (Word(i).Category == cat::Imperative2Pl) SayHelpActionPerfective(i);
         if (IsVerbGroupStart(i)) {
             TCustomWypGrupa& g = *Word(i).Group();
             // A plural second person read as a future where help gives an
@@ -363,6 +364,33 @@ void TRegulyOprogramowania::AddressHelpReaderInPolish() {
         // przyślemy ci, not przyślemy wam.
         else if (lemma == "vy"_cp.view() && !WordIs(i, "vy", kAnyCase))
             Word(i).ReanalyseAsKey("ty");
+    }
+}
+
+// Polish help tells the reader to hold a key down once, in the perfective,
+// where Russian help uses the imperfective of a lasting action: Удерживайте
+// нажатой клавишу is Przytrzymaj klawisz (the key held down goes without
+// saying). Pressing and clicking again and again (нажимайте, щёлкайте), what
+// not to do (не удерживайте) and holding a key while doing something else
+// (При перетаскивании удерживайте клавишу: przytrzymuj) stay imperfective.
+void TRegulyOprogramowania::SayHelpActionPerfective(int i) {
+    static const std::pair<std::string, std::string> kPerfectives[] = {
+        {"uderživat'"_cp.str(), "przytrzymać *6"_cp.str()}};
+    if (!ValidWord(i) || HasFlag(i, wf::ForcedEquivalent) || IsRussianNegation(i - 1)) return;
+    int first, last;
+    ClauseSpan(i, first, last);
+    for (int k = first; k >= 0 && k <= last; ++k)
+        if (WordIn(k, "<pri><poka><vo vremâ><odnovremenno>"_cp,
+                   TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber))
+            return;
+    const std::string lemma = FoldAccents(Word(i).Lemma, kLangRussian, false);
+    for (const auto& [russian, polish] : kPerfectives) {
+        if (lemma != russian) continue;
+        Word(i).ForceEquivalent(polish);
+        if (russian == "uderživat'"_cp.str() &&
+            WordIn(i + 1, "<nažatoj><nažatym><nažatymi>"_cp, TWordMatch::IgnoreCase))
+            Word(i + 1).Emitted = false;
+        return;
     }
 }
 

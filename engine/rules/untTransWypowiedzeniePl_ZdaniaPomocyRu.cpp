@@ -129,6 +129,25 @@ const TActionVerb* ActionVerbOf(const TCustomWypSlowo& w) {
     return nullptr;
 }
 
+// Nouns in -ние and -тие that name a place, a thing, a state or a piece of
+// software, not an action (для здания: dla budynku, для приложения: dla
+// aplikacji, для событий: dla zdarzeń), and the purposes Polish says with
+// dla (для сравнения: dla porównania).
+const std::string kRussianNounsNotOfAction =
+    "<zdanie><pomeşenie><sooruženie><učreždenie><sostoânie><rasstoânie><mnenie><imenie><nastroenie>"
+    "<sravnenie><uproşenie><razvlečenie><otdelenie><izdanie><ob$âvlenie><položenie><rastenie>"
+    "<priloženie><sobytie><okruženie><rasširenie><značenie><vyraženie><uravnenie><otnošenie>"
+    "<izobraženie><soderžanie><soobşenie><predloženie><okončanie><raspisanie><razvitie><pokrytie>"
+    "<obrazovanie><pitanie><napravlenie><proizvedenie><soedinenie><dopolnenie>"_cp.str();
+
+// A noun of action: one of the list above or a noun in -ние, -тие.
+bool IsRussianActionNoun(const TCustomWypSlowo& w) {
+    if (w.WordClass != kClassNoun) return false;
+    const std::string lemma = FoldAccents(w.Lemma, kLangRussian, false);
+    if (InAngleList(lemma, kRussianNounsNotOfAction, false, false)) return false;
+    return ActionVerbOf(w) || lemma.ends_with("nie") || lemma.ends_with("tie");
+}
+
 } // namespace
 
 void TRegulyOprogramowania::TakeRussianDescriptionObjects() {
@@ -350,8 +369,18 @@ void TRegulyOprogramowania::RenderRussianPurposeNouns() {
         while (!before.empty() && before.front() == ' ') before.erase(0, 1);
     }
     for (int p = 0; p < WordList.Count(); ++p) {
+        if (!WordIs(p, "dlâ"_cp, kAnyCase) || !Word(p).Emitted || !ValidWord(p + 1)) continue;
+        // A noun of action that stays a noun names what a thing serves:
+        // do, not the dla of a person or thing (доступны для отслеживания:
+        // dostępne do śledzenia; для ограничения вращения: do ograniczenia).
+        const auto serves = [&] {
+            if (IsRussianActionNoun(Word(p + 1))) Word(p).NumberText = "do";
+        };
         const TActionVerb* verb = ActionVerbOf(Word(p + 1));
-        if (!WordIs(p, "dlâ"_cp, kAnyCase) || !verb || !Word(p).Emitted) continue;
+        if (!verb) {
+            serves();
+            continue;
+        }
         int first, last;
         ClauseSpanFromComma(p, first, last);
         // Opening its clause, the purpose comes before the instruction
@@ -378,7 +407,10 @@ void TRegulyOprogramowania::RenderRussianPurposeNouns() {
             for (int k = first; k < p && actsOn; ++k)
                 if (IsInstructionWord(k) && ClassIs(k, kClassVerb)) instruction = k;
         }
-        if (instruction < 0) continue;
+        if (instruction < 0) {
+            serves();
+            continue;
+        }
         const int end = NounOfActionAsVerb(p + 1, true);
         Word(p).NumberText = "aby";
         if (opens) {
