@@ -36,6 +36,7 @@ class TRegulyZdania : public virtual TZapytaniaPl {
     bool VerbCanAgreeWith(int v, int i);
     bool FullAdjectiveComplement(int i, int e);
     int InsertCopulaInsideNounGroup(int i);
+    int CoordinatedAdjectivesEnd(int e);
     int InsertCopulaBeforeTakoj(int i, int c, int e);
     int RenderGladToSee(int i, int c);
     int CopulaSite(int c, int before);

@@ -16,6 +16,7 @@ class TRegulyZrodla : public virtual TZapytaniaPl {
     bool NiListOfThings(int i);
     void ReadRussianShortFormsAsParticiples();
     bool ReadRussianSureYouWant(int i);
+    bool SaidOfNeuterNoun(int i);
     // 5, after it (_ToCoRu): то, что with что the relative pronoun (того, что случилось)
     void ChooseRussianRelativeAfterTo();
     void ChooseRussianWhatAfterKnowing();

@@ -295,6 +295,34 @@ bool NoAdjectiveAfterPronoun(TZapytaniaPl& u, int pronoun, int i) {
            !u.WordInList(i, "<sam><odin><ves'><oba>"_cp);
 }
 
+// A Russian adjective in the nominative after the noun of a prepositional
+// group, closing a part with no verb in it (alone or joined by и, но: Вход в
+// музей бесплатный), is what is said of the subject before the group, not an
+// adjective of the group's noun. s: the group's first word, i: the adjective.
+bool PredicateAfterPrepositionalNoun(TZapytaniaPl& u, int s, int i) {
+    static const int kNominatives[] = {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom,
+                                       cat::AdjectiveNomPl};
+    const int c = u.Word(i).Category;
+    if (!u.ClassIs(s - 1, kClassPreposition) ||
+        std::find(std::begin(kNominatives), std::end(kNominatives), c) == std::end(kNominatives))
+        return false;
+    int last = i;
+    while (u.ValidWord(last + 2) && u.WordInList(last + 1, "<i><ili><a><no>") &&
+           u.Word(last + 2).Category == c)
+        last += 2;
+    if (u.ValidWord(last + 1) && !u.ClassIs(last + 1, kClassNone)) return false;
+    for (int k = s - 2; u.ValidWord(k) && !u.ClassIs(k, kClassNone); --k)
+        if (u.ClassIs(k, kClassVerb)) return false;
+    return true;
+}
+
+// After być an adjective after pan or pani (at s) is what is said of the
+// person spoken to: Jest pan pewien? (Вы уверены?)
+bool SaidOfPanAfterByc(TZapytaniaPl& u, int s) {
+    return InAngleList(LowerCase1250(u.Word(s).Lemma), "<pan><pani>", false, false) && u.ValidWord(s - 1) &&
+           u.Word(s - 1).Lemma == "być"_cp.view();
+}
+
 bool StartsPlural(std::string_view cases) {
     return !cases.empty() && cases[0] >= 'A' && cases[0] <= 'F';
 }
@@ -460,14 +488,10 @@ int TZapytaniaPl::BuildNounGroup(int s) {
             }
             if (isModifier(i)) {
                 if (isPronoun(i) || (russian && head >= 0 && isPronoun(head))) break;
+                if (russian && head >= 0 && PredicateAfterPrepositionalNoun(*this, s, i)) break;
                 if (russian && head == s && NoAdjectiveAfterPronoun(*this, s, i)) break;
                 if (head < 0) continue;
-                // After być an adjective after pan or pani is what is said of
-                // the person spoken to: Jest pan pewien? (Вы уверены?)
-                if (!russian && head == s && i == s + 1 &&
-                    InAngleList(LowerCase1250(Word(s).Lemma), "<pan><pani>", false, false) &&
-                    ValidWord(s - 1) && Word(s - 1).Lemma == "być"_cp.view())
-                    break;
+                if (!russian && head == s && i == s + 1 && SaidOfPanAfterByc(*this, s)) break;
                 for (int j = s; j <= i; ++j)
                     if (j != head && (j == i || !skipped(j)))
                         agree = CommonChars(agree, AgreementCaseString(head, j));

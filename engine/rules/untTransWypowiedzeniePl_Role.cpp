@@ -581,6 +581,12 @@ bool TRegulyZdania::IsCopulaComplement(int word) {
     // does.
     const auto passiveInfinitive = [&](int k) { return WordIs(k, "być"_cp) || WordIs(k, "zostać"_cp); };
     if (v < 0 || !IsFiniteVerbCategory(Word(v).Category)) {
+        // A Russian infinitive быть of a person says it as the finite one does
+        // (должен быть горячим: powinien być gorący; хочу быть богатым); after
+        // надо, нужно, важно Polish keeps the instrumental (Trzeba być uważnym).
+        if (v >= 0 && SourceLang() == kLangRussian && CategoryIs(v, cat::Infinitive) &&
+            InAngleList(Word(v).Lemma, "<byt'><stat'>"_cp, false, false))
+            return !IsRussianModalPredicative(v - 1) && !ClassIs(v - 1, kClassAdverb);
         if (v < 0 || SourceLang() != kLangPolish || !passiveInfinitive(v)) return false;
     }
     const std::string& lemma = Word(v).Lemma;

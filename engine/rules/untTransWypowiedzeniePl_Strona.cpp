@@ -135,7 +135,7 @@ void TRegulyZdania::AgreeCopulaComplements() {
         // may have been taken for a genitive group: it is the complement.
         const bool russianInstrumental = SourceLang() == kLangRussian && adjective &&
                                          g.GroupType == gt::GenitiveObject &&
-                                         g.CaseString.find('5') != std::string::npos;
+                                         g.CaseString.find_first_of("5E") != std::string::npos;
         // An adjective after być was first taken for a predicate noun (Te
         // jabłka są smaczne); it agrees like any other adjective complement.
         // An adjective alone after być beside a subject of its own was taken
@@ -179,7 +179,7 @@ void TRegulyZdania::AgreeCopulaComplements() {
             // the Russian case (была красивой: była piękna; было таким
             // прозрачным: było tak przejrzyste).
             if (SourceLang() == kLangRussian && TargetLang() == kLangPolish &&
-                (russianInstrumental || g.CaseString.find('5') != std::string::npos))
+                (russianInstrumental || g.CaseString.find_first_of("5E") != std::string::npos))
                 g.ChosenCase = TPrzypadek::Nominative;
         }
     }
@@ -836,7 +836,13 @@ void TRegulyZdania::InsertPolishCopula() {
         }
         // ещё, уже, не before the complement are adverbs or particles (Обед
         // ещё не готов: Obiad jeszcze nie jest gotowy).
-        int e = SkipClasses(c, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle), false);
+        const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+        int e = SkipClasses(c, adverbs, false);
+        // So may an adverbial phrase, where something follows it in its clause
+        // (Дорога до сих пор закрыта: Droga do tej pory jest zamknięta).
+        while (ValidWord(e + 1) && ClassIs(e, kClassPhrase) && !InGroup(e) && !ClassIs(e + 1, kClassNone) &&
+               ClauseStart(e + 1) == ClauseStart(e))
+            e = SkipClasses(e + 1, adverbs, false);
         if (LeftOutSamyj(e)) ++e;
         if (const int place = InsertCopulaBeforePlace(i, c, e); place >= 0) {
             i = place;
@@ -853,7 +859,6 @@ void TRegulyZdania::InsertPolishCopula() {
         }
         // The adverbs before a complement may open its group (очень интересная),
         // also after a prepositional group (на этом ноутбуке очень удобная).
-        const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
         const bool adverbsInGroup = ValidWord(e) && e > c && InPlainNounGroup(e) &&
                                     (GroupStart(e) == c || (GroupStart(e) > c && GroupStart(e) < e &&
                                                             SkipClasses(GroupStart(e), adverbs, false) == e));
@@ -1091,12 +1096,13 @@ int TRegulyZdania::InsertCopulaBeforeTakoj(int i, int c, int e) {
 bool TRegulyZdania::FullAdjectiveComplement(int i, int e) {
     const TCustomWypGrupa& gi = *Word(i).Group();
     const int ec = Word(e).Category;
+    const int last = CoordinatedAdjectivesEnd(e);
     if (!OneOf(ec,
                {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom, cat::AdjectiveNomPl}) ||
-        !IsNounGroupEnd(e))
+        !IsNounGroupEnd(last))
         return false;
-    if (ValidWord(e + 1) && ClauseStart(e + 1) == ClauseStart(e) &&
-        ClassIn(e + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)))
+    if (ValidWord(last + 1) && ClauseStart(last + 1) == ClauseStart(last) &&
+        ClassIn(last + 1, WordClassBit(kClassNoun) | WordClassBit(kClassAdjective)))
         return false;
     const bool plural = gi.SourceNumber == TLiczba::Plural ||
                         WordIn(i, "<my><vy><oni>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber);
@@ -1122,12 +1128,24 @@ int TRegulyZdania::InsertCopulaInsideNounGroup(int i) {
         // najcichszy); the copula goes before what is said.
         const bool samyj = LeftOutSamyj(a);
         if (samyj) ++a;
-        if (a == GroupEnd(i) && FullAdjectiveComplement(i, a)) {
+        if (CoordinatedAdjectivesEnd(a) == GroupEnd(i) && FullAdjectiveComplement(i, a)) {
             Word(samyj && a == i + 2 ? a : i + 1).AddInsertedBefore(PolishCopulaForm(i));
-            return a;
+            return GroupEnd(i);
         }
     }
     return -1;
+}
+
+// Adjectives of one form joined by и, или, а, но are one thing said of the
+// subject (Улицы узкие и грязные: Ulice są wąskie i brudne). The last of
+// them, or e itself.
+int TRegulyZdania::CoordinatedAdjectivesEnd(int e) {
+    int last = e;
+    while (ValidWord(last + 2) &&
+           WordIn(last + 1, "<i><ili><a><no>", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+           Word(last + 2).Category == Word(e).Category)
+        last += 2;
+    return last;
 }
 
 // Polish puts the copula before the adverbs and particles that Russian has
@@ -1276,6 +1294,9 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
         const std::string verb = ShortFormAsVerb(i, e);
         if (verb.empty()) {
             InsertCopulaBefore(i, c, ge, e, PolishCopulaForm(i), true);
+            // What the copula says is no adverb (Обновление готово: Aktualizacja
+            // jest gotowa).
+            Word(e).IncludeFlag(wf::Predicative);
             // Said of a noun, the form agrees with the Polish noun (Дверь
             // закрыта: Drzwi są zamknięte).
             TRodzaj gender;
@@ -1309,6 +1330,12 @@ bool TRegulyZdania::InsertCopulaBeforeComplement(int i, int c, int e, bool adver
             ge.TargetGender = TargetGenderOf(i);
         }
         AgreeWithPoliteVy(i, ge);
+        // The adjectives joined to it may stand in groups of their own.
+        for (int k = e + 2; k <= CoordinatedAdjectivesEnd(e); k += 2) {
+            if (!InNounGroup(k) || Word(k).Group() == &ge) continue;
+            Word(k).Group()->TargetGender = ge.TargetGender;
+            Word(k).Group()->TargetNumber = ge.TargetNumber;
+        }
     } else if (adverbsInGroup) {
         return false;
     } else if (WordIn(i, "<â><ty><my><vy>"_cp, TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
@@ -1565,7 +1592,10 @@ int TRegulyZdania::RussianVerblessPredicate(int from, int to) {
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     static const std::string kPlaces = "<v><vo><na><u><za><pod><nad><pered><okolo><vozle><sredi><meždu>"_cp;
     int s = from;
-    while (s <= to && ClassIn(s, WordClassBit(kClassNone) | WordClassBit(kClassConjunction))) ++s;
+    // A conjunction of two words (потому что, так как) opens the part too.
+    while (s <= to && (ClassIn(s, WordClassBit(kClassNone) | WordClassBit(kClassConjunction)) ||
+                       (ClassIs(s, kClassPhrase) && !InGroup(s) && s == from)))
+        ++s;
     while (to > s && ClassIs(to, kClassNone)) --to;
     if (s >= to || !InNounGroup(s) || GroupStart(s) != s) return -1;
     // A short participle (оплачены) is a verb's form but no verb of the part.
@@ -1606,7 +1636,7 @@ int TRegulyZdania::RussianVerblessPredicate(int from, int to) {
     if (cat::RussianShortForms.Has(c)) return k;
     if (!OneOf(c, {cat::AdjectiveMascNom, cat::AdjectiveFemNom, cat::AdjectiveNeutNom, cat::AdjectiveNomPl}))
         return -1;
-    for (int j = k + 1; j <= to;) {
+    for (int j = CoordinatedAdjectivesEnd(k) + 1; j <= to;) {
         const int end = prepositionalGroupEnd(j);
         if (end < 0) return -1;
         j = end + 1;

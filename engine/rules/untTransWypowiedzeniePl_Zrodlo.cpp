@@ -674,11 +674,48 @@ bool TRegulyZrodla::ReadRussianSureYouWant(int i) {
     return true;
 }
 
+// A form in -о that is an adverb and the short neuter of an adjective or a
+// participle (открыто, свежо) is the short form where a neuter noun before
+// it is what it is said of, with было, будет or nothing between (Окно было
+// открыто: Okno było otwarte), and the adverb elsewhere (Он открыто сказал:
+// Otwarcie powiedział).
+bool TRegulyZrodla::SaidOfNeuterNoun(int i) {
+    static const ByteSet kNeuterShortForms{96, 166, 206, 236};
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    auto both = [&](int k) {
+        return ClassIs(k, kClassAdverb) && Word(k).Meanings.HasCategoryIn(kNeuterShortForms);
+    };
+    // Of two such forms the second is said, the first says how (широко открыто).
+    if (!both(i) || both(i + 1)) return false;
+    // Before a verb it says how (Мясо нужно хорошо прожарить).
+    if (ClassIs(i + 1, kClassVerb)) return false;
+    int k = i - 1;
+    while (ValidWord(k) && (ClassIs(k, kClassAdverb) || WordIn(k, "<bylo><budet><ne>"_cp, kAny))) {
+        if (IsRussianModalPredicative(k)) return false;
+        --k;
+    }
+    if (!ValidWord(k) || !IsNounCategory(Word(k).Category) || ClassIs(k - 1, kClassPreposition)) return false;
+    // A verb before the noun makes it an object (Распределить содержание
+    // равномерно: Rozłóż treść równomiernie).
+    for (int v = k - 1; ValidWord(v) && !ClassIs(v, kClassNone); --v)
+        if (ClassIs(v, kClassVerb) && !WordIn(v, "<bylo><budet>"_cp, kAny)) return false;
+    // The genders come with the readings; the word takes its own later.
+    const TZnaczenia& readings = Word(k).Meanings;
+    for (int m = 0; m < readings.Count(); ++m)
+        if (IsNounCategory(readings.Item(m).Category) && readings.Item(m).Gender == TRodzajRu::Neuter)
+            return true;
+    return false;
+}
+
 void TRegulyZrodla::ReadRussianShortFormsAsParticiples() {
     static const std::string kLexicalised = "<udalënnyj><udalennyj>"_cp;
     constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
+        if (SaidOfNeuterNoun(i)) {
+            w.SelectMeaningInCategories(cat::RussianShortForms, false);
+            continue;
+        }
         if (cat::RussianShortForms.Has(w.Category) && ReadRussianSureYouWant(i)) continue;
         if (cat::RussianShortPassiveParticiples.Has(w.Category) && WordEquals(i, "uverit'"_cp)) {
             // The adjective's entry brings its government too (уверена в

@@ -486,7 +486,7 @@ void TRegulyLeksykalne::MarkRussianAdverbialForms() {
             w.AddMarker("[NEUT_PRZYSŁ?]"_cp);
             if (EndsEtoPredicate(i))
                 w.TargetGender = ConvertGenderCode(SourceLang(), TargetLang(), w.Gender);
-            else if (!copulaClause(i) &&
+            else if (!copulaClause(i) && !HasFlag(i, wf::Predicative) &&
                      w.Meanings.FindCategoryIn(ByteSet{cat::RussianShortPassiveParticipleNeut}) < 0)
                 w.IncludeFlag(wf::AdverbFromAdjective);
         } else if (c == cat::RussianComparative) {
