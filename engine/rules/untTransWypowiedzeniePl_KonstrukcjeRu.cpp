@@ -108,6 +108,20 @@ bool TZapytaniaPl::MotionVerbBefore(int p) {
     return false;
 }
 
+namespace {
+
+// The future of musieć by person 1..6, masculine in the singular (the
+// dative does not tell the gender).
+const std::string kMusiecFuture[] = {"",
+                                     "będę musiał"_cp,
+                                     "będziesz musiał"_cp,
+                                     "będzie musiał"_cp,
+                                     "będziemy musieli"_cp,
+                                     "będziecie musieli"_cp,
+                                     "będą musieli"_cp};
+
+} // namespace
+
 // Мне нужно было уйти, Нам надо будет купить: with a dative personal
 // pronoun the obligation in the past or the future is that person's musieć
 // (Musiałem odejść, Będziemy musieli kupić), as in the present (Muszę).
@@ -116,9 +130,6 @@ bool TZapytaniaPl::MotionVerbBefore(int p) {
 void TRegulyKonstrukcji::TranslateRussianNadoWithTense() {
     static const std::string kPast[] = {"", "musiałem"_cp, "musiałeś"_cp, "musiał"_cp, "musieliśmy"_cp,
                                         "", "musieli"};
-    static const std::string kFuture[] = {
-        "", "będę musiał"_cp, "będziesz musiał"_cp, "będzie musiał"_cp, "będziemy musieli"_cp,
-        "", "będą musieli"_cp};
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<nado><nužno><neobhodimo>"_cp, match)) continue;
@@ -144,7 +155,7 @@ void TRegulyKonstrukcji::TranslateRussianNadoWithTense() {
             Word(b).NumberText = past ? "było"_cp.str() : "będzie"_cp.str();
             continue;
         }
-        std::string verb = past ? kPast[person] : kFuture[person];
+        std::string verb = past ? kPast[person] : kMusiecFuture[person];
         if (feminine) {
             const std::size_t l = verb.rfind("ł"_cp.view());
             if (l != std::string::npos && l + 1 == verb.size()) verb += 'a';
@@ -153,6 +164,25 @@ void TRegulyKonstrukcji::TranslateRussianNadoWithTense() {
         Word(b).Emitted = false;
         Word(d).Emitted = false;
     }
+}
+
+// Мне придётся подождать, Маме придётся встать рано: what someone will
+// have to do is the future of musieć agreeing with that person (Będę musiał
+// poczekać, Mama będzie musiała wstać), never the present musi. The person
+// at d of the given person 1..6 becomes the subject where the nado pass has
+// not left it out. True when the verb at i was so written.
+bool TRegulyKonstrukcji::MustInFuture(int i, int d, int person) {
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!rules::Between(person, 1, 6)) return false;
+    const TCustomWypGrupa& gd = *Word(d).Group();
+    const bool pronoun = IsOneWordGroup(d) && ClassIs(d, kClassPronoun);
+    const bool feminine = person == 3 && (pronoun ? WordIn(d, "<ej><nej>", match)
+                                                  : gd.SourceGender == TRodzajRu::FeminineAnimate ||
+                                                        gd.SourceGender == TRodzajRu::FeminineInanimate);
+    std::string verb = kMusiecFuture[person];
+    if (feminine) verb += 'a';
+    Word(i).NumberText = verb;
+    return true;
 }
 
 } // namespace pramik2
