@@ -69,6 +69,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     bool MustInFuture(int i, int d, int person); // придётся with its dative person
     void TranslateRussianAskingLeave();          // 58, можно asking leave
     void TranslateRussianLikingToDo();           // 58, нравится with an infinitive
+    void TranslateRussianAbleInFuture();         // 58, смогу as będę mógł
     void MarkRussianNadoObjects();               // 39, надо + infinitive: objects
 
     // ---- Russian need (_PotrzebaRu) ----

@@ -2,6 +2,7 @@
 // Constructions of the Russian source that Polish builds differently: the
 // person of a coordinated past verb whose subject was dropped, the
 // existential нет, the direction after a verb of motion, нужно было/будет.
+#include "engine/VerbCategories.h"
 #include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
@@ -183,6 +184,35 @@ bool TRegulyKonstrukcji::MustInFuture(int i, int d, int person) {
     if (feminine) verb += 'a';
     Word(i).NumberText = verb;
     return true;
+}
+
+// Я не смогу прийти, Она сможет помочь: what someone will be able to do is
+// the future of móc agreeing with its subject (Nie będę mógł przyjść, Będzie
+// mogła pomóc). Polish móc has no perfective whose present would say it: its
+// present says one can now, and zdołać is bookish. The polite вы keeps the
+// present, which its own pass writes with Pan (Czy może Pan przyjść?).
+void TRegulyKonstrukcji::TranslateRussianAbleInFuture() {
+    if (TargetLang() != kLangPolish) return;
+    static const std::string kBedzie[] = {
+        "", "będę"_cp, "będziesz"_cp, "będzie"_cp, "będziemy"_cp, "będziecie"_cp, "będą"_cp};
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!Word(v).Emitted || !WordInList(v, "<smoč'>"_cp) || !cat::PresentForms.Has(Word(v).Category))
+            continue;
+        const int person = PersonOfVerbCategory(Word(v).Category);
+        if (!rules::Between(person, 1, 6) || person == 5) continue;
+        const int s = FindSubjectGroupWord(v, {.Nominative = true});
+        bool feminine = false;
+        if (person == 3 && s >= 0 && IsOneWordGroup(s) && ClassIs(s, kClassPronoun)) {
+            feminine = WordIs(s, "ona", match);
+        } else if (person == 3 && s >= 0 && InNounGroup(s)) {
+            const TRodzaj gender = Word(s).Group()->SourceGender;
+            feminine = gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate;
+        }
+        std::string verb = kBedzie[person] + " " + (person >= 4 ? "mogli"_cp.str() : "mógł"_cp.str());
+        if (feminine) verb = kBedzie[person] + " " + "mogła"_cp.str();
+        Word(v).NumberText = verb;
+    }
 }
 
 } // namespace pramik2
