@@ -70,6 +70,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     void TranslateRussianAskingLeave();          // 58, можно asking leave
     void TranslateRussianLikingToDo();           // 58, нравится with an infinitive
     void TranslateRussianAbleInFuture();         // 58, смогу as będę mógł
+    void TranslateRussianOpeningHours();         // 58, магазин работает as sklep jest czynny
     void MarkRussianNadoObjects();               // 39, надо + infinitive: objects
 
     // ---- Russian need (_PotrzebaRu) ----

@@ -215,6 +215,55 @@ void TRegulyKonstrukcji::TranslateRussianAbleInFuture() {
     }
 }
 
+// Магазин работает до десяти, Музей не работает по понедельникам: a place
+// that serves the public is open, not at work, and Polish says so with być
+// czynny agreeing with the place (Sklep jest czynny do dziesiątej, Muzeum jest
+// nieczynne w poniedziałki); działać is a device that works, pracować a
+// person. The verb keeps its tense; не goes into nieczynny.
+void TRegulyKonstrukcji::TranslateRussianOpeningHours() {
+    if (TargetLang() != kLangPolish) return;
+    static const std::string kPlaces =
+        "<magazin><apteka><bank><muzej><kafe><restoran><biblioteka><bassejn><kassa><stolovaâ><bar>"
+        "<poliklinika><parikmaherskaâ><supermarket><rynok><vystavka><kafeterij><bufet><otdelenie><ofis>"
+        "<galereâ><zoopark><kinoteatr><pračečnaâ><himčistka><univermag><kiosk>"_cp;
+    static const std::string kBe[3][2] = {{"jest", "są"_cp}, {"był"_cp, "były"_cp}, {"będzie"_cp, "będą"_cp}};
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!Word(v).Emitted || !WordInList(v, "<rabotat'>"_cp) || !InVerbGroup(v)) continue;
+        const int c = Word(v).Category;
+        const bool past = cat::RussianPastForms.Has(c);
+        const bool present = cat::PresentForms.Has(c);
+        const bool future =
+            WordIn(v - 1, "<budet><budut>"_cp, TWordMatch::IgnoreCase) && CategoryIs(v, cat::Infinitive);
+        if (!past && !present && !future) continue;
+        const int s = FindSubjectGroupWord(v, {.Nominative = true});
+        const int h = s >= 0 ? NounGroupHead(s) : -1;
+        if (!ValidWord(h) || !ClassIs(h, kClassNoun) || !WordInList(h, kPlaces)) continue;
+        // Working with people is work all the same (банк
+        // работает с клиентами).
+        const int next = SkipClasses(v + 1, WordClassBit(kClassAdverb), false);
+        if (WordIs(next, "s", TWordMatch::IgnoreCase) && GroupCaseIn(next + 1, "5E", false)) continue;
+        const TLiczba number = Word(h).EquivalentTargetNumber();
+        const bool plural = number == TLiczba::Plural || Word(s).Group()->SourceNumber == TLiczba::Plural;
+        const TRodzaj gender = Word(h).EquivalentTargetGender();
+        std::string open = plural                        ? "czynne"
+                           : gender == TRodzaj::Feminine ? "czynna"
+                           : gender == TRodzaj::Neuter   ? "czynne"
+                                                         : "czynny";
+        std::string be = kBe[past ? 1 : future ? 2 : 0][plural ? 1 : 0];
+        if (past && !plural)
+            be = gender == TRodzaj::Feminine ? "była"_cp.str()
+                 : gender == TRodzaj::Neuter ? "było"_cp.str()
+                                             : be;
+        const int ne = future ? v - 2 : v - 1;
+        if (WordIn(ne, "<ne><ne1><ne2>", TWordMatch::IgnoreCase)) {
+            Word(ne).Emitted = false;
+            open = "nie" + open;
+        }
+        if (future) Word(v - 1).Emitted = false;
+        Word(v).NumberText = be + " " + open;
+    }
+}
+
 } // namespace pramik2
 
 namespace pramik2 {
