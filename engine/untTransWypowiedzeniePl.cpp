@@ -150,6 +150,7 @@ const std::array kSteps{
     Step(58, "TranslateRussianLikingToDo", Rus, &P::TranslateRussianLikingToDo),
     Step(58, "TranslateRussianAbleInFuture", Rus, &P::TranslateRussianAbleInFuture),
     Step(58, "TranslateRussianOpeningHours", Rus, &P::TranslateRussianOpeningHours),
+    Step(58, "TranslateRussianTired", Rus, &P::TranslateRussianTired),
     Step(58, "TranslateRussianAskingLeave", Rus, &P::TranslateRussianAskingLeave),
     Step(58, "TranslateRussianAgeReached", Rus, &P::TranslateRussianAgeReached),
     Step(63, "MarkImpersonalPredicatives", Both, &P::MarkImpersonalPredicatives),

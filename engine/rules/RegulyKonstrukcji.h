@@ -71,6 +71,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     void TranslateRussianLikingToDo();           // 58, нравится with an infinitive
     void TranslateRussianAbleInFuture();         // 58, смогу as będę mógł
     void TranslateRussianOpeningHours();         // 58, магазин работает as sklep jest czynny
+    void TranslateRussianTired();                // 58, я устал as jestem zmęczony
     void MarkRussianNadoObjects();               // 39, надо + infinitive: objects
 
     // ---- Russian need (_PotrzebaRu) ----

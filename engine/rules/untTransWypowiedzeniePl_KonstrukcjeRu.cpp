@@ -264,6 +264,70 @@ void TRegulyKonstrukcji::TranslateRussianOpeningHours() {
     }
 }
 
+// Я устал, Дети устали: the Russian past of устать says how one is now, and
+// Polish says it with być zmęczony (Jestem zmęczony, Dzieci są zmęczone);
+// zmęczyłem się tells the getting tired. Beside another past verb the state
+// is of then (Мы приехали поздно и очень устали: byliśmy bardzo zmęczeni).
+// An infinitive or от after it (устал ждать, устал от шума) and the polite
+// вы are left as they were. A degree adverb before it follows być (Jestem
+// bardzo zmęczony).
+void TRegulyKonstrukcji::TranslateRussianTired() {
+    if (TargetLang() != kLangPolish) return;
+    static const std::string kNow[] = {"",     "jestem", "jesteś"_cp, "jest", "jesteśmy"_cp, "jesteście"_cp,
+                                       "są"_cp};
+    static const std::pair<std::string, std::string> kDegrees[] = {
+        {"očen'"_cp.str(), "bardzo"},     {"tak", "tak"},
+        {"užasno"_cp.str(), "strasznie"}, {"strašno"_cp.str(), "strasznie"},
+        {"nemnogo", "trochę"_cp.str()},   {"sil'no", "bardzo"},
+        {"sovsem", "zupełnie"_cp.str()}};
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!Word(v).Emitted || !WordInList(v, "<ustat'>"_cp) || !InVerbGroup(v)) continue;
+        const int c = Word(v).Category;
+        if (!cat::RussianPastForms.Has(c)) continue;
+        const int next = SkipClasses(v + 1, WordClassBit(kClassAdverb), false);
+        if (CategoryIs(next, cat::Infinitive) || WordIs(next, "ot", match) || WordIn(v - 1, "<by><b>", match))
+            continue;
+        int person = Word(v).Group()->PersonNumber;
+        const int s = FindSubjectGroupWord(v, {.Nominative = true});
+        if (s >= 0 && WordIs(s, "vy", match)) continue;
+        const bool plural = c == cat::RussianPastPlural;
+        if (!rules::Between(person, 1, 6)) person = plural ? 6 : 3;
+        if (plural && person < 4) person = 6;
+        // The state is of then beside another past verb of the sentence.
+        bool then = false;
+        for (int k = 0; k < WordList.Count() && !then; ++k)
+            then = k != v && IsFiniteVerb(k) && cat::RussianPastForms.Has(Word(k).Category) &&
+                   !WordInList(k, "<ustat'>"_cp);
+        const bool feminine = c == cat::Past3SgFem;
+        const int h = s >= 0 ? NounGroupHead(s) : -1;
+        const bool personal = !(ValidWord(h) && ClassIs(h, kClassNoun) &&
+                                Word(h).EquivalentTargetGender() != TRodzaj::MasculinePersonal);
+        std::string be;
+        if (!then) {
+            be = kNow[person];
+        } else if (plural) {
+            static const std::string kWerePersonal[] = {"", "", "", "", "byliśmy"_cp, "byliście"_cp, "byli"};
+            static const std::string kWereOther[] = {"", "", "", "", "byłyśmy"_cp, "byłyście"_cp, "były"_cp};
+            be = personal ? kWerePersonal[person] : kWereOther[person];
+        } else {
+            static const std::string kWasMasc[] = {"", "byłem"_cp, "byłeś"_cp, "był"_cp};
+            static const std::string kWasFem[] = {"", "byłam"_cp, "byłaś"_cp, "była"_cp};
+            be = feminine ? kWasFem[person] : kWasMasc[person];
+        }
+        if (be.empty()) continue;
+        std::string tired = plural     ? (personal ? "zmęczeni"_cp.str() : "zmęczone"_cp.str())
+                            : feminine ? "zmęczona"_cp.str()
+                                       : "zmęczony"_cp.str();
+        for (const auto& [russian, polish] : kDegrees)
+            if (WordIs(v - 1, russian, match) && Word(v - 1).Emitted) {
+                Word(v - 1).Emitted = false;
+                tired = std::string(polish) + " " + tired;
+            }
+        Word(v).NumberText = be + " " + tired;
+    }
+}
+
 } // namespace pramik2
 
 namespace pramik2 {
