@@ -67,6 +67,7 @@ const std::array kSteps{
     Step(21, "PreferDeterminerOverParticle", Both, &P::PreferDeterminerOverParticle),
     Step(21, "BuildPhraseGroups", Both, &P::BuildPhraseGroups),
     Step(22, "ResolveRussianHomographs", Rus, &P::ResolveRussianHomographs),
+    Step(22, "SupplyRussianGoingAfterNado", Rus, &P::SupplyRussianGoingAfterNado),
     Step(22, "ResolvePolishHomographs", Pol, &P::ResolvePolishHomographs),
     Step(23, "ApplyPrepositionGovernment", Both, &P::ApplyPrepositionGovernment),
     Step(24, "AgreeNumeralsTwoToFour", Both, &P::AgreeNumeralsTwoToFour),

@@ -72,6 +72,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     void TranslateRussianAbleInFuture();         // 58, смогу as będę mógł
     void TranslateRussianOpeningHours();         // 58, магазин работает as sklep jest czynny
     void TranslateRussianTired();                // 58, я устал as jestem zmęczony
+    void SupplyRussianGoingAfterNado();          // 22, мне надо в аптеку: идти supplied
     void MarkRussianNadoObjects();               // 39, надо + infinitive: objects
 
     // ---- Russian need (_PotrzebaRu) ----

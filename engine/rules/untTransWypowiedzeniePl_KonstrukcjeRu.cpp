@@ -328,6 +328,46 @@ void TRegulyKonstrukcji::TranslateRussianTired() {
     }
 }
 
+// Мне надо в аптеку, Тебе нужно к врачу?: with a place to go to and no verb,
+// надо and нужно leave going unsaid, which Polish says (Muszę iść do apteki,
+// Musisz iść do lekarza?); "trzeba mi w aptekę" is no Polish. The infinitive
+// идти is put after the predicate before the prepositions are read, so that
+// it governs the place as any going does.
+void TRegulyKonstrukcji::SupplyRussianGoingAfterNado() {
+    if (TargetLang() != kLangPolish) return;
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<nado><nužno>"_cp, match)) continue;
+        // The person in the dative stands before; adverbs and не may come
+        // between.
+        int d = i - 1;
+        while (d > 0 && ClassIn(d, adverbs)) --d;
+        if (!WordIn(d, "<mne><tebe><nam><vam><emu><ej><im>"_cp, match)) continue;
+        int p = i + 1;
+        while (ClassIn(p, adverbs) && !WordIs(p, "domoj"_cp, match)) ++p;
+        const bool home = WordIs(p, "domoj"_cp, match);
+        if (!home && !WordIn(p, "<v><na><k><ko><vo>"_cp, match)) continue;
+        // The place is in the accusative after в and на (в аптеку, not в
+        // аптеке, where something is to be done); the clause holds no verb
+        // (мне нужно в банке открыть счёт).
+        if (!home) {
+            const std::string& cases = Word(p + 1).CaseString;
+            const bool toward = WordIn(p, "<k><ko>", match) ? cases.find('3') != std::string::npos
+                                                            : cases.find('4') != std::string::npos;
+            if (!toward) continue;
+        }
+        int end = p + 1;
+        const TZbiorKlas place = adverbs | WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                                 WordClassBit(kClassPronoun) | WordClassBit(kClassNumeral) |
+                                 WordClassBit(kClassPreposition);
+        while (ValidWord(end) && !WordIn(end, "<,><.><!><?><;>") && ClassIn(end, place)) ++end;
+        if (ValidWord(end) && !WordIn(end, "<,><.><!><?><;>")) continue;
+        WordList.InsertWord(p, "idti", false, false);
+        i = p + 1;
+    }
+}
+
 } // namespace pramik2
 
 namespace pramik2 {
