@@ -371,7 +371,9 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         int after = GroupEnd(y) + 1;
         while (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>") &&
                !ClassIs(after, kClassConjunction)) {
-            if (ClassIs(after, kClassAdverb))
+            // A comparative after it says what the thing is like (размер
+            // побольше: większy rozmiar).
+            if (ClassIs(after, kClassAdverb) || CategoryIs(after, cat::RussianComparative))
                 ++after;
             else if (after == GroupEnd(y) + 1 && ClassIs(y, kClassNumeral) && InPlainNounGroup(after) &&
                      GroupCaseIn(after, "2B", false))
