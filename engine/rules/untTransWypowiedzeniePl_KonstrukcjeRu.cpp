@@ -294,11 +294,16 @@ void TRegulyKonstrukcji::TranslateRussianTired() {
         const bool plural = c == cat::RussianPastPlural;
         if (!rules::Between(person, 1, 6)) person = plural ? 6 : 3;
         if (plural && person < 4) person = 6;
-        // The state is of then beside another past verb of the sentence.
-        bool then = false;
-        for (int k = 0; k < WordList.Count() && !then; ++k)
-            then = k != v && IsFiniteVerb(k) && cat::RussianPastForms.Has(Word(k).Category) &&
-                   !WordInList(k, "<ustat'>"_cp);
+        // The state is of then beside another past verb of the sentence or
+        // after вчера; a past verb behind потому что or так как gives the
+        // cause of being tired now (Я устал, потому что поздно лёг).
+        bool then = false, cause = false;
+        for (int k = 0; k < WordList.Count() && !then; ++k) {
+            cause = cause || (k > v && WordIn(k, "<potomu čto><tak kak><ved'><poskol'ku>"_cp, match));
+            then = WordIn(k, "<včera><pozavčera><togda>"_cp, match) ||
+                   (k != v && !cause && IsFiniteVerb(k) && cat::RussianPastForms.Has(Word(k).Category) &&
+                    !WordInList(k, "<ustat'>"_cp));
+        }
         const bool feminine = c == cat::Past3SgFem;
         const int h = s >= 0 ? NounGroupHead(s) : -1;
         const bool personal = !(ValidWord(h) && ClassIs(h, kClassNoun) &&
