@@ -64,11 +64,16 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     int PersonOfDativePronoun(int d);
 
     // ---- Russian constructions (_KonstrukcjeRu) ----
-    void TranslateRussianExistentialNet(); // 48, after the age
-    void TranslateRussianNadoWithTense();  // 58, after нужно/надо
-    void TranslateRussianAskingLeave();    // 58, можно asking leave
-    void TranslateRussianLikingToDo();     // 58, нравится with an infinitive
-    void MarkRussianNadoObjects();         // 39, надо + infinitive: objects
+    void TranslateRussianExistentialNet();       // 48, after the age
+    void TranslateRussianNadoWithTense();        // 58, after нужно/надо
+    bool MustInFuture(int i, int d, int person); // придётся with its dative person
+    void TranslateRussianAskingLeave();          // 58, можно asking leave
+    void TranslateRussianLikingToDo();           // 58, нравится with an infinitive
+    void TranslateRussianAbleInFuture();         // 58, смогу as będę mógł
+    void TranslateRussianOpeningHours();         // 58, магазин работает as sklep jest czynny
+    void TranslateRussianTired();                // 58, я устал as jestem zmęczony
+    void SupplyRussianGoingAfterNado();          // 22, мне надо в аптеку: идти supplied
+    void MarkRussianNadoObjects();               // 39, надо + infinitive: objects
 
     // ---- Russian need (_PotrzebaRu) ----
     void TranslateRussianNeedOfThing(); // 74, after the degrees: мне нужна помощь
@@ -91,6 +96,8 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     // Parts of the plain possession: nothing or nobody had (у меня ничего
     // нет), в гостях in the clause of у, the later things of a list had.
     bool TranslateRussianOwnedNothing(int i);
+    bool TranslateRussianThingHadFirst(int i);
+    void PossessionVerb(int i, int b, int person);
     bool VisitAtOwner(int i);
     void CoordinatePossessed(int after, TPrzypadek c);
 

@@ -22,6 +22,7 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     // A Russian short comparative as the predicate (Он старше): the Polish
     // adjective agrees with the subject; false when it is no predicate.
     bool PredicativeComparative(int i);
+    bool AttributiveComparative(int i);
     void ReadRussianIrregularComparative(int i);
     bool AfterLinkingVerb(int i, int v);
     // The genitive a Russian comparative governs (старше меня): od + genitive.

@@ -323,7 +323,7 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
     const TZbiorKlas adverbs = WordClassBit(kClassAdverb);
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIs(i, "u", TWordMatch::IgnoreHomonymNumber) || !InPrepositionalGroup(i + 1)) continue;
-        if (VisitAtOwner(i) || TranslateRussianOwnedNothing(i)) continue;
+        if (VisitAtOwner(i) || TranslateRussianOwnedNothing(i) || TranslateRussianThingHadFirst(i)) continue;
         const int x = i + 1;
         // A pronoun possessor stands alone ("у меня их" is two groups).
         if (ClassIs(x, kClassPronoun) && !IsOneWordGroup(x)) continue;
@@ -371,7 +371,9 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         int after = GroupEnd(y) + 1;
         while (ValidWord(after) && !WordIn(after, "<,><.><!><?><;><:>") &&
                !ClassIs(after, kClassConjunction)) {
-            if (ClassIs(after, kClassAdverb))
+            // A comparative after it says what the thing is like (размер
+            // побольше: większy rozmiar).
+            if (ClassIs(after, kClassAdverb) || CategoryIs(after, cat::RussianComparative))
                 ++after;
             else if (after == GroupEnd(y) + 1 && ClassIs(y, kClassNumeral) && InPlainNounGroup(after) &&
                      GroupCaseIn(after, "2B", false))
@@ -444,8 +446,7 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         const int person = OwnerPersonAfterU(x, dropped);
         if (dropped) Word(x).Emitted = false;
         if (b >= 0) {
-            Word(b).ForceEquivalent("mieć *59"_cp);
-            if (InGroup(b)) Word(b).Group()->Person = person;
+            PossessionVerb(i, b, person);
             continue;
         }
         const std::string& miec = PolishMiecPresent(person);
@@ -663,6 +664,8 @@ void TRegulyKonstrukcji::TranslateRussianNado() {
             if (IsOneWordGroup(d) && ClassIs(d, kClassPronoun)) Word(d).Emitted = false;
         if (!InGroup(i)) BuildVerbGroup(i);
         const bool past = verb && IsPastCategory(Word(i).Category);
+        if (WordIn(i, "<pridëtsâ><pridetsâ>"_cp, TWordMatch::IgnoreCase) && MustInFuture(i, d, person))
+            continue;
         if (past) {
             // The past of musieć agrees with its person: the singular in the
             // masculine (the dative does not tell the gender), the plural in

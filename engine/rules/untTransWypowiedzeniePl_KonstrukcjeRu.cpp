@@ -2,6 +2,7 @@
 // Constructions of the Russian source that Polish builds differently: the
 // person of a coordinated past verb whose subject was dropped, the
 // existential нет, the direction after a verb of motion, нужно было/будет.
+#include "engine/VerbCategories.h"
 #include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
 #include "engine/untTransKontekst.h"
@@ -108,6 +109,20 @@ bool TZapytaniaPl::MotionVerbBefore(int p) {
     return false;
 }
 
+namespace {
+
+// The future of musieć by person 1..6, masculine in the singular (the
+// dative does not tell the gender).
+const std::string kMusiecFuture[] = {"",
+                                     "będę musiał"_cp,
+                                     "będziesz musiał"_cp,
+                                     "będzie musiał"_cp,
+                                     "będziemy musieli"_cp,
+                                     "będziecie musieli"_cp,
+                                     "będą musieli"_cp};
+
+} // namespace
+
 // Мне нужно было уйти, Нам надо будет купить: with a dative personal
 // pronoun the obligation in the past or the future is that person's musieć
 // (Musiałem odejść, Będziemy musieli kupić), as in the present (Muszę).
@@ -116,9 +131,6 @@ bool TZapytaniaPl::MotionVerbBefore(int p) {
 void TRegulyKonstrukcji::TranslateRussianNadoWithTense() {
     static const std::string kPast[] = {"", "musiałem"_cp, "musiałeś"_cp, "musiał"_cp, "musieliśmy"_cp,
                                         "", "musieli"};
-    static const std::string kFuture[] = {
-        "", "będę musiał"_cp, "będziesz musiał"_cp, "będzie musiał"_cp, "będziemy musieli"_cp,
-        "", "będą musieli"_cp};
     constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
     for (int i = 0; i < WordList.Count(); ++i) {
         if (!WordIn(i, "<nado><nužno><neobhodimo>"_cp, match)) continue;
@@ -144,7 +156,7 @@ void TRegulyKonstrukcji::TranslateRussianNadoWithTense() {
             Word(b).NumberText = past ? "było"_cp.str() : "będzie"_cp.str();
             continue;
         }
-        std::string verb = past ? kPast[person] : kFuture[person];
+        std::string verb = past ? kPast[person] : kMusiecFuture[person];
         if (feminine) {
             const std::size_t l = verb.rfind("ł"_cp.view());
             if (l != std::string::npos && l + 1 == verb.size()) verb += 'a';
@@ -152,6 +164,212 @@ void TRegulyKonstrukcji::TranslateRussianNadoWithTense() {
         Word(i).NumberText = verb;
         Word(b).Emitted = false;
         Word(d).Emitted = false;
+    }
+}
+
+// Мне придётся подождать, Маме придётся встать рано: what someone will
+// have to do is the future of musieć agreeing with that person (Będę musiał
+// poczekać, Mama będzie musiała wstać), never the present musi. The person
+// at d of the given person 1..6 becomes the subject where the nado pass has
+// not left it out. True when the verb at i was so written.
+bool TRegulyKonstrukcji::MustInFuture(int i, int d, int person) {
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!rules::Between(person, 1, 6)) return false;
+    const TCustomWypGrupa& gd = *Word(d).Group();
+    const bool pronoun = IsOneWordGroup(d) && ClassIs(d, kClassPronoun);
+    const bool feminine = person == 3 && (pronoun ? WordIn(d, "<ej><nej>", match)
+                                                  : gd.SourceGender == TRodzajRu::FeminineAnimate ||
+                                                        gd.SourceGender == TRodzajRu::FeminineInanimate);
+    std::string verb = kMusiecFuture[person];
+    if (feminine) verb += 'a';
+    Word(i).NumberText = verb;
+    return true;
+}
+
+// Я не смогу прийти, Она сможет помочь: what someone will be able to do is
+// the future of móc agreeing with its subject (Nie będę mógł przyjść, Będzie
+// mogła pomóc). Polish móc has no perfective whose present would say it: its
+// present says one can now, and zdołać is bookish. The polite вы keeps the
+// present, which its own pass writes with Pan (Czy może Pan przyjść?).
+void TRegulyKonstrukcji::TranslateRussianAbleInFuture() {
+    if (TargetLang() != kLangPolish) return;
+    static const std::string kBedzie[] = {
+        "", "będę"_cp, "będziesz"_cp, "będzie"_cp, "będziemy"_cp, "będziecie"_cp, "będą"_cp};
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!Word(v).Emitted || !WordInList(v, "<smoč'>"_cp) || !cat::PresentForms.Has(Word(v).Category))
+            continue;
+        const int person = PersonOfVerbCategory(Word(v).Category);
+        if (!rules::Between(person, 1, 6) || person == 5) continue;
+        const int s = FindSubjectGroupWord(v, {.Nominative = true});
+        bool feminine = false;
+        if (person == 3 && s >= 0 && IsOneWordGroup(s) && ClassIs(s, kClassPronoun)) {
+            feminine = WordIs(s, "ona", match);
+        } else if (person == 3 && s >= 0 && InNounGroup(s)) {
+            const TRodzaj gender = Word(s).Group()->SourceGender;
+            feminine = gender == TRodzajRu::FeminineAnimate || gender == TRodzajRu::FeminineInanimate;
+        }
+        std::string verb = kBedzie[person] + " " + (person >= 4 ? "mogli"_cp.str() : "mógł"_cp.str());
+        if (feminine) verb = kBedzie[person] + " " + "mogła"_cp.str();
+        Word(v).NumberText = verb;
+    }
+}
+
+// Магазин работает до десяти, Музей не работает по понедельникам: a place
+// that serves the public is open, not at work, and Polish says so with być
+// czynny agreeing with the place (Sklep jest czynny do dziesiątej, Muzeum jest
+// nieczynne w poniedziałki); działać is a device that works, pracować a
+// person. The verb keeps its tense; не goes into nieczynny.
+void TRegulyKonstrukcji::TranslateRussianOpeningHours() {
+    if (TargetLang() != kLangPolish) return;
+    static const std::string kPlaces =
+        "<magazin><apteka><bank><muzej><kafe><restoran><biblioteka><bassejn><kassa><stolovaâ><bar>"
+        "<poliklinika><parikmaherskaâ><supermarket><rynok><vystavka><kafeterij><bufet><otdelenie><ofis>"
+        "<galereâ><zoopark><kinoteatr><pračečnaâ><himčistka><univermag><kiosk>"_cp;
+    static const std::string kBe[3][2] = {{"jest", "są"_cp}, {"był"_cp, "były"_cp}, {"będzie"_cp, "będą"_cp}};
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!Word(v).Emitted || !WordInList(v, "<rabotat'>"_cp) || !InVerbGroup(v)) continue;
+        const int c = Word(v).Category;
+        const bool past = cat::RussianPastForms.Has(c);
+        const bool present = cat::PresentForms.Has(c);
+        const bool future =
+            WordIn(v - 1, "<budet><budut>"_cp, TWordMatch::IgnoreCase) && CategoryIs(v, cat::Infinitive);
+        if (!past && !present && !future) continue;
+        const int s = FindSubjectGroupWord(v, {.Nominative = true});
+        const int h = s >= 0 ? NounGroupHead(s) : -1;
+        if (!ValidWord(h) || !ClassIs(h, kClassNoun) || !WordInList(h, kPlaces)) continue;
+        // Working with people is work all the same (банк
+        // работает с клиентами).
+        const int next = SkipClasses(v + 1, WordClassBit(kClassAdverb), false);
+        if (WordIs(next, "s", TWordMatch::IgnoreCase) && GroupCaseIn(next + 1, "5E", false)) continue;
+        const TLiczba number = Word(h).EquivalentTargetNumber();
+        const bool plural = number == TLiczba::Plural || Word(s).Group()->SourceNumber == TLiczba::Plural;
+        const TRodzaj gender = Word(h).EquivalentTargetGender();
+        std::string open = plural                        ? "czynne"
+                           : gender == TRodzaj::Feminine ? "czynna"
+                           : gender == TRodzaj::Neuter   ? "czynne"
+                                                         : "czynny";
+        std::string be = kBe[past ? 1 : future ? 2 : 0][plural ? 1 : 0];
+        if (past && !plural)
+            be = gender == TRodzaj::Feminine ? "była"_cp.str()
+                 : gender == TRodzaj::Neuter ? "było"_cp.str()
+                                             : be;
+        const int ne = future ? v - 2 : v - 1;
+        if (WordIn(ne, "<ne><ne1><ne2>", TWordMatch::IgnoreCase)) {
+            Word(ne).Emitted = false;
+            open = "nie" + open;
+        }
+        if (future) Word(v - 1).Emitted = false;
+        Word(v).NumberText = be + " " + open;
+    }
+}
+
+// Я устал, Дети устали: the Russian past of устать says how one is now, and
+// Polish says it with być zmęczony (Jestem zmęczony, Dzieci są zmęczone);
+// zmęczyłem się tells the getting tired. Beside another past verb the state
+// is of then (Мы приехали поздно и очень устали: byliśmy bardzo zmęczeni).
+// An infinitive or от after it (устал ждать, устал от шума) and the polite
+// вы are left as they were. A degree adverb before it follows być (Jestem
+// bardzo zmęczony).
+void TRegulyKonstrukcji::TranslateRussianTired() {
+    if (TargetLang() != kLangPolish) return;
+    static const std::string kNow[] = {"",     "jestem", "jesteś"_cp, "jest", "jesteśmy"_cp, "jesteście"_cp,
+                                       "są"_cp};
+    static const std::pair<std::string, std::string> kDegrees[] = {
+        {"očen'"_cp.str(), "bardzo"},     {"tak", "tak"},
+        {"užasno"_cp.str(), "strasznie"}, {"strašno"_cp.str(), "strasznie"},
+        {"nemnogo", "trochę"_cp.str()},   {"sil'no", "bardzo"},
+        {"sovsem", "zupełnie"_cp.str()}};
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!Word(v).Emitted || !WordInList(v, "<ustat'>"_cp) || !InVerbGroup(v)) continue;
+        const int c = Word(v).Category;
+        if (!cat::RussianPastForms.Has(c)) continue;
+        const int next = SkipClasses(v + 1, WordClassBit(kClassAdverb), false);
+        if (CategoryIs(next, cat::Infinitive) || WordIs(next, "ot", match) || WordIn(v - 1, "<by><b>", match))
+            continue;
+        int person = Word(v).Group()->PersonNumber;
+        const int s = FindSubjectGroupWord(v, {.Nominative = true});
+        if (s >= 0 && WordIs(s, "vy", match)) continue;
+        const bool plural = c == cat::RussianPastPlural;
+        if (!rules::Between(person, 1, 6)) person = plural ? 6 : 3;
+        if (plural && person < 4) person = 6;
+        // The state is of then beside another past verb of the sentence or
+        // after вчера; a past verb behind потому что or так как gives the
+        // cause of being tired now (Я устал, потому что поздно лёг).
+        bool then = false, cause = false;
+        for (int k = 0; k < WordList.Count() && !then; ++k) {
+            cause = cause || (k > v && WordIn(k, "<potomu čto><tak kak><ved'><poskol'ku>"_cp, match));
+            then = WordIn(k, "<včera><pozavčera><togda>"_cp, match) ||
+                   (k != v && !cause && IsFiniteVerb(k) && cat::RussianPastForms.Has(Word(k).Category) &&
+                    !WordInList(k, "<ustat'>"_cp));
+        }
+        const bool feminine = c == cat::Past3SgFem;
+        const int h = s >= 0 ? NounGroupHead(s) : -1;
+        const bool personal = !(ValidWord(h) && ClassIs(h, kClassNoun) &&
+                                Word(h).EquivalentTargetGender() != TRodzaj::MasculinePersonal);
+        std::string be;
+        if (!then) {
+            be = kNow[person];
+        } else if (plural) {
+            static const std::string kWerePersonal[] = {"", "", "", "", "byliśmy"_cp, "byliście"_cp, "byli"};
+            static const std::string kWereOther[] = {"", "", "", "", "byłyśmy"_cp, "byłyście"_cp, "były"_cp};
+            be = personal ? kWerePersonal[person] : kWereOther[person];
+        } else {
+            static const std::string kWasMasc[] = {"", "byłem"_cp, "byłeś"_cp, "był"_cp};
+            static const std::string kWasFem[] = {"", "byłam"_cp, "byłaś"_cp, "była"_cp};
+            be = feminine ? kWasFem[person] : kWasMasc[person];
+        }
+        if (be.empty()) continue;
+        std::string tired = plural     ? (personal ? "zmęczeni"_cp.str() : "zmęczone"_cp.str())
+                            : feminine ? "zmęczona"_cp.str()
+                                       : "zmęczony"_cp.str();
+        for (const auto& [russian, polish] : kDegrees)
+            if (WordIs(v - 1, russian, match) && Word(v - 1).Emitted) {
+                Word(v - 1).Emitted = false;
+                tired = std::string(polish) + " " + tired;
+            }
+        Word(v).NumberText = be + " " + tired;
+    }
+}
+
+// Мне надо в аптеку, Тебе нужно к врачу?: with a place to go to and no verb,
+// надо and нужно leave going unsaid, which Polish says (Muszę iść do apteki,
+// Musisz iść do lekarza?); "trzeba mi w aptekę" is no Polish. The infinitive
+// идти is put after the predicate before the prepositions are read, so that
+// it governs the place as any going does.
+void TRegulyKonstrukcji::SupplyRussianGoingAfterNado() {
+    if (TargetLang() != kLangPolish) return;
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    const TZbiorKlas adverbs = WordClassBit(kClassAdverb) | WordClassBit(kClassParticle);
+    for (int i = 1; i < WordList.Count(); ++i) {
+        if (!WordIn(i, "<nado><nužno>"_cp, match)) continue;
+        // The person in the dative stands before; adverbs and не may come
+        // between.
+        int d = i - 1;
+        while (d > 0 && ClassIn(d, adverbs)) --d;
+        if (!WordIn(d, "<mne><tebe><nam><vam><emu><ej><im>"_cp, match)) continue;
+        int p = i + 1;
+        while (ClassIn(p, adverbs) && !WordIs(p, "domoj"_cp, match)) ++p;
+        const bool home = WordIs(p, "domoj"_cp, match);
+        if (!home && !WordIn(p, "<v><na><k><ko><vo>"_cp, match)) continue;
+        // The place is in the accusative after в and на (в аптеку, not в
+        // аптеке, where something is to be done); the clause holds no verb
+        // (мне нужно в банке открыть счёт).
+        if (!home) {
+            const std::string& cases = Word(p + 1).CaseString;
+            const bool toward = WordIn(p, "<k><ko>", match) ? cases.find('3') != std::string::npos
+                                                            : cases.find('4') != std::string::npos;
+            if (!toward) continue;
+        }
+        int end = p + 1;
+        const TZbiorKlas place = adverbs | WordClassBit(kClassNoun) | WordClassBit(kClassAdjective) |
+                                 WordClassBit(kClassPronoun) | WordClassBit(kClassNumeral) |
+                                 WordClassBit(kClassPreposition);
+        while (ValidWord(end) && !WordIn(end, "<,><.><!><?><;>") && ClassIn(end, place)) ++end;
+        if (ValidWord(end) && !WordIn(end, "<,><.><!><?><;>")) continue;
+        WordList.InsertWord(p, "idti", false, false);
+        i = p + 1;
     }
 }
 

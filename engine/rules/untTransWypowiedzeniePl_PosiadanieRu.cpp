@@ -10,6 +10,7 @@
 // of its own, сколько is.
 #include "engine/rules/RegulyKonstrukcji.h"
 #include "engine/rules/RuleCategories.h"
+#include "engine/rules/RuleKeys.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "grammar/untGramKody.h"
@@ -20,6 +21,7 @@
 namespace pramik2 {
 
 using namespace pramik2::literals;
+using rules::Between;
 using rules::OneOf;
 
 namespace {
@@ -92,6 +94,106 @@ bool TRegulyKonstrukcji::TranslateRussianOwnedNothing(int i) {
         if (InGroup(b)) Word(b).Group()->Person = person;
     } else {
         Word(n).FoundAfter.push_back(" " + PolishMiecPresent(person));
+    }
+    return true;
+}
+
+// The past or future быть of a possession at b is mieć in the owner's
+// person. The past agrees with the owner, not with the thing had: a first or
+// second person, the polite Pan or nobody (ни у кого) tells no gender and
+// takes the masculine (У меня была собака: Miałem psa). In a conditional clause the person goes
+// onto gdyby and the verb keeps the third person (Если бы у меня было время:
+// Gdybym miał czas), as the conditional pass does for any other verb.
+void TRegulyKonstrukcji::PossessionVerb(int i, int b, int person) {
+    static const std::string kEndings[] = {"", "m", "ś"_cp, "", "śmy"_cp, "ście"_cp, ""};
+    Word(b).ForceEquivalent("mieć *59"_cp);
+    if (!InGroup(b)) return;
+    Word(b).Group()->Person = person;
+    const bool genderless =
+        OneOf(person, {1, 2}) || (person == 3 && WordIn(i + 1, "<vas><kogo><nikogo>"_cp, kMatch));
+    if (genderless && OneOf(Word(b).Category, {cat::Past3SgMasc, cat::Past3SgFem, cat::Past3SgNeut})) {
+        Word(b).SetCategory(cat::Past3SgMasc);
+        WordList.Word(b)->RereadFirstMeaningGrammar(cat::Past3SgMasc);
+        Word(b).Gender = TRodzaj::MasculinePersonal;
+    }
+    if (!cat::RussianPastForms.Has(Word(b).Category)) return;
+    for (int j = ClauseStart(i); j >= 0 && j < i; ++j) {
+        if (!WordIn(j, "<esli by><esli b>"_cp, kMatch)) continue;
+        Word(j).TextAfter = kEndings[Between(person, 1, 6) ? person : 0] + Word(j).TextAfter;
+        Word(b).Group()->Person = Between(person, 4, 6) ? 6 : 3;
+        break;
+    }
+}
+
+// Денег у меня нет, Времени у нас мало, Машины у брата не было: the thing
+// had opens the clause before у and its owner. Polish keeps it first and
+// says the rest with mieć (Pieniędzy nie mam, Czasu mamy mało, Samochodu
+// brat nie miał); "u mnie nie ma" would be a place where there is none.
+// The owner is followed only by adverbs (уже, больше, никогда), then by нет,
+// не было/будет, есть, a past or future быть, or a quantity (мало, много),
+// which ends the clause. True when the construction at the у at i was taken.
+bool TRegulyKonstrukcji::TranslateRussianThingHadFirst(int i) {
+    const int x = i + 1;
+    if (i < 1 || !InPrepositionalGroup(x) || !GroupCaseIn(x, "2B", false)) return false;
+    if (ClassIs(x, kClassPronoun) && !IsOneWordGroup(x)) return false;
+    if (!InPlainNounGroup(i - 1) || InPrepositionalGroup(i - 1)) return false;
+    const int y = GroupStart(i - 1);
+    if (GroupEnd(y) != i - 1 || ClassIs(y, kClassPronoun)) return false;
+    int before = y - 1;
+    while (before >= 0 && ClassIs(before, kClassConjunction)) --before;
+    if (before >= 0 && !WordIs(before, ",") && !ClassIs(y - 1, kClassConjunction)) return false;
+    int k = GroupEnd(x) + 1;
+    while (ClassIn(k, WordClassBit(kClassAdverb) | WordClassBit(kClassParticle)) &&
+           !WordIn(k, "<ne><net><malo><mnogo><dostatočno><polno>"_cp, kMatch))
+        ++k;
+    int n = -1, b = -1, q = -1;
+    if (WordIs(k, "net", kMatch)) {
+        n = k;
+    } else if (WordIs(k, "ne", kMatch) && WordIn(k + 1, "<bylo><budet>", kMatch)) {
+        n = k;
+        b = k + 1;
+    } else if (WordIn(k, "<malo><mnogo><dostatočno><polno>"_cp, kMatch)) {
+        q = k;
+    } else if (ValidWord(k) &&
+               (WordIs(k, "est'", kMatch) || Word(k).Lemma == rules::RuleKeyText("byt'", kLangRussian))) {
+        b = k;
+    } else {
+        return false;
+    }
+    int end = SkipClasses(std::max({n, b, q}) + 1, WordClassBit(kClassAdverb), false);
+    if (ValidWord(end) && !WordIn(end, "<,><.><!><?><;>")) return false;
+    const std::string& headCases = Word(GroupEnd(y)).CaseString;
+    const bool genitive = GroupCaseIn(y, "2B", false) || headCases.find_first_of("2B") != std::string::npos;
+    const bool nominative = GroupCaseIn(y, "1A", false) || headCases.find_first_of("1A") != std::string::npos;
+    if ((n >= 0 || q >= 0) ? !genitive : !nominative) return false;
+    Word(i).Emitted = false;
+    TCustomWypGrupa& gx = *Word(x).Group();
+    gx.ChosenCase = TPrzypadek::Nominative;
+    gx.SetType(10);
+    TCustomWypGrupa& gy = *Word(y).Group();
+    gy.ChosenCase = n >= 0 || q >= 0 ? TPrzypadek::Genitive : TPrzypadek::Accusative;
+    if (n >= 0 || q >= 0) {
+        const bool singular = headCases.find('2') != std::string::npos;
+        gy.CaseString = singular ? "2" : "B";
+        if (singular) gy.SourceNumber = TLiczba::Singular;
+    }
+    gy.SetType(gt::DirectObject);
+    bool dropped = false;
+    const int person = OwnerPersonAfterU(x, dropped);
+    if (dropped) Word(x).Emitted = false;
+    if (b >= 0) {
+        PossessionVerb(i, b, person);
+        return true;
+    }
+    const std::string& miec = PolishMiecPresent(person);
+    if (n >= 0) {
+        Word(n).FoundAfter.push_back(" " + miec);
+    } else if (dropped) {
+        // The word "u" carries the verb in place of the hidden owner.
+        Word(i).Emitted = true;
+        Word(i).NumberText = miec;
+    } else {
+        gx.AfterTexts.push_back(" " + miec);
     }
     return true;
 }

@@ -720,8 +720,11 @@ void TRegulyZnaczen::MarkFrontedNegatedObjects(std::string_view keys) {
         const int k = group.First();
         // A span of time (третий день не звонит) and a pronoun keep their
         // case; the clitic forms of the pronouns are the genitive's already.
+        // это and то are not: Этого я не знал is Tego nie wiedziałem, to
+        // being the accusative.
         if (group.Kind != kGroupNoun || group.GroupType != gt::DirectObject ||
-            group.HasFlag(gf::NegationScope) || InPrepositionalGroup(k) || ClassIs(k, kClassPronoun))
+            group.HasFlag(gf::NegationScope) || InPrepositionalGroup(k) ||
+            (ClassIs(k, kClassPronoun) && !WordInList(k, "<ěto><to>"_cp)))
             continue;
         bool time = false;
         for (int j = k; j <= group.Last(); ++j) time = time || HasFlag(j, wf::TimeNoun);

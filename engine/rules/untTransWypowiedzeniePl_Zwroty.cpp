@@ -15,6 +15,7 @@
 #include "engine/untTransKontekst.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
+#include "foundation/untUtils_Text.h"
 #include "grammar/untGramFunkcje.h"
 #include "grammar/untGramKody.h"
 #include "grammar/untGramTabele.h"
@@ -492,7 +493,8 @@ void TRegulyLeksykalne::MarkRussianAdverbialForms() {
         } else if (c == cat::RussianComparative) {
             // A superlative made of the comparative and всего stays one.
             if (w.Degree != 2) w.Degree = 1;
-            if (!PredicativeComparative(i)) w.IncludeFlag(wf::AdverbFromAdjective);
+            if (!AttributiveComparative(i) && !PredicativeComparative(i))
+                w.IncludeFlag(wf::AdverbFromAdjective);
             ComparedWithGenitive(i);
         }
     }
@@ -561,6 +563,53 @@ void TRegulyLeksykalne::ReadRussianIrregularComparative(int i) {
     if (heads) Word(i).Group()->SetFirstWord(n);
     Word(i).WordClass = kClassAdjective;
     if (compared && InPrepositionalGroup(n)) Word(n).Group()->SetType(gt::GenitiveObject);
+}
+
+// Куртку потеплее, размер побольше, что-нибудь подешевле: a comparative
+// with по- after a noun is what that thing should be, an adjective in Polish
+// agreeing with it and put before it (cieplejszej kurtki, większy rozmiar);
+// after что-нибудь or что-то it is the genitive neuter of coś (coś tańszego).
+// True when the comparative at i was so read.
+bool TRegulyLeksykalne::AttributiveComparative(int i) {
+    constexpr auto match = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    const std::string text = LowerCase1250(FoldAccents(Word(i).Text, kLangRussian, false));
+    if (!text.starts_with("po") || i < 1 || !InGroup(i) || !IsNounGroupEnd(i - 1)) return false;
+    const int n = GroupStart(i - 1);
+    const int h = NounGroupHead(n) >= 0 ? NounGroupHead(n) : n;
+    TCustomWypSlowo& w = Word(i);
+    if (WordIn(h, "<čto-nibud'><čto-to><nečto>"_cp, match)) {
+        w.TargetGender = TRodzaj::Neuter;
+        w.TargetNumber = TLiczba::Singular;
+        w.Group()->ChosenCase = TPrzypadek::Genitive;
+        return true;
+    }
+    if (!ClassIs(h, kClassNoun) || h != i - 1) return false;
+    const TCustomWypGrupa& g = *Word(n).Group();
+    if (ToStored(g.ChosenCase) <= 0) return false;
+    // The noun is no subject the comparative is said of: a predicate or a
+    // verb comes before it in the clause (Мне нужна квартира побольше;
+    // Эта куртка подешевле is the predicate).
+    bool predicateBefore = false;
+    for (int k = ClauseStart(n); k >= 0 && k < n; ++k)
+        predicateBefore =
+            predicateBefore || IsFiniteVerb(k) || WordIn(k, "<nužen><nužna><nužno><nužny><est'>"_cp, match);
+    if (!predicateBefore) return false;
+    // More or less of a thing (хлеба побольше) is a quantity: więcej.
+    if (WordIn(i, "<pobol'še><pomen'še>"_cp, match) &&
+        g.CaseString.find_first_not_of("2B") == std::string::npos)
+        return false;
+    const TLiczba number = Word(h).EquivalentTargetNumber();
+    w.TargetGender = Word(h).EquivalentTargetGender();
+    w.TargetNumber =
+        number == TLiczba::Plural || g.SourceNumber == TLiczba::Plural ? TLiczba::Plural : TLiczba::Singular;
+    // A construction may have put the noun itself into another case
+    // (Мне нужна квартира: Potrzebuję mieszkania).
+    const TPrzypadek over = Word(h).CaseOverride;
+    w.Group()->ChosenCase = ToStored(over) > 0 ? over : g.ChosenCase;
+    // A preposition before the noun stays first (в куртке потеплее: w
+    // cieplejszej kurtce).
+    WordList.MoveGroup(i, h);
+    return true;
 }
 
 bool TRegulyLeksykalne::PredicativeComparative(int i) {
