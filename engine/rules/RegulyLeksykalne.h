@@ -22,6 +22,8 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     // A Russian short comparative as the predicate (Он старше): the Polish
     // adjective agrees with the subject; false when it is no predicate.
     bool PredicativeComparative(int i);
+    bool CorrelativeComparativeOfSubject(int i);
+    void AgreeComparativeWithSubjectAfter(int i);
     void ReadRussianIrregularComparative(int i);
     bool AfterLinkingVerb(int i, int v);
     // The genitive a Russian comparative governs (старше меня): od + genitive.
@@ -98,6 +100,7 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
 
     // ---- Polish term order (_SzykPl) ----
     void PlaceClassifyingAdjectivesAfterNoun(); // 78
+    bool BesideSchoolSubject(int first, int n);
     bool IsClassifyingAdjective(int i);
     std::string PolishAdjectiveLemma(int i);
     bool GenitiveFollows(int n);
