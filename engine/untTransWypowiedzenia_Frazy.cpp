@@ -315,6 +315,14 @@ class TDopasowanieFrazy {
             const TTransSlownikSlowo* e = EntryAsWrittenOrMarked(headword);
             if (e && rules::IsNounPhraseEntry(*e, language_)) return false;
         }
+        // A language named by its adjective and язык (Польский язык
+        // трудный) stays two words even with a capital: the rules give the
+        // Polish język its case and put the adjective after it.
+        if (language_ == kLangRussian && contextual) {
+            const std::string folded = FoldAccents(headword, kLangRussian, false);
+            if (folded.ends_with("skij âzyk"_cp.view()) || folded.ends_with("ckij âzyk"_cp.view()))
+                return false;
+        }
         if (const TTransSlownikSlowo* e = PriorityEntry(d_.Main, headword)) {
             if (e->SubRecords.Count() == 0) return false;
             // An adjective-noun term is joined later, where the pair's

@@ -23,6 +23,8 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
     // adjective agrees with the subject; false when it is no predicate.
     bool PredicativeComparative(int i);
     bool AttributiveComparative(int i);
+    bool CorrelativeComparativeOfSubject(int i);
+    void AgreeComparativeWithSubjectAfter(int i);
     void ReadRussianIrregularComparative(int i);
     bool AfterLinkingVerb(int i, int v);
     // The genitive a Russian comparative governs (старше меня): od + genitive.
@@ -99,6 +101,7 @@ class TRegulyLeksykalne : public virtual TZapytaniaPl {
 
     // ---- Polish term order (_SzykPl) ----
     void PlaceClassifyingAdjectivesAfterNoun(); // 78
+    bool BesideSchoolSubject(int first, int n);
     bool IsClassifyingAdjective(int i);
     std::string PolishAdjectiveLemma(int i);
     bool GenitiveFollows(int n);

@@ -50,6 +50,17 @@ void TRegulyZRosyjskiego::ChooseRussianTimePhrases() {
                        "<nemeckij><francuzskij>"_cp)) {
             w.ForceEquivalent("z $2");
             Word(i + 1).Group()->ChosenCase = TPrzypadek::Genitive;
+            // So do the subjects joined to it (по математике и русскому
+            // языку: z matematyki i języka rosyjskiego).
+            // A form that is also a plural (истории) is the singular there.
+            for (int k = GroupEnd(i + 1) + 1;
+                 WordIn(k, "<i><,>") && IsNounGroupStart(k + 1) && NounGroupHead(k + 1) >= 0 &&
+                 Word(NounGroupHead(k + 1)).CaseString.find('3') != std::string::npos;
+                 k = GroupEnd(k + 1) + 1) {
+                TCustomWypGrupa& joined = *Word(k + 1).Group();
+                joined.ChosenCase = TPrzypadek::Genitive;
+                joined.TargetNumber = TLiczba::Singular;
+            }
             continue;
         }
         if (!WordIn(i, "<v><vo>", kAnyCase)) continue;

@@ -332,6 +332,13 @@ bool TRegulyLeksykalne::ForceRussianWordSenses(int i) {
     if (WordIs(i, "po", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
         IsNounGroupStart(i + 1) && GroupCaseIn(i + 1, "C", false)) {
         const int head = NounGroupHead(i + 1);
+        // по утрам is the adverb rano: the instrumental plural rankami is
+        // bookish.
+        if (head == i + 1 && WordEquals(head, "utro"_cp)) {
+            w.Emitted = false;
+            Word(head).ForceEquivalent("rano *9");
+            return true;
+        }
         if (WordEquals(head, "večer"_cp) || WordEquals(head, "noč'"_cp)) {
             w.ForceEquivalent("$5");
             Word(i + 1).Group()->ChosenCase = TPrzypadek::Instrumental;

@@ -839,6 +839,12 @@ void TRegulyGrup::JoinAdjectiveNounTerms() {
         TCustomWypSlowo& n = Word(noun);
         const TCustomWypSlowo& a = Word(adjective);
         if (n.Lemma.empty() || a.Lemma.empty()) continue;
+        // A language named by its adjective and язык stays two words, for
+        // the Polish język to take its case (see JoinMultiwordEntries).
+        if (S == kLangRussian && WordEquals(noun, "âzyk"_cp)) {
+            const std::string lemma = FoldAccents(a.Lemma, kLangRussian, false);
+            if (lemma.ends_with("skij") || lemma.ends_with("ckij")) continue;
+        }
         // The second of two adjectives that share their noun (верхним или
         // нижним индексом) makes no term with it: the first would be left
         // without its noun.

@@ -137,7 +137,9 @@ void TRegulyZdania::AgreeCoordinatedGroups() {
         if (ClassIs(first.First() - 1, kClassPreposition)) own.IncludeFlag(gf::CoordinatedAfterPreposition);
         if (t == "AD2" && c.front() == '2') {
             own.SourceNumber = TLiczba::Singular;
-            first.CaseString += "AD";
+            // The genitive of a noun right before the list (учительница
+            // русского языка и литературы) stays that noun's attribute.
+            if (!ClassIs(first.First() - 1, kClassNoun)) first.CaseString += "AD";
         }
     }
 }

@@ -2,14 +2,18 @@
 // Equivalents that a neighbour decides: zostać, zostawać and stać się by
 // their complement, each saying in Polish what Russian says with two or
 // three verbs; osoba counted by a numeral; mieć rację by its subject;
-// najbardziej by the word it qualifies; uważaj! as a warning. The
-// dictionary can give only one equivalent first.
+// najbardziej by the word it qualifies; uważaj! as a warning; płynnie by
+// what flows, a speech or a movement; w języku by what the language carries;
+// udać się by where one goes.
+// The dictionary can give only one equivalent first.
 #include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/Languages.h"
 #include "foundation/untUtils_Text.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace pramik2 {
@@ -43,6 +47,7 @@ constexpr auto kHalf = "polovina *20"_cp;
 constexpr auto kAtLast = "nakonec *9"_cp;
 constexpr auto kDropIn = "zaglânút' *6"_cp;
 constexpr auto kDroppingIn = "zaglâdyvat' *5"_cp;
+constexpr auto kDativeClitics = "<mi><ci><mu><jej><nam><wam><im><mnie><tobie><jemu>"_cp;
 // Determiners in the genitive, whose case the analysis may leave open.
 constexpr auto kGenitiveDeterminers =
     "<tego><tej><tych><tamtego><tamtej><tamtych><jego><jej><ich><mojego><mojej><moich><twojego><twojej>"
@@ -151,6 +156,86 @@ void ChooseDroppingIn(TRegulyZPolskiego& u) {
     }
 }
 
+// płynnie of a language (mówi płynnie po angielsku, płynnie czyta) is
+// свободно; of a movement or a working thing (działa płynnie, płynnie
+// przejść) the dictionary's плавно. Жидко is only of a liquid.
+void ChooseFluentSpeech(TRegulyZPolskiego& u) {
+    static const std::string kLanguageVerbs =
+        "<mówić><rozmawiać><czytać><pisać><władać><znać><posługiwać><porozumiewać><tłumaczyć><odpowiadać>"_cp;
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || !u.WordIs(i, "płynnie"_cp, TWordMatch::IgnoreCase))
+            continue;
+        int first = -1, last = -1;
+        u.ClauseSpan(i, first, last);
+        bool language = false;
+        for (int k = std::max(first, 0); k <= last && u.ValidWord(k) && !language; ++k) {
+            const std::string& text = u.Word(k).Text;
+            language = u.WordInList(k, kLanguageVerbs) || u.WordEquals(k, "język"_cp) ||
+                       (u.WordIs(k - 1, "po") && text.size() > 4 && text.ends_with("sku"));
+        }
+        if (language) u.Word(i).ForceEquivalent("svobodno *9");
+    }
+}
+
+// w języku polskim is на польском языке where the language carries what is
+// said, written or shown (mówi w języku angielskim, film jest w języku
+// angielskim); in the language as a system, where the clause says what it
+// has (W języku polskim jest siedem przypadków, nie istnieje w języku
+// rosyjskim), it stays в. być says so only after the language opening its
+// clause.
+void ChooseLanguageMedium(TRegulyZPolskiego& u) {
+    static const std::string kHaving = "<mieć><istnieć><brakować><występować><oznaczać><znaczyć>"_cp;
+    for (int i = 0; i + 1 < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || !u.WordIn(i, "<w><w1><we><we1>", TWordMatch::IgnoreCase))
+            continue;
+        int n = i + 1;
+        while (u.ValidWord(n) && (u.ClassIs(n, kClassAdjective) || u.ClassIs(n, kClassNumeral))) ++n;
+        if (!u.WordIn(n, "<języku><językach>"_cp, TWordMatch::IgnoreCase)) continue;
+        int first = -1, last = -1;
+        u.ClauseSpan(i, first, last);
+        // być of a passive (jest napisany w języku polskim) says what was
+        // written, not what the language has, unless the language opens the
+        // clause (W innych językach rozciągane są odstępy).
+        const bool opens = i == std::max(first, 0) || u.WordIs(i - 1, ",");
+        bool having = false, passive = false;
+        for (int k = std::max(first, 0); k <= last && u.ValidWord(k); ++k) {
+            having = having || (u.ClassIs(k, kClassVerb) && u.WordInList(k, kHaving)) || u.WordIs(k, "ma") ||
+                     u.WordIs(k, "nie ma") ||
+                     (opens && u.ClassIs(k, kClassVerb) && u.WordInList(k, "<być>"_cp));
+            passive = passive || u.CategoryIn(k, u.PassiveParticipleCategories);
+        }
+        if (!having || (passive && !opens)) u.Word(i).ForceEquivalent("na *91 $6");
+    }
+}
+
+// udać się and udawać się with where one goes (Udał się do lekarza, udaje
+// się na dworzec) are going: отправиться, отправляться. The one it works out
+// for stands in the dative (Udało mi się zdać: Мне удалось сдать), and
+// that stays удаться.
+void ChooseSettingOff(TRegulyZPolskiego& u) {
+    for (int i = 0; i + 2 < u.WordList.Count(); ++i) {
+        if (!u.ClassIs(i, kClassVerb) || u.HasFlag(i, wf::ForcedEquivalent)) continue;
+        const bool perfective = u.Word(i).Lemma == "udać"_cp.str();
+        if (!perfective && u.Word(i).Lemma != "udawać"_cp.str()) continue;
+        int n = i + 1;
+        // Udaje mi się: the dative says it works out (Мне удаётся), whatever
+        // udawać alone would pretend.
+        if (!perfective && u.WordIn(n, kDativeClitics) && u.WordIn(n + 1, "<się><się1>"_cp)) {
+            u.Word(i).ForceEquivalent("udavat'sâ *5"_cp.view());
+            if (u.HasFlag(i, wf::GroupHead)) u.MakeGroupHead(i);
+            continue;
+        }
+        if (!u.WordIn(n, "<się><się1>"_cp)) continue;
+        ++n;
+        while (u.ValidWord(n) && u.ClassIs(n, kClassAdverb)) ++n;
+        if (!u.WordIn(n, "<do><na><na2><w><w2><we><nad><ku>"_cp, TWordMatch::IgnoreCase) ||
+            !u.ClassIs(n, kClassPreposition))
+            continue;
+        u.Word(i).ForceEquivalent(perfective ? "otpravit'sâ *6"_cp.view() : "otpravlât'sâ *5"_cp.view());
+        if (u.HasFlag(i, wf::GroupHead)) u.MakeGroupHead(i);
+    }
+}
+
 } // namespace
 
 // zostać is быть before a passive participle (został zmieniony: был
@@ -168,6 +253,9 @@ void TRegulyZPolskiego::ChooseEquivalentsByNeighbours() {
     KeepNumberedHalf(*this);
     ChooseAtLast(*this);
     ChooseDroppingIn(*this);
+    ChooseFluentSpeech(*this);
+    ChooseLanguageMedium(*this);
+    ChooseSettingOff(*this);
 }
 
 void TRegulyZPolskiego::ChooseBecomeOrRemain() {

@@ -66,6 +66,12 @@ bool ClassifyingPolishAdjective(const std::string& lemma) {
     return false;
 }
 
+// polski, niemiecki, szwedzki: the adjectives of a nation, which name its
+// language before język.
+bool NationalityAdjective(std::string_view lemma) {
+    return lemma.size() > 5 && (lemma.ends_with("ski") || lemma.ends_with("cki") || lemma.ends_with("zki"));
+}
+
 } // namespace
 
 // The Polish lemma of the adjective at i, when it is one plain word.
@@ -157,6 +163,18 @@ bool TRegulyLeksykalne::GenitiveFollows(int n) {
     return cases.find_first_of("2B") != std::string::npos;
 }
 
+// Whether a school subject is joined by и or a comma to the words
+// first..n, before or after them.
+bool TRegulyLeksykalne::BesideSchoolSubject(int first, int n) {
+    static const std::string kSubjects =
+        "<matematika><fizika><himiâ><biologiâ><istoriâ><geografiâ><literatura><informatika><algebra>"
+        "<geometriâ><fizkul'tura><muzyka><risovanie><fizra>"_cp;
+    auto subject = [&](int k) { return ClassIs(k, kClassNoun) && WordInList(k, kSubjects); };
+    const bool after = WordIn(n + 1, "<i><,>") && InNounGroup(n + 2) && subject(NounGroupHead(n + 2));
+    const bool before = WordIn(first - 1, "<i><,>") && subject(first - 2);
+    return after || before;
+}
+
 void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     // An adjective read as its base noun names a kind, which the noun in the
@@ -168,6 +186,9 @@ void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
         // A name or a label keeps the words before it (Текстовый Документ).
         if (Word(n).CapitalisedSource && !Word(n).SentenceStart) continue;
         TCustomWypGrupa* g = Word(n).Group();
+        // Before język a nationality names the language, a kind (język
+        // polski, języka angielskiego).
+        const bool language = PolishAdjectiveLemma(n) == "język"_cp.view();
         // The adjectives right before the noun, joined by и, или or a comma
         // (текстовые и графические объекты: obiekty tekstowe i graficzne).
         // A describing adjective before them stays in front (простой
@@ -176,7 +197,8 @@ void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
         bool joined = false, describing = false;
         for (int k = n - 1; k >= 0 && Word(k).Group() == g; --k) {
             if (ClassIs(k, kClassAdjective) && !CategoryIn(k, ParticipleCategories)) {
-                if (!IsClassifyingAdjective(k)) {
+                if (!IsClassifyingAdjective(k) &&
+                    !(language && NationalityAdjective(PolishAdjectiveLemma(k)))) {
                     describing = true;
                     break;
                 }
@@ -191,6 +213,19 @@ void TRegulyLeksykalne::PlaceClassifyingAdjectivesAfterNoun() {
             break;
         }
         if (first == n || (joined && describing)) continue;
+        // Listed beside a school subject, or after the по of a mark or a
+        // test in one, the language is a subject too, named by its adjective
+        // alone (русский язык и физкультура: rosyjski i WF; пятёрка по
+        // английскому языку: piątka z angielskiego).
+        const bool schoolPo = WordIn(first - 1, "<po><po1>", TWordMatch::IgnoreCase) &&
+                              HasFlag(first - 1, wf::ForcedEquivalent);
+        if (language && (schoolPo || BesideSchoolSubject(first, n))) {
+            Word(n).Emitted = false;
+            continue;
+        }
+        // The last of several languages listed before język (на китайском,
+        // японском или корейском языке) keeps the list's order.
+        if (language && WordIn(first - 1, "<i><ili><,>"_cp) && ClassIs(first - 2, kClassAdjective)) continue;
         const bool quoted = !PlainTermRun(first, n) && QuotedTermRun(first, n);
         if (!quoted && !PlainTermRun(first, n)) continue;
         if (GenitiveFollows(n) && !HasFlag(n - 1, wf::AdjectiveFromNoun) &&

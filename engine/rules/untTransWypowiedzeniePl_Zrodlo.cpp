@@ -506,6 +506,16 @@ bool TRegulyZrodla::TryJoinMultiword(int a, bool clitic, bool baseForm, std::str
                   (verb || nounTerm || (!first->Code.empty() && first->Code[0] == '%')) &&
                   !InAngleList(key, kNeverJoined, true, false) && (otherLemma.empty() || nounTerm);
         if (ok && clitic && n == 3 && ClassIs(last, kClassPreposition)) ok = false;
+        // A language named by its adjective and язык stays two words: the
+        // noun keeps its case and number for the Polish język, which the
+        // adjective follows (на польском языке: w języku polskim; учебник
+        // русского языка: podręcznik języka rosyjskiego), and the verbs of
+        // learning reach it with their own case (учу английский язык: uczę
+        // się języka angielskiego).
+        if (ok && S == kLangRussian && n == 2 && WordEquals(last, "âzyk"_cp)) {
+            const std::string adjective = FoldAccents(w.Lemma, kLangRussian, false);
+            if (adjective.ends_with("skij") || adjective.ends_with("ckij")) ok = false;
+        }
         // A word of the term that holds text in brackets (прогноз погоды
         // (до 7 дней)) keeps it only as a word of its own.
         for (int k = a + 1; ok && nounTerm && k <= last; ++k)

@@ -493,7 +493,9 @@ void TRegulyLeksykalne::MarkRussianAdverbialForms() {
         } else if (c == cat::RussianComparative) {
             // A superlative made of the comparative and всего stays one.
             if (w.Degree != 2) w.Degree = 1;
-            if (!AttributiveComparative(i) && !PredicativeComparative(i))
+            if (CorrelativeComparativeOfSubject(i))
+                AgreeComparativeWithSubjectAfter(i);
+            else if (!AttributiveComparative(i) && !PredicativeComparative(i))
                 w.IncludeFlag(wf::AdverbFromAdjective);
             ComparedWithGenitive(i);
         }
@@ -519,6 +521,10 @@ void TRegulyLeksykalne::ReadRussianIrregularComparative(int i) {
     for (const auto& [form, lemma] : kAdjectives)
         if (WordIs(i, form, TWordMatch::IgnoreCase)) adjective = lemma;
     if (adjective.empty()) return;
+    if (CorrelativeComparativeOfSubject(i)) {
+        if (LookUpWordAs(i, adjective, "", cat::RussianComparative)) Word(i).WordClass = kClassAdjective;
+        return;
+    }
     const int v = FindClauseVerb(i);
     if (v >= 0 && !WordEquals(v, rules::RuleKeyText("byt'", kLangRussian))) return;
     // An infinitive's object is no subject (создать отношение больше чем),
@@ -610,6 +616,46 @@ bool TRegulyLeksykalne::AttributiveComparative(int i) {
     // cieplejszej kurtce).
     WordList.MoveGroup(i, h);
     return true;
+}
+
+// Чем выше число, тем выше приоритет: a comparative right after чем or тем
+// that open a clause with no verb but быть, before the noun it is said of,
+// is that noun's adjective (Im wyższa liczba, tym wyższy priorytet). Before
+// a pronoun or a verb it says how much or how (Чем больше ты читаешь: Im
+// więcej czytasz); before a genitive it counts (тем больше покупателей).
+bool TRegulyLeksykalne::CorrelativeComparativeOfSubject(int i) {
+    constexpr TWordMatch kAny = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    if (!WordIn(i - 1, "<čem><tem>"_cp, kAny)) return false;
+    if (i - 1 > 0 && ClauseStart(i - 1) != i - 1 && !WordIn(i - 2, "<,><;>")) return false;
+    // Of time and distance the comparative is the adverb (Чем раньше, тем лучше).
+    if (WordIn(i, "<ran'še><pozže><dal'še><bliže><čaşe><reže><dol'še>"_cp, TWordMatch::IgnoreCase))
+        return false;
+    const int n = i + 1;
+    // выше and ниже, read first as prepositions, may have taken the noun
+    // into a group of theirs.
+    if (!IsNounGroupStart(n) || GroupStart(n) != n) return false;
+    const int h = NounGroupHead(n) >= 0 ? NounGroupHead(n) : n;
+    if (!ClassIs(h, kClassNoun) || !GroupCaseIn(n, "1A", false)) return false;
+    // больше and меньше before a noun that may be a genitive count it (тем
+    // больше работы: tym więcej pracy).
+    if (WordIn(i, "<bol'še><men'še>"_cp, TWordMatch::IgnoreCase) &&
+        Word(h).CaseString.find_first_of("2B") != std::string::npos)
+        return false;
+    const int v = FindClauseVerb(i);
+    return v < 0 || WordEquals(v, rules::RuleKeyText("byt'", kLangRussian));
+}
+
+// The comparative takes the gender and number of the Polish noun after it.
+void TRegulyLeksykalne::AgreeComparativeWithSubjectAfter(int i) {
+    TCustomWypSlowo& w = Word(i);
+    const int h = NounGroupHead(i + 1) >= 0 ? NounGroupHead(i + 1) : i + 1;
+    const TRodzaj equivalentGender = Word(h).EquivalentTargetGender();
+    w.TargetGender = IsKnown(equivalentGender) ? equivalentGender : TargetGenderOf(h);
+    w.TargetNumber =
+        Word(i + 1).Group()->SourceNumber == TLiczba::Plural ? TLiczba::Plural : TLiczba::Singular;
+    w.WordClass = kClassAdjective;
+    if (InGroup(i)) w.Group()->ChosenCase = TPrzypadek::Nominative;
+    if (w.FirstEquivalent(true).ends_with("szy")) w.Degree = 0;
 }
 
 bool TRegulyLeksykalne::PredicativeComparative(int i) {
