@@ -46,7 +46,9 @@ const std::string kPolishWeak =
     // The words of program messages (Brak uprawnień, Nazwa strumienia, Nowa
     // sesja, Następna strona), which everyday talk has too, but seldom in a line of its own;
     // a catalogue one orders from is everyday.
-    "błąd,błęd,uprawnie,pakiet,sesj,stron,strumie,urządze,konfigur,połącze,systemow,drukowan"_cp.str();
+    "błąd,błęd,uprawnie,pakiet,sesj,stron,strumie,urządze,konfigur,połącze,systemow,drukowan,"
+    // A control's background and the list one picks from (kolor tła, z listy).
+    "tła ,tło ,tłem ,z listy,na liście,listy rozwijan"_cp.str();
 const std::string kRussianStrong =
     "libreoffice,şëlkn,şelkn,knopk,dialogov,kursor,klaviš,fajl,vkladk,âčejk,âčeek,šrift,"
     "kontekstn,navigator,brauzer,server,skript,makros"_cp.str();
@@ -112,6 +114,14 @@ const std::string kRussianLabelImperatives =
 // weak sign names its subject (Мастер повестки дня - Завершение; Разрыв
 // страницы между группами; Nazwa strumienia).
 constexpr int kTitleWords = 10;
+
+// The reader's imperatives that open a step of Polish help (Wybierz kolor
+// tła z listy.); a step alone on its line is help when another sign goes
+// with it, where everyday talk would say it with a thing of its own (Wybierz
+// prezent.). Whole words, lower case, in engine form.
+const std::string kPolishStepImperatives =
+    "<wybierz><zaznacz><wpisz><wprowadź><wykonaj><określ><ustaw><przeciągnij><naciśnij><wskaż><powtórz>"
+    "<usuń><dodaj><zmień><wstaw><użyj>"_cp.str();
 
 // The Polish words for the controls a label names.
 const std::string kPolishControls = "zakładk,menu,polecen,opcj,kart,okn"_cp.str();
@@ -186,6 +196,8 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
     int weakSigns = 0;
     int words = 0;
     std::string lastWeak;
+    bool step = false;
+    int ownSign = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (!IsWordByte(context, static_cast<unsigned char>(text[i]))) {
             ++i;
@@ -207,6 +219,8 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
              kRussianHelpOpeners.find("<" + word + ">") != std::string::npos ||
              (word == "služit"_cp.view() && e > k && next() == "dlâ"_cp.view())))
             return true;
+        if (words == 1 && !russian && kPolishStepImperatives.find("<" + word + ">") != std::string::npos)
+            step = true;
         if (words == 1 && !russian && kPolishOpeners.find("<" + word + ">") != std::string::npos &&
             !(e > k && next() == "się"_cp.view()))
             return true;
@@ -228,10 +242,15 @@ bool IsSoftwareText(std::string_view text, const TKontekstTlumaczenia& context) 
             if (!lastWeak.empty() && word.compare(0, 4, lastWeak, 0, 4) == 0) continue;
             lastWeak = word;
             ++weakSigns;
+            // The step's own verb is no second sign of it.
+            if (step && words == 1) ownSign = 1;
         }
     }
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    if (step && weakSigns - ownSign >= 1 && words <= kTitleWords && end != std::string_view::npos &&
+        std::string_view("!?").find(text[end]) == std::string_view::npos)
+        return true;
     if (weakSigns == 1 && words <= kTitleWords) {
-        const std::size_t end = text.find_last_not_of(" \t\r\n");
         if (end != std::string_view::npos &&
             std::string_view(".!?:;").find(text[end]) == std::string_view::npos)
             return true;

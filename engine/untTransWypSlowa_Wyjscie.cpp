@@ -651,6 +651,14 @@ bool PresentPassiveShortForm(std::string_view form) {
     return EndsWithAnyOf(form, "em,emo,ema,emy,ém,émo,éma,émy,im,imo,ima,imy"_cp, true);
 }
 
+// A short participle that says what is being done: the present passive, and
+// in help any short form of an imperfective verb (code 5) after jest or są
+// (Komórki są sortowane: Ячейки сортируются), not the state its short past
+// form would name (сортированы).
+bool SaysBeingDone(std::string_view form, std::string_view code, bool softwareText) {
+    return PresentPassiveShortForm(form) || (softwareText && code == "5");
+}
+
 // A Polish participle or verbal noun written with nie- (niezapisane,
 // nieprzeczytana, niewykonanie) is read in the index as a form of its verb,
 // whose lemma has no nie-: the negation is in the spelling alone, and the
@@ -891,7 +899,7 @@ void TCustomWypSlowa::WordOutputText(int i, int translation, std::string& text) 
                 // What is being done is said with the verb in -ся, as help
                 // says it: Документ создаётся, not создаваем.
                 if (w.HasFlag(wf::RussianShortForm) && context.PolishSource() && lines.size() == 1 &&
-                    PresentPassiveShortForm(form) && !head.ends_with("sâ"_cp.view()) &&
+                    SaysBeingDone(form, code, SoftwareText) && !head.ends_with("sâ"_cp.view()) &&
                     !head.ends_with("s'") && PresentPassiveCopulaNear(*this, i)) {
                     std::string present;
                     // The participle agrees with the subject: its number is the

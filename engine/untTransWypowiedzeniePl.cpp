@@ -323,6 +323,9 @@ const std::array kSteps{
     Step(90, "AgreeRussianRelativeBeforeNeed", Rus, &P::AgreeRussianRelativeBeforeNeed).IntoPolish(),
     Step(90, "AgreeRussianPluralPredicates", Rus, &P::AgreeRussianPluralPredicates).IntoPolish(),
     Step(90, "AgreeRussianParticiplePhrases", Rus, &P::AgreeRussianParticiplePhrases).IntoPolish(),
+    Step(90, "DropCommasOfPolishParticiplePhrases", Rus, &P::DropCommasOfPolishParticiplePhrases)
+        .IntoPolish()
+        .OnSoftwareText(),
     Step(90, "AgreeRussianOneOf", Rus, &P::AgreeRussianOneOf).IntoPolish(),
     Step(90, "RenderRussianInTheRoleOf", Rus, &P::RenderRussianInTheRoleOf).IntoPolish(),
     Step(90, "RenderRussianOnlyIf", Rus, &P::RenderRussianOnlyIf).IntoPolish(),
@@ -334,6 +337,7 @@ const std::array kSteps{
     Step(90, "RenderPolishAbsenceLabels", Pol, &P::RenderPolishAbsenceLabels).IntoRussian(),
     Step(90, "TranslatePolishPurposeDo", Pol, &P::TranslatePolishPurposeDo).IntoRussian(),
     Step(90, "RenderPolishLetUs", Pol, &P::RenderPolishLetUs).IntoRussian(),
+    Step(90, "PlaceRussianDoubleClickAdverb", Pol, &P::PlaceRussianDoubleClickAdverb).IntoRussian(),
     Step(90, "TranslatePolishPoliteAskingQuestions", Pol, &P::TranslatePolishPoliteAskingQuestions)
         .IntoRussian(),
     Step(90, "TranslatePolishNegatedInfinitiveObjects", Pol, &P::TranslatePolishNegatedInfinitiveObjects)
@@ -350,6 +354,7 @@ const std::array kSteps{
     Step(91, "PlaceOpeningRussianPronouns", Rus, &P::PlaceOpeningRussianPronouns).IntoPolish(),
     Step(91, "PlacePolishClitics", Both, &P::PlacePolishClitics),
     Step(92, "MarkSobieCzas", Both, &P::MarkSobieCzas),
+    Step(92, "WriteLabelsUnquoted", Both, &P::WriteLabelsUnquoted).OnSoftwareText(),
     TKrokTransferu{93, "FinalForms", Both, &P::FinalForms, nullptr, true},
 };
 

@@ -142,6 +142,9 @@ class TPrzedPo {
   public:
     std::string Before;
     std::string After;
+    // The quotes a rule opened here around a label the source left bare: the
+    // rules read the label by them, the text is written without them.
+    int LabelQuotes = 0;
 };
 
 // One word slot of a sentence variant.

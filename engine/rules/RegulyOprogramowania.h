@@ -84,15 +84,17 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void ReadRussianFormulasAsSubjects(); // 13
 
     // ---- Russian manuals (_PomocRu) ----
-    void MarkRussianSleduetObjects(); // 39
-    void RenderRussianSleduet();      // 90
-    void PlaceDoubleClickAdverb();    // 90
+    void MarkRussianSleduetObjects();     // 39
+    void RenderRussianSleduet();          // 90
+    void PlaceDoubleClickAdverb();        // 90
+    void PlaceRussianDoubleClickAdverb(); // 90
     // Russian help's -ся passive, need, relative which and тот же.
     void DropRussianHereOpeningHelp();     // 90
     void RenderRussianHelpPassive();       // 90
     void RenderRussianHelpNeed();          // 90
     void AgreeRussianRelativeBeforeNeed(); // 90
     void RenderRussianSameAs();            // 90
+    void SaySameAsWithCo(int from);
     int PassiveSubjectNear(int i);
     struct THelpPassive {
         int Verb = -1;
@@ -137,6 +139,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     // The clause of word i from the last comma, semicolon or colon before
     // it (a list or a second message after a comma is a clause of its own).
     void ClauseSpanFromComma(int i, int& first, int& last);
+    bool PurposeIsWholeHeading(int p);
 
     // ---- Russian help clauses (_ZdaniaPomocyRu) ----
     // The thing after a verb that opens a description is its object
@@ -166,6 +169,7 @@ class TRegulyOprogramowania : public virtual TZapytaniaPl {
     void AddressHelpReaderInPolish();
     void SayHelpActionPerfective(int i);
     void QuoteLabels();
+    void WriteLabelsUnquoted(); // 92
     int RussianLabelEnd(int i);
     void NameLabelInNominative(TCustomWypSlowo& w);
     void NameMenuOfPath(bool russianTarget);

@@ -49,6 +49,7 @@ class TRegulyZRosyjskiego : public virtual TZapytaniaPl {
     // and case (w kolumnie, zawierającej).
     void AgreeRussianParticiplePhrases(); // 90
     int ParticiplePhraseNoun(int p);
+    void DropCommasOfPolishParticiplePhrases(); // 90
     // один из + a noun: the Polish noun's gender (jeden z wpisów).
     void AgreeRussianOneOf(); // 90
     // в качестве + a noun: jako + the case of what it is said of.

@@ -101,6 +101,7 @@ void TRegulyOprogramowania::QuotePolishActionLabels() {
         // unquoted.
         if (Opens(WordList.BeforeAfter(i).Before) || EndsBeforeMenuPathItem()) continue;
         WordList.BeforeAfter(i).Before.push_back('\xAB');
+        WordList.BeforeAfter(i).LabelQuotes++;
         WordList.BeforeAfter(i).After.insert(std::size_t{0}, 1, '\xBB');
     }
 }

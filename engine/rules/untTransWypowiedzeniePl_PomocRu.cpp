@@ -543,6 +543,27 @@ std::string SamAgreeing(TRodzaj gender, TLiczba number, int polishCase) {
     return kMasculine[at];
 }
 
+// The form of ten beside a form of sam (tą samą, tym samym, ci sami).
+std::string TenBeside(std::string_view sam) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 12> kTen{{
+        {"samą"_cp.view(), "tą"_cp.view()},
+        {"samymi", "tymi"},
+        {"samym", "tym"},
+        {"samych", "tych"},
+        {"samej", "tej"},
+        {"samego", "tego"},
+        {"samemu", "temu"},
+        {"sama", "ta"},
+        {"same", "te"},
+        {"sami", "ci"},
+        {"samo", "to"},
+        {"sam", "ten"},
+    }};
+    for (const auto& [s, ten] : kTen)
+        if (sam == s) return std::string(ten);
+    return "ten";
+}
+
 } // namespace
 
 // тот же and такой же name the same thing again: ten sam, taki sam, in the
@@ -575,7 +596,12 @@ void TRegulyOprogramowania::RenderRussianSameAs() {
             Word(i + 1).Emitted = false;
             continue;
         }
-        const bool tot = WordEquals(i, "tot"_cp) || WordIs(i, "to", kAnyCase);
+        // A form of тот read as another word (тем as тема, the conjunction)
+        // is тот before же all the same (с тем же именем); к тому же is
+        // "besides".
+        const bool totForm = WordIn(i, "<tem><tom><togo><tomu><toj><tu><te><teh><temi>"_cp, kAnyCase) &&
+                             !(WordIs(i, "tomu"_cp, kAnyCase) && WordIn(i - 1, "<k><ko>"_cp, kAnyCase));
+        const bool tot = WordEquals(i, "tot"_cp) || WordIs(i, "to", kAnyCase) || totForm;
         if (!tot && !WordEquals(i, "takoj"_cp)) continue;
         const std::string form = LowerCase1250(Word(i).Text);
         std::string sam;
@@ -607,14 +633,54 @@ void TRegulyOprogramowania::RenderRussianSameAs() {
                 sam = SamAgreeing(gender, number, polishCase);
         }
         if (tot && !WordIs(i, "to", kAnyCase)) Word(i).ForceEquivalent("ten *90");
+        // A form read as another word stands outside its noun's group: it
+        // takes the form of ten that goes with sam (z tą samą nazwą).
+        if (totForm && !WordEquals(i, "tot"_cp) && noun && InGroup(i + 2)) {
+            const TCustomWypGrupa& g = *Word(i + 2).Group();
+            if (const int polishCase = IsChosen(g.ChosenCase) ? ToStored(g.ChosenCase) : 0; polishCase > 0) {
+                sam = SamAgreeing(gender, number, polishCase);
+                Word(i).NumberText = TenBeside(sam);
+            }
+        }
         if (noun && InGroup(i) && sam == "same") Word(i).Group()->TargetGender = gender;
         Word(i + 1).NumberText = sam;
         Word(i + 1).FoundAfter.clear();
+        SaySameAsWithCo(i + 2);
         if (WordIn(
                 i + 2,
                 "<samyj><samaâ><samoe><samogo><samomu><samym><samom><samoj><samuű><samye><samyh><samymi>"_cp,
                 kAnyCase))
             Word(i + 2).Emitted = false;
+    }
+}
+
+// What a thing is the same as follows ", что и" (в том же доме, что и я):
+// Polish says it with co and no comma (w tym samym domu co ja). from: the
+// first word after же.
+void TRegulyOprogramowania::SaySameAsWithCo(int from) {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int k = from; ValidWord(k + 2) && k < from + 6; ++k) {
+        if (WordIn(k, "<.><;><:><!><?>")) return;
+        if (!WordIs(k, ",")) continue;
+        if (!WordIs(k + 1, "čto"_cp, kAnyCase) || !WordIs(k + 2, "i", kAnyCase)) return;
+        Word(k).Emitted = false;
+        Word(k + 1).NumberText = "co";
+        Word(k + 2).Emitted = false;
+        return;
+    }
+}
+
+// The other way round Russian help puts дважды first: kliknij dwukrotnie is
+// дважды щёлкните.
+void TRegulyOprogramowania::PlaceRussianDoubleClickAdverb() {
+    constexpr TWordMatch kAnyCase = TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber;
+    for (int i = 0; i + 1 < WordList.Count(); ++i) {
+        if (!WordIs(i + 1, "dwukrotnie", kAnyCase) ||
+            !WordInList(i, "<kliknąć><klikać><nacisnąć><naciskać><kliknąć przycisk>"_cp))
+            continue;
+        if (!WordList.BeforeAfter(i).After.empty() && WordList.BeforeAfter(i).After != " ") continue;
+        WordList.MoveWord(i + 1, i);
+        ++i;
     }
 }
 

@@ -188,6 +188,7 @@ void TRegulyOprogramowania::QuoteLabels() {
         if (!quoted) {
             const int end = russianTarget ? i : RussianLabelEnd(i);
             WordList.BeforeAfter(i).Before += russianTarget ? "\xAB" : "\x84";
+            WordList.BeforeAfter(i).LabelQuotes++;
             WordList.BeforeAfter(end).After.insert(0, russianTarget ? "\xBB" : "\x94");
             labelEnd = end;
             // An infinitive joined to the action is a second action of
@@ -206,6 +207,28 @@ void TRegulyOprogramowania::QuoteLabels() {
         }
     }
     if (!russianTarget) KeepQuotedLabelsNominative();
+}
+
+// Help names a label bare, in either language (kliknij przycisk Zastosuj,
+// нажмите кнопку Применить; в поле Стиль линии): the quotes the label rules
+// opened only marked where it starts and ends, and a quote around one word
+// of a longer label would split it. Quotes of the source stay.
+void TRegulyOprogramowania::WriteLabelsUnquoted() {
+    for (int i = 0; i < WordList.Count(); ++i) {
+        for (; WordList.BeforeAfter(i).LabelQuotes > 0; --WordList.BeforeAfter(i).LabelQuotes) {
+            std::string& before = WordList.BeforeAfter(i).Before;
+            const std::size_t open = before.find_last_of("\xAB\x84");
+            if (open == std::string::npos) break;
+            before.erase(open, 1);
+            for (int k = i; k < WordList.Count(); ++k) {
+                std::string& after = WordList.BeforeAfter(k).After;
+                const std::size_t close = after.find_first_of("\xBB\x94");
+                if (close == std::string::npos) continue;
+                after.erase(close, 1);
+                break;
+            }
+        }
+    }
 }
 
 // The last word of a Russian label that begins at i: the lower-case words

@@ -77,6 +77,18 @@ void TRegulyZdania::BuildPassiveVoice() {
         // zostać with its participle right after it, the subject after
         // both (zostanie utworzony obiekt, zostaną wyświetlone tabele): the
         // participle opens the subject's group but is the predicate.
+        // In help być is followed so too (jest wyświetlany przycisk:
+        // отображается кнопка), and by an adverb of the participle's own
+        // (są automatycznie zapisywane: автоматически сохраняются).
+        // After to (nie jest to poprawnie sformatowany dokument) the
+        // participle and its noun are what the thing is.
+        if (g < 0 && Word(c).Lemma == "być"_cp.view() && WordList.SoftwareText &&
+            !WordIs(c - 1, "to", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) {
+            const int k = SkipNegationAndAdverbs(c + 1, false);
+            if (k <= last && CategoryIn(k, p) &&
+                (ClassIs(k + 1, kClassNoun) || (InGroup(k) && GroupEnd(k) == k)))
+                g = k;
+        }
         if (g < 0 && Word(c).Lemma != "być"_cp.view()) {
             const int k = SkipNegationAndAdverbs(c + 1, false);
             // An adjective that is a participle too (zamknięty, otwarty),

@@ -351,6 +351,18 @@ void TRegulyOprogramowania::PutCommaAfter(int k) {
         after.insert(mark + 1, ",");
 }
 
+// Whether для at p opens the utterance and nothing but its noun of action
+// and what that governs follows, up to the end or a colon.
+bool TRegulyOprogramowania::PurposeIsWholeHeading(int p) {
+    // A noun of action alone is a label (Для удаления: Do usunięcia).
+    if (p != 0 || !ValidWord(p + 2) || ClassIs(p + 2, kClassNone)) return false;
+    for (int k = p + 1; ValidWord(k); ++k) {
+        if (WordIs(k, ":")) return true;
+        if (ClassIs(k, kClassVerb) || WordIn(k, "<,><;>")) return false;
+    }
+    return true;
+}
+
 void TRegulyOprogramowania::RenderRussianPurposeNouns() {
     if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
     // Служит для изменения…: the description's verb.
@@ -407,13 +419,17 @@ void TRegulyOprogramowania::RenderRussianPurposeNouns() {
             for (int k = first; k < p && actsOn; ++k)
                 if (IsInstructionWord(k) && ClassIs(k, kClassVerb)) instruction = k;
         }
-        if (instruction < 0) {
+        // A heading that is the purpose alone, up to its end or the colon
+        // before what it does (Для доступа к этой функции...; Для подсчёта
+        // чисел: =СЧЁТЕСЛИ…), says it as a purpose too: Aby uzyskać dostęp.
+        const bool heading = opens && instruction < 0 && PurposeIsWholeHeading(p);
+        if (instruction < 0 && !heading) {
             serves();
             continue;
         }
         const int end = NounOfActionAsVerb(p + 1, true);
         Word(p).NumberText = "aby";
-        if (opens) {
+        if (opens && !heading) {
             // The comma goes before the adverbs that open the instruction
             // (Для этого также можно: …, także można).
             int site = instruction;

@@ -238,6 +238,51 @@ void TRegulyZRosyjskiego::AgreeRussianParticiplePhrases() {
     }
 }
 
+// Polish help writes a participle phrase after its noun without the commas
+// Russian sets it off with (в столбце, содержащем значение: w kolumnie
+// zawierającej wartość). The comma that closes it goes too where the
+// predicate follows (Символы, определяющие позиции, можно выбрать: Znaki
+// określające pozycje można wybrać); one before a clause or another phrase
+// stays.
+void TRegulyZRosyjskiego::DropCommasOfPolishParticiplePhrases() {
+    if (SourceLang() != kLangRussian || TargetLang() != kLangPolish) return;
+    // The words that open a Russian subordinate clause.
+    static const std::string kRussianClauseOpeners =
+        "<esli><kogda><čto><čtoby><kotoryj><kotoraâ><kotoroe><kotorye><kotorogo><kotoroj><kotoryh><kotorom>"
+        "<kotoromu><kotoruű><kotorym><kotorymi><gde><kuda><poka><hotâ><tak kak><potomu čto><poskol'ku><li>"
+        "<kak tol'ko><esli by>"_cp.str();
+    const auto predicate = [&](int k) {
+        return ValidWord(k) && (cat::FiniteVerbForms.Has(Word(k).Category) ||
+                                cat::RussianShortForms.Has(Word(k).Category) || IsRussianModalPredicative(k));
+    };
+    // A past active participle has no Polish participle: it becomes a
+    // clause of który, which keeps its commas (туристы, посетившие город:
+    // turyści, którzy odwiedzili miasto).
+    static const ByteSet kPastActive = ByteSet::Range(168, 180);
+    for (int p = 2; p < WordList.Count(); ++p) {
+        const int c = Word(p).Category;
+        const bool participle =
+            (cat::RussianActiveParticiples.Has(c) || cat::RussianPassiveParticiples.Has(c)) &&
+            !cat::RussianShortForms.Has(c) && !kPastActive.Has(c);
+        if (!participle || !WordIs(p - 1, ",") || !Word(p - 1).Emitted || !InGroup(p) ||
+            ParticiplePhraseNoun(p) < 0)
+            continue;
+        Word(p - 1).Emitted = false;
+        // Inside a clause of its own (Если удаляется библиотека, вставленная
+        // как ссылка, будет удалена…) the closing comma ends that clause too.
+        bool subordinate = false;
+        for (int k = p - 2; ValidWord(k) && !WordIn(k, "<.><;><:><!><?>") && !subordinate; --k)
+            subordinate = WordIn(k, kRussianClauseOpeners, kAnyForm) || WordInList(k, kRussianClauseOpeners);
+        if (subordinate) continue;
+        for (int k = p + 1; ValidWord(k); ++k) {
+            if (WordIn(k, "<.><;><:><!><?><(><)><-><-->") || predicate(k)) break;
+            if (!WordIs(k, ",")) continue;
+            if (predicate(k + 1)) Word(k).Emitted = false;
+            break;
+        }
+    }
+}
+
 // один, одна, одно before из and a noun: the gender of the Polish noun
 // (одну из записей: jeden z wpisów, одно из действий: jedną z czynności).
 void TRegulyZRosyjskiego::AgreeRussianOneOf() {
