@@ -268,6 +268,9 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // 56: nic, nikogo, nigdzie after a negated verb → before its не (Nie
     // jadłem nic: Я ничего не ел).
     void PlaceRussianNegativePronouns();
+    // 56: już, jeszcze right after a verb → before it and its не (Byłeś już
+    // u lekarza?: Ты уже был у врача?).
+    void PlaceRussianAlreadyBeforeVerb();
 
     // ---- agreement of joined predicates (_ZgodaOrzeczenia) ----
     // 80: a past verb joined by i, a, ale to a verb with a noun subject, and

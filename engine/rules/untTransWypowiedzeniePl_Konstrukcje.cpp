@@ -56,8 +56,11 @@ int TRegulyKonstrukcji::PersonOfDativePronoun(int d) {
 
 void TRegulyKonstrukcji::AttachReflexiveToModalVerb() {
     // to between the clitic and its verb is the verb's subject or object (Mi
-    // się to nie podoba: Мне это не нравится).
-    static const std::string kSkipped = "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś><to>"_cp;
+    // się to nie podoba: Мне это не нравится); już, jeszcze and the like
+    // qualify the verb (Film się już zaczął: Фильм уже начался).
+    static const std::string kSkipped =
+        "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś><to><już><jeszcze><też><także><nawet>"
+        "<chyba><właśnie><naprawdę><wreszcie><znowu><znów><wciąż><ciągle><przecież><dopiero><zaraz>"_cp;
     static const std::string kStops =
         "<się><ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2>"
         "<on30><on31><ona0><ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0>"_cp;
