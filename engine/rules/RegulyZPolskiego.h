@@ -29,6 +29,8 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // The Polish imperative of the first person plural: давайте and the
     // first person plural (Spotkajmy się jutro: Давайте встретимся завтра).
     void RenderPolishLetUs(); // 90
+    // chodź, chodźmy, chodźcie not negated → иди, пойдём, идите.
+    bool RenderPolishComeAlong(int i);
 
     // ---- Polish participles (_ImieslowyPl) ----
     // 15: a form of an active participle that is also a noun (służące,
