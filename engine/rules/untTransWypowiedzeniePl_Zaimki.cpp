@@ -95,6 +95,27 @@ bool DativeVerbAhead(TZapytaniaPl& u, int k) {
     return false;
 }
 
+// The case of a Polish jej with no noun after it, b and c the words either
+// side: the genitive after a negated verb or one that governs it (nie
+// widziałam jej, szukam jej), else the dative (pomogli jej wrócić, powiedz
+// jej).
+const char* CaseOfPolishJejAlone(TZapytaniaPl& u, int b, int c) {
+    int v = b;
+    while (u.ValidWord(v) && v > b - 3 && !cat::InfinitiveAndFiniteForms.Has(u.Word(v).Category)) --v;
+    // A verb whose person is the dative keeps it negated (Nie pomagaj
+    // jej, Jej nie pomagaj: Не помогай ей).
+    const bool dative = (u.ValidWord(v) && InAngleList(u.Word(v).Lemma, kDativeVerbs, false, false)) ||
+                        (u.WordIn(c, "<nie><nie1><nie2>") && DativeVerbAhead(u, c));
+    const bool genitive =
+        !dative && (u.WordIn(c, "<nie><nie1><nie2>") ||
+                    (u.ValidWord(v) && (u.WordIn(v - 1, "<nie><nie1><nie2>") ||
+                                        InAngleList(u.Word(v).Lemma,
+                                                    "<szukać><bać><słuchać><potrzebować><pilnować><używać>"
+                                                    "<unikać><uczyć><żałować><chcieć><życzyć>"_cp,
+                                                    false, false))));
+    return genitive ? "2" : "3";
+}
+
 } // namespace
 
 // ---- routines of step 22 ----
@@ -182,20 +203,7 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         // or one that governs it (nie widziałam jej, szukam jej), else the
         // dative (pomogli jej wrócić, powiedz jej).
         key = "jej2";
-        int v = b;
-        while (ValidWord(v) && v > b - 3 && !cat::InfinitiveAndFiniteForms.Has(Word(v).Category)) --v;
-        // A verb whose person is the dative keeps it negated (Nie pomagaj
-        // jej, Jej nie pomagaj: Не помогай ей).
-        const bool dative = (ValidWord(v) && InAngleList(Word(v).Lemma, kDativeVerbs, false, false)) ||
-                            (WordIn(c, "<nie><nie1><nie2>") && DativeVerbAhead(*this, c));
-        const bool genitive =
-            !dative && (WordIn(c, "<nie><nie1><nie2>") ||
-                        (ValidWord(v) && (WordIn(v - 1, "<nie><nie1><nie2>") ||
-                                          InAngleList(Word(v).Lemma,
-                                                      "<szukać><bać><słuchać><potrzebować><pilnować><używać>"
-                                                      "<unikać><uczyć><żałować><chcieć><życzyć>"_cp,
-                                                      false, false))));
-        Word(a).CaseString = genitive ? "2" : "3";
+        Word(a).CaseString = CaseOfPolishJejAlone(*this, b, c);
     } else if (isIch || russian) {
         // Not before a noun, a Russian его and её are the pronoun as much as
         // их (я видел его: widziałem go); a Polish jego or jej after a verb
