@@ -145,6 +145,7 @@ const std::array kSteps{
     Step(56, "TranslatePolishMiecOchote", Pol, &P::TranslatePolishMiecOchote).IntoRussian(),
     Step(56, "TranslatePolishNameWithMiec", Pol, &P::TranslatePolishNameWithMiec).IntoRussian(),
     Step(56, "PlaceRussianNegativePronouns", Pol, &P::PlaceRussianNegativePronouns).IntoRussian(),
+    Step(56, "PlaceRussianAlreadyBeforeVerb", Pol, &P::PlaceRussianAlreadyBeforeVerb).IntoRussian(),
     Step(57, "MarkQuestions", Both, &P::MarkQuestions),
     Step(58, "TranslateRussianNado", Rus, &P::TranslateRussianNado),
     Step(58, "TranslateRussianNadoWithTense", Rus, &P::TranslateRussianNadoWithTense),

@@ -112,6 +112,8 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     // mieć dość the dative with надоесть (Mam dość tej pracy: Мне надоела
     // эта работа).
     void TranslatePolishNeed();
+    // warto było → стоило, wystarczy before an infinitive → достаточно.
+    void TranslatePolishWorthAndEnough();
     int AgreementWithThing(int o, int last);
     // The dość or dosyć of mieć dość after the verb at v; -1 when there is none.
     int FedUpWord(int v);

@@ -29,6 +29,8 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // The Polish imperative of the first person plural: давайте and the
     // first person plural (Spotkajmy się jutro: Давайте встретимся завтра).
     void RenderPolishLetUs(); // 90
+    // chodź, chodźmy, chodźcie not negated → иди, пойдём, идите.
+    bool RenderPolishComeAlong(int i);
 
     // ---- Polish participles (_ImieslowyPl) ----
     // 15: a form of an active participle that is also a noun (służące,
@@ -268,6 +270,9 @@ class TRegulyZPolskiego : public virtual TZapytaniaPl {
     // 56: nic, nikogo, nigdzie after a negated verb → before its не (Nie
     // jadłem nic: Я ничего не ел).
     void PlaceRussianNegativePronouns();
+    // 56: już, jeszcze right after a verb → before it and its не (Byłeś już
+    // u lekarza?: Ты уже был у врача?).
+    void PlaceRussianAlreadyBeforeVerb();
 
     // ---- agreement of joined predicates (_ZgodaOrzeczenia) ----
     // 80: a past verb joined by i, a, ale to a verb with a noun subject, and

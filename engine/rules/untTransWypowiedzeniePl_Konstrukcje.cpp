@@ -56,8 +56,11 @@ int TRegulyKonstrukcji::PersonOfDativePronoun(int d) {
 
 void TRegulyKonstrukcji::AttachReflexiveToModalVerb() {
     // to between the clitic and its verb is the verb's subject or object (Mi
-    // się to nie podoba: Мне это не нравится).
-    static const std::string kSkipped = "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś><to>"_cp;
+    // się to nie podoba: Мне это не нравится); już, jeszcze and the like
+    // qualify the verb (Film się już zaczął: Фильм уже начался).
+    static const std::string kSkipped =
+        "<nie><nie1><nie2><tego><temu><tym><czegoś><czemuś><czymś><to><już><jeszcze><też><także><nawet>"
+        "<chyba><właśnie><naprawdę><wreszcie><znowu><znów><wciąż><ciągle><przecież><dopiero><zaraz>"_cp;
     static const std::string kStops =
         "<się><ja><ty><Ty><on><ona><ono><my><wy><Wy><oni><one><ja0><ty0><on0><on2>"
         "<on30><on31><ona0><ona2><ona30><ona31><ono0><ono3><ono32><my0><wy0>"_cp;
@@ -155,13 +158,24 @@ void TRegulyKonstrukcji::TranslatePolishImpersonalSie() {
                              WordIn(i - 1, "<nie><nie1><nie2>", TWordMatch::IgnoreCase);
         if (!w.Emitted || (!HasFlag(i, wf::ReflexiveAcrossModal) && !smoking)) continue;
         if (!OneOf(w.Category, {cat::Present3Sg, cat::Past3SgNeut})) continue;
-        if (ClauseHasSubjectGroup(i, kAnySubject)) continue;
+        // jak, tak or gdzie read as a noun is no subject (Jak się tam
+        // jedzie?: Как туда едут?), nor a noun only the accusative reads
+        // after the verb (Je się zupę: Едят суп).
+        int first = -1, last = -1;
+        ClauseSpan(i, first, last);
+        bool subject = false;
+        for (int s = first; s >= 0 && s <= last && !subject; ++s) {
+            if (!InSubjectGroup(s, kAnySubject) || !InGroup(s)) continue;
+            const std::string& cases = Word(s).Group()->CaseString;
+            const bool accusative =
+                s > i && cases.find('1') == std::string::npos && cases.find('4') != std::string::npos;
+            subject = !(IsOneWordGroup(s) && ClassIs(s, kClassAdverb)) && !accusative;
+        }
+        if (subject) continue;
         // robić się is becoming (robi się chłodno: становится), zanosić się
         // is looming; a dative is the one it happens to (Kręci mi się w
         // głowie): none of them is what people do.
         if (InAngleList(w.Lemma, "<robić><zrobić><zanosić><kręcić>"_cp, false, true)) continue;
-        int first = -1, last = -1;
-        ClauseSpan(i, first, last);
         bool dative = false;
         for (int k = first; k >= 0 && k <= last && !dative; ++k)
             dative = WordIn(k, "<mi><ci><mu><nam><wam><im><mnie><tobie><jemu>"_cp, TWordMatch::IgnoreCase);

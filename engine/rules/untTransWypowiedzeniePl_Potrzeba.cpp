@@ -101,7 +101,41 @@ bool TRegulyKonstrukcji::DativePersonOfState(int subject, int v, std::string& ow
     return true;
 }
 
+// warto było is стоило (Warto było czekać: Стоило подождать; Nie warto
+// było tam jechać: Не стоило туда ехать), стоит было being no Russian; and
+// wystarczy, wystarczyło right before an infinitive are достаточно,
+// достаточно было (Wystarczy nacisnąć przycisk: Достаточно нажать кнопку),
+// where хватит reads as "stop".
+void TRegulyKonstrukcji::TranslatePolishWorthAndEnough() {
+    for (int v = 0; v < WordList.Count(); ++v) {
+        if (!Word(v).Emitted) continue;
+        if (WordIs(v, "warto", kAny)) {
+            const int b = WordIs(v + 1, "było"_cp, kAny)   ? v + 1
+                          : WordIs(v - 1, "było"_cp, kAny) ? v - 1
+                                                           : -1;
+            if (b < 0 || !Word(b).Emitted) continue;
+            Word(b).Emitted = false;
+            Word(v).NumberText = "stoilo";
+            Word(v).TargetLanguage = TargetLang();
+            continue;
+        }
+        if (!InAngleList(Word(v).Lemma, "<wystarczyć><wystarczać><starczyć>"_cp, false, false)) continue;
+        const int c = Word(v).Category;
+        if ((c != cat::Present3Sg && c != cat::Past3SgNeut) || !CategoryIs(v + 1, cat::Infinitive)) continue;
+        Word(v).NumberText = c == cat::Past3SgNeut ? "dostatočno bylo"_cp.str() : "dostatočno"_cp.str();
+        Word(v).TargetLanguage = TargetLang();
+        // wystarczyć took the noun after the infinitive for the thing that
+        // suffices; it is the infinitive's object (Wystarczy nacisnąć
+        // przycisk: нажать кнопку).
+        const int o = GroupEnd(v + 1) + 1;
+        if (IsNounGroupStart(o) && (GroupTypeIs(o, gt::Subject) || GroupTypeIs(o, gt::SubjectOrObject)) &&
+            Word(o).Group()->CaseString.find('4') != std::string::npos)
+            Word(o).Group()->SetType(gt::DirectObject);
+    }
+}
+
 void TRegulyKonstrukcji::TranslatePolishNeed() {
+    TranslatePolishWorthAndEnough();
     for (int v = 0; v < WordList.Count(); ++v) {
         if (!InVerbGroup(v) || !Word(v).Emitted) continue;
         // mieć dość, mieć dosyć: what one is fed up with is the subject of

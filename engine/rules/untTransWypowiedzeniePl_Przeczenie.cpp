@@ -291,7 +291,16 @@ void TRegulyZnaczen::ResolveWolno(int i) {
         key = negated(i) || negated(f) ? rules::RuleKeyText("wolno22", kLangPolish)
                                        : rules::RuleKeyText("wolno21", kLangPolish);
     } else if (f < 0) {
-        key = rules::RuleKeyText("wolno4", kLangPolish);
+        // With no verb at all, a person it is said to or what is allowed
+        // makes it a permission (Tobie wszystko wolno: Тебе всё можно; Tak
+        // nie wolno: Так нельзя); alone it is a manner (Wolno!: Медленно!).
+        bool allowed = negated(i);
+        for (int k = first; k <= last && k >= 0 && !allowed; ++k)
+            allowed = WordIn(k, "<mi><ci><mu><jej><nam><wam><im><tobie><jemu><wszystko><tak><tego><to>"_cp,
+                             TWordMatch::IgnoreCase);
+        key = !allowed     ? rules::RuleKeyText("wolno4", kLangPolish)
+              : negated(i) ? rules::RuleKeyText("wolno12", kLangPolish)
+                           : rules::RuleKeyText("wolno11", kLangPolish);
     } else {
         key = n < 0 ? rules::RuleKeyText("wolno3", kLangPolish) : rules::RuleKeyText("wolno4", kLangPolish);
     }

@@ -126,6 +126,18 @@ void ChooseAtLast(TRegulyZPolskiego& u) {
     }
 }
 
+// Dobra opening what one says and set off from it (Dobra, idziemy; Dobra,
+// niech będzie; Dobra!) agrees to something: ладно, not the adjective
+// хорошая.
+void ChooseAgreeingDobra(TRegulyZPolskiego& u) {
+    for (int i = 0; i < u.WordList.Count(); ++i) {
+        if (u.HasFlag(i, wf::ForcedEquivalent) || !u.WordIs(i, "dobra", TWordMatch::IgnoreCase)) continue;
+        if (i > 0 && !u.WordIn(i - 1, "<.><!><?><no><No>")) continue;
+        if (u.ValidWord(i + 1) && !u.WordIn(i + 1, "<,><.><!><...>")) continue;
+        u.Word(i).ForceEquivalent("ladno *9");
+    }
+}
+
 // wpaść, wpadać said to the one asked to come (Wpadnij kiedyś, wpadniesz?),
 // or with a visit after it (na kawę, kiedyś) is dropping in:
 // заглянуть, заглядывать; into a thing (w kłopoty, pod samochód) or onto
@@ -256,6 +268,7 @@ void TRegulyZPolskiego::ChooseEquivalentsByNeighbours() {
     ChooseFluentSpeech(*this);
     ChooseLanguageMedium(*this);
     ChooseSettingOff(*this);
+    ChooseAgreeingDobra(*this);
 }
 
 void TRegulyZPolskiego::ChooseBecomeOrRemain() {

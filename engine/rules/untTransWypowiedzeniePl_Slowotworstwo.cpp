@@ -715,7 +715,11 @@ void TRegulyZnaczen::AttachConditionalParticle() {
             TProba(*this, i).AnalyseAs(text);
             continue;
         }
-        if (ValidWord(i - 1) && (EndsIn(Word(i - 1).Text, "no") || EndsIn(Word(i - 1).Text, "to"))) continue;
+        // The impersonal -no, -to forms take it as they are (zrobiono by);
+        // kto and to are no such form (Kto by pomyślał: Кто бы мог подумать).
+        if (ValidWord(i - 1) && Word(i - 1).WordClass == kClassVerb &&
+            (EndsIn(Word(i - 1).Text, "no") || EndsIn(Word(i - 1).Text, "to")))
+            continue;
         int v = i + 1;
         while (ValidWord(v) && Word(v).WordClass != kClassVerb) ++v;
         if (ValidWord(v) && AttachParticleToVerb(*this, particle, v)) w.Emitted = false;

@@ -605,7 +605,7 @@ void TRegulyZPolskiego::PreparePolishClausesForSubjects() {
 void TRegulyZPolskiego::PlaceRussianConditionalParticle() {
     if (SourceLang() != kLangPolish) return;
     static const std::string kParticle = " by";
-    static const std::string kSubjects = "<â><ty><on><ona><ono><my><vy><oni><nikto>"_cp;
+    static const std::string kSubjects = "<â><ty><on><ona><ono><my><vy><oni><nikto><kto>"_cp;
     static const std::string kQuestionWords = "<co><gdzie><dokąd><kiedy><jak><dlaczego><czemu>"_cp;
     static const std::string kKeepAfter = "<mog><mogla><moglo><mogli><hotel><hotela><hotelo><hoteli>"_cp;
     auto previous = [&](int i) {

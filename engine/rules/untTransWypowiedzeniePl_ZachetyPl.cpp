@@ -5,13 +5,18 @@
 // встретимся завтра, Давайте сделаем это вместе). The Russian imperative in
 // -те built on that form (встретимтесь, сделаемте) is bookish, and of an
 // imperfective verb no Russian at all (ходимте). The verbs of going keep it
-// (Jedźmy: Едемте, Idźmy: Идёмте), which Russian says so. An imperfective
+// (Jedźmy: Едемте, Idźmy: Идёмте), which Russian says so; chodźmy, which
+// calls others along rather than names a walking, is пойдём, and chodź,
+// chodźcie иди, идите (Chodźmy do kina: Пойдём в кино, Chodź tutaj: Иди
+// сюда), not ходи, which tells one to walk about. An imperfective
 // verb has no future of its own to take: давайте and its infinitive
 // (Róbmy to razem: Давайте делать это вместе).
 #include "engine/rules/RegulyZPolskiego.h"
 #include "engine/rules/RuleCategories.h"
 #include "foundation/Cp1250Lit.h"
 #include "foundation/untUtils_Text.h"
+
+#include <string>
 
 namespace pramik2 {
 
@@ -32,6 +37,7 @@ constexpr char kImperfectiveCode = '5';
 void TRegulyZPolskiego::RenderPolishLetUs() {
     for (int i = 0; i < WordList.Count(); ++i) {
         TCustomWypSlowo& w = Word(i);
+        if (RenderPolishComeAlong(i)) continue;
         if (w.Category != cat::Imperative1Pl || HasFlag(i, wf::ForcedEquivalent)) continue;
         if (InAngleList(w.Lemma, "<iść><jechać><chodzić><jeździć><biec><lecieć><płynąć>"_cp, true, true))
             continue;
@@ -54,6 +60,21 @@ void TRegulyZPolskiego::RenderPolishLetUs() {
             w.CapitalisedSource = false;
         }
     }
+}
+
+bool TRegulyZPolskiego::RenderPolishComeAlong(int i) {
+    TCustomWypSlowo& w = Word(i);
+    if (w.Lemma != "chodzić"_cp.view() || HasFlag(i, wf::ForcedEquivalent)) return false;
+    // Nie chodź tam: Не ходи туда.
+    if (WordIs(i - 1, "nie", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber)) return false;
+    std::string russian;
+    if (w.Category == cat::Imperative2Sg) russian = "idi";
+    if (w.Category == cat::Imperative1Pl) russian = "pojdëm"_cp.str();
+    if (w.Category == cat::Imperative2Pl) russian = "idite";
+    if (russian.empty()) return false;
+    w.NumberText = russian;
+    w.TargetLanguage = TargetLang();
+    return true;
 }
 
 } // namespace pramik2

@@ -72,9 +72,48 @@ const std::string kVerbsToSomeone =
     "<wyjaśnić><wytłumaczyć><przypomnieć><zaproponować><proponować><życzyć><kupić>"
     "<przesłać><zostawić><dziękować><podziękować><złożyć><składać>"_cp;
 
+// Polish verbs whose person is the dative, negated or not (nie pomagaj jej:
+// не помогай ей, nie ufam jej: я не доверяю ей).
+const std::string kDativeVerbs =
+    "<pomagać><pomóc><ufać><zaufać><wierzyć><uwierzyć><przeszkadzać><przeszkodzić><odpowiadać><odpowiedzieć>"
+    "<współczuć><zazdrościć><gratulować><pogratulować><radzić><doradzić><wybaczyć><wybaczać><przebaczyć>"
+    "<grozić><zagrażać><płacić><zapłacić><pisać><napisać><kupować><ulegać><ulec><służyć><towarzyszyć>"_cp;
+
 bool SelectNounMeaning(TCustomWypSlowo& w) {
     ByteSet nouns = cat::NounForms;
     return w.SelectMeaningInCategories(nouns, false);
+}
+
+// Whether the first verb within three words from k, past nie, takes its
+// person in the dative: a verb of giving or telling, or one of kDativeVerbs.
+bool DativeVerbAhead(TZapytaniaPl& u, int k) {
+    for (int v = k; v <= k + 3 && u.ValidWord(v); ++v) {
+        if (!cat::InfinitiveAndFiniteForms.Has(u.Word(v).Category)) continue;
+        return InAngleList(u.Word(v).Lemma, kVerbsToSomeone, false, false) ||
+               InAngleList(u.Word(v).Lemma, kDativeVerbs, false, false);
+    }
+    return false;
+}
+
+// The case of a Polish jej with no noun after it, b and c the words either
+// side: the genitive after a negated verb or one that governs it (nie
+// widziałam jej, szukam jej), else the dative (pomogli jej wrócić, powiedz
+// jej).
+const char* CaseOfPolishJejAlone(TZapytaniaPl& u, int b, int c) {
+    int v = b;
+    while (u.ValidWord(v) && v > b - 3 && !cat::InfinitiveAndFiniteForms.Has(u.Word(v).Category)) --v;
+    // A verb whose person is the dative keeps it negated (Nie pomagaj
+    // jej, Jej nie pomagaj: Не помогай ей).
+    const bool dative = (u.ValidWord(v) && InAngleList(u.Word(v).Lemma, kDativeVerbs, false, false)) ||
+                        (u.WordIn(c, "<nie><nie1><nie2>") && DativeVerbAhead(u, c));
+    const bool genitive =
+        !dative && (u.WordIn(c, "<nie><nie1><nie2>") ||
+                    (u.ValidWord(v) && (u.WordIn(v - 1, "<nie><nie1><nie2>") ||
+                                        InAngleList(u.Word(v).Lemma,
+                                                    "<szukać><bać><słuchać><potrzebować><pilnować><używać>"
+                                                    "<unikać><uczyć><żałować><chcieć><życzyć>"_cp,
+                                                    false, false))));
+    return genitive ? "2" : "3";
 }
 
 } // namespace
@@ -119,13 +158,20 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
     } else if (russian && RussianObjectBeforeAdjunct(a)) {
         key = text + "2";
     } else if (InNounGroup(c)) {
+        // Before nic, tego, to, wszystko jej is no possessive: the dative of
+        // the verb after them (Jej nic nie mów: Ей ничего не говори).
+        const bool pronounAhead =
+            !russian && text == "jej" &&
+            WordIn(c, "<nic><niczego><tego><to><wszystko><wszystkiego>"_cp, TWordMatch::IgnoreCase) &&
+            DativeVerbAhead(*this, c);
         // Polish "jej" after a verb may be the dative pronoun before an
         // object ("daj jej książkę"); Russian says that with ей/ему/им, so
         // a Russian его/её/их before a noun group is always the possessive
         // ("знает его брата").
         // A verbal noun is no verb that takes a pronoun object: przez
         // przeciągnięcie jego uchwytów is через перетаскивание его маркеров.
-        key = a > 0 && ClassIs(b, kClassVerb) && !CategoryIn(b, cat::VerbalNouns) && !isIch && !russian
+        key = pronounAhead || (a > 0 && ClassIs(b, kClassVerb) && !CategoryIn(b, cat::VerbalNouns) &&
+                               !isIch && !russian)
                   ? text + "2"
                   : text + "3";
         TCustomWypGrupa* next = Word(c).Group();
@@ -136,8 +182,9 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         // (widziałam jej brata).
         std::string p2;
         int c2 = 0;
-        const bool toSomeone = key == "jej2" && (InAngleList(Word(b).Lemma, kVerbsToSomeone, false, false) ||
-                                                 Word(b).EquivalentGovernment(p2, c2, "3"));
+        const bool toSomeone =
+            pronounAhead || (key == "jej2" && (InAngleList(Word(b).Lemma, kVerbsToSomeone, false, false) ||
+                                               Word(b).EquivalentGovernment(p2, c2, "3")));
         if (toSomeone) {
             if (InGroup(a) && Word(a).Group() == next)
                 next->SetFirstWord(c);
@@ -156,16 +203,7 @@ void TZapytaniaPl::ResolveJegoJejIch(int a) {
         // or one that governs it (nie widziałam jej, szukam jej), else the
         // dative (pomogli jej wrócić, powiedz jej).
         key = "jej2";
-        int v = b;
-        while (ValidWord(v) && v > b - 3 && !cat::InfinitiveAndFiniteForms.Has(Word(v).Category)) --v;
-        const bool genitive =
-            WordIn(c, "<nie><nie1><nie2>") ||
-            (ValidWord(v) && (WordIn(v - 1, "<nie><nie1><nie2>") ||
-                              InAngleList(Word(v).Lemma,
-                                          "<szukać><bać><słuchać><potrzebować><pilnować><używać>"
-                                          "<unikać><uczyć><żałować><chcieć><życzyć>"_cp,
-                                          false, false)));
-        Word(a).CaseString = genitive ? "2" : "3";
+        Word(a).CaseString = CaseOfPolishJejAlone(*this, b, c);
     } else if (isIch || russian) {
         // Not before a noun, a Russian его and её are the pronoun as much as
         // их (я видел его: widziałem go); a Polish jego or jej after a verb
