@@ -127,8 +127,9 @@ TEST_F(WordFormationTest, ConditionalParticleAndMobileEndings) {
     const std::vector<Row> rows = {
         // The particle moves onto the participle and is not written.
         {"ja bym to zrobił", "ja|bym|to|zrobił", 3, 123},
-        // After a word in -to the particle stays where it is.
-        {"to by zrobił", "to|by|zrobił", 2, 114},
+        // After to the particle stays where it is, and its verb is still
+        // the conditional (to by zrobił: это бы сделал).
+        {"to by zrobił", "to|by|zrobił", 2, 127},
         // After a comma it opens a purpose clause.
         {"tu , by zrobił", "tu|,|aby|zrobił", 3, 114},
         // An unknown word with a mobile ending: the ending joins the verb.
