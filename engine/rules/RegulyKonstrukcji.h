@@ -98,6 +98,7 @@ class TRegulyKonstrukcji : public virtual TZapytaniaPl {
     bool TranslateRussianOwnedNothing(int i);
     bool TranslateRussianThingHadFirst(int i);
     void PossessionVerb(int i, int b, int person);
+    void SayPossessionWithMiec(int i, int x, int b, int n);
     bool VisitAtOwner(int i);
     void CoordinatePossessed(int after, TPrzypadek c);
 

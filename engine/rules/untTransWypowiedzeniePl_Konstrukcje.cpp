@@ -456,27 +456,34 @@ void TRegulyKonstrukcji::TranslateRussianPossession() {
         CoordinatePossessed(after, gy.ChosenCase);
         // The first and second persons are in the Polish verb (Mam, Nie
         // mamy): their pronoun is left out, as Polish does.
-        bool dropped = false;
-        const int person = OwnerPersonAfterU(x, dropped);
-        if (dropped) Word(x).Emitted = false;
-        if (b >= 0) {
-            PossessionVerb(i, b, person);
-            continue;
-        }
-        const std::string& miec = PolishMiecPresent(person);
-        if (n >= 0) {
-            Word(n).FoundAfter.push_back(" " + miec);
-        } else if (dropped) {
-            // The word "u" carries the verb in place of the hidden possessor.
-            Word(i).Emitted = true;
-            Word(i).NumberText = miec;
-        } else if (WordIs(x, "vas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
-                   VyChoice() >= 2) {
-            // The polite noun follows its verb (Ma Pan mało czasu).
-            gx.BeforeTexts.push_back(Word(i).SentenceStart || i == 0 ? CapitalizeWord(miec, false) : miec);
-        } else {
-            gx.AfterTexts.push_back(" " + miec);
-        }
+        SayPossessionWithMiec(i, x, b, n);
+    }
+}
+
+// The verb mieć of the owner x after у at i: in the tense of быть at b, else
+// the present after нет at n, carried by у where the owner's pronoun goes,
+// before the polite noun (Ma Pan mało czasu), or after the owner.
+void TRegulyKonstrukcji::SayPossessionWithMiec(int i, int x, int b, int n) {
+    bool dropped = false;
+    const int person = OwnerPersonAfterU(x, dropped);
+    if (dropped) Word(x).Emitted = false;
+    if (b >= 0) {
+        PossessionVerb(i, b, person);
+        return;
+    }
+    TCustomWypGrupa& gx = *Word(x).Group();
+    const std::string& miec = PolishMiecPresent(person);
+    if (n >= 0) {
+        Word(n).FoundAfter.push_back(" " + miec);
+    } else if (dropped) {
+        // The word "u" carries the verb in place of the hidden owner.
+        Word(i).Emitted = true;
+        Word(i).NumberText = miec;
+    } else if (WordIs(x, "vas", TWordMatch::IgnoreCase | TWordMatch::IgnoreHomonymNumber) &&
+               VyChoice() >= 2) {
+        gx.BeforeTexts.push_back(Word(i).SentenceStart || i == 0 ? CapitalizeWord(miec, false) : miec);
+    } else {
+        gx.AfterTexts.push_back(" " + miec);
     }
 }
 

@@ -178,23 +178,7 @@ bool TRegulyKonstrukcji::TranslateRussianThingHadFirst(int i) {
         if (singular) gy.SourceNumber = TLiczba::Singular;
     }
     gy.SetType(gt::DirectObject);
-    bool dropped = false;
-    const int person = OwnerPersonAfterU(x, dropped);
-    if (dropped) Word(x).Emitted = false;
-    if (b >= 0) {
-        PossessionVerb(i, b, person);
-        return true;
-    }
-    const std::string& miec = PolishMiecPresent(person);
-    if (n >= 0) {
-        Word(n).FoundAfter.push_back(" " + miec);
-    } else if (dropped) {
-        // The word "u" carries the verb in place of the hidden owner.
-        Word(i).Emitted = true;
-        Word(i).NumberText = miec;
-    } else {
-        gx.AfterTexts.push_back(" " + miec);
-    }
+    SayPossessionWithMiec(i, x, b, n);
     return true;
 }
 
